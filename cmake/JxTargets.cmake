@@ -1,0 +1,50 @@
+# One static library per folder, built from every .cpp in it,
+# so adding a file needs no edit here. A folder without sources yet is an interface
+# library that still carries its link line.
+set(JX_PCH_HEADERS
+    <QString> <QStringList> <QList> <QHash> <QByteArray> <QVariant> <QDate> <QDateTime>
+    <vector> <memory> <functional> <string> <cstdint> <algorithm>)
+
+function(jx_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(_has_cpp FALSE)
+  foreach(_s IN LISTS _sources)
+    if(_s MATCHES "\\.cpp$")
+      set(_has_cpp TRUE)
+    endif()
+  endforeach()
+  if(_has_cpp)
+    add_library(${name} STATIC ${_sources})
+    target_include_directories(${name} PUBLIC ${JX_ROOT})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    target_precompile_headers(${name} PRIVATE ${JX_PCH_HEADERS})
+    jx_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${JX_ROOT})
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
+
+function(jx_warnings name)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# One GoogleTest executable per folder under tests/.
+function(jx_test_executable name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(${name} ${_sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} jx_testsupport GTest::gmock GTest::gtest)
+  target_precompile_headers(${name} PRIVATE ${JX_PCH_HEADERS} <gtest/gtest.h>)
+  target_compile_definitions(${name} PRIVATE JX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  jx_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,3 @@
+#include "foundation/exceptions.h"
+
+Exception::Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toStdString()) {}
