@@ -381,6 +381,10 @@ void TConfiguration::Save() {
       continue;
     const QString name = QString::fromLatin1(v.SaveName);
     if (v.Kind == TKind::Secret) {
+      // A password found in the clear in the file is dropped from it.
+      for (const QString& k : existing)
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+          s->remove(k);
       const QString& secret = this->*v.Text;
       if (secret.isEmpty())
         FSecrets.Remove(secretPrefix + name);

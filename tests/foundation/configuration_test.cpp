@@ -279,8 +279,10 @@ TEST_F(ConfigurationTest, EverySavedValueReadsBack) {
 
 TEST_F(ConfigurationTest, PasswordsStayOutOfTheSettingsFile) {
   FScope->Organization = 17;
+  Seed({{"JX/Tennis/MailPassword", "old-secret"}, {"JX/Tennis/ltapassword", "old-secret"}});
   auto a = Make();
   a->Load(QStringLiteral("Tennis"));
+  EXPECT_EQ(a->MailPassword, QString());  // never read from the file
   a->MailPassword = QStringLiteral("first-secret");
   a->LTAPassword = QStringLiteral("second-secret");
   a->Save();
