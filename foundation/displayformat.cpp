@@ -1,0 +1,356 @@
+#include "foundation/displayformat.h"
+
+#include "foundation/currency.h"
+#include "foundation/datenames.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+namespace {
+uint8_t GDateDisplayStyle = 0;
+uint8_t GTimeDisplayStyle = 0;
+
+int RunLength(const QString& s, qsizetype i) {
+  qsizetype j = i;
+  while (j < s.size() && s[j].toLower() == s[i].toLower())
+    ++j;
+  return static_cast<int>(j - i);
+}
+
+QString Quoted(const QString& literal) {
+  if (literal.isEmpty())
+    return {};
+  QString escaped = literal;
+  escaped.replace(u'\'', QStringLiteral("''"));
+  return u'\'' + escaped + u'\'';
+}
+
+QChar FirstSeparator(const QString& qtFormat, QChar fallback) {
+  bool quoted = false;
+  for (QChar c : qtFormat) {
+    if (c == u'\'') {
+      quoted = !quoted;
+      continue;
+    }
+    if (!quoted && !c.isLetter() && !c.isSpace())
+      return c;
+  }
+  return fallback;
+}
+
+bool HasAmPm(const QString& qtFormat) {
+  bool quoted = false;
+  for (QChar c : qtFormat) {
+    if (c == u'\'')
+      quoted = !quoted;
+    else if (!quoted && (c == u'A' || c == u'a'))
+      return true;
+  }
+  return false;
+}
+
+// Translates a classic picture pattern to a Qt date-time pattern.
+QString ToQtPattern(const QString& pattern) {
+  const QLocale locale;
+  const bool twelveHour = pattern.contains(QStringLiteral("am/pm"), Qt::CaseInsensitive) ||
+                          pattern.contains(QStringLiteral("ampm"), Qt::CaseInsensitive);
+  QString out;
+  QString literal;
+  auto flush = [&] {
+    out += Quoted(literal);
+    literal.clear();
+  };
+  bool afterHour = false;
+  qsizetype i = 0;
+  while (i < pattern.size()) {
+    const QChar c = pattern[i];
+    const QChar lower = c.toLower();
+    if (c == u'"' || c == u'\'') {
+      qsizetype end = pattern.indexOf(c, i + 1);
+      if (end < 0)
+        end = pattern.size();
+      literal += pattern.mid(i + 1, end - i - 1);
+      i = end + 1;
+      continue;
+    }
+    if (pattern.mid(i, 5).compare(QStringLiteral("am/pm"), Qt::CaseInsensitive) == 0) {
+      flush();
+      out += c == u'a' ? QStringLiteral("ap") : QStringLiteral("AP");
+      i += 5;
+      continue;
+    }
+    if (pattern.mid(i, 4).compare(QStringLiteral("ampm"), Qt::CaseInsensitive) == 0) {
+      flush();
+      out += QStringLiteral("AP");
+      i += 4;
+      continue;
+    }
+    if (c == u'/') {
+      literal += LocaleDateSeparator();
+      ++i;
+      continue;
+    }
+    if (c == u':') {
+      literal += LocaleTimeSeparator();
+      ++i;
+      continue;
+    }
+    const int n = RunLength(pattern, i);
+    QString token;
+    if (lower == u'd') {
+      if (n >= 6)
+        token = locale.dateFormat(QLocale::LongFormat);
+      else if (n == 5)
+        token = locale.dateFormat(QLocale::ShortFormat);
+      else
+        token = QString(n, u'd');
+      afterHour = false;
+    } else if (lower == u'm') {
+      token = afterHour ? QString(qMin(n, 2), u'm') : QString(qMin(n, 4), u'M');
+      afterHour = false;
+    } else if (lower == u'n') {
+      token = QString(qMin(n, 2), u'm');
+      afterHour = false;
+    } else if (lower == u'y') {
+      token = n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+      afterHour = false;
+    } else if (lower == u'h') {
+      token = QString(qMin(n, 2), twelveHour ? u'h' : u'H');
+      afterHour = true;
+    } else if (lower == u's') {
+      token = QString(qMin(n, 2), u's');
+      afterHour = false;
+    } else if (lower == u'z') {
+      token = n >= 3 ? QStringLiteral("zzz") : QStringLiteral("z");
+      afterHour = false;
+    } else if (lower == u't') {
+      token = locale.timeFormat(n >= 2 ? QLocale::LongFormat : QLocale::ShortFormat);
+      afterHour = false;
+    } else {
+      literal += c;
+      ++i;
+      continue;
+    }
+    flush();
+    out += token;
+    i += n;
+  }
+  flush();
+  return out;
+}
+
+QString Pad(int value, int width) {
+  return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+}
+
+// Renders a Qt date-time pattern with the program's date names instead of the locale's.
+QString RenderQtPattern(const QString& format, const QDate& date, const QTime& time,
+                        const TDateNames& names) {
+  const bool twelveHour = HasAmPm(format);
+  QString out;
+  qsizetype i = 0;
+  while (i < format.size()) {
+    const QChar c = format[i];
+    if (c == u'\'') {
+      qsizetype j = i + 1;
+      while (j < format.size()) {
+        if (format[j] == u'\'') {
+          if (j + 1 < format.size() && format[j + 1] == u'\'') {
+            out += u'\'';
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        out += format[j++];
+      }
+      i = j + 1;
+      continue;
+    }
+    qsizetype j = i;
+    while (j < format.size() && format[j] == c)
+      ++j;
+    int n = static_cast<int>(j - i);
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    switch (c.unicode()) {
+      case u'd':
+        n = qMin(n, 4);
+        if (n <= 2)
+          out += Pad(date.day(), n);
+        else
+          out += (n == 3 ? names.ShortDayNames : names.LongDayNames)[date.dayOfWeek() % 7];
+        break;
+      case u'M':
+        n = qMin(n, 4);
+        if (n <= 2)
+          out += Pad(date.month(), n);
+        else
+          out += (n == 3 ? names.ShortMonthNames : names.LongMonthNames)[date.month() - 1];
+        break;
+      case u'y':
+        if (n >= 4) {
+          n = 4;
+          out += Pad(date.year(), 4);
+        } else if (n >= 2) {
+          n = 2;
+          out += Pad(date.year() % 100, 2);
+        } else {
+          out += c;
+        }
+        break;
+      case u'h':
+        n = qMin(n, 2);
+        out += Pad(twelveHour ? hour12 : time.hour(), n);
+        break;
+      case u'H':
+        n = qMin(n, 2);
+        out += Pad(time.hour(), n);
+        break;
+      case u'm':
+        n = qMin(n, 2);
+        out += Pad(time.minute(), n);
+        break;
+      case u's':
+        n = qMin(n, 2);
+        out += Pad(time.second(), n);
+        break;
+      case u'z':
+        n = n >= 3 ? 3 : 1;
+        out += Pad(time.msec(), n);
+        break;
+      case u'A':
+      case u'a': {
+        n = j - i;
+        bool pair = i + 1 < format.size() && format[i + 1].toLower() == u'p';
+        n = pair ? 2 : 1;
+        QString text = time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+        out += c == u'a' ? text.toLower() : text;
+        break;
+      }
+      default:
+        n = 1;
+        out += c;
+        break;
+    }
+    i += n;
+  }
+  return out;
+}
+}  // namespace
+
+uint8_t DateDisplayStyle() {
+  return GDateDisplayStyle;
+}
+void SetDateDisplayStyle(uint8_t style) {
+  GDateDisplayStyle = style;
+}
+uint8_t TimeDisplayStyle() {
+  return GTimeDisplayStyle;
+}
+void SetTimeDisplayStyle(uint8_t style) {
+  GTimeDisplayStyle = style;
+}
+
+QChar LocaleDateSeparator() {
+  return FirstSeparator(QLocale().dateFormat(QLocale::ShortFormat), u'/');
+}
+
+QChar LocaleTimeSeparator() {
+  return FirstSeparator(QLocale().timeFormat(QLocale::ShortFormat), u':');
+}
+
+QString FormatDateTime(const QString& pattern, TDateTime value) {
+  QDate date = ToQDate(value);
+  QTime time = ToQTime(value);
+  return RenderQtPattern(ToQtPattern(pattern), date, time, CurrentDateNames());
+}
+
+QString FormatDateDisplay(TDateTime value) {
+  if (value == 0)
+    return {};
+  switch (DateDisplayStyle()) {
+    case 1:
+      return FormatDateTime(QStringLiteral("ddd"), value);
+    case 2:
+      return FormatDateTime(QStringLiteral("ddddd"), value);
+    case 3:
+      return FormatDateTime(QStringLiteral("dd mmm yyyy"), value);
+    default:
+      return FormatDateTime(QStringLiteral("ddd ddddd"), value);
+  }
+}
+
+QString FormatTimeDisplay(TDateTime value) {
+  if (DateTimeToTimeStamp(value).Time == 0)
+    return {};
+  switch (TimeDisplayStyle()) {
+    case 1:
+    case 3:
+      return FormatDateTime(QStringLiteral("hh:nn"), value);
+    case 2:
+      return FormatDateTime(QStringLiteral("hh:nn AM/PM"), value);
+    default:
+      return FormatDateTime(QStringLiteral("t"), value);
+  }
+}
+
+QString FormatDateTimeDisplay(TDateTime value) {
+  return FormatDateDisplay(value) + u' ' + FormatTimeDisplay(value);
+}
+
+QString FormatDayDate(TDateTime value) {
+  return value == 0 ? QString() : FormatDateTime(QStringLiteral("ddd ddddd"), value);
+}
+
+QString FormatLongDayDate(TDateTime value) {
+  return value == 0 ? QString() : FormatDateTime(QStringLiteral("dddd ddddd"), value);
+}
+
+QString FormatShortDayName(TDateTime value) {
+  return FormatDateTime(QStringLiteral("ddd"), value);
+}
+
+QString FormatShortTime(TDateTime value) {
+  return FormatDateTime(QStringLiteral("hh:nn"), value);
+}
+
+QString FormatDateRange(TDateTime first, TDateTime last) {
+  const QString full = QStringLiteral("dd mmm yyyy");
+  int y1, m1, d1, y2, m2, d2;
+  DecodeDate(first, y1, m1, d1);
+  DecodeDate(last, y2, m2, d2);
+  const QString to = QStringLiteral(" - ") + FormatDateTime(full, last);
+  if (y1 == y2 && m1 == m2 && d1 == d2)
+    return FormatDateTime(full, first);
+  if (y1 != y2)
+    return FormatDateTime(full, first) + to;
+  if (m1 == m2)
+    return FormatDateTime(QStringLiteral("dd"), first) + to;
+  return FormatDateTime(QStringLiteral("dd mmm"), first) + to;
+}
+
+int LocaleCurrencyDecimals() {
+  const QLocale locale;
+  const QString zero = locale.toCurrencyString(0.0);
+  const qsizetype point = zero.indexOf(locale.decimalPoint());
+  if (point < 0)
+    return 0;
+  int n = 0;
+  for (qsizetype i = point + locale.decimalPoint().size(); i < zero.size() && zero[i].isDigit(); ++i)
+    ++n;
+  return n;
+}
+
+QString FormatCurrencyAmount(Currency amount) {
+  const int decimals = LocaleCurrencyDecimals();
+  // Round exactly first, so the double handed to the locale already has the shown digits.
+  const double value = amount.ToString(decimals).toDouble() + 0.0;
+  return QLocale().toCurrencyString(value, QString(), decimals);
+}
+
+QString FormatFixedAmount(Currency amount) {
+  QString text = amount.ToString(LocaleCurrencyDecimals());
+  text.replace(u'.', QLocale().decimalPoint());
+  return text;
+}

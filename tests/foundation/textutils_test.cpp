@@ -1,0 +1,98 @@
+#include "foundation/textutils.h"
+#include "foundation/emailaddress.h"
+#include "tests/foundation/localepin.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextUtils, CapitalizeWords) {
+  struct Case {
+    QString in, out;
+  } cases[] = {
+      {"o'NEIL-smith van DER berg", "O'Neil-Smith Van Der Berg"},
+      {"ÉLODIE müller", "Élodie Müller"},
+      {"2nd round", "2Nd Round"},  // a digit is no letter, so the next one is upper case
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CapitalizeWords(c.in), c.out);
+}
+
+TEST(TextUtils, RemoveDiacritics) {
+  struct Case {
+    QString in, out;
+  } cases[] = {
+      {"Müller", "Muller"},     {"Šárka", "Sarka"}, {"Straße", "Straße"}, {"Søren", "Søren"},
+      {"Ångström", "Angstrom"}, {"", ""},           {"plain", "plain"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RemoveDiacritics(c.in), c.out);
+}
+
+TEST(TextUtils, CompareTextIgnoreAccents) {
+  EXPECT_EQ(CompareTextIgnoreAccents("Müller", "MULLER"), 0);
+  EXPECT_EQ(CompareTextIgnoreAccents("zoë", "ZOE"), 0);
+  EXPECT_LT(CompareTextIgnoreAccents("abc", "abd"), 0);
+  EXPECT_GT(CompareTextIgnoreAccents("abcd", "ABC"), 0);
+  EXPECT_NE(CompareTextIgnoreAccents("ø", "o"), 0);  // no decomposition
+}
+
+TEST(TextUtils, RemoveInvalidFileNameChars) {
+  EXPECT_EQ(RemoveInvalidFileNameChars("a/b:c.txt"), "abc.txt");
+  EXPECT_EQ(RemoveInvalidFileNameChars("\"'*/:;<=>?\\|"), "");
+  EXPECT_EQ(RemoveInvalidFileNameChars(QString("x\ty..z")), QString("x\ty..z"));
+}
+
+TEST(TextUtils, StrToFloatAnySeparatorUnderEitherLocale) {
+  for (const QLocale& locale : {EnglishUS(), GermanGermany()}) {
+    TScopedLocale pin(locale);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("1,5"), 1.5);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("-20"), -20.0);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator(""), 0.0);
+    EXPECT_DOUBLE_EQ(StrToFloatAnySeparator("1.234,5"), 0.0);  // two separators: no number
+  }
+}
+
+TEST(TextUtils, IntToStrOrEmpty) {
+  EXPECT_EQ(IntToStrOrEmpty(0), "");
+  EXPECT_EQ(IntToStrOrEmpty(-3), "-3");
+  EXPECT_EQ(IntToStrOrEmpty(42), "42");
+}
+
+TEST(EmailAddress, Syntax) {
+  struct Case {
+    QString address;
+    bool valid;
+  } cases[] = {
+      {"a@b.cd", true},
+      {"first.last+tag@sub.example-domain.org", true},
+      {"a@b-c.de", true},
+      {"a@b--c.de", true},
+      {"a@b.c", false},  // last label of one character
+      {"a@b", false},    // one label
+      {"a@b.cd.", false},
+      {"a@-b.cd", false},
+      {"a@b-.cd", false},
+      {"a@b.c-", false},
+      {"a@b..cd", false},
+      {"a..b@c.de", false},
+      {".a@b.cd", false},
+      {"a.@b.cd", false},
+      {"", false},
+      {"@b.cd", false},
+      {"a@@b.cd", false},
+      {"a b@c.de", false},
+      {"\"a\\\"b\"@c.de", true},  // quoted local part with an escaped quotation mark
+      {"\"a b\".c@d.ef", true},
+      {"\"ab\"c@d.ef", false},
+      {"\"ab@c.de", false},
+      {"\"a\rb\"@c.de", false},
+      {"é@b.cd", true},
+      {QString(QChar(0x0100)) + "@b.cd", false},
+      {"a@b.c1", true},
+      {"a@bé.cd", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsValidEmailAddress(c.address), c.valid) << c.address.toStdString();
+}
