@@ -1,4 +1,9 @@
 #include "foundation/configuration.h"
+#include "foundation/datenames.h"
+#include "foundation/daylog.h"
+#include "foundation/displayformat.h"
+#include "foundation/fileutils.h"
+#include "foundation/labelmanager.h"
 #include "foundation/programcontext.h"
 #include "foundation/sportedition.h"
 #include "foundation/stringtable.h"
@@ -41,6 +46,20 @@ void InitSport() {
   InitSportEdition();
   QApplication::setApplicationDisplayName(Program().ProductTitle);
   Configuration().Load(Program().CurrentSportName);
+  SetDateDisplayStyle(static_cast<uint8_t>(Configuration().DatumDisplay));
+  SetTimeDisplayStyle(static_cast<uint8_t>(Configuration().TimeFormat));
+}
+
+// The per-user folders and tables that the units set up before the main window exists.
+void InitFoundation() {
+  StartLogging();
+  const QString labels = GetCommonAppDataFolder() + QStringLiteral("Labels/");
+  QDir().mkpath(labels);
+  LabelManager().SetDirectory(labels);
+  LabelManager().Load();
+  // Dates in the federation editions do not depend on the desktop's language.
+  if (IsFederationEdition())
+    LoadLocalizedDateNames();
 }
 
 }  // namespace
@@ -65,6 +84,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  InitFoundation();
   InitSport();
 
   QMainWindow window;
