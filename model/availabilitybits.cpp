@@ -10,9 +10,13 @@ void CheckBit(int bit) {
 }
 }  // namespace
 
-void ClearAvailabilityBits(TAvailabilityBits& bits) { bits.fill(0); }
+void ClearAvailabilityBits(TAvailabilityBits& bits) {
+  bits.fill(0);
+}
 
-void FillAvailabilityBits(TAvailabilityBits& bits) { bits.fill(255); }
+void FillAvailabilityBits(TAvailabilityBits& bits) {
+  bits.fill(255);
+}
 
 void IncludeAvailabilityBit(TAvailabilityBits& bits, int bit) {
   CheckBit(bit);

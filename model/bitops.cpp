@@ -3,12 +3,18 @@
 #include <bit>
 
 namespace {
-uint32_t Mask(int bit) { return uint32_t{1} << (static_cast<unsigned>(bit) & 31u); }
+uint32_t Mask(int bit) {
+  return uint32_t{1} << (static_cast<unsigned>(bit) & 31u);
+}
 }  // namespace
 
-bool IsBitSet(int32_t value, int bit) { return (static_cast<uint32_t>(value) & Mask(bit)) != 0; }
+bool IsBitSet(int32_t value, int bit) {
+  return (static_cast<uint32_t>(value) & Mask(bit)) != 0;
+}
 
-int32_t SetBit(int32_t value, int bit) { return static_cast<int32_t>(static_cast<uint32_t>(value) | Mask(bit)); }
+int32_t SetBit(int32_t value, int bit) {
+  return static_cast<int32_t>(static_cast<uint32_t>(value) | Mask(bit));
+}
 
 int32_t ClearBit(int32_t value, int bit) {
   return static_cast<int32_t>(static_cast<uint32_t>(value) & ~Mask(bit));

@@ -56,7 +56,9 @@ QString CodeViolationToShortText(int32_t code) {
   return row ? LoadStr(row->Short) : QString();
 }
 
-QString PenaltyStepToText(int32_t code) { return CodeText(PenaltyStepTexts, code); }
+QString PenaltyStepToText(int32_t code) {
+  return CodeText(PenaltyStepTexts, code);
+}
 
 QString OffenceTypeToText(int32_t code) {
   for (const TOffenceTypeTexts& row : OffenceTypeTexts) {
@@ -69,15 +71,25 @@ QString OffenceTypeToText(int32_t code) {
   return {};
 }
 
-QString WithdrawalTypeToText(int32_t code) { return CodeLongText(WithdrawalTypeTexts, code); }
+QString WithdrawalTypeToText(int32_t code) {
+  return CodeLongText(WithdrawalTypeTexts, code);
+}
 
-QString WithdrawalTypeToShortText(int32_t code) { return CodeShortText(WithdrawalTypeTexts, code); }
+QString WithdrawalTypeToShortText(int32_t code) {
+  return CodeShortText(WithdrawalTypeTexts, code);
+}
 
-QString OffenceReasonToText(int32_t code) { return RegionalName(CodeLongText(OffenceReasonTexts, code)); }
+QString OffenceReasonToText(int32_t code) {
+  return RegionalName(CodeLongText(OffenceReasonTexts, code));
+}
 
-QString OffenceReasonToShortText(int32_t code) { return RegionalName(CodeShortText(OffenceReasonTexts, code)); }
+QString OffenceReasonToShortText(int32_t code) {
+  return RegionalName(CodeShortText(OffenceReasonTexts, code));
+}
 
-QString WithdrawalMethodToText(int32_t code) { return RegionalName(CodeLongText(WithdrawalMethodTexts, code)); }
+QString WithdrawalMethodToText(int32_t code) {
+  return RegionalName(CodeLongText(WithdrawalMethodTexts, code));
+}
 
 QString WithdrawalMethodToShortText(int32_t code) {
   return RegionalName(CodeShortText(WithdrawalMethodTexts, code));

@@ -5,9 +5,13 @@
 
 using namespace str::vocab;
 
-QString SportToText(int32_t code) { return CodeText(SportTexts, code); }
+QString SportToText(int32_t code) {
+  return CodeText(SportTexts, code);
+}
 
-QString GenderToText(int32_t code) { return CodeText(GenderTexts, code); }
+QString GenderToText(int32_t code) {
+  return CodeText(GenderTexts, code);
+}
 
 int32_t AdultGender(int32_t code) {
   switch (code) {
@@ -20,13 +24,21 @@ int32_t AdultGender(int32_t code) {
   }
 }
 
-QString PlayerGenderToLetter(int32_t code) { return CodeText(PlayerGenderLetters, code); }
+QString PlayerGenderToLetter(int32_t code) {
+  return CodeText(PlayerGenderLetters, code);
+}
 
-QString EventTypeToText(int32_t code) { return CodeText(EventTypeTexts, code); }
+QString EventTypeToText(int32_t code) {
+  return CodeText(EventTypeTexts, code);
+}
 
-QString MatchTypeToCode(int32_t code) { return CodeText(MatchTypeCodes, code); }
+QString MatchTypeToCode(int32_t code) {
+  return CodeText(MatchTypeCodes, code);
+}
 
-QString EventStatusToText(int32_t code) { return CodeText(EventStatusTexts, code); }
+QString EventStatusToText(int32_t code) {
+  return CodeText(EventStatusTexts, code);
+}
 
 QString StageTypeToText(int32_t code) {
   for (const TCodeText& row : StageTypeTexts)
@@ -35,15 +47,25 @@ QString StageTypeToText(int32_t code) {
   return LoadStr(StageTypeUnknown);
 }
 
-QString DrawTypeToText(int32_t code) { return CodeText(DrawTypeTexts, code); }
+QString DrawTypeToText(int32_t code) {
+  return CodeText(DrawTypeTexts, code);
+}
 
-QString DrawCompositionToText(int32_t code) { return CodeText(DrawCompositionTexts, code); }
+QString DrawCompositionToText(int32_t code) {
+  return CodeText(DrawCompositionTexts, code);
+}
 
-QString ConsolationTypeToText(int32_t code) { return CodeText(ConsolationTypeTexts, code); }
+QString ConsolationTypeToText(int32_t code) {
+  return CodeText(ConsolationTypeTexts, code);
+}
 
-QString EntryStatusToText(int32_t code) { return CodeLongText(EntryStatusTexts, code); }
+QString EntryStatusToText(int32_t code) {
+  return CodeLongText(EntryStatusTexts, code);
+}
 
-QString EntryStatusToShortText(int32_t code) { return CodeShortText(EntryStatusTexts, code); }
+QString EntryStatusToShortText(int32_t code) {
+  return CodeShortText(EntryStatusTexts, code);
+}
 
 QString AcceptTypeToText(int32_t code) {
   if (code != acceptAlternate)
@@ -61,21 +83,37 @@ QString AcceptTypeToText(int32_t code) {
   }
 }
 
-QString SignInStatusToText(int32_t code) { return CodeText(SignInStatusTexts, code); }
+QString SignInStatusToText(int32_t code) {
+  return CodeText(SignInStatusTexts, code);
+}
 
-QString EntryMethodToText(int32_t code) { return CodeText(EntryMethodTexts, code); }
+QString EntryMethodToText(int32_t code) {
+  return CodeText(EntryMethodTexts, code);
+}
 
-QString ScoreStatusToText(int32_t code) { return CodeText(ScoreStatusTexts, code); }
+QString ScoreStatusToText(int32_t code) {
+  return CodeText(ScoreStatusTexts, code);
+}
 
-QString FirstMatchStatusToText(int32_t code) { return CodeText(FirstMatchStatusTexts, code); }
+QString FirstMatchStatusToText(int32_t code) {
+  return CodeText(FirstMatchStatusTexts, code);
+}
 
-QString OrderOfPlayTypeToText(int32_t code) { return CodeText(OrderOfPlayTypeTexts, code); }
+QString OrderOfPlayTypeToText(int32_t code) {
+  return CodeText(OrderOfPlayTypeTexts, code);
+}
 
-QString ScheduleMatchFilterToText(int32_t code) { return CodeText(ScheduleMatchFilterTexts, code); }
+QString ScheduleMatchFilterToText(int32_t code) {
+  return CodeText(ScheduleMatchFilterTexts, code);
+}
 
-QString MessageStatusToText(int32_t code) { return CodeText(MessageStatusTexts, code); }
+QString MessageStatusToText(int32_t code) {
+  return CodeText(MessageStatusTexts, code);
+}
 
-QString ParaClassStatusToText(int32_t code) { return CodeText(ParaClassStatusTexts, code); }
+QString ParaClassStatusToText(int32_t code) {
+  return CodeText(ParaClassStatusTexts, code);
+}
 
 int32_t TextToParaClassStatus(const QString& text) {
   for (const TCodeText& row : ParaClassStatusTexts)
@@ -84,11 +122,17 @@ int32_t TextToParaClassStatus(const QString& text) {
   return paraStatusNone;
 }
 
-QString PaymentTypeToText(int32_t code) { return CodeText(PaymentTypeTexts, code); }
+QString PaymentTypeToText(int32_t code) {
+  return CodeText(PaymentTypeTexts, code);
+}
 
-QString OfficialCertificationToText(int32_t code) { return CodeText(OfficialCertificationTexts, code); }
+QString OfficialCertificationToText(int32_t code) {
+  return CodeText(OfficialCertificationTexts, code);
+}
 
-QString OfficialFunctionToText(int32_t code) { return CodeText(OfficialFunctionTexts, code); }
+QString OfficialFunctionToText(int32_t code) {
+  return CodeText(OfficialFunctionTexts, code);
+}
 
 QString PlayerExtraInfoText(const TPlayerExtraInfo* player, int32_t setting) {
   if (!player)

@@ -23,25 +23,27 @@ QString FixedText(std::span<const TFixedText> table, int32_t code) {
 // Court surfaces: each organization that uses surfaces has its own list.
 constexpr TFixedText SurfacesOrg31[] = {{1, "Hardcourt"}, {2, "Clay"}, {3, "Syn Grass"}, {4, "Grass"}};
 constexpr TFixedText SurfacesOrg1And104[] = {
-    {1, "Gravel"},     {2, "Hardcourt"},      {3, "Kunstgras"}, {4, "Roodzand Kunstgras"},
+    {1, "Gravel"},    {2, "Hardcourt"},      {3, "Kunstgras"}, {4, "Roodzand Kunstgras"},
     {5, "Padelbaan"}, {6, "Tenniskidsbaan"}, {7, "Beachveld"},
 };
 constexpr TFixedText SurfacesOrg41[] = {
-    {1, "Acryllic"}, {2, "Artificial Clay"}, {3, "Artificial Grass"}, {4, "Asphalt"}, {5, "Carpet"},
-    {6, "Clay"},     {7, "Concrete"},        {8, "Grass"},            {9, "Other"},
+    {1, "Acryllic"}, {2, "Artificial Clay"}, {3, "Artificial Grass"},
+    {4, "Asphalt"},  {5, "Carpet"},          {6, "Clay"},
+    {7, "Concrete"}, {8, "Grass"},           {9, "Other"},
 };
 constexpr TFixedText SurfacesOrg131[] = {
     {1, "Clay"}, {2, "Hard"}, {3, "Indoor Clay"}, {4, "Indoor Hard"}, {5, "Carpet"},
 };
 
 constexpr TFixedText CurrencyLetters[] = {
-    {currencyEUR, "EUR"}, {currencyUSD, "USD"}, {currencyCAD, "CAD"}, {currencyAUD, "AUD"}, {currencyNZD, "NZD"},
-    {currencyGBP, "GBP"}, {currencyCHF, "CHF"}, {currencyCZK, "CZK"}, {currencyDKK, "DKK"}, {currencyHKD, "HKD"},
-    {currencyHUF, "HUF"}, {currencyILS, "ILS"}, {currencyJPY, "JPY"}, {currencyMXN, "MXN"}, {currencyNOK, "NOK"},
-    {currencyPLN, "PLN"}, {currencySEK, "SEK"}, {currencySGD, "SGD"}, {currencyZAR, "ZAR"}, {currencyBRL, "BRL"},
-    {currencyMYR, "MYR"}, {currencyPHP, "PHP"}, {currencyTWD, "TWD"}, {currencyTHB, "THB"}, {currencyTRY, "TRY"},
-    {currencyINR, "INR"}, {currencyKWN, "KWN"}, {currencyMAD, "MAD"}, {currencyLBP, "LBP"}, {currencyRUB, "RUB"},
-    {currencyHNL, "HNL"}, {currencyHRK, "HRK"},
+    {currencyEUR, "EUR"}, {currencyUSD, "USD"}, {currencyCAD, "CAD"}, {currencyAUD, "AUD"},
+    {currencyNZD, "NZD"}, {currencyGBP, "GBP"}, {currencyCHF, "CHF"}, {currencyCZK, "CZK"},
+    {currencyDKK, "DKK"}, {currencyHKD, "HKD"}, {currencyHUF, "HUF"}, {currencyILS, "ILS"},
+    {currencyJPY, "JPY"}, {currencyMXN, "MXN"}, {currencyNOK, "NOK"}, {currencyPLN, "PLN"},
+    {currencySEK, "SEK"}, {currencySGD, "SGD"}, {currencyZAR, "ZAR"}, {currencyBRL, "BRL"},
+    {currencyMYR, "MYR"}, {currencyPHP, "PHP"}, {currencyTWD, "TWD"}, {currencyTHB, "THB"},
+    {currencyTRY, "TRY"}, {currencyINR, "INR"}, {currencyKWN, "KWN"}, {currencyMAD, "MAD"},
+    {currencyLBP, "LBP"}, {currencyRUB, "RUB"}, {currencyHNL, "HNL"}, {currencyHRK, "HRK"},
 };
 
 constexpr TFixedText TournamentCategories[] = {
@@ -82,6 +84,10 @@ QString CurrencyToText(int32_t code) {
   return letters.isEmpty() ? LoadStr(str::vocab::CurrencyOther) : letters;
 }
 
-QString TournamentCategoryToText(int32_t code) { return FixedText(TournamentCategories, code); }
+QString TournamentCategoryToText(int32_t code) {
+  return FixedText(TournamentCategories, code);
+}
 
-QString ConsolationPlacesText(int32_t playOffSize) { return FixedText(PlayOffPlaces, playOffSize); }
+QString ConsolationPlacesText(int32_t playOffSize) {
+  return FixedText(PlayOffPlaces, playOffSize);
+}

@@ -52,18 +52,26 @@ inline constexpr TStringEntry AcceptTypeAlternate{0, "Alt"};
 inline constexpr TStringEntry AcceptTypeReserve{0, "Res"};
 
 inline constexpr TCodeText SportTexts[] = {
-    {sportTennis, {0, "Tennis"}},         {sportSquash, {0, "Squash"}},       {sportBadminton, {0, "Badminton"}},
-    {sportTableTennis, {0, "Table Tennis"}}, {sportVolleyball, {0, "Volleybal"}}, {sportSoccer, {0, "Soccer"}},
-    {sportHockey, {0, "Hockey"}},         {sportBasketball, {0, "BasketBall"}}, {sportHandball, {0, "HandBall"}},
-    {sportKorfball, {0, "KorfBall"}},     {sportSkyrally, {0, "Skyrally"}},   {sportDarts, {0, "Darts"}},
-    {sportRacketlon, {0, "Racketlon"}},   {sportJudo, {0, "Judo"}},           {sportPadel, {0, "Padel"}},
-    {sportPickleball, {0, "Pickleball"}}, {sportBowls, {0, "Bowls"}},
+    {sportTennis, {0, "Tennis"}},        {sportSquash, {0, "Squash"}},
+    {sportBadminton, {0, "Badminton"}},  {sportTableTennis, {0, "Table Tennis"}},
+    {sportVolleyball, {0, "Volleybal"}}, {sportSoccer, {0, "Soccer"}},
+    {sportHockey, {0, "Hockey"}},        {sportBasketball, {0, "BasketBall"}},
+    {sportHandball, {0, "HandBall"}},    {sportKorfball, {0, "KorfBall"}},
+    {sportSkyrally, {0, "Skyrally"}},    {sportDarts, {0, "Darts"}},
+    {sportRacketlon, {0, "Racketlon"}},  {sportJudo, {0, "Judo"}},
+    {sportPadel, {0, "Padel"}},          {sportPickleball, {0, "Pickleball"}},
+    {sportBowls, {0, "Bowls"}},
 };
 
 inline constexpr TCodeText GenderTexts[] = {
-    {genderNone, None},          {genderMen, {0, "Men"}},   {genderWomen, {0, "Women"}},
-    {genderMixed, {0, "Mixed"}}, {genderBoys, {0, "Boys"}}, {genderGirls, {0, "Girls"}},
-    {genderAny, {0, "Any Gender"}}, {genderQuad, {0, "Quad"}},
+    {genderNone, None},
+    {genderMen, {0, "Men"}},
+    {genderWomen, {0, "Women"}},
+    {genderMixed, {0, "Mixed"}},
+    {genderBoys, {0, "Boys"}},
+    {genderGirls, {0, "Girls"}},
+    {genderAny, {0, "Any Gender"}},
+    {genderQuad, {0, "Quad"}},
 };
 
 inline constexpr TCodeText PlayerGenderLetters[] = {
@@ -95,18 +103,12 @@ inline constexpr TCodeText EventStatusTexts[] = {
 };
 
 inline constexpr TCodeText StageTypeTexts[] = {
-    {stageMainDraw, {0, "Main Draw"}},
-    {stageQualifying, {0, "Qualifying"}},
-    {stageLuckyLosers, {0, "Lucky Losers"}},
-    {stagePreQualifying, {0, "Pre-Qualifying"}},
-    {stageConsolation, {0, "Consolation"}},
-    {stageQConsolation, {0, "Q-Consolation"}},
-    {stageSecondDraw, {0, "Second Draw"}},
-    {stagePlayoff, {0, "Playoff"}},
-    {stageGroupStage, {0, "Group Stage"}},
-    {stageExtra, {0, "Extra"}},
-    {stageAlternates, {0, "Alternates"}},
-    {stageExclude, {0, "Exclude"}},
+    {stageMainDraw, {0, "Main Draw"}},       {stageQualifying, {0, "Qualifying"}},
+    {stageLuckyLosers, {0, "Lucky Losers"}}, {stagePreQualifying, {0, "Pre-Qualifying"}},
+    {stageConsolation, {0, "Consolation"}},  {stageQConsolation, {0, "Q-Consolation"}},
+    {stageSecondDraw, {0, "Second Draw"}},   {stagePlayoff, {0, "Playoff"}},
+    {stageGroupStage, {0, "Group Stage"}},   {stageExtra, {0, "Extra"}},
+    {stageAlternates, {0, "Alternates"}},    {stageExclude, {0, "Exclude"}},
 };
 
 inline constexpr TCodeText DrawTypeTexts[] = {
@@ -194,16 +196,18 @@ inline constexpr TCodeTexts EntryStatusTexts[] = {
 
 // Code 3 (alternate) depends on the edition and organization; see AcceptTypeToText.
 inline constexpr TCodeText AcceptTypeTexts[] = {
-    {acceptMain, {0, "Main"}}, {acceptQual, {0, "Qual"}}, {acceptOSA, {0, "OSA"}},   {acceptQWCM, {0, "Q WCM"}},
-    {acceptAWCM, {0, "A WCM"}}, {acceptAWCQ, {0, "A WCQ"}}, {acceptDo, {0, "Do"}},     {acceptOSWC, {0, "OSWC"}},
-    {acceptPreQ, {0, "PreQ"}},
+    {acceptMain, {0, "Main"}},  {acceptQual, {0, "Qual"}},  {acceptOSA, {0, "OSA"}},
+    {acceptQWCM, {0, "Q WCM"}}, {acceptAWCM, {0, "A WCM"}}, {acceptAWCQ, {0, "A WCQ"}},
+    {acceptDo, {0, "Do"}},      {acceptOSWC, {0, "OSWC"}},  {acceptPreQ, {0, "PreQ"}},
 };
 
 inline constexpr TCodeText SignInStatusTexts[] = {
-    {signInSignedIn, {0, "Signed-in"}},   {signInPresElig, {0, "Pres Elig"}},  {signInApplySE, {0, "Apply SE"}},
-    {signInMDO, {0, "MDO"}},              {signInNotRequired, {0, "Not Req."}}, {signInConfirmed, {0, "Confirmed"}},
-    {signInPresSE, {0, "Pres/SE"}},       {signInPresSEQ, {0, "Pres/SE/Q"}},   {signInOnline, {0, "Online"}},
-    {signInPhone, {0, "Phone"}},          {signInSupRef, {0, "SupRef"}},       {signInEmail, {0, "Email"}},
+    {signInSignedIn, {0, "Signed-in"}},   {signInPresElig, {0, "Pres Elig"}},
+    {signInApplySE, {0, "Apply SE"}},     {signInMDO, {0, "MDO"}},
+    {signInNotRequired, {0, "Not Req."}}, {signInConfirmed, {0, "Confirmed"}},
+    {signInPresSE, {0, "Pres/SE"}},       {signInPresSEQ, {0, "Pres/SE/Q"}},
+    {signInOnline, {0, "Online"}},        {signInPhone, {0, "Phone"}},
+    {signInSupRef, {0, "SupRef"}},        {signInEmail, {0, "Email"}},
     {signInTeamCoach, {0, "TmCoach"}},    {signInPhoneEmail, {0, "Phone+Email"}},
 };
 
