@@ -55,6 +55,7 @@ struct TOrganizationProfile {
   bool UseStripePayments = true;
   bool UseIdealPayments = false;
   bool UseOnlineResults = true;
+  bool operator==(const TOrganizationProfile&) const = default;
   // The player levels live in Program().OrganizationLevels (set per sport, not reset).
 };
 
@@ -81,6 +82,7 @@ struct TOrganizationTournamentProperties {
   std::optional<bool> UseDoublesRating;
   std::optional<bool> UseDoublesLevel;
   std::optional<bool> RatingLowToHigh;
+  bool operator==(const TOrganizationTournamentProperties&) const = default;
 };
 
 // The tournament properties of the last InitOrganization; the tournament copies them.
