@@ -4,18 +4,18 @@
 #include "foundation/programcontext.h"
 #include "model/organization.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace {
 
 // Pins the user's locale for one test and restores it after.
 class TScopedLocale {
-public:
+ public:
   explicit TScopedLocale(const QLocale& locale) : FSaved(QLocale()) { QLocale::setDefault(locale); }
   ~TScopedLocale() { QLocale::setDefault(FSaved); }
 
-private:
+ private:
   QLocale FSaved;
 };
 
@@ -24,19 +24,21 @@ const QLocale German(QLocale::German, QLocale::Germany);
 
 // Sets the organization and its profile for one test.
 class TScopedOrganization {
-public:
+ public:
   explicit TScopedOrganization(int organization) : FProfile(OrganizationProfile()) {
     FContext->Organization = organization;
     InitOrganization();
   }
   ~TScopedOrganization() { OrganizationProfile() = FProfile; }
 
-private:
+ private:
   TScopedProgramContext FContext;
   TOrganizationProfile FProfile;
 };
 
-std::string S(const QString& text) { return text.toStdString(); }
+std::string S(const QString& text) {
+  return text.toStdString();
+}
 
 }  // namespace
 
@@ -124,10 +126,10 @@ TEST(FormatRating, PerOrganization) {
     double rating;
     const char* text;
   } cases[] = {
-      {0, 0, ""},         {0, 4.5, "4.5000"},    {89, 4.5, "4.50"},     {0, 123456.5, "1.2346E5"},
-      {17, 4.1, "4.1"},   {17, 10.2, "10.2"},    {17, 11.0, "G1*"},     {17, 11.2, "G2"},
-      {17, 12.0, "O1*"},  {17, 12.4, "O4"},      {17, 13.1, "R1"},      {17, 13.4, "R4"},
-      {17, 13.0, ""},     {17, 11.5, ""},        {17, 1e12, ""},        {17, 0, ""},
+      {0, 0, ""},        {0, 4.5, "4.5000"}, {89, 4.5, "4.50"}, {0, 123456.5, "1.2346E5"},
+      {17, 4.1, "4.1"},  {17, 10.2, "10.2"}, {17, 11.0, "G1*"}, {17, 11.2, "G2"},
+      {17, 12.0, "O1*"}, {17, 12.4, "O4"},   {17, 13.1, "R1"},  {17, 13.4, "R4"},
+      {17, 13.0, ""},    {17, 11.5, ""},     {17, 1e12, ""},    {17, 0, ""},
   };
   for (const Case& c : cases) {
     TScopedOrganization org(c.organization);
@@ -141,16 +143,17 @@ TEST(ParseRating, AcceptsEitherSeparatorAndTheLetterCodes) {
     const char* text;
     double value;
   } cases[] = {
-      {0, "4.5", 4.5},   {0, "4,5", 4.5},  {0, " 4.5\t", 4.5}, {0, "abc", 0},   {0, "", 0},
-      {0, "G2", 0},      {0, "1.234,5", 0}, {17, "g3", 11.3},  {17, "G1*", 11.0}, {17, "O1*", 12.0},
-      {17, "R3", 13.3},  {17, "G5", 0},     {17, "X1", 0},     {17, "G", 0},      {17, "Gx", 0},
+      {0, "4.5", 4.5},    {0, "4,5", 4.5},   {0, " 4.5\t", 4.5}, {0, "abc", 0},     {0, "", 0},
+      {0, "G2", 0},       {0, "1.234,5", 0}, {17, "g3", 11.3},   {17, "G1*", 11.0}, {17, "O1*", 12.0},
+      {17, "R3", 13.3},   {17, "G5", 0},     {17, "X1", 0},      {17, "G", 0},      {17, "Gx", 0},
       {17, " o4 ", 12.4}, {17, "4.5", 4.5},
   };
   for (const QLocale& l : {English, German}) {
     TScopedLocale locale(l);
     for (const Case& c : cases) {
       TScopedOrganization org(c.organization);
-      EXPECT_DOUBLE_EQ(ParseRating(QString::fromUtf8(c.text)), c.value) << c.organization << " '" << c.text << "'";
+      EXPECT_DOUBLE_EQ(ParseRating(QString::fromUtf8(c.text)), c.value)
+          << c.organization << " '" << c.text << "'";
     }
   }
 }
@@ -167,9 +170,9 @@ TEST(LTARatingOrdinal, OrdersTheRatingsByStrength) {
   struct Case {
     double rating;
     int ordinal;
-  } cases[] = {{1.1, 1},   {1.2, 2},   {2.1, 3},   {2.2, 4},   {10.1, 19}, {10.2, 20}, {11.0, 21},
-               {11.4, 25}, {12.0, 26}, {12.4, 30}, {13.1, 31}, {13.4, 34}, {1.3, 0},   {13.0, 0},
-               {0, 0},     {11.5, 0},  {1e300, 0}};
+  } cases[] = {{1.1, 1},   {1.2, 2},   {2.1, 3},   {2.2, 4},   {10.1, 19}, {10.2, 20},
+               {11.0, 21}, {11.4, 25}, {12.0, 26}, {12.4, 30}, {13.1, 31}, {13.4, 34},
+               {1.3, 0},   {13.0, 0},  {0, 0},     {11.5, 0},  {1e300, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(LTARatingOrdinal(c.rating), c.ordinal) << c.rating;
 }
@@ -178,7 +181,7 @@ TEST(FormatZeroPadded, PadsToTheReferencesWidth) {
   struct Case {
     int value, reference;
     const char* text;
-  } cases[] = {{5, 12, "05"},    {5, 100, "005"},  {7, 1000, "0007"}, {1234, 12, "1234"},
+  } cases[] = {{5, 12, "05"},     {5, 100, "005"}, {7, 1000, "0007"}, {1234, 12, "1234"},
                {-5, 100, "-005"}, {5, -12, "005"}, {0, 9, "0"}};
   for (const Case& c : cases)
     EXPECT_EQ(S(FormatZeroPadded(c.value, c.reference)), c.text) << c.value << " " << c.reference;
@@ -193,8 +196,12 @@ TEST(FormatDisplayDate, FederationPatternOrTheLocalesShortDate) {
     TDateTime date;
     const char* text;
   } cases[] = {
-      {edDEZURA, date, "05 Mar 2024"}, {edMVJX, date, "05 Mar 2024"}, {edRURODE, date + 0.75, "05 Mar 2024"},
-      {edJX, date, "3/5/24"},          {edJX, 0, ""},                 {edDEZURA, 0, ""},
+      {edDEZURA, date, "05 Mar 2024"},
+      {edMVJX, date, "05 Mar 2024"},
+      {edRURODE, date + 0.75, "05 Mar 2024"},
+      {edJX, date, "3/5/24"},
+      {edJX, 0, ""},
+      {edDEZURA, 0, ""},
   };
   for (const Case& c : cases) {
     context->Edition = c.edition;

@@ -67,8 +67,8 @@ TEST(GroupLetters, RepeatsTheLetterAndPadsToTheWidestName) {
   struct Case {
     int number, highest;
     const char* text;
-  } cases[] = {{1, 1, "A"},   {26, 26, "Z"},   {27, 27, "AA"}, {28, 28, "BB"}, {53, 53, "AAA"},
-               {1, 30, " A"}, {2, 27, " B"},   {1, 53, "  A"}, {27, 53, " AA"}, {0, 5, ""}};
+  } cases[] = {{1, 1, "A"},   {26, 26, "Z"}, {27, 27, "AA"}, {28, 28, "BB"},  {53, 53, "AAA"},
+               {1, 30, " A"}, {2, 27, " B"}, {1, 53, "  A"}, {27, 53, " AA"}, {0, 5, ""}};
   for (const Case& c : cases)
     EXPECT_EQ(GroupLetters(c.number, c.highest).toStdString(), c.text) << c.number << "/" << c.highest;
 }
@@ -86,8 +86,8 @@ TEST(FullYearsBetween, AgeOnTheSecondDate) {
   struct Case {
     int y1, m1, d1, y2, m2, d2, years;
   } cases[] = {
-      {2012, 2, 29, 2013, 2, 28, 0}, {2012, 2, 29, 2013, 3, 1, 1},    {2000, 6, 15, 2010, 6, 15, 10},
-      {2000, 6, 15, 2010, 6, 14, 9}, {2000, 6, 15, 2000, 6, 15, 0},   {2000, 12, 31, 2001, 1, 1, 0},
+      {2012, 2, 29, 2013, 2, 28, 0}, {2012, 2, 29, 2013, 3, 1, 1},  {2000, 6, 15, 2010, 6, 15, 10},
+      {2000, 6, 15, 2010, 6, 14, 9}, {2000, 6, 15, 2000, 6, 15, 0}, {2000, 12, 31, 2001, 1, 1, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FullYearsBetween(EncodeDate(c.y1, c.m1, c.d1), EncodeDate(c.y2, c.m2, c.d2)), c.years)

@@ -9,7 +9,7 @@ namespace {
 // Runs InitOrganization in a scope that restores the program context, the profile and
 // the web hosts afterwards.
 class OrganizationTest : public testing::Test {
-protected:
+ protected:
   void TearDown() override {
     OrganizationProfile() = FProfile;
     OrganizationWebHosts() = FHosts;
@@ -32,7 +32,9 @@ TOrganizationProfile Defaults() {
   return p;
 }
 
-std::string S(const QString& text) { return text.toStdString(); }
+std::string S(const QString& text) {
+  return text.toStdString();
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ TEST_F(OrganizationTest, NoOrganizationKeepsEveryDefault) {
     const TOrganizationTournamentProperties& t = OrganizationTournamentProperties();
     EXPECT_EQ(S(t.Website), "general.host");
     EXPECT_EQ(S(t.OrganizationName), c.name);
-    EXPECT_EQ(t, (TOrganizationTournamentProperties{QStringLiteral("general.host"), QString::fromUtf8(c.name)}));
+    EXPECT_EQ(t,
+              (TOrganizationTournamentProperties{QStringLiteral("general.host"), QString::fromUtf8(c.name)}));
   }
 }
 
@@ -120,18 +123,32 @@ TEST_F(OrganizationTest, ValuesAndListsOfSingleOrganizations) {
     const char* what;
     std::function<bool(const TOrganizationProfile&)> holds;
   } cases[] = {
-      {31, "states", [](auto& p) { return p.UseStates && p.OrganizationStates == "ACT\rNSW\rNT\rQLD\rSA\rTAS\rVIC\rWA\r"; }},
-      {1, "surface hint", [](auto& p) { return p.UseCourtSurfaces && p.CourtSurfaceHint.startsWith("Voor Smash"); }},
+      {31, "states",
+       [](auto& p) {
+         return p.UseStates && p.OrganizationStates == "ACT\rNSW\rNT\rQLD\rSA\rTAS\rVIC\rWA\r";
+       }},
+      {1, "surface hint",
+       [](auto& p) { return p.UseCourtSurfaces && p.CourtSurfaceHint.startsWith("Voor Smash"); }},
       {104, "surface hint", [](auto& p) { return p.CourtSurfaceHint.endsWith("hardcourt."); }},
-      {41, "surfaces without hint", [](auto& p) { return p.UseCourtSurfaces && p.CourtSurfaceHint.isEmpty(); }},
-      {106, "senior ages", [](auto& p) { return p.SeniorMaxAge == 55 && p.SeniorAgeStep == 10 && p.JuniorMinAge == 10 && p.JuniorAgeStep == 1; }},
-      {64, "ages", [](auto& p) { return p.SeniorMinAge == 30 && p.SeniorMaxAge == 90 && p.JuniorMinAge == 9 && p.JuniorAgeStep == 1; }},
-      {83, "junior ages", [](auto& p) { return p.JuniorMinAge == 14 && p.JuniorMaxAge == 16 && !p.UseWithdrawalDate; }},
+      {41, "surfaces without hint",
+       [](auto& p) { return p.UseCourtSurfaces && p.CourtSurfaceHint.isEmpty(); }},
+      {106, "senior ages",
+       [](auto& p) {
+         return p.SeniorMaxAge == 55 && p.SeniorAgeStep == 10 && p.JuniorMinAge == 10 && p.JuniorAgeStep == 1;
+       }},
+      {64, "ages",
+       [](auto& p) {
+         return p.SeniorMinAge == 30 && p.SeniorMaxAge == 90 && p.JuniorMinAge == 9 && p.JuniorAgeStep == 1;
+       }},
+      {83, "junior ages",
+       [](auto& p) { return p.JuniorMinAge == 14 && p.JuniorMaxAge == 16 && !p.UseWithdrawalDate; }},
       {71, "senior max 35", [](auto& p) { return p.SeniorMaxAge == 35 && p.UseParaClasses; }},
       {27, "senior max 80", [](auto& p) { return p.SeniorMaxAge == 80 && p.JuniorMinAge == 8; }},
       {52, "only senior min age", [](auto& p) { return p.SeniorMinAge == 30 && !p.UsePlayerValidation; }},
-      {42, "login", [](auto& p) { return p.ValidationNeedsLogin && p.ValidationReadsLevels && p.UseGroupEntries; }},
-      {104, "tournament validation", [](auto& p) { return p.ValidationSendsTournaments && p.WizardWithoutTournamentKey; }},
+      {42, "login",
+       [](auto& p) { return p.ValidationNeedsLogin && p.ValidationReadsLevels && p.UseGroupEntries; }},
+      {104, "tournament validation",
+       [](auto& p) { return p.ValidationSendsTournaments && p.WizardWithoutTournamentKey; }},
       {72, "ZRP one decimal", [](auto& p) { return p.ZRPDecimals == 1 && p.RankingCategoriesByLevel; }},
       {57, "other events column", [](auto& p) { return p.ShowOtherEventsColumn && !p.UseOnlineResults; }},
       {119, "iDEAL only", [](auto& p) { return p.UseIdealPayments && p.UseStripePayments; }},
@@ -146,12 +163,9 @@ TEST_F(OrganizationTest, PlayerLevelsAreReplacedOnlyByOrganizationsThatSetThem) 
     int organization;
     const char* levels;
   } cases[] = {
-      {0, "sport\r"},
-      {5, "A\rB\rC\r"},
-      {0, "A\rB\rC\r"},
-      {35, ""},
-      {27, "V\rA\rB\rC\rD\r"},
-      {72, "Open\r5.0\r4.5\r4.0\r3.5\r3.0\r2.5\r"},
+      {0, "sport\r"},          {5, "A\rB\rC\r"},
+      {0, "A\rB\rC\r"},        {35, ""},
+      {27, "V\rA\rB\rC\rD\r"}, {72, "Open\r5.0\r4.5\r4.0\r3.5\r3.0\r2.5\r"},
       {130, "ABS\rC\rD\r"},
   };
   for (const Case& c : cases) {
@@ -196,7 +210,8 @@ TEST_F(OrganizationTest, SportSetsTopXSeparationAndBackNumbers) {
 }
 
 TEST_F(OrganizationTest, Organizations91And93DifferOnlyInTheWebHost) {
-  OrganizationWebHosts() = {QStringLiteral("general"), {{91, QStringLiteral("host91")}, {93, QStringLiteral("host93")}}};
+  OrganizationWebHosts() = {QStringLiteral("general"),
+                            {{91, QStringLiteral("host91")}, {93, QStringLiteral("host93")}}};
   const TOrganizationProfile p91 = Init(91);
   const TOrganizationTournamentProperties t91 = OrganizationTournamentProperties();
   const QString levels91 = Program().OrganizationLevels;
@@ -211,7 +226,8 @@ TEST_F(OrganizationTest, Organizations91And93DifferOnlyInTheWebHost) {
 }
 
 TEST_F(OrganizationTest, OwnWebHostsOnlyForTheListedOrganizations) {
-  OrganizationWebHosts() = {QStringLiteral("general"), {{17, QStringLiteral("lta")}, {1, QStringLiteral("one")}}};
+  OrganizationWebHosts() = {QStringLiteral("general"),
+                            {{17, QStringLiteral("lta")}, {1, QStringLiteral("one")}}};
   struct Case {
     int organization;
     const char* website;
@@ -226,8 +242,9 @@ TEST(OrganizationName, ShortNames) {
   struct Case {
     int organization;
     const char* name;
-  } cases[] = {{17, "LTA"},  {24, "BWF"},   {31, "Zoruvu Rezidirad"}, {41, "Malvori"}, {98, "DTF"},
-               {104, "KNLTB"}, {121, "BWF PARA"}, {-1, "<None>"}, {0, "-"}, {2, "-"}, {-2, "-"}};
+  } cases[] = {{17, "LTA"},    {24, "BWF"},       {31, "Zoruvu Rezidirad"}, {41, "Malvori"}, {98, "DTF"},
+               {104, "KNLTB"}, {121, "BWF PARA"}, {-1, "<None>"},           {0, "-"},        {2, "-"},
+               {-2, "-"}};
   for (const Case& c : cases)
     EXPECT_EQ(OrganizationName(c.organization).toStdString(), c.name) << c.organization;
 }

@@ -10,9 +10,13 @@
 
 namespace {
 
-std::vector<int> Table(int size) { return SeedPositionTable(size); }
+std::vector<int> Table(int size) {
+  return SeedPositionTable(size);
+}
 
-bool Lower(int line, int size) { return line <= size / 2; }
+bool Lower(int line, int size) {
+  return line <= size / 2;
+}
 
 }  // namespace
 
@@ -45,8 +49,8 @@ TEST(SeedPositionTables, ReproduceThePrintedFullTables) {
       {4, {1, 4, 3, 2}},
       {8, {1, 8, 6, 3, 4, 5, 7, 2}},
       {16, {1, 16, 5, 12, 7, 10, 14, 3, 4, 13, 9, 8, 11, 6, 15, 2}},
-      {32, {1, 32, 9, 24, 16, 17, 8, 25, 6, 27, 19, 14, 11, 22, 30, 3,
-            4, 29, 21, 12, 13, 20, 28, 5, 26, 7, 18, 15, 23, 10, 31, 2}},
+      {32, {1, 32, 9,  24, 16, 17, 8,  25, 6,  27, 19, 14, 11, 22, 30, 3,
+            4, 29, 21, 12, 13, 20, 28, 5,  26, 7,  18, 15, 23, 10, 31, 2}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Table(c.size), c.order) << c.size;
