@@ -47,10 +47,12 @@ TEST(CalculateGroupSizes, GroupsAddUpToTheEntriesFor3To32) {
         SCOPED_TRACE(testing::Message() << "method " << method << " max " << max << " entries " << n);
         EXPECT_EQ(g.Full * g.Size + g.Short * (g.Size - 1), n);
         EXPECT_GE(g.Full, 1);
-        if (method == 1 && n > 5)
+        if (method == 1 && n > 5) {
           EXPECT_LE(g.Size, max) << "minimal groups never exceed the maximum";
-        if (n > 5 && n > max)
+        }
+        if (n > 5 && n > max) {
           EXPECT_GE(g.Size - 1, 2) << "no group shrinks below three";
+        }
       }
 }
 

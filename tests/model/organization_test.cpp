@@ -50,8 +50,10 @@ TEST_F(OrganizationTest, NoOrganizationKeepsEveryDefault) {
     const TOrganizationTournamentProperties& t = OrganizationTournamentProperties();
     EXPECT_EQ(S(t.Website), "general.host");
     EXPECT_EQ(S(t.OrganizationName), c.name);
-    EXPECT_EQ(t,
-              (TOrganizationTournamentProperties{QStringLiteral("general.host"), QString::fromUtf8(c.name)}));
+    TOrganizationTournamentProperties expected;
+    expected.Website = QStringLiteral("general.host");
+    expected.OrganizationName = QString::fromUtf8(c.name);
+    EXPECT_EQ(t, expected);
   }
 }
 
