@@ -1,5 +1,6 @@
 #include "reports/drawingroutines.h"
 #include "reports/korvelframe.h"
+#include "reports/korvelimage.h"
 #include "reports/korvellabel.h"
 #include "reports/report.h"
 #include "reports/reportunits.h"
@@ -181,5 +182,33 @@ TEST(KorvelLabel, OnPrintChangesThePrintNotTheCaption) {
   EXPECT_EQ(f.Of(TDisplayItem::Text).at(0).TextValue, " shown");
   EXPECT_EQ(f.Of(TDisplayItem::Line).size(), 1u);
   EXPECT_EQ(label.Caption, "raw");
+}
+}  // namespace
+
+namespace {
+TEST(KorvelImage, PrintsFittedAndCentredWhateverTheScreenFlags) {
+  const struct {
+    QSize picture;
+    QRect drawn;
+  } cases[] = {{{2000, 100}, {100, 217, 1840, 92}}, {{100, 200}, {100 + (1840 - 127) / 2, 200, 127, 254}}};
+  for (const auto& c : cases)
+    for (bool stretch : {false, true}) {
+      TCanvasFixture f;
+      TQRKorvelImage image;
+      QImage picture(c.picture, QImage::Format_RGB32);
+      picture.fill(Qt::blue);
+      image.SetPicture(picture);
+      image.Stretch = stretch;
+      image.Width = 1840;
+      image.Height = c.picture.width() > c.picture.height() ? 127 : 254;
+      image.Print(f.Report, 100, 200);
+      auto pictures = f.Of(TDisplayItem::Picture);
+      ASSERT_EQ(pictures.size(), 1u);
+      EXPECT_EQ(pictures[0].Box, c.drawn) << stretch;
+    }
+  TCanvasFixture f;
+  TQRKorvelImage empty;
+  empty.Print(f.Report, 0, 0);
+  EXPECT_TRUE(f.Page.Items.empty());
 }
 }  // namespace
