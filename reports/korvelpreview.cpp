@@ -152,6 +152,8 @@ TQRKorvelPreview::TQRKorvelPreview(TReport& report, QWidget* parent)
   FReport.OnProgress = [this](int percent) { Progress(percent); };
   FPages = FReport.Prepare(TReportTarget::Preview);
   FReport.OnProgress = nullptr;
+  if (!FPages.Pages.empty())
+    FPrinter.setPageOrientation(FPages.Pages.front().Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   QRPreview->updatePreview();
   // The whole report is laid out before the window shows, so it is finished.
   dxBtnPrint->setEnabled(true);
