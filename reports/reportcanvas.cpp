@@ -1,0 +1,139 @@
+#include "reports/reportcanvas.h"
+
+#include "reports/reportfonts.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <cmath>
+
+namespace {
+// A device of exactly 254 dpi: 10000 dots per metre.
+const QPaintDevice* MetricsDevice() {
+  static QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(10000);
+    image.setDotsPerMeterY(10000);
+    return image;
+  }();
+  return &device;
+}
+
+int QtTextFlags(int flags) {
+  int result = 0;
+  result |= (flags & dtCenter) ? Qt::AlignHCenter : (flags & dtRight) ? Qt::AlignRight : Qt::AlignLeft;
+  if (flags & dtSingleLine)
+    result |= (flags & dtBottom) ? Qt::AlignBottom : (flags & dtVCenter) ? Qt::AlignVCenter : Qt::AlignTop;
+  else
+    result |= Qt::AlignTop;
+  if (flags & dtWordBreak)
+    result |= Qt::TextWordWrap;
+  if (flags & dtSingleLine)
+    result |= Qt::TextSingleLine;
+  if (flags & dtExpandTabs)
+    result |= Qt::TextExpandTabs;
+  return result;
+}
+}  // namespace
+
+int TReportCanvas::TextWidth(const QString& text) const {
+  QFontMetricsF fm(MakeQFont(Font), MetricsDevice());
+  return int(std::ceil(fm.horizontalAdvance(text) - 0.01));
+}
+
+int TReportCanvas::TextHeight(const QString&) const {
+  QFontMetricsF fm(MakeQFont(Font), MetricsDevice());
+  return int(std::lround(fm.height()));
+}
+
+QRect TReportCanvas::MeasureText(const QRect& rect, const QString& text, int flags) const {
+  QFontMetricsF fm(MakeQFont(Font), MetricsDevice());
+  QRectF bounds = fm.boundingRect(QRectF(rect.left(), rect.top(), rect.width(), 1e6),
+                                  QtTextFlags(flags & ~(dtVCenter | dtBottom | dtCenter | dtRight)),
+                                  text.isEmpty() ? QStringLiteral(" ") : text);
+  int width = int(std::ceil(bounds.width() - 0.01));
+  int height = int(std::lround(std::max(bounds.height(), fm.height())));
+  if (!(flags & dtWordBreak) || width < rect.width())
+    return QRect(rect.left(), rect.top(), width, height);
+  return QRect(rect.left(), rect.top(), rect.width(), height);
+}
+
+TDisplayItem& TReportCanvas::Add(TDisplayItem::TKind kind) {
+  static TDisplayItem discard;
+  if (!FPage) {
+    discard = TDisplayItem{};
+    return discard;
+  }
+  TDisplayItem& item = FPage->Items.emplace_back();
+  item.Kind = kind;
+  return item;
+}
+
+void TReportCanvas::Line(int x1, int y1, int x2, int y2) {
+  TDisplayItem& item = Add(TDisplayItem::Line);
+  item.From = QPoint(x1, y1);
+  item.To = QPoint(x2, y2);
+  item.PenWidth = PenWidth;
+  item.PenStyle = PenStyle;
+  item.Color = PenColor;
+}
+
+void TReportCanvas::Rectangle(const QRect& r) {
+  TDisplayItem& item = Add(TDisplayItem::Rectangle);
+  item.Box = r;
+  item.PenWidth = PenWidth;
+  item.PenStyle = PenStyle;
+  item.Color = PenColor;
+  item.Filled = !BrushClear;
+  item.FillColor = BrushColor;
+}
+
+void TReportCanvas::FillRect(const QRect& r) {
+  TDisplayItem& item = Add(TDisplayItem::Fill);
+  item.Box = r;
+  item.Color = BrushColor;
+}
+
+void TReportCanvas::TextOut(int x, int y, const QString& text) {
+  if (text.isEmpty())
+    return;
+  TDisplayItem& item = Add(TDisplayItem::Text);
+  item.Box = QRect(x, y, TextWidth(text), TextHeight(text));
+  item.Font = Font;
+  item.Color = Font.Color;
+  item.TextValue = text;
+  item.Flags = dtSingleLine | dtNoClip | dtNoPrefix;
+}
+
+QRect TReportCanvas::DrawText(const QRect& rect, const QString& text, int flags) {
+  if (flags & dtCalcRect)
+    return MeasureText(rect, text, flags);
+  if (text.isEmpty())
+    return rect;
+  TDisplayItem& item = Add(TDisplayItem::Text);
+  item.Box = rect;
+  item.Font = Font;
+  item.Color = Font.Color;
+  item.TextValue = text;
+  item.Flags = flags;
+  return rect;
+}
+
+void TReportCanvas::DrawImage(const QRect& dest, const QImage& image) {
+  if (image.isNull() || dest.isEmpty())
+    return;
+  TDisplayItem& item = Add(TDisplayItem::Picture);
+  item.Box = dest;
+  item.Image = image;
+}
+
+void TReportCanvas::DrawPage(const QRect& dest, std::shared_ptr<const TDisplayPage> page) {
+  if (!page)
+    return;
+  TDisplayItem& item = Add(TDisplayItem::SubPage);
+  item.Box = dest;
+  item.Page = std::move(page);
+}
+
+int ReportQtTextFlags(int flags) {
+  return QtTextFlags(flags);
+}

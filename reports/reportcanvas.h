@@ -1,0 +1,42 @@
+#pragma once
+
+#include "reports/displaylist.h"
+
+#include <QRect>
+
+// The canvas that report controls and printed forms draw on: it keeps a current font, pen
+// and brush like a device canvas, measures text at 254 dpi (one pixel is 0.1 mm) and records
+// every operation into a display page. Measuring works without a page.
+class TReportCanvas {
+ public:
+  TReportCanvas() = default;
+  explicit TReportCanvas(TDisplayPage* page) : FPage(page) {}
+
+  void SetPage(TDisplayPage* page) { FPage = page; }
+  TDisplayPage* Page() const { return FPage; }
+
+  TReportFont Font;
+  int PenWidth = 1;
+  TPenStyle PenStyle = TPenStyle::Solid;
+  QColor PenColor = Qt::black;
+  bool BrushClear = true;  // text and rectangles leave the background as it is
+  QColor BrushColor = Qt::white;
+
+  int TextWidth(const QString& text) const;
+  int TextHeight(const QString& text) const;
+  // The box DrawText would fill; rect's left, top and width are kept.
+  QRect MeasureText(const QRect& rect, const QString& text, int flags) const;
+
+  void Line(int x1, int y1, int x2, int y2);
+  void Rectangle(const QRect& r);  // outline with the pen, inside with the brush unless clear
+  void FillRect(const QRect& r);   // with the brush colour
+  void TextOut(int x, int y, const QString& text);
+  // Like the device routine: with dtCalcRect it only measures and returns the box.
+  QRect DrawText(const QRect& rect, const QString& text, int flags);
+  void DrawImage(const QRect& dest, const QImage& image);
+  void DrawPage(const QRect& dest, std::shared_ptr<const TDisplayPage> page);
+
+ private:
+  TDisplayItem& Add(TDisplayItem::TKind kind);
+  TDisplayPage* FPage = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reports/displaylist.h"
+#include "reports/reportrect.h"
+
+#include <QString>
+
+class TReport;
+
+// A control placed on a band that draws itself on the page when its band prints. Position
+// and size are tenths of a millimetre inside the band.
+class TReportPrintable {
+ public:
+  virtual ~TReportPrintable() = default;
+
+  QString Name;
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Enabled = true;
+  TReportFont Font;
+
+  // OfsX and OfsY place the band on the page.
+  virtual void Print(TReport& report, int ofsX, int ofsY) = 0;
+
+ protected:
+  TRect PageRect(int ofsX, int ofsY) const {
+    return {Left + ofsX, Top + ofsY, Width + Left + ofsX, Height + Top + ofsY};
+  }
+};

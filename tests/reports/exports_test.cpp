@@ -1,0 +1,148 @@
+#include "foundation/programcontext.h"
+#include "reports/exportwriters.h"
+#include "samplereport.h"
+
+#include <gtest/gtest.h>
+#include <unzip.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+QString ReadFile(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QByteArray ZipMember(const QString& zip, const char* member) {
+  unzFile archive = unzOpen(QFile::encodeName(zip).constData());
+  if (!archive)
+    return {};
+  QByteArray data;
+  if (unzLocateFile(archive, member, 0) == UNZ_OK && unzOpenCurrentFile(archive) == UNZ_OK) {
+    char buffer[4096];
+    int n;
+    while ((n = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0)
+      data.append(buffer, n);
+    unzCloseCurrentFile(archive);
+  }
+  unzClose(archive);
+  return data;
+}
+
+// A minimal CSV reader: quoted cells with doubled quotes, CRLF rows.
+std::vector<QStringList> ParseCsv(const QString& text) {
+  std::vector<QStringList> rows;
+  QStringList row;
+  QString cell;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text[i];
+    if (quoted) {
+      if (ch == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+        cell += u'"', ++i;
+      else if (ch == u'"')
+        quoted = false;
+      else
+        cell += ch;
+    } else if (ch == u'"') {
+      quoted = true;
+    } else if (ch == u',') {
+      row << cell, cell.clear();
+    } else if (ch == u'\n') {
+      row << cell, cell.clear();
+      rows.push_back(row), row.clear();
+    } else if (ch != u'\r') {
+      cell += ch;
+    }
+  }
+  return rows;
+}
+
+class ReportExports : public ::testing::Test {
+ protected:
+  TScopedProgramContext Context;
+  QTemporaryDir Dir;
+  std::vector<TExportItem> Items;
+  void SetUp() override {
+    Context->Edition = edJX;
+    Context->ProductTitle = "Palvento Test";
+    TSampleReport report({{"Men", "=SUM(A1)", {}},
+                          {"Men", "-5", {}},
+                          {"Men", QString::fromUtf8("Zoë \"Q\", 李"), {}},
+                          {"Men", "<b>&", {}},
+                          {"Men", "@home", {}}});
+    report.Prepare(TReportTarget::Export, &Items);
+  }
+};
+
+const QStringList kRows = {"Players", "Name", "Men", "=SUM(A1)", "-5", QString::fromUtf8("Zoë \"Q\", 李"),
+                           "<b>&",    "@home"};
+
+TEST_F(ReportExports, CsvReadsBack) {
+  const QString file = Dir.filePath("r.csv");
+  ExportToCsv(Items, file);
+  auto rows = ParseCsv(ReadFile(file));
+  ASSERT_EQ(rows.size(), size_t(kRows.size()));
+  for (qsizetype i = 0; i < kRows.size(); ++i)
+    EXPECT_EQ(rows[i], QStringList{kRows[i]});
+}
+
+TEST_F(ReportExports, XlsxCellsAreTextUnlessPlainNumbers) {
+  const QString file = Dir.filePath("r.xlsx");
+  ExportToXlsx(Items, file);
+  QStringList shared;
+  QXmlStreamReader strings(ZipMember(file, "xl/sharedStrings.xml"));
+  while (strings.readNextStartElement() || !strings.atEnd())
+    if (strings.isStartElement() && strings.name() == u"t")
+      shared << strings.readElementText();
+  const QByteArray sheetXml = ZipMember(file, "xl/worksheets/sheet1.xml");
+  ASSERT_FALSE(sheetXml.isEmpty());
+  EXPECT_FALSE(sheetXml.contains("<f>"));
+  QStringList cells;
+  QXmlStreamReader sheet(sheetXml);
+  QString type;
+  while (!sheet.atEnd()) {
+    sheet.readNext();
+    if (sheet.isStartElement() && sheet.name() == u"c")
+      type = sheet.attributes().value("t").toString();
+    if (sheet.isStartElement() && sheet.name() == u"v") {
+      const QString v = sheet.readElementText();
+      cells << (type == "s" ? shared.value(v.toInt()) : "number:" + v);
+    }
+  }
+  QStringList expected = kRows;
+  expected[4] = "number:-5";
+  EXPECT_EQ(cells, expected);
+}
+
+TEST_F(ReportExports, HtmlTextAndRtf) {
+  ExportToHtml(Items, Dir.filePath("r.htm"), "A <title>");
+  const QString html = ReadFile(Dir.filePath("r.htm"));
+  EXPECT_TRUE(html.contains("<td>&lt;b&gt;&amp;</td>"));
+  EXPECT_TRUE(html.contains("<title>A &lt;title&gt;</title>"));
+  EXPECT_TRUE(html.contains(QString::fromUtf8("Zoë &quot;Q&quot;, 李")));
+  EXPECT_TRUE(html.contains("<td><b>Name</b></td>"));
+
+  ExportToText(Items, Dir.filePath("r.txt"));
+  const QStringList lines = ReadFile(Dir.filePath("r.txt")).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), kRows.size());
+  EXPECT_EQ(lines[5].trimmed(), kRows[5]);
+
+  ExportToRtf(Items, Dir.filePath("r.rtf"));
+  const QString rtf = ReadFile(Dir.filePath("r.rtf"));
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(rtf.contains("Zo\\u235?"));
+  EXPECT_TRUE(rtf.contains("\\u26446?"));
+}
+
+TEST(ExportNumbers, PlainNumbersOnly) {
+  const struct {
+    const char* text;
+    bool number;
+  } cases[] = {{"12", true},   {"-5", true}, {"3.25", true}, {"+1", false}, {"=1+1", false},
+               {"1e5", false}, {"", false},  {"12 ", false}, {"@1", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(IsPlainNumber(c.text), c.number) << c.text;
+}
+}  // namespace
