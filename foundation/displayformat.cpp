@@ -8,6 +8,22 @@
 #include <QTime>
 
 namespace {
+// The locale's long time as the desk clock shows it: Qt's long formats carry the time
+// zone ("t"), which no time of day in a tournament needs.
+QString LongTimeWithoutZone(const QLocale& locale) {
+  const QString format = locale.timeFormat(QLocale::LongFormat);
+  QString out;
+  bool quoted = false;
+  for (QChar c : format) {
+    if (c == u'\'')
+      quoted = !quoted;
+    if (!quoted && c == u't')
+      continue;
+    out += c;
+  }
+  return out.trimmed();
+}
+
 uint8_t GDateDisplayStyle = 0;
 uint8_t GTimeDisplayStyle = 0;
 
@@ -125,7 +141,7 @@ QString ToQtPattern(const QString& pattern) {
       token = n >= 3 ? QStringLiteral("zzz") : QStringLiteral("z");
       afterHour = false;
     } else if (lower == u't') {
-      token = locale.timeFormat(n >= 2 ? QLocale::LongFormat : QLocale::ShortFormat);
+      token = n >= 2 ? LongTimeWithoutZone(locale) : locale.timeFormat(QLocale::ShortFormat);
       afterHour = false;
     } else {
       literal += c;

@@ -1,5 +1,6 @@
 #include "reports/korvelheader.h"
 
+#include "foundation/displayformat.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "reports/drawingroutines.h"
@@ -102,7 +103,7 @@ void TQRKorvelHeader::PrintGeneral(TReport& report, int ofsX, int ofsY) {
     int X;
     QString Label, Value;
   } columns[] = {
-      {0, LoadStr(str::reportheader::Date), t.HasDays ? ReportDateRange(t.FirstDay, t.LastDay) : QString()},
+      {0, LoadStr(str::reportheader::Date), t.HasDays ? FormatDateRange(t.FirstDay, t.LastDay) : QString()},
       {400, LoadStr(str::reportheader::CityCountry), place},
       {800, LoadStr(str::reportheader::Website), t.TournamentWebsite},
   };

@@ -43,7 +43,7 @@ void TQRQORDeadlineHeader::Print(TReport& report, int ofsX, int ofsY) {
   } else {
     text(0, y, u' ' + LoadStr(str::deadline::SignInDeadline));
     if (std::trunc(DateTime) != 0) {
-      text(report.XSize(500), y, LongDayName(DateTime));
+      text(report.XSize(500), y, FormatReportDayName(DateTime));
       text(report.XSize(900), y, FormatReportDate(DateTime));
     }
     if (TimeOf(DateTime) != 0) {

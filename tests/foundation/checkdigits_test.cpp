@@ -1,7 +1,7 @@
 #include "foundation/checkdigits.h"
 #include "foundation/phonenumbers.h"
 #include "foundation/programcontext.h"
-#include "tests/foundation/localepin.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "foundation/daylog.h"
-#include "tests/foundation/localepin.h"
+#include "tests/support/localepin.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "foundation/currency.h"
 #include "foundation/datenames.h"
 #include "foundation/programcontext.h"
-#include "tests/foundation/localepin.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 
@@ -154,5 +154,16 @@ TEST_F(DisplayFormat, MoneyAmounts) {
         << c.amount << " " << c.locale.name().toStdString();
     EXPECT_EQ(FormatFixedAmount(amount), QString::fromUtf8(c.fixed))
         << c.amount << " " << c.locale.name().toStdString();
+  }
+}
+
+TEST(DisplayFormat, LongTimeCarriesNoTimeZone) {
+  for (const QLocale& locale : {EnglishUS(), GermanGermany(), QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+    TScopedLocale pin(locale);
+    const QString text = FormatDateTime(QStringLiteral("tt"), EncodeTime(14, 30, 15, 0));
+    EXPECT_TRUE(text.contains(QStringLiteral("30:15"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("UTC")) || text.contains(QStringLiteral("GMT")) ||
+                 text.contains(QStringLiteral("Time")))
+        << text.toStdString();
   }
 }

@@ -1,6 +1,6 @@
 #include "foundation/labeldata.h"
 #include "foundation/labelmanager.h"
-#include "tests/foundation/localepin.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "foundation/runprogram.h"
 #include "foundation/exceptions.h"
-#include "tests/foundation/localepin.h"
+#include "tests/support/localepin.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

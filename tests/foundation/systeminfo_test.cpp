@@ -2,7 +2,7 @@
 #include "foundation/exceptions.h"
 #include "foundation/fileutils.h"
 #include "foundation/programcontext.h"
-#include "tests/foundation/localepin.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

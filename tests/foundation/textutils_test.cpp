@@ -1,6 +1,6 @@
 #include "foundation/textutils.h"
 #include "foundation/emailaddress.h"
-#include "tests/foundation/localepin.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "foundation/datetime.h"
 #include "foundation/fileversion.h"
 #include "foundation/version.h"
-#include "tests/foundation/localepin.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+#include "tests/support/localepin.h"
 #include "foundation/programcontext.h"
 #include "reports/qordeadlineheader.h"
 #include "reports/reporttournament.h"
@@ -13,6 +14,8 @@ constexpr int kFooterTop = 2970 - 127 - TSampleReport::kFooterHeight;
 class ReportHeaderFooter : public ::testing::Test {
  protected:
   TScopedProgramContext Context;
+  // Short date dd/mm/yyyy, long time hh:nn:ss.
+  TScopedLocale Locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
   TFakeClock Clock{EncodeDate(2025, 7, 5) + EncodeTime(14, 30, 15, 0)};
   TStaticReportTournament Tournament;
   void SetUp() override {
@@ -136,7 +139,7 @@ TEST_F(ReportHeaderFooter, GeneralFooterGeometry) {
   Tournament.Info.Website = "www.example.com";
   TDisplayPage page = FirstPage();
   const QRect box(kLeft, kFooterTop, kBandWidth, TSampleReport::kFooterHeight);
-  const TDisplayItem* stamp = Text(page, "Page 1          05-07-2025 14:30:15");
+  const TDisplayItem* stamp = Text(page, "Page 1          05/07/2025 14:30:15");
   const TDisplayItem* title = Text(page, "Palvento Test");
   const TDisplayItem* club = Text(page, "TC Delft");
   const TDisplayItem* web = Text(page, "www.example.com");
@@ -158,7 +161,7 @@ TEST_F(ReportHeaderFooter, GeneralFooterGeometry) {
 
 TEST_F(ReportHeaderFooter, MidnightLeavesTheTimeOut) {
   Clock.Set(EncodeDate(2025, 1, 2));
-  EXPECT_TRUE(Text(FirstPage(), "Page 1          02-01-2025"));
+  EXPECT_TRUE(Text(FirstPage(), "Page 1          02/01/2025"));
 }
 
 TEST_F(ReportHeaderFooter, FederationEditionsPrintNoStandardFooterButTheSignature) {

@@ -1,3 +1,4 @@
+#include "tests/support/localepin.h"
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
 #include "reports/reportpdf.h"
@@ -22,6 +23,8 @@ QString RunTool(const QString& program, const QStringList& arguments) {
 class ReportPdf : public ::testing::Test {
  protected:
   TScopedProgramContext Context;
+  // Short date dd/mm/yyyy, long time hh:nn:ss.
+  TScopedLocale Locale{QLocale(QLocale::English, QLocale::UnitedKingdom)};
   TFakeClock Clock{EncodeDate(2025, 7, 5) + EncodeTime(14, 30, 15, 0)};
   TStaticReportTournament Tournament;
   QTemporaryDir Dir;
@@ -80,7 +83,7 @@ TEST_F(ReportPdf, SampleReportReadsBackInOrder) {
   }
   for (int p = 0; p < 2; ++p)
     EXPECT_TRUE(
-        pages[p].contains(QRegularExpression(QStringLiteral("Page %1\\s+05-07-2025 14:30:15").arg(p + 1))))
+        pages[p].contains(QRegularExpression(QStringLiteral("Page %1\\s+05/07/2025 14:30:15").arg(p + 1))))
         << pages[p].toStdString();
   EXPECT_TRUE(pages[1].contains("Mixed 60"));
 }
