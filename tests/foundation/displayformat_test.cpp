@@ -157,7 +157,7 @@ TEST_F(DisplayFormat, MoneyAmounts) {
   }
 }
 
-TEST(DisplayFormat, LongTimeCarriesNoTimeZone) {
+TEST(LongTimeDisplay, CarriesNoTimeZone) {
   for (const QLocale& locale : {EnglishUS(), GermanGermany(), QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
     TScopedLocale pin(locale);
     const QString text = FormatDateTime(QStringLiteral("tt"), EncodeTime(14, 30, 15, 0));
