@@ -2,4 +2,6 @@
 
 #include <QDateTime>
 
-TDateTime TSystemClock::Now() const { return FromQDateTime(QDateTime::currentDateTime()); }
+TDateTime TSystemClock::Now() const {
+  return FromQDateTime(QDateTime::currentDateTime());
+}
