@@ -2,6 +2,4 @@
 
 #include <QDateTime>
 
-TDateTime TSystemClock::Now() const {
-  return FromQDateTime(QDateTime::currentDateTime());
-}
+TDateTime TSystemClock::Now() const { return FromQDateTime(QDateTime::currentDateTime()); }

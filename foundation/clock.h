@@ -4,7 +4,7 @@
 
 // Where "now" comes from, so that stamps, logs and day rollovers can be tested.
 class IClock {
- public:
+public:
   virtual ~IClock() = default;
   virtual TDateTime Now() const = 0;  // local date and time
   TDateTime Today() const { return DateOf(Now()); }
@@ -12,6 +12,6 @@ class IClock {
 
 // The computer's local clock.
 class TSystemClock final : public IClock {
- public:
+public:
   TDateTime Now() const override;
 };

@@ -4,9 +4,7 @@
 #include "foundation/numeric.h"
 
 namespace {
-[[noreturn]] void Overflow() {
-  throw EIntOverflow(QStringLiteral("Integer overflow"));
-}
+[[noreturn]] void Overflow() { throw EIntOverflow(QStringLiteral("Integer overflow")); }
 
 // Divide by a power of ten, rounding half to even.
 int64_t DivRoundEven(int64_t value, int64_t divisor) {
@@ -19,9 +17,7 @@ int64_t DivRoundEven(int64_t value, int64_t divisor) {
 }
 }  // namespace
 
-Currency Currency::FromDouble(double value) {
-  return Currency(Round(value * Scale));
-}
+Currency Currency::FromDouble(double value) { return Currency(Round(value * Scale)); }
 
 bool Currency::TryParse(const QString& text, Currency& result) {
   QString s = text.trimmed();
@@ -115,9 +111,7 @@ Currency Currency::operator-(Currency other) const {
   return Currency(r);
 }
 
-Currency Currency::operator-() const {
-  return Currency(0) - *this;
-}
+Currency Currency::operator-() const { return Currency(0) - *this; }
 
 Currency Currency::operator*(int64_t factor) const {
   int64_t r;

@@ -6,7 +6,7 @@
 
 // Money as a whole number of ten-thousandths, so sums of fees and prize money are exact.
 class Currency {
- public:
+public:
   static constexpr int64_t Scale = 10000;
 
   constexpr Currency() = default;
@@ -34,7 +34,7 @@ class Currency {
   Currency& operator-=(Currency other) { return *this = *this - other; }
   constexpr auto operator<=>(const Currency&) const = default;
 
- private:
+private:
   constexpr explicit Currency(int64_t raw) : FValue(raw) {}
   int64_t FValue = 0;
 };

@@ -12,9 +12,7 @@ constexpr int32_t DateDelta = 693594;
 // Julian day of 1899-12-30.
 constexpr int64_t JulianDayOfZero = 2415019;
 
-bool IsLeapYear(int year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int DaysInMonth(int year, int month) {
   static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -114,13 +112,9 @@ QDate ToQDate(TDateTime value) {
   return QDate::fromJulianDay(JulianDayOfZero + (stamp.Date - DateDelta));
 }
 
-QTime ToQTime(TDateTime value) {
-  return QTime::fromMSecsSinceStartOfDay(DateTimeToTimeStamp(value).Time);
-}
+QTime ToQTime(TDateTime value) { return QTime::fromMSecsSinceStartOfDay(DateTimeToTimeStamp(value).Time); }
 
-QDateTime ToQDateTime(TDateTime value) {
-  return QDateTime(ToQDate(value), ToQTime(value));
-}
+QDateTime ToQDateTime(TDateTime value) { return QDateTime(ToQDate(value), ToQTime(value)); }
 
 TDateTime FromQDate(const QDate& date) {
   if (!date.isValid())

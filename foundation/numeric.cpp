@@ -6,9 +6,7 @@
 #include <limits>
 
 namespace {
-[[noreturn]] void Overflow() {
-  throw EIntOverflow(QStringLiteral("Integer overflow"));
-}
+[[noreturn]] void Overflow() { throw EIntOverflow(QStringLiteral("Integer overflow")); }
 }  // namespace
 
 int64_t Round(double value) {
@@ -26,9 +24,7 @@ int64_t Round(double value) {
   return static_cast<int64_t>(result);
 }
 
-int32_t RoundInt(double value) {
-  return CheckedInt32(Round(value));
-}
+int32_t RoundInt(double value) { return CheckedInt32(Round(value)); }
 
 int32_t CheckedInt32(int64_t value) {
   if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())

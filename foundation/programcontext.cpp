@@ -61,6 +61,4 @@ QString EditionCode() {
 
 TScopedProgramContext::TScopedProgramContext() : FSaved(std::make_unique<TProgramContext>(Program())) {}
 
-TScopedProgramContext::~TScopedProgramContext() {
-  Program() = *FSaved;
-}
+TScopedProgramContext::~TScopedProgramContext() { Program() = *FSaved; }

@@ -25,8 +25,8 @@ enum : int {
 // organization mirrors it here.
 struct TProgramContext {
   int Edition = 0;
-  int Sport = 0;               // the tournament's sport code (0 tennis)
-  int Organization = 0;        // the tournament's organization id
+  int Sport = 0;         // the tournament's sport code (0 tennis)
+  int Organization = 0;  // the tournament's organization id
   QString OrganizationLevels;  // default player levels, each followed by a carriage return
 
   // Set from the current sport and edition.
@@ -57,16 +57,14 @@ struct TProgramContext {
 // The one context of the process. Its edition starts as the built-in edition.
 TProgramContext& Program();
 
-inline int Edition() {
-  return Program().Edition;
-}
+inline int Edition() { return Program().Edition; }
 bool IsFederationEdition();  // editions 1, 2, 5, 6, 7, 8
 QString EditionCode();       // "RERUD", "DEZURA", ..., "JX" for any other number
 
 // Replaces the process context for a scope and restores it after; tests use it to run
 // every edition in one binary. The replacement starts as a copy of the current one.
 class TScopedProgramContext {
- public:
+public:
   TScopedProgramContext();
   ~TScopedProgramContext();
   TScopedProgramContext(const TScopedProgramContext&) = delete;
@@ -74,6 +72,6 @@ class TScopedProgramContext {
   TProgramContext& operator*() { return Program(); }
   TProgramContext* operator->() { return &Program(); }
 
- private:
+private:
   std::unique_ptr<TProgramContext> FSaved;
 };

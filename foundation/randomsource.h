@@ -5,7 +5,7 @@
 
 // Every random choice of the program goes through one of these, so tests can seed it.
 class IRandomSource {
- public:
+public:
   virtual ~IRandomSource() = default;
   // A uniform value in 0 .. range-1; 0 for a range below 1.
   virtual uint32_t Below(uint32_t range) = 0;
@@ -13,12 +13,12 @@ class IRandomSource {
 
 // A seeded Mersenne twister; seeded from the system at start-up.
 class TRandomSource final : public IRandomSource {
- public:
+public:
   TRandomSource();
   explicit TRandomSource(uint64_t seed) : FEngine(seed) {}
   uint32_t Below(uint32_t range) override;
 
- private:
+private:
   std::mt19937_64 FEngine;
 };
 

@@ -1,5 +1,3 @@
 #include "foundation/stringtable.h"
 
-QString LoadStr(const TStringEntry& entry) {
-  return QString::fromUtf8(entry.Text);
-}
+QString LoadStr(const TStringEntry& entry) { return QString::fromUtf8(entry.Text); }
