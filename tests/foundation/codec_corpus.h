@@ -19,7 +19,8 @@ inline QByteArray RandomBytes(int size, uint32_t seed) {
 // repeated text and long zero runs.
 inline QByteArray SqliteLikeFile() {
   QByteArray file("SQLite format 3\0", 16);
-  file.append(QByteArray::fromHex("100001010040202000000002000000030000000000000000000000010000000400000000"));
+  file.append(
+      QByteArray::fromHex("100001010040202000000002000000030000000000000000000000010000000400000000"));
   file.resize(4096, '\0');
   std::mt19937 rng(42);
   for (int page = 1; page < 6; ++page) {

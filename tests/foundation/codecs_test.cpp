@@ -1,3 +1,4 @@
+#include "foundation/archive.h"
 #include "foundation/compressorfast.h"
 #include "foundation/compressorgood.h"
 #include "foundation/compressorgzip.h"
@@ -7,11 +8,10 @@
 #include "foundation/streamerror.h"
 #include "foundation/streamio.h"
 #include "foundation/streamview.h"
-#include "foundation/archive.h"
 #include "tests/foundation/codec_corpus.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
+#include <QBuffer>
 
 namespace {
 QByteArray Pack(int mode, const QByteArray& data) {
@@ -34,7 +34,9 @@ QByteArray Unpack(int mode, const QByteArray& member) {
   return out;
 }
 
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray Hex(const char* hex) {
+  return QByteArray::fromHex(hex);
+}
 
 std::vector<uint8_t> LzrwPack(const QByteArray& data) {
   std::vector<uint8_t> in(LzrwBufferSize, 0), out(LzrwBufferSize, 0);
@@ -66,7 +68,8 @@ TEST(FastCodec, GoldenBlocks) {
   for (int i = 0; i < 8; ++i)
     expected += Hex("000FEF") + b;
   expected += b + Hex("0014");
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(equal.data()), int(equal.size())).toHex(), expected.toHex());
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(equal.data()), int(equal.size())).toHex(),
+            expected.toHex());
 
   const std::vector<uint8_t> distinct = LzrwPack("0123456789");
   ASSERT_EQ(distinct.size(), 11u);
@@ -97,13 +100,14 @@ TEST(FastCodec, SeventeenthItemGetsANewCommandWord) {
 
 TEST(FastCodec, DamagedBlocksRaise) {
   const std::vector<std::vector<uint8_t>> damaged = {
-      {64, 0x80, 0x00, 0x00},           // copy item cut short
-      {64, 0x80, 0x00, 0x01, 0x00},     // copy from before the output
+      {64, 0x80, 0x00, 0x00},                   // copy item cut short
+      {64, 0x80, 0x00, 0x01, 0x00},             // copy from before the output
       {64, 0x80, 0x00, 0x00, 0xFF, 0xFF, 'x'},  // run past 32768 bytes
-      {64, 0x80},                        // command word cut short
+      {64, 0x80},                               // command word cut short
   };
   for (const auto& block : damaged)
-    EXPECT_THROW(LzrwUnpack(block), ECompressorError) << QByteArray(reinterpret_cast<const char*>(block.data()), int(block.size())).toHex().constData();
+    EXPECT_THROW(LzrwUnpack(block), ECompressorError)
+        << QByteArray(reinterpret_cast<const char*>(block.data()), int(block.size())).toHex().constData();
   std::vector<uint8_t> stored(32770, 0);
   stored[0] = 128;
   EXPECT_THROW(LzrwUnpack(stored), ECompressorError);

@@ -7,15 +7,15 @@
 #include "foundation/win1252.h"
 #include "tests/support/fakes.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 TEST(Round, HalvesGoToTheEvenNeighbour) {
   struct Case {
     double in;
     int64_t out;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-               {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {1e15 + 0.5, 1000000000000000}};
+  } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},     {-1.5, -2},
+               {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {1e15 + 0.5, 1000000000000000}};
   for (const Case& c : cases)
     EXPECT_EQ(Round(c.in), c.out) << c.in;
 }
@@ -36,7 +36,7 @@ TEST(DateTime, EncodesAndDecodesAroundDayZero) {
     int y, m, d;
     double days;
     int dayOfWeek;
-  } cases[] = {{1899, 12, 30, 0, 7}, {1899, 12, 29, -1, 6}, {1900, 1, 1, 2, 2},
+  } cases[] = {{1899, 12, 30, 0, 7},    {1899, 12, 29, -1, 6},    {1900, 1, 1, 2, 2},
                {2000, 2, 29, 36585, 3}, {2026, 12, 13, 46369, 1}, {1, 1, 1, -693593, 2}};
   for (const Case& c : cases) {
     EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.days);
@@ -74,11 +74,20 @@ TEST(Currency, ParsesDecimalsExactly) {
     bool ok;
     int64_t raw;
   } cases[] = {
-      {"12.3456", true, 123456},   {"-0.5", true, -5000},       {"0,1", true, 1000},
-      {" 7 ", true, 70000},        {"1.23455", true, 12346},    {"1.23445", true, 12344},
-      {"1.234451", true, 12345},   {"+3", true, 30000},         {".5", true, 5000},
-      {"", false, 0},              {"-", false, 0},             {"1.2.3", false, 0},
-      {"12a", false, 0},           {"922337203685477.5807", true, INT64_MAX},
+      {"12.3456", true, 123456},
+      {"-0.5", true, -5000},
+      {"0,1", true, 1000},
+      {" 7 ", true, 70000},
+      {"1.23455", true, 12346},
+      {"1.23445", true, 12344},
+      {"1.234451", true, 12345},
+      {"+3", true, 30000},
+      {".5", true, 5000},
+      {"", false, 0},
+      {"-", false, 0},
+      {"1.2.3", false, 0},
+      {"12a", false, 0},
+      {"922337203685477.5807", true, INT64_MAX},
       {"922337203685477.5808", false, 0},
   };
   for (const Case& c : cases) {
@@ -120,7 +129,7 @@ TEST(Win1252, RoundTripsEveryByte) {
 TEST(RandomBetween, StaysInRangeAndRejectsHugeRanges) {
   TScriptedRandom random{0, 11, 99};
   EXPECT_EQ(RandomBetween(random, 5, 5), 5);
-  EXPECT_EQ(RandomBetween(random, -3, 3), 1);  // -3 + 11 % 7
+  EXPECT_EQ(RandomBetween(random, -3, 3), 1);   // -3 + 11 % 7
   EXPECT_EQ(RandomBetween(random, 1, 10), 10);  // 1 + 99 % 10
   TRandomSource seeded(42);
   for (int i = 0; i < 1000; ++i) {
