@@ -78,10 +78,19 @@ qsizetype DecodeReference(QStringView text, qsizetype at, QString& out) {
 }
 }  // namespace
 
-void XmlEscapeAppend(QString& out, QStringView text) {
+namespace {
+void Escape(QString& out, QStringView text, bool attribute) {
   out.reserve(out.size() + text.size());
-  ForEachSanitized(text, [&out](char16_t c) {
+  ForEachSanitized(text, [&out, attribute](char16_t c) {
     switch (c) {
+      case u'\t':
+      case u'\n':
+      case u'\r':
+        if (attribute)
+          out.append(c == u'\t' ? u"&#9;" : c == u'\n' ? u"&#10;" : u"&#13;");
+        else
+          out.append(QChar(c));
+        break;
       case u'&':
         out.append(u"&amp;");
         break;
@@ -102,6 +111,11 @@ void XmlEscapeAppend(QString& out, QStringView text) {
     }
   });
 }
+}  // namespace
+
+void XmlEscapeAppend(QString& out, QStringView text) { Escape(out, text, false); }
+
+void XmlEscapeAttributeAppend(QString& out, QStringView text) { Escape(out, text, true); }
 
 QString XmlEscape(QStringView text) {
   if (XmlNeedsNoEscape(text))

@@ -10,6 +10,9 @@
 // ill-formed and conforming peers reject it.
 QString XmlEscape(QStringView text);
 void XmlEscapeAppend(QString& out, QStringView text);
+// For attribute values, tab, line feed and carriage return also become character
+// references: conforming readers would turn them into spaces.
+void XmlEscapeAttributeAppend(QString& out, QStringView text);
 
 // Code units outside the XML character set replaced by U+FFFD, nothing else changed
 // (for content written inside CDATA sections).

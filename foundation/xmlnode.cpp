@@ -30,7 +30,7 @@ QString TXMLAttribute::AsString() const {
 void TXMLAttribute::ToStringBuilder(QString& builder) const {
   builder += FName;
   builder += u"=\"";
-  XmlEscapeAppend(builder, FValue);
+  XmlEscapeAttributeAppend(builder, FValue);
   builder += u'"';
 }
 
