@@ -8,8 +8,8 @@ void ListFilesRecursive(const QString& folder, bool recurse, QStringList& list) 
   if (!base.endsWith(u'/') && !base.endsWith(QDir::separator()))
     base += u'/';
   QDir dir(base);
-  const QFileInfoList entries =
-      dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+  const QFileInfoList entries = dir.entryInfoList(
+      QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
   for (const QFileInfo& entry : entries) {
     QString name = entry.fileName();
     if (name.startsWith(u'.') || entry.isSymLink())

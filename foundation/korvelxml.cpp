@@ -58,7 +58,9 @@ void TKorvelXml::Clear() {
   FXmlRoot = FXmlDoc->Document();
 }
 
-bool TKorvelXml::IsEmpty() const { return FXmlDoc->Document()->Nodes().Count() == 0; }
+bool TKorvelXml::IsEmpty() const {
+  return FXmlDoc->Document()->Nodes().Count() == 0;
+}
 
 void TKorvelXml::Loaded(bool complete) {
   if (!complete) {
@@ -89,9 +91,13 @@ void TKorvelXml::SaveToStream(QIODevice& stream) const {
   FXmlDoc->SaveToStream(stream);
 }
 
-void TKorvelXml::SaveToFile(const QString& name) const { FXmlDoc->SaveToFile(name, false); }
+void TKorvelXml::SaveToFile(const QString& name) const {
+  FXmlDoc->SaveToFile(name, false);
+}
 
-QString TKorvelXml::AsUnicodeString() const { return FXmlDoc->AsString(); }
+QString TKorvelXml::AsUnicodeString() const {
+  return FXmlDoc->AsString();
+}
 
 TXMLNode* TKorvelXml::AddGroup(TXMLNode* node, const QString& id) {
   TXMLNode* group = node->Nodes().Add(Group);
@@ -99,11 +105,17 @@ TXMLNode* TKorvelXml::AddGroup(TXMLNode* node, const QString& id) {
   return group;
 }
 
-TXMLNode* TKorvelXml::GetGroup(TXMLNode* node, const QString& id) const { return ChildById(node, Group, id); }
+TXMLNode* TKorvelXml::GetGroup(TXMLNode* node, const QString& id) const {
+  return ChildById(node, Group, id);
+}
 
-bool TKorvelXml::NodeExists(TXMLNode* node, const QString& id) const { return FindItem(node, id) != nullptr; }
+bool TKorvelXml::NodeExists(TXMLNode* node, const QString& id) const {
+  return FindItem(node, id) != nullptr;
+}
 
-TXMLNode* TKorvelXml::FindItem(TXMLNode* node, const QString& id) const { return ChildById(node, Item, id); }
+TXMLNode* TKorvelXml::FindItem(TXMLNode* node, const QString& id) const {
+  return ChildById(node, Item, id);
+}
 
 TXMLNode* TKorvelXml::AddItem(TXMLNode* node, const QString& id, const char* type) {
   TXMLNode* item = node->Nodes().Add(Item);
@@ -112,7 +124,8 @@ TXMLNode* TKorvelXml::AddItem(TXMLNode* node, const QString& id, const char* typ
   return item;
 }
 
-TXMLNode* TKorvelXml::AddStringItem(TXMLNode* node, const QString& id, const QString& value, bool notIfEmpty) {
+TXMLNode* TKorvelXml::AddStringItem(TXMLNode* node, const QString& id, const QString& value,
+                                    bool notIfEmpty) {
   if (value.isEmpty() && notIfEmpty)
     return nullptr;
   TXMLNode* item = AddItem(node, id, "String");
@@ -213,7 +226,9 @@ QString TKorvelXml::GetItemAsString(TXMLNode* node, const QString& id) const {
   return item ? item->Text() : QString();
 }
 
-QString TKorvelXml::GetItemAsHtml(TXMLNode* node, const QString& id) const { return GetItemAsString(node, id); }
+QString TKorvelXml::GetItemAsHtml(TXMLNode* node, const QString& id) const {
+  return GetItemAsString(node, id);
+}
 
 int32_t TKorvelXml::GetItemAsInteger(TXMLNode* node, const QString& id) const {
   return GetItemAsInteger(node, id, 0);

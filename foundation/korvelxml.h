@@ -17,7 +17,7 @@ class TXMLNode;
 // DocumentLoaded. Readers never raise for missing or malformed values (only for a date
 // component outside 0..65535); loading raises EXmlParseError for a truncated document.
 class TKorvelXml {
-public:
+ public:
   static constexpr int InvariantLocale = 127;
 
   explicit TKorvelXml(int localeId = InvariantLocale);
@@ -79,12 +79,12 @@ public:
   TDateTime GetItemAsTime(TXMLNode* node, const QString& id) const;  // on the clock's current date
   QString GetItemAsBinaryItemString(TXMLNode* node, const QString& id) const;
 
-protected:
+ protected:
   // Called at the end of every load; message classes find their root and groups here
   // and must cope with them missing.
   virtual void DocumentLoaded() {}
 
-private:
+ private:
   TXMLNode* AddItem(TXMLNode* node, const QString& id, const char* type);
   TXMLNode* FindItem(TXMLNode* node, const QString& id) const;
   void Loaded(bool complete);

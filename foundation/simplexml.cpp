@@ -10,7 +10,9 @@ TSimpleXML::TSimpleXML()
 
 TSimpleXML::~TSimpleXML() = default;
 
-void TSimpleXML::Clear() { FDocument->Nodes().Clear(); }
+void TSimpleXML::Clear() {
+  FDocument->Nodes().Clear();
+}
 
 QString TSimpleXML::Declaration(const QString& encoding) const {
   QString s = QStringLiteral("<?xml version=\"");
@@ -28,7 +30,9 @@ QString TSimpleXML::AsString() const {
   return s;
 }
 
-QString TSimpleXML::AsFormattedString() const { return Declaration(FEncoding) + FDocument->Nodes().AsFormattedString(); }
+QString TSimpleXML::AsFormattedString() const {
+  return Declaration(FEncoding) + FDocument->Nodes().AsFormattedString();
+}
 
 void TSimpleXML::ToStringBuilder(QString& builder) const {
   builder += Declaration(FEncoding);
@@ -37,11 +41,17 @@ void TSimpleXML::ToStringBuilder(QString& builder) const {
   builder += QChar(0);
 }
 
-TXMLNode* TSimpleXML::SelectSingleNode(QStringView path) const { return FDocument->SelectSingleNode(path); }
+TXMLNode* TSimpleXML::SelectSingleNode(QStringView path) const {
+  return FDocument->SelectSingleNode(path);
+}
 
-TXMLNode* TSimpleXML::FindNode(QStringView path) const { return FDocument->FindNode(path); }
+TXMLNode* TSimpleXML::FindNode(QStringView path) const {
+  return FDocument->FindNode(path);
+}
 
-void TSimpleXML::FindNodeName(QStringView name, TXMLNodeList& list) const { FDocument->FindNodeName(name, list); }
+void TSimpleXML::FindNodeName(QStringView name, TXMLNodeList& list) const {
+  FDocument->FindNodeName(name, list);
+}
 
 TXMLAttribute* TSimpleXML::FindAttribute(QStringView path, QStringView name) const {
   TXMLNode* node = FindNode(path);

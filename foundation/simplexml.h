@@ -18,7 +18,7 @@ enum class TXmlEncoding { Utf8, Utf16LE, Utf16BE, Ansi };
 // reading and writing rules. Everything it writes is escaped, so its output is
 // well-formed XML.
 class TSimpleXML {
-public:
+ public:
   // Elements nested deeper than this are refused: no message of ours comes near it, and
   // a hostile peer must not make the reader work without bound.
   static constexpr int MaxDepth = 512;
@@ -45,8 +45,8 @@ public:
   bool LoadFromFile(const QString& name, TXmlEncoding encoding);
   bool LoadFromStream(QIODevice& stream);  // from the current position to the end
 
-  QString AsString() const;           // declaration, CR LF, compact nodes
-  QString AsFormattedString() const;  // declaration, CR LF, one element a line
+  QString AsString() const;                      // declaration, CR LF, compact nodes
+  QString AsFormattedString() const;             // declaration, CR LF, one element a line
   void ToStringBuilder(QString& builder) const;  // AsString and a final NUL
 
   // Saving writes the byte-order mark, then the text with every line break as CR LF and a
@@ -62,7 +62,7 @@ public:
   TXMLAttribute* FindAttribute(QStringView path, QStringView name) const;
   QString FindAttributeAsString(QStringView path, QStringView name) const;
 
-private:
+ private:
   bool Parse(QStringView text);
   QString Declaration(const QString& encoding) const;
   QByteArray Encode(TXmlEncoding encoding, bool formatted) const;

@@ -90,8 +90,8 @@ QString DecodeText(const QByteArray& bytes, std::optional<TXmlEncoding> given) {
   if (bytes.size() >= 2 && bytes[0] == 0 && bytes[1] == '<')
     return Decode(QStringConverter::Utf16BE, bytes);
   QString declared = DeclaredEncoding(bytes);
-  static const char* const ansiNames[] = {"windows-1252", "cp1252", "iso-8859-1", "latin1",
-                                          "latin-1", "us-ascii", "ascii"};
+  static const char* const ansiNames[] = {"windows-1252", "cp1252",   "iso-8859-1", "latin1",
+                                          "latin-1",      "us-ascii", "ascii"};
   for (const char* name : ansiNames)
     if (declared == QLatin1String(name))
       return FromWin1252(bytes);

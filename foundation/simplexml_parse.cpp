@@ -216,4 +216,6 @@ bool TSimpleXML::Parse(QStringView text) {
   return complete;
 }
 
-bool TSimpleXML::LoadFromString(QStringView text) { return Parse(text); }
+bool TSimpleXML::LoadFromString(QStringView text) {
+  return Parse(text);
+}

@@ -7,7 +7,9 @@
 #include <string>
 
 namespace {
-char16_t FoldAZ(char16_t c) { return c >= u'a' && c <= u'z' ? c - 32 : c; }
+char16_t FoldAZ(char16_t c) {
+  return c >= u'a' && c <= u'z' ? c - 32 : c;
+}
 }  // namespace
 
 TXmlFormatSettings& XmlGlobalFormatSettings() {
@@ -115,7 +117,9 @@ bool TryXmlStrToFloat(QStringView text, const TXmlFormatSettings& settings, doub
   return true;
 }
 
-bool XmlStrIsTrue(QStringView text) { return SameXmlName(text, u"true"); }
+bool XmlStrIsTrue(QStringView text) {
+  return SameXmlName(text, u"true");
+}
 
 QString XmlFloatToStr(double value, const TXmlFormatSettings& settings) {
   if (std::isnan(value))

@@ -7,13 +7,13 @@
 // a truncated message, a date component out of range. Raised on whatever thread parses,
 // so callers catch it there.
 class EXmlParseError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // A file or stream that cannot be read or written.
 class EXmlFileError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 

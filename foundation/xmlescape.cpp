@@ -3,8 +3,12 @@
 namespace {
 constexpr char16_t Replacement = 0xFFFD;
 
-bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHigh(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLow(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 // A single code unit that is legal on its own (surrogates are judged in pairs by the callers).
 bool IsLegalUnit(char16_t c) {
@@ -41,8 +45,11 @@ qsizetype DecodeReference(QStringView text, qsizetype at, QString& out) {
     const char16_t* name;
     qsizetype length;
     char16_t value;
-  } entities[] = {{u"&amp;", 5, u'&'}, {u"&lt;", 4, u'<'}, {u"&gt;", 4, u'>'},
-                  {u"&apos;", 6, u'\''}, {u"&quot;", 6, u'"'}};
+  } entities[] = {{u"&amp;", 5, u'&'},
+                  {u"&lt;", 4, u'<'},
+                  {u"&gt;", 4, u'>'},
+                  {u"&apos;", 6, u'\''},
+                  {u"&quot;", 6, u'"'}};
   QStringView rest = text.mid(at);
   for (const auto& e : entities)
     if (rest.startsWith(QStringView(e.name, e.length))) {
@@ -113,9 +120,13 @@ void Escape(QString& out, QStringView text, bool attribute) {
 }
 }  // namespace
 
-void XmlEscapeAppend(QString& out, QStringView text) { Escape(out, text, false); }
+void XmlEscapeAppend(QString& out, QStringView text) {
+  Escape(out, text, false);
+}
 
-void XmlEscapeAttributeAppend(QString& out, QStringView text) { Escape(out, text, true); }
+void XmlEscapeAttributeAppend(QString& out, QStringView text) {
+  Escape(out, text, true);
+}
 
 QString XmlEscape(QStringView text) {
   if (XmlNeedsNoEscape(text))

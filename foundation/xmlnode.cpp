@@ -19,7 +19,9 @@ int32_t TXMLAttribute::ValueAsInteger() const {
   return TryXmlStrToInt(FValue, v) ? v : 0;
 }
 
-bool TXMLAttribute::ValueAsBoolean() const { return XmlStrIsTrue(FValue); }
+bool TXMLAttribute::ValueAsBoolean() const {
+  return XmlStrIsTrue(FValue);
+}
 
 QString TXMLAttribute::AsString() const {
   QString s;
@@ -34,7 +36,9 @@ void TXMLAttribute::ToStringBuilder(QString& builder) const {
   builder += u'"';
 }
 
-TXMLAttribute* TXMLAttributes::Add() { return FItems.emplace_back(std::make_unique<TXMLAttribute>()).get(); }
+TXMLAttribute* TXMLAttributes::Add() {
+  return FItems.emplace_back(std::make_unique<TXMLAttribute>()).get();
+}
 
 TXMLAttribute* TXMLAttributes::AddAttribute(const QString& name, const QString& value) {
   return FItems.emplace_back(std::make_unique<TXMLAttribute>(name, value)).get();
@@ -81,7 +85,9 @@ void TXMLAttributes::ToStringBuilder(QString& builder) const {
 
 // --- node collections ---
 
-TXMLNodes::~TXMLNodes() { Clear(); }
+TXMLNodes::~TXMLNodes() {
+  Clear();
+}
 
 // Frees the subtree without recursion, so a document nested thousands deep cannot
 // exhaust the stack: each node is emptied of its children before it is destroyed.
@@ -97,7 +103,9 @@ void TXMLNodes::Clear() {
   }
 }
 
-TXMLNode* TXMLNodes::Add() { return Add(QString()); }
+TXMLNode* TXMLNodes::Add() {
+  return Add(QString());
+}
 
 TXMLNode* TXMLNodes::Add(const QString& name) {
   return FItems.emplace_back(std::make_unique<TXMLNode>(name, FNode)).get();
@@ -109,7 +117,9 @@ TXMLNode* TXMLNodes::Add(const QString& name, const QString& text) {
   return node;
 }
 
-TXMLNode* TXMLNodes::AddFirst() { return AddFirst(QString()); }
+TXMLNode* TXMLNodes::AddFirst() {
+  return AddFirst(QString());
+}
 
 TXMLNode* TXMLNodes::AddFirst(const QString& name) {
   return FItems.insert(FItems.begin(), std::make_unique<TXMLNode>(name, FNode))->get();
@@ -153,9 +163,13 @@ TXMLNode::TXMLNode(QString name, TXMLNode* parent) : FName(std::move(name)), FNo
 
 TXMLNode::~TXMLNode() = default;
 
-QString TXMLNode::Text() const { return XmlUnescape(FText); }
+QString TXMLNode::Text() const {
+  return XmlUnescape(FText);
+}
 
-void TXMLNode::SetText(QStringView text) { FText = XmlEscape(text); }
+void TXMLNode::SetText(QStringView text) {
+  FText = XmlEscape(text);
+}
 
 int TXMLNode::Level() const {
   int level = 1;

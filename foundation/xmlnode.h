@@ -14,7 +14,7 @@ struct TXmlFormatSettings;
 
 // One attribute of an element. The value is held raw; the writer escapes it.
 class TXMLAttribute {
-public:
+ public:
   TXMLAttribute() = default;
   TXMLAttribute(QString name, QString value) : FName(std::move(name)), FValue(std::move(value)) {}
 
@@ -27,14 +27,14 @@ public:
   QString AsString() const;        // Name="escaped value"
   void ToStringBuilder(QString& builder) const;
 
-private:
+ private:
   QString FName;
   QString FValue;
 };
 
 // The ordered attributes of one element; duplicate names are kept, look-ups find the first.
 class TXMLAttributes {
-public:
+ public:
   TXMLAttribute* Add();
   TXMLAttribute* AddAttribute(const QString& name, const QString& value);
   TXMLAttribute* AddAttribute(const QString& name, const char* value);
@@ -47,13 +47,13 @@ public:
   QString AsString() const;
   void ToStringBuilder(QString& builder) const;
 
-private:
+ private:
   std::vector<std::unique_ptr<TXMLAttribute>> FItems;
 };
 
 // The ordered child elements of one node, owned.
 class TXMLNodes {
-public:
+ public:
   explicit TXMLNodes(TXMLNode* owner) : FNode(owner) {}
   TXMLNodes(const TXMLNodes&) = delete;
   TXMLNodes& operator=(const TXMLNodes&) = delete;
@@ -72,7 +72,7 @@ public:
   QString AsString() const;
   QString AsFormattedString() const;
 
-private:
+ private:
   friend class TXMLNode;
   TXMLNode* FNode;
   std::vector<std::unique_ptr<TXMLNode>> FItems;
@@ -80,21 +80,21 @@ private:
 
 // A non-owning list of nodes, the result of a search by name.
 class TXMLNodeList {
-public:
+ public:
   int Count() const { return static_cast<int>(FItems.size()); }
   TXMLNode* GetItem(int index) const;
   void SetItem(int index, TXMLNode* node);
   void Add(TXMLNode* node) { FItems.push_back(node); }
   void Clear() { FItems.clear(); }
 
-private:
+ private:
   std::vector<TXMLNode*> FItems;
 };
 
 // One element of a TSimpleXML tree: a name, attributes, child elements and a text kept
 // in escaped form. Elements with children carry no text when written.
 class TXMLNode {
-public:
+ public:
   explicit TXMLNode(QString name = {}, TXMLNode* parent = nullptr);
   TXMLNode(const TXMLNode&) = delete;
   TXMLNode& operator=(const TXMLNode&) = delete;
@@ -102,8 +102,8 @@ public:
 
   const QString& Name() const { return FName; }
   void SetName(const QString& name) { FName = name; }
-  QString Text() const;                // unescaped
-  void SetText(QStringView text);      // escaped into EncodedText
+  QString Text() const;            // unescaped
+  void SetText(QStringView text);  // escaped into EncodedText
   const QString& EncodedText() const { return FText; }
   void SetEncodedText(const QString& text) { FText = text; }
   TXMLNode* Parent() const { return FParent; }
@@ -163,7 +163,7 @@ public:
   // A time of day on the clock's current date.
   TDateTime NodeAsTime(const QString& path, const QString& key, const QString& value) const;
 
-private:
+ private:
   friend class TXMLNodes;
   QString FText;
   QString FName;

@@ -72,7 +72,9 @@ bool TryXmlDateTimeOf(const TXmlDateParts& p, TDateTime& result) {
   return true;
 }
 
-TXMLAttribute* TXMLNode::FindAttribute(QStringView name) const { return FAttributes.Find(name); }
+TXMLAttribute* TXMLNode::FindAttribute(QStringView name) const {
+  return FAttributes.Find(name);
+}
 
 QString TXMLNode::AttributeAsString(QStringView name) const {
   TXMLAttribute* a = FindAttribute(name);
@@ -181,7 +183,9 @@ bool TXMLNode::NodeAsBoolean(QStringView path) const {
   return n && XmlStrIsTrue(n->Text());
 }
 
-double TXMLNode::NodeAsFloat(QStringView path) const { return NodeAsFloat(path, XmlGlobalFormatSettings()); }
+double TXMLNode::NodeAsFloat(QStringView path) const {
+  return NodeAsFloat(path, XmlGlobalFormatSettings());
+}
 
 double TXMLNode::NodeAsFloat(QStringView path, const TXmlFormatSettings& settings) const {
   return FloatOf(FindNode(path), settings, 0);
@@ -246,7 +250,8 @@ double TXMLNode::NodeAsFloat(const QString& path, const QString& key, const QStr
   return NodeAsFloat(path, key, value, XmlGlobalFormatSettings(), 0.0);
 }
 
-double TXMLNode::NodeAsFloat(const QString& path, const QString& key, const QString& value, double def) const {
+double TXMLNode::NodeAsFloat(const QString& path, const QString& key, const QString& value,
+                             double def) const {
   return NodeAsFloat(path, key, value, XmlGlobalFormatSettings(), def);
 }
 

@@ -7,19 +7,19 @@
 #include "foundation/xmlnode.h"
 #include "tests/support/fakes.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
-#include <gtest/gtest.h>
 
 namespace {
 const QString Decl = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
 
 // A message class as the links write them: a root element and one envelope group.
 class TTestMessage : public TKorvelXml {
-public:
+ public:
   using TKorvelXml::TKorvelXml;
   TXMLNode* Header = nullptr;
   int LoadedCount = 0;
@@ -29,7 +29,7 @@ public:
     Header = AddGroup(XmlRoot(), u"Header"_qs);
   }
 
-protected:
+ protected:
   void DocumentLoaded() override {
     ++LoadedCount;
     SetXmlRoot(XmlDoc()->FindNode(u"KORVELXML"_qs));
@@ -69,11 +69,12 @@ TEST(KorvelXml, WritesTheVocabularyOfEachType) {
        [](TKorvelXml& k, TXMLNode* n) {
          k.AddDateTimeItem(n, u"Created"_qs, EncodeDate(2025, 3, 7) + EncodeTime(14, 5, 9, 120));
        },
-       u"<ITEM ID=\"Created\" TYPE=\"DateTime\"><DATETIME Y=\"2025\" MM=\"3\" D=\"7\" H=\"14\" M=\"5\" S=\"9\" "
+       u"<ITEM ID=\"Created\" TYPE=\"DateTime\"><DATETIME Y=\"2025\" MM=\"3\" D=\"7\" H=\"14\" M=\"5\" "
+       u"S=\"9\" "
        "MS=\"120\" /></ITEM>"_qs},
-      {"noon of day zero",
-       [](TKorvelXml& k, TXMLNode* n) { k.AddDateTimeItem(n, u"Sent"_qs, 0.5); },
-       u"<ITEM ID=\"Sent\" TYPE=\"DateTime\"><DATETIME Y=\"1899\" MM=\"12\" D=\"30\" H=\"12\" M=\"0\" S=\"0\" "
+      {"noon of day zero", [](TKorvelXml& k, TXMLNode* n) { k.AddDateTimeItem(n, u"Sent"_qs, 0.5); },
+       u"<ITEM ID=\"Sent\" TYPE=\"DateTime\"><DATETIME Y=\"1899\" MM=\"12\" D=\"30\" H=\"12\" M=\"0\" "
+       u"S=\"0\" "
        "MS=\"0\" /></ITEM>"_qs},
       {"time drops the date",
        [](TKorvelXml& k, TXMLNode* n) { k.AddTimeItem(n, u"Start"_qs, 45000 + EncodeTime(9, 30, 0, 0)); },
@@ -91,7 +92,8 @@ TEST(KorvelXml, WritesTheVocabularyOfEachType) {
          k.AddIntegerItem(g, u"Hi"_qs, 2);
          k.AddIntegerItem(g, u"Lo"_qs, 1);
        },
-       u"<GROUP ID=\"Version\"><ITEM ID=\"Hi\" TYPE=\"Integer\">2</ITEM><ITEM ID=\"Lo\" TYPE=\"Integer\">1</ITEM>"
+       u"<GROUP ID=\"Version\"><ITEM ID=\"Hi\" TYPE=\"Integer\">2</ITEM><ITEM ID=\"Lo\" "
+       u"TYPE=\"Integer\">1</ITEM>"
        "</GROUP>"_qs},
       {"empty string written on request",
        [](TKorvelXml& k, TXMLNode* n) { k.AddStringItem(n, u"Note"_qs, u""_qs, false); },
@@ -114,14 +116,28 @@ TEST(KorvelXml, FloatsHaveFifteenDigitsAndTheirNotation) {
     double value;
     const char* text;
   } cases[] = {
-      {1.5, "1.5"},           {0.1, "0.1"},         {0.0001, "0.0001"},     {100, "100"},
-      {1e-5, "1E-5"},         {1e20, "1E20"},       {1.5e-7, "1.5E-7"},     {0, "0"},
-      {-2.25, "-2.25"},       {-1e-5, "-1E-5"},     {1.0 / 3, "0.333333333333333"},
-      {2.0 / 3, "0.666666666666667"},                 {123456789012345, "123456789012345"},
-      {1e15, "1E15"},         {999999999999999.9, "1E15"},                {1234567890123456789.0, "1.23456789012346E18"},
-      {0.00012345, "0.00012345"},                     {0.000099999, "9.9999E-5"},
-      {1e-300, "1E-300"},     {-1.7e308, "-1.7E308"},
-      {12.5e3, "12500"},      {0.1 + 0.2, "0.3"},
+      {1.5, "1.5"},
+      {0.1, "0.1"},
+      {0.0001, "0.0001"},
+      {100, "100"},
+      {1e-5, "1E-5"},
+      {1e20, "1E20"},
+      {1.5e-7, "1.5E-7"},
+      {0, "0"},
+      {-2.25, "-2.25"},
+      {-1e-5, "-1E-5"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {123456789012345, "123456789012345"},
+      {1e15, "1E15"},
+      {999999999999999.9, "1E15"},
+      {1234567890123456789.0, "1.23456789012346E18"},
+      {0.00012345, "0.00012345"},
+      {0.000099999, "9.9999E-5"},
+      {1e-300, "1E-300"},
+      {-1.7e308, "-1.7E308"},
+      {12.5e3, "12500"},
+      {0.1 + 0.2, "0.3"},
   };
   for (int locale : {1033, 127}) {
     for (const auto& c : cases) {
@@ -146,7 +162,9 @@ TEST(KorvelXml, EveryTypeRoundTrips) {
   const TDateTime dates[] = {EncodeDate(2025, 3, 7) + EncodeTime(14, 5, 9, 120),
                              EncodeDate(1, 1, 1) + EncodeTime(0, 0, 0, 1),
                              EncodeDate(9999, 12, 31) + EncodeTime(23, 59, 59, 999),
-                             EncodeDate(2024, 2, 29), ComposeDateTime(-1, EncodeTime(6, 0, 0, 0)), 0.5};
+                             EncodeDate(2024, 2, 29),
+                             ComposeDateTime(-1, EncodeTime(6, 0, 0, 0)),
+                             0.5};
   const TDateTime times[] = {0, EncodeTime(9, 30, 0, 0), EncodeTime(23, 59, 59, 999), EncodeTime(0, 0, 0, 1)};
   QByteArray bytes;
   for (int i = 0; i < 300; ++i)
@@ -253,9 +271,12 @@ TEST(KorvelXml, PinnedNonRoundTrips) {
 TEST(KorvelXml, ReadersMatchIdsIgnoringCaseAndNeverCheckTheType) {
   TKorvelXml doc;
   doc.LoadFromString(
-      u"<R><ITEM ID=\"Name\" TYPE=\"Integer\">Ann</ITEM><ITEM ID=\"b1\">TRUE</ITEM><ITEM ID=\"b2\">True</ITEM>"
-      "<ITEM ID=\"b3\">1</ITEM><ITEM ID=\"b4\">yes</ITEM><ITEM ID=\"n\">12x</ITEM><ITEM ID=\"Name\">Bob</ITEM>"
-      "<ITEM ID=\"dt\"><X MM=\"0\" H=\"9\" M=\"30\"/></ITEM><ITEM ID=\"bad\"><X Y=\"2025\" MM=\"2\" D=\"30\"/></ITEM>"
+      u"<R><ITEM ID=\"Name\" TYPE=\"Integer\">Ann</ITEM><ITEM ID=\"b1\">TRUE</ITEM><ITEM "
+      u"ID=\"b2\">True</ITEM>"
+      "<ITEM ID=\"b3\">1</ITEM><ITEM ID=\"b4\">yes</ITEM><ITEM ID=\"n\">12x</ITEM><ITEM "
+      "ID=\"Name\">Bob</ITEM>"
+      "<ITEM ID=\"dt\"><X MM=\"0\" H=\"9\" M=\"30\"/></ITEM><ITEM ID=\"bad\"><X Y=\"2025\" MM=\"2\" "
+      "D=\"30\"/></ITEM>"
       "<ITEM ID=\"big\"><X D=\"70000\"/></ITEM><GROUP ID=\"G\"/></R>"_qs);
   TXMLNode* r = doc.XmlDoc()->FindNode(u"R"_qs);
   EXPECT_EQ(doc.GetItemAsString(r, u"name"_qs), u"Ann"_qs);

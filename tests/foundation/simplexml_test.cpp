@@ -8,11 +8,11 @@
 #include "foundation/xmlnode.h"
 #include "tests/support/fakes.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 
 namespace {
 // name[attr=value;...]'text'{children}: enough to compare whole trees in one string.
@@ -96,9 +96,9 @@ TEST(SimpleXml, ReportsWhetherTheDocumentWasComplete) {
     QString in;
     bool complete;
   } cases[] = {
-      {u""_qs, true},          {u"plain text"_qs, true},  {u"<a/>"_qs, true},
-      {u"<a></a>"_qs, true},   {u"<a>"_qs, false},        {u"<a><b/>"_qs, false},
-      {u"<a/><b"_qs, false},   {u"<a><!-- x"_qs, false},  {u"<a><![CDATA[x]]"_qs, false},
+      {u""_qs, true},           {u"plain text"_qs, true},     {u"<a/>"_qs, true},
+      {u"<a></a>"_qs, true},    {u"<a>"_qs, false},           {u"<a><b/>"_qs, false},
+      {u"<a/><b"_qs, false},    {u"<a><!-- x"_qs, false},     {u"<a><![CDATA[x]]"_qs, false},
       {u"<a t=\"x>"_qs, false}, {u"<a><b></b></a"_qs, false},
   };
   for (const auto& c : cases) {
@@ -112,7 +112,9 @@ TEST(SimpleXml, RefusesEmptyMarkupAndDeepNesting) {
     TSimpleXML doc;
     EXPECT_THROW(doc.LoadFromString(text), EXmlParseError) << text.toStdString();
   }
-  auto nested = [](int depth) { return QString(u"<x>"_qs).repeated(depth) + QString(u"</x>"_qs).repeated(depth); };
+  auto nested = [](int depth) {
+    return QString(u"<x>"_qs).repeated(depth) + QString(u"</x>"_qs).repeated(depth);
+  };
   TSimpleXML ok;
   EXPECT_TRUE(ok.LoadFromString(nested(TSimpleXML::MaxDepth)));
   TSimpleXML deep;
@@ -266,8 +268,11 @@ TEST(SimpleXml, PathsTakeTheFirstMatchWithoutBacktracking) {
   struct Case2 {
     QString path;
     QString found;
-  } finds[] = {{u"R\\GROUP\\ITEM"_qs, u"1"_qs}, {u"r\\a\\c"_qs, u"-"_qs}, {u"R\\A\\B"_qs, u""_qs},
-               {u"R\\"_qs, u"-"_qs},          {u"X"_qs, u"-"_qs}};
+  } finds[] = {{u"R\\GROUP\\ITEM"_qs, u"1"_qs},
+               {u"r\\a\\c"_qs, u"-"_qs},
+               {u"R\\A\\B"_qs, u""_qs},
+               {u"R\\"_qs, u"-"_qs},
+               {u"X"_qs, u"-"_qs}};
   for (const auto& c : finds) {
     TXMLNode* n = doc.FindNode(c.path);
     EXPECT_EQ(n ? n->Text() : u"-"_qs, c.found) << c.path.toStdString();
@@ -373,9 +378,7 @@ TEST(SimpleXml, SavesWithMarkAndCrLfAndCutsTheStreamAfterIt) {
 
 TEST(SimpleXml, LoadsByMarkThenDeclarationThenUtf8WithAnsiFallback) {
   const QString name = u"Müller €"_qs;
-  auto wrap = [](const QByteArray& decl, const QByteArray& body) {
-    return decl + "<n>" + body + "</n>";
-  };
+  auto wrap = [](const QByteArray& decl, const QByteArray& body) { return decl + "<n>" + body + "</n>"; };
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -386,8 +389,7 @@ TEST(SimpleXml, LoadsByMarkThenDeclarationThenUtf8WithAnsiFallback) {
       {"declared Windows-1252", wrap("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "M\xFCller \x80")},
       {"declared ISO-8859-1 read as Windows-1252", wrap("<?xml encoding='ISO-8859-1'?>", "M\xFCller \x80")},
       {"UTF-16 LE mark",
-       QByteArray("\xFF\xFE", 2) +
-           QByteArray(reinterpret_cast<const char*>(u"<n>Müller €</n>"), 2 * 15)},
+       QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"<n>Müller €</n>"), 2 * 15)},
   };
   for (const auto& c : cases) {
     QBuffer buffer;
@@ -404,7 +406,8 @@ TEST(SimpleXml, FilesRoundTripInEveryEncoding) {
   TSimpleXML doc;
   TXMLNode* a = doc.Document()->Nodes().Add(u"A"_qs);
   a->Nodes().Add(u"B"_qs, u"Łódź & Müller"_qs)->Attributes().AddAttribute(u"k"_qs, u"v<1>"_qs);
-  for (auto encoding : {TXmlEncoding::Utf8, TXmlEncoding::Utf16LE, TXmlEncoding::Utf16BE, TXmlEncoding::Ansi}) {
+  for (auto encoding :
+       {TXmlEncoding::Utf8, TXmlEncoding::Utf16LE, TXmlEncoding::Utf16BE, TXmlEncoding::Ansi}) {
     for (bool formatted : {false, true}) {
       QString name = dir.filePath(u"f.xml"_qs);
       doc.SaveToFile(name, encoding, formatted);

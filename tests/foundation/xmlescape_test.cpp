@@ -13,7 +13,8 @@ struct TEscapeCase {
 TEST(XmlEscape, MarkupCharactersBecomeEntitiesAndIllegalUnitsReplacementCharacters) {
   const QString rep(QChar(0xFFFD));
   const TEscapeCase cases[] = {
-      {"the five markup characters", u"a<b & 'c' \"d\">"_qs, u"a&lt;b &amp; &apos;c&apos; &quot;d&quot;&gt;"_qs},
+      {"the five markup characters", u"a<b & 'c' \"d\">"_qs,
+       u"a&lt;b &amp; &apos;c&apos; &quot;d&quot;&gt;"_qs},
       {"tab, line feed, carriage return stay", u"a\tb\nc\rd"_qs, u"a\tb\nc\rd"_qs},
       {"control character", QString(QChar(1)), rep},
       {"NUL inside text", QString::fromUtf16(u"a\u0000b", 3), u"a"_qs + rep + u"b"_qs},
