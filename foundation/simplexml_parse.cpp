@@ -6,6 +6,8 @@
 #include "foundation/xmlescape.h"
 #include "foundation/xmlnode.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -67,17 +69,42 @@ void ReadDeclaration(QStringView markup, QStringView key, QString& target) {
   target = v.toString();
 }
 
+// Element and attribute names, and short attribute values such as TYPE="Integer", repeat
+// through a message; sharing one copy of each spares most of the allocations of a parse.
+class TNamePool {
+ public:
+  QString Get(QStringView text) {
+    if (text.size() > MaxLength)
+      return text.toString();
+    std::u16string_view key(text.utf16(), static_cast<size_t>(text.size()));
+    auto it = FPool.find(key);
+    if (it != FPool.end())
+      return it->second;
+    QString copy = text.toString();
+    if (FPool.size() < MaxEntries)
+      FPool.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(copy.constData()), key.size()),
+                    copy);
+    return copy;
+  }
+
+ private:
+  static constexpr qsizetype MaxLength = 24;
+  static constexpr size_t MaxEntries = 4096;
+  // Keys view the data of the values, which stay unchanged while the pool lives.
+  std::unordered_map<std::u16string_view, QString> FPool;
+};
+
 // Attributes after the element name: name = value pairs; values double-quoted,
 // single-quoted (both up to the closing quote) or bare (up to white space). Text before
 // an "=" that is no attribute joins the next name, as it always did.
-void ReadAttributes(QStringView rest, TXMLNode* node) {
+void ReadAttributes(QStringView rest, TXMLNode* node, TNamePool& pool) {
   const qsizetype n = rest.size();
   qsizetype p = 0;
   for (;;) {
     qsizetype e = rest.indexOf(u'=', p);
     if (e < 0)
       return;
-    QString name = XmlTrim(rest.sliced(p, e - p)).toString();
+    QString name = pool.Get(XmlTrim(rest.sliced(p, e - p)));
     qsizetype q = e + 1;
     while (q < n && rest[q].unicode() <= 32)
       ++q;
@@ -95,7 +122,7 @@ void ReadAttributes(QStringView rest, TXMLNode* node) {
       value = rest.sliced(q, end - q);
       p = end;
     }
-    node->Attributes().AddAttribute(name, XmlUnescape(value));
+    node->Attributes().AddAttribute(name, value.contains(u'&') ? XmlUnescape(value) : pool.Get(value));
   }
 }
 
@@ -118,6 +145,7 @@ bool TSimpleXML::Parse(QStringView text) {
   static constexpr QStringView CommentStart = u"<!--";
   // Open elements; the root stands at the bottom and is never closed by markup.
   std::vector<TOpenElement> open;
+  TNamePool pool;
   open.push_back({FDocument.get(), 0, false});
   qsizetype pos = 0;
   bool complete = true;
@@ -203,8 +231,8 @@ bool TSimpleXML::Parse(QStringView text) {
         ++nameEnd;
       if (open.size() > static_cast<size_t>(MaxDepth))
         throw EXmlParseError(LoadStr(str::xml::TooDeep).arg(MaxDepth));
-      TXMLNode* child = top.Node->Nodes().Add(markup.left(nameEnd).toString());
-      ReadAttributes(markup.mid(nameEnd), child);
+      TXMLNode* child = top.Node->Nodes().Add(pool.Get(markup.left(nameEnd)));
+      ReadAttributes(markup.mid(nameEnd), child, pool);
       if (!empty)
         open.push_back({child, after, false});
     }
