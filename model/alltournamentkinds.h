@@ -64,6 +64,7 @@
 #include "model/stageentry.h"
 #include "model/submatch.h"
 #include "model/teamplayer.h"
+#include "model/tournament.h"
 #include "model/tournamentday.h"
 #include "model/tournamentfile.h"
 #include "model/tournamentinformation.h"

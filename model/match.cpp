@@ -265,10 +265,12 @@ void TMatch::SetOfficial2(TOfficial* value) {
 void TMatch::SetPlayTime(TDateTime value) {
   if (value == FPlayTime)
     return;
+  // Moving back to the time it had before forgets the previous time.
+  const TDateTime before = PrevPlayTime;
   if (FPlayTime != 0 && UpdatePreviousPlayTime)
     PrevPlayTime = FPlayTime;
   FPlayTime = value;
-  if (value == PrevPlayTime)
+  if (value == before)
     PrevPlayTime = 0;
   SetModified(true);
 }

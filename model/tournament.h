@@ -28,35 +28,34 @@ class TPlayerList;
 // X(item class, kind). Adding a kind here adds its hooks and the recording sink of the tests.
 #define JX_STORAGE_HOOK_KINDS(X)                                                                             \
   X(TDraw, Draw)                                                                                             \
-  X(TEntry, Entry) X(TEvent, Event) X(TPlayer, Player) X(TPlayer, Team) X(TMatch, Match) X(                  \
-      TSubMatch, SubMatch) X(TLink, Link) X(TCourt, Court) X(TCourtType, CourtType) X(TLocation, Location)   \
-      X(TClub, Club) X(TDistrict, District) X(TCountry, Country) X(TTournamentDay, TournamentDay) X(         \
+  X(TEntry, Entry)                                                                                           \
+  X(TEvent, Event) X(TPlayer, Player) X(TPlayer, Team) X(TMatch, Match) X(TSubMatch, SubMatch) X(            \
+      TLink, Link) X(TCourt, Court) X(TCourtType, CourtType) X(TLocation, Location) X(TClub, Club)           \
+      X(TDistrict, District) X(TCountry, Country) X(TTournamentDay, TournamentDay) X(                        \
           TTournamenttime, TournamentTime) X(TOfficial, Official) X(TOfficialfunction, OfficialFunction)     \
           X(TMatchOfficial, MatchOfficial) X(TAvailability, Availability) X(TNote, Note) X(                  \
               TPlayerLevel, PlayerLevel) X(TIncome, Income) X(TPayment, Payment) X(TTeamPlayer, TeamPlayer)  \
-              X(TOrderOfPlay, OrderOfPlay) X(TOrderOfPlayItem, OrderOfPlayItem)                              \
-                  X(TCodeViolation, CodeViolation) X(TWithDrawal, Withdrawal) X(                             \
-                      TMatchWarning, MatchWarning) X(TReplacement, Replacement)                              \
-                      X(TTournamentMessage, TournamentMessage) X(TMessageMatch, MessageMatch) X(             \
-                          TMailTemplate, MailTemplate) X(TLeague, League) X(TEventSubMatch, EventSubMatch)   \
-                          X(TFixtureTemplate, FixtureTemplate) X(TFixtureTemplateItem, FixtureTemplateItem)  \
-                              X(TFixture, Fixture) X(TFixtureItem, FixtureItem) X(                           \
-                                  TEntryFormItem, EntryFormItem) X(TPlayerEntryFormItem,                     \
-                                                                   PlayerEntryFormItem) X(TScoringFormat,    \
-                                                                                          ScoringFormat)     \
-                                  X(TLeagueScoringFormat, LeagueScoringFormat) X(                            \
-                                      TLeagueScoringFormatItem,                                              \
-                                      LeagueScoringFormatItem) X(TDrawFormat, DrawFormat) X(TDrawFormatItem, \
-                                                                                            DrawFormatItem)  \
+              X(TOrderOfPlay, OrderOfPlay) X(TOrderOfPlayItem, OrderOfPlayItem) X(                           \
+                  TCodeViolation, CodeViolation) X(TWithDrawal, Withdrawal) X(TMatchWarning, MatchWarning)   \
+                  X(TReplacement, Replacement) X(TTournamentMessage, TournamentMessage)                      \
+                      X(TMessageMatch, MessageMatch) X(TMailTemplate, MailTemplate) X(TLeague, League) X(    \
+                          TEventSubMatch, EventSubMatch) X(TFixtureTemplate, FixtureTemplate)                \
+                          X(TFixtureTemplateItem, FixtureTemplateItem) X(TFixture, Fixture) X(               \
+                              TFixtureItem,                                                                  \
+                              FixtureItem) X(TEntryFormItem,                                                 \
+                                             EntryFormItem) X(TPlayerEntryFormItem, PlayerEntryFormItem)     \
+                              X(TScoringFormat, ScoringFormat) X(TLeagueScoringFormat, LeagueScoringFormat)  \
+                                  X(TLeagueScoringFormatItem, LeagueScoringFormatItem) X(                    \
+                                      TDrawFormat, DrawFormat) X(TDrawFormatItem, DrawFormatItem)            \
                                       X(TSeedingRule, SeedingRule) X(TSeedingRuleItem, SeedingRuleItem) X(   \
                                           TRankingCategory,                                                  \
                                           RankingCategory) X(TRankingEntry, RankingEntry)                    \
                                           X(TRatingSection, RatingSection) X(TRatingEntry, RatingEntry) X(   \
                                               TPlayerLevelEntry, PlayerLevelEntry) X(TPlayerZRP, PlayerZRP)  \
                                               X(TPlayerUTR, PlayerUTR) X(TEventPrizeMoney, EventPrizeMoney)  \
-                                                  X(TPlayerPrizeMoney, PlayerPrizeMoney) X(                  \
-                                                      TTournamentFile, TournamentFile)                       \
-                                                      X(TTournamentInformation, TournamentInformation)       \
+                                                  X(TPlayerPrizeMoney, PlayerPrizeMoney)                     \
+                                                      X(TTournamentFile, TournamentFile) X(                  \
+                                                          TTournamentInformation, TournamentInformation)     \
                                                           X(TTournamentSchedule, TournamentSchedule) X(      \
                                                               TStage, Stage) X(TStageEntry, StageEntry)      \
                                                               X(TEventSchedule, EventSchedule) X(            \
@@ -69,9 +68,9 @@ class TPlayerList;
 // The owned collections in the order Create makes them: X(collection class, property).
 #define JX_TOURNAMENT_COLLECTIONS(X)                                                                         \
   X(TEntries, Entries)                                                                                       \
-  X(TOnlineEntries, OnlineEntries) X(TLinks, Links) X(TMatches, Matches) X(TSubMatches, SubMatches) X(       \
-      TClubs, Clubs) X(TDistricts, Districts) X(TCountries, Countries) X(TCountries, Counties) X(TPlayers,   \
-                                                                                                 Players)    \
+  X(TOnlineEntries, OnlineEntries)                                                                           \
+  X(TLinks, Links) X(TMatches, Matches) X(TSubMatches, SubMatches) X(TClubs, Clubs) X(                       \
+      TDistricts, Districts) X(TCountries, Countries) X(TCountries, Counties) X(TPlayers, Players)           \
       X(TPlayerLevels, PlayerLevels) X(TParaClasses, ParaClasses) X(TEventPrizeMoneys, EventPrizeMoneys) X(  \
           TPlayerPrizeMoneys, PlayerPrizeMoneys) X(TPlayers, Teams) X(TTeamPlayers, TeamPlayers)             \
           X(TEvents, Events) X(TStages, Stages) X(TStageEntries, StageEntries) X(TLeagues, Leagues) X(       \
