@@ -1,0 +1,14 @@
+#include "model/entryformitem.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TEntryFormItem::TEntryFormItem(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TEntryFormItem::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveEntryFormItem);
+}
+
+void TEntryFormItem::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteEntryFormItem);
+}

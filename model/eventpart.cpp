@@ -1,0 +1,14 @@
+#include "model/eventpart.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TEventPart::TEventPart(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TEventPart::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveEventPart);
+}
+
+void TEventPart::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteEventPart);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/collection.h"
+#include "model/itemlist.h"
+
+// A part of an event placed in an event schedule.
+class TEventPart : public TEntity {
+ public:
+  explicit TEventPart(TCollectionBase* collection);
+
+  void Save();
+  void Delete();
+};
+
+class TEventParts : public TCollection<TEventPart> {
+ public:
+  using TCollection::TCollection;
+};
+
+using TEventPartList = TItemList<TEventPart>;

@@ -1,0 +1,14 @@
+#include "model/eventschedule.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TEventSchedule::TEventSchedule(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TEventSchedule::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveEventSchedule);
+}
+
+void TEventSchedule::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteEventSchedule);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/collection.h"
+#include "model/itemlist.h"
+
+// The schedule of events on a day.
+class TEventSchedule : public TEntity {
+ public:
+  explicit TEventSchedule(TCollectionBase* collection);
+
+  void Save();
+  void Delete();
+};
+
+class TEventSchedules : public TCollection<TEventSchedule> {
+ public:
+  using TCollection::TCollection;
+};
+
+using TEventScheduleList = TItemList<TEventSchedule>;

@@ -1,0 +1,14 @@
+#include "model/eventscheduleitem.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TEventScheduleItem::TEventScheduleItem(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TEventScheduleItem::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveEventScheduleItem);
+}
+
+void TEventScheduleItem::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteEventScheduleItem);
+}

@@ -1,0 +1,14 @@
+#include "model/income.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TIncome::TIncome(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TIncome::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveIncome);
+}
+
+void TIncome::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteIncome);
+}

@@ -1,0 +1,14 @@
+#include "model/league.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TLeague::TLeague(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TLeague::Save() {
+  SaveEntity(this, &TKorvelTransaction::LeagueListSave, TQueueMode::Always, &TTournament::OnSaveLeague);
+}
+
+void TLeague::Delete() {
+  DeleteEntity(this, nullptr, &TKorvelTransaction::LeagueListSave, &TTournament::OnDeleteLeague);
+}

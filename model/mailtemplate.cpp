@@ -1,0 +1,14 @@
+#include "model/mailtemplate.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TMailTemplate::TMailTemplate(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TMailTemplate::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveMailTemplate);
+}
+
+void TMailTemplate::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteMailTemplate);
+}

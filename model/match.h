@@ -1,0 +1,206 @@
+#pragma once
+
+#include "foundation/datetime.h"
+#include "model/collection.h"
+#include "model/matchlist.h"
+
+#include <QString>
+
+class TCourt;
+class TDraw;
+class TEntry;
+class TLink;
+class TLocation;
+class TOfficial;
+class TScoringFormat;
+class TTournamentSchedule;
+class TMatchOfficial;
+class TSubMatch;
+class TCodeViolation;
+class TOrderOfPlayItem;
+class TMessageMatch;
+class TMatchWarning;
+
+// A node of a draw: a position (an entry, a link or a bye) when it has no sources, a match
+// between the occupants of its two sources otherwise; a decided match holds its winner, so
+// it is also the winner's position in the next round.
+class TMatch : public TEntity {
+ public:
+  explicit TMatch(TCollectionBase* collection);
+  ~TMatch() override;
+
+  // ---- life cycle ---------------------------------------------------------------------
+  // Stamps the time, queues or writes the match, files it and the matches it feeds again,
+  // updates the event and hands a changed match to the upload queue.
+  void Save();
+  // Unlinks the node from everything that points at it, then queues or deletes the record
+  // and frees the node.
+  void Delete();
+  // Remembers the state text before an edit; the next Save uploads when it changed.
+  void CacheUpdate();
+  QString StateText() const;
+
+  // ---- references ---------------------------------------------------------------------
+  TMatch* WinnerTo() const { return FWinnerTo; }
+  void SetWinnerTo(TMatch* value) { FWinnerTo = value; }
+  TMatch* LoserTo() const { return FLoserTo; }
+  void SetLoserTo(TMatch* value) { FLoserTo = value; }
+  TMatch* Source1() const { return FSource1; }
+  void SetSource1(TMatch* value) { FSource1 = value; }
+  TMatch* Source2() const { return FSource2; }
+  void SetSource2(TMatch* value) { FSource2 = value; }
+  TDraw* Draw() const { return FDraw; }
+  void SetDraw(TDraw* value);
+  TEntry* Entry() const { return FEntry; }
+  void SetEntry(TEntry* value);
+  TLink* Link() const { return FLink; }
+  void SetLink(TLink* value);
+  TCourt* Court() const { return FCourt; }
+  void SetCourt(TCourt* value);
+  TLocation* Location() const { return FLocation; }
+  void SetLocation(TLocation* value);
+  TOfficial* Official1() const { return FOfficial1; }
+  void SetOfficial1(TOfficial* value);
+  TOfficial* Official2() const { return FOfficial2; }
+  void SetOfficial2(TOfficial* value);
+  TCourt* OrgCourt() const { return FOrgCourt; }
+  void SetOrgCourt(TCourt* value) { FOrgCourt = value; }
+  TTournamentSchedule* TournamentSchedule() const { return FTournamentSchedule; }
+  void SetTournamentSchedule(TTournamentSchedule* value) { FTournamentSchedule = value; }
+  TScoringFormat* ScoringFormat() const { return FScoringFormat; }
+  void SetScoringFormat(TScoringFormat* value) { FScoringFormat = value; }
+
+  TItemList<TMatchOfficial>& MatchOfficials() { return FMatchOfficials; }
+  TItemList<TSubMatch>& SubMatches() { return FSubMatches; }
+  TItemList<TCodeViolation>& CodeViolations() { return FCodeViolations; }
+  TItemList<TOrderOfPlayItem>& OrderOfPlayItems() { return FOrderOfPlayItems; }
+  TItemList<TMessageMatch>& MessageMatches() { return FMessageMatches; }
+  TItemList<TMatchWarning>& MatchWarnings() { return FMatchWarnings; }
+
+  // ---- values with setters --------------------------------------------------------------
+  int32_t Planning() const { return FPlanning; }
+  void SetPlanning(int32_t value);
+  TDateTime PlayTime() const { return FPlayTime; }
+  void SetPlayTime(TDateTime value);
+  int32_t Winner() const { return FWinner; }
+  void SetWinner(int32_t value);
+  int32_t ScoreStatus() const { return FScoreStatus; }
+  void SetScoreStatus(int32_t value);
+  int32_t Duration() const { return FDuration; }
+  void SetDuration(int32_t value) { FDuration = value >= 1000 ? 999 : value; }
+  int32_t Livescore() const { return FLivescore; }
+  void SetLivescore(int32_t value);
+  int32_t VideoStreaming() const { return FVideoStreaming; }
+  void SetVideoStreaming(int32_t value);
+  bool Modified() const { return FModified; }
+  void SetModified(bool value);
+
+  // ---- queries --------------------------------------------------------------------------
+  TEntry* Entry1() const;
+  TEntry* Entry2() const;
+  bool IsMatch() const;
+  bool IsLoser() const;  // the LoserTo of one of its sources
+  bool IsPlayable() const;
+  bool IsConsolation() const { return FPlanning > 100000; }
+  int32_t ParticipantsToCome() const;
+  int32_t ByeCount() const;
+  int32_t MatchDrawType() const;
+  int32_t LineNr() const;
+  bool Completed() const;
+  bool OnCourt() const;
+  TLocation* CalcLocation() const;
+  int32_t EntryMatchesPlayedInTriplePlate() const;
+  // Fills the list with the real matches of a round-robin draw that this position plays.
+  void GetPouleMatches(TMatchList& list) const;
+
+  // ---- clear operations -----------------------------------------------------------------
+  void ClearAll();
+  void ClearEntry();
+  void ClearLink();
+  void ClearSchedule();
+  void ClearPlanning();
+  void ClearMatch(bool clearTime, bool clearResult, bool clearCourt, bool clearPlayer, bool clearLink,
+                  bool clearOfficials);
+  void ClearScores();
+
+  // ---- plain values -------------------------------------------------------------------------
+  TDateTime LastUpdatedUTC = 0;
+  QString ForeignID, Code;
+  TDateTime PrevPlayTime = 0, OrgPlayTime = 0;
+  int32_t ShootOutWinner = 0;
+  TDateTime StartTime = 0, EndTime = 0;
+  int32_t Shuttles = 0;
+  int32_t Status = 0;  // presence bits of the four players
+  int32_t matchOrder = 0;
+  int32_t Stage = 0;
+  int32_t FixtureMatchNr = 0;
+  int32_t TeamLocation = 0;
+  int32_t Highlight = 0;
+  QString Note;
+  TDateTime NoteTimeStamp = 0;
+  bool ScoreSheetPrinted = false, MatchFormPrinted = false, CompositionPrinted = false;
+  bool ShowBye = false;
+  bool ReverseHomeAway = false;
+  bool ForwardLoser = false;
+  int32_t ResultOverride = 0;
+  int32_t ScoringFormat_old = 0;
+  QString Team1ShirtColor, Team1ShortColor, Team2ShirtColor, Team2ShortColor;
+  int32_t RandomTag = 0;
+  int32_t Team1PenaltyPoints = 0, Team2PenaltyPoints = 0, Team1PenaltyPointsRubbers = 0,
+          Team2PenaltyPointsRubbers = 0;
+  TDateTime TeamNominationStartTime = 0, TeamNominationEndTime = 0, TeamNominationStartTimeDoubles = 0,
+            TeamNominationEndTimeDoubles = 0;
+  int32_t RoundNr = 0;
+  QString RoundName;
+  int32_t RoundNameID = 0;
+  int32_t matchNr = 0;
+  bool UpdatePreviousPlayTime = true;
+  bool StoreDrawInfo = false;
+  QString CacheString;
+  int32_t SchedulePriority = 0;
+  // Seven sets of side 1, side 2 and tie-break; a tie-break of -1 means none.
+  int32_t Scores[21] = {};
+  int32_t CalcScores[21] = {};
+
+ private:
+  void UnlinkFromDraw(TDraw* draw);
+  void ClearCellsOfPlay();
+
+  TMatch* FWinnerTo = nullptr;
+  TMatch* FLoserTo = nullptr;
+  TMatch* FSource1 = nullptr;
+  TMatch* FSource2 = nullptr;
+  TDraw* FDraw = nullptr;
+  TEntry* FEntry = nullptr;
+  TLink* FLink = nullptr;
+  TCourt* FCourt = nullptr;
+  TLocation* FLocation = nullptr;
+  TOfficial* FOfficial1 = nullptr;
+  TOfficial* FOfficial2 = nullptr;
+  TCourt* FOrgCourt = nullptr;
+  TTournamentSchedule* FTournamentSchedule = nullptr;
+  TScoringFormat* FScoringFormat = nullptr;
+  int32_t FPlanning = 0;
+  TDateTime FPlayTime = 0;
+  int32_t FWinner = 0;
+  int32_t FScoreStatus = 0;
+  int32_t FDuration = 0;
+  int32_t FLivescore = 0;
+  int32_t FVideoStreaming = 0;
+  bool FModified = false;
+  TItemList<TMatchOfficial> FMatchOfficials;
+  TItemList<TSubMatch> FSubMatches;
+  TItemList<TCodeViolation> FCodeViolations;
+  TItemList<TOrderOfPlayItem> FOrderOfPlayItems;
+  TItemList<TMessageMatch> FMessageMatches;
+  TItemList<TMatchWarning> FMatchWarnings;
+};
+
+class TMatches : public TCollection<TMatch> {
+ public:
+  using TCollection::TCollection;
+  // None for a text that is blank; else the first match with that foreign id, ignoring case.
+  TMatch* ItemByForeignID(const QString& foreignId) const;
+  // `drawId` is a draw's id; none for a planning of 0 or below.
+  TMatch* MatchByDrawPlanning(int32_t drawId, int32_t planning) const;
+};

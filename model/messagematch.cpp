@@ -1,0 +1,23 @@
+#include "model/messagematch.h"
+
+#include "model/entitystore.h"
+#include "model/match.h"
+#include "model/movingsetter.h"
+#include "model/tournament.h"
+
+TMessageMatch::TMessageMatch(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TMessageMatch::Save() {
+  SaveEntity(this, &TKorvelTransaction::MessageMatchListSave, TQueueMode::Once,
+             &TTournament::OnSaveMessageMatch);
+}
+
+void TMessageMatch::Delete() {
+  SetMatch(nullptr);
+  DeleteEntity(this, nullptr, &TKorvelTransaction::MessageMatchListSave, &TTournament::OnDeleteMessageMatch);
+}
+
+void TMessageMatch::SetMatch(TMatch* value) {
+  MoveReference(
+      this, FMatch, value, [](TMatch * match) -> auto& { return match->MessageMatches(); });
+}

@@ -1,0 +1,24 @@
+#include "model/official.h"
+
+#include "model/entitystore.h"
+#include "model/match.h"
+#include "model/tournament.h"
+
+TOfficial::TOfficial(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TOfficial::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveOfficial);
+}
+
+void TOfficial::Delete() {
+  while (!FMatches.IsEmpty()) {
+    TMatch* match = FMatches.Last();
+    if (match->Official2() == this)
+      match->SetOfficial2(nullptr);
+    else if (match->Official1() == this)
+      match->SetOfficial1(nullptr);
+    else
+      FMatches.Remove(match);
+  }
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteOfficial);
+}

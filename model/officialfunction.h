@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/collection.h"
+#include "model/itemlist.h"
+
+// A function an official can hold.
+class TOfficialfunction : public TEntity {
+ public:
+  explicit TOfficialfunction(TCollectionBase* collection);
+
+  void Save();
+  void Delete();
+};
+
+class TOfficialFunctions : public TCollection<TOfficialfunction> {
+ public:
+  using TCollection::TCollection;
+};
+
+using TOfficialfunctionList = TItemList<TOfficialfunction>;

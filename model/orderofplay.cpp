@@ -1,0 +1,14 @@
+#include "model/orderofplay.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TOrderOfPlay::TOrderOfPlay(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TOrderOfPlay::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveOrderOfPlay);
+}
+
+void TOrderOfPlay::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteOrderOfPlay);
+}

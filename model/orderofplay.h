@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/collection.h"
+#include "model/itemlist.h"
+
+// The order of play of one day.
+class TOrderOfPlay : public TEntity {
+ public:
+  explicit TOrderOfPlay(TCollectionBase* collection);
+
+  void Save();
+  void Delete();
+};
+
+class TOrderOfPlays : public TCollection<TOrderOfPlay> {
+ public:
+  using TCollection::TCollection;
+};
+
+using TOrderOfPlayList = TItemList<TOrderOfPlay>;

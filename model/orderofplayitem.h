@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/collection.h"
+#include "model/itemlist.h"
+
+class TMatch;
+
+// One cell of an order of play.
+class TOrderOfPlayItem : public TEntity {
+ public:
+  explicit TOrderOfPlayItem(TCollectionBase* collection);
+
+  void Save();
+  void Delete();
+
+  TMatch* Match() const { return FMatch; }
+  // Moves the item between the matches' OrderOfPlayItems lists.
+  void SetMatch(TMatch* value);
+
+ private:
+  TMatch* FMatch = nullptr;
+};
+
+class TOrderOfPlayItems : public TCollection<TOrderOfPlayItem> {
+ public:
+  using TCollection::TCollection;
+};
+
+using TOrderOfPlayItemList = TItemList<TOrderOfPlayItem>;

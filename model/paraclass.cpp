@@ -1,0 +1,14 @@
+#include "model/paraclass.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TParaClass::TParaClass(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TParaClass::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveParaClass);
+}
+
+void TParaClass::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteParaClass);
+}

@@ -1,0 +1,14 @@
+#include "model/replacement.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TReplacement::TReplacement(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TReplacement::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveReplacement);
+}
+
+void TReplacement::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteReplacement);
+}

@@ -1,0 +1,22 @@
+#include "model/submatch.h"
+
+#include "model/entitystore.h"
+#include "model/match.h"
+#include "model/movingsetter.h"
+#include "model/tournament.h"
+
+TSubMatch::TSubMatch(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TSubMatch::Save() {
+  SaveEntity(this, &TKorvelTransaction::SubMatchListSave, TQueueMode::Always, &TTournament::OnSaveSubMatch);
+}
+
+void TSubMatch::Delete() {
+  SetMatch(nullptr);
+  DeleteEntity(this, nullptr, &TKorvelTransaction::SubMatchListSave, &TTournament::OnDeleteSubMatch);
+}
+
+void TSubMatch::SetMatch(TMatch* value) {
+  MoveReference(
+      this, FMatch, value, [](TMatch * match) -> auto& { return match->SubMatches(); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/collection.h"
+#include "model/itemlist.h"
+
+class TMatch;
+
+// A rubber of a team match.
+class TSubMatch : public TEntity {
+ public:
+  explicit TSubMatch(TCollectionBase* collection);
+
+  void Save();
+  void Delete();
+
+  TMatch* Match() const { return FMatch; }
+  // Moves the item between the matches' SubMatches lists.
+  void SetMatch(TMatch* value);
+
+ private:
+  TMatch* FMatch = nullptr;
+};
+
+class TSubMatches : public TCollection<TSubMatch> {
+ public:
+  using TCollection::TCollection;
+};
+
+using TSubMatchList = TItemList<TSubMatch>;

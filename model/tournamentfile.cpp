@@ -1,0 +1,14 @@
+#include "model/tournamentfile.h"
+
+#include "model/entitystore.h"
+#include "model/tournament.h"
+
+TTournamentFile::TTournamentFile(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TTournamentFile::Save() {
+  SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveTournamentFile);
+}
+
+void TTournamentFile::Delete() {
+  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteTournamentFile);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/collection.h"
+#include "model/itemlist.h"
+
+// A file published with the tournament.
+class TTournamentFile : public TEntity {
+ public:
+  explicit TTournamentFile(TCollectionBase* collection);
+
+  void Save();
+  void Delete();
+};
+
+class TTournamentFiles : public TCollection<TTournamentFile> {
+ public:
+  using TCollection::TCollection;
+};
+
+using TTournamentFileList = TItemList<TTournamentFile>;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/collection.h"
+#include "model/itemlist.h"
+
+#include <QString>
+
+// The tournament's general, men's or women's information record.
+class TTournamentInformation : public TEntity {
+ public:
+  explicit TTournamentInformation(TCollectionBase* collection);
+
+  void Save();
+  // The root forgets it as its general, men's or women's record.
+  void Delete();
+
+  int32_t InformationType = 0;  // 1 general, 2 men, 3 women
+  int32_t PrizeMoney = 0;
+};
+
+class TTournamentInformations : public TCollection<TTournamentInformation> {
+ public:
+  using TCollection::TCollection;
+};
+
+using TTournamentInformationList = TItemList<TTournamentInformation>;

@@ -1,0 +1,23 @@
+#include "model/tournamentschedule.h"
+
+#include "model/entitystore.h"
+#include "model/match.h"
+
+TTournamentSchedule::TTournamentSchedule(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+void TTournamentSchedule::Save() {
+  SaveEntity(this, &TKorvelTransaction::TournamentScheduleListSave, TQueueMode::Always,
+             &TTournament::OnSaveTournamentSchedule);
+}
+
+void TTournamentSchedule::Delete() {
+  if (FMatch && FMatch->TournamentSchedule() == this)
+    FMatch->SetTournamentSchedule(nullptr);
+  if (TTournament* tournament = Tournament())
+    for (TMatch* match : tournament->Matches())  // a row may be the schedule of another match
+      if (match->TournamentSchedule() == this)
+        match->SetTournamentSchedule(nullptr);
+  FMatch = nullptr;
+  DeleteEntity(this, nullptr, &TKorvelTransaction::TournamentScheduleListSave,
+               &TTournament::OnDeleteTournamentSchedule);
+}
