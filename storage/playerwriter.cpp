@@ -210,7 +210,13 @@ void BatchSavePlayers(TDM& dm, TKorvelTransaction& transaction) {
       if (!insert.Statement) {
         TKorvelQueryBuilder builder;
         builder.SetTable(&table);
-        for (const char* name : PlayerSaveColumns(IsFederationEdition()))
+        // The single save's columns, and those of the list types it lacks in this edition.
+        TNames names = PlayerSaveColumns(IsFederationEdition());
+        for (const char* name : updateColumns)
+          if (std::none_of(names.begin(), names.end(),
+                           [name](const char* n) { return std::strcmp(n, name) == 0; }))
+            names.push_back(name);
+        for (const char* name : names)
           builder.AddParam(QLatin1String(name));
         insert.Prepare(commit, builder.InsertCommand(), builder);
       }

@@ -15,5 +15,6 @@ std::vector<const char*> PlayerListColumns(TPlayerListType listType);
 std::vector<const char*> PlayerListColumns(uint32_t listTypes);
 
 // Writes the queued players: new ones (id 0 or below) are inserted with the single save's
-// full column set and get their ids; the others are updated with the list types' columns.
+// full column set (with the list types' columns it lacks) and get their ids; the others are updated with the
+// list types' columns.
 void BatchSavePlayers(TDM& dm, TKorvelTransaction& transaction);

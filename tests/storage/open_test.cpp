@@ -55,7 +55,8 @@ TEST_F(OpenTest, BadFilesGetTheirMessageAndStayUnchanged) {
     SCOPED_TRACE(c.Name);
     const QByteArray before = FileHash(c.File);
     TDM dm(&FSecrets);
-    EXPECT_TRUE(OpenError(dm, c.File).contains(QLatin1String(c.Expected))) << OpenError(dm, c.File).toStdString();
+    EXPECT_TRUE(OpenError(dm, c.File).contains(QLatin1String(c.Expected)))
+        << OpenError(dm, c.File).toStdString();
     EXPECT_FALSE(dm.Connected());
     EXPECT_EQ(FileHash(c.File), before);
   }

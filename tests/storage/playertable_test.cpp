@@ -1,9 +1,9 @@
+#include "storage/playertable.h"
 #include "foundation/programcontext.h"
 #include "model/club.h"
 #include "model/country.h"
 #include "model/player.h"
 #include "model/tournament.h"
-#include "storage/playertable.h"
 #include "storagefixture.h"
 
 #include <SQLiteCpp/Database.h>
@@ -89,8 +89,8 @@ TEST_F(PlayerTableTest, ARowThatWentIsInsertedAgainWithANewId) {
 
 TEST_F(PlayerTableTest, EachEditionWritesOnlyItsOwnGroup) {
   TPlayer* player = NewPlayer();
-  player->Ranking12 = 3;        // general group
-  player->AcceptRanking = 9;    // federation group
+  player->Ranking12 = 3;      // general group
+  player->AcceptRanking = 9;  // federation group
   for (int edition : {0, 2}) {
     TScopedProgramContext context;
     context->Edition = edition;

@@ -1,5 +1,5 @@
-#include "storage/databaseerror.h"
 #include "storage/querybuilder.h"
+#include "storage/databaseerror.h"
 #include "storage/schema.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,9 @@ TEST(QueryBuilderTest, TextsArePinned) {
   EXPECT_EQ(builder.UpdateCommand(), QString());  // no WHERE column yet
   builder.AddWhere(QStringLiteral("id"));
   EXPECT_EQ(builder.UpdateCommand(),
-            QStringLiteral("UPDATE [player] SET \r\n[name] = substr(@name,1,255), [gender] = @gender, [memo] = @memo "
-                           "\r\nWHERE ([id] = @id) ;"));
+            QStringLiteral(
+                "UPDATE [player] SET \r\n[name] = substr(@name,1,255), [gender] = @gender, [memo] = @memo "
+                "\r\nWHERE ([id] = @id) ;"));
   EXPECT_THROW(builder.AddParam(QStringLiteral("nosuchcolumn")), EDatabaseError);
 }
 }  // namespace

@@ -1,5 +1,5 @@
-#include "storage/databaseerror.h"
 #include "storage/schema.h"
+#include "storage/databaseerror.h"
 #include "storage/settings.h"
 #include "storagefixture.h"
 
@@ -18,7 +18,8 @@ struct TActualColumn {
 
 std::map<QString, TActualColumn> ActualColumns(SQLite::Database& db, const char* table) {
   std::map<QString, TActualColumn> columns;
-  SQLite::Statement info(db, QStringLiteral("PRAGMA table_info([%1])").arg(QLatin1String(table)).toStdString());
+  SQLite::Statement info(db,
+                         QStringLiteral("PRAGMA table_info([%1])").arg(QLatin1String(table)).toStdString());
   while (info.executeStep())
     columns[QString::fromStdString(info.getColumn(1).getString()).toLower()] = {
         QString::fromStdString(info.getColumn(2).getString()), info.getColumn(5).getInt() > 0};
@@ -54,7 +55,8 @@ TEST_F(SchemaTest, SchemaExceptionsAreKept) {
   // Two level lists may both have a level 3, but not twice in one list.
   SQLite::Database& db = FDM->Connection();
   db.exec("INSERT INTO playerlevel (id, leveltype, name) VALUES (3, 1, 'A'), (3, 2, 'B')");
-  EXPECT_THROW(db.exec("INSERT INTO playerlevel (id, leveltype, name) VALUES (3, 1, 'C')"), SQLite::Exception);
+  EXPECT_THROW(db.exec("INSERT INTO playerlevel (id, leveltype, name) VALUES (3, 1, 'C')"),
+               SQLite::Exception);
   // Ids are never reused.
   db.exec("INSERT INTO club (name) VALUES ('a'), ('b')");
   db.exec("DELETE FROM club WHERE id = 2");

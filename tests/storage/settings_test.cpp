@@ -1,6 +1,6 @@
+#include "storage/settings.h"
 #include "foundation/exceptions.h"
 #include "storage/schema.h"
-#include "storage/settings.h"
 #include "storagefixture.h"
 
 #include <SQLiteCpp/Database.h>
@@ -11,21 +11,25 @@ class SettingsTest : public StorageTest {
  protected:
   TSettings& S() { return FDM->Settings(); }
   void Raw(const char* table, const char* name, const QString& value) {
-    SQLite::Statement insert(FDM->Connection(),
-                             QStringLiteral("INSERT INTO [%1] (name, Value) VALUES (?, ?)").arg(QLatin1String(table)).toStdString());
+    SQLite::Statement insert(FDM->Connection(), QStringLiteral("INSERT INTO [%1] (name, Value) VALUES (?, ?)")
+                                                    .arg(QLatin1String(table))
+                                                    .toStdString());
     insert.bind(1, name);
     insert.bind(2, value.toStdString());
     insert.exec();
   }
   int Rows(const char* table) {
-    return FDM->Connection().execAndGet(QStringLiteral("SELECT count(*) FROM [%1]").arg(QLatin1String(table)).toStdString()).getInt();
+    return FDM->Connection()
+        .execAndGet(QStringLiteral("SELECT count(*) FROM [%1]").arg(QLatin1String(table)).toStdString())
+        .getInt();
   }
 };
 
 TEST_F(SettingsTest, BooleanIsStoredAsMinusOneInOneRow) {
   const int before = Rows("Settings");
   S().SetSettingBool(QStringLiteral("ShowByeNrs"), true);
-  EXPECT_EQ(FDM->Connection().execAndGet("SELECT Value FROM Settings WHERE name = 'ShowByeNrs'").getString(), "-1");
+  EXPECT_EQ(FDM->Connection().execAndGet("SELECT Value FROM Settings WHERE name = 'ShowByeNrs'").getString(),
+            "-1");
   S().SetSettingBool(QStringLiteral("ShowByeNrs"), false);
   EXPECT_EQ(Rows("Settings"), before + 1);
   EXPECT_FALSE(S().GetSettingBool(QStringLiteral("ShowByeNrs"), true));
@@ -68,19 +72,24 @@ TEST_F(SettingsTest, FloatAndCurrency) {
   Raw("SettingsFloat", "LastBackup", QStringLiteral("45000.5"));
   EXPECT_DOUBLE_EQ(S().GetSettingFloat(QStringLiteral("lastbackup"), 0), 45000.5);
   S().SetSettingFloat(QStringLiteral("LASTBACKUP"), 45001);
-  EXPECT_EQ(FDM->Connection().execAndGet("SELECT name FROM SettingsFloat WHERE name = 'lastbackup'").getString(),
-            "LastBackup");  // the stored name keeps its case
+  EXPECT_EQ(
+      FDM->Connection().execAndGet("SELECT name FROM SettingsFloat WHERE name = 'lastbackup'").getString(),
+      "LastBackup");  // the stored name keeps its case
 
   Raw("SettingsFloat", "WeekOf", QStringLiteral("not a date"));
   EXPECT_DOUBLE_EQ(S().GetSettingFloat(QStringLiteral("WeekOf"), 3), 3);
-  EXPECT_EQ(FDM->Connection().execAndGet("SELECT count(*) FROM SettingsFloat WHERE name = 'WeekOf'").getInt(), 0);
+  EXPECT_EQ(FDM->Connection().execAndGet("SELECT count(*) FROM SettingsFloat WHERE name = 'WeekOf'").getInt(),
+            0);
 
   S().SetSettingCurrency(QStringLiteral("Fee1"), Currency::Parse(QStringLiteral("12.3456")));
-  EXPECT_DOUBLE_EQ(FDM->Connection().execAndGet("SELECT Value FROM SettingsFloat WHERE name = 'Fee1'").getDouble(), 12.3456);
+  EXPECT_DOUBLE_EQ(
+      FDM->Connection().execAndGet("SELECT Value FROM SettingsFloat WHERE name = 'Fee1'").getDouble(),
+      12.3456);
   EXPECT_EQ(S().GetSettingCurrency(QStringLiteral("Fee1"), Currency()).Raw(), 123456);
   Raw("SettingsFloat", "Fee2", QStringLiteral("abc"));
   EXPECT_EQ(S().GetSettingCurrency(QStringLiteral("Fee2"), Currency::FromInt(5)).Raw(), 50000);
-  EXPECT_EQ(FDM->Connection().execAndGet("SELECT count(*) FROM SettingsFloat WHERE name = 'Fee2'").getInt(), 1);
+  EXPECT_EQ(FDM->Connection().execAndGet("SELECT count(*) FROM SettingsFloat WHERE name = 'Fee2'").getInt(),
+            1);
 }
 
 TEST_F(SettingsTest, Memos) {
@@ -105,7 +114,8 @@ TEST_F(SettingsTest, SecretsStayOutOfTheFile) {
   }
   EXPECT_EQ(FDM->Connection().execAndGet("SELECT count(*) FROM Settings WHERE Value = 's3cret'").getInt(), 0);
   S().DeleteSetting(QStringLiteral("MCPassword"));
-  EXPECT_EQ(S().GetSettingString(QStringLiteral("MCPassword"), QStringLiteral("none")), QStringLiteral("none"));
+  EXPECT_EQ(S().GetSettingString(QStringLiteral("MCPassword"), QStringLiteral("none")),
+            QStringLiteral("none"));
 }
 
 TEST_F(SettingsTest, FreeRoutinesActOnTheCurrentModule) {

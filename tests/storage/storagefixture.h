@@ -4,10 +4,10 @@
 #include "storage/dm.h"
 #include "storage/settings.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 
