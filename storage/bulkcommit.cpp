@@ -1,0 +1,189 @@
+#include "storage/bulkcommit.h"
+
+#include "model/alltournamentkinds.h"
+#include "model/korveltransaction.h"
+#include "storage/databaseerror.h"
+#include "storage/dm.h"
+#include "storage/playerwriter.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <utility>
+
+namespace {
+// Calls `visit` with every save list of the queue, in commit order, and the queue's number.
+template <class Visit>
+void ForEachSaveList(TKorvelTransaction& t, Visit&& visit) {
+  visit(TBulkQueue::LeagueListSave, t.LeagueListSave);
+  visit(TBulkQueue::EventListSave, t.EventListSave);
+  visit(TBulkQueue::StageListSave, t.StageListSave);
+  visit(TBulkQueue::ClubListSave, t.ClubListSave);
+  visit(TBulkQueue::PlayerListSave, t.PlayerListSave);
+  visit(TBulkQueue::AvailabilityListSave, t.AvailabilityListSave);
+  visit(TBulkQueue::OOPItemListSave, t.OOPItemListSave);
+  visit(TBulkQueue::EntryListSave, t.EntryListSave);
+  visit(TBulkQueue::StageEntryListSave, t.StageEntryListSave);
+  visit(TBulkQueue::LinkListSave, t.LinkListSave);
+  visit(TBulkQueue::PaymentListSave, t.PaymentListSave);
+  visit(TBulkQueue::PlayerLevelEntryListSave, t.PlayerLevelEntryListSave);
+  visit(TBulkQueue::RatingEntryListSave, t.RatingEntryListSave);
+  visit(TBulkQueue::RankingEntryListSave, t.RankingEntryListSave);
+  visit(TBulkQueue::PlayerZRPListSave, t.PlayerZRPListSave);
+  visit(TBulkQueue::PlayerUTRListSave, t.PlayerUTRListSave);
+  visit(TBulkQueue::PlayerEntryFormItemListSave, t.PlayerEntryFormItemListSave);
+  visit(TBulkQueue::MatchListSave, t.MatchListSave);
+  visit(TBulkQueue::TournamentMessageListSave, t.TournamentMessageListSave);
+  visit(TBulkQueue::MessageMatchListSave, t.MessageMatchListSave);
+  visit(TBulkQueue::MatchWarningListSave, t.MatchWarningListSave);
+  visit(TBulkQueue::TournamentScheduleListSave, t.TournamentScheduleListSave);
+}
+
+struct TDeleteQueue {
+  TBulkQueue Queue;
+  TIdList TKorvelTransaction::*List;
+  const char* Table;
+};
+constexpr TDeleteQueue DeleteQueues[] = {
+    {TBulkQueue::StageEntryListDelete, &TKorvelTransaction::StageEntryListDelete, "stageentry"},
+    {TBulkQueue::EntryListDelete, &TKorvelTransaction::EntryListDelete, "entry"},
+    {TBulkQueue::RankingEntryListDelete, &TKorvelTransaction::RankingEntryListDelete, "rankingentry"},
+    {TBulkQueue::AvailabilityListDelete, &TKorvelTransaction::AvailabilityListDelete, "availability"},
+    {TBulkQueue::PlayerListDelete, &TKorvelTransaction::PlayerListDelete, "player"},
+    {TBulkQueue::LinkListDelete, &TKorvelTransaction::LinkListDelete, "link"},
+    {TBulkQueue::MatchListDelete, &TKorvelTransaction::MatchListDelete, "playermatch"},
+    {TBulkQueue::DrawListDelete, &TKorvelTransaction::DrawListDelete, "draw"},
+    {TBulkQueue::StageListDelete, &TKorvelTransaction::StageListDelete, "stage"},
+    {TBulkQueue::EventListDelete, &TKorvelTransaction::EventListDelete, "event"},
+    {TBulkQueue::MatchWarningListDelete, &TKorvelTransaction::MatchWarningListDelete, "matchwarning"},
+};
+
+constexpr const char* QueueNames[] = {"LeagueListSave",
+                                      "EventListSave",
+                                      "StageListSave",
+                                      "ClubListSave",
+                                      "PlayerListSave",
+                                      "AvailabilityListSave",
+                                      "OOPItemListSave",
+                                      "EntryListSave",
+                                      "StageEntryListSave",
+                                      "LinkListSave",
+                                      "PaymentListSave",
+                                      "PlayerLevelEntryListSave",
+                                      "RatingEntryListSave",
+                                      "RankingEntryListSave",
+                                      "PlayerZRPListSave",
+                                      "PlayerUTRListSave",
+                                      "PlayerEntryFormItemListSave",
+                                      "MatchListSave",
+                                      "TournamentMessageListSave",
+                                      "MessageMatchListSave",
+                                      "MatchWarningListSave",
+                                      "TournamentScheduleListSave",
+                                      "StageEntryListDelete",
+                                      "EntryListDelete",
+                                      "RankingEntryListDelete",
+                                      "AvailabilityListDelete",
+                                      "PlayerListDelete",
+                                      "LinkListDelete",
+                                      "MatchListDelete",
+                                      "DrawListDelete",
+                                      "StageListDelete",
+                                      "EventListDelete",
+                                      "MatchWarningListDelete"};
+static_assert(std::size(QueueNames) == size_t(TBulkQueue::Count));
+}  // namespace
+
+TBulkCommit::TBulkCommit(TDM& dm) : FDM(dm), FWriters(size_t(TBulkQueue::Count)) {
+  SetWriter(TBulkQueue::PlayerListSave, [this](TKorvelTransaction& t) { BatchSavePlayers(FDM, t); });
+  for (const TDeleteQueue& queue : DeleteQueues)
+    SetWriter(queue.Queue, [this, queue](TKorvelTransaction& t) { BatchDelete(queue.Table, t.*queue.List); });
+}
+
+TBulkCommit::~TBulkCommit() = default;
+
+const char* TBulkCommit::QueueName(TBulkQueue queue) {
+  return QueueNames[size_t(queue)];
+}
+
+void TBulkCommit::SetWriter(TBulkQueue queue, TWriter writer) {
+  FWriters[size_t(queue)] = std::move(writer);
+}
+
+void TBulkCommit::ConnectionClosing() {
+  FStatements.clear();
+}
+
+SQLite::Statement& TBulkCommit::Prepared(const QString& sql) {
+  auto it = FStatements.find(sql);
+  if (it == FStatements.end())
+    it = FStatements.emplace(sql, std::make_unique<SQLite::Statement>(FDM.Connection(), sql.toStdString()))
+             .first;
+  it->second->reset();
+  it->second->clearBindings();
+  return *it->second;
+}
+
+void TBulkCommit::BatchDelete(const char* table, const TIdList& ids) {
+  SQLite::Statement& statement =
+      Prepared(QStringLiteral("DELETE FROM %1 WHERE id = @id;").arg(QLatin1String(table)));
+  for (int32_t id : ids) {
+    statement.reset();
+    statement.bind("@id", id);
+    statement.exec();
+  }
+}
+
+void TBulkCommit::Commit(TKorvelTransaction& transaction) {
+  // The queues without a writer of this module belong to the team competitions: dropped.
+  transaction.TeamListSave.Clear();
+  transaction.SubMatchListSave.Clear();
+  transaction.EventSubMatchListSave.Clear();
+  transaction.TeamListDelete.Clear();
+
+  std::vector<TBulkQueue> pending;
+  std::vector<std::pair<TEntity*, int32_t>> unsaved;
+  ForEachSaveList(transaction, [&](TBulkQueue queue, auto& list) {
+    if (list.IsEmpty() || !FWriters[size_t(queue)])
+      return;
+    pending.push_back(queue);
+    for (auto* item : list)
+      if (item->ID() <= 0)
+        unsaved.emplace_back(item, item->ID());
+  });
+  for (const TDeleteQueue& queue : DeleteQueues)
+    if (!(transaction.*queue.List).IsEmpty() && FWriters[size_t(queue.Queue)])
+      pending.push_back(queue.Queue);
+  if (pending.empty())
+    return;
+
+  SQLite::Database& db = FDM.Connection();
+  try {
+    db.exec("SAVEPOINT bulkcommit");
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(LoadStr(str::storage::BulkWriteFailed).arg(QString::fromUtf8(e.what())));
+  }
+  try {
+    for (TBulkQueue queue : pending)
+      FWriters[size_t(queue)](transaction);
+    db.exec("RELEASE bulkcommit");
+  } catch (const std::exception& e) {
+    db.tryExec("ROLLBACK TO bulkcommit");
+    db.tryExec("RELEASE bulkcommit");
+    for (auto& [entity, id] : unsaved)
+      entity->SetID(id);
+    const QString reason = dynamic_cast<const Exception*>(&e) ? static_cast<const Exception&>(e).Message()
+                                                              : QString::fromUtf8(e.what());
+    throw EDatabaseError(LoadStr(str::storage::BulkWriteFailed).arg(reason));
+  }
+  // Only now are the queues written for good.
+  for (TBulkQueue queue : pending) {
+    ForEachSaveList(transaction, [queue](TBulkQueue q, auto& list) {
+      if (q == queue)
+        list.Clear();
+    });
+    for (const TDeleteQueue& d : DeleteQueues)
+      if (d.Queue == queue)
+        (transaction.*d.List).Clear();
+  }
+}

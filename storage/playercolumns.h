@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/currency.h"
+#include "foundation/datetime.h"
+#include "storage/schema.h"
+
+#include <QString>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+class TPlayer;
+class TClub;
+class TCountry;
+class TParaClass;
+
+// Which saves write a column of the player table: every edition, the general edition only,
+// the federation editions only, or no model field at all (kept for migrations).
+enum class TPlayerGroup : uint8_t { Every, General, Federation, Unused };
+
+struct TNoField {};
+// The model field behind a column (date-times are doubles: the column's type tells them apart).
+using TPlayerField =
+    std::variant<TNoField, QString TPlayer::*, int32_t TPlayer::*, bool TPlayer::*, double TPlayer::*,
+                 Currency TPlayer::*, TCountry * TPlayer::*, TClub * TPlayer::*, TParaClass * TPlayer::*>;
+
+struct TPlayerColumn {
+  const char* Name;
+  TColumnType Type;
+  TPlayerGroup Group;
+  TPlayerField Field;
+};
+
+// Every column of the player table, in table order.
+const std::vector<TPlayerColumn>& PlayerColumns();
+// Null for a name that is not a column of the player table.
+const TPlayerColumn* FindPlayerColumn(const QString& name);

@@ -1,0 +1,163 @@
+#include "storage/playertable.h"
+
+#include "foundation/programcontext.h"
+#include "model/club.h"
+#include "model/country.h"
+#include "model/paraclass.h"
+#include "model/player.h"
+#include "model/tournament.h"
+#include "storage/databaseerror.h"
+#include "storage/dm.h"
+#include "storage/playercolumns.h"
+#include "storage/recordwriter.h"
+#include "storage/schema.h"
+#include "storage/sqlvalues.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+template <class... Ts>
+struct TOverloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+TOverloaded(Ts...) -> TOverloaded<Ts...>;
+
+int32_t IdOf(const TEntity* entity) {
+  return entity ? entity->ID() : 0;
+}
+
+void WriteColumn(TRecordWriter& writer, const TPlayerColumn& column, const TPlayer& player) {
+  const char* name = column.Name;
+  std::visit(TOverloaded{
+                 [](TNoField) {},
+                 [&](QString TPlayer::*field) {
+                   if (column.Type == TColumnType::Memo)
+                     writer.SetFieldText(name, player.*field);
+                   else
+                     writer.SetFieldString(name, player.*field);
+                 },
+                 [&](int32_t TPlayer::*field) { writer.SetFieldInteger(name, player.*field); },
+                 [&](bool TPlayer::*field) { writer.SetFieldBoolean(name, player.*field); },
+                 [&](double TPlayer::*field) {
+                   if (column.Type == TColumnType::DateTime && std::strcmp(name, "lasttimeoncourt") != 0)
+                     writer.SetFieldDateTime(name, player.*field);
+                   else
+                     writer.SetFieldFloat(name, player.*field);
+                 },
+                 // Money through the float writer, in amount units; the column keeps it exact.
+                 [&](Currency TPlayer::*field) { writer.SetFieldFloat(name, (player.*field).ToDouble()); },
+                 [&](TCountry* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
+                 [&](TClub* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
+                 [&](TParaClass* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
+             },
+             column.Field);
+}
+
+int32_t AsInt(const QVariant& value) {
+  return value.isNull() ? 0 : static_cast<int32_t>(value.toLongLong());
+}
+
+void ReadColumn(const TPlayerColumn& column, const QVariant& value, TPlayer& player,
+                TTournament& tournament) {
+  std::visit(TOverloaded{
+                 [](TNoField) {},
+                 [&](QString TPlayer::*field) { player.*field = value.toString(); },
+                 [&](int32_t TPlayer::*field) { player.*field = AsInt(value); },
+                 [&](bool TPlayer::*field) { player.*field = AsInt(value) != 0; },
+                 [&](double TPlayer::*field) { player.*field = value.isNull() ? 0.0 : value.toDouble(); },
+                 [&](Currency TPlayer::*field) {
+                   player.*field = Currency::FromRaw(value.isNull() ? 0 : value.toLongLong());
+                 },
+                 [&](TCountry* TPlayer::*field) {
+                   TCountries& list =
+                       qstrcmp(column.Name, "county") == 0 ? tournament.Counties() : tournament.Countries();
+                   player.*field = AsInt(value) ? list.ItemByID(AsInt(value)) : nullptr;
+                 },
+                 [&](TClub* TPlayer::*field) {
+                   player.*field = AsInt(value) ? tournament.Clubs().ItemByID(AsInt(value)) : nullptr;
+                 },
+                 [&](TParaClass* TPlayer::*field) {
+                   player.*field = AsInt(value) ? tournament.ParaClasses().ItemByID(AsInt(value)) : nullptr;
+                 },
+             },
+             column.Field);
+}
+}  // namespace
+
+std::vector<const char*> PlayerSaveColumns(bool federationEdition) {
+  const TPlayerGroup own = federationEdition ? TPlayerGroup::Federation : TPlayerGroup::General;
+  std::vector<const char*> names;
+  for (const TPlayerColumn& column : PlayerColumns())
+    if (column.Group == TPlayerGroup::Every || column.Group == own)
+      names.push_back(column.Name);
+  return names;
+}
+
+void SavePlayerRecord(TDM& dm, TPlayer* player) {
+  const std::vector<const char*> names = PlayerSaveColumns(IsFederationEdition());
+  TRecordWriter writer(dm, SchemaTable(QStringLiteral("player")), player->ID(), names);
+  for (const char* name : names)
+    WriteColumn(writer, *FindPlayerColumn(QLatin1String(name)), *player);
+  player->SetID(writer.Post());
+}
+
+void DeletePlayerRecord(TDM& dm, TPlayer* player) {
+  if (player->ID() != 0)
+    DeleteRecord(dm, SchemaTable(QStringLiteral("player")), player->ID());
+}
+
+void LoadPlayerPicture(TPlayer* player, const QString& pictureDir) {
+  const QString memberId = player->MemberID.trimmed();
+  if (memberId.isEmpty())
+    return;
+  // The member id comes from outside: it names a file only as a plain file-name component.
+  if (memberId.contains(QLatin1Char('/')) || memberId.contains(QLatin1Char('\\')) ||
+      memberId.startsWith(QLatin1Char('.')))
+    return;
+  const QFileInfo info(pictureDir + memberId + QStringLiteral(".jpg"));
+  if (!info.isFile() || info.size() >= MaxPlayerPictureSize)
+    return;
+  QFile file(info.filePath());
+  if (!file.open(QIODevice::ReadOnly))
+    return;
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() == info.size())
+    player->Picture = bytes;
+}
+
+void LoadPlayers(TDM& dm, TTournament& tournament) {
+  try {
+    SQLite::Statement query(dm.Connection(), "SELECT * FROM [player] ORDER BY [id]");
+    std::vector<std::pair<const TPlayerColumn*, int>> columns;
+    int idIndex = -1;
+    for (int i = 0; i < query.getColumnCount(); ++i) {
+      const QString name = QString::fromUtf8(query.getColumnName(i));
+      if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+        idIndex = i;
+      else if (const TPlayerColumn* column = FindPlayerColumn(name))
+        columns.emplace_back(column, i);
+    }
+    while (query.executeStep()) {
+      TPlayer* player = tournament.Players().Add();
+      player->PlayerType = ptPerson;
+      player->SetID(AsInt(ColumnValue(query, idIndex)));
+      for (const auto& [column, index] : columns)
+        ReadColumn(*column, ColumnValue(query, index), *player, tournament);
+      // The name setters with their formats belong to the player rules; stored blanks go here.
+      player->LastName = player->LastName.trimmed();
+      player->FirstName = player->FirstName.trimmed();
+      player->MiddleName = player->MiddleName.trimmed();
+      player->MemberID = player->MemberID.trimmed();
+      LoadPlayerPicture(player, tournament.PictureDir);
+      tournament.PlayersList().Add(player);
+    }
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}

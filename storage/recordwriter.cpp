@@ -1,0 +1,186 @@
+#include "storage/recordwriter.h"
+
+#include "storage/databaseerror.h"
+#include "storage/dm.h"
+#include "storage/schema.h"
+#include "storage/sqlvalues.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QStringList>
+#include <cmath>
+
+TRecordWriter::TRecordWriter(TDM& dm, const TTableDef& table, int32_t id,
+                             const std::vector<const char*>& columns)
+    : FDM(dm), FTable(table), FID(id) {
+  QStringList names;
+  if (columns.empty())
+    for (const TColumnDef& column : table.Columns)
+      names << QString::fromLatin1(column.Name);
+  else
+    for (const char* column : columns)
+      names << QString::fromLatin1(Column(column).Name);
+  for (const QString& name : names)
+    FNames.push_back(name.toLower());
+  FValues.resize(FNames.size());
+  if (id <= 0)
+    return;
+  QStringList selected;
+  for (const QString& name : names)
+    selected << QStringLiteral("[%1]").arg(name);
+  const QString sql = QStringLiteral("SELECT [id]%1%2 FROM [%3] WHERE [id] = @id")
+                          .arg(selected.isEmpty() ? QString() : QStringLiteral(", "),
+                               selected.join(QStringLiteral(", ")), QLatin1String(table.Name));
+  try {
+    SQLite::Statement query(dm.Connection(), sql.toStdString());
+    query.bind("@id", id);
+    if (query.executeStep()) {
+      FFound = true;
+      for (size_t i = 0; i < FNames.size(); ++i)
+        FValues[i] = ColumnValue(query, static_cast<int>(i) + 1);
+    }
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}
+
+const TColumnDef& TRecordWriter::Column(const char* name) const {
+  const TColumnDef* column = FTable.FindColumn(QString::fromLatin1(name));
+  if (!column)
+    throw EDatabaseError(
+        LoadStr(str::storage::UnknownColumn).arg(QLatin1String(FTable.Name), QLatin1String(name)));
+  return *column;
+}
+
+QVariant TRecordWriter::Stored(const TColumnDef& column) const {
+  const QString name = QString::fromLatin1(column.Name).toLower();
+  for (size_t i = 0; i < FNames.size(); ++i)
+    if (FNames[i] == name)
+      return FValues[i];
+  throw EDatabaseError(LoadStr(str::storage::UnknownColumn).arg(QLatin1String(FTable.Name), name));
+}
+
+void TRecordWriter::Change(const TColumnDef& column, QVariant value) {
+  for (TChange& change : FChanges)
+    if (change.Column == &column) {
+      change.Value = std::move(value);
+      return;
+    }
+  FChanges.push_back({&column, std::move(value)});
+}
+
+// Each writer compares in its own type, reading NULL as that type's empty value, and
+// stores in the column's type.
+void TRecordWriter::SetFieldString(const char* name, const QString& value) {
+  const TColumnDef& column = Column(name);
+  if (Stored(column).toString() != value)
+    Change(column, ToStorage(column, value.left(column.TextSize())));
+}
+
+void TRecordWriter::SetFieldText(const char* name, const QString& value) {
+  const TColumnDef& column = Column(name);
+  if (Stored(column).toString() != value)
+    Change(column, ToStorage(column, value));
+}
+
+void TRecordWriter::SetFieldInteger(const char* name, int32_t value) {
+  const TColumnDef& column = Column(name);
+  if (StoredAsInteger(column, Stored(column)) != value)
+    Change(column, ToStorage(column, value));
+}
+
+void TRecordWriter::SetFieldBoolean(const char* name, bool value) {
+  const TColumnDef& column = Column(name);
+  if ((StoredAsInteger(column, Stored(column)) != 0) != value)
+    Change(column, ToStorage(column, value));
+}
+
+void TRecordWriter::SetFieldFloat(const char* name, double value) {
+  const TColumnDef& column = Column(name);
+  if (StoredAsFloat(column, Stored(column)) != value)
+    Change(column, ToStorage(column, value));
+}
+
+void TRecordWriter::SetFieldDateTime(const char* name, TDateTime value) {
+  SetFieldFloat(name, value);
+}
+
+void TRecordWriter::SetFieldCurrency(const char* name, Currency value) {
+  const TColumnDef& column = Column(name);
+  if (StoredAsCurrency(column, Stored(column)) != value.Raw())
+    Change(column, ToStorage(column, value));
+}
+
+void TRecordWriter::SetFieldBlob(const char* name, const QByteArray& value) {
+  const TColumnDef& column = Column(name);
+  if (Stored(column).toByteArray() != value)
+    Change(column, QVariant(value));
+}
+
+void TRecordWriter::SetFieldReference(const char* name, int32_t id) {
+  const TColumnDef& column = Column(name);
+  if (id > 0) {
+    SetFieldInteger(name, id);
+    return;
+  }
+  if (!Stored(column).isNull())
+    Change(column, QVariant());
+}
+
+int32_t TRecordWriter::Post() {
+  SQLite::Database& db = FDM.Connection();
+  QStringList names, params;
+  for (const TChange& change : FChanges) {
+    names << QStringLiteral("[%1]").arg(QLatin1String(change.Column->Name));
+    params << QStringLiteral("@%1").arg(QLatin1String(change.Column->Name));
+  }
+  try {
+    if (FFound) {
+      if (FChanges.empty())
+        return FID;
+      QStringList sets;
+      for (qsizetype i = 0; i < names.size(); ++i)
+        sets << names[i] + QStringLiteral(" = ") + params[i];
+      const QString sql = QStringLiteral("UPDATE [%1] SET %2 WHERE [id] = @id")
+                              .arg(QLatin1String(FTable.Name), sets.join(QStringLiteral(", ")));
+      SQLite::Statement update(db, sql.toStdString());
+      for (const TChange& change : FChanges)
+        BindValue(update, QStringLiteral("@%1").arg(QLatin1String(change.Column->Name)), change.Value);
+      update.bind("@id", FID);
+      update.exec();
+      return FID;
+    }
+    const QString sql =
+        names.isEmpty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(QLatin1String(FTable.Name))
+                        : QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                              .arg(QLatin1String(FTable.Name), names.join(QStringLiteral(", ")),
+                                   params.join(QStringLiteral(", ")));
+    SQLite::Statement insert(db, sql.toStdString());
+    for (const TChange& change : FChanges)
+      BindValue(insert, QStringLiteral("@%1").arg(QLatin1String(change.Column->Name)), change.Value);
+    insert.exec();
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+  FID = static_cast<int32_t>(db.getLastInsertRowid());
+  FFound = true;
+  for (const TChange& change : FChanges)
+    for (size_t i = 0; i < FNames.size(); ++i)
+      if (FNames[i] == QString::fromLatin1(change.Column->Name).toLower())
+        FValues[i] = change.Value;
+  FChanges.clear();
+  return FID;
+}
+
+void DeleteRecord(TDM& dm, const TTableDef& table, int32_t id) {
+  try {
+    SQLite::Statement statement(
+        dm.Connection(),
+        QStringLiteral("DELETE FROM [%1] WHERE [id] = @id").arg(QLatin1String(table.Name)).toStdString());
+    statement.bind("@id", id);
+    statement.exec();
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}

@@ -1,0 +1,26 @@
+#include "storage/playercolumns.h"
+#include "storage/schema.h"
+
+namespace {
+TTableDef SettingsTable(const char* name, TColumnType valueType, const char* indexName) {
+  return {name,
+          TKeyKind::Auto,
+          {{"name", TColumnType::Text, 100}, {"Value", valueType}},
+          {{indexName, {"name"}, true}},
+          true};
+}
+
+TTableDef PlayerTable() {
+  TTableDef table{"player", TKeyKind::Auto, {}, {{"player_memberid", {"memberid"}}}};
+  for (const TPlayerColumn& column : PlayerColumns())
+    table.Columns.push_back({column.Name, column.Type});
+  return table;
+}
+}  // namespace
+
+// The three settings tables and the player table.
+std::vector<TTableDef> SettingsAndPlayerTables() {
+  return {SettingsTable("Settings", TColumnType::Text, "settings_name"),
+          SettingsTable("SettingsMemo", TColumnType::Memo, "settingsmemo_name"),
+          SettingsTable("SettingsFloat", TColumnType::Float, "settingsfloat_name"), PlayerTable()};
+}

@@ -1,0 +1,285 @@
+#include "storage/settings.h"
+
+#include "foundation/exceptions.h"
+#include "foundation/secretstore.h"
+#include "storage/databaseerror.h"
+#include "storage/dm.h"
+#include "storage/schema.h"
+#include "storage/sqlvalues.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QRegularExpression>
+
+namespace {
+constexpr const char* SettingsTable = "Settings";
+constexpr const char* MemoTable = "SettingsMemo";
+constexpr const char* FloatTable = "SettingsFloat";
+
+QStringList SplitLines(const QString& text) {
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  QStringList lines = text.split(lineBreak);
+  if (!lines.isEmpty() && lines.last().isEmpty())
+    lines.removeLast();  // a break after the last line ends it, it opens no new line
+  return lines;
+}
+
+TDM& CurrentDM() {
+  if (TDM* dm = TDM::Current())
+    return *dm;
+  throw EDatabaseError(LoadStr(str::storage::NoFileOpen));
+}
+}  // namespace
+
+bool TSettings::IsSecretName(const QString& name) {
+  for (const char* secret : {"MCPassword", "OnlineResultsPassword", "PaypalCertificate"})
+    if (name.compare(QLatin1String(secret), Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+QString TSettings::SecretKey(const QString& name) const {
+  return QStringLiteral("tournament:%1:%2").arg(FDM.FileName(), name.toLower());
+}
+
+std::optional<QVariant> TSettings::Find(const char* table, const QString& name) {
+  try {
+    SQLite::Statement query(FDM.Connection(), QStringLiteral("SELECT [Value] FROM [%1] WHERE [name] = @name")
+                                                  .arg(QLatin1String(table))
+                                                  .toStdString());
+    BindValue(query, QStringLiteral("@name"), name);
+    if (!query.executeStep())
+      return std::nullopt;
+    return ColumnValue(query, 0);
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}
+
+void TSettings::Write(const char* table, const QString& name, const QVariant& value) {
+  const TTableDef& def = SchemaTable(QLatin1String(table));
+  const std::optional<QVariant> stored = Find(table, name);
+  try {
+    if (stored) {
+      // The name keeps the case it was stored with; an unchanged value is not written.
+      if (*stored == value && stored->typeId() == value.typeId())
+        return;
+      SQLite::Statement update(FDM.Connection(),
+                               QStringLiteral("UPDATE [%1] SET [Value] = @value WHERE [name] = @name")
+                                   .arg(QLatin1String(table))
+                                   .toStdString());
+      BindValue(update, QStringLiteral("@value"), value);
+      BindValue(update, QStringLiteral("@name"), name);
+      update.exec();
+      return;
+    }
+    SQLite::Statement insert(FDM.Connection(),
+                             QStringLiteral("INSERT INTO [%1] ([name], [Value]) VALUES (@name, @value)")
+                                 .arg(QLatin1String(table))
+                                 .toStdString());
+    BindValue(insert, QStringLiteral("@name"), name.left(def.FindColumn(QStringLiteral("name"))->TextSize()));
+    BindValue(insert, QStringLiteral("@value"), value);
+    insert.exec();
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}
+
+void TSettings::Delete(const char* table, const QString& name) {
+  try {
+    SQLite::Statement statement(
+        FDM.Connection(),
+        QStringLiteral("DELETE FROM [%1] WHERE [name] = @name").arg(QLatin1String(table)).toStdString());
+    BindValue(statement, QStringLiteral("@name"), name);
+    statement.exec();
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}
+
+bool TSettings::GetSettingBool(const QString& name, bool defaultValue) {
+  const std::optional<QVariant> stored = Find(SettingsTable, name);
+  if (!stored)
+    return defaultValue;
+  const QString text = stored->toString().trimmed();
+  bool isNumber = false;
+  const double number = text.toDouble(&isNumber);
+  if (isNumber)
+    return number != 0;
+  if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    return true;
+  if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+    return false;
+  throw EConvertError(LoadStr(str::storage::NotABoolean).arg(stored->toString()));
+}
+
+int32_t TSettings::GetSettingInteger(const QString& name, int32_t defaultValue) {
+  const std::optional<QVariant> stored = Find(SettingsTable, name);
+  if (!stored)
+    return defaultValue;
+  bool ok = false;
+  const int32_t value = stored->toString().trimmed().toInt(&ok);
+  return ok ? value : defaultValue;
+}
+
+QString TSettings::GetSettingString(const QString& name, const QString& defaultValue) {
+  if (IsSecretName(name)) {
+    if (std::optional<QString> secret = FDM.Secrets().Get(SecretKey(name)))
+      return *secret;
+  }
+  const std::optional<QVariant> stored = Find(SettingsTable, name);
+  if (!stored)
+    return defaultValue;
+  return stored->toString();
+}
+
+void TSettings::SetSettingBool(const QString& name, bool value) {
+  SetSettingString(name, value ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+void TSettings::SetSettingInteger(const QString& name, int32_t value) {
+  SetSettingString(name, QString::number(value));
+}
+
+void TSettings::SetSettingString(const QString& name, const QString& value) {
+  if (IsSecretName(name)) {
+    FDM.Secrets().Set(SecretKey(name), value);
+    Delete(SettingsTable, name);  // a value an older file kept in the clear goes
+    return;
+  }
+  const TColumnDef* column = SchemaTable(QLatin1String(SettingsTable)).FindColumn(QStringLiteral("Value"));
+  Write(SettingsTable, name, value.left(column->TextSize()));
+}
+
+void TSettings::DeleteSetting(const QString& name) {
+  if (IsSecretName(name))
+    FDM.Secrets().Remove(SecretKey(name));
+  Delete(SettingsTable, name);
+}
+
+QStringList TSettings::GetSettingMemo(const QString& name) {
+  const std::optional<QVariant> stored = Find(MemoTable, name);
+  return stored ? SplitLines(stored->toString()) : QStringList();
+}
+
+QString TSettings::GetSettingMemoFirstLine(const QString& name, const QString&) {
+  const QStringList lines = GetSettingMemo(name);
+  return lines.isEmpty() ? QString() : lines.first();
+}
+
+void TSettings::SetSettingMemo(const QString& name, const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines)
+    text += line + QStringLiteral("\r\n");
+  Write(MemoTable, name, text);
+}
+
+void TSettings::SetSettingMemoText(const QString& name, const QString& text) {
+  SetSettingMemo(name, SplitLines(text));
+}
+
+void TSettings::DeleteSettingMemo(const QString& name) {
+  Delete(MemoTable, name);
+}
+
+double TSettings::GetSettingFloat(const QString& name, double defaultValue) {
+  const std::optional<QVariant> stored = Find(FloatTable, name);
+  if (!stored)
+    return defaultValue;
+  if (stored->isNull())
+    return 0;
+  const int type = stored->typeId();
+  if (type == QMetaType::Double || type == QMetaType::LongLong)
+    return stored->toDouble();
+  // A value that is no number cannot be repaired: the row goes and the default stands.
+  Delete(FloatTable, name);
+  return defaultValue;
+}
+
+void TSettings::SetSettingFloat(const QString& name, double value) {
+  Write(FloatTable, name, QVariant(value));
+}
+
+Currency TSettings::GetSettingCurrency(const QString& name, Currency defaultValue) {
+  const std::optional<QVariant> stored = Find(FloatTable, name);
+  if (!stored)
+    return defaultValue;
+  if (stored->isNull())
+    return Currency();
+  const int type = stored->typeId();
+  if (type != QMetaType::Double && type != QMetaType::LongLong)
+    return defaultValue;
+  try {
+    return Currency::FromDouble(stored->toDouble());
+  } catch (const Exception&) {
+    return defaultValue;
+  }
+}
+
+void TSettings::SetSettingCurrency(const QString& name, Currency value) {
+  SetSettingFloat(name, value.ToDouble());
+}
+
+bool TSettings::HasLTASiebelID() {
+  return !GetSettingString(QStringLiteral("LTASiebelID"), QString()).isEmpty();
+}
+
+bool TSettings::IsKNLTBDownload() {
+  return GetSettingBool(QStringLiteral("KNLTBDownload"), false);
+}
+
+bool GetSettingBool(const QString& name, bool defaultValue) {
+  return CurrentDM().Settings().GetSettingBool(name, defaultValue);
+}
+int32_t GetSettingInteger(const QString& name, int32_t defaultValue) {
+  return CurrentDM().Settings().GetSettingInteger(name, defaultValue);
+}
+QString GetSettingString(const QString& name, const QString& defaultValue) {
+  return CurrentDM().Settings().GetSettingString(name, defaultValue);
+}
+void SetSettingBool(const QString& name, bool value) {
+  CurrentDM().Settings().SetSettingBool(name, value);
+}
+void SetSettingInteger(const QString& name, int32_t value) {
+  CurrentDM().Settings().SetSettingInteger(name, value);
+}
+void SetSettingString(const QString& name, const QString& value) {
+  CurrentDM().Settings().SetSettingString(name, value);
+}
+void DeleteSetting(const QString& name) {
+  CurrentDM().Settings().DeleteSetting(name);
+}
+void GetSettingMemo(const QString& name, QStringList& lines) {
+  lines = CurrentDM().Settings().GetSettingMemo(name);
+}
+QString GetSettingMemoFirstLine(const QString& name, const QString& defaultValue) {
+  return CurrentDM().Settings().GetSettingMemoFirstLine(name, defaultValue);
+}
+void SetSettingMemo(const QString& name, const QStringList& lines) {
+  CurrentDM().Settings().SetSettingMemo(name, lines);
+}
+void SetSettingMemoText(const QString& name, const QString& text) {
+  CurrentDM().Settings().SetSettingMemoText(name, text);
+}
+void DeleteSettingMemo(const QString& name) {
+  CurrentDM().Settings().DeleteSettingMemo(name);
+}
+double GetSettingFloat(const QString& name, double defaultValue) {
+  return CurrentDM().Settings().GetSettingFloat(name, defaultValue);
+}
+void SetSettingFloat(const QString& name, double value) {
+  CurrentDM().Settings().SetSettingFloat(name, value);
+}
+Currency GetSettingCurrency(const QString& name, Currency defaultValue) {
+  return CurrentDM().Settings().GetSettingCurrency(name, defaultValue);
+}
+void SetSettingCurrency(const QString& name, Currency value) {
+  CurrentDM().Settings().SetSettingCurrency(name, value);
+}
+bool HasLTASiebelID() {
+  return CurrentDM().Settings().HasLTASiebelID();
+}
+bool IsKNLTBDownload() {
+  return CurrentDM().Settings().IsKNLTBDownload();
+}
