@@ -3,6 +3,7 @@
 #include "foundation/datetime.h"
 #include "model/collection.h"
 #include "model/matchlist.h"
+#include "model/score.h"
 
 #include <QString>
 
@@ -159,8 +160,35 @@ class TMatch : public TEntity {
   QString CacheString;
   int32_t SchedulePriority = 0;
   // Seven sets of side 1, side 2 and tie-break; a tie-break of -1 means none.
-  int32_t Scores[21] = {};
-  int32_t CalcScores[21] = {};
+  TScore Scores;
+  TScore CalcScores;
+
+  // ---- scores and scoring rules (score_match.cpp) ---------------------------------------
+  // Set 1-7, value 1-3 (side 1, side 2, tie-break); raise ERangeError outside.
+  int32_t GetScores(int32_t setNr, int32_t playerNr) const;
+  // Marks the draw for printing again when the value changes.
+  void SetScores(int32_t setNr, int32_t playerNr, int32_t value);
+  int32_t GetCalcScores(int32_t setNr, int32_t playerNr) const;
+  // Stores without a range error; a position outside the record is ignored.
+  void SetCalcScores(int32_t setNr, int32_t playerNr, int32_t value);
+  // Fills CalcScores from Scores, completing a walkover, retirement or default.
+  void InitCalcSore();
+  // The match's own format, else its stage's for its part of the draw, else the default.
+  TScoringFormat* GetMatchScoringFormat() const;
+  TScoreRules ScoreRules() const;
+  QString Score() const;
+  QString ReverseScore() const;
+  int32_t SetCount() const;
+  bool SetPlayed(int32_t setId) const;
+  bool HasScore() const;
+  int32_t GamesFor() const;
+  int32_t GamesAgainst() const;
+  int32_t SetsFor() const;
+  int32_t SetsAgainst() const;
+  int32_t ScoreDifference() const;
+  int32_t SetsDifference() const;
+  // The standings points of side 1, or of side 2 when `side2`.
+  int32_t MatchPoints(bool side2) const;
 
  private:
   void UnlinkFromDraw(TDraw* draw);

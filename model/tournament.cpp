@@ -6,6 +6,7 @@
 #include "model/korveltransaction.h"
 #include "model/matchlist.h"
 #include "model/modelservices.h"
+#include "model/sportsetup.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -29,6 +30,9 @@ TTournament::TTournament() : FMainThread(std::make_unique<QObject>()), FServices
   FTeamsList = std::make_unique<TPlayerList>();
   FClassifyBatch = std::make_unique<TClassifyBatch>(*this);
   FKorvelTransaction = std::make_unique<TKorvelTransaction>(*this);
+  FSportSetup = std::make_unique<TSportSetup>();
+  InitRules();
+  InitStats();
 }
 
 // Lists and queues go before the collections whose items they point at.

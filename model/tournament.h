@@ -23,6 +23,11 @@ class TKorvelTransaction;
 class TModelServices;
 class TMatchList;
 class TPlayerList;
+class TRule;
+class TRules;
+class TStat;
+class TStats;
+class TSportSetup;
 
 // Every entity kind with a save and a delete hook on the root (OnSave<Kind>, OnDelete<Kind>):
 // X(item class, kind). Adding a kind here adds its hooks and the recording sink of the tests.
@@ -224,6 +229,22 @@ class TTournament {
   // reference it holds to it, then OnEntityDeleting lets the upload queue drop it.
   void EntityDeleting(TEntity* entity);
 
+  // ---- sport set-up and standings rules (sportsetup.cpp) ------------------------------------
+  // The catalogues of every standings rule and column, filled once at creation.
+  TRules& Rules() const;
+  TStats& Stats() const;
+  // The sport's rules in the order they apply, and the columns of standings tables.
+  TItemList<TRule>& RuleList() const;
+  TItemList<TStat>& StatList() const;
+  TItemList<TStat>& SwissStatList() const;
+  void InitRules();
+  void InitStats();
+  // Sets the sport with its scoring defaults, rule and column lists, then fires OnChangeSport.
+  void InitSport(int32_t sport, TTournamentType tournamentType);
+  void InitEntryStatus();
+  // Stores the comma text of rule ids in StandingRules and activates those rules in order.
+  void SetStandingRules(const QString& value);
+
   // ---- state and counters ------------------------------------------------------------
   TTournamentStates State;
   bool Active = false;
@@ -399,6 +420,7 @@ class TTournament {
   std::unique_ptr<TKorvelTransaction> FKorvelTransaction;
   std::unique_ptr<QObject> FMainThread;  // receives notifications posted by other threads
 
+  std::unique_ptr<TSportSetup> FSportSetup;
   TModelContext FContext;
   TModelServices* FServices;
   int32_t FUpdateCount = 0;
