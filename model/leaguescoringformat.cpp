@@ -1,6 +1,7 @@
 #include "model/leaguescoringformat.h"
 
 #include "model/entitystore.h"
+#include "model/event.h"
 #include "model/tournament.h"
 
 TLeagueScoringFormat::TLeagueScoringFormat(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +11,7 @@ void TLeagueScoringFormat::Save() {
 }
 
 void TLeagueScoringFormat::Delete() {
+  while (!FEvents.IsEmpty())
+    FEvents.Last()->SetLeagueScoringFormat(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteLeagueScoringFormat);
 }

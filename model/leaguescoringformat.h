@@ -3,6 +3,8 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
+class TEvent;
+
 // A scoring format of league ties.
 class TLeagueScoringFormat : public TEntity {
  public:
@@ -10,6 +12,12 @@ class TLeagueScoringFormat : public TEntity {
 
   void Save();
   void Delete();
+
+  // The events that refer to it (kept in step by the event's setter).
+  TItemList<TEvent>& Events() { return FEvents; }
+
+ private:
+  TItemList<TEvent> FEvents;
 };
 
 class TLeagueScoringFormats : public TCollection<TLeagueScoringFormat> {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/datetime.h"
 #include "model/collection.h"
 #include "model/itemlist.h"
 
@@ -22,6 +23,8 @@ class TPlayer : public TEntity {
 
   int32_t PlayerType = ptPerson;
   QString FirstName, LastName;
+  TDateTime DateOfBirth = 0;  // 0 when not known
+  int32_t Gender = 0;         // 1 a man, 2 a woman
 };
 
 class TPlayers : public TCollection<TPlayer> {
