@@ -9,7 +9,8 @@ TDBMatch* TDBMatches::Add() {
   return FItems.back().get();
 }
 
-TDBMatch* TDBMatches::Add(int32_t planning, int32_t source1, int32_t source2, int32_t winnerTo, int32_t loserTo) {
+TDBMatch* TDBMatches::Add(int32_t planning, int32_t source1, int32_t source2, int32_t winnerTo,
+                          int32_t loserTo) {
   TDBMatch* match = Add();
   match->Planning = planning;
   match->Source1 = source1;

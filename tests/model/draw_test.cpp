@@ -15,8 +15,8 @@ class DrawTest : public ::testing::Test, public TEventFixture {};
 TEST(Log2, IntegerHelpers) {
   struct TCase {
     int32_t Value, Ceil, Round;
-  } cases[] = {{0, 0, 0},  {1, 0, 0},  {2, 1, 1},  {3, 2, 2},  {5, 3, 2},   {6, 3, 3},    {11, 4, 3},
-               {12, 4, 4}, {16, 4, 4}, {20, 5, 4}, {23, 5, 5}, {24, 5, 5},  {45, 6, 5},   {46, 6, 6},
+  } cases[] = {{0, 0, 0},  {1, 0, 0},  {2, 1, 1},   {3, 2, 2},   {5, 3, 2},   {6, 3, 3},        {11, 4, 3},
+               {12, 4, 4}, {16, 4, 4}, {20, 5, 4},  {23, 5, 5},  {24, 5, 5},  {45, 6, 5},       {46, 6, 6},
                {64, 6, 6}, {96, 7, 7}, {256, 8, 8}, {362, 9, 8}, {363, 9, 9}, {1 << 30, 30, 30}};
   for (const TCase& c : cases) {
     EXPECT_EQ(CeilLog2(c.Value), c.Ceil) << c.Value;
@@ -57,9 +57,9 @@ TEST_F(DrawTest, EntryMatchByLineNrAtEveryDrawType) {
     Node(draw, planning);
   struct TCase {
     int32_t DrawType, Planning;  // 0: none
-  } cases[] = {{0, 0},     {1, 6005},  {2, 5000},  {3, 6005},  {4, 5000},  {5, 6005},  {6, 6005},
-               {7, 5005},  {8, 5000},  {9, 5000},  {10, 6005}, {11, 7005}, {12, 5000}, {13, 5000},
-               {14, 6005}, {15, 0},    {16, 0},    {17, 5000}, {18, 7005}, {19, 0},    {25, 0}};
+  } cases[] = {{0, 0},     {1, 6005}, {2, 5000}, {3, 6005},  {4, 5000},  {5, 6005},  {6, 6005},
+               {7, 5005},  {8, 5000}, {9, 5000}, {10, 6005}, {11, 7005}, {12, 5000}, {13, 5000},
+               {14, 6005}, {15, 0},   {16, 0},   {17, 5000}, {18, 7005}, {19, 0},    {25, 0}};
   for (const TCase& c : cases) {
     draw->DrawType = c.DrawType;
     TMatch* found = draw->EntryMatchByLineNr(5);
@@ -81,7 +81,7 @@ TEST_F(DrawTest, EntryConsolationMatchByLineNr) {
   TScopedProgramContext general;
   general->Edition = edJX;
   TDraw* draw = Draw(nullptr, 1, 24);
-  TMatch* half = Node(draw, 105005);      // consolation size 12: nearest log2 is 4
+  TMatch* half = Node(draw, 105005);        // consolation size 12: nearest log2 is 4
   TMatch* federation = Node(draw, 104005);  // consolation size 8: log2 is 3
   EXPECT_EQ(draw->EntryConsolationMatchByLineNr(5), half);
   draw->DrawType = 2;
@@ -102,7 +102,8 @@ TEST_F(DrawTest, Predicates) {
   TDraw* draw = Draw(nullptr);
   for (int32_t type = 0; type <= 19; ++type) {
     draw->DrawType = type;
-    const bool expected = std::find(std::begin(roundRobins), std::end(roundRobins), type) != std::end(roundRobins);
+    const bool expected =
+        std::find(std::begin(roundRobins), std::end(roundRobins), type) != std::end(roundRobins);
     EXPECT_EQ(draw->IsRoundRobin(), expected) << type;
     EXPECT_EQ(draw->IsElimination(), !expected) << type;
   }

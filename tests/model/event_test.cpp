@@ -5,8 +5,8 @@
 #include "model/stage.h"
 #include "tests/model/eventfixture.h"
 
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -178,7 +178,8 @@ TEST_F(EventTest, DeleteRefusesDrawsAndEntriesThenDetachesEverything) {
   EXPECT_TRUE(parent->ChildEvents().IsEmpty());
   EXPECT_EQ(child->ParentEvent(), nullptr);
   EXPECT_EQ(t.Stages().Count(), 0);
-  EXPECT_EQ(TakeLines(), (QStringList{"delete Stage 1", "delete Stage 2", "delete Stage 3", "delete Event 5"}));
+  EXPECT_EQ(TakeLines(),
+            (QStringList{"delete Stage 1", "delete Stage 2", "delete Stage 3", "delete Event 5"}));
   EXPECT_EQ(t.Events().Count(), 2);
 }
 
@@ -240,7 +241,7 @@ TEST_F(EventTest, NamesTypesAndPredicates) {
 
   struct TCase {
     int32_t Gender, Singles, Doubles, SinglesIcon, DoublesIcon;
-  } cases[] = {{1, 1, 3, 1, 3},       {2, 2, 4, 2, 4},   {3, 1, 5, 6, 5},   {4, 11, 13, 1, 3}, {5, 12, 14, 2, 4},
+  } cases[] = {{1, 1, 3, 1, 3},     {2, 2, 4, 2, 4},  {3, 1, 5, 6, 5}, {4, 11, 13, 1, 3}, {5, 12, 14, 2, 4},
                {6, 101, 102, 6, 7}, {7, 7, 17, 6, 7}, {0, 1, 3, 6, 7}, {9, 1, 3, 6, 7}};
   for (const TCase& c : cases) {
     event->Gender = c.Gender;
@@ -263,7 +264,8 @@ TEST_F(EventTest, PropertiesLog) {
   TEvent* event = Event();
   event->Gender = genderBoys;
   event->MaxAge = 14;
-  EXPECT_EQ(event->PropertiesLog(), GenderToText(genderBoys) + u' ' + EventTypeToText(1) + QStringLiteral(" MaxAge:14"));
+  EXPECT_EQ(event->PropertiesLog(),
+            GenderToText(genderBoys) + u' ' + EventTypeToText(1) + QStringLiteral(" MaxAge:14"));
 }
 
 TEST_F(EventTest, Top8AVGRankFillsEmptyPlacesWithNumRanked) {
@@ -301,7 +303,7 @@ TEST_F(EventTest, CountsByList) {
 TEST(EventSizes, DefaultsPerEdition) {
   struct TCase {
     int Edition, Main, Qual, QualEnd;
-  } cases[] = {{edJX, 0, 0, 0}, {edRERUD, 32, 32, 8}, {edDEZURA, 32, 32, 8}, {edMVJX, 32, 0, 8},
+  } cases[] = {{edJX, 0, 0, 0},      {edRERUD, 32, 32, 8},  {edDEZURA, 32, 32, 8}, {edMVJX, 32, 0, 8},
                {edRUREDI, 32, 0, 0}, {edZIVOVA, 32, 32, 8}, {edRURODE, 32, 32, 8}};
   for (const TCase& c : cases) {
     TScopedProgramContext scope;
@@ -322,7 +324,7 @@ TEST(EventSizes, CheckQORDrawSize) {
   struct TCase {
     int32_t Main, QualSize, QualEnd;
     int32_t NewMain, MainMax, NewQual, QualMax;
-  } cases[] = {{12, 12, 2, 16, 12, 16, 12}, {24, 16, 6, 32, 24, 24, 16}, {48, 24, 4, 64, 48, 32, 24},
+  } cases[] = {{12, 12, 2, 16, 12, 16, 12},  {24, 16, 6, 32, 24, 24, 16}, {48, 24, 4, 64, 48, 32, 24},
                {96, 32, 6, 128, 96, 48, 32}, {32, 48, 8, 32, 32, 64, 48}, {16, 96, 8, 16, 16, 128, 96},
                {20, 24, 6, 20, 20, 24, 0},   {32, 16, 2, 32, 32, 16, 0}};
   TTournament t;

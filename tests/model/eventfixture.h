@@ -2,9 +2,9 @@
 
 #include "model/alltournamentkinds.h"
 #include "model/modelcontext.h"
-#include "model/tournament.h"
 #include "model/modelservices.h"
 #include "model/stageentry.h"
+#include "model/tournament.h"
 
 #include <QString>
 #include <QStringList>

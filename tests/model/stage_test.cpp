@@ -1,8 +1,8 @@
+#include "model/stage.h"
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
 #include "model/drawstats.h"
 #include "model/korveltransaction.h"
-#include "model/stage.h"
 #include "tests/model/eventfixture.h"
 #include "tests/support/fakes.h"
 
@@ -235,7 +235,8 @@ TEST_F(StageTest, CheckSeedTBDrawsTiesByLot) {
   TEvent* event = Event();
   TStage* stage = Stage(event, stageMainDraw, 1);
   std::vector<TStageEntry*> items;
-  const std::array<int32_t, 3> values[] = {{3, 10, 20}, {3, 10, 20}, {3, 10, 20}, {999, 1, 1}, {999, 1, 1}, {4, 1, 1}};
+  const std::array<int32_t, 3> values[] = {{3, 10, 20}, {3, 10, 20}, {3, 10, 20},
+                                           {999, 1, 1}, {999, 1, 1}, {4, 1, 1}};
   for (const auto& v : values) {
     TEntry* entry = Entry(event);
     Services.Seeding[entry] = v;
