@@ -20,12 +20,12 @@ TEST(Rules, DefaultTable) {
 }
 
 TEST(GeneratorSlots, LookUpAndCodes) {
-  TDBMatches slots;
-  TDBMatch* empty = slots.Add();
-  TDBMatch* final = slots.Add(1001, 2001, 2002, 0, 0);
+  TDBMatches records;
+  TDBMatch* empty = records.Add();
+  TDBMatch* final = records.Add(1001, 2001, 2002, 0, 0);
   EXPECT_EQ(empty->Planning, 0);
-  EXPECT_EQ(slots.ItemByPlanning(0), nullptr);
-  EXPECT_EQ(slots.ItemByPlanning(1001), final);
+  EXPECT_EQ(records.ItemByPlanning(0), nullptr);
+  EXPECT_EQ(records.ItemByPlanning(1001), final);
   EXPECT_EQ(final->Source2, 2002);
   EXPECT_EQ(final->Code.size(), 36);
   EXPECT_EQ(final->Code, final->Code.toUpper());
