@@ -217,7 +217,7 @@ TEST_F(EventTest, MergeToJoinsSamePlayersAndMovesDrawsWithAStage) {
   line2->SetEntry(pair);
   source->MergeTo(target);
 
-  EXPECT_EQ(t.Events().IndexOf(source), -1);
+  EXPECT_EQ(t.Events().Count(), 1);  // the merged event is gone
   EXPECT_EQ(line1->Entry(), existing);
   EXPECT_EQ(line2->Entry(), existing);
   EXPECT_EQ(existing->Matches().Count(), 2);
