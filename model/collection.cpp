@@ -60,6 +60,15 @@ void TCollectionBase::Remove(TEntity* item) {
   // `owned` frees the item here, after the collection is consistent again.
 }
 
+void TCollectionBase::Exchange(int32_t index1, int32_t index2) {
+  if (index1 < 0 || index2 < 0 || index1 >= FCount || index2 >= FCount || index1 == index2)
+    return;
+  Compact();
+  std::swap(FItems[index1], FItems[index2]);
+  FItems[index1]->FSlot = index1;
+  FItems[index2]->FSlot = index2;
+}
+
 TEntity* TCollectionBase::Append(std::unique_ptr<TEntity> item) {
   TEntity* raw = item.get();
   raw->FSlot = static_cast<int32_t>(FItems.size());

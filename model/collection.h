@@ -29,6 +29,8 @@ class TCollectionBase {
   void Clear();
   // Takes the item out and frees it; nothing for an item of another collection.
   void Remove(TEntity* item);
+  // Swaps the positions of two items (the sorts of the collections use it).
+  void Exchange(int32_t index1, int32_t index2);
 
  protected:
   TEntity* Append(std::unique_ptr<TEntity> item);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "foundation/datetime.h"
+#include "foundation/stringtable.h"
 #include "model/collection.h"
+#include "model/drawstats.h"
+#include "model/linklist.h"
 #include "model/matchlist.h"
 
 #include <QString>
+#include <QStringList>
 #include <unordered_map>
 
 class TEvent;
@@ -11,21 +16,32 @@ class TStage;
 class TLink;
 class TCourt;
 class TLocation;
+class TPlayer;
+class TReplacement;
+class TFixture;
+class TFixtureTemplate;
 
-// One draw of a stage: its positions and matches, and the links it feeds.
+// One draw of a stage: its settings, its positions and matches, and the links it feeds.
+// The draw's views are not the model's: the user interface keeps its own and hears of a
+// deleted draw through the delete hooks.
 class TDraw : public TEntity {
  public:
   explicit TDraw(TCollectionBase* collection);
 
+  // ---- life cycle -------------------------------------------------------------------
   // Always written at once; a queued event or stage without an id is written first.
   void Save();
-  // Deletes its positions and links, then queues or deletes the record.
+  // Deletes its replacements, positions and links, then queues or deletes the record; the
+  // event it belonged to updates its status.
   void Delete();
   // Writes the draw's event and stage now when they wait in the queue without an id.
   void WriteQueuedParents();
+  void Invalidate();
 
+  // ---- references -----------------------------------------------------------------------
   TEvent* Event() const { return FEvent; }
-  void SetEvent(TEvent* value);  // moves the draw between the events' Draws lists
+  // Moves the draw between the events' Draws lists; both events update their status.
+  void SetEvent(TEvent* value);
   TStage* Stage() const { return FStage; }
   void SetStage(TStage* value);  // moves the draw between the stages' Draws lists
   TCourt* Court() const { return FCourt; }
@@ -35,51 +51,140 @@ class TDraw : public TEntity {
 
   TMatchList& Matches() { return FMatches; }
   const TMatchList& Matches() const { return FMatches; }
-  TItemList<TLink>& Links() { return FLinks; }
+  TLinkList& Links() { return FLinks; }
+  const TLinkList& Links() const { return FLinks; }
+  TMatchList& RankingList() { return FRankingList; }
+  const TMatchList& RankingList() const { return FRankingList; }
+  TItemList<TReplacement>& Replacements() { return FReplacements; }
 
   // The position with a planning number, kept in step by the positions' setters; none for
   // 0 or below.
   TMatch* MatchByPlanning(int32_t planning) const;
 
-  bool IsRoundRobin() const;
-  bool IsElimination() const { return !IsRoundRobin(); }
-  void Invalidate();
-  void UpdateDrawStructure();
-  void CalculateRanking();
-
+  // ---- settings with rules ------------------------------------------------------------------
+  void SetPosition(int32_t value) { Position = value <= 0 ? 1 : value; }
+  void SetColumns(int32_t value) { Columns = value; }
   bool PrintModified() const { return FPrintModified; }
-  // Saves the draw when the mark turns on outside loading.
+  // Ignored while loading or when unchanged; otherwise stored and saved.
   void SetPrintModified(bool value);
+  // Stores the mark without saving (the loader uses it).
+  void InitPrintModified(bool value) { FPrintModified = value; }
   bool DrawLoading() const { return FDrawLoading; }
   void SetDrawLoading(bool value) { FDrawLoading = value; }
+  // Full feed-in consolation only: an unset round reads as 8 and is kept (not saved).
+  int32_t GetLastFeedInRound();
+  bool ConsolationPlayOff() const { return FConsolationPlayOff; }
+  void SetConsolationPlayOff(bool value) { FConsolationPlayOff = value; }
 
+  // ---- predicates -----------------------------------------------------------------------------
+  bool IsRoundRobin() const;
+  bool IsElimination() const { return !IsRoundRobin(); }
+  bool IsEmpty() const;
+  bool HasEntries() const;
+  bool Ready() const;
+  bool IsRoundCompleted(int32_t roundNr) const;
+  bool IsCalculated() const;
+  bool IsSameStage(const TDraw* other) const { return other && FStage == other->FStage; }
+  static bool IsConsolationPlayoff(int32_t planning);
+  bool ShowAsQualification() const;
+  bool LinksTo(const TDraw* other) const;
+  int32_t UnforwardedLinks() const;
+  int32_t InCorrectLinks() const;
+
+  // ---- look-ups -------------------------------------------------------------------------------
+  TMatch* EntryMatchByLineNr(int32_t lineNr) const;
+  TMatch* EntryConsolationMatchByLineNr(int32_t lineNr) const;
+  void GetRoundRobinEntryMatches(TMatchList& list) const;
+  TMatch* FindMatch(const QString& team1, const QString& team2) const;
+  void FindMatches(const QString& team1, const QString& team2, TMatchList& list) const;
+  TMatch* FindMatchHomeAway(const TPlayer* team1, const TPlayer* team2) const;
+  void GetMatchForEachRound(TMatchList& list) const;
+  void Rounds(TMatchList& list) const { UniqueRoundNames(list); }
+  void UniqueRoundNames(TMatchList& list) const;
+  void UniqueRoundNrs(TMatchList& list) const;
+  TMatch* LastScheduledMatch() const;
+  int32_t FreeTeamInRound(int32_t roundNr) const;
+
+  // ---- texts and counters ---------------------------------------------------------------------
+  QString DrawName() const;
+  QString FullDrawName() const;
+  QString DrawSizeString() const;
+  void CalculateStats();
+  const TDrawStats& DrawStats() const { return FDrawStats; }
+
+  // ---- clearing -------------------------------------------------------------------------------
+  void Clear();
+  void ClearPlanning();
+  void ClearSchedule();
+  void ClearOptions(bool clearTimes, bool clearResults, bool clearCourts, bool clearPlayers, bool clearLinks,
+                    bool clearOfficials);
+
+  // ---- parts built elsewhere ------------------------------------------------------------------
+  void UpdateDrawStructure();
+  void CalculateRanking();
+  // The DRAW element of the draw document.
+  void AsXML(QStringList& xml);
+
+  // ---- plain values -----------------------------------------------------------------------------
   QString Name;
+  QString ForeignID;
   int32_t DrawType = 0;
   int32_t DrawSize = 0;
+  int32_t DrawEndSize = 0;
+  int32_t DrawRounds = 0;
+  int32_t MaxEntries = 0;
   int32_t Consolation = 0;
+  int32_t ConsolationSize = 0;
+  int32_t ConsolationPlayOffSize = 0;
   int32_t PlayOffSize = 0;
-  int32_t Position = 0;
+  int32_t LastFeedInRound = 0;  // read through GetLastFeedInRound
+  int32_t Position = 1;         // set through SetPosition
+  int32_t Columns = 0, Header = 0, Footer = 0;
+  bool ShowOnTTV = true;
+  int32_t DisplayOrder = 0;
+  TFixture* Fixture = nullptr;
+  TFixtureTemplate* FixtureTemplate = nullptr;
+  TDateTime StartDate = 0, EndDate = 0, DrawDate = 0;
+  int32_t NumEntriesUp = 0, NumEntriesDown = 0;
+  int32_t Grading = 0;
+  QString TopAcc, CutOff, TopSeed, LastSeed, LastDirectAcceptance;
+  TPlayer* Representative1 = nullptr;
+  TPlayer* Representative2 = nullptr;
+  bool Revised = false;
+  int32_t QORClassification = 0, QORSubGroup = 0;
+  bool NeedInit = false;
+  bool RemovingConsolation = false;
+  int32_t IsUpdatingStructure = 0;
 
  private:
   friend class TMatch;
   void IndexPlanning(TMatch* match);
   void UnindexPlanning(TMatch* match, int32_t planning);
+  template <class Visit>
+  void ForEachRealMatch(Visit visit) const;
 
   TEvent* FEvent = nullptr;
   TStage* FStage = nullptr;
   TCourt* FCourt = nullptr;
   TLocation* FLocation = nullptr;
   TMatchList FMatches;
-  TItemList<TLink> FLinks;
+  TLinkList FLinks;
+  TMatchList FRankingList;
+  TItemList<TReplacement> FReplacements;
+  TDrawStats FDrawStats;
   std::unordered_map<int32_t, TMatch*> FByPlanning;
   bool FPrintModified = false;
   bool FDrawLoading = false;
+  bool FConsolationPlayOff = false;
   bool FDuplicatePlannings = false;  // then look-ups scan the positions in list order
 };
 
 class TDraws : public TCollection<TDraw> {
  public:
   using TCollection::TCollection;
+  // A draw added to an open tournament (not while loading) counts as a change to publish.
+  TDraw* Add();
+  // None for a blank text; otherwise compared untrimmed, ignoring case.
+  TDraw* ItemByForeignID(const QString& foreignId) const;
+  void CalculateRanking();
 };
-
-using TDrawList = TItemList<TDraw>;

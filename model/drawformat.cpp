@@ -1,6 +1,7 @@
 #include "model/drawformat.h"
 
 #include "model/entitystore.h"
+#include "model/event.h"
 #include "model/tournament.h"
 
 TDrawFormat::TDrawFormat(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +11,7 @@ void TDrawFormat::Save() {
 }
 
 void TDrawFormat::Delete() {
+  while (!FEvents.IsEmpty())
+    FEvents.Last()->SetDrawFormat(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteDrawFormat);
 }

@@ -3,6 +3,8 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
+class TEvent;
+
 // A draw format (composition and sizes).
 class TDrawFormat : public TEntity {
  public:
@@ -10,6 +12,12 @@ class TDrawFormat : public TEntity {
 
   void Save();
   void Delete();
+
+  // The events that refer to it (kept in step by the event's setter).
+  TItemList<TEvent>& Events() { return FEvents; }
+
+ private:
+  TItemList<TEvent> FEvents;
 };
 
 class TDrawFormats : public TCollection<TDrawFormat> {

@@ -4,6 +4,7 @@
 #include "model/event.h"
 #include "model/match.h"
 #include "model/movingsetter.h"
+#include "model/stageentry.h"
 #include "model/tournament.h"
 
 TEntry::TEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -16,6 +17,8 @@ void TEntry::Delete() {
   while (!FMatches.IsEmpty())
     FMatches.Last()->SetEntry(nullptr);
   SetEvent(nullptr);
+  while (!FStageEntries.IsEmpty())
+    FStageEntries.First()->Delete();
   DeleteEntity(this, &TKorvelTransaction::EntryListDelete, &TKorvelTransaction::EntryListSave,
                &TTournament::OnDeleteEntry);
 }

@@ -2,6 +2,7 @@
 
 #include "model/collection.h"
 #include "model/itemlist.h"
+#include "model/stageentrylist.h"
 
 class TEvent;
 class TMatch;
@@ -18,10 +19,17 @@ class TEntry : public TEntity {
   TEvent* Event() const { return FEvent; }
   // Moves the entry between the events' Entries lists.
   void SetEvent(TEvent* value);
+  // The entry's places in the stages of its event.
+  TStageEntryList& StageEntries() { return FStageEntries; }
+  const TStageEntryList& StageEntries() const { return FStageEntries; }
+
+  int32_t AcceptType = 0;
+  int32_t AcceptPosition = 0;
 
  private:
   TItemList<TMatch> FMatches;
   TEvent* FEvent = nullptr;
+  TStageEntryList FStageEntries;
 };
 
 class TEntries : public TCollection<TEntry> {

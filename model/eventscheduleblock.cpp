@@ -1,6 +1,7 @@
 #include "model/eventscheduleblock.h"
 
 #include "model/entitystore.h"
+#include "model/event.h"
 #include "model/tournament.h"
 
 TEventScheduleBlock::TEventScheduleBlock(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +11,7 @@ void TEventScheduleBlock::Save() {
 }
 
 void TEventScheduleBlock::Delete() {
+  while (!FEvents.IsEmpty())
+    FEvents.Last()->SetBlock(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteEventScheduleBlock);
 }

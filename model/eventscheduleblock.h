@@ -3,6 +3,8 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
+class TEvent;
+
 // A block of an event schedule.
 class TEventScheduleBlock : public TEntity {
  public:
@@ -10,6 +12,12 @@ class TEventScheduleBlock : public TEntity {
 
   void Save();
   void Delete();
+
+  // The events that refer to it (kept in step by the event's setter).
+  TItemList<TEvent>& Events() { return FEvents; }
+
+ private:
+  TItemList<TEvent> FEvents;
 };
 
 class TEventScheduleBlocks : public TCollection<TEventScheduleBlock> {

@@ -1,6 +1,7 @@
 #include "model/league.h"
 
 #include "model/entitystore.h"
+#include "model/event.h"
 #include "model/tournament.h"
 
 TLeague::TLeague(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +11,7 @@ void TLeague::Save() {
 }
 
 void TLeague::Delete() {
+  while (!FEvents.IsEmpty())
+    FEvents.Last()->SetLeague(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::LeagueListSave, &TTournament::OnDeleteLeague);
 }

@@ -3,6 +3,10 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
+#include <QString>
+
+class TEvent;
+
 // A league that groups events.
 class TLeague : public TEntity {
  public:
@@ -10,6 +14,17 @@ class TLeague : public TEntity {
 
   void Save();
   void Delete();
+
+  // The events that refer to it (kept in step by the event's setter).
+  TItemList<TEvent>& Events() { return FEvents; }
+  QString Name;
+  int32_t Gender = 0;
+  int32_t MinAge = 0;
+  int32_t MaxAge = 0;
+  int32_t DisplayOrder = 0;
+
+ private:
+  TItemList<TEvent> FEvents;
 };
 
 class TLeagues : public TCollection<TLeague> {

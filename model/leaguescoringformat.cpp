@@ -3,14 +3,13 @@
 #include "foundation/exceptions.h"
 #include "foundation/stringtable.h"
 #include "model/entitystore.h"
+#include "model/event.h"
 #include "model/tournament.h"
 
 #include <vector>
 
 namespace str::scoring {
 inline constexpr TStringEntry LeagueDefaultName{0, "Default"};
-inline constexpr TStringEntry LeagueFormatInUse{
-    0, "The league scoring format is used by events and cannot be deleted."};
 }  // namespace str::scoring
 
 TLeagueScoringFormat::TLeagueScoringFormat(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -44,8 +43,13 @@ void TLeagueScoringFormat::InitDefaultItems() {
 }
 
 void TLeagueScoringFormat::Delete() {
-  if (!FEvents.IsEmpty())
-    throw Exception(LoadStr(str::scoring::LeagueFormatInUse));
+  // Each event's setter takes it off this list; walk a copy so a stray entry cannot loop.
+  const std::vector<TEvent*> events = FEvents.Data();
+  for (TEvent* event : events) {
+    event->SetLeagueScoringFormat(nullptr);
+    event->Save();
+  }
+  FEvents.Clear();
   while (!FLeagueScoringFormatItems.IsEmpty())
     FLeagueScoringFormatItems.First()->Delete();
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteLeagueScoringFormat);

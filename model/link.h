@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/collection.h"
+#include "model/linklist.h"
 #include "model/matchlist.h"
 
 class TDraw;
@@ -32,5 +33,3 @@ class TLinks : public TCollection<TLink> {
  public:
   using TCollection::TCollection;
 };
-
-using TLinkList = TItemList<TLink>;

@@ -3,6 +3,7 @@
 #include "model/court.h"
 #include "model/draw.h"
 #include "model/entitystore.h"
+#include "model/event.h"
 #include "model/match.h"
 
 TLocation::TLocation(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -17,6 +18,9 @@ void TLocation::Delete() {
   while (!FMatches.IsEmpty())
     FMatches.Last()->SetLocation(nullptr);
   if (TTournament* tournament = Tournament()) {
+    for (TEvent* event : tournament->Events())
+      if (event->Location == this)
+        event->Location = nullptr;
     for (TDraw* draw : tournament->Draws())
       if (draw->Location() == this)
         draw->SetLocation(nullptr);

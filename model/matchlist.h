@@ -6,7 +6,18 @@
 
 class TMatch;
 
-enum TMatchSort : int32_t { msTime, msTimeMatchOrder };
+enum TMatchSort : int32_t {
+  msTime,
+  msTimeMatchOrder,
+  msMatchNrTime,
+  msEventDrawTime,
+  msDrawEventTime,
+  msCourt,
+  msLocation,
+  msTeam1,
+  msTeam2,
+  msEndtime
+};
 
 // A list of matches that only points at them. It carries its own lock for the lists that
 // the upload thread reads; nothing in the model takes it.

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "foundation/datetime.h"
+
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 
 class TDraw;
+class TDrawFormat;
+class TEntry;
 class TEvent;
+class TEventPart;
+class TLink;
 class TMatch;
 class TMatchList;
+class TPlayer;
+class TPlayerLevel;
+class TPlayerList;
 class TTournament;
 
 // The operations of the model that later parts of the model fill in: match classification
@@ -27,4 +38,37 @@ class TModelServices {
   virtual void InvalidateDraw(TDraw* draw) {}
   // The result text of a match, part of the state text that decides an upload.
   virtual QString Score(const TMatch* match) { return {}; }
+
+  // ---- entries, players, links and draw texts (events and draws use these) ----------------
+  virtual TPlayer* EntryPlayer1(const TEntry* entry) { return nullptr; }
+  virtual TPlayer* EntryPlayer2(const TEntry* entry) { return nullptr; }
+  virtual bool PlayerWeightChecked(const TPlayer* player) { return false; }
+  // The three values whose ties the seed tie-break draws by lot: ranking group, junior and
+  // professional seed ranking (a pair's combined values in doubles).
+  virtual void EntrySeedingValues(const TEntry* entry, int32_t& group, int32_t& junior, int32_t& pro) {
+    group = junior = pro = 0;
+  }
+  virtual int32_t EntryMatchesPlayedExclWalkovers(const TEntry* entry) { return 0; }
+  // The lines of the ENTRY element of the draw document.
+  virtual void EntryDrawXML(TEntry* entry, QStringList& xml) {}
+  // The lines of the DRAW element of the draw document.
+  virtual void DrawAsXML(TDraw* draw, QStringList& xml) {}
+  // Players by doubles or singles rating, and by their ranking in an event.
+  virtual void SortPlayersByRating(TPlayerList& players, bool doubles) {}
+  virtual void SortPlayersByEventRanking(TPlayerList& players, TEvent* event) {}
+  virtual double PlayerEventRating(const TPlayer* player, TEvent* event) { return 0; }
+  virtual int32_t PlayerEventRanking(const TPlayer* player, TEvent* event) { return 0; }
+  virtual TPlayerLevel* PlayerEventLevel(const TPlayer* player, TEvent* event) { return nullptr; }
+  virtual TDrawFormat* DefaultDrawFormat(TTournament& tournament) { return nullptr; }
+  // The start of a scheduled event part (its schedule day plus its time); 0 when none.
+  virtual TDateTime EventPartStart(const TEventPart* part) { return 0; }
+  // The side texts of a match without country, short name or seed (side 1 or 2).
+  virtual QString MatchTeamText(const TMatch* match, int32_t side) { return {}; }
+  // The entry line of a round robin has a ranking set by hand.
+  virtual bool HasManualRanking(const TMatch* entryLine) { return false; }
+  virtual bool LinkIsLinked(const TLink* link) { return false; }
+  virtual bool LinkIsForwarded(const TLink* link) { return false; }
+  virtual bool LinkIsCorrect(const TLink* link) { return false; }
+  // Orders a match list by round (the first round first).
+  virtual void SortMatchesByRound(TMatchList& matches);
 };

@@ -1,6 +1,7 @@
 #include "model/paraclass.h"
 
 #include "model/entitystore.h"
+#include "model/event.h"
 #include "model/tournament.h"
 
 TParaClass::TParaClass(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +11,9 @@ void TParaClass::Save() {
 }
 
 void TParaClass::Delete() {
+  if (TTournament* tournament = Tournament())
+    for (TEvent* event : tournament->Events())
+      if (event->ParaClass == this)
+        event->ParaClass = nullptr;
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteParaClass);
 }

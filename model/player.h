@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/datetime.h"
 #include "model/collection.h"
 #include "model/itemlist.h"
 

@@ -1,6 +1,7 @@
 #include "model/playerlevel.h"
 
 #include "model/entitystore.h"
+#include "model/event.h"
 #include "model/tournament.h"
 
 TPlayerLevel::TPlayerLevel(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +11,12 @@ void TPlayerLevel::Save() {
 }
 
 void TPlayerLevel::Delete() {
+  if (TTournament* tournament = Tournament())
+    for (TEvent* event : tournament->Events()) {
+      if (event->MinLevel == this)
+        event->MinLevel = nullptr;
+      if (event->MaxLevel == this)
+        event->MaxLevel = nullptr;
+    }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeletePlayerLevel);
 }

@@ -1,6 +1,7 @@
 #include "model/tournamentinformation.h"
 
 #include "model/entitystore.h"
+#include "model/event.h"
 
 TTournamentInformation::TTournamentInformation(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -9,5 +10,7 @@ void TTournamentInformation::Save() {
 }
 
 void TTournamentInformation::Delete() {
+  while (!FEvents.IsEmpty())
+    FEvents.Last()->SetTournamentInformation(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteTournamentInformation);
 }

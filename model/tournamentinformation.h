@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class TEvent;
+
 // The tournament's general, men's or women's information record.
 class TTournamentInformation : public TEntity {
  public:
@@ -16,6 +18,12 @@ class TTournamentInformation : public TEntity {
 
   int32_t InformationType = 0;  // 1 general, 2 men, 3 women
   int32_t PrizeMoney = 0;
+
+  // The events that refer to it (kept in step by the event's setter).
+  TItemList<TEvent>& Events() { return FEvents; }
+
+ private:
+  TItemList<TEvent> FEvents;
 };
 
 class TTournamentInformations : public TCollection<TTournamentInformation> {

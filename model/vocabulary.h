@@ -8,8 +8,9 @@
 // lists and sheets show one). A code outside its set gives an empty text unless noted.
 
 // Named enumerations of the model (one-byte ordinals).
-enum TTournamentState : uint8_t { tsClosed, tsOpen, tsLoading };
-enum TTournamentType : uint8_t { ttRacquet, ttRacquetLeague, ttTeamSport };
+// TTournamentState and TTournamentType live with the root (model/tournament.h), TMatchSort
+// with the match list (model/matchlist.h) and the bulk-save column sets with the queue
+// (model/korveltransaction.h).
 enum TLinkStatus : uint8_t { lsNotLinked, lsLinked, lsForwarded };
 enum TFirstMatchStatus : uint8_t { fmNoDrawMade, fmNotInDraw, fmNotScheduled, fmScheduled, fmLost };
 enum TOOPViewStyle : uint8_t { vsNormal, vsSchedule };
@@ -26,18 +27,6 @@ enum TSeedMethod : uint8_t {
 };
 enum TMessageType : uint8_t { mtEmail, mtSMS };
 enum TEmailType : uint8_t { emailMatch, emailOther };
-enum TMatchSort : uint8_t {
-  msTime,
-  msTimeMatchOrder,
-  msMatchNrTime,
-  msEventDrawTime,
-  msDrawEventTime,
-  msCourt,
-  msLocation,
-  msTeam1,
-  msTeam2,
-  msEndtime
-};
 enum TEventStatus : uint8_t {
   esNoRoster,
   esNoDraws,
@@ -46,27 +35,6 @@ enum TEventStatus : uint8_t {
   esPartialSchedule,
   esScheduled,
   esFinished
-};
-enum TMatchListType : uint8_t { mltRoundNr, mltPlanningMakeDraw, mltClearDraw, mltBatch, mltCode };
-enum TEntryListType : uint8_t {
-  eltComplete,
-  eltImport,
-  eltQORImport,
-  eltAcceptance,
-  eltStatusListType,
-  eltSignIn,
-  eltEvent
-};
-enum TPlayerListType : uint8_t {
-  pltValidate,
-  pltImport,
-  pltRanking,
-  pltValidateDB,
-  pltCheckIn,
-  pltKNLTBCheck,
-  pltQORImport,
-  pltWeightCheck,
-  pltComplete
 };
 
 // The plain 32-bit code sets.

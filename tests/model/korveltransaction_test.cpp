@@ -82,7 +82,9 @@ TEST_F(Queue, DeleteInTheSameBulkChangeLeavesTheSaveListAndQueuesTheIDOnce) {
     EXPECT_EQ(t.Transaction().MatchListDelete.Data(), std::vector<int32_t>{id});
     change.Commit();
   }
-  EXPECT_EQ(sink.TakeLines(), (QStringList{"commit", QStringLiteral("erase Match %1").arg(id)}));
+  // The draw writes at once: deleting a position marks its print as changed.
+  EXPECT_EQ(sink.TakeLines(), (QStringList{QStringLiteral("save Draw %1").arg(draw->ID()), "commit",
+                                           QStringLiteral("erase Match %1").arg(id)}));
 }
 
 TEST_F(Queue, ListsLeftBehindAreReportedInOrderAndStayQueued) {

@@ -1,3 +1,4 @@
+#include "foundation/exceptions.h"
 #include "model/alltournamentkinds.h"
 #include "model/classifybatch.h"
 #include "model/korveltransaction.h"
@@ -296,8 +297,9 @@ TEST(Match, DeletingEntitiesThatMatchesPointAtClearsTheMatches) {
   EXPECT_EQ(t.CourtFilter(), nullptr);
   location->Delete();
   EXPECT_EQ(final->Location(), nullptr);
+  // An event that still has draws refuses to go, so its draw never points at a freed event.
   TEvent* event = draw->Event();
-  event->Delete();
-  EXPECT_EQ(draw->Event(), nullptr);
+  EXPECT_THROW(event->Delete(), Exception);
+  EXPECT_EQ(draw->Event(), event);
   ExpectNothingDangles(t);
 }

@@ -200,11 +200,13 @@ TEST_F(ScoringFormats, LeagueDefaultScoringAndDelete) {
   EXPECT_EQ(FTournament.LeagueScoringFormats().Count(), 0);
 }
 
-TEST_F(ScoringFormats, LeagueDeleteRefusedWhileEventsNameIt) {
+TEST_F(ScoringFormats, LeagueDeleteClearsTheEventsThatNameIt) {
   TLeagueScoringFormat* league = FTournament.LeagueScoringFormats().Add();
-  league->Events().Add(FTournament.Events().Add());
-  EXPECT_THROW(league->Delete(), Exception);
-  EXPECT_EQ(FTournament.LeagueScoringFormats().Count(), 1);
+  TEvent* event = FTournament.Events().Add();
+  event->SetLeagueScoringFormat(league);
+  league->Delete();
+  EXPECT_EQ(event->LeagueScoringFormat(), nullptr);
+  EXPECT_EQ(FTournament.LeagueScoringFormats().Count(), 0);
 }
 
 TEST_F(ScoringFormats, ItemSettersMoveBetweenLists) {

@@ -1,0 +1,10 @@
+#include "model/modelservices.h"
+
+#include "model/match.h"
+#include "model/matchlist.h"
+
+// Until the match lists' round order is installed: by round number, list order kept.
+void TModelServices::SortMatchesByRound(TMatchList& matches) {
+  std::stable_sort(matches.Data().begin(), matches.Data().end(),
+                   [](const TMatch* a, const TMatch* b) { return a->RoundNr < b->RoundNr; });
+}
