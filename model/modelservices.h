@@ -3,9 +3,11 @@
 #include <QString>
 
 class TDraw;
+class TEntry;
 class TEvent;
 class TMatch;
 class TMatchList;
+class TPlayer;
 class TTournament;
 
 // The operations of the model that later parts of the model fill in: match classification
@@ -15,6 +17,11 @@ class TTournament;
 class TModelServices {
  public:
   virtual ~TModelServices() = default;
+
+  // The persons of an entry (index 1 or 2) and their setter, which moves the entry between
+  // the players' Entries lists. Player deletion reads and rewrites entries through these.
+  virtual TPlayer* EntryPlayer(const TEntry* entry, int32_t index) { return nullptr; }
+  virtual void SetEntryPlayer(TEntry* entry, int32_t index, TPlayer* player) {}
 
   // Files one match into the scheduled, unscheduled or finished lists (the batch deferral
   // is the root's, not this).
