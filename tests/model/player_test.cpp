@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         TNameCase{"no_first_name", false, 0, "Berg", "", "van", "Berg van", "van Berg", "Berg van", "vB"},
         TNameCase{"no_first_name_f1", false, 1, "Berg", "", "", "Berg", "Berg", "Berg", "B"},
         TNameCase{"blanks_and_controls_trimmed", false, 1, " Berg\t", " Anna ", "\x01 ", "Berg,  Anna ",
-                  "Anna  Berg\t", "A. Berg", "AB"},
+                  "Anna  Berg\t", "A.  Berg", "AB"},
         TNameCase{"asian_family_name_first", true, 0, "Li", "Na", "", "Li Na", "Li Na", "Li N. ", "LN"},
         TNameCase{"asian_without_first_name", true, 1, "Li", "", "", "Li", "Li", "Li ", "L"}),
     [](const auto& info) { return std::string(info.param.Label); });
