@@ -275,12 +275,13 @@ struct TPictureCase {
 
 TEST(Player, PictureFileIsAPlainNameInsideTheFolder) {
   const TPictureCase cases[] = {
-      {"12345", true},       {" 12345 ", true},     {"", false},         {"   ", false},
-      {"../secret", false},  {"a/b", false},        {"a\\b", false},     {".hidden", false},
-      {"..", false},         {"x..y", false},       {"C:evil", false},   {"a\nb", false},
+      {"12345", true},      {" 12345 ", true}, {"", false},       {"   ", false},
+      {"../secret", false}, {"a/b", false},    {"a\\b", false},   {".hidden", false},
+      {"..", false},        {"x..y", false},   {"C:evil", false}, {"a\nb", false},
   };
   for (const TPictureCase& c : cases) {
-    const QString path = TPlayer::PictureFileName(QStringLiteral("/srv/pics/"), QString::fromUtf8(c.MemberID));
+    const QString path =
+        TPlayer::PictureFileName(QStringLiteral("/srv/pics/"), QString::fromUtf8(c.MemberID));
     EXPECT_EQ(!path.isEmpty(), c.Accepted) << c.MemberID;
     if (c.Accepted)
       EXPECT_EQ(path, QStringLiteral("/srv/pics/12345.jpg"));
@@ -322,7 +323,8 @@ TEST_F(PlayerDelete, PairsKeepThePartnerAsPlayerOneAndSinglesGo) {
 
   anna->Delete();
 
-  EXPECT_EQ(FSink.TakeLines(), QStringList({"delete Entry 11", "save Entry 12", "save Entry 13", "delete Player 5"}));
+  EXPECT_EQ(FSink.TakeLines(),
+            QStringList({"delete Entry 11", "save Entry 12", "save Entry 13", "delete Player 5"}));
   EXPECT_EQ(FTournament.Entries().Count(), 2);
   EXPECT_EQ(FEntries.EntryPlayer(annaFirst, 1), bea);
   EXPECT_EQ(FEntries.EntryPlayer(annaFirst, 2), nullptr);
@@ -391,4 +393,92 @@ TEST_F(PlayerDelete, LeavesNoClubTeamOrReplacementPointingAtIt) {
   EXPECT_EQ(club->Teams().Count(), 0);
   EXPECT_EQ(bea->TeamPlayers().Count(), 0);
   EXPECT_EQ(FTournament.TeamPlayers().Count(), 0);
+}
+
+// ---- player lists ---------------------------------------------------------------------------
+
+namespace {
+std::vector<int32_t> Ids(const TPlayerList& list) {
+  std::vector<int32_t> ids;
+  for (const TPlayer* player : list)
+    ids.push_back(player->ID());
+  return ids;
+}
+}  // namespace
+
+TEST(PlayerList, ChainsEndInTheIDAndFollowTheDirection) {
+  TTournament t;
+  TClub* club = t.Clubs().Add();
+  club->Name = QStringLiteral("Oak");
+  TPlayerList list;
+  const struct {
+    int32_t ID;
+    const char* Last;
+    int32_t Ranking;
+    bool InClub;
+    const char* Postal;
+  } rows[] = {{4, "berg", 0, true, "ab 1"},
+              {2, "Berg", 998, false, "AB 1"},
+              {7, "Adam", 5, true, "zz"},
+              {3, "BERG", 0, false, ""},
+              {1, "Cole", 998, true, "ab 1"}};
+  for (const auto& row : rows) {
+    TPlayer* player = Person(t, row.Last);
+    player->SetID(row.ID);
+    player->Ranking1 = row.Ranking;
+    player->PostalCode = QString::fromUtf8(row.Postal);
+    if (row.InClub)
+      player->SetClub(club);
+    list.Add(player);
+  }
+  list.SortName();
+  EXPECT_EQ(Ids(list), std::vector<int32_t>({7, 2, 3, 4, 1}));
+  list.SortAscending = false;
+  list.SortName();
+  EXPECT_EQ(Ids(list), std::vector<int32_t>({1, 4, 3, 2, 7}));
+  list.SortAscending = true;
+  list.SortRanking1();  // unranked last, by name
+  EXPECT_EQ(Ids(list), std::vector<int32_t>({7, 2, 1, 3, 4}));
+  list.SortClub();  // no club first
+  EXPECT_EQ(Ids(list), std::vector<int32_t>({2, 3, 7, 4, 1}));
+  list.SortAscending = false;
+  list.SortPostalCode();  // always ascending; codes differing in case only tie on the ID
+  EXPECT_EQ(Ids(list), std::vector<int32_t>({3, 1, 2, 4, 7}));
+}
+
+TEST(PlayerList, TinyListsAreLeftAloneAndMemberIDLookUpTrimsOnlyToTest) {
+  TTournament t;
+  TPlayerList list;
+  list.SortName();
+  TPlayer* player = Person(t, "Berg");
+  list.Add(player);
+  list.SortTeam();
+  EXPECT_EQ(list.First(), player);
+  EXPECT_EQ(list.ItemByMemberID(QStringLiteral(" ")), nullptr);  // even with an empty member id
+  player->MemberID = QStringLiteral("nl-7");
+  EXPECT_EQ(list.ItemByMemberID(QStringLiteral("NL-7")), player);
+  EXPECT_EQ(list.ItemByMemberID(QStringLiteral(" NL-7")), nullptr);
+}
+
+TEST(PlayerList, TeamsTextOrdersByTheTeamsPlayedIn) {
+  TTournament t;
+  TPlayer* hawks = t.Teams().Add();
+  hawks->LastName = QStringLiteral("Hawks");
+  TPlayer* owls = t.Teams().Add();
+  owls->LastName = QStringLiteral("Owls");
+  TPlayer* a = Person(t, "A");
+  TPlayer* b = Person(t, "B");
+  TPlayer* c = Person(t, "C");
+  for (auto [player, team] : std::vector<std::pair<TPlayer*, TPlayer*>>{{a, owls}, {b, hawks}, {b, owls}}) {
+    TTeamPlayer* member = t.TeamPlayers().Add();
+    member->SetTeam(team);
+    member->SetPlayer(player);
+  }
+  TPlayerList list;
+  for (TPlayer* player : {a, b, c})
+    list.Add(player);
+  list.SortTeam();
+  EXPECT_EQ(list.Data(), std::vector<TPlayer*>({c, b, a}));  // "", "Hawks; Owls", "Owls"
+  list.SortNumPlayers();
+  EXPECT_EQ(list.Data(), std::vector<TPlayer*>({c, a, b}));
 }

@@ -51,7 +51,9 @@ TEST(TeamMembership, DeleteHookSeesTeamAndPlayerThenBothListsLetGo) {
   member->SetTeam(team);
   member->SetPlayer(player);
   bool sawBoth = false;
-  t.OnDeleteTeamPlayer = [&](TTeamPlayer* item) { sawBoth = item->Team() == team && item->Player() == player; };
+  t.OnDeleteTeamPlayer = [&](TTeamPlayer* item) {
+    sawBoth = item->Team() == team && item->Player() == player;
+  };
   int saves = 0;
   t.OnSaveTeamPlayer = [&](TTeamPlayer*) { ++saves; };
   t.Transaction().BeginTransaction();
