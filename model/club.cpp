@@ -1,14 +1,66 @@
 #include "model/club.h"
 
+#include "model/district.h"
 #include "model/entitystore.h"
+#include "model/movingsetter.h"
+#include "model/player.h"
+#include "model/textcompare.h"
 #include "model/tournament.h"
 
-TClub::TClub(TCollectionBase* collection) : TEntity(collection, 0) {}
+namespace {
+TClub* FindBy(const TClubs& clubs, const QString& text, QString TClub::*field) {
+  if (IsBlankText(text))
+    return nullptr;
+  for (TClub* club : clubs)
+    if (SameTextAZ(club->*field, text))
+      return club;
+  return nullptr;
+}
+}  // namespace
+
+TClub::TClub(TCollectionBase* collection) : TEntity(collection, -1) {}
 
 void TClub::Save() {
   SaveEntity(this, &TKorvelTransaction::ClubListSave, TQueueMode::Always, &TTournament::OnSaveClub);
 }
 
 void TClub::Delete() {
+  for (TPlayerList* members : {&FPlayers, &FTeams})
+    while (!members->IsEmpty()) {
+      TPlayer* player = members->Last();
+      player->SetClub(nullptr);
+      player->Save();
+    }
+  SetDistrict(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::ClubListSave, &TTournament::OnDeleteClub);
+}
+
+void TClub::SetDistrict(TDistrict* value) {
+  MoveReference(
+      this, FDistrict, value, [](TDistrict * district) -> auto& { return district->Clubs(); });
+}
+
+TClub* TClubs::FindName(const QString& name) const {
+  return FindBy(*this, name, &TClub::Name);
+}
+TClub* TClubs::FindClubID(const QString& clubId) const {
+  return FindBy(*this, clubId, &TClub::ClubID);
+}
+TClub* TClubs::FindAbbreviation(const QString& abbreviation) const {
+  return FindBy(*this, abbreviation, &TClub::Abbreviation);
+}
+TClub* TClubs::FindForeignID(const QString& foreignId) const {
+  return FindBy(*this, foreignId, &TClub::ForeignID);
+}
+
+void TClubList::Sort() {
+  std::vector<TClub*>& items = Data();
+  for (size_t i = 0; i + 1 < items.size(); ++i)
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      int order = CompareTextAZ(items[i]->Name, items[j]->Name);
+      if (order == 0)
+        order = items[i]->ID() < items[j]->ID() ? -1 : (items[i]->ID() > items[j]->ID() ? 1 : 0);
+      if (order > 0)
+        std::swap(items[i], items[j]);
+    }
 }

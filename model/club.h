@@ -2,19 +2,74 @@
 
 #include "model/collection.h"
 #include "model/itemlist.h"
+#include "model/playerlist.h"
 
-// A club of players.
+#include <QString>
+
+class TCountry;
+class TDistrict;
+class TLocation;
+
+// A club of players and teams. It points at its members through its own lists, which the
+// players' club setter keeps in step.
 class TClub : public TEntity {
  public:
   explicit TClub(TCollectionBase* collection);
 
+  // Queued while a bulk change is open, otherwise written at once.
   void Save();
+  // Never queued. Its players and teams lose their club first (each saved), so none keeps
+  // pointing at the freed club.
   void Delete();
+
+  bool CanDelete() const { return FPlayers.IsEmpty() && FTeams.IsEmpty(); }
+  const QString& DisplayName() const { return Abbreviation.isEmpty() ? Name : Abbreviation; }
+
+  TDistrict* District() const { return FDistrict; }
+  // Moves the club between the districts' Clubs lists; does not save.
+  void SetDistrict(TDistrict* value);
+
+  TPlayerList& Players() { return FPlayers; }  // persons
+  TPlayerList& Teams() { return FTeams; }
+  const TPlayerList& Players() const { return FPlayers; }
+  const TPlayerList& Teams() const { return FTeams; }
+
+  QString Name;
+  QString ClubID;     // number or code at its federation
+  QString ForeignID;  // identifier on the online platform
+  bool Validated = false;
+  QString Abbreviation;
+  QString Contact;
+  QString Address, Address2, Address3;
+  QString PostalCode, City, State;
+  TCountry* Country = nullptr;
+  QString Phone, PhonePrivate, Mobile, Fax, FaxPrivate, Email, Website;
+  QString ExternalLink;
+  QString Memo;
+  TLocation* Location = nullptr;
+
+ private:
+  TDistrict* FDistrict = nullptr;
+  TPlayerList FPlayers;
+  TPlayerList FTeams;
 };
 
 class TClubs : public TCollection<TClub> {
  public:
   using TCollection::TCollection;
+
+  // Null for a blank text; otherwise the first club whose field equals the untrimmed text,
+  // the ASCII letters folded.
+  TClub* FindName(const QString& name) const;
+  TClub* FindClubID(const QString& clubId) const;
+  TClub* FindAbbreviation(const QString& abbreviation) const;
+  TClub* FindForeignID(const QString& foreignId) const;
+  TClub* ItemByForeignID(const QString& foreignId) const { return FindForeignID(foreignId); }
 };
 
-using TClubList = TItemList<TClub>;
+// A list of clubs that only points at them.
+class TClubList : public TItemList<TClub> {
+ public:
+  // By name with the ASCII letters folded, then by ID.
+  void Sort();
+};

@@ -1,18 +1,129 @@
 #include "model/player.h"
 
+#include "foundation/clock.h"
+#include "foundation/exceptions.h"
+#include "foundation/textutils.h"
+#include "model/club.h"
 #include "model/entitystore.h"
+#include "model/entry.h"
+#include "model/event.h"
+#include "model/modelservices.h"
+#include "model/textcompare.h"
+#include "model/tournament.h"
+#include "model/tournamentinformation.h"
 
-TPlayer::TPlayer(TCollectionBase* collection) : TEntity(collection, 0) {}
+#include <QDir>
+#include <cmath>
+
+namespace {
+QString FirstLetter(const QString& text) {
+  return text.left(1);
+}
+
+// Last-name and first-name formats: 1 capitalised words, 2 upper case, else as typed.
+QString ApplyNameFormat(const QString& text, int32_t format) {
+  switch (format) {
+    case 1:
+      return CapitalizeWords(text);
+    case 2:
+      return text.toUpper();
+    default:
+      return text;
+  }
+}
+
+int32_t WholeYears(TDateTime from, TDateTime to) {
+  return static_cast<int32_t>(std::trunc((to - from) / 365.25));
+}
+}  // namespace
+
+TPlayer::TPlayer(TCollectionBase* collection) : TEntity(collection, -1) {
+  if (const TTournament* tournament = Tournament())
+    HasAsianName = tournament->Organization() == 69;
+}
+
+// ---- persistence ----------------------------------------------------------------------------
+
+void TPlayer::CopyToPlayersList() {
+  if (FOnRootList)
+    return;
+  if (TTournament* tournament = Tournament()) {
+    tournament->PlayersList().Add(this);
+    FOnRootList = true;
+  }
+}
+
+void TPlayer::CopyToTeamsList() {
+  if (FOnRootList)
+    return;
+  if (TTournament* tournament = Tournament()) {
+    tournament->TeamsList().Add(this);
+    FOnRootList = true;
+  }
+}
 
 void TPlayer::Save() {
-  if (IsTeam())
-    SaveEntity(this, &TKorvelTransaction::TeamListSave, TQueueMode::Once, &TTournament::OnSaveTeam);
-  else
+  if (PlayerType == ptPerson) {
+    CopyToPlayersList();
     SaveEntity(this, &TKorvelTransaction::PlayerListSave, TQueueMode::Once, &TTournament::OnSavePlayer);
+  } else if (PlayerType == ptTeam) {
+    CopyToTeamsList();
+    SaveEntity(this, &TKorvelTransaction::TeamListSave, TQueueMode::Once, &TTournament::OnSaveTeam);
+  }
+}
+
+// An entry that the delete would remove must not stand in a draw: its positions would
+// keep pointing at it. Checked before anything changes.
+void TPlayer::CheckEntriesDeletable() const {
+  TTournament* tournament = Tournament();
+  if (!tournament)
+    return;
+  TModelServices& services = tournament->Services();
+  for (TEntry* entry : FEntries)
+    if (!services.EntryPlayer(entry, 2) && !entry->Matches().IsEmpty())
+      throw Exception(
+          LoadStr(str::player::EntryInDraw).arg(FLName(), entry->Event() ? entry->Event()->Name : QString()));
+}
+
+// A single entry goes; in a pair the partner stays alone as player 1.
+void TPlayer::RewriteEntries() {
+  TTournament* tournament = Tournament();
+  const std::vector<TEntry*> entries = FEntries.Data();
+  if (tournament) {
+    TModelServices& services = tournament->Services();
+    for (TEntry* entry : entries) {
+      TPlayer* player1 = services.EntryPlayer(entry, 1);
+      TPlayer* player2 = services.EntryPlayer(entry, 2);
+      if (!player2) {
+        FEntries.RemoveAll(entry);
+        entry->Delete();
+      } else if (player1 == this) {
+        services.SetEntryPlayer(entry, 1, nullptr);
+        services.SetEntryPlayer(entry, 1, player2);
+        services.SetEntryPlayer(entry, 2, nullptr);
+        entry->Save();
+      } else if (player2 == this) {
+        services.SetEntryPlayer(entry, 2, nullptr);
+        entry->Save();
+      }
+    }
+  }
+  FEntries.Clear();
 }
 
 void TPlayer::Delete() {
-  if (TTournament* tournament = Tournament()) {
+  CheckEntriesDeletable();
+  SetClub(nullptr);
+  RewriteEntries();
+  while (!FTeamPlayers.IsEmpty())
+    FTeamPlayers.First()->Delete();
+  TTournament* tournament = Tournament();
+  if (tournament) {
+    for (TTeamPlayer* member : tournament->TeamPlayers())
+      if (member->WithDrawalReplacedByPlayer == this) {
+        member->WithDrawalReplacedByPlayer = nullptr;
+        member->Save();
+      }
     tournament->PlayersList().RemoveAll(this);
     tournament->TeamsList().RemoveAll(this);
     // A record whose kind changed while queued must not stay in the other list.
@@ -25,4 +136,303 @@ void TPlayer::Delete() {
   else
     DeleteEntity(this, &TKorvelTransaction::PlayerListDelete, &TKorvelTransaction::PlayerListSave,
                  &TTournament::OnDeletePlayer);
+}
+
+// ---- setters --------------------------------------------------------------------------------
+
+void TPlayer::SetClub(TClub* value) {
+  // Off both lists of the old club: the kind may have changed since the player joined it.
+  if (FClub) {
+    FClub->Players().RemoveAll(this);
+    FClub->Teams().RemoveAll(this);
+  }
+  FClub = value;
+  if (!value)
+    return;
+  if (PlayerType == ptPerson)
+    value->Players().Add(this);
+  else if (PlayerType == ptTeam)
+    value->Teams().Add(this);
+}
+
+void TPlayer::SetName(const QString& value) {
+  const TTournament* tournament = Tournament();
+  LastName = ApplyNameFormat(TrimControl(value), tournament ? tournament->LastNameFormat : 0);
+}
+
+void TPlayer::SetFirstName(const QString& value) {
+  const TTournament* tournament = Tournament();
+  FirstName = ApplyNameFormat(TrimControl(value), tournament ? tournament->FirstNameFormat : 0);
+}
+
+void TPlayer::SetMiddleName(const QString& value) {
+  MiddleName = TrimControl(value);
+}
+
+void TPlayer::SetMemberID(const QString& value) {
+  MemberID = TrimControl(value);
+}
+
+void TPlayer::SetDateOfBirth(TDateTime value) {
+  const TTournament* tournament = Tournament();
+  if (tournament && value > 0) {
+    int year, month, day, currentYear, currentMonth, currentDay;
+    DecodeDate(value, year, month, day);
+    DecodeDate(tournament->Context().Clock().Now(), currentYear, currentMonth, currentDay);
+    if (year > currentYear) {
+      TDateTime date = 0;
+      // 29 February of a year whose century year is no leap year becomes the 28th.
+      if (!TryEncodeDate(year - 100, month, day, date))
+        date = EncodeDate(year - 100, month, 28);
+      value = date + TimeOf(value);
+    }
+  }
+  DateOfBirth = value;
+}
+
+// ---- names ----------------------------------------------------------------------------------
+
+QString TPlayer::AsianName() const {
+  QString text = TrimControl(LastName);
+  if (!FirstName.isEmpty())
+    text += QLatin1Char(' ') + FirstName;
+  const QString middle = TrimControl(MiddleName);
+  if (!middle.isEmpty())
+    text += QLatin1Char(' ') + middle;
+  return text;
+}
+
+QString TPlayer::LFName() const {
+  if (HasAsianName)
+    return AsianName();
+  QString text = TrimControl(LastName);
+  if (!FirstName.isEmpty())
+    text += QStringLiteral(", ") + FirstName;
+  const QString middle = TrimControl(MiddleName);
+  if (!middle.isEmpty())
+    text += QLatin1Char(' ') + middle;
+  return text;
+}
+
+QString TPlayer::FLName() const {
+  if (HasAsianName)
+    return AsianName();
+  QString text = TrimControl(FirstName);
+  if (!FirstName.isEmpty())
+    text += QLatin1Char(' ');
+  const QString middle = TrimControl(MiddleName);
+  if (!middle.isEmpty())
+    text += middle + QLatin1Char(' ');
+  return text + LastName;
+}
+
+QString TPlayer::FormatName() const {
+  const TTournament* tournament = Tournament();
+  switch (tournament ? tournament->PlayerNameFormat : 0) {
+    case 0:
+      return LFName();
+    case 1:
+      return FLName();
+    default:
+      return {};
+  }
+}
+
+QString TPlayer::InitialName() const {
+  const QString initial = FirstLetter(TrimControl(FirstName));
+  if (HasAsianName)
+    return LastName + QLatin1Char(' ') + initial + (FirstName.isEmpty() ? QString() : QStringLiteral(". "));
+  const QString middle = TrimControl(MiddleName);
+  const TTournament* tournament = Tournament();
+  switch (tournament ? tournament->PlayerNameFormat : 0) {
+    case 0: {
+      QString text = TrimControl(LastName);
+      if (!FirstName.isEmpty())
+        text += QStringLiteral(", ") + initial;
+      if (!middle.isEmpty())
+        text += QLatin1Char(' ') + middle;
+      return text;
+    }
+    case 1: {
+      QString text = initial;
+      if (!FirstName.isEmpty())
+        text += QStringLiteral(". ");
+      if (!middle.isEmpty())
+        text += middle + QLatin1Char(' ');
+      return TrimControl(text + LastName);
+    }
+    default:
+      return {};
+  }
+}
+
+QString TPlayer::Initials() const {
+  if (HasAsianName)
+    return FirstLetter(TrimControl(LastName)) + FirstLetter(TrimControl(FirstName));
+  return FirstLetter(TrimControl(FirstName)) + FirstLetter(TrimControl(MiddleName)) +
+         FirstLetter(TrimControl(LastName));
+}
+
+QString TPlayer::AsLabel() const {
+  const QString crlf = QStringLiteral("\r\n");
+  const TTournament* tournament = Tournament();
+  QString text = FLName();
+  if (tournament && tournament->Organization() == 17) {
+    for (const QString* line : {&Address, &Address2, &Address3})
+      if (!IsBlankText(*line))
+        text += crlf + *line;
+    text += crlf + City;
+    if (!IsBlankText(State))
+      text += crlf + State;
+    return text + crlf + PostalCode;
+  }
+  text += crlf + Address;
+  for (const QString* line : {&Address2, &Address3})
+    if (!IsBlankText(*line))
+      text += crlf + *line;
+  return text + crlf + PostalCode + QLatin1Char(' ') + City + crlf;
+}
+
+int32_t TPlayer::FindTeamNr() const {
+  qsizetype start = LastName.size();
+  while (start > 0 && LastName.at(start - 1) >= u'0' && LastName.at(start - 1) <= u'9')
+    --start;
+  bool ok = false;
+  const int32_t number = LastName.mid(start).toInt(&ok);
+  return ok ? number : 0;
+}
+
+// ---- ages -----------------------------------------------------------------------------------
+
+int32_t TPlayer::Age() const {
+  const TTournament* tournament = Tournament();
+  if (DateOfBirth <= 0 || !tournament)
+    return 0;
+  const int edition = tournament->Context().Edition();
+  if (edition == 1 || edition == 7 || edition == 8) {
+    // The circuits count from the day before the birthday to the draw that admits them.
+    // A missing information record counts as no age rather than a crash.
+    if (Gender == 1 && tournament->MensInformation)
+      return WholeYears(DateOfBirth - 1, tournament->MensInformation->QualDrawStart);
+    if (Gender == 2 && tournament->WomensInformation)
+      return WholeYears(DateOfBirth - 1, tournament->WomensInformation->MainDrawStart);
+    return 0;
+  }
+  return WholeYears(DateOfBirth, tournament->Context().Clock().Now());
+}
+
+int32_t TPlayer::AgeAtDate(TDateTime date) const {
+  int birthYear, birthMonth, birthDay, year, month, day;
+  DecodeDate(DateOfBirth, birthYear, birthMonth, birthDay);
+  DecodeDate(date, year, month, day);
+  int32_t age = year - birthYear;
+  if (month < birthMonth || (month == birthMonth && day < birthDay))
+    --age;
+  return age;
+}
+
+// ---- matches, club, judo --------------------------------------------------------------------
+
+bool TPlayer::HasMatches() const {
+  for (TEntry* entry : FEntries)
+    if (!entry->Matches().IsEmpty())
+      return true;
+  return false;
+}
+
+bool TPlayer::CanDelete() const {
+  return !HasMatches() && FSubMatches.IsEmpty();
+}
+
+int32_t TPlayer::BreakTime() const {
+  const TTournament* tournament = Tournament();
+  if (!tournament)
+    return 0;
+  const TDateTime end = LastTimeOnCourt + tournament->PlayerBreakTime / (24.0 * 60.0);
+  const TDateTime now = tournament->Context().Clock().Now();
+  if (now >= end)
+    return 0;
+  return static_cast<int32_t>(std::trunc((end - now) * 24.0 * 60.0 + 1e-9));
+}
+
+double TPlayer::CurrentWeight() const {
+  if (Weight2 != 0)
+    return Weight2;
+  if (Weight != 0)
+    return Weight;
+  return entryWeight;
+}
+
+QString TPlayer::PictureFileName(const QString& pictureDir, const QString& memberId) {
+  const QString name = TrimControl(memberId);
+  if (name.isEmpty() || IsBlankText(pictureDir) || name.startsWith(QLatin1Char('.')) ||
+      name.contains(QStringLiteral("..")))
+    return {};
+  for (QChar c : name)
+    if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < u' ')
+      return {};
+  const QString folder = QDir::cleanPath(pictureDir);
+  const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name + QStringLiteral(".jpg"));
+  if (!path.startsWith(folder + QLatin1Char('/')))
+    return {};
+  return path;
+}
+
+// ---- look-ups -------------------------------------------------------------------------------
+
+TPlayer* TPlayers::ItemByMemberID(const QString& memberId) const {
+  if (IsBlankText(memberId))
+    return nullptr;
+  for (TPlayer* player : *this)
+    if (SameTextAZ(player->MemberID, memberId))
+      return player;
+  return nullptr;
+}
+
+TPlayer* TPlayers::ItemByForeignID(const QString& foreignId) const {
+  if (IsBlankText(foreignId))
+    return nullptr;
+  for (TPlayer* player : *this)
+    if (SameTextAZ(player->ForeignID, foreignId))
+      return player;
+  return nullptr;
+}
+
+TPlayer* TPlayers::ItemByOnlineEntrantID(int32_t id) const {
+  if (id == 0)
+    return nullptr;
+  for (TPlayer* player : *this)
+    if (player->OnlineEntrantID == id)
+      return player;
+  return nullptr;
+}
+
+namespace {
+bool SameNames(const TPlayer* player, const QString& last, const QString& first, const QString& middle) {
+  return SameTextAZ(player->LastName, last) && SameTextAZ(player->FirstName, first) &&
+         SameTextAZ(player->MiddleName, middle);
+}
+}  // namespace
+
+TPlayer* TPlayers::ItemByName(const QString& last, const QString& first, const QString& middle) const {
+  if (IsBlankText(last))
+    return nullptr;
+  for (TPlayer* player : *this)
+    if (SameNames(player, last, first, middle))
+      return player;
+  return nullptr;
+}
+
+TPlayer* TPlayers::ItemByNameEvent(const QString& last, const QString& first, const QString& middle,
+                                   const TEvent* event) const {
+  if (IsBlankText(last) || !event)
+    return nullptr;
+  for (TPlayer* player : *this) {
+    if (!SameNames(player, last, first, middle))
+      continue;
+    for (TEntry* entry : player->Entries())
+      if (entry->Event() == event)
+        return player;
+  }
+  return nullptr;
 }

@@ -3,31 +3,95 @@
 #include "foundation/datetime.h"
 #include "model/collection.h"
 #include "model/itemlist.h"
+#include "model/playerlist.h"
+#include "model/teamplayer.h"
 
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
+#include "foundation/stringtable.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 
 class TClub;
 class TCountry;
+class TEntry;
+class TEvent;
 class TParaClass;
+class TSubMatch;
 
 enum : int32_t { ptPerson = 1, ptTeam = 2 };
 
+namespace str::player {
+inline constexpr TStringEntry EntryInDraw{
+    0, "%1 cannot be deleted: the entry in %2 stands in a draw. Remove it from the draw first."};
+}  // namespace str::player
+
 // A player record; a team is a record of the team kind. Persons and teams queue and write
-// through their own lists and hooks.
+// through their own lists and hooks, and join the root's PlayersList or TeamsList when
+// first saved.
 class TPlayer : public TEntity {
  public:
   explicit TPlayer(TCollectionBase* collection);
 
+  // Persons and teams only; other kinds are not written.
   void Save();
-  // Also leaves the root's player or team list.
+  // Unlinks everything that depends on the player, then frees it. Refuses, before changing
+  // anything, when an entry it would delete still stands in a draw.
   void Delete();
+  // Join the root's list once (a load joins it the same way).
+  void CopyToPlayersList();
+  void CopyToTeamsList();
 
   bool IsTeam() const { return PlayerType == ptTeam; }
+
+  // ---- names ----------------------------------------------------------------------------
+  // The last name, or a team's name (stored as LastName).
+  const QString& Name() const { return LastName; }
+  // Trimmed, then in the tournament's last-name (first-name) format.
+  void SetName(const QString& value);
+  void SetFirstName(const QString& value);
+  void SetMiddleName(const QString& value);
+  void SetMemberID(const QString& value);
+  QString LFName() const;
+  QString FLName() const;
+  QString AsianName() const;
+  QString FormatName() const;
+  QString InitialName() const;
+  QString Initials() const;
+  QString AsLabel() const;
+  // The number formed by the digits that end the name; 0 without.
+  int32_t FindTeamNr() const;
+
+  // ---- ages -----------------------------------------------------------------------------
+  // A year after the current one is taken as typed 100 years too late.
+  void SetDateOfBirth(TDateTime value);
+  int32_t Age() const;
+  int32_t AgeAtDate(TDateTime date) const;
+
+  // ---- matches, club, judo ----------------------------------------------------------------
+  bool HasMatches() const;
+  bool CanDelete() const;
+  // Whole minutes of rest left after the last match; 0 once it has passed.
+  int32_t BreakTime() const;
+  double CurrentWeight() const;
+
+  TClub* Club() const { return FClub; }
+  // Moves a person between the clubs' Players lists and a team between their Teams lists;
+  // for other kinds only the reference is stored. Does not save.
+  void SetClub(TClub* value);
+
+  // The photo file of a member id inside the picture folder; empty when the id is not a
+  // plain file name (separators, "..", a leading dot, a drive) or the folder is not set.
+  static QString PictureFileName(const QString& pictureDir, const QString& memberId);
+
+  // ---- back-lists, kept by the other side's setters ------------------------------------------
+  TItemList<TEntry>& Entries() { return FEntries; }
+  const TItemList<TEntry>& Entries() const { return FEntries; }
+  TTeamPlayerList& TeamPlayers() { return FTeamPlayers; }
+  const TTeamPlayerList& TeamPlayers() const { return FTeamPlayers; }
+  TItemList<TSubMatch>& SubMatches() { return FSubMatches; }
+  const TItemList<TSubMatch>& SubMatches() const { return FSubMatches; }
 
   int32_t PlayerType = ptPerson;
   QString FirstName, LastName;
@@ -71,7 +135,6 @@ class TPlayer : public TEntity {
   QString PostalCode;
   QString City;
   QString State;
-  TClub* Club = nullptr;
   TCountry* County = nullptr;
   TParaClass* ParaClass = nullptr;
   int32_t ParaClassStatus = 0;
@@ -174,19 +237,39 @@ class TPlayer : public TEntity {
   QString ParaClassificationCode;
   QByteArray Picture;  // photo bytes, read from the picture folder, never stored
   bool NeedTVUpdate = false;
+
+  // Kept for other parts of the program; no rule here reads them.
+  QString Contact;
+  QString Company;
+  QString ShirtColor;
+  bool IsPlaying = false;
+  int32_t DrawID = 0;
+  int32_t RandomTag = 0;  // tie-break of the random orders; nothing sets it
+
+ private:
+  void CheckEntriesDeletable() const;
+  void RewriteEntries();
+
+  TClub* FClub = nullptr;
+  TItemList<TEntry> FEntries;
+  TTeamPlayerList FTeamPlayers;
+  TItemList<TSubMatch> FSubMatches;
+  bool FOnRootList = false;
 };
 
 class TPlayers : public TCollection<TPlayer> {
  public:
   using TCollection::TCollection;
-};
 
-// A list of players that only points at them, with a lock for the lists other threads read.
-class TPlayerList : public TItemList<TPlayer> {
- public:
-  void Lock() { FLock.lock(); }
-  void Unlock() { FLock.unlock(); }
-
- private:
-  QMutex FLock;
+  // Null for a blank text; otherwise the first player whose field equals the untrimmed
+  // text, the ASCII letters folded.
+  TPlayer* ItemByMemberID(const QString& memberId) const;
+  TPlayer* ItemByForeignID(const QString& foreignId) const;
+  // Null for 0.
+  TPlayer* ItemByOnlineEntrantID(int32_t id) const;
+  // Null for a blank last name; all three names compared with the ASCII letters folded.
+  TPlayer* ItemByName(const QString& last, const QString& first, const QString& middle) const;
+  // Also requires an entry of the player in the event.
+  TPlayer* ItemByNameEvent(const QString& last, const QString& first, const QString& middle,
+                           const TEvent* event) const;
 };

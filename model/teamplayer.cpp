@@ -1,6 +1,8 @@
 #include "model/teamplayer.h"
 
 #include "model/entitystore.h"
+#include "model/movingsetter.h"
+#include "model/player.h"
 #include "model/tournament.h"
 
 TTeamPlayer::TTeamPlayer(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +12,46 @@ void TTeamPlayer::Save() {
 }
 
 void TTeamPlayer::Delete() {
-  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteTeamPlayer);
+  if (TTournament* tournament = Tournament())
+    if (tournament->OnDeleteTeamPlayer)
+      tournament->OnDeleteTeamPlayer(this);
+  SetPlayer(nullptr);
+  SetTeam(nullptr);
+  DeleteEntity(this, nullptr, nullptr, THookOf<TTeamPlayer>(nullptr));
+}
+
+void TTeamPlayer::SetPlayer(TPlayer* value) {
+  MoveReference(
+      this, FPlayer, value, [](TPlayer * player) -> auto& { return player->TeamPlayers(); });
+}
+
+void TTeamPlayer::SetTeam(TPlayer* value) {
+  MoveReference(
+      this, FTeam, value, [](TPlayer * team) -> auto& { return team->TeamPlayers(); });
+}
+
+TTeamPlayer* TTeamPlayerList::FindPlayer(const TPlayer* player) const {
+  if (!player)
+    return nullptr;
+  for (TTeamPlayer* member : *this)
+    if (member->Player() == player)
+      return member;
+  return nullptr;
+}
+
+TTeamPlayer* TTeamPlayerList::FindTeam(const TPlayer* team) const {
+  if (!team)
+    return nullptr;
+  for (TTeamPlayer* member : *this)
+    if (member->Team() == team)
+      return member;
+  return nullptr;
+}
+
+int32_t TTeamPlayerList::PlayerCount() const {
+  int32_t count = 0;
+  for (TTeamPlayer* member : *this)
+    if (member->IsPlayer())
+      ++count;
+  return count;
 }

@@ -36,3 +36,5 @@ inline QString TrimControl(const QString& text) {
     --last;
   return text.mid(first, last - first);
 }
+
+inline bool IsBlankText(const QString& text) { return TrimControl(text).isEmpty(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/datetime.h"
+
 #include "model/collection.h"
 #include "model/itemlist.h"
 
@@ -18,6 +20,8 @@ class TTournamentInformation : public TEntity {
 
   int32_t InformationType = 0;  // 1 general, 2 men, 3 women
   int32_t PrizeMoney = 0;
+  TDateTime QualDrawStart = 0;  // the circuits' ages count to these
+  TDateTime MainDrawStart = 0;
 
   // The events that refer to it (kept in step by the event's setter).
   TItemList<TEvent>& Events() { return FEvents; }

@@ -44,7 +44,7 @@ const std::vector<TPlayerColumn>& PlayerColumns() {
       {"postalcode", TColumnType::Text, TPlayerGroup::General, &TPlayer::PostalCode},
       {"city", TColumnType::Text, TPlayerGroup::General, &TPlayer::City},
       {"state", TColumnType::Text, TPlayerGroup::General, &TPlayer::State},
-      {"club", TColumnType::Integer, TPlayerGroup::General, &TPlayer::Club},
+      {"club", TColumnType::Integer, TPlayerGroup::General, TPlayerClubField{}},
       {"county", TColumnType::Integer, TPlayerGroup::General, &TPlayer::County},
       {"paraclass", TColumnType::Integer, TPlayerGroup::General, &TPlayer::ParaClass},
       {"paraclassstatus", TColumnType::Integer, TPlayerGroup::General, &TPlayer::ParaClassStatus},

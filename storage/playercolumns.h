@@ -19,10 +19,12 @@ class TParaClass;
 enum class TPlayerGroup : uint8_t { Every, General, Federation, Unused };
 
 struct TNoField {};
+// The club goes through the player's moving setter, which keeps the club's lists.
+struct TPlayerClubField {};
 // The model field behind a column (date-times are doubles: the column's type tells them apart).
 using TPlayerField =
     std::variant<TNoField, QString TPlayer::*, int32_t TPlayer::*, bool TPlayer::*, double TPlayer::*,
-                 Currency TPlayer::*, TCountry * TPlayer::*, TClub * TPlayer::*, TParaClass * TPlayer::*>;
+                 Currency TPlayer::*, TCountry * TPlayer::*, TPlayerClubField, TParaClass * TPlayer::*>;
 
 struct TPlayerColumn {
   const char* Name;

@@ -53,7 +53,7 @@ void WriteColumn(TRecordWriter& writer, const TPlayerColumn& column, const TPlay
                  // Money through the float writer, in amount units; the column keeps it exact.
                  [&](Currency TPlayer::*field) { writer.SetFieldFloat(name, (player.*field).ToDouble()); },
                  [&](TCountry* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
-                 [&](TClub* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
+                 [&](TPlayerClubField) { writer.SetFieldReference(name, IdOf(player.Club())); },
                  [&](TParaClass* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
              },
              column.Field);
@@ -79,8 +79,8 @@ void ReadColumn(const TPlayerColumn& column, const QVariant& value, TPlayer& pla
                        qstrcmp(column.Name, "county") == 0 ? tournament.Counties() : tournament.Countries();
                    player.*field = AsInt(value) ? list.ItemByID(AsInt(value)) : nullptr;
                  },
-                 [&](TClub* TPlayer::*field) {
-                   player.*field = AsInt(value) ? tournament.Clubs().ItemByID(AsInt(value)) : nullptr;
+                 [&](TPlayerClubField) {
+                   player.SetClub(AsInt(value) ? tournament.Clubs().ItemByID(AsInt(value)) : nullptr);
                  },
                  [&](TParaClass* TPlayer::*field) {
                    player.*field = AsInt(value) ? tournament.ParaClasses().ItemByID(AsInt(value)) : nullptr;
@@ -113,15 +113,16 @@ void DeletePlayerRecord(TDM& dm, TPlayer* player) {
 }
 
 void LoadPlayerPicture(TPlayer* player, const QString& pictureDir) {
-  const QString memberId = player->MemberID.trimmed();
-  if (memberId.isEmpty())
+  // The member id comes from outside: it names a file only as a plain file-name component
+  // that stays inside the picture folder, links included.
+  const QString path = TPlayer::PictureFileName(pictureDir, player->MemberID);
+  if (path.isEmpty())
     return;
-  // The member id comes from outside: it names a file only as a plain file-name component.
-  if (memberId.contains(QLatin1Char('/')) || memberId.contains(QLatin1Char('\\')) ||
-      memberId.startsWith(QLatin1Char('.')))
-    return;
-  const QFileInfo info(pictureDir + memberId + QStringLiteral(".jpg"));
+  const QFileInfo info(path);
   if (!info.isFile() || info.size() >= MaxPlayerPictureSize)
+    return;
+  const QString folder = QFileInfo(pictureDir).canonicalFilePath();
+  if (folder.isEmpty() || !info.canonicalFilePath().startsWith(folder + QLatin1Char('/')))
     return;
   QFile file(info.filePath());
   if (!file.open(QIODevice::ReadOnly))
@@ -155,7 +156,7 @@ void LoadPlayers(TDM& dm, TTournament& tournament) {
       player->MiddleName = player->MiddleName.trimmed();
       player->MemberID = player->MemberID.trimmed();
       LoadPlayerPicture(player, tournament.PictureDir);
-      tournament.PlayersList().Add(player);
+      player->CopyToPlayersList();
     }
   } catch (const SQLite::Exception& e) {
     throw EDatabaseError(QString::fromUtf8(e.what()));

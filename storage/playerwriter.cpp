@@ -64,6 +64,8 @@ void BindPlayerValue(SQLite::Statement& statement, int index, const TPlayerColum
         using T = decltype(field);
         if constexpr (std::is_same_v<T, TNoField>) {
           statement.bind(index);
+        } else if constexpr (std::is_same_v<T, TPlayerClubField>) {
+          bindReference(IdOf(player.Club()));
         } else {
           const auto& value = player.*field;
           using V = std::decay_t<decltype(value)>;

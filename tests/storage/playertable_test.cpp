@@ -49,12 +49,12 @@ TEST_F(PlayerTableTest, EmptyValuesLeaveNullAndReferencesGoNull) {
   TClub* club = FTournament.Clubs().Add();
   club->SetID(5);
   TPlayer* player = NewPlayer();
-  player->Club = club;
+  player->SetClub(club);
   player->Save();
   EXPECT_EQ(Get("SELECT typeof(email) || typeof(ranking2) || typeof(validated) || typeof(dob) FROM player"),
             "nullnullnullnull");
   EXPECT_EQ(Get("SELECT club FROM player"), "5");
-  player->Club = nullptr;
+  player->SetClub(nullptr);
   player->Email = QStringLiteral("a@b.c");
   player->Save();
   EXPECT_EQ(Get("SELECT typeof(club) FROM player"), "null");

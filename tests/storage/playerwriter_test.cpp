@@ -118,7 +118,7 @@ TEST_F(PlayerWriterTest, UpdatesWriteOnlyTheListTypesColumns) {
   TClub* club = FTournament.Clubs().Add();
   club->SetID(4);
   TPlayer* player = NewPlayer(QStringLiteral("Stored"));
-  player->Club = club;
+  player->SetClub(club);
   player->Save();  // at once, outside the bulk change
   player->LastName = QStringLiteral("Changed");
   player->CheckedIn = true;
@@ -130,7 +130,7 @@ TEST_F(PlayerWriterTest, UpdatesWriteOnlyTheListTypesColumns) {
   EXPECT_EQ(Get("SELECT ifnull(ranking1, 'null') FROM player"), "null");
   Commit(pltRanking, {player});
   EXPECT_EQ(Get("SELECT ranking1 || ' ' || club FROM player"), "5 4");
-  player->Club = nullptr;
+  player->SetClub(nullptr);
   Commit(pltValidate, {player});
   EXPECT_EQ(Get("SELECT name || ' ' || typeof(club) FROM player"), "Changed null");
 }

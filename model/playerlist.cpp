@@ -1,0 +1,299 @@
+#include "model/playerlist.h"
+
+#include "model/club.h"
+#include "model/country.h"
+#include "model/player.h"
+#include "model/teamplayer.h"
+#include "model/textcompare.h"
+
+#include <cmath>
+
+namespace {
+int Sign(int64_t value) {
+  return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
+
+int CompareInt(int64_t a, int64_t b) {
+  return Sign(a - b);
+}
+
+int CompareFloat(double a, double b) {
+  if (std::fabs(a - b) <= std::max(1e-12 * std::min(std::fabs(a), std::fabs(b)), 1e-12))
+    return 0;
+  return a < b ? -1 : 1;
+}
+
+int CompareText(const QString& a, const QString& b) {
+  return Sign(CompareTextAZ(a, b));
+}
+
+QString TeamsText(const TPlayer* player) {
+  QStringList names;
+  for (const TTeamPlayer* member : player->TeamPlayers())
+    names << (member->Team() ? member->Team()->LastName : QString());
+  return names.join(QStringLiteral("; "));
+}
+
+int YearOf(TDateTime date) {
+  int year, month, day;
+  DecodeDate(date, year, month, day);
+  return year;
+}
+
+// The list's quicksort: the pivot is held as an index and follows its element across an
+// exchange, so the order of ties is that of this algorithm and no other.
+void QuickSort(std::vector<TPlayer*>& items, int32_t left, int32_t right,
+               const TPlayerList::TCompare& compare) {
+  int32_t i;
+  do {
+    i = left;
+    int32_t j = right;
+    int32_t p = (left + right) / 2;
+    do {
+      while (compare(items[i], items[p]) < 0)
+        ++i;
+      while (compare(items[j], items[p]) > 0)
+        --j;
+      if (i <= j) {
+        std::swap(items[i], items[j]);
+        if (p == i)
+          p = j;
+        else if (p == j)
+          p = i;
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (left < j)
+      QuickSort(items, left, j, compare);
+    left = i;
+  } while (i < right);
+}
+}  // namespace
+
+TPlayer* TPlayerList::ItemByMemberID(const QString& memberId) const {
+  if (IsBlankText(memberId))
+    return nullptr;
+  for (TPlayer* player : *this)
+    if (SameTextAZ(player->MemberID, memberId))
+      return player;
+  return nullptr;
+}
+
+void TPlayerList::SortChain(std::initializer_list<TCompare> keys, bool withId, bool directed) {
+  if (Count() <= 1)
+    return;
+  const std::vector<TCompare> chain(keys);
+  const bool negate = directed && !SortAscending;
+  const TCompare compare = [&](const TPlayer* a, const TPlayer* b) {
+    int result = 0;
+    for (const TCompare& key : chain) {
+      result = key(a, b);
+      if (result != 0)
+        break;
+    }
+    if (result == 0 && withId)
+      result = CompareInt(a->ID(), b->ID());
+    return negate ? -result : result;
+  };
+  QuickSort(Data(), 0, Count() - 1, compare);
+}
+
+int TPlayerList::CompareName(const TPlayer* a, const TPlayer* b) {
+  int result = CompareText(a->LastName, b->LastName);
+  return result != 0 ? result : CompareText(a->FirstName, b->FirstName);
+}
+int TPlayerList::CompareBackNr(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(a->BackNr, b->BackNr);
+}
+int TPlayerList::ComparePostalCode(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->PostalCode, b->PostalCode);
+}
+int TPlayerList::CompareTeam(const TPlayer* a, const TPlayer* b) {
+  return CompareText(TeamsText(a), TeamsText(b));
+}
+int TPlayerList::CompareNumPlayers(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(a->TeamPlayers().Count(), b->TeamPlayers().Count());
+}
+int TPlayerList::CompareMatchCount(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(a->SubMatches().Count(), b->SubMatches().Count());
+}
+int TPlayerList::CompareMemberID(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->MemberID, b->MemberID);
+}
+int TPlayerList::CompareForeignID(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->ForeignID, b->ForeignID);
+}
+int TPlayerList::CompareGender(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(a->Gender, b->Gender);
+}
+int TPlayerList::CompareContact(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->Contact, b->Contact);
+}
+int TPlayerList::ComparePhoneHome(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->PhoneHome, b->PhoneHome);
+}
+int TPlayerList::ComparePhoneOffice(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->PhoneOffice, b->PhoneOffice);
+}
+int TPlayerList::CompareMobile(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->Mobile, b->Mobile);
+}
+int TPlayerList::CompareEmail(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->Email, b->Email);
+}
+int TPlayerList::CompareEntryDate(const TPlayer* a, const TPlayer* b) {
+  return CompareFloat(a->entryDate, b->entryDate);
+}
+int TPlayerList::CompareCountry(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->Country ? a->Country->Code : QString(), b->Country ? b->Country->Code : QString());
+}
+int TPlayerList::CompareCounty(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->County ? a->County->Code : QString(), b->County ? b->County->Code : QString());
+}
+int TPlayerList::CompareClub(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->Club() ? a->Club()->Name : QString(), b->Club() ? b->Club()->Name : QString());
+}
+int TPlayerList::CompareState(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->State, b->State);
+}
+int TPlayerList::CompareRandom(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(a->RandomTag, b->RandomTag);
+}
+int TPlayerList::CompareRanking1(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(a->Ranking1 == 0 ? 999999 : a->Ranking1, b->Ranking1 == 0 ? 999999 : b->Ranking1);
+}
+int TPlayerList::ComparePoints1(const TPlayer* a, const TPlayer* b) {
+  return CompareFloat(b->Points1, a->Points1);
+}
+int TPlayerList::ComparePoints2(const TPlayer* a, const TPlayer* b) {
+  return CompareFloat(b->Points2, a->Points2);
+}
+int TPlayerList::ComparePoints3(const TPlayer* a, const TPlayer* b) {
+  return CompareFloat(b->Points3, a->Points3);
+}
+int TPlayerList::CompareDOB(const TPlayer* a, const TPlayer* b) {
+  return CompareFloat(a->DateOfBirth, b->DateOfBirth);
+}
+int TPlayerList::CompareYOB(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(YearOf(a->DateOfBirth), YearOf(b->DateOfBirth));
+}
+
+namespace {
+int CompareCheckedIn(const TPlayer* a, const TPlayer* b) {
+  return a->CheckedIn == b->CheckedIn ? 0 : (a->CheckedIn ? 1 : -1);
+}
+int CompareDrawID(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(a->DrawID, b->DrawID);
+}
+int ComparePaymentIssued(const TPlayer* a, const TPlayer* b) {
+  return CompareInt(a->PaymentIssued, b->PaymentIssued);
+}
+int CompareCompany(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->Company, b->Company);
+}
+int CompareMemo(const TPlayer* a, const TPlayer* b) {
+  return CompareText(a->Memo, b->Memo);
+}
+}  // namespace
+
+void TPlayerList::SortName() {
+  SortChain({CompareName});
+}
+void TPlayerList::SortNr() {
+  SortChain({});
+}
+void TPlayerList::SortClub() {
+  SortChain({CompareClub, CompareName});
+}
+void TPlayerList::SortClubRandom() {
+  SortChain({CompareClub, CompareRandom});
+}
+void TPlayerList::SortYOBRandom() {
+  SortChain({CompareYOB, CompareRandom});
+}
+void TPlayerList::SortGenderRandom() {
+  SortChain({CompareGender, CompareRandom});
+}
+void TPlayerList::SortCompany() {
+  SortChain({CompareCompany, CompareName}, false, false);
+}
+void TPlayerList::SortState() {
+  SortChain({CompareState, CompareName});
+}
+void TPlayerList::SortMemo() {
+  SortChain({CompareMemo, CompareName});
+}
+void TPlayerList::SortCountry() {
+  SortChain({CompareCountry, CompareName});
+}
+void TPlayerList::SortCounty() {
+  SortChain({CompareCounty, CompareName});
+}
+void TPlayerList::SortDOB() {
+  SortChain({CompareDOB, CompareName});
+}
+void TPlayerList::SortDraw() {
+  SortChain({CompareDrawID, CompareName}, false);
+}
+void TPlayerList::SortBackNr() {
+  SortChain({CompareBackNr, CompareName});
+}
+void TPlayerList::SortEntryDate() {
+  SortChain({CompareEntryDate, CompareName});
+}
+void TPlayerList::SortEmail() {
+  SortChain({CompareEmail, CompareName});
+}
+void TPlayerList::SortTeam() {
+  SortChain({CompareTeam, CompareName});
+}
+void TPlayerList::SortContact() {
+  SortChain({CompareContact, CompareName});
+}
+void TPlayerList::SortPhoneHome() {
+  SortChain({ComparePhoneHome, CompareName});
+}
+void TPlayerList::SortPhoneOffice() {
+  SortChain({ComparePhoneOffice, CompareName});
+}
+void TPlayerList::SortMobile() {
+  SortChain({CompareMobile, CompareName});
+}
+void TPlayerList::SortNumPlayers() {
+  SortChain({CompareNumPlayers, CompareName});
+}
+void TPlayerList::SortGender() {
+  SortChain({CompareGender, CompareName});
+}
+void TPlayerList::SortGenderIssued() {
+  SortChain({CompareGender, ComparePaymentIssued, CompareName});
+}
+void TPlayerList::SortRanking1() {
+  SortChain({CompareRanking1, CompareName});
+}
+void TPlayerList::SortMatchCount() {
+  SortChain({CompareMatchCount, CompareName});
+}
+void TPlayerList::SortCheckedIn() {
+  SortChain({CompareCheckedIn, CompareName});
+}
+void TPlayerList::SortMemberID() {
+  SortChain({CompareMemberID, CompareName});
+}
+void TPlayerList::SortForeignID() {
+  SortChain({CompareForeignID, CompareName});
+}
+
+// An exchange sort that ignores the direction: each position against every later one.
+void TPlayerList::SortPostalCode() {
+  std::vector<TPlayer*>& items = Data();
+  for (size_t i = 0; i + 1 < items.size(); ++i)
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      int order = ComparePostalCode(items[i], items[j]);
+      if (order == 0)
+        order = CompareInt(items[i]->ID(), items[j]->ID());
+      if (order > 0)
+        std::swap(items[i], items[j]);
+    }
+}
