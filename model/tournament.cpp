@@ -1,5 +1,7 @@
 #include "model/tournament.h"
 
+#include "model/organization.h"
+
 #include "foundation/programcontext.h"
 #include "model/alltournamentkinds.h"
 #include "model/classifybatch.h"
@@ -261,4 +263,33 @@ void TTournament::SetSport(int32_t value) {
 void TTournament::SetOrganization(int32_t value) {
   FOrganization = value;
   Program().Organization = value;
+}
+
+void TTournament::InitOrganization() {
+  Program().Organization = FOrganization;
+  Program().Sport = FSport;
+  ::InitOrganization();
+  const TOrganizationTournamentProperties& p = OrganizationTournamentProperties();
+  Website = p.Website;
+  OrganizationName = p.OrganizationName;
+  UseGenderLessRanking = p.UseGenderLessRanking;
+  // An empty value keeps the tournament's own choice.
+  auto take = [](bool& field, const std::optional<bool>& value) {
+    if (value)
+      field = *value;
+  };
+  take(UseBackNr, p.UseBackNr);
+  take(UseMixedLevel, p.UseMixedLevel);
+  take(UseMixedRanking, p.UseMixedRanking);
+  take(UseMixedRating, p.UseMixedRating);
+  take(UseMixedPoints, p.UseMixedPoints);
+  take(UseJuniorRanking, p.UseJuniorRanking);
+  take(UseJuniorDoublesRanking, p.UseJuniorDoublesRanking);
+  take(UseSeniorRanking, p.UseSeniorRanking);
+  take(UseSeniorDoublesRanking, p.UseSeniorDoublesRanking);
+  take(UseSeniorMixedRanking, p.UseSeniorMixedRanking);
+  take(UseDoublesRanking, p.UseDoublesRanking);
+  take(UseDoublesRating, p.UseDoublesRating);
+  take(UseDoublesLevel, p.UseDoublesLevel);
+  take(RatingLowToHigh, p.RatingLowToHigh);
 }

@@ -299,6 +299,9 @@ class TTournament {
     return FOrganization;
   }
   void SetOrganization(int32_t value);
+  // Rebuilds the organization profile for the current organization and sport and takes
+  // over the tournament properties the profile sets.
+  void InitOrganization();
 
   int32_t TournamentType = ttRacquet;
   QString OrganizationName;

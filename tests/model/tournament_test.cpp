@@ -185,3 +185,17 @@ TEST(Tournament, ResultsPublishedByAnotherThreadAreAnnouncedOnTheMainThread) {
   ASSERT_EQ(callers.size(), 1u);
   EXPECT_EQ(callers[0], std::this_thread::get_id());
 }
+
+TEST(TournamentOrganization, TakesOverTheProfilesPropertiesAndKeepsUnsetOnes) {
+  TScopedProgramContext context;
+  TTournament t;
+  t.UseBackNr = false;
+  t.UseMixedLevel = true;
+  t.SetSport(3);  // table tennis: the profile turns back numbers on
+  t.SetOrganization(0);
+  t.InitOrganization();
+  EXPECT_TRUE(t.UseBackNr);
+  EXPECT_TRUE(t.UseMixedLevel);  // the profile leaves it to the tournament
+  EXPECT_EQ(Program().Organization, 0);
+  EXPECT_EQ(Program().Sport, 3);
+}
