@@ -21,6 +21,8 @@
 
 #include "foundation/clock.h"
 
+#include <mutex>
+
 #include <QDateTime>
 #include <unordered_set>
 
@@ -29,6 +31,72 @@ TMatch::TMatch(TCollectionBase* collection) : TEntity(collection, -1) {
 }
 
 TMatch::~TMatch() = default;
+
+namespace {
+// A free list over blocks of match-sized slots. Blocks are never returned: the memory of
+// the largest tournament opened is kept for the next one. Under AddressSanitizer every
+// match is its own allocation, so a freed match is still caught when touched.
+class TMatchPool {
+ public:
+  void* Allocate() {
+    std::lock_guard<std::mutex> lock(FLock);
+    if (!FFree) {
+      auto block = std::make_unique<Slot[]>(SlotsPerBlock);
+      for (std::size_t i = 0; i < SlotsPerBlock; ++i) {
+        block[i].Next = FFree;
+        FFree = &block[i];
+      }
+      FBlocks.push_back(std::move(block));
+    }
+    Slot* slot = FFree;
+    FFree = slot->Next;
+    return slot;
+  }
+  void Free(void* p) {
+    std::lock_guard<std::mutex> lock(FLock);
+    auto* slot = static_cast<Slot*>(p);
+    slot->Next = FFree;
+    FFree = slot;
+  }
+
+ private:
+  union Slot {
+    Slot* Next;
+    alignas(TMatch) std::byte Storage[sizeof(TMatch)];
+  };
+  static constexpr std::size_t SlotsPerBlock = 512;
+  std::mutex FLock;
+  Slot* FFree = nullptr;
+  std::vector<std::unique_ptr<Slot[]>> FBlocks;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UsePool = false;
+#else
+constexpr bool UsePool = true;
+#endif
+
+TMatchPool& Pool() {
+  static TMatchPool* pool = new TMatchPool;  // never destroyed: matches may outlive statics
+  return *pool;
+}
+}  // namespace
+
+void* TMatch::operator new(std::size_t size) {
+  if (!UsePool || size != sizeof(TMatch))
+    return ::operator new(size);
+  return Pool().Allocate();
+}
+
+void TMatch::operator delete(void* p, std::size_t size) {
+  if (!p)
+    return;
+  if (!UsePool || size != sizeof(TMatch)) {
+    ::operator delete(p);
+    return;
+  }
+  Pool().Free(p);
+}
 
 // ---- life cycle -------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "foundation/datetime.h"
 #include "model/collection.h"
 #include "model/matchlist.h"
@@ -29,6 +31,10 @@ class TMatch : public TEntity {
  public:
   explicit TMatch(TCollectionBase* collection);
   ~TMatch() override;
+  // Matches come and go by the ten thousand when files open and close: they live in
+  // pooled blocks that the next tournament reuses.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
 
   // ---- life cycle ---------------------------------------------------------------------
   // Stamps the time, queues or writes the match, files it and the matches it feeds again,
