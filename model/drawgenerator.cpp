@@ -168,7 +168,7 @@ void TDrawGenerator::MakeForConsolationType(int32_t consolationType, int32_t siz
 void SetConsolationLoserTo(TDBMatches& records) {
   for (int32_t i = 0; i < records.Count(); ++i) {
     const TDBMatch* record = records.Items(i);
-    if (record->Source1 <= 0 || record->Source1 >= 100000)
+    if (record->Planning <= 100000 || record->Source1 <= 0 || record->Source1 >= 100000)
       continue;
     for (int32_t source : {record->Source1, record->Source2})
       if (TDBMatch* main = records.ItemByPlanning(source))

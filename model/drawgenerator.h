@@ -65,8 +65,9 @@ class TDrawGenerator {
                        const std::function<std::vector<int32_t>(int32_t)>& feedOrder);
 };
 
-// What the caller does after writing consolation records: both positions of a feeding main
-// match get the feed position as their loser-to.
+// What the caller does after writing consolation records: both positions of a main match that
+// feeds a consolation position get that position as their loser-to. Main records in the same
+// list are left alone.
 void SetConsolationLoserTo(TDBMatches& records);
 
 // Bracket sizes for sizes that are not powers of two; give back the maximum number of entries.

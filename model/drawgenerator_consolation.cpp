@@ -10,7 +10,9 @@
 namespace {
 constexpr int32_t kConsolation = 100000;
 
-bool IsPowerOfTwo(int32_t value) { return value > 0 && (value & (value - 1)) == 0; }
+bool IsPowerOfTwo(int32_t value) {
+  return value > 0 && (value & (value - 1)) == 0;
+}
 
 std::vector<int32_t> NaturalOrder(int32_t matches) {
   std::vector<int32_t> order(std::max(matches, 0));
@@ -30,7 +32,9 @@ void ReverseParts(std::vector<int32_t>& order, int32_t parts) {
 
 std::vector<int32_t> FeedInOrder(int32_t matches, int32_t v) {
   std::vector<int32_t> order = NaturalOrder(matches);
-  auto in = [v](std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); };
+  auto in = [v](std::initializer_list<int32_t> set) {
+    return std::find(set.begin(), set.end(), v) != set.end();
+  };
   if (in({1, 3, 5, 7, 9, 11}))
     ReverseParts(order, 1);
   if (in({2, 3, 4, 6, 8, 10}))
@@ -83,7 +87,8 @@ std::vector<int32_t> RepechageOrder(int32_t size, int32_t width) {
 // Levels from 1 outward over the widths smallest, 2·smallest, ... aSize/2: a width without
 // feed is one plain level; a fed width is a feed level (its even positions take the losers of
 // the main round of that width) followed by a plain level.
-void TDrawGenerator::AddFeedInLayout(int32_t aSize, int32_t smallestWidth, const std::function<bool(int32_t)>& isFed,
+void TDrawGenerator::AddFeedInLayout(int32_t aSize, int32_t smallestWidth,
+                                     const std::function<bool(int32_t)>& isFed,
                                      const std::function<std::vector<int32_t>(int32_t)>& feedOrder) {
   struct Level {
     int32_t width;
@@ -132,12 +137,14 @@ void TDrawGenerator::AddFeedInLayout(int32_t aSize, int32_t smallestWidth, const
 
 void TDrawGenerator::MakeConsolationFirstRound(int32_t aSize) {
   DBMatches.Clear();
-  AddFeedInLayout(aSize, 1, [](int32_t) { return false; }, NaturalOrder);
+  AddFeedInLayout(
+      aSize, 1, [](int32_t) { return false; }, NaturalOrder);
 }
 
 void TDrawGenerator::MakeConsolationFirstMatch(int32_t aSize) {
   DBMatches.Clear();
-  AddFeedInLayout(aSize, 1, [aSize](int32_t w) { return w == aSize / 2; }, [](int32_t w) { return NaturalOrder(w / 2); });
+  AddFeedInLayout(
+      aSize, 1, [aSize](int32_t w) { return w == aSize / 2; }, [](int32_t w) { return NaturalOrder(w / 2); });
 }
 
 void TDrawGenerator::MakeConsolationFullFeedIn(int32_t aSize, int32_t LastFeedInRound) {
@@ -150,13 +157,17 @@ void TDrawGenerator::MakeConsolationFullFeedIn(int32_t aSize, int32_t LastFeedIn
   int32_t smallestFed = 1;
   while (smallestFed <= limit)
     smallestFed *= 2;
-  AddFeedInLayout(aSize, 1, [limit](int32_t w) { return w > limit; },
-                  [v0, smallestFed](int32_t w) { return FeedInOrder(w / 2, v0 - 1 - (CeilLog2(w) - CeilLog2(smallestFed))); });
+  AddFeedInLayout(
+      aSize, 1, [limit](int32_t w) { return w > limit; },
+      [v0, smallestFed](int32_t w) {
+        return FeedInOrder(w / 2, v0 - 1 - (CeilLog2(w) - CeilLog2(smallestFed)));
+      });
 }
 
 void TDrawGenerator::MakeConsolationFullRepechage(int32_t aSize) {
   DBMatches.Clear();
-  AddFeedInLayout(aSize, 2, [](int32_t w) { return w >= 4; }, [aSize](int32_t w) { return RepechageOrder(aSize, w); });
+  AddFeedInLayout(
+      aSize, 2, [](int32_t w) { return w >= 4; }, [aSize](int32_t w) { return RepechageOrder(aSize, w); });
 }
 
 void TDrawGenerator::MakeConsolationCustom(int32_t aSize, int32_t aConsolationSize) {

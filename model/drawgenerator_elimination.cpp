@@ -5,7 +5,9 @@
 #include <vector>
 
 namespace {
-int32_t Shift(int32_t planning, int32_t offset) { return planning == 0 ? 0 : planning + offset; }
+int32_t Shift(int32_t planning, int32_t offset) {
+  return planning == 0 ? 0 : planning + offset;
+}
 }  // namespace
 
 void TDrawGenerator::MakeProgressive(int32_t aSize, int32_t EndSize, int32_t PlayOffSize, int32_t Offset) {
@@ -33,7 +35,8 @@ void TDrawGenerator::MakeProgressive(int32_t aSize, int32_t EndSize, int32_t Pla
       const int32_t w = 1 + k * c + (q - 1) / 2;
       const int32_t v = w + c / 2;
       const int32_t winnerTo = level > 1 && exists(level - 1, w) ? (level - 1) * 1000 + w : 0;
-      const int32_t loserTo = level > 1 && PlayOffSize != 0 && exists(level - 1, v) ? (level - 1) * 1000 + v : 0;
+      const int32_t loserTo =
+          level > 1 && PlayOffSize != 0 && exists(level - 1, v) ? (level - 1) * 1000 + v : 0;
       int32_t source1 = 0, source2 = 0;
       if (level < levels) {
         source1 = (level + 1) * 1000 + ((p - 1) / (2 * c)) * 2 * c + 2 * q - 1;
