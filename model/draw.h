@@ -119,6 +119,21 @@ class TDraw : public TEntity {
   void ClearOptions(bool clearTimes, bool clearResults, bool clearCourts, bool clearPlayers, bool clearLinks,
                     bool clearOfficials);
 
+  // ---- round numbers, names and match numbers (roundnames.cpp) -------------------------------
+  void InitRoundNrs();
+  void InitRoundNames();
+  // Numbers the match positions and leaves the match list in numbering order.
+  void InitMatchNrs();
+  // False until fixture templates can be executed.
+  bool ApplyDefaultFixtureTemplate();
+  void InitQORLivescore() {}
+
+  // ---- structure maintenance (drawstructure.cpp) ---------------------------------------------
+  void InitRoundRobinRoundNrs();
+  void GenerateScheduledFixture();
+  void RemoveConsolation();
+  void RemoveConsolationPlayoff();
+
   // ---- parts built elsewhere ------------------------------------------------------------------
   void UpdateDrawStructure();
   void CalculateRanking();
