@@ -124,24 +124,28 @@ bool TBufferedFileStream::seek(qint64 pos) {
   return QIODevice::seek(pos);
 }
 
-qint64 TBufferedFileStream::Seek(qint64 Offset, int Origin) {
+qint64 SeekFromOrigin(QIODevice& AStream, qint64 ACurrent, qint64 Offset, int Origin) {
   qint64 target;
   switch (Origin) {
     case soBeginning:
       target = Offset;
       break;
     case soCurrent:
-      target = LogicalPosition() + Offset;
+      target = ACurrent + Offset;
       break;
     case soEnd:
-      target = size() - Offset;
+      target = AStream.size() - Offset;
       break;
     default:
       throw EStreamError(QStringLiteral("Invalid seek origin."));
   }
-  if (!seek(target))
+  if (!AStream.seek(target))
     throw EStreamError(QStringLiteral("Seek error."));
   return target;
+}
+
+qint64 TBufferedFileStream::Seek(qint64 Offset, int Origin) {
+  return SeekFromOrigin(*this, LogicalPosition(), Offset, Origin);
 }
 
 bool TBufferedFileStream::Commit() {

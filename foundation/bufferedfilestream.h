@@ -17,6 +17,10 @@ enum TStreamState { ssUnknown = 0, ssRead = 1, ssWrite = 2 };
 
 enum TSeekOrigin { soBeginning = 0, soCurrent = 1, soEnd = 2 };
 
+// Seeks AStream to Offset counted from Origin (soEnd counts back from the end); ACurrent is
+// the stream's own idea of its position. Returns the new position; throws EStreamError.
+qint64 SeekFromOrigin(QIODevice& AStream, qint64 ACurrent, qint64 Offset, int Origin);
+
 // A file stream with a 16384-byte buffer, so the coders' single-byte reads and the small
 // header writes do not reach the file system one at a time.
 class TBufferedFileStream : public QIODevice {

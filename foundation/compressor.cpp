@@ -6,6 +6,15 @@
 #include <QIODevice>
 #include <limits>
 
+namespace {
+// Clears the stream fields however the run ends.
+struct TStreamsReset {
+  QIODevice*& source;
+  QIODevice*& dest;
+  ~TStreamsReset() { source = dest = nullptr; }
+};
+}  // namespace
+
 void TCompressorHeader::LoadFromStream(QIODevice& AStream) {
   uint8_t b[2];
   if (!StreamReadExact(AStream, b, 2))
@@ -101,4 +110,49 @@ int32_t TCompressorNull::CompressBlock(const char* Source, QByteArray& Dest, int
 
 int32_t TCompressorNull::DecompressBlock(const char* Source, QByteArray& Dest, int32_t ASourceSize) {
   return CompressBlock(Source, Dest, ASourceSize);
+}
+
+void TCompressorOriginalSized::CompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) {
+  SourceStream = &Source;
+  DestStream = &Dest;
+  TStreamsReset reset{SourceStream, DestStream};
+  TCompressorHeaderOriginalSized& header = SizedHeader();
+  const qint64 headerPosition = WriteProvisionalHeader(Dest, header);
+  header.SetOriginalDataSize(ASourceSize);
+  ProgressOffset = 0;
+  ProgressSize = ASourceSize;
+  DoProgress(0, ASourceSize, IORead);
+  IOAction = IORead;
+  const qint64 start = Source.pos();
+  PackData(Source, Dest);
+  const qint64 packed = Source.pos() - start;
+  if (packed > std::numeric_limits<int32_t>::max())
+    throw ECompressorError(LoadStr(str::compressor::CannotWriteHeader));
+  header.SetOriginalDataSize(int32_t(packed));
+  RewriteHeader(Dest, header, headerPosition);
+  DoProgress(ProgressSize, ProgressSize, IOWrite);
+}
+
+void TCompressorOriginalSized::DecompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) {
+  SourceStream = &Source;
+  DestStream = &Dest;
+  TStreamsReset reset{SourceStream, DestStream};
+  SourceStreamStartPosition = int32_t(Source.pos());
+  SourceStreamSize = ASourceSize;
+  TCompressorHeaderOriginalSized& header = SizedHeader();
+  try {
+    header.LoadFromStream(Source);
+    ProgressOffset = 0;
+    ProgressSize = ASourceSize;
+    DoProgress(0, ASourceSize, IORead);
+    const qint64 start = Dest.pos();
+    IOAction = IORead;
+    const int32_t expected = header.OriginalDataSize();
+    if (!UnpackData(Source, Dest, expected) || Dest.pos() - start != expected)
+      throw ECompressorError(LoadStr(str::compressor::ArchiveCorrupt));
+  } catch (...) {
+    DoProgress(ProgressSize, ProgressSize, IOWrite);
+    throw;
+  }
+  DoProgress(ProgressSize, ProgressSize, IOWrite);
 }

@@ -72,18 +72,24 @@ class TCompressorHeaderFast : public TCompressorHeaderSized {
   void SetPackedDataSize(int32_t value) { FSizeField = value; }
 };
 
-class TCompressorHeaderGood : public TCompressorHeaderSized {
+// The size field read as the original size, as modes 2 and 3 use it.
+class TCompressorHeaderOriginalSized : public TCompressorHeaderSized {
  public:
-  TCompressorHeaderGood() : TCompressorHeaderSized(2) {}
   int32_t OriginalDataSize() const { return FSizeField; }
   void SetOriginalDataSize(int32_t value) { FSizeField = value; }
+
+ protected:
+  using TCompressorHeaderSized::TCompressorHeaderSized;
 };
 
-class TCompressorHeaderGZip : public TCompressorHeaderSized {
+class TCompressorHeaderGood : public TCompressorHeaderOriginalSized {
  public:
-  TCompressorHeaderGZip() : TCompressorHeaderSized(3) {}
-  int32_t OriginalDataSize() const { return FSizeField; }
-  void SetOriginalDataSize(int32_t value) { FSizeField = value; }
+  TCompressorHeaderGood() : TCompressorHeaderOriginalSized(2) {}
+};
+
+class TCompressorHeaderGZip : public TCompressorHeaderOriginalSized {
+ public:
+  TCompressorHeaderGZip() : TCompressorHeaderOriginalSized(3) {}
 };
 
 // Packs or unpacks one archive member. Created for one member and freed afterwards.
@@ -115,4 +121,28 @@ class TCompressorNull : public TCompressor {
   void DecompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) override;
   int32_t CompressBlock(const char* Source, QByteArray& Dest, int32_t ASourceSize) override;
   int32_t DecompressBlock(const char* Source, QByteArray& Dest, int32_t ASourceSize) override;
+};
+
+// The frame that modes 2 and 3 share around their codec: the header written ahead and
+// rewritten with the size actually packed, the unpacked size checked against the
+// header, and progress at both ends. Subclasses supply only the codec run.
+class TCompressorOriginalSized : public TCompressor {
+ public:
+  void CompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) final;
+  void DecompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) final;
+
+ protected:
+  virtual TCompressorHeaderOriginalSized& SizedHeader() = 0;
+  // Packs the source to its end, whatever size the caller gave.
+  virtual void PackData(QIODevice& Source, QIODevice& Dest) = 0;
+  // Unpacks the member's data; false when it is damaged. The written size is checked afterwards.
+  virtual bool UnpackData(QIODevice& Source, QIODevice& Dest, int32_t AExpectedSize) = 0;
+
+  int32_t ProgressOffset = 0;
+  int32_t ProgressSize = 0;
+  int32_t SourceStreamStartPosition = 0;
+  int32_t SourceStreamSize = 0;
+  QIODevice* SourceStream = nullptr;
+  QIODevice* DestStream = nullptr;
+  TIOAction IOAction = IORead;
 };

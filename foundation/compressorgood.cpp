@@ -5,18 +5,10 @@
 
 #include <QIODevice>
 #include <cstring>
-#include <limits>
 
 namespace {
 constexpr int32_t kWriteBufferSize = 10240;
 constexpr int32_t kReadBufferSize = 16384;
-
-// Clears the stream fields however the run ends.
-struct TStreamsReset {
-  QIODevice*& source;
-  QIODevice*& dest;
-  ~TStreamsReset() { source = dest = nullptr; }
-};
 }  // namespace
 
 TCompressorGood::TCompressorGood() : WriteBuffer(kWriteBufferSize, '\0'), ReadBuffer(kReadBufferSize, '\0') {}
@@ -72,48 +64,13 @@ void TCompressorGood::Run(bool pack, int64_t count) {
     LzhUnpack(count, get, put);
 }
 
-void TCompressorGood::CompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) {
-  SourceStream = &Source;
-  DestStream = &Dest;
-  TStreamsReset reset{SourceStream, DestStream};
-  const qint64 headerPosition = WriteProvisionalHeader(Dest, Header);
-  Header.SetOriginalDataSize(ASourceSize);
-  ProgressOffset = 0;
-  ProgressSize = ASourceSize;
-  DoProgress(0, ASourceSize, IORead);
-  IOAction = IORead;
-  const qint64 start = Source.pos();
+void TCompressorGood::PackData(QIODevice&, QIODevice&) {
   Run(true, 0);
   FlushWriteBuffer();
-  // The source is packed to its end, whatever the size said.
-  const qint64 packed = Source.pos() - start;
-  if (packed > std::numeric_limits<int32_t>::max())
-    throw ECompressorError(LoadStr(str::compressor::CannotWriteHeader));
-  Header.SetOriginalDataSize(int32_t(packed));
-  RewriteHeader(Dest, Header, headerPosition);
-  DoProgress(ProgressSize, ProgressSize, IOWrite);
 }
 
-void TCompressorGood::DecompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) {
-  SourceStream = &Source;
-  DestStream = &Dest;
-  TStreamsReset reset{SourceStream, DestStream};
-  SourceStreamStartPosition = int32_t(Source.pos());
-  SourceStreamSize = ASourceSize;
-  try {
-    Header.LoadFromStream(Source);
-    ProgressOffset = 0;
-    ProgressSize = ASourceSize;
-    DoProgress(0, ASourceSize, IORead);
-    const qint64 start = Dest.pos();
-    IOAction = IORead;
-    Run(false, Header.OriginalDataSize());
-    FlushWriteBuffer();
-    if (Dest.pos() - start != Header.OriginalDataSize())
-      throw ECompressorError(LoadStr(str::compressor::ArchiveCorrupt));
-  } catch (...) {
-    DoProgress(ProgressSize, ProgressSize, IOWrite);
-    throw;
-  }
-  DoProgress(ProgressSize, ProgressSize, IOWrite);
+bool TCompressorGood::UnpackData(QIODevice&, QIODevice&, int32_t AExpectedSize) {
+  Run(false, AExpectedSize);
+  FlushWriteBuffer();
+  return true;
 }

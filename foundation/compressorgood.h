@@ -9,14 +9,16 @@ inline constexpr TStringEntry CannotFlushBuffer{0, "Cannot Flush Buffer"};
 }  // namespace str::compressor
 
 // Mode 2: the whole file as one LZHUF bit stream behind the header with the original size.
-class TCompressorGood : public TCompressor {
+class TCompressorGood : public TCompressorOriginalSized {
  public:
   TCompressorGood();
 
-  void CompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) override;
-  void DecompressStream(QIODevice& Source, QIODevice& Dest, int32_t ASourceSize) override;
-
   TCompressorHeaderGood Header;
+
+ protected:
+  TCompressorHeaderOriginalSized& SizedHeader() override { return Header; }
+  void PackData(QIODevice& Source, QIODevice& Dest) override;
+  bool UnpackData(QIODevice& Source, QIODevice& Dest, int32_t AExpectedSize) override;
 
  private:
   void GetBytes(void* Buffer, int32_t Count, int32_t& Got);
@@ -24,17 +26,10 @@ class TCompressorGood : public TCompressor {
   void FlushWriteBuffer();
   void Run(bool pack, int64_t count);
 
-  int32_t ProgressOffset = 0;
-  int32_t ProgressSize = 0;
   QByteArray WriteBuffer;  // 10240 bytes; collects the coder's single bytes
   int32_t WriteBufferPosition = 0;
   // The coder asks for single bytes; they come from a read-ahead buffer, not one device read each.
   QByteArray ReadBuffer;
   int32_t ReadBufferPosition = 0;
   int32_t ReadBufferFilled = 0;
-  int32_t SourceStreamStartPosition = 0;
-  int32_t SourceStreamSize = 0;
-  QIODevice* SourceStream = nullptr;
-  QIODevice* DestStream = nullptr;
-  TIOAction IOAction = IORead;
 };

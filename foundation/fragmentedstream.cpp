@@ -160,23 +160,7 @@ bool TFragmentedStream::seek(qint64 pos) {
 }
 
 qint64 TFragmentedStream::Seek(qint64 Offset, int Origin) {
-  qint64 target;
-  switch (Origin) {
-    case soBeginning:
-      target = Offset;
-      break;
-    case soCurrent:
-      target = pos() + Offset;
-      break;
-    case soEnd:
-      target = size() - Offset;
-      break;
-    default:
-      throw EStreamError(QStringLiteral("Invalid seek origin."));
-  }
-  if (!seek(target))
-    throw EStreamError(QStringLiteral("Seek error."));
-  return target;
+  return SeekFromOrigin(*this, pos(), Offset, Origin);
 }
 
 qint64 TFragmentedStream::readData(char* data, qint64 maxSize) {

@@ -39,19 +39,26 @@ void ForEachSanitized(QStringView text, Sink&& sink) {
   }
 }
 
+// The five predefined entities; escaping and unescaping both read this one table.
+struct TEntity {
+  const char16_t* name;
+  qsizetype length;
+  char16_t value;
+};
+constexpr TEntity Entities[] = {
+    {u"&amp;", 5, u'&'}, {u"&lt;", 4, u'<'}, {u"&gt;", 4, u'>'}, {u"&apos;", 6, u'\''}, {u"&quot;", 6, u'"'}};
+
+const TEntity* EntityFor(char16_t c) {
+  for (const TEntity& e : Entities)
+    if (e.value == c)
+      return &e;
+  return nullptr;
+}
+
 // Decodes the reference starting at text[at] == '&'; returns its length, 0 when it is none.
 qsizetype DecodeReference(QStringView text, qsizetype at, QString& out) {
-  static const struct {
-    const char16_t* name;
-    qsizetype length;
-    char16_t value;
-  } entities[] = {{u"&amp;", 5, u'&'},
-                  {u"&lt;", 4, u'<'},
-                  {u"&gt;", 4, u'>'},
-                  {u"&apos;", 6, u'\''},
-                  {u"&quot;", 6, u'"'}};
   QStringView rest = text.mid(at);
-  for (const auto& e : entities)
+  for (const auto& e : Entities)
     if (rest.startsWith(QStringView(e.name, e.length))) {
       out.append(QChar(e.value));
       return e.length;
@@ -98,23 +105,11 @@ void Escape(QString& out, QStringView text, bool attribute) {
         else
           out.append(QChar(c));
         break;
-      case u'&':
-        out.append(u"&amp;");
-        break;
-      case u'<':
-        out.append(u"&lt;");
-        break;
-      case u'>':
-        out.append(u"&gt;");
-        break;
-      case u'"':
-        out.append(u"&quot;");
-        break;
-      case u'\'':
-        out.append(u"&apos;");
-        break;
       default:
-        out.append(QChar(c));
+        if (const TEntity* e = EntityFor(c))
+          out.append(QStringView(e->name, e->length));
+        else
+          out.append(QChar(c));
     }
   });
 }
@@ -147,7 +142,7 @@ bool XmlNeedsNoEscape(QStringView text) {
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
     char16_t c = text[i].unicode();
-    if (c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'')
+    if (EntityFor(c))
       return false;
     if (IsLegalUnit(c))
       continue;

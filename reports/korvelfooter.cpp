@@ -13,19 +13,13 @@ TQRKorvelFooter::TQRKorvelFooter() {
 }
 
 void TQRKorvelFooter::Print(TReport& report, int ofsX, int ofsY) {
-  if (!report.FinalPass() || !Enabled)
-    return;
-  const TRect r = PageRect(ofsX, ofsY);
-  TReportCanvas& c = report.Canvas();
-  const TReportFont savedFont = c.Font;
-  c.Font = Font;
-  c.BrushClear = true;
-  if (FooterType == ftStandard)
-    PrintStandard(report, r);
-  else
-    PrintSignature(report, r);
-  c.Font = savedFont;
-  SetGeometricPen(c, 0, 1);
+  PrintInOwnFont(report, ofsX, ofsY, [&](TReportCanvas& c, const TRect& r) {
+    if (FooterType == ftStandard)
+      PrintStandard(report, r);
+    else
+      PrintSignature(report, r);
+    SetGeometricPen(c, 0, 1);
+  });
 }
 
 void TQRKorvelFooter::PrintStandard(TReport& report, const TRect& rect) {

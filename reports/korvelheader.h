@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/stringtable.h"
 #include "reports/reportprintable.h"
 
 class IReportDrawHeader;
 class IReportTournament;
 class TEvent;
+class TReportCanvas;
 
 namespace str::reportheader {
 inline constexpr TStringEntry Date{0, "Date"};
@@ -33,6 +36,14 @@ class TQRKorvelHeader : public TReportPrintable {
 
  private:
   const IReportTournament& Source() const;
+  // Device coordinates of the header's box.
+  struct TBox {
+    int x0, y0, xr, yb;
+  };
+  // The step both text headers share: the title goes to the export, then on the final pass
+  // draw runs in Font1 with a clear brush, and the canvas font is put back afterwards.
+  void PrintText(TReport& report, int ofsX, int ofsY,
+                 const std::function<void(TReportCanvas&, const TRect&, const TBox&)>& draw);
   void PrintGeneral(TReport& report, int ofsX, int ofsY);
   void PrintFederation(TReport& report, int ofsX, int ofsY);
   void PrintDraw(TReport& report, int ofsX, int ofsY);

@@ -4,8 +4,10 @@
 #include "reports/reportrect.h"
 
 #include <QString>
+#include <functional>
 
 class TReport;
+class TReportCanvas;
 
 // A control placed on a band that draws itself on the page when its band prints. Position
 // and size are tenths of a millimetre inside the band.
@@ -25,4 +27,8 @@ class TReportPrintable {
   TRect PageRect(int ofsX, int ofsY) const {
     return {Left + ofsX, Top + ofsY, Width + Left + ofsX, Height + Top + ofsY};
   }
+  // Draws on the final pass only, and only when enabled, in the control's font with a clear
+  // brush; the canvas font is put back afterwards.
+  void PrintInOwnFont(TReport& report, int ofsX, int ofsY,
+                      const std::function<void(TReportCanvas&, const TRect&)>& draw);
 };
