@@ -27,11 +27,6 @@ class TModelServices {
  public:
   virtual ~TModelServices() = default;
 
-  // The persons of an entry (index 1 or 2) and their setter, which moves the entry between
-  // the players' Entries lists. Player deletion reads and rewrites entries through these.
-  virtual TPlayer* EntryPlayer(const TEntry* entry, int32_t index) { return nullptr; }
-  virtual void SetEntryPlayer(TEntry* entry, int32_t index, TPlayer* player) {}
-
   // Files one match into the scheduled, unscheduled or finished lists (the batch deferral
   // is the root's, not this).
   virtual void ClassifyMatch(TTournament& tournament, TMatch* match) {}
