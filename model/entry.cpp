@@ -18,7 +18,7 @@
 #include "model/tournament.h"
 #include "model/vocabulary.h"
 
-TEntry::TEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
+TEntry::TEntry(TCollectionBase* collection) : TEntity(collection, -1) {}
 
 void TEntry::Save() {
   SaveEntity(this, &TKorvelTransaction::EntryListSave, TQueueMode::Once, &TTournament::OnSaveEntry);
