@@ -3,6 +3,7 @@
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "model/entitystore.h"
+#include "model/entry.h"
 #include "model/event.h"
 #include "model/link.h"
 #include "model/log2.h"
@@ -322,13 +323,11 @@ TMatch* TDraw::FindMatch(const QString& team1, const QString& team2) const {
 }
 
 TMatch* TDraw::FindMatchHomeAway(const TPlayer* team1, const TPlayer* team2) const {
-  TTournament* tournament = Tournament();
-  if (!team1 || !team2 || !tournament)
+  if (!team1 || !team2)
     return nullptr;
-  TModelServices& services = tournament->Services();
   for (TMatch* match : FMatches)
-    if (match->IsMatch() && match->Entry1() && match->Entry2() &&
-        services.EntryPlayer1(match->Entry1()) == team1 && services.EntryPlayer1(match->Entry2()) == team2)
+    if (match->IsMatch() && match->Entry1() && match->Entry2() && match->Entry1()->Player1() == team1 &&
+        match->Entry2()->Player1() == team2)
       return match;
   return nullptr;
 }

@@ -1,11 +1,31 @@
 #pragma once
 
+#include "foundation/datetime.h"
+#include "foundation/stringtable.h"
 #include "model/collection.h"
+#include "model/entrylist.h"
 #include "model/itemlist.h"
 #include "model/stageentrylist.h"
 
+#include <QString>
+#include <QStringList>
+
 class TEvent;
 class TMatch;
+class TPlayer;
+class TRatingSection;
+class TStage;
+class TStageEntry;
+
+namespace str::entry {
+inline constexpr TStringEntry StillHasMatches{0,
+                                              "%1 still has matches in event %2. The entry cannot be moved."};
+inline constexpr TStringEntry AlreadyEntered{0,
+                                             "%1 has already entered event %2. This entry cannot be moved."};
+inline constexpr TStringEntry PartnerWanted{0, "<Partner Wanted>"};
+inline constexpr TStringEntry StandsInDraw{
+    0, "The entry of %1 in %2 stands in a draw and cannot be deleted. Remove it from the draw first."};
+}  // namespace str::entry
 
 // An entry of one player, pair or team in an event.
 class TEntry : public TEntity {
@@ -13,9 +33,13 @@ class TEntry : public TEntity {
   explicit TEntry(TCollectionBase* collection);
 
   void Save();
+  // Unlinks players, event and stage entries, then queues or deletes the record. Refuses
+  // while the entry stands in a draw: its positions would keep pointing at it.
   void Delete();
+  bool CanDelete() const { return FMatches.IsEmpty(); }
 
   TItemList<TMatch>& Matches() { return FMatches; }
+  const TItemList<TMatch>& Matches() const { return FMatches; }
   TEvent* Event() const { return FEvent; }
   // Moves the entry between the events' Entries lists.
   void SetEvent(TEvent* value);
@@ -23,18 +47,115 @@ class TEntry : public TEntity {
   TStageEntryList& StageEntries() { return FStageEntries; }
   const TStageEntryList& StageEntries() const { return FStageEntries; }
 
-  int32_t AcceptType = 0;
+  // ---- players ------------------------------------------------------------------------------
+  TPlayer* Player1() const { return FPlayer1; }
+  TPlayer* Player2() const { return FPlayer2; }
+  // Move the entry between the players' Entries lists (kept in event order), then apply
+  // the partner order of the tournament.
+  void SetPlayer1(TPlayer* value);
+  void SetPlayer2(TPlayer* value);
+  // Exchanges the two players of a pair; saved when the entry is stored.
+  void Switch();
+  TRatingSection* RatingSection() const { return FRatingSection; }
+  void SetRatingSection(TRatingSection* value);
+  // In doubles a second player is there; in judo with weight checks the first passed it.
+  bool IsComplete() const;
+
+  // ---- stages -------------------------------------------------------------------------------
+  TStageEntry* AddToStage(TStage* stage);
+  TStageEntry* AddToStageType(int32_t stageType);
+  // Creating the stage entry of that type drops every other one; an existing one stays.
+  TStageEntry* SetToStageType(int32_t stageType);
+  bool IsOnMainList() const;
+  bool IsOnQualList() const;
+  bool IsOnPreQualList() const;
+  bool IsOnReserveList() const;
+  bool IsOnExcludeList() const;
+  bool HasStageSeed(const TStage* stage, bool qualification) const;
+  // Leaves `seed` unchanged when the entry has no place in the stage.
+  void StageSeed(const TStage* stage, QString& seed) const;
+
+  // ---- moving and copying -------------------------------------------------------------------
+  // Both show a message and change nothing when refused.
+  void MoveTo(TEvent* event);
+  void CopyTo(TEvent* event);
+
+  // ---- texts --------------------------------------------------------------------------------
+  QString Caption(bool showCountry) const;
+  QString InitialCaption(bool showCountry) const;
+  QString FLCaption() const;
+  QString LFCaption() const;
+  QString LFCaption21() const;
+  QString CountryCode() const;
+  QString StateCode() const;
+  QString Club() const;
+  QString MemberID() const;
+  int32_t FlagStatusLTA() const { return ValidationStatus; }
+  // Appends the ENTRY line of the draw document; every value is escaped.
+  void DrawXML(QStringList& lines) const;
+
+  bool PartnerWanted = false;
+  bool Checked = true;
+  bool Exclude = false;
+  int32_t NationalOrder = 0;
+  int32_t EntryType = 0;
+  bool Entered = false;
+  int32_t SeedTieBreak = 0;
+  int32_t AcceptTieBreak = 0;
+  int32_t SignedIn = 0;
   int32_t AcceptPosition = 0;
+  int32_t AcceptType = 0;
+  bool ProtectedRanking1 = false;
+  bool ProtectedRanking2 = false;
+  int32_t Chip = 0;
+  int32_t QChip = 0;
+  int32_t QSeedTieBreak = 0;
+  int32_t CSeedTieBreak = 0;
+  int32_t LuckyLoserTieBreak = 0;
+  int32_t QOROrder = 0;
+  int32_t Reserve = 0;
+  bool ProtectedRanking1D = false;
+  bool ProtectedRanking2D = false;
+  int32_t SignedInConsolation = 0;
+  TDateTime WithdrawDate = 0;
+  QString WithdrawReason;
+  bool PlayUp = false;
+  QString OnlinePartner;
+  int32_t RecentForm = 0;
+  int32_t Position1 = 0;
+  int32_t Position2 = 0;
+  int32_t RandomTag = 0;
+  QString ForeignID;
+  int32_t SectionWildCard = 0;
+  bool StartRatingSection = false;
+  QString ValidationMessage;
+  int32_t ValidationStatus = 0;
 
  private:
+  void SetPlayer(TPlayer*& field, TPlayer* value);
+  void ApplyPartnerOrder();
+  void ShowWomenFirst();
+  void ShowPartnersAlpha();
+  TStageEntry* NewStageEntry(TStage* stage);
+  // The first stage of the event with that type; none without.
+  TStage* EventStage(int32_t stageType) const;
+  // Refusal text when player 1, then player 2, already has an entry in the event.
+  QString AlreadyEnteredText(TEvent* event) const;
+  QString Joined(QString part1, QString part2) const;
+
   TItemList<TMatch> FMatches;
   TEvent* FEvent = nullptr;
+  TPlayer* FPlayer1 = nullptr;
+  TPlayer* FPlayer2 = nullptr;
+  TRatingSection* FRatingSection = nullptr;
   TStageEntryList FStageEntries;
 };
 
 class TEntries : public TCollection<TEntry> {
  public:
   using TCollection::TCollection;
-};
 
-using TEntryList = TItemList<TEntry>;
+  // None for a blank text; else the first entry whose ForeignID equals the untrimmed text,
+  // the ASCII letters folded.
+  TEntry* ItemByForeignID(const QString& foreignId) const;
+};

@@ -6,6 +6,7 @@
 #include "model/collection.h"
 #include "model/drawlist.h"
 #include "model/drawstats.h"
+#include "model/entrylist.h"
 #include "model/eventlist.h"
 #include "model/itemlist.h"
 #include "model/stagelist.h"
@@ -127,8 +128,8 @@ class TEvent : public TEntity {
   // ---- lists ------------------------------------------------------------------------------
   TDrawList& Draws() { return FDraws; }
   const TDrawList& Draws() const { return FDraws; }
-  TItemList<TEntry>& Entries() { return FEntries; }
-  const TItemList<TEntry>& Entries() const { return FEntries; }
+  TEntryList& Entries() { return FEntries; }
+  const TEntryList& Entries() const { return FEntries; }
   TStageList& Stages() { return FStages; }
   const TStageList& Stages() const { return FStages; }
   TEventList& ChildEvents() { return FChildEvents; }
@@ -183,7 +184,7 @@ class TEvent : public TEntity {
   void RenumberStages();
   int32_t CountEntries(bool (*accept)(const TEvent*, const TEntry*)) const;
 
-  TItemList<TEntry> FEntries;
+  TEntryList FEntries;
   TDrawList FDraws;
   TStageList FStages;
   TEventList FChildEvents;

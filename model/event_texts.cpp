@@ -29,7 +29,7 @@ bool OnNeitherList(const TEntry* entry) {
 }
 bool WeightChecked(const TEntry* entry) {
   TTournament* tournament = entry->Tournament();
-  return tournament && tournament->Services().PlayerWeightChecked(EntryPlayer1(entry));
+  return tournament && EntryPlayer1(entry) && EntryPlayer1(entry)->WeightChecked;
 }
 }  // namespace
 
@@ -182,7 +182,7 @@ void PlayersWhoPlayed(const TItemList<TEntry>& entries, TModelServices& services
   for (TEntry* entry : entries) {
     if (services.EntryMatchesPlayedExclWalkovers(entry) <= 0)
       continue;
-    for (TPlayer* player : {services.EntryPlayer1(entry), services.EntryPlayer2(entry)})
+    for (TPlayer* player : {entry->Player1(), entry->Player2()})
       if (player && !players.Contains(player))
         players.Add(player);
   }
@@ -359,10 +359,8 @@ void TEvent::AsXML(QStringList& xml) {
                .arg(QString::number(stage->ID()), Attribute(stage->Name), QString::number(stage->StageType));
   xml << QStringLiteral("  </STAGES>");
   xml << QStringLiteral("  <ENTRIES>");
-  TTournament* tournament = Tournament();
-  if (tournament)
-    for (TEntry* entry : FEntries)
-      tournament->Services().EntryDrawXML(entry, xml);
+  for (TEntry* entry : FEntries)
+    entry->DrawXML(xml);
   xml << QStringLiteral("  </ENTRIES>");
   xml << QStringLiteral("<DRAWS>");
   for (TDraw* draw : FDraws)

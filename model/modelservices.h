@@ -27,11 +27,6 @@ class TModelServices {
  public:
   virtual ~TModelServices() = default;
 
-  // The persons of an entry (index 1 or 2) and their setter, which moves the entry between
-  // the players' Entries lists. Player deletion reads and rewrites entries through these.
-  virtual TPlayer* EntryPlayer(const TEntry* entry, int32_t index) { return nullptr; }
-  virtual void SetEntryPlayer(TEntry* entry, int32_t index, TPlayer* player) {}
-
   // Files one match into the scheduled, unscheduled or finished lists (the batch deferral
   // is the root's, not this).
   virtual void ClassifyMatch(TTournament& tournament, TMatch* match) {}
@@ -45,17 +40,12 @@ class TModelServices {
   virtual QString Score(const TMatch* match) { return {}; }
 
   // ---- entries, players, links and draw texts (events and draws use these) ----------------
-  virtual TPlayer* EntryPlayer1(const TEntry* entry) { return nullptr; }
-  virtual TPlayer* EntryPlayer2(const TEntry* entry) { return nullptr; }
-  virtual bool PlayerWeightChecked(const TPlayer* player) { return false; }
   // The three values whose ties the seed tie-break draws by lot: ranking group, junior and
   // professional seed ranking (a pair's combined values in doubles).
   virtual void EntrySeedingValues(const TEntry* entry, int32_t& group, int32_t& junior, int32_t& pro) {
     group = junior = pro = 0;
   }
   virtual int32_t EntryMatchesPlayedExclWalkovers(const TEntry* entry) { return 0; }
-  // The lines of the ENTRY element of the draw document.
-  virtual void EntryDrawXML(TEntry* entry, QStringList& xml) {}
   // The lines of the DRAW element of the draw document.
   virtual void DrawAsXML(TDraw* draw, QStringList& xml) {}
   // Players by doubles or singles rating, and by their ranking in an event.

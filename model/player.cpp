@@ -75,37 +75,27 @@ void TPlayer::Save() {
 // An entry that the delete would remove must not stand in a draw: its positions would
 // keep pointing at it. Checked before anything changes.
 void TPlayer::CheckEntriesDeletable() const {
-  TTournament* tournament = Tournament();
-  if (!tournament)
-    return;
-  TModelServices& services = tournament->Services();
   for (TEntry* entry : FEntries)
-    if (!services.EntryPlayer(entry, 2) && !entry->Matches().IsEmpty())
+    if (!entry->Player2() && !entry->Matches().IsEmpty())
       throw Exception(
           LoadStr(str::player::EntryInDraw).arg(FLName(), entry->Event() ? entry->Event()->Name : QString()));
 }
 
 // A single entry goes; in a pair the partner stays alone as player 1.
 void TPlayer::RewriteEntries() {
-  TTournament* tournament = Tournament();
   const std::vector<TEntry*> entries = FEntries.Data();
-  if (tournament) {
-    TModelServices& services = tournament->Services();
-    for (TEntry* entry : entries) {
-      TPlayer* player1 = services.EntryPlayer(entry, 1);
-      TPlayer* player2 = services.EntryPlayer(entry, 2);
-      if (!player2) {
-        FEntries.RemoveAll(entry);
-        entry->Delete();
-      } else if (player1 == this) {
-        services.SetEntryPlayer(entry, 1, nullptr);
-        services.SetEntryPlayer(entry, 1, player2);
-        services.SetEntryPlayer(entry, 2, nullptr);
-        entry->Save();
-      } else if (player2 == this) {
-        services.SetEntryPlayer(entry, 2, nullptr);
-        entry->Save();
-      }
+  for (TEntry* entry : entries) {
+    TPlayer* player2 = entry->Player2();
+    if (!player2) {
+      entry->Delete();
+    } else if (entry->Player1() == this) {
+      entry->SetPlayer1(nullptr);
+      entry->SetPlayer2(nullptr);
+      entry->SetPlayer1(player2);
+      entry->Save();
+    } else if (player2 == this) {
+      entry->SetPlayer2(nullptr);
+      entry->Save();
     }
   }
   FEntries.Clear();
@@ -430,9 +420,8 @@ TPlayer* TPlayers::ItemByNameEvent(const QString& last, const QString& first, co
   for (TPlayer* player : *this) {
     if (!SameNames(player, last, first, middle))
       continue;
-    for (TEntry* entry : player->Entries())
-      if (entry->Event() == event)
-        return player;
+    if (player->Entries().FindEvent(event))
+      return player;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "model/collection.h"
+#include "model/entrylist.h"
 #include "model/itemlist.h"
 #include "model/playerlist.h"
 #include "model/teamplayer.h"
@@ -86,8 +87,8 @@ class TPlayer : public TEntity {
   static QString PictureFileName(const QString& pictureDir, const QString& memberId);
 
   // ---- back-lists, kept by the other side's setters ------------------------------------------
-  TItemList<TEntry>& Entries() { return FEntries; }
-  const TItemList<TEntry>& Entries() const { return FEntries; }
+  TEntryList& Entries() { return FEntries; }
+  const TEntryList& Entries() const { return FEntries; }
   TTeamPlayerList& TeamPlayers() { return FTeamPlayers; }
   const TTeamPlayerList& TeamPlayers() const { return FTeamPlayers; }
   TItemList<TSubMatch>& SubMatches() { return FSubMatches; }
@@ -251,7 +252,7 @@ class TPlayer : public TEntity {
   void RewriteEntries();
 
   TClub* FClub = nullptr;
-  TItemList<TEntry> FEntries;
+  TEntryList FEntries;
   TTeamPlayerList FTeamPlayers;
   TItemList<TSubMatch> FSubMatches;
   bool FOnRootList = false;

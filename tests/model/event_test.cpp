@@ -277,7 +277,7 @@ TEST_F(EventTest, Top8AVGRankFillsEmptyPlacesWithNumRanked) {
     Services.Ranking[player] = ranking;
   }
   TEntry* idle = Entry(event, Player());
-  Services.Ranking[Services.Players[idle].first] = 1;  // never played: not counted
+  Services.Ranking[idle->Player1()] = 1;  // never played: not counted
   event->NumRanked = 100;
   EXPECT_DOUBLE_EQ(event->Top8AVGRank(), (10 + 20 + 30 + 5 * 100) / 8.0);
   event->NumRanked = 0;
@@ -375,7 +375,8 @@ TEST_F(EventTest, AsXMLEscapesNamesAndListsShownDraws) {
       "  <STAGE ID=\"4\" NAME=\"Main %3 &apos;A&apos;\" STAGETYPE=\"1\" />",
       "  </STAGES>",
       "  <ENTRIES>",
-      "    <ENTRY ID=\"5\" />",
+      "    <ENTRY ID=\"5\" NAME1=\"\" SHORTNAME1=\"\" MEMBERID1=\"\" NAME2=\"\" SHORTNAME2=\"\" "
+      "MEMBERID2=\"\" />",
       "  </ENTRIES>",
       "<DRAWS>",
       "  <DRAW ID=\"6\" />",

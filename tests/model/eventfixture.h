@@ -13,18 +13,15 @@
 #include <utility>
 
 // A tournament whose event, stage and draw hooks record "save Stage 3" style lines and hand
-// out ids, with model services that answer from plain maps: the players of each entry,
+// out ids, with model services that answer from plain maps:
 // seeding values, rankings and ratings, levels.
 class TEventServices : public TModelServices {
  public:
-  std::map<const TEntry*, std::pair<TPlayer*, TPlayer*>> Players;
   std::map<const TEntry*, int32_t> Played;
   std::map<const TEntry*, std::array<int32_t, 3>> Seeding;
   std::map<const TPlayer*, int32_t> Ranking;
   std::map<const TPlayer*, TPlayerLevel*> Levels;
 
-  TPlayer* EntryPlayer1(const TEntry* entry) override { return Find(entry).first; }
-  TPlayer* EntryPlayer2(const TEntry* entry) override { return Find(entry).second; }
   int32_t EntryMatchesPlayedExclWalkovers(const TEntry* entry) override {
     auto it = Played.find(entry);
     return it == Played.end() ? 0 : it->second;
@@ -46,17 +43,8 @@ class TEventServices : public TModelServices {
     auto it = Levels.find(player);
     return it == Levels.end() ? nullptr : it->second;
   }
-  void EntryDrawXML(TEntry* entry, QStringList& xml) override {
-    xml << QStringLiteral("    <ENTRY ID=\"%1\" />").arg(entry->ID());
-  }
   void DrawAsXML(TDraw* draw, QStringList& xml) override {
     xml << QStringLiteral("  <DRAW ID=\"%1\" />").arg(draw->ID());
-  }
-
- private:
-  std::pair<TPlayer*, TPlayer*> Find(const TEntry* entry) const {
-    auto it = Players.find(entry);
-    return it == Players.end() ? std::pair<TPlayer*, TPlayer*>{} : it->second;
   }
 };
 
@@ -123,7 +111,8 @@ class TEventFixture {
   TEntry* Entry(TEvent* event, TPlayer* player1 = nullptr, TPlayer* player2 = nullptr) {
     TEntry* entry = t.Entries().Add();
     entry->SetEvent(event);
-    Services.Players[entry] = {player1, player2};
+    entry->SetPlayer1(player1);
+    entry->SetPlayer2(player2);
     return entry;
   }
   TPlayer* Player() { return t.Players().Add(); }

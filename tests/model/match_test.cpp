@@ -289,6 +289,10 @@ TEST(Match, DeletingEntitiesThatMatchesPointAtClearsTheMatches) {
   final->SetOrgCourt(court);
   final->SetLocation(location);
   t.SetCourtFilter(court);
+  // An entry that stands in a draw refuses to go; taken out of the draw it goes.
+  EXPECT_THROW(entry->Delete(), Exception);
+  EXPECT_EQ(position->Entry(), entry);
+  position->SetEntry(nullptr);
   entry->Delete();
   EXPECT_EQ(position->Entry(), nullptr);
   court->Delete();

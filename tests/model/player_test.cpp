@@ -13,28 +13,16 @@
 #include <map>
 
 namespace {
-// Stands in for the entries' player fields: keeps each player's Entries list in step.
+// Links entries to their players through the entries' own setters.
 class TFakeEntryPlayers final : public TModelServices {
  public:
-  TPlayer* EntryPlayer(const TEntry* entry, int32_t index) override {
-    auto it = FPlayers.find(entry);
-    return it == FPlayers.end() ? nullptr : it->second[index - 1];
+  static TPlayer* EntryPlayer(const TEntry* entry, int32_t index) {
+    return index == 1 ? entry->Player1() : entry->Player2();
   }
-  void SetEntryPlayer(TEntry* entry, int32_t index, TPlayer* player) override {
-    TPlayer*& slot = FPlayers[entry][index - 1];
-    if (slot)
-      slot->Entries().Remove(entry);
-    slot = player;
-    if (player)
-      player->Entries().Add(entry);
+  static void Link(TEntry* entry, TPlayer* player1, TPlayer* player2 = nullptr) {
+    entry->SetPlayer1(player1);
+    entry->SetPlayer2(player2);
   }
-  void Link(TEntry* entry, TPlayer* player1, TPlayer* player2 = nullptr) {
-    SetEntryPlayer(entry, 1, player1);
-    SetEntryPlayer(entry, 2, player2);
-  }
-
- private:
-  std::map<const TEntry*, std::array<TPlayer*, 2>> FPlayers;
 };
 
 TPlayer* Person(TTournament& t, const char* last, const char* first = "", const char* middle = "") {
@@ -320,6 +308,7 @@ TEST_F(PlayerDelete, PairsKeepThePartnerAsPlayerOneAndSinglesGo) {
   FEntries.Link(annaFirst, anna, bea);
   FEntries.Link(annaSecond, cleo, anna);
   anna->SetID(5);
+  FSink.TakeLines();  // the partner order may have switched and saved a pair
 
   anna->Delete();
 
