@@ -1,5 +1,6 @@
 #include "foundation/programcontext.h"
 #include "samplereport.h"
+#include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,12 @@ std::vector<TSampleRecord> Concat(std::initializer_list<std::vector<TSampleRecor
 class ReportPagination : public ::testing::Test {
  protected:
   TScopedProgramContext Context;
+  // The footer prints the time: a fixed clock keeps two runs comparable however slow they are.
+  TFakeClock Clock{EncodeDate(2025, 7, 5) + EncodeTime(14, 30, 15, 0)};
   void SetUp() override {
     Context->Edition = edJX;
     Context->ProductTitle = QStringLiteral("Palvento Test");
+    Context->Clock = &Clock;
   }
 };
 
