@@ -42,7 +42,7 @@ class TDrawGenerator {
   void MakeConsolationFullRepechage(int32_t aSize);
   void MakeConsolationPlayOff();
 
-  // ---- special formats (drawgenerator_special.cpp) -----------------------------------------
+  // ---- special formats (drawgenerator_formats.cpp) -----------------------------------------
   void MakeCompass(int32_t aSize);
   void MakeDoubleElimination(int32_t aSize);
   void MakeContinuous(int32_t aSize);
