@@ -214,28 +214,28 @@ bool TDraw::LinksTo(const TDraw* other) const {
   return false;
 }
 
-int32_t TDraw::UnforwardedLinks() const {
+int32_t TDraw::CountLinks(bool (*test)(TModelServices&, TLink*)) const {
   TTournament* tournament = Tournament();
   if (!tournament)
     return 0;
   TModelServices& services = tournament->Services();
   int32_t count = 0;
   for (TLink* link : FLinks)
-    if (services.LinkIsLinked(link) && !services.LinkIsForwarded(link))
+    if (test(services, link))
       ++count;
   return count;
 }
 
+int32_t TDraw::UnforwardedLinks() const {
+  return CountLinks([](TModelServices& s, TLink* link) {
+    return s.LinkIsLinked(link) && !s.LinkIsForwarded(link);
+  });
+}
+
 int32_t TDraw::InCorrectLinks() const {
-  TTournament* tournament = Tournament();
-  if (!tournament)
-    return 0;
-  TModelServices& services = tournament->Services();
-  int32_t count = 0;
-  for (TLink* link : FLinks)
-    if (services.LinkIsLinked(link) && services.LinkIsForwarded(link) && !services.LinkIsCorrect(link))
-      ++count;
-  return count;
+  return CountLinks([](TModelServices& s, TLink* link) {
+    return s.LinkIsLinked(link) && s.LinkIsForwarded(link) && !s.LinkIsCorrect(link);
+  });
 }
 
 // ---- look-ups ---------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 class TEvent;
 class TStage;
 class TLink;
+class TModelServices;
 class TCourt;
 class TLocation;
 class TPlayer;
@@ -172,6 +173,8 @@ class TDraw : public TEntity {
   int32_t IsUpdatingStructure = 0;
 
  private:
+  // Links of this draw that pass the test, asked of the link services.
+  int32_t CountLinks(bool (*test)(TModelServices&, TLink*)) const;
   friend class TMatch;
   void IndexPlanning(TMatch* match);
   void UnindexPlanning(TMatch* match, int32_t planning);
