@@ -22,6 +22,10 @@ class TReplacement;
 class TFixture;
 class TFixtureTemplate;
 
+namespace str::drawplaces {
+inline constexpr TStringEntry Position{64320, "Position"};
+}
+
 // One draw of a stage: its settings, its positions and matches, and the links it feeds.
 // The draw's views are not the model's: the user interface keeps its own and hears of a
 // deleted draw through the delete hooks.
@@ -140,6 +144,11 @@ class TDraw : public TEntity {
   void CalculateRanking();
   // The DRAW element of the draw document.
   void AsXML(QStringList& xml);
+
+  // ---- final places (drawfinalpositions.cpp) ---------------------------------------------------
+  // "Position 5-8": places shifted by the draw's position (and, in a qualifying draw, back by
+  // the number of qualifiers).
+  QString FormatPlaces(int32_t first, int32_t last) const;
 
   // ---- plain values -----------------------------------------------------------------------------
   QString Name;

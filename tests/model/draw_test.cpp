@@ -323,3 +323,17 @@ TEST_F(DrawTest, LinkListSortPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawTest, FormatPlacesShiftsByPositionAndQualifiers) {
+  TDraw* draw = Draw(nullptr);
+  draw->SetPosition(5);
+  EXPECT_EQ(draw->FormatPlaces(1, 4), "Position 5-8");
+  draw->SetPosition(1);
+  draw->DrawType = 6;
+  draw->DrawEndSize = 4;
+  EXPECT_EQ(draw->FormatPlaces(5, 8), "Position 1-4");
+}
+
+}  // namespace
