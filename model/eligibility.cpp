@@ -199,7 +199,7 @@ int32_t TEvent::CheckPlayerLevel(const TPlayer* player) {
   const int32_t index = levels.IndexOf(level);
   bool outside =
       (MaxLevel && index < levels.IndexOf(MaxLevel)) || (MinLevel && index > levels.IndexOf(MinLevel));
-  if (tournament->Organization() == 104 && level->LevelType == 3)
+  if (tournament->Organization() == 104 && level->LevelType() == 3)
     outside =
         outside || (MaxLevel && level->ID() < MaxLevel->ID()) || (MinLevel && level->ID() > MinLevel->ID());
   return outside ? 1 : 0;

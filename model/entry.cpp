@@ -1,5 +1,7 @@
 #include "model/entry.h"
 
+#include "model/ratingsection.h"
+
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
 #include "foundation/textutils.h"
@@ -81,8 +83,7 @@ void TEntry::Switch() {
 }
 
 void TEntry::SetRatingSection(TRatingSection* value) {
-  // The rating sections keep no entry list yet; only the reference is stored.
-  FRatingSection = value;
+  MoveReference(this, FRatingSection, value, [](TRatingSection* section) -> auto& { return section->Entries(); });
 }
 
 void TEntry::ApplyPartnerOrder() {
@@ -407,4 +408,17 @@ TEntry* TEntries::ItemByForeignID(const QString& foreignId) const {
     if (SameTextAZ(Items(i)->ForeignID, foreignId))
       return Items(i);
   return nullptr;
+}
+
+double TEntry::AvgRating() const {
+  const TPlayer* p1 = Player1();
+  if (!p1)
+    return 0;
+  const TEvent* event = Event();
+  if (!event || !event->IsDoubles())
+    return p1->EventRating(event);
+  const TPlayer* p2 = Player2();
+  if (!p2)
+    return 0;
+  return (p1->EventRating(event) + p2->EventRating(event)) / 2;
 }

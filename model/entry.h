@@ -58,6 +58,8 @@ class TEntry : public TEntity {
   void Switch();
   TRatingSection* RatingSection() const { return FRatingSection; }
   void SetRatingSection(TRatingSection* value);
+  // Singles: player 1's rating for the event; doubles: the mean of both (0 without player 2).
+  double AvgRating() const;
   // In doubles a second player is there; in judo with weight checks the first passed it.
   bool IsComplete() const;
 

@@ -9,6 +9,7 @@
 #include "model/entrylist.h"
 #include "model/eventlist.h"
 #include "model/itemlist.h"
+#include "model/ratingsection.h"
 #include "model/stagelist.h"
 
 #include <QString>
@@ -138,7 +139,7 @@ class TEvent : public TEntity {
   TItemList<TEventSubMatch>& EventSubMatches() { return FEventSubMatches; }
   TItemList<TEventPrizeMoney>& EventPrizeMoneys() { return FEventPrizeMoneys; }
   TItemList<TPlayerPrizeMoney>& PlayerPrizeMoneys() { return FPlayerPrizeMoneys; }
-  TItemList<TRatingSection>& RatingSections() { return FRatingSections; }
+  TRatingSectionList& RatingSections() { return FRatingSections; }
   TItemList<TEventPart>& EventParts() { return FEventParts; }
   const TItemList<TEventPart>& EventParts() const { return FEventParts; }
   TItemList<TOnlineEntry>& OnlineEntries() { return FOnlineEntries; }
@@ -192,7 +193,7 @@ class TEvent : public TEntity {
   TItemList<TEventSubMatch> FEventSubMatches;
   TItemList<TEventPrizeMoney> FEventPrizeMoneys;
   TItemList<TPlayerPrizeMoney> FPlayerPrizeMoneys;
-  TItemList<TRatingSection> FRatingSections;
+  TRatingSectionList FRatingSections;
   TItemList<TEventPart> FEventParts;
   TItemList<TOnlineEntry> FOnlineEntries;
   TDrawStats FDrawStats;

@@ -49,11 +49,11 @@ class TModelServices {
   // The lines of the DRAW element of the draw document.
   virtual void DrawAsXML(TDraw* draw, QStringList& xml) {}
   // Players by doubles or singles rating, and by their ranking in an event.
-  virtual void SortPlayersByRating(TPlayerList& players, bool doubles) {}
-  virtual void SortPlayersByEventRanking(TPlayerList& players, TEvent* event) {}
-  virtual double PlayerEventRating(const TPlayer* player, TEvent* event) { return 0; }
-  virtual int32_t PlayerEventRanking(const TPlayer* player, TEvent* event) { return 0; }
-  virtual TPlayerLevel* PlayerEventLevel(const TPlayer* player, TEvent* event) { return nullptr; }
+  virtual void SortPlayersByRating(TPlayerList& players, bool doubles);
+  virtual void SortPlayersByEventRanking(TPlayerList& players, TEvent* event);
+  virtual double PlayerEventRating(const TPlayer* player, TEvent* event);
+  virtual int32_t PlayerEventRanking(const TPlayer* player, TEvent* event);
+  virtual TPlayerLevel* PlayerEventLevel(const TPlayer* player, TEvent* event);
   virtual TDrawFormat* DefaultDrawFormat(TTournament& tournament) { return nullptr; }
   // The start of a scheduled event part (its schedule day plus its time); 0 when none.
   virtual TDateTime EventPartStart(const TEventPart* part) { return 0; }

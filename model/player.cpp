@@ -8,6 +8,9 @@
 #include "model/entry.h"
 #include "model/event.h"
 #include "model/modelservices.h"
+#include "model/playerutr.h"
+#include "model/playerzrp.h"
+#include "model/rankingentry.h"
 #include "model/textcompare.h"
 #include "model/tournament.h"
 #include "model/tournamentinformation.h"
@@ -40,7 +43,13 @@ int32_t WholeYears(TDateTime from, TDateTime to) {
 TPlayer::TPlayer(TCollectionBase* collection) : TEntity(collection, -1) {
   if (const TTournament* tournament = Tournament())
     HasAsianName = tournament->Organization() == 69;
+  FPlayerZRP = std::make_unique<TPlayerZRP>(collection);
+  FPlayerZRP->Player = this;
+  FPlayerUTR = std::make_unique<TPlayerUTR>(collection);
+  FPlayerUTR->Player = this;
 }
+
+TPlayer::~TPlayer() = default;
 
 // ---- persistence ----------------------------------------------------------------------------
 
@@ -104,6 +113,14 @@ void TPlayer::RewriteEntries() {
 void TPlayer::Delete() {
   CheckEntriesDeletable();
   SetClub(nullptr);
+  while (!FRankingEntries.IsEmpty())
+    FRankingEntries.First()->Delete();
+  while (!FPlayerLevelEntries.IsEmpty())
+    FPlayerLevelEntries.First()->Delete();
+  while (!FRatingEntries.IsEmpty())
+    FRatingEntries.First()->Delete();
+  FPlayerZRP->Delete();
+  FPlayerUTR->Delete();
   RewriteEntries();
   while (!FTeamPlayers.IsEmpty())
     FTeamPlayers.First()->Delete();
@@ -119,6 +136,9 @@ void TPlayer::Delete() {
     // A record whose kind changed while queued must not stay in the other list.
     tournament->Transaction().PlayerListSave.Remove(this);
     tournament->Transaction().TeamListSave.Remove(this);
+    // The records are freed with the player: no queue may keep them.
+    tournament->Transaction().PlayerZRPListSave.Remove(FPlayerZRP.get());
+    tournament->Transaction().PlayerUTRListSave.Remove(FPlayerUTR.get());
   }
   if (IsTeam())
     DeleteEntity(this, &TKorvelTransaction::TeamListDelete, &TKorvelTransaction::TeamListSave,

@@ -4,7 +4,10 @@
 #include "model/collection.h"
 #include "model/entrylist.h"
 #include "model/itemlist.h"
+#include "model/playerlevelentry.h"
 #include "model/playerlist.h"
+#include "model/rankingcategory.h"
+#include "model/ratingentry.h"
 #include "model/teamplayer.h"
 
 #include "foundation/currency.h"
@@ -13,12 +16,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 class TClub;
 class TCountry;
 class TEntry;
 class TEvent;
 class TParaClass;
+class TPlayerLevel;
+class TPlayerUTR;
+class TPlayerZRP;
+class TTournament;
 class TSubMatch;
 
 enum : int32_t { ptPerson = 1, ptTeam = 2 };
@@ -34,6 +42,7 @@ inline constexpr TStringEntry EntryInDraw{
 class TPlayer : public TEntity {
  public:
   explicit TPlayer(TCollectionBase* collection);
+  ~TPlayer() override;
 
   // Persons and teams only; other kinds are not written.
   void Save();
@@ -93,6 +102,62 @@ class TPlayer : public TEntity {
   const TTeamPlayerList& TeamPlayers() const { return FTeamPlayers; }
   TItemList<TSubMatch>& SubMatches() { return FSubMatches; }
   const TItemList<TSubMatch>& SubMatches() const { return FSubMatches; }
+  TRankingEntryList& RankingEntries() { return FRankingEntries; }
+  const TRankingEntryList& RankingEntries() const { return FRankingEntries; }
+  TRatingEntryList& RatingEntries() { return FRatingEntries; }
+  const TRatingEntryList& RatingEntries() const { return FRatingEntries; }
+  TPlayerLevelEntryList& PlayerLevelEntries() { return FPlayerLevelEntries; }
+  const TPlayerLevelEntryList& PlayerLevelEntries() const { return FPlayerLevelEntries; }
+  // Created and freed with the player.
+  TPlayerZRP* PlayerZRP() const { return FPlayerZRP.get(); }
+  TPlayerUTR* PlayerUTR() const { return FPlayerUTR.get(); }
+
+  // ---- rankings, ratings, levels and points for an event (playerrankings.cpp) --------------
+  int32_t EventRanking(const TEvent* event) const;
+  int32_t EventAcceptRanking(const TEvent* event) const;
+  TRankingCategory* EventRankingCategory(const TEvent* event) const;
+  int32_t Rank(const TEvent* event) const;
+  int32_t BeachSeedRank(const TEvent* event) const { return Rank(event); }
+  int32_t WheelSeedRank(const TEvent* event) const;
+  int32_t SeniorSeedRank(const TEvent* event) const;
+  // For a team: the event ranking in the event of its first entry.
+  int32_t TeamRanking() const;
+  int32_t VirtualSeedRanking(const TEvent* event) const;
+  double EventPoints(const TEvent* event) const;
+  double SeniorCategoryPoints(int32_t gender, int32_t gameType, int32_t rankingEdition, int32_t rankingType,
+                              int32_t maxAge, int32_t minAge) const;
+  double SeniorSeedPoints(const TEvent* event) const;
+  double SeniorSeedPointsDoubles(const TEvent* event) const;
+  double SiOAGPoints(const TEvent* event) const;
+  double EventRating(const TEvent* event) const;
+  double FindPlayerRating(int32_t ratingType, int32_t matchType) const;
+  TPlayerLevel* EventLevel(const TEvent* event) const;
+  TPlayerLevel* FindPlayerLevel(int32_t levelType, int32_t matchType) const;
+  double EventZRP(const TEvent* event) const;
+  int32_t EventZRPConfidence(const TEvent* event) const;
+  double EventUTR(const TEvent* event) const;
+  int32_t EventUTRStatus(const TEvent* event) const;
+  double LTATeamRating(int32_t count) const;
+  QString RankAsString(const TEvent* event) const;
+  QString EventRankingAsString(const TEvent* event) const;
+  QString EventRatingAsString(const TEvent* event) const;
+  QString EventPointsAsString(const TEvent* event) const;
+  QString EventZRPAsString(const TEvent* event) const;
+  QString EventZRPConfAsString(const TEvent* event) const;
+  QString EventUTRAsString(const TEvent* event) const;
+  QString EventUTRCBRAsString(const TEvent* event) const;
+  QString EventLevelAsString(const TEvent* event) const;
+  QString ZRP1AsString() const;
+  QString ZRP2AsString() const;
+  QString UTR1AsString() const;
+  QString UTR2AsString() const;
+  QString Rating1AsString() const;
+  QString Rating2AsString() const;
+  QString Rating3AsString() const;
+  QString RatingPAsString() const;
+  QString Points1AsString() const;
+  QString Points2AsString() const;
+  QString Points3AsString() const;
 
   int32_t PlayerType = ptPerson;
   QString FirstName, LastName;
@@ -256,6 +321,11 @@ class TPlayer : public TEntity {
   TTeamPlayerList FTeamPlayers;
   TItemList<TSubMatch> FSubMatches;
   bool FOnRootList = false;
+  TRankingEntryList FRankingEntries;
+  TRatingEntryList FRatingEntries;
+  TPlayerLevelEntryList FPlayerLevelEntries;
+  std::unique_ptr<TPlayerZRP> FPlayerZRP;
+  std::unique_ptr<TPlayerUTR> FPlayerUTR;
 };
 
 class TPlayers : public TCollection<TPlayer> {

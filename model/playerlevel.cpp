@@ -2,21 +2,78 @@
 
 #include "model/entitystore.h"
 #include "model/event.h"
+#include "model/playerlevelentry.h"
+#include "model/rankingcategory.h"
+#include "model/textcompare.h"
 #include "model/tournament.h"
 
-TPlayerLevel::TPlayerLevel(TCollectionBase* collection) : TEntity(collection, 0) {}
+TPlayerLevel::TPlayerLevel(TCollectionBase* collection) : TEntity(collection, -1) {}
 
 void TPlayerLevel::Save() {
   SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSavePlayerLevel);
 }
 
 void TPlayerLevel::Delete() {
-  if (TTournament* tournament = Tournament())
+  if (TTournament* tournament = Tournament()) {
     for (TEvent* event : tournament->Events()) {
       if (event->MinLevel == this)
         event->MinLevel = nullptr;
       if (event->MaxLevel == this)
         event->MaxLevel = nullptr;
     }
+    for (TPlayerLevelEntry* entry : tournament->PlayerLevelEntries()) {
+      if (entry->Level1 == this)
+        entry->Level1 = nullptr;
+      if (entry->Level2 == this)
+        entry->Level2 = nullptr;
+      if (entry->Level3 == this)
+        entry->Level3 = nullptr;
+    }
+    for (TRankingCategory* category : tournament->RankingCategories())
+      if (category->Level == this)
+        category->Level = nullptr;
+  }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeletePlayerLevel);
+}
+
+TPlayerLevel* TPlayerLevels::Add() {
+  TPlayerLevel* level = TCollection::Add();
+  level->SetID(Count());
+  return level;
+}
+
+TPlayerLevel* TPlayerLevels::AddLevel(int32_t id, int32_t levelType, const QString& name) {
+  TPlayerLevel* level = TCollection::Add();
+  level->SetID(id);
+  level->SetLevelType(levelType);
+  level->Name = name;
+  return level;
+}
+
+TPlayerLevel* TPlayerLevels::ItemByID(int32_t id) const {
+  if (id == 0)
+    return nullptr;
+  // Ids repeat across level types: the first in collection order wins.
+  for (TPlayerLevel* level : *this)
+    if (level->ID() == id)
+      return level;
+  return nullptr;
+}
+
+TPlayerLevel* TPlayerLevels::ItemByLevelTypeID(int32_t levelType, int32_t id) const {
+  if (id == 0)
+    return nullptr;
+  for (TPlayerLevel* level : *this)
+    if (level->ID() == id && level->LevelType() == levelType)
+      return level;
+  return nullptr;
+}
+
+TPlayerLevel* TPlayerLevels::FindName(int32_t levelType, const QString& name) const {
+  if (IsBlankText(name))
+    return nullptr;
+  for (TPlayerLevel* level : *this)
+    if (level->LevelType() == levelType && SameTextAZ(level->Name, name))
+      return level;
+  return nullptr;
 }

@@ -1,6 +1,8 @@
 #include "model/playerlevelentry.h"
 
 #include "model/entitystore.h"
+#include "model/movingsetter.h"
+#include "model/player.h"
 #include "model/tournament.h"
 
 TPlayerLevelEntry::TPlayerLevelEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -11,6 +13,19 @@ void TPlayerLevelEntry::Save() {
 }
 
 void TPlayerLevelEntry::Delete() {
+  SetPlayer(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::PlayerLevelEntryListSave,
                &TTournament::OnDeletePlayerLevelEntry);
+}
+
+void TPlayerLevelEntry::SetPlayer(TPlayer* value) {
+  MoveReference(
+      this, FPlayer, value, [](TPlayer * player) -> auto& { return player->PlayerLevelEntries(); });
+}
+
+TPlayerLevelEntry* TPlayerLevelEntryList::FindPlayerLevelType(int32_t levelType) const {
+  for (TPlayerLevelEntry* entry : *this)
+    if (entry->LevelType == levelType)
+      return entry;
+  return nullptr;
 }

@@ -3,13 +3,29 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// A player's level.
+class TPlayer;
+class TPlayerLevel;
+
+// A player's singles, doubles and mixed level in one level system.
 class TPlayerLevelEntry : public TEntity {
  public:
   explicit TPlayerLevelEntry(TCollectionBase* collection);
 
   void Save();
   void Delete();
+
+  TPlayer* Player() const { return FPlayer; }
+  // Moves the entry between the players' level-entry lists.
+  void SetPlayer(TPlayer* value);
+  bool IsEmpty() const { return !Level1 && !Level2 && !Level3; }
+
+  int32_t LevelType = 0;
+  TPlayerLevel* Level1 = nullptr;  // singles
+  TPlayerLevel* Level2 = nullptr;  // doubles
+  TPlayerLevel* Level3 = nullptr;  // mixed
+
+ private:
+  TPlayer* FPlayer = nullptr;
 };
 
 class TPlayerLevelEntries : public TCollection<TPlayerLevelEntry> {
@@ -17,4 +33,7 @@ class TPlayerLevelEntries : public TCollection<TPlayerLevelEntry> {
   using TCollection::TCollection;
 };
 
-using TPlayerLevelEntryList = TItemList<TPlayerLevelEntry>;
+class TPlayerLevelEntryList : public TItemList<TPlayerLevelEntry> {
+ public:
+  TPlayerLevelEntry* FindPlayerLevelType(int32_t levelType) const;
+};

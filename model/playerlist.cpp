@@ -2,9 +2,14 @@
 
 #include "model/club.h"
 #include "model/country.h"
+#include "model/entry.h"
+#include "model/event.h"
 #include "model/player.h"
+#include "model/playerlevel.h"
+#include "model/playerzrp.h"
 #include "model/teamplayer.h"
 #include "model/textcompare.h"
+#include "model/tournament.h"
 
 #include <cmath>
 
@@ -33,6 +38,38 @@ QString TeamsText(const TPlayer* player) {
     names << (member->Team() ? member->Team()->LastName : QString());
   return names.join(QStringLiteral("; "));
 }
+
+QString EventsText(const TPlayer* player) {
+  TEntryList entries;
+  for (TEntry* entry : player->Entries())
+    entries.Add(entry);
+  entries.SortEventOrder();
+  QStringList names;
+  for (const TEntry* entry : entries)
+    names << (entry->Event() ? entry->Event()->FullName() : QString());
+  return names.join(QStringLiteral("; "));
+}
+
+// Ratings: with low-to-high ratings the best (highest) comes first and the unrated last;
+// otherwise the lowest comes first and the unrated count as 999999.
+int CompareRating(const TPlayer* a, const TPlayer* b, int32_t matchType) {
+  const double ra = a->FindPlayerRating(1, matchType), rb = b->FindPlayerRating(1, matchType);
+  const TTournament* tournament = a->Tournament();
+  if (tournament && tournament->RatingLowToHigh)
+    return -CompareFloat(ra, rb);
+  return CompareFloat(ra == 0 ? 999999 : ra, rb == 0 ? 999999 : rb);
+}
+
+int LevelKey(const TPlayer* player, int32_t levelType, int32_t matchType) {
+  const TPlayerLevel* level = player->FindPlayerLevel(levelType, matchType);
+  return level ? level->ID() : 99999;
+}
+
+int CompareLevel(const TPlayer* a, const TPlayer* b, int32_t levelType, int32_t matchType) {
+  return CompareInt(LevelKey(a, levelType, matchType), LevelKey(b, levelType, matchType));
+}
+
+double ZeroAsLast(double value) { return value == 0 ? 999999 : value; }
 
 int YearOf(TDateTime date) {
   int year, month, day;
@@ -296,4 +333,69 @@ void TPlayerList::SortPostalCode() {
       if (order > 0)
         std::swap(items[i], items[j]);
     }
+}
+
+// ---- rankings, ratings and levels ------------------------------------------------------------
+
+int TPlayerList::CompareEvents(const TPlayer* a, const TPlayer* b) {
+  return CompareText(EventsText(a), EventsText(b));
+}
+int TPlayerList::CompareRating1(const TPlayer* a, const TPlayer* b) { return CompareRating(a, b, 1); }
+int TPlayerList::CompareRating2(const TPlayer* a, const TPlayer* b) { return CompareRating(a, b, 2); }
+int TPlayerList::CompareRating3(const TPlayer* a, const TPlayer* b) { return CompareRating(a, b, 3); }
+int TPlayerList::CompareLevel1(const TPlayer* a, const TPlayer* b) { return CompareLevel(a, b, 1, 1); }
+int TPlayerList::CompareLevel2(const TPlayer* a, const TPlayer* b) { return CompareLevel(a, b, 1, 2); }
+int TPlayerList::CompareLevel3(const TPlayer* a, const TPlayer* b) { return CompareLevel(a, b, 1, 3); }
+int TPlayerList::CompareLevelKids(const TPlayer* a, const TPlayer* b) { return CompareLevel(a, b, 2, 1); }
+
+void TPlayerList::SortEvents() {
+  SortChain({CompareEvents, CompareName});
+}
+void TPlayerList::SortEventRanking(TEvent* event) {
+  RankingEvent = event;
+  SortChain({[event](const TPlayer* a, const TPlayer* b) {
+               if (!event)
+                 return 0;
+               const int32_t ra = a->EventRanking(event), rb = b->EventRanking(event);
+               return CompareInt(ra == 0 ? 999999 : ra, rb == 0 ? 999999 : rb);
+             },
+             CompareName});
+}
+void TPlayerList::SortZRP1() {
+  SortChain({[](const TPlayer* a, const TPlayer* b) {
+               return CompareFloat(ZeroAsLast(a->PlayerZRP()->ZRPSinglesPoints),
+                                   ZeroAsLast(b->PlayerZRP()->ZRPSinglesPoints));
+             },
+             CompareName});
+}
+void TPlayerList::SortZRP2() {
+  SortChain({[](const TPlayer* a, const TPlayer* b) {
+               return CompareFloat(ZeroAsLast(a->PlayerZRP()->ZRPDoublesPoints),
+                                   ZeroAsLast(b->PlayerZRP()->ZRPDoublesPoints));
+             },
+             CompareName});
+}
+void TPlayerList::SortRating1() {
+  SortChain({CompareRating1, CompareName});
+}
+void TPlayerList::SortRating2() {
+  SortChain({CompareRating2, CompareName});
+}
+void TPlayerList::SortRating3() {
+  SortChain({CompareRating3, CompareName});
+}
+void TPlayerList::SortLevel1() {
+  SortChain({CompareLevel1, CompareName});
+}
+void TPlayerList::SortLevel2() {
+  SortChain({CompareLevel2, CompareName});
+}
+void TPlayerList::SortLevel3() {
+  SortChain({CompareLevel3, CompareName});
+}
+void TPlayerList::SortLevelKids() {
+  SortChain({CompareLevelKids, CompareName});
+}
+void TPlayerList::SortLevelRandom() {
+  SortChain({CompareLevel1, CompareRandom});
 }

@@ -57,6 +57,19 @@ class TPlayerList : public TItemList<TPlayer> {
   void SortCheckedIn();
   void SortMemberID();
   void SortForeignID();
+  void SortEvents();
+  // Remembers the event in RankingEvent; no event orders by name and ID only.
+  void SortEventRanking(TEvent* event);
+  void SortZRP1();
+  void SortZRP2();
+  void SortRating1();
+  void SortRating2();
+  void SortRating3();
+  void SortLevel1();
+  void SortLevel2();
+  void SortLevel3();
+  void SortLevelKids();
+  void SortLevelRandom();
 
   // Negative when the first player comes first; they ignore SortAscending.
   static int CompareName(const TPlayer* a, const TPlayer* b);
@@ -84,6 +97,14 @@ class TPlayerList : public TItemList<TPlayer> {
   static int ComparePoints2(const TPlayer* a, const TPlayer* b);
   static int ComparePoints3(const TPlayer* a, const TPlayer* b);
   static int CompareDOB(const TPlayer* a, const TPlayer* b);
+  static int CompareEvents(const TPlayer* a, const TPlayer* b);
+  static int CompareRating1(const TPlayer* a, const TPlayer* b);
+  static int CompareRating2(const TPlayer* a, const TPlayer* b);
+  static int CompareRating3(const TPlayer* a, const TPlayer* b);
+  static int CompareLevel1(const TPlayer* a, const TPlayer* b);
+  static int CompareLevel2(const TPlayer* a, const TPlayer* b);
+  static int CompareLevel3(const TPlayer* a, const TPlayer* b);
+  static int CompareLevelKids(const TPlayer* a, const TPlayer* b);
   static int CompareYOB(const TPlayer* a, const TPlayer* b);
 
   // The list's quicksort with a chain of keys (first non-zero wins); with `withId` the

@@ -10,5 +10,9 @@ void TPlayerUTR::Save() {
 }
 
 void TPlayerUTR::Delete() {
-  DeleteEntity(this, nullptr, &TKorvelTransaction::PlayerUTRListSave, &TTournament::OnDeletePlayerUTR);
+  TTournament* tournament = Tournament();
+  if (!tournament)
+    return;
+  if (tournament->OnDeletePlayerUTR)
+    tournament->OnDeletePlayerUTR(this);
 }

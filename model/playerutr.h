@@ -3,18 +3,31 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// A player's external universal rating.
+class TPlayer;
+
+// The player's universal rating as the online validation returns it. Every player has one
+// from creation and frees it with itself.
 class TPlayerUTR : public TEntity {
  public:
+  // `collection` is the player's: it leads to the tournament, the record is not one of its items.
   explicit TPlayerUTR(TCollectionBase* collection);
 
   void Save();
+  // Tells the storage only: the record stays with its player.
   void Delete();
+
+  TPlayer* Player = nullptr;
+  double SinglesPoints = 0;
+  double SinglesPoints2 = 0;
+  int32_t SinglesStatus = 0;
+  int32_t SinglesMasked = 0;
+  double DoublesPoints = 0;
+  double DoublesPoints2 = 0;
+  int32_t DoublesStatus = 0;
+  int32_t DoublesMasked = 0;
+  int32_t ColorBallRating = 0;
+  int32_t ColorBallRatingValue = 0;
 };
 
-class TPlayerUTRs : public TCollection<TPlayerUTR> {
- public:
-  using TCollection::TCollection;
-};
-
+// Queue of the bulk-save transaction.
 using TPlayerUTRList = TItemList<TPlayerUTR>;

@@ -10,5 +10,7 @@ void TPlayerZRP::Save() {
 }
 
 void TPlayerZRP::Delete() {
-  DeleteEntity(this, nullptr, &TKorvelTransaction::PlayerZRPListSave, &TTournament::OnDeletePlayerZRP);
+  if (TTournament* tournament = Tournament())
+    if (tournament->OnDeletePlayerZRP)
+      tournament->OnDeletePlayerZRP(this);
 }

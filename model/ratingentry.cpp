@@ -1,6 +1,8 @@
 #include "model/ratingentry.h"
 
 #include "model/entitystore.h"
+#include "model/movingsetter.h"
+#include "model/player.h"
 #include "model/tournament.h"
 
 TRatingEntry::TRatingEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -11,5 +13,18 @@ void TRatingEntry::Save() {
 }
 
 void TRatingEntry::Delete() {
+  SetPlayer(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::RatingEntryListSave, &TTournament::OnDeleteRatingEntry);
+}
+
+void TRatingEntry::SetPlayer(TPlayer* value) {
+  MoveReference(
+      this, FPlayer, value, [](TPlayer * player) -> auto& { return player->RatingEntries(); });
+}
+
+TRatingEntry* TRatingEntryList::FindRatingType(int32_t ratingType) const {
+  for (TRatingEntry* entry : *this)
+    if (entry->RatingType == ratingType)
+      return entry;
+  return nullptr;
 }

@@ -3,13 +3,27 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// A player's rating.
+class TPlayer;
+
+// A player's singles, doubles and mixed rating in one rating system.
 class TRatingEntry : public TEntity {
  public:
   explicit TRatingEntry(TCollectionBase* collection);
 
   void Save();
   void Delete();
+
+  TPlayer* Player() const { return FPlayer; }
+  // Moves the entry between the players' rating-entry lists.
+  void SetPlayer(TPlayer* value);
+
+  int32_t RatingType = 0;
+  double Rating1 = 0;  // singles
+  double Rating2 = 0;  // doubles
+  double Rating3 = 0;  // mixed
+
+ private:
+  TPlayer* FPlayer = nullptr;
 };
 
 class TRatingEntries : public TCollection<TRatingEntry> {
@@ -17,4 +31,7 @@ class TRatingEntries : public TCollection<TRatingEntry> {
   using TCollection::TCollection;
 };
 
-using TRatingEntryList = TItemList<TRatingEntry>;
+class TRatingEntryList : public TItemList<TRatingEntry> {
+ public:
+  TRatingEntry* FindRatingType(int32_t ratingType) const;
+};

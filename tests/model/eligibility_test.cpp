@@ -180,14 +180,14 @@ TEST_F(EligibilityTest, LevelByCollectionOrder) {
   t.SetOrganization(104);
   for (int i = 0; i < 4; ++i)
     levels[i]->SetID(i + 1);
-  levels[1]->LevelType = 3;
+  levels[1]->SetLevelType(3);
   Services.Levels[player] = levels[1];
   EXPECT_EQ(event->CheckPlayerLevel(player), 0);
-  levels[1]->LevelType = 0;
+  levels[1]->SetLevelType(0);
   event->MaxLevel = levels[0];
   levels[0]->SetID(5);
   EXPECT_EQ(event->CheckPlayerLevel(player), 0);  // by order alone it fits
-  levels[1]->LevelType = 3;
+  levels[1]->SetLevelType(3);
   EXPECT_EQ(event->CheckPlayerLevel(player), 1);  // its id 2 is below the strongest level's 5
 }
 

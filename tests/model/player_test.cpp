@@ -313,7 +313,8 @@ TEST_F(PlayerDelete, PairsKeepThePartnerAsPlayerOneAndSinglesGo) {
   anna->Delete();
 
   EXPECT_EQ(FSink.TakeLines(),
-            QStringList({"delete Entry 11", "save Entry 12", "save Entry 13", "delete Player 5"}));
+            QStringList({"delete PlayerZRP 0", "delete PlayerUTR 0", "delete Entry 11", "save Entry 12",
+                         "save Entry 13", "delete Player 5"}));
   EXPECT_EQ(FTournament.Entries().Count(), 2);
   EXPECT_EQ(FEntries.EntryPlayer(annaFirst, 1), bea);
   EXPECT_EQ(FEntries.EntryPlayer(annaFirst, 2), nullptr);
@@ -369,7 +370,8 @@ TEST_F(PlayerDelete, LeavesNoClubTeamOrReplacementPointingAtIt) {
 
   anna->Delete();
 
-  EXPECT_EQ(FSink.TakeLines(), QStringList({"delete TeamPlayer 0", "save TeamPlayer 2", "delete Player 1"}));
+  EXPECT_EQ(FSink.TakeLines(), QStringList({"delete PlayerZRP 0", "delete PlayerUTR 0", "delete TeamPlayer 0",
+                                              "save TeamPlayer 2", "delete Player 1"}));
   EXPECT_EQ(club->Players().Count(), 0);
   EXPECT_EQ(club->Teams().Count(), 1);
   EXPECT_EQ(team->TeamPlayers().Count(), 1);
