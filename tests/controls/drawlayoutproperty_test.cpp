@@ -21,6 +21,10 @@ struct TPropertyCase {
   TDrawSettings Settings;
 };
 
+void PrintTo(const TPropertyCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
 // The lines of a system-archive member from the source folder of the archive; none when the
 // member is not there.
 QStringList ArchiveMember(const QString& member) {
