@@ -44,6 +44,9 @@ class TDrawGenerator {
 
   // ---- special formats (drawgenerator_formats.cpp) -----------------------------------------
   void MakeCompass(int32_t aSize);
+  // Both add to the records already present.
+  void MakeCompassSection(int32_t aSize, int32_t Offset);
+  void LinkCompassSections(int32_t Section1, int32_t Section2, int32_t Size1, int32_t Size2);
   void MakeDoubleElimination(int32_t aSize);
   void MakeContinuous(int32_t aSize);
   void MakeAMT(int32_t aSize);

@@ -58,16 +58,32 @@ bool Organization17() {
   return Program().Organization == 17;
 }
 
-// C of the round numbering: the number of consolation levels spanned, 0 without consolation.
-int32_t ConsolationSpan(const TDraw& draw) {
-  int32_t low = 0, high = 0;
-  for (const TMatch* m : draw.Matches())
-    if (m->Planning() > 100000) {
+// C of the round numbering, per section above the main part: the number of levels a
+// section spans, 0 for a section without positions. Counted per section so that the plates of
+// a triple plate each start at round 1 (one span over all plates would number them from 200).
+class TConsolationSpans {
+ public:
+  explicit TConsolationSpans(const TDraw& draw) {
+    for (const TMatch* m : draw.Matches()) {
+      const int32_t section = m->Planning() / 100000;
+      if (m->Planning() <= 100000 || section >= kSections)
+        continue;
+      int32_t& low = FLow[section];
       low = low == 0 ? m->Planning() : std::min(low, m->Planning());
-      high = std::max(high, m->Planning());
+      FHigh[section] = std::max(FHigh[section], m->Planning());
     }
-  return high == 0 ? 0 : (high - low) / 1000;
-}
+  }
+  int32_t Of(int32_t planning) const {
+    const int32_t section = planning / 100000;
+    return section >= 1 && section < kSections && FHigh[section] ? (FHigh[section] - FLow[section]) / 1000
+                                                                 : 0;
+  }
+
+ private:
+  static constexpr int32_t kSections = 8;
+  int32_t FLow[kSections] = {};
+  int32_t FHigh[kSections] = {};
+};
 
 bool IsConsolationPlayOffPosition(const TDraw& draw, int32_t planning) {
   // Only the play-off creates 101003; without it 102003 and 102004 are plain consolation.
@@ -193,7 +209,7 @@ void TDraw::InitRoundNrs() {
   int32_t highest = 0;
   for (const TMatch* m : FMatches)
     highest = std::max(highest, m->Planning());
-  const int32_t C = ConsolationSpan(*this);
+  const TConsolationSpans spans(*this);
   for (TMatch* m : FMatches) {
     const int32_t planning = m->Planning();
     if (DrawType == 17) {
@@ -207,10 +223,13 @@ void TDraw::InitRoundNrs() {
       case 1:
       case 6:
       case 18:
-        if (planning > 100000)
-          m->RoundNr = IsConsolationPlayOffPosition(*this, planning) ? C : C - (planning - 100000) / 1000 + 1;
-        else  // the double elimination's main part starts two rounds before its finals
+        if (planning > 100000) {
+          const int32_t C = spans.Of(planning);
+          m->RoundNr = IsConsolationPlayOffPosition(*this, planning) ? C : C - (planning % 100000) / 1000 + 1;
+        } else {
+          // the double elimination's main part starts two rounds before its finals
           m->RoundNr = L - level + 1 + (DrawType == 18 ? 2 : 0);
+        }
         break;
       case 3:
         m->RoundNr = L - level + 1;
@@ -238,7 +257,7 @@ void TDraw::InitRoundNrs() {
 
 void TDraw::InitRoundNames() {
   const int32_t L = RoundLog2(DrawSize);
-  const int32_t C = ConsolationSpan(*this);
+  const TConsolationSpans spans(*this);
   for (TMatch* m : FMatches) {
     const int32_t planning = m->Planning();
     const int32_t p = planning % 1000;
@@ -296,7 +315,7 @@ void TDraw::InitRoundNames() {
           } else if (W == 3) {
             name = prefix + LoadStr(QF);
           } else {
-            name = prefix + (Organization17() ? Fmt(RoundOfSize, C - W + 1, DrawSize / 2)
+            name = prefix + (Organization17() ? Fmt(RoundOfSize, spans.Of(planning) - W + 1, DrawSize / 2)
                                               : Fmt(RoundNr, 1 << std::min(W, 30)));
           }
         } else if (playOff) {
