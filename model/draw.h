@@ -181,6 +181,15 @@ class TDraw : public TEntity {
   bool RemovingConsolation = false;
   int32_t IsUpdatingStructure = 0;
 
+  // ---- structure upkeep after results (drawstructure_update.cpp) ---------------------------
+  // Decides every match of an elimination draw that faces a bye.
+  void ForwardByes();
+  // The guarded re-linking of a triple-plate or repechage consolation to the results; what
+  // UpdateDrawStructure runs unless the services are replaced.
+  void RunDrawStructureUpdate();
+  void UpdateRepechageStructure();
+  void UpdateTriplePlateStructure();
+
  private:
   // Links of this draw that pass the test, asked of the link services.
   int32_t CountLinks(bool (*test)(TModelServices&, TLink*)) const;

@@ -196,6 +196,43 @@ class TMatch : public TEntity {
   // The standings points of side 1, or of side 2 when `side2`.
   int32_t MatchPoints(bool side2) const;
 
+  // ---- winner processing and draw navigation (winnerprocessing.cpp, drawnavigation.cpp,
+  // matchtexts.cpp) ------------------------------------------------------------------------
+  bool IsBye() const;         // an empty draw position
+  bool IsByeWinner() const;   // decided against a bye: nobody moves on
+  bool HasBye() const;        // will stay empty
+  bool ManualForwardLoser() const;
+  bool IsExclusiveWith(const TMatch* other) const;
+  bool CanReachLink(const TLink* link) const;
+  // The twin node of this node's pairing (the mirror cell, the loser node); none without.
+  TMatch* ReverseMatch() const;
+  // Moves winner and loser on after Winner, ScoreStatus and the scores were set, keeps the
+  // twin node in step and passes byes on.
+  void ProcessWinner();
+  // Decides the node when its opponent is a bye; true when it did.
+  bool ForwardBye();
+  // Takes the result back; a next node reached only through a bye is taken back with it.
+  void ClearScore();
+  void SelectEntry();
+  void SelectConsolationEntry();
+  void GetFollowingMatches(const TEntry* entry, TMatchList& list, bool includeFinished) const;
+  void GetMatchesBefore(TMatchList& list) const;
+  void GetMatchesAfter(TMatchList& list) const;
+  void GetOtherRoundRobinMatches(TMatchList& list, bool includeLinks) const;
+  void GetSwissByeMatches(TMatchList& list) const;
+  void MatchesInSameRound(TMatchList& list, bool onlyThisDraw) const;
+  void MatchesInSameRoundName(TMatchList& list, bool onlyThisDraw) const;
+  int32_t MaxRoundsToFinal(bool countFinishedMatches, bool rrLink1Only, bool countForwardLinks) const;
+  int32_t EliminationSection() const;
+  QString PlayoffTitle() const;
+  QString MatchNrStr() const;
+  QString SourceName(bool showWinner) const;
+  QString ByeName() const;
+  QString Team1(bool showCountry, bool shortName, bool showSeed) const;
+  QString Team2(bool showCountry, bool shortName, bool showSeed) const;
+  void PossibleTeam1(QString& team1, QString& team2) const;
+  void PossibleTeam2(QString& team1, QString& team2) const;
+
  private:
   void UnlinkFromDraw(TDraw* draw);
   void ClearCellsOfPlay();

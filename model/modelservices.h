@@ -17,6 +17,7 @@ class TMatchList;
 class TPlayer;
 class TPlayerLevel;
 class TPlayerList;
+class TStage;
 class TTournament;
 
 // The operations of the model that later parts of the model fill in: match classification
@@ -33,7 +34,7 @@ class TModelServices {
   // Files every match of the list in one pass.
   virtual void ClassifyMatches(TTournament& tournament, const TMatchList& matches) {}
   virtual void UpdateEventStatus(TEvent* event) {}
-  virtual void UpdateDrawStructure(TDraw* draw) {}
+  virtual void UpdateDrawStructure(TDraw* draw);
   virtual void CalculateRanking(TDraw* draw) {}
   virtual void InvalidateDraw(TDraw* draw) {}
   // The result text of a match, part of the state text that decides an upload.
@@ -58,7 +59,7 @@ class TModelServices {
   // The start of a scheduled event part (its schedule day plus its time); 0 when none.
   virtual TDateTime EventPartStart(const TEventPart* part) { return 0; }
   // The side texts of a match without country, short name or seed (side 1 or 2).
-  virtual QString MatchTeamText(const TMatch* match, int32_t side) { return {}; }
+  virtual QString MatchTeamText(const TMatch* match, int32_t side);
   // The entry line of a round robin has a ranking set by hand.
   virtual bool HasManualRanking(const TMatch* entryLine) { return false; }
   virtual bool LinkIsLinked(const TLink* link) { return false; }
@@ -66,4 +67,11 @@ class TModelServices {
   virtual bool LinkIsCorrect(const TLink* link) { return false; }
   // Orders a match list by round (the first round first).
   virtual void SortMatchesByRound(TMatchList& matches);
+
+  // ---- what winner processing and draw navigation ask of links and stage entries ------------
+  // The position of the source draw whose occupant the link brings; none when not known.
+  virtual TMatch* LinkSourceMatch(const TLink* link) { return nullptr; }
+  // The link feeds `position` from a stage that is played before it.
+  virtual bool LinkIsLaterStage(const TLink* link, const TMatch* position) { return false; }
+  virtual bool EntryIsPlacedInStage(const TEntry* entry, const TStage* stage) { return false; }
 };

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "foundation/stringtable.h"
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+// The texts through which a draw position names where its participant comes from.
+namespace str::matchtexts {
+inline constexpr TStringEntry Bye{0, "Bye"};
+inline constexpr TStringEntry Loser{0, "Loser"};
+inline constexpr TStringEntry Winner{0, "Winner"};
+inline constexpr TStringEntry WinnerOf{0, "Winner %s"};
+inline constexpr TStringEntry NoMatch{0, "No Match"};
+inline constexpr TStringEntry If{0, "If"};
+inline constexpr TStringEntry Or{0, "or"};
+inline constexpr TStringEntry ConsolationWinner{0, "Cons. Winner"};
+}  // namespace str::matchtexts
+
+// The text of one standings figure of a group line, by its column id; empty for an unknown
+// id. `stats` is the line's standings record: its figures are read by name, so any record
+// with the standings fields will do. `pointsType` is the tournament's: with 2 the sets
+// columns show the rubbers' points. `names` is the line's StandingNames.
+class TEntry;
+
+// The names column of a group line: the first player's name, and a pair's second player's
+// on a line of its own.
+QString StandingNames(const TEntry* entry);
+
+template <class Stats>
+QString StandingValueText(const Stats& stats, int32_t statId, int32_t pointsType, const QString& names) {
+  auto number = [](auto value) { return QString::number(value); };
+  auto pair = [](auto a, auto b) { return QStringLiteral("%1-%2").arg(a).arg(b); };
+  auto fixed = [](double value, int decimals) { return QLocale().toString(value, 'f', decimals); };
+  auto ratio = [&](double value) { return value == 999999 ? QStringLiteral("Max") : fixed(value, 3); };
+  switch (statId) {
+    case 0:
+      return number(stats.Ranking());
+    case 1:
+      return names;
+    case 2:
+      return (stats.PenaltyPoints != 0 ? QStringLiteral("*") : QString()) + number(stats.MatchPoints);
+    case 3:
+      return number(stats.NumPlayed);
+    case 4:
+      return number(stats.MatchesWon);
+    case 5:
+      return number(stats.MatchesDraw);
+    case 6:
+      return number(stats.MatchesLost);
+    case 7:
+      return number(pointsType == 2 ? stats.PartijPuntenVoor : stats.SetsFor);
+    case 8:
+      return number(pointsType == 2 ? stats.PartijPuntenTegen : stats.SetsAgainst);
+    case 9:
+    case 15:
+      return number(stats.GamesFor);
+    case 10:
+    case 16:
+      return number(stats.GamesAgainst);
+    case 11:
+      return number(stats.SetSaldo);
+    case 12:
+      return number(stats.GameSaldo);
+    case 13:
+      return ratio(stats.SetRatio);
+    case 14:
+      return ratio(stats.GameRatio);
+    case 17:
+      return number(stats.TeamSetsFor);
+    case 18:
+      return number(stats.TeamSetsAgainst);
+    case 19:
+      return number(stats.TeamGamesFor);
+    case 20:
+      return number(stats.TeamGamesAgainst);
+    case 21:
+      return fixed(stats.SetPercentage * 100, 2);
+    case 22:
+      return fixed(stats.GamePercentage * 100, 2);
+    case 23:
+      return number(stats.BHZ);
+    case 24:
+      return fixed(stats.MatchPercentage * 100, 2);
+    case 51:
+      return pair(stats.SetsFor, stats.SetsAgainst);
+    case 52:
+    case 53:
+      return pair(stats.GamesFor, stats.GamesAgainst);
+    case 54:
+      return pair(stats.TeamSetsFor, stats.TeamSetsAgainst);
+    case 55:
+      return pair(stats.TeamGamesFor, stats.TeamGamesAgainst);
+    default:
+      return {};
+  }
+}
