@@ -8,9 +8,11 @@
 #include "model/entry.h"
 #include "model/event.h"
 #include "model/modelservices.h"
+#include "model/onlineentry.h"
 #include "model/textcompare.h"
 #include "model/tournament.h"
 #include "model/tournamentinformation.h"
+#include "model/withdrawal.h"
 
 #include <QDir>
 #include <cmath>
@@ -104,6 +106,10 @@ void TPlayer::RewriteEntries() {
 void TPlayer::Delete() {
   CheckEntriesDeletable();
   SetClub(nullptr);
+  while (!FOnlineEntries.IsEmpty())
+    FOnlineEntries.Last()->SetPlayer(nullptr);
+  while (!FWithdrawals.IsEmpty())
+    FWithdrawals.Last()->SetPlayer(nullptr);
   RewriteEntries();
   while (!FTeamPlayers.IsEmpty())
     FTeamPlayers.First()->Delete();

@@ -18,7 +18,9 @@ class TClub;
 class TCountry;
 class TEntry;
 class TEvent;
+class TOnlineEntry;
 class TParaClass;
+class TWithDrawal;
 class TSubMatch;
 
 enum : int32_t { ptPerson = 1, ptTeam = 2 };
@@ -247,6 +249,10 @@ class TPlayer : public TEntity {
   int32_t DrawID = 0;
   int32_t RandomTag = 0;  // tie-break of the random orders; nothing sets it
 
+  // ---- online entries and withdrawals: back-lists kept by their Player setters
+  TItemList<TOnlineEntry>& OnlineEntries() { return FOnlineEntries; }
+  TItemList<TWithDrawal>& Withdrawals() { return FWithdrawals; }
+
  private:
   void CheckEntriesDeletable() const;
   void RewriteEntries();
@@ -256,6 +262,8 @@ class TPlayer : public TEntity {
   TTeamPlayerList FTeamPlayers;
   TItemList<TSubMatch> FSubMatches;
   bool FOnRootList = false;
+  TItemList<TOnlineEntry> FOnlineEntries;
+  TItemList<TWithDrawal> FWithdrawals;
 };
 
 class TPlayers : public TCollection<TPlayer> {

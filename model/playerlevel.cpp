@@ -2,6 +2,7 @@
 
 #include "model/entitystore.h"
 #include "model/event.h"
+#include "model/league.h"
 #include "model/tournament.h"
 
 TPlayerLevel::TPlayerLevel(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -17,6 +18,13 @@ void TPlayerLevel::Delete() {
         event->MinLevel = nullptr;
       if (event->MaxLevel == this)
         event->MaxLevel = nullptr;
+    }
+  if (TTournament* tournament = Tournament())
+    for (TLeague* league : tournament->Leagues()) {
+      if (league->MinLevel == this)
+        league->MinLevel = nullptr;
+      if (league->MaxLevel == this)
+        league->MaxLevel = nullptr;
     }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeletePlayerLevel);
 }
