@@ -1,7 +1,9 @@
 #include "model/drawformat.h"
 
+#include "model/drawformatitem.h"
 #include "model/entitystore.h"
 #include "model/event.h"
+#include "model/league.h"
 #include "model/tournament.h"
 
 TDrawFormat::TDrawFormat(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -13,5 +15,39 @@ void TDrawFormat::Save() {
 void TDrawFormat::Delete() {
   while (!FEvents.IsEmpty())
     FEvents.Last()->SetDrawFormat(nullptr);
+  while (!FLeagues.IsEmpty())
+    FLeagues.Last()->SetDrawFormat(nullptr);
+  while (!FMainDrawFormatItems.IsEmpty())
+    FMainDrawFormatItems.Last()->SetDrawFormat(nullptr);
+  while (!FQualDrawFormatItems.IsEmpty())
+    FQualDrawFormatItems.Last()->SetDrawFormat(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteDrawFormat);
+}
+
+void TDrawFormat::InitDefaultItems() {
+  TTournament* tournament = Tournament();
+  if (!tournament || !FMainDrawFormatItems.IsEmpty())
+    return;
+  struct TStep {
+    int32_t Composition, Consolation, MaxEntries, MaxGroupSize, GroupMethod;
+  };
+  std::vector<TStep> steps;
+  if (tournament->Sport() == 13)
+    steps = {{1, 0, 10, 5, 0}, {0, 7, 256, 5, 0}};
+  else if (tournament->Organization() == 123)
+    steps = {{3, 0, 6, 6, 1}, {1, 0, 256, 4, 1}};
+  else
+    steps = {{3, 0, 5, 5, 0}, {1, 0, 8, 4, 0}, {0, 0, 256, 5, 0}};
+  for (const TStep& step : steps) {
+    TDrawFormatItem* item = tournament->DrawFormatItems().Add();
+    item->SetDrawFormat(this);
+    item->DrawComposition = step.Composition;
+    item->Consolation = step.Consolation;
+    item->MaxEntries = step.MaxEntries;
+    item->MaxGroupSize = step.MaxGroupSize;
+    item->SetNumToPlayoff(1);
+    if (step.GroupMethod != 0)
+      item->SetGroupMethod(step.GroupMethod);
+    item->Save();
+  }
 }

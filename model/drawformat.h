@@ -1,23 +1,48 @@
 #pragma once
 
+#include "foundation/stringtable.h"
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-class TEvent;
+#include <QString>
 
-// A draw format (composition and sizes).
+class TDrawFormatItem;
+class TEvent;
+class TLeague;
+
+namespace str::drawformat {
+inline constexpr TStringEntry DefaultName{0, "Default"};
+}  // namespace str::drawformat
+
+// A draw format: which composition an event gets for how many entries, in main-draw and
+// qualifying steps.
 class TDrawFormat : public TEntity {
  public:
   explicit TDrawFormat(TCollectionBase* collection);
 
   void Save();
+  // Events and leagues lose it; its items stay without a format.
   void Delete();
 
-  // The events that refer to it (kept in step by the event's setter).
+  // Adds and saves the default main-draw steps for the tournament's sport and organization;
+  // nothing when the format has main-draw steps already.
+  void InitDefaultItems();
+
+  // The events and leagues that refer to it (kept in step by their setters).
   TItemList<TEvent>& Events() { return FEvents; }
+  TItemList<TLeague>& Leagues() { return FLeagues; }
+  // Its steps by stage type (kept in step by the items' setters).
+  TItemList<TDrawFormatItem>& MainDrawFormatItems() { return FMainDrawFormatItems; }
+  TItemList<TDrawFormatItem>& QualDrawFormatItems() { return FQualDrawFormatItems; }
+
+  QString Name;
+  bool IsDefault = false;
 
  private:
   TItemList<TEvent> FEvents;
+  TItemList<TLeague> FLeagues;
+  TItemList<TDrawFormatItem> FMainDrawFormatItems;
+  TItemList<TDrawFormatItem> FQualDrawFormatItems;
 };
 
 class TDrawFormats : public TCollection<TDrawFormat> {

@@ -1,5 +1,6 @@
 #include "model/drawformatitem.h"
 
+#include "model/drawformat.h"
 #include "model/entitystore.h"
 #include "model/tournament.h"
 
@@ -10,5 +11,33 @@ void TDrawFormatItem::Save() {
 }
 
 void TDrawFormatItem::Delete() {
+  SetDrawFormat(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteDrawFormatItem);
+}
+
+void TDrawFormatItem::SetDrawFormat(TDrawFormat* value) {
+  if (FDrawFormat) {
+    FDrawFormat->MainDrawFormatItems().Remove(this);
+    FDrawFormat->QualDrawFormatItems().Remove(this);
+  }
+  FDrawFormat = value;
+  if (!value)
+    return;
+  if (FStageType == 1)
+    value->MainDrawFormatItems().Add(this);
+  else
+    value->QualDrawFormatItems().Add(this);
+}
+
+void TDrawFormatItem::SetStageType(int32_t value) {
+  FStageType = value == 0 ? 1 : value;
+  SetDrawFormat(FDrawFormat);
+}
+
+void TDrawFormatItem::SetGroupMethod(int32_t value) {
+  if (value == 0) {
+    const TTournament* tournament = Tournament();
+    value = tournament && tournament->Sport() == 13 ? 1 : 2;
+  }
+  FGroupMethod = value;
 }

@@ -27,6 +27,7 @@
 #include "model/stageentry.h"
 #include "model/textcompare.h"
 #include "model/tournamentinformation.h"
+#include "model/withdrawal.h"
 
 #include <unordered_map>
 
@@ -83,6 +84,8 @@ void TEvent::Delete() {
   DeleteAll(FRatingSections);
   DeleteAll(FEventParts);
   DeleteAll(FOnlineEntries);
+  if (TTournament* tournament = Tournament())
+    tournament->Withdrawals().ForgetEvent(this);
   while (!FChildEvents.IsEmpty())
     FChildEvents.First()->SetParentEvent(nullptr);
   SetBlock(nullptr);

@@ -1,6 +1,8 @@
 #include "model/eventprizemoney.h"
 
 #include "model/entitystore.h"
+#include "model/event.h"
+#include "model/movingsetter.h"
 #include "model/tournament.h"
 
 TEventPrizeMoney::TEventPrizeMoney(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +12,11 @@ void TEventPrizeMoney::Save() {
 }
 
 void TEventPrizeMoney::Delete() {
+  SetEvent(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteEventPrizeMoney);
+}
+
+void TEventPrizeMoney::SetEvent(TEvent* value) {
+  MoveReference(
+      this, FEvent, value, [](TEvent * event) -> auto& { return event->EventPrizeMoneys(); });
 }

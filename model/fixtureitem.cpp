@@ -1,6 +1,8 @@
 #include "model/fixtureitem.h"
 
 #include "model/entitystore.h"
+#include "model/fixture.h"
+#include "model/movingsetter.h"
 #include "model/tournament.h"
 
 TFixtureItem::TFixtureItem(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +12,11 @@ void TFixtureItem::Save() {
 }
 
 void TFixtureItem::Delete() {
+  SetFixture(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteFixtureItem);
+}
+
+void TFixtureItem::SetFixture(TFixture* value) {
+  MoveReference(
+      this, FFixture, value, [](TFixture * fixture) -> auto& { return fixture->FixtureItems(); });
 }

@@ -1,15 +1,28 @@
 #pragma once
 
+#include "foundation/datetime.h"
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// One row of the fixtures.
+class TFixture;
+
+// The play time of one round of a fixture.
 class TFixtureItem : public TEntity {
  public:
   explicit TFixtureItem(TCollectionBase* collection);
 
   void Save();
   void Delete();
+
+  TFixture* Fixture() const { return FFixture; }
+  // Moves the item between the fixtures' FixtureItems lists.
+  void SetFixture(TFixture* value);
+
+  int32_t Round = 0;
+  TDateTime PlayTime = 0;
+
+ private:
+  TFixture* FFixture = nullptr;
 };
 
 class TFixtureItems : public TCollection<TFixtureItem> {

@@ -1,6 +1,9 @@
 #include "model/fixturetemplate.h"
 
+#include "model/draw.h"
 #include "model/entitystore.h"
+#include "model/fixture.h"
+#include "model/fixturetemplateitem.h"
 #include "model/tournament.h"
 
 TFixtureTemplate::TFixtureTemplate(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +13,16 @@ void TFixtureTemplate::Save() {
 }
 
 void TFixtureTemplate::Delete() {
+  while (!FFixtureTemplateItems.IsEmpty())
+    FFixtureTemplateItems.Last()->SetFixtureTemplate(nullptr);
+  // Fixtures and draws keep no list on the template: find them.
+  if (TTournament* tournament = Tournament()) {
+    for (TFixture* fixture : tournament->Fixtures())
+      if (fixture->FixtureTemplate == this)
+        fixture->FixtureTemplate = nullptr;
+    for (TDraw* draw : tournament->Draws())
+      if (draw->FixtureTemplate == this)
+        draw->FixtureTemplate = nullptr;
+  }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteFixtureTemplate);
 }

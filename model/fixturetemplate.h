@@ -3,13 +3,29 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// A template of league fixtures.
+#include <QString>
+
+class TFixtureTemplateItem;
+
+// A template of league fixtures: which teams meet in which round, for a number of teams.
 class TFixtureTemplate : public TEntity {
  public:
   explicit TFixtureTemplate(TCollectionBase* collection);
 
   void Save();
+  // Its items stay without a template; fixtures and draws that use it lose it.
   void Delete();
+
+  // Kept in step by the items' setter.
+  TItemList<TFixtureTemplateItem>& FixtureTemplateItems() { return FFixtureTemplateItems; }
+
+  QString Name;
+  int32_t DrawSize = 0;
+  int32_t Stages = 0;
+  bool IsDefault = false;
+
+ private:
+  TItemList<TFixtureTemplateItem> FFixtureTemplateItems;
 };
 
 class TFixtureTemplates : public TCollection<TFixtureTemplate> {

@@ -1,6 +1,8 @@
 #include "model/fixturetemplateitem.h"
 
 #include "model/entitystore.h"
+#include "model/fixturetemplate.h"
+#include "model/movingsetter.h"
 #include "model/tournament.h"
 
 TFixtureTemplateItem::TFixtureTemplateItem(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +12,11 @@ void TFixtureTemplateItem::Save() {
 }
 
 void TFixtureTemplateItem::Delete() {
+  SetFixtureTemplate(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteFixtureTemplateItem);
+}
+
+void TFixtureTemplateItem::SetFixtureTemplate(TFixtureTemplate* value) {
+  MoveReference(
+      this, FFixtureTemplate, value, [](TFixtureTemplate * t) -> auto& { return t->FixtureTemplateItems(); });
 }

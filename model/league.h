@@ -1,11 +1,14 @@
 #pragma once
 
+#include "foundation/currency.h"
 #include "model/collection.h"
 #include "model/itemlist.h"
 
 #include <QString>
 
+class TDrawFormat;
 class TEvent;
+class TPlayerLevel;
 
 // A league that groups events.
 class TLeague : public TEntity {
@@ -23,8 +26,27 @@ class TLeague : public TEntity {
   int32_t MaxAge = 0;
   int32_t DisplayOrder = 0;
 
+  // ---- stored settings of the league
+  int32_t EventType() const { return FEventType; }
+  // 0 becomes 1 (singles).
+  void SetEventType(int32_t value) { FEventType = value == 0 ? 1 : value; }
+  TDrawFormat* DrawFormat() const { return FDrawFormat; }
+  // Moves the league between the draw formats' Leagues lists.
+  void SetDrawFormat(TDrawFormat* value);
+  QString ForeignID;
+  TPlayerLevel* MinLevel = nullptr;
+  TPlayerLevel* MaxLevel = nullptr;
+  Currency Fee;
+  int32_t ContestTime = 0;
+  int32_t GoldenScoreTime = 0;
+  int32_t MatchBreak = 0;
+  uint32_t Color = 0xFFFFFF;  // white, as a new event
+  int32_t Grading = 0;
+
  private:
   TItemList<TEvent> FEvents;
+  int32_t FEventType = 1;
+  TDrawFormat* FDrawFormat = nullptr;
 };
 
 class TLeagues : public TCollection<TLeague> {

@@ -3,13 +3,32 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// An entry received from the online platform.
+#include <QString>
+
+class TEvent;
+class TPlayer;
+
+// An entry received from the online platform, with the wished partner as entered.
 class TOnlineEntry : public TEntity {
  public:
   explicit TOnlineEntry(TCollectionBase* collection);
 
   void Save();
   void Delete();
+
+  TPlayer* Player() const { return FPlayer; }
+  // Moves the item between the players' OnlineEntries lists.
+  void SetPlayer(TPlayer* value);
+  TEvent* Event() const { return FEvent; }
+  // Moves the item between the events' OnlineEntries lists.
+  void SetEvent(TEvent* value);
+
+  QString Partner;
+  QString PartnerMemberID;
+
+ private:
+  TPlayer* FPlayer = nullptr;
+  TEvent* FEvent = nullptr;
 };
 
 class TOnlineEntries : public TCollection<TOnlineEntry> {

@@ -22,11 +22,16 @@ class TClub;
 class TCountry;
 class TEntry;
 class TEvent;
+class TOnlineEntry;
 class TParaClass;
+<<<<<<< HEAD
 class TPlayerLevel;
 class TPlayerUTR;
 class TPlayerZRP;
 class TTournament;
+=======
+class TWithDrawal;
+>>>>>>> tables
 class TSubMatch;
 
 enum : int32_t { ptPerson = 1, ptTeam = 2 };
@@ -312,6 +317,10 @@ class TPlayer : public TEntity {
   int32_t DrawID = 0;
   int32_t RandomTag = 0;  // tie-break of the random orders; nothing sets it
 
+  // ---- online entries and withdrawals: back-lists kept by their Player setters
+  TItemList<TOnlineEntry>& OnlineEntries() { return FOnlineEntries; }
+  TItemList<TWithDrawal>& Withdrawals() { return FWithdrawals; }
+
  private:
   void CheckEntriesDeletable() const;
   void RewriteEntries();
@@ -321,11 +330,16 @@ class TPlayer : public TEntity {
   TTeamPlayerList FTeamPlayers;
   TItemList<TSubMatch> FSubMatches;
   bool FOnRootList = false;
+<<<<<<< HEAD
   TRankingEntryList FRankingEntries;
   TRatingEntryList FRatingEntries;
   TPlayerLevelEntryList FPlayerLevelEntries;
   std::unique_ptr<TPlayerZRP> FPlayerZRP;
   std::unique_ptr<TPlayerUTR> FPlayerUTR;
+=======
+  TItemList<TOnlineEntry> FOnlineEntries;
+  TItemList<TWithDrawal> FWithdrawals;
+>>>>>>> tables
 };
 
 class TPlayers : public TCollection<TPlayer> {

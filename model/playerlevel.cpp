@@ -2,6 +2,7 @@
 
 #include "model/entitystore.h"
 #include "model/event.h"
+#include "model/league.h"
 #include "model/playerlevelentry.h"
 #include "model/rankingcategory.h"
 #include "model/textcompare.h"
@@ -32,6 +33,12 @@ void TPlayerLevel::Delete() {
     for (TRankingCategory* category : tournament->RankingCategories())
       if (category->Level == this)
         category->Level = nullptr;
+    for (TLeague* league : tournament->Leagues()) {
+      if (league->MinLevel == this)
+        league->MinLevel = nullptr;
+      if (league->MaxLevel == this)
+        league->MaxLevel = nullptr;
+    }
   }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeletePlayerLevel);
 }

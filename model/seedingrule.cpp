@@ -1,6 +1,7 @@
 #include "model/seedingrule.h"
 
 #include "model/entitystore.h"
+#include "model/seedingruleitem.h"
 #include "model/tournament.h"
 
 TSeedingRule::TSeedingRule(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -10,5 +11,26 @@ void TSeedingRule::Save() {
 }
 
 void TSeedingRule::Delete() {
+  while (!FSeedingRuleItems.IsEmpty())
+    FSeedingRuleItems.Last()->SetSeedingRule(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteSeedingRule);
+}
+
+TSeedingRuleItem* TSeedingRule::AddSeedingRule(int32_t maxEntries, int32_t numSeeds) {
+  TTournament* tournament = Tournament();
+  if (!tournament)
+    return nullptr;
+  TSeedingRuleItem* item = tournament->SeedingRuleItems().Add();
+  item->SetSeedingRule(this);
+  item->MaxEntries = maxEntries;
+  item->NumSeeds = numSeeds;
+  item->Save();
+  return item;
+}
+
+void TSeedingRule::InitDefaultItems() {
+  if (!FSeedingRuleItems.IsEmpty())
+    return;
+  for (int32_t maxEntries = 8, numSeeds = 2; maxEntries <= 128; maxEntries *= 2, numSeeds *= 2)
+    AddSeedingRule(maxEntries, numSeeds);
 }

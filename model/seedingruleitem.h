@@ -3,13 +3,25 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// One line of a seeding rule.
+class TSeedingRule;
+
+// One step of a seeding rule: draws of up to MaxEntries entries get NumSeeds seeds.
 class TSeedingRuleItem : public TEntity {
  public:
   explicit TSeedingRuleItem(TCollectionBase* collection);
 
   void Save();
   void Delete();
+
+  TSeedingRule* SeedingRule() const { return FSeedingRule; }
+  // Moves the item between the rules' SeedingRuleItems lists.
+  void SetSeedingRule(TSeedingRule* value);
+
+  int32_t MaxEntries = 0;
+  int32_t NumSeeds = 0;
+
+ private:
+  TSeedingRule* FSeedingRule = nullptr;
 };
 
 class TSeedingRuleItems : public TCollection<TSeedingRuleItem> {

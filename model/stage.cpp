@@ -7,6 +7,7 @@
 #include "model/event.h"
 #include "model/exchangesort.h"
 #include "model/movingsetter.h"
+#include "model/scoringformat.h"
 #include "model/stageentry.h"
 #include "model/textcompare.h"
 
@@ -35,6 +36,16 @@ void TStage::Delete() {
 void TStage::SetEvent(TEvent* value) {
   MoveReference(
       this, FEvent, value, [](TEvent * event) -> auto& { return event->Stages(); });
+}
+
+void TStage::SetScoringFormat(TScoringFormat* value) {
+  MoveReference(
+      this, FScoringFormat, value, [](TScoringFormat * format) -> auto& { return format->Stages(); });
+}
+
+void TStage::SetScoringFormatCons(TScoringFormat* value) {
+  MoveReference(
+      this, FScoringFormatCons, value, [](TScoringFormat * format) -> auto& { return format->ConsStages(); });
 }
 
 void TStage::SetDisplayOrder(int32_t value) {

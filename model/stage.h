@@ -49,9 +49,10 @@ class TStage : public TEntity {
   const TStageEntryList& StageEntries() const { return FStageEntries; }
 
   TScoringFormat* ScoringFormat() const { return FScoringFormat; }
-  void SetScoringFormat(TScoringFormat* value) { FScoringFormat = value; }
+  // Move the stage between the formats' Stages (ConsStages) lists.
+  void SetScoringFormat(TScoringFormat* value);
   TScoringFormat* ScoringFormatCons() const { return FScoringFormatCons; }
-  void SetScoringFormatCons(TScoringFormat* value) { FScoringFormatCons = value; }
+  void SetScoringFormatCons(TScoringFormat* value);
 
   // Alternates and exclude stages keep 9998 and 9999 whatever is given.
   void SetDisplayOrder(int32_t value);

@@ -5,9 +5,13 @@
 #include "model/tournament.h"
 #include "storage/bulkcommit.h"
 #include "storage/databaseerror.h"
+#include "storage/entrytables.h"
+#include "storage/eventtables.h"
+#include "storage/formattables.h"
 #include "storage/playertable.h"
 #include "storage/schema.h"
 #include "storage/settings.h"
+#include "storage/usagelog.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -160,6 +164,13 @@ int32_t TDM::UpdateStructure() {
 void TDM::ConnectDB(TTournament& tournament) {
   tournament.OnSavePlayer = [this](TPlayer* player) { SavePlayer(player); };
   tournament.OnDeletePlayer = [this](TPlayer* player) { DeletePlayer(player); };
+  // Events, formats, entries and the activity log.
+  ConnectEventTables(*this, tournament);
+  ConnectFormatTables(*this, tournament);
+  ConnectEntryTables(*this, tournament);
+  tournament.OnSaveTournamentLog = [this](int32_t group, int32_t action, const QString& log, int32_t data) {
+    SaveTournamentLog(*this, group, action, log, data);
+  };
 }
 
 void TDM::InstallTransactionHooks(TTournament& tournament) {

@@ -35,3 +35,51 @@ class StorageTest : public ::testing::Test {
   TMemorySecretStore FSecrets;
   std::unique_ptr<TDM> FDM;
 };
+
+// ---- table tests: a tournament whose hooks write to the file, and row dumps to compare files
+#include "model/tournament.h"
+#include "storage/sqlvalues.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QStringList>
+
+class TableStorageTest : public StorageTest {
+ protected:
+  void SetUp() override {
+    StorageTest::SetUp();
+    FDM->ConnectDB(FTournament);
+    FDM->InstallTransactionHooks(FTournament);
+  }
+  // A tournament reading the same file, with the hooks installed.
+  std::unique_ptr<TTournament> Reloaded() {
+    auto tournament = std::make_unique<TTournament>();
+    tournament->SetSport(FTournament.Sport());
+    tournament->SetOrganization(FTournament.Organization());
+    FDM->ConnectDB(*tournament);
+    FDM->InstallTransactionHooks(*tournament);
+    return tournament;
+  }
+  // Every row of the table, one line each in id order, NULL shown as such.
+  QString Dump(const char* table) const {
+    SQLite::Statement query(FDM->Connection(), std::string("SELECT * FROM [") + table + "] ORDER BY id");
+    QStringList lines;
+    while (query.executeStep()) {
+      QStringList values;
+      for (int i = 0; i < query.getColumnCount(); ++i) {
+        const QVariant value = ColumnValue(query, i);
+        values << QString::fromUtf8(query.getColumnName(i)) + QLatin1Char('=') +
+                      (value.isNull() ? QStringLiteral("NULL") : value.toString());
+      }
+      lines << values.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+  }
+  int Count(const char* table) const {
+    return FDM->Connection().execAndGet(std::string("SELECT count(*) FROM [") + table + "]").getInt();
+  }
+
+  TTournament FTournament;
+};
+

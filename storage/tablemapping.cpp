@@ -1,0 +1,128 @@
+#include "storage/tablemapping.h"
+
+#include "storage/bulkcommit.h"
+#include "storage/databaseerror.h"
+#include "storage/dm.h"
+#include "storage/querybuilder.h"
+#include "storage/recordwriter.h"
+#include "storage/schema.h"
+#include "storage/sqlvalues.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+TTableRows::TTableRows(TDM& dm, const char* sql) {
+  try {
+    SQLite::Statement query(dm.Connection(), sql);
+    const int count = query.getColumnCount();
+    for (int i = 0; i < count; ++i)
+      FColumns.insert(QString::fromUtf8(query.getColumnName(i)).toLower(), i);
+    while (query.executeStep()) {
+      std::vector<QVariant> row(static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i)
+        row[static_cast<size_t>(i)] = ColumnValue(query, i);
+      FRows.push_back(std::move(row));
+    }
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}
+
+QVariant TTableRows::Value(int32_t row, const char* column) const {
+  const auto it = FColumns.constFind(QString::fromLatin1(column).toLower());
+  if (it == FColumns.constEnd())
+    return QVariant();
+  return FRows[static_cast<size_t>(row)][static_cast<size_t>(it.value())];
+}
+
+int32_t TTableRows::Int(int32_t row, const char* column) const {
+  const QVariant value = Value(row, column);
+  if (value.isNull())
+    return 0;
+  if (value.typeId() == QMetaType::Double)
+    return static_cast<int32_t>(std::llround(value.toDouble()));
+  return static_cast<int32_t>(value.toLongLong());
+}
+
+QString TTableRows::Str(int32_t row, const char* column) const {
+  return Value(row, column).toString();
+}
+
+double TTableRows::Float(int32_t row, const char* column) const {
+  const QVariant value = Value(row, column);
+  return value.isNull() ? 0.0 : value.toDouble();
+}
+
+Currency TTableRows::Money(int32_t row, const char* column) const {
+  const QVariant value = Value(row, column);
+  if (value.isNull())
+    return Currency();
+  // Money columns hold ten-thousandths; a REAL put there by hand is an amount.
+  if (value.typeId() == QMetaType::Double)
+    return Currency::FromRaw(std::llround(value.toDouble() * Currency::Scale));
+  return Currency::FromRaw(value.toLongLong());
+}
+
+QVariant BulkValue(TFieldKind kind, const QVariant& value) {
+  switch (kind) {
+    case TFieldKind::Reference:
+      return value.toInt() > 0 ? QVariant(qint64(value.toInt())) : QVariant();
+    case TFieldKind::Boolean:
+      return QVariant(qint64(value.toBool() ? 1 : 0));
+    case TFieldKind::Integer:
+    case TFieldKind::Currency:
+      return QVariant(value.toLongLong());
+    case TFieldKind::Float:
+    case TFieldKind::DateTime:
+      return QVariant(value.toDouble());
+    case TFieldKind::String:
+      return QVariant(value.toString());
+  }
+  return value;
+}
+
+void WriteField(TRecordWriter& writer, const char* name, TFieldKind kind, const QVariant& value) {
+  switch (kind) {
+    case TFieldKind::String:
+      writer.SetFieldString(name, value.toString());
+      break;
+    case TFieldKind::Integer:
+      writer.SetFieldInteger(name, value.toInt());
+      break;
+    case TFieldKind::Boolean:
+      writer.SetFieldBoolean(name, value.toBool());
+      break;
+    case TFieldKind::Float:
+      writer.SetFieldFloat(name, value.toDouble());
+      break;
+    case TFieldKind::DateTime:
+      writer.SetFieldDateTime(name, value.toDouble());
+      break;
+    case TFieldKind::Currency:
+      writer.SetFieldCurrency(name, Currency::FromRaw(value.toLongLong()));
+      break;
+    case TFieldKind::Reference:
+      writer.SetFieldReference(name, value.toInt());
+      break;
+  }
+}
+
+void BindBulkValue(SQLite::Statement& statement, const QString& name, const QVariant& value) {
+  BindValue(statement, name, value);
+}
+
+void ExecuteBulk(SQLite::Statement& statement) {
+  statement.exec();
+  statement.reset();
+}
+
+SQLite::Statement* PrepareBulk(TBulkCommit& commit, const char* table,
+                               const std::vector<const char*>& columns, bool update) {
+  TKorvelQueryBuilder builder;
+  builder.SetTable(&SchemaTable(QLatin1String(table)));
+  for (const char* name : columns)
+    builder.AddParam(QLatin1String(name));
+  if (update)
+    builder.AddWhere(QStringLiteral("id"));
+  return &commit.Prepared(update ? builder.UpdateCommand() : builder.InsertCommand());
+}

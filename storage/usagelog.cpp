@@ -1,0 +1,59 @@
+#include "storage/usagelog.h"
+
+#include "foundation/clock.h"
+#include "foundation/programcontext.h"
+#include "foundation/systeminfo.h"
+#include "storage/databaseerror.h"
+#include "storage/dm.h"
+#include "storage/recordwriter.h"
+#include "storage/schema.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <exception>
+
+namespace {
+TDateTime Now() {
+  return Program().Clock->Now();
+}
+}  // namespace
+
+void SaveTournamentLog(TDM& dm, int32_t actionGroup, int32_t action, const QString& log, int32_t data) {
+  TRecordWriter writer(dm, SchemaTable(QStringLiteral("log")), 0);
+  writer.SetFieldDateTime("timestamp", Now());
+  writer.SetFieldInteger("actiongroupid", actionGroup);
+  writer.SetFieldInteger("actionid", action);
+  // An empty text still makes the row: the record exists, with an empty description.
+  writer.SetFieldText("description", log);
+  writer.SetFieldInteger("data1", data);
+  writer.Post();
+}
+
+TUsageInfo CurrentUsageInfo() {
+  return {GetMachineGuid(), GetUserNameStr(), GetComputerNameStr()};
+}
+
+bool StoreUsageLog(TDM& dm) {
+  try {
+    return StoreUsageLog(dm, CurrentUsageInfo());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool StoreUsageLog(TDM& dm, const TUsageInfo& info) {
+  try {
+    TRecordWriter writer(dm, SchemaTable(QStringLiteral("usagelog")), 0);
+    writer.SetFieldDateTime("timestamp", Now());
+    writer.SetFieldString("mid", info.MachineGuid);
+    writer.SetFieldString("username", info.UserName);
+    writer.SetFieldText("computername", info.ComputerName);  // uncut
+    writer.SetFieldInteger("productversion", UsageLogProductVersion);
+    writer.SetFieldInteger("productsubversion", UsageLogProductSubVersion);
+    writer.Post();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
