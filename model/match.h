@@ -4,10 +4,12 @@
 
 #include "foundation/datetime.h"
 #include "model/collection.h"
+#include "model/entrystats.h"
 #include "model/matchlist.h"
 #include "model/score.h"
 
 #include <QString>
+#include <memory>
 
 class TCourt;
 class TDraw;
@@ -196,7 +198,13 @@ class TMatch : public TEntity {
   // The standings points of side 1, or of side 2 when `side2`.
   int32_t MatchPoints(bool side2) const;
 
+  // ---- standings of a round-robin entry line (match_rankingstats.cpp) -------------------
+  TEntryStats* EntryStats() const { return FEntryStats.get(); }
+  // Creates the stats when the line has none.
+  void AddRankingStats();
+
  private:
+  std::unique_ptr<TEntryStats> FEntryStats;
   void UnlinkFromDraw(TDraw* draw);
   void ClearCellsOfPlay();
 

@@ -5,6 +5,7 @@
 #include "model/tournament.h"
 #include "storage/bulkcommit.h"
 #include "storage/databaseerror.h"
+#include "storage/drawtables.h"
 #include "storage/playertable.h"
 #include "storage/schema.h"
 #include "storage/settings.h"
@@ -160,6 +161,7 @@ int32_t TDM::UpdateStructure() {
 void TDM::ConnectDB(TTournament& tournament) {
   tournament.OnSavePlayer = [this](TPlayer* player) { SavePlayer(player); };
   tournament.OnDeletePlayer = [this](TPlayer* player) { DeletePlayer(player); };
+  ConnectDrawHooks(*this, tournament);
 }
 
 void TDM::InstallTransactionHooks(TTournament& tournament) {
