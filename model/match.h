@@ -4,10 +4,12 @@
 
 #include "foundation/datetime.h"
 #include "model/collection.h"
+#include "model/entrystats.h"
 #include "model/matchlist.h"
 #include "model/score.h"
 
 #include <QString>
+#include <memory>
 
 class TCourt;
 class TDraw;
@@ -232,8 +234,13 @@ class TMatch : public TEntity {
   QString Team2(bool showCountry, bool shortName, bool showSeed) const;
   void PossibleTeam1(QString& team1, QString& team2) const;
   void PossibleTeam2(QString& team1, QString& team2) const;
+  // ---- standings of a round-robin entry line (match_rankingstats.cpp) -------------------
+  TEntryStats* EntryStats() const { return FEntryStats.get(); }
+  // Creates the stats when the line has none.
+  void AddRankingStats();
 
  private:
+  std::unique_ptr<TEntryStats> FEntryStats;
   void UnlinkFromDraw(TDraw* draw);
   void ClearCellsOfPlay();
 

@@ -10,5 +10,6 @@ void TReplacement::Save() {
 }
 
 void TReplacement::Delete() {
+  SetDraw(nullptr);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteReplacement);
 }

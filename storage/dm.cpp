@@ -8,6 +8,7 @@
 #include "storage/entrytables.h"
 #include "storage/eventtables.h"
 #include "storage/formattables.h"
+#include "storage/drawtables.h"
 #include "storage/playertable.h"
 #include "storage/schema.h"
 #include "storage/settings.h"
@@ -171,6 +172,7 @@ void TDM::ConnectDB(TTournament& tournament) {
   tournament.OnSaveTournamentLog = [this](int32_t group, int32_t action, const QString& log, int32_t data) {
     SaveTournamentLog(*this, group, action, log, data);
   };
+  ConnectDrawHooks(*this, tournament);
 }
 
 void TDM::InstallTransactionHooks(TTournament& tournament) {

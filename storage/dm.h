@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/opensections.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -13,6 +15,10 @@ class TSettings;
 class TBulkCommit;
 class TTournament;
 class TPlayer;
+class TDraw;
+class TLink;
+class TReplacement;
+class TMatch;
 
 // The data module: the one owner of the tournament file's connection. Opening checks the
 // file before anything is written; the model reaches the file only through the hooks that
@@ -60,6 +66,48 @@ class TDM {
 
   // Told after a player's record was written (the live TV link sends it on).
   std::function<void(TPlayer*)> OnPlayerChanged;
+
+  // ---- opening a tournament; draws, links, replacements, matches and draw rows ----------
+  // Reads the open file into the model section by section. 0: loaded; -1: a failure of the
+  // database on the first attempt (no message); -2: any other failure (told to OnMessage).
+  int32_t OpenTournament(TTournament& tournament, int32_t attempt);
+  // The opening after the file is open: clears the model, notes the file's version, brings an
+  // older structure up to date and loads; after -1 it clears the model again, updates the
+  // structure and loads a second time. Returns the last loader result.
+  int32_t LoadTournament(TTournament& tournament);
+  // The file's `Version` when the opening began, before any upgrade (0 reads the file's).
+  int32_t VersionAtOpening = 0;
+  TOpenSections OpenSections;
+
+  void SaveDraw(TDraw* draw);
+  void DeleteDraw(TDraw* draw);
+  void SaveLink(TLink* link);
+  void DeleteLink(TLink* link);
+  void SaveReplacement(TReplacement* replacement);
+  void DeleteReplacement(TReplacement* replacement);
+  void SaveMatch(TMatch* match);
+  void DeleteMatch(TMatch* match);
+  // Reads the matches of the draw, or of every draw when it is null, and wires the slots.
+  void LoadDraw(TTournament& tournament, TDraw* draw);
+  // The rows of a draw's slots, written straight into the file; the caller reloads the draw.
+  void CreateDraw(TDraw* draw);
+  void AddConsolation(TDraw* draw);
+  void AddConsolationPlayoff(TDraw* draw);
+  void ResizeDraw(TDraw* draw);
+  void ResizeRoundRobin(TDraw* draw, int32_t newSize);
+  // Makes the draw's outgoing links in the model and saves them.
+  void AddLinks(TDraw* draw);
+
+  // The progress bar's position, 0 to 100 (the progress window subscribes).
+  std::function<void(int32_t)> OnProgressPosition;
+  // Long draw-row writes: the record's index and the last index.
+  std::function<void(TDM* sender, int32_t index, int32_t last)> OnProgressUpdate;
+  // A message for the user (the opening's failures).
+  std::function<void(const QString&)> OnMessage;
+  // Told after a match's record was written (the live TV link sends it on).
+  std::function<void(TMatch*)> OnMatchChanged;
+  // A draw was read again: its views are rebuilt from the model (the user interface subscribes).
+  std::function<void(TDraw*)> OnDrawLoaded;
 
   // The program's data module: the free settings routines act on it.
   static TDM* Current();

@@ -128,6 +128,13 @@ void TRecordWriter::SetFieldReference(const char* name, int32_t id) {
     Change(column, QVariant());
 }
 
+void TRecordWriter::AssignFieldBoolean(const char* name, bool value) {
+  const TColumnDef& column = Column(name);
+  const QVariant stored = Stored(column);
+  if (stored.isNull() || (StoredAsInteger(column, stored) != 0) != value)
+    Change(column, ToStorage(column, value));
+}
+
 int32_t TRecordWriter::Post() {
   SQLite::Database& db = FDM.Connection();
   QStringList names, params;

@@ -34,6 +34,8 @@ class TRecordWriter {
   void SetFieldBlob(const char* column, const QByteArray& value);
   // A reference: the id, or NULL for none (id 0 or below).
   void SetFieldReference(const char* column, int32_t id);
+  // Written whatever the stored value, NULL included (columns the save always assigns).
+  void AssignFieldBoolean(const char* column, bool value);
 
   bool IsNew() const { return !FFound; }
   // Inserts or updates the changed columns; returns the row's id. An unchanged row is not written.

@@ -1,0 +1,60 @@
+#include "storage/sectionrows.h"
+
+#include "foundation/numeric.h"
+#include "storage/dm.h"
+#include "storage/sqlvalues.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <cmath>
+
+TSectionRows::TSectionRows(TDM& dm, const QString& sql, bool progress) : FDM(dm), FProgress(progress) {
+  SQLite::Statement query(dm.Connection(), sql.toStdString());
+  const int columns = query.getColumnCount();
+  for (int i = 0; i < columns; ++i)
+    FNames << QString::fromUtf8(query.getColumnName(i)).toLower();
+  while (query.executeStep()) {
+    for (int i = 0; i < columns; ++i)
+      FValues.push_back(ColumnValue(query, i));
+    ++FCount;
+  }
+}
+
+bool TSectionRows::Next() {
+  if (FRow + 1 >= FCount) {
+    FRow = FCount;
+    return false;
+  }
+  ++FRow;
+  if (FProgress && FDM.OnProgressPosition)
+    FDM.OnProgressPosition(SectionProgress(FRow + 1, FCount));
+  return true;
+}
+
+QVariant TSectionRows::Value(const char* column) const {
+  const qsizetype index = FNames.indexOf(QString::fromLatin1(column).toLower());
+  if (index < 0)
+    throw EDataSetError(LoadStr(str::storage::UnknownField).arg(QLatin1String(column)));
+  if (FRow < 0 || FRow >= FCount)
+    throw EDataSetError(LoadStr(str::storage::NoCurrentRow));
+  return FValues[size_t(FRow) * size_t(FNames.size()) + size_t(index)];
+}
+
+int32_t TSectionRows::Integer(const char* column) const {
+  const QVariant value = Value(column);
+  if (value.isNull())
+    return 0;
+  if (value.typeId() == QMetaType::Double)
+    return static_cast<int32_t>(std::llround(value.toDouble()));
+  return static_cast<int32_t>(value.toLongLong());
+}
+
+double TSectionRows::Float(const char* column) const {
+  const QVariant value = Value(column);
+  return value.isNull() ? 0.0 : value.toDouble();
+}
+
+int32_t SectionProgress(int32_t i, int32_t n) {
+  return n > 0 ? static_cast<int32_t>(Round(double(int64_t(i) * 100) / n)) : 0;
+}
