@@ -8,13 +8,10 @@
 #include "model/entry.h"
 #include "model/event.h"
 #include "model/modelservices.h"
-<<<<<<< HEAD
 #include "model/playerutr.h"
 #include "model/playerzrp.h"
 #include "model/rankingentry.h"
-=======
 #include "model/onlineentry.h"
->>>>>>> tables
 #include "model/textcompare.h"
 #include "model/tournament.h"
 #include "model/tournamentinformation.h"
@@ -118,7 +115,6 @@ void TPlayer::RewriteEntries() {
 void TPlayer::Delete() {
   CheckEntriesDeletable();
   SetClub(nullptr);
-<<<<<<< HEAD
   while (!FRankingEntries.IsEmpty())
     FRankingEntries.First()->Delete();
   while (!FPlayerLevelEntries.IsEmpty())
@@ -127,12 +123,10 @@ void TPlayer::Delete() {
     FRatingEntries.First()->Delete();
   FPlayerZRP->Delete();
   FPlayerUTR->Delete();
-=======
   while (!FOnlineEntries.IsEmpty())
     FOnlineEntries.Last()->SetPlayer(nullptr);
   while (!FWithdrawals.IsEmpty())
     FWithdrawals.Last()->SetPlayer(nullptr);
->>>>>>> tables
   RewriteEntries();
   while (!FTeamPlayers.IsEmpty())
     FTeamPlayers.First()->Delete();

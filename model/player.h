@@ -24,14 +24,11 @@ class TEntry;
 class TEvent;
 class TOnlineEntry;
 class TParaClass;
-<<<<<<< HEAD
 class TPlayerLevel;
 class TPlayerUTR;
 class TPlayerZRP;
 class TTournament;
-=======
 class TWithDrawal;
->>>>>>> tables
 class TSubMatch;
 
 enum : int32_t { ptPerson = 1, ptTeam = 2 };
@@ -330,16 +327,13 @@ class TPlayer : public TEntity {
   TTeamPlayerList FTeamPlayers;
   TItemList<TSubMatch> FSubMatches;
   bool FOnRootList = false;
-<<<<<<< HEAD
   TRankingEntryList FRankingEntries;
   TRatingEntryList FRatingEntries;
   TPlayerLevelEntryList FPlayerLevelEntries;
   std::unique_ptr<TPlayerZRP> FPlayerZRP;
   std::unique_ptr<TPlayerUTR> FPlayerUTR;
-=======
   TItemList<TOnlineEntry> FOnlineEntries;
   TItemList<TWithDrawal> FWithdrawals;
->>>>>>> tables
 };
 
 class TPlayers : public TCollection<TPlayer> {

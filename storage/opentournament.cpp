@@ -7,10 +7,14 @@
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/drawtables.h"
+#include "storage/entrytables.h"
+#include "storage/eventtables.h"
+#include "storage/formattables.h"
 #include "storage/playertable.h"
 #include "storage/schema.h"
 #include "storage/sectionrows.h"
 #include "storage/settings.h"
+#include "storage/usagelog.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -20,7 +24,6 @@ inline constexpr TStringEntry UnknownError{0, "Unknown Error"};
 }
 
 // ---- sections of tables that other parts of the storage read -----------------------------------
-void LoadScoringFormatSection(TDM&, TTournament&) {}
 void LoadTournamentInformationSection(TDM&, TTournament&) {}
 void LoadLocationSection(TDM&, TTournament&) {}
 void LoadCourtTypeSection(TDM&, TTournament&) {}
@@ -40,22 +43,7 @@ void LoadPlayerSection(TDM& dm, TTournament& tournament) {
   LoadPlayers(dm, tournament);
 }
 void LoadPlayerAvailabilitySection(TDM&, TTournament&) {}
-void LoadDrawFormatSection(TDM&, TTournament&) {}
-void LoadDrawFormatItemSection(TDM&, TTournament&) {}
-void LoadSeedingRuleSection(TDM&, TTournament&) {}
-void LoadSeedingRuleItemSection(TDM&, TTournament&) {}
-void LoadLeagueSection(TDM&, TTournament&) {}
-void LoadEventSection(TDM&, TTournament&) {}
-void LoadStageSection(TDM&, TTournament&) {}
 void LoadEventAvailabilitySection(TDM&, TTournament&) {}
-void LoadEventPrizeMoneySection(TDM&, TTournament&) {}
-void LoadFixtureTemplateSection(TDM&, TTournament&) {}
-void LoadFixtureTemplateItemSection(TDM&, TTournament&) {}
-void LoadFixtureSection(TDM&, TTournament&) {}
-void LoadFixtureItemSection(TDM&, TTournament&) {}
-void LoadEntrySection(TDM&, TTournament&) {}
-void LoadStageEntrySection(TDM&, TTournament&) {}
-void LoadOnlineEntrySection(TDM&, TTournament&) {}
 void LoadPlayerEntryFormItemSection(TDM&, TTournament&) {}
 void LoadPaymentSection(TDM&, TTournament&) {}
 void LoadPlayerLevelEntrySection(TDM&, TTournament&) {}
@@ -71,7 +59,6 @@ void LoadOrderOfPlaySection(TDM&, TTournament&) {}
 void LoadOrderOfPlayItemSection(TDM&, TTournament&) {}
 void LoadPlayerPrizeMoneySection(TDM&, TTournament&) {}
 void LoadCodeViolationSection(TDM&, TTournament&) {}
-void LoadWithdrawalSection(TDM&, TTournament&) {}
 void LoadMessageSection(TDM&, TTournament&) {}
 void LoadMessageMatchSection(TDM&, TTournament&) {}
 void LoadMatchWarningSection(TDM&, TTournament&) {}
@@ -83,12 +70,11 @@ void LoadEventScheduleSection(TDM&, TTournament&) {}
 void LoadEventScheduleBlockSection(TDM&, TTournament&) {}
 void LoadEventScheduleItemSection(TDM&, TTournament&) {}
 void LoadEventPartSection(TDM&, TTournament&) {}
-void LoadEventBlockSection(TDM&, TTournament&) {}
 
 TOpenSections::TOpenSections() {
   using S = TOpenSection;
   auto& l = FLoaders;
-  l[size_t(S::ScoringFormat)] = LoadScoringFormatSection;
+  l[size_t(S::ScoringFormat)] = LoadScoringFormats;
   l[size_t(S::TournamentInformation)] = LoadTournamentInformationSection;
   l[size_t(S::Location)] = LoadLocationSection;
   l[size_t(S::CourtType)] = LoadCourtTypeSection;
@@ -106,22 +92,22 @@ TOpenSections::TOpenSections() {
   l[size_t(S::OfficialFunction)] = LoadOfficialFunctionSection;
   l[size_t(S::Player)] = LoadPlayerSection;
   l[size_t(S::PlayerAvailability)] = LoadPlayerAvailabilitySection;
-  l[size_t(S::DrawFormat)] = LoadDrawFormatSection;
-  l[size_t(S::DrawFormatItem)] = LoadDrawFormatItemSection;
-  l[size_t(S::SeedingRule)] = LoadSeedingRuleSection;
-  l[size_t(S::SeedingRuleItem)] = LoadSeedingRuleItemSection;
-  l[size_t(S::League)] = LoadLeagueSection;
-  l[size_t(S::Event)] = LoadEventSection;
-  l[size_t(S::Stage)] = LoadStageSection;
+  l[size_t(S::DrawFormat)] = LoadDrawFormats;
+  // read with the draw formats
+  l[size_t(S::SeedingRule)] = LoadSeedingRules;
+  // read with the seeding rules
+  l[size_t(S::League)] = LoadLeagues;
+  l[size_t(S::Event)] = LoadEvents;
+  l[size_t(S::Stage)] = LoadStages;
   l[size_t(S::EventAvailability)] = LoadEventAvailabilitySection;
-  l[size_t(S::EventPrizeMoney)] = LoadEventPrizeMoneySection;
-  l[size_t(S::FixtureTemplate)] = LoadFixtureTemplateSection;
-  l[size_t(S::FixtureTemplateItem)] = LoadFixtureTemplateItemSection;
-  l[size_t(S::Fixture)] = LoadFixtureSection;
-  l[size_t(S::FixtureItem)] = LoadFixtureItemSection;
-  l[size_t(S::Entry)] = LoadEntrySection;
-  l[size_t(S::StageEntry)] = LoadStageEntrySection;
-  l[size_t(S::OnlineEntry)] = LoadOnlineEntrySection;
+  l[size_t(S::EventPrizeMoney)] = LoadEventPrizeMoneys;
+  l[size_t(S::FixtureTemplate)] = LoadFixtures;
+  // read with the fixtures
+  // read with the fixtures
+  // read with the fixtures
+  l[size_t(S::Entry)] = LoadEntries;
+  l[size_t(S::StageEntry)] = LoadStageEntries;
+  l[size_t(S::OnlineEntry)] = LoadOnlineEntries;
   l[size_t(S::PlayerEntryFormItem)] = LoadPlayerEntryFormItemSection;
   l[size_t(S::Payment)] = LoadPaymentSection;
   l[size_t(S::PlayerLevelEntry)] = LoadPlayerLevelEntrySection;
@@ -140,7 +126,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::OrderOfPlayItem)] = LoadOrderOfPlayItemSection;
   l[size_t(S::PlayerPrizeMoney)] = LoadPlayerPrizeMoneySection;
   l[size_t(S::CodeViolation)] = LoadCodeViolationSection;
-  l[size_t(S::Withdrawal)] = LoadWithdrawalSection;
+  l[size_t(S::Withdrawal)] = LoadWithdrawals;
   l[size_t(S::Message)] = LoadMessageSection;
   l[size_t(S::MessageMatch)] = LoadMessageMatchSection;
   l[size_t(S::MatchWarning)] = LoadMatchWarningSection;
@@ -153,7 +139,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::EventScheduleBlock)] = LoadEventScheduleBlockSection;
   l[size_t(S::EventScheduleItem)] = LoadEventScheduleItemSection;
   l[size_t(S::EventPart)] = LoadEventPartSection;
-  l[size_t(S::EventBlock)] = LoadEventBlockSection;
+  l[size_t(S::EventBlock)] = LoadEventBlocks;
 }
 
 namespace {
@@ -213,6 +199,8 @@ int32_t TDM::OpenTournament(TTournament& tournament, int32_t attempt) {
   try {
     InitDefaultCounties(tournament);
     InitDefaultCountries(tournament);
+    // A usage-log failure never stops the opening.
+    StoreUsageLog(*this);
     for (int32_t i = 0; i < int32_t(TOpenSection::Count); ++i) {
       const auto section = TOpenSection(i);
       if (OpenSections[section] && RunsSection(section, tournament))
