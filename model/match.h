@@ -4,10 +4,12 @@
 
 #include "foundation/datetime.h"
 #include "model/collection.h"
+#include "model/entrystats.h"
 #include "model/matchlist.h"
 #include "model/score.h"
 
 #include <QString>
+#include <memory>
 
 class TCourt;
 class TDraw;
@@ -196,6 +198,14 @@ class TMatch : public TEntity {
   // The standings points of side 1, or of side 2 when `side2`.
   int32_t MatchPoints(bool side2) const;
 
+  // ---- standings of round robins (standings.cpp) ------------------------------------------
+  // The standings record of an entry line; none until the line is first ranked.
+  TEntryStats* EntryStats() const { return FEntryStats.get(); }
+  // The record, created when the line has none yet.
+  TEntryStats& NeedEntryStats();
+  // Swiss ladder: the positions where this line had a bye (first source, no second).
+  void GetSwissByeMatches(TMatchList& list) const;
+
  private:
   void UnlinkFromDraw(TDraw* draw);
   void ClearCellsOfPlay();
@@ -228,6 +238,7 @@ class TMatch : public TEntity {
   TItemList<TOrderOfPlayItem> FOrderOfPlayItems;
   TItemList<TMessageMatch> FMessageMatches;
   TItemList<TMatchWarning> FMatchWarnings;
+  std::unique_ptr<TEntryStats> FEntryStats;  // standings record of an entry line
 };
 
 class TMatches : public TCollection<TMatch> {

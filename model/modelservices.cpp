@@ -1,5 +1,7 @@
 #include "model/modelservices.h"
 
+#include "model/draw.h"
+#include "model/entrystats.h"
 #include "model/match.h"
 #include "model/matchlist.h"
 
@@ -7,4 +9,15 @@
 void TModelServices::SortMatchesByRound(TMatchList& matches) {
   std::stable_sort(matches.Data().begin(), matches.Data().end(),
                    [](const TMatch* a, const TMatch* b) { return a->RoundNr < b->RoundNr; });
+}
+
+// ---- standings ----------------------------------------------------------------------------------
+
+void TModelServices::CalculateRanking(TDraw* draw) {
+  if (draw)
+    draw->DoCalculateRanking();
+}
+
+bool TModelServices::HasManualRanking(const TMatch* entryLine) {
+  return entryLine && entryLine->EntryStats() && entryLine->EntryStats()->FManualRanking != 0;
 }
