@@ -29,6 +29,8 @@ class TDrawFinalPositionList {
 
   // None when the entry has no record.
   TDrawFinalPosition* FindEntry(const TEntry* entry) const;
+  // Drops the entry's records (the entry is going away).
+  void RemoveEntry(const TEntry* entry);
   // By first place, then last place; records that tie keep the exchange sort's order.
   void Sort();
 

@@ -38,6 +38,10 @@ TDrawFinalPosition* TDrawFinalPositionList::FindEntry(const TEntry* entry) const
   return nullptr;
 }
 
+void TDrawFinalPositionList::RemoveEntry(const TEntry* entry) {
+  std::erase_if(FItems, [&](const auto& record) { return record->Entry == entry; });
+}
+
 void TDrawFinalPositionList::Sort() {
   ExchangeSortList(*this, [](const TDrawFinalPosition* a, const TDrawFinalPosition* b) {
     if (int32_t key = CompareInt(a->Position1, b->Position1))

@@ -193,6 +193,13 @@ TEST_F(DrawFinalPositions, RoundRobinRecordsFollowTheRankings) {
     draw->RankingList().Add(draw->EntryMatchByLineNr(n));
   draw->WinnerByPos(winners, 6);
   EXPECT_EQ(Names(winners), "L1 L3");
+
+  // An entry taken out of the draw and deleted leaves no record behind.
+  TMatch* line2 = draw->EntryMatchByLineNr(2);
+  TEntry* gone = line2->Entry();
+  line2->SetEntry(nullptr);
+  gone->Delete();
+  EXPECT_EQ(Dump(draw), "L1 6, L3 6");
 }
 
 TEST_F(DrawFinalPositions, WinnerByPosInAKnockOut) {

@@ -235,6 +235,14 @@ TEST_F(Standings, PlayOffGroupWithEmptyAndDisqualifiedLines) {
   EXPECT_EQ(draw->RankingList().Count(), 4);
   // Sharing the last place is no tie that the links must wait for.
   EXPECT_TRUE(draw->IsRankingUnique());
+
+  // Sets for count the disqualified line's matches too and split it from the empty line,
+  // but no place goes beyond the last.
+  t.PointsType = 0;
+  UseRules("1,17");
+  draw->CalculateRanking();
+  EXPECT_EQ(Places(), "5 6 8 8");
+  EXPECT_EQ(Order(), "1 2 3 4");
 }
 
 TEST_F(Standings, ExcludedLines) {
