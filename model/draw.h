@@ -3,6 +3,7 @@
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
 #include "model/collection.h"
+#include "model/drawfinalposition.h"
 #include "model/drawstats.h"
 #include "model/linklist.h"
 #include "model/matchlist.h"
@@ -21,6 +22,7 @@ class TPlayer;
 class TReplacement;
 class TFixture;
 class TFixtureTemplate;
+class TEntryList;
 
 namespace str::drawplaces {
 inline constexpr TStringEntry Position{64320, "Position"};
@@ -149,6 +151,29 @@ class TDraw : public TEntity {
   // "Position 5-8": places shifted by the draw's position (and, in a qualifying draw, back by
   // the number of qualifiers).
   QString FormatPlaces(int32_t first, int32_t last) const;
+
+  // ---- standings and final places (standings.cpp, drawfinalpositions.cpp) --------------------
+  // The standings themselves; CalculateRanking reaches this through the model services.
+  void DoCalculateRanking();
+  void CalculateSwissRanking();
+  // The entry lines left out of the comparisons: disqualified entries, withdrawn ones with
+  // `withdrawn`, losers by walkover-type statuses with `walkovers`, by retirement with
+  // `retirements`.
+  void GetExcludedEntryLines(bool walkovers, bool retirements, bool withdrawn, TMatchList& list) const;
+  // Statistics and first places of every entry line; fills `excluded`.
+  void CalculateEntryStats(bool walkovers, bool retirements, bool withdrawn, TMatchList& excluded);
+  // Orders the lines by place and sort value, splits tied places by sort value and refills
+  // the ranking list; returns the number of lines whose place changed.
+  int32_t RankBySortValue(TMatchList& lines);
+  void ApplyManualRanking();
+
+  void CalculateFinalPositions();
+  // Fills `list` with the entries that finished at `position`.
+  void WinnerByPos(TEntryList& list, int32_t position) const;
+  int32_t MaxPosition() const;
+  // No two lines share a place other than the last place of the draw.
+  bool IsRankingUnique() const;
+  TDrawFinalPositionList DrawFinalPositionList;
 
   // ---- plain values -----------------------------------------------------------------------------
   QString Name;

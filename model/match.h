@@ -234,13 +234,14 @@ class TMatch : public TEntity {
   QString Team2(bool showCountry, bool shortName, bool showSeed) const;
   void PossibleTeam1(QString& team1, QString& team2) const;
   void PossibleTeam2(QString& team1, QString& team2) const;
-  // ---- standings of a round-robin entry line (match_rankingstats.cpp) -------------------
+
+  // ---- standings of round robins (standings.cpp) ------------------------------------------
+  // The standings record of an entry line; none until the line is first ranked.
   TEntryStats* EntryStats() const { return FEntryStats.get(); }
-  // Creates the stats when the line has none.
-  void AddRankingStats();
+  // The record, created when the line has none yet.
+  TEntryStats& NeedEntryStats();
 
  private:
-  std::unique_ptr<TEntryStats> FEntryStats;
   void UnlinkFromDraw(TDraw* draw);
   void ClearCellsOfPlay();
 
@@ -272,6 +273,7 @@ class TMatch : public TEntity {
   TItemList<TOrderOfPlayItem> FOrderOfPlayItems;
   TItemList<TMessageMatch> FMessageMatches;
   TItemList<TMatchWarning> FMatchWarnings;
+  std::unique_ptr<TEntryStats> FEntryStats;  // standings record of an entry line
 };
 
 class TMatches : public TCollection<TMatch> {

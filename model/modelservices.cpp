@@ -1,5 +1,7 @@
 #include "model/modelservices.h"
 
+#include "model/draw.h"
+#include "model/entrystats.h"
 #include "model/match.h"
 #include "model/matchlist.h"
 #include "model/player.h"
@@ -32,4 +34,15 @@ int32_t TModelServices::PlayerEventRanking(const TPlayer* player, TEvent* event)
 
 TPlayerLevel* TModelServices::PlayerEventLevel(const TPlayer* player, TEvent* event) {
   return player ? player->EventLevel(event) : nullptr;
+}
+
+// ---- standings ----------------------------------------------------------------------------------
+
+void TModelServices::CalculateRanking(TDraw* draw) {
+  if (draw)
+    draw->DoCalculateRanking();
+}
+
+bool TModelServices::HasManualRanking(const TMatch* entryLine) {
+  return entryLine && entryLine->EntryStats() && entryLine->EntryStats()->FManualRanking != 0;
 }

@@ -35,7 +35,8 @@ class TModelServices {
   virtual void ClassifyMatches(TTournament& tournament, const TMatchList& matches) {}
   virtual void UpdateEventStatus(TEvent* event) {}
   virtual void UpdateDrawStructure(TDraw* draw);
-  virtual void CalculateRanking(TDraw* draw) {}
+  // The draw's standings (TDraw::DoCalculateRanking).
+  virtual void CalculateRanking(TDraw* draw);
   virtual void InvalidateDraw(TDraw* draw) {}
   // The result text of a match, part of the state text that decides an upload.
   virtual QString Score(const TMatch* match) { return {}; }
@@ -61,7 +62,7 @@ class TModelServices {
   // The side texts of a match without country, short name or seed (side 1 or 2).
   virtual QString MatchTeamText(const TMatch* match, int32_t side);
   // The entry line of a round robin has a ranking set by hand.
-  virtual bool HasManualRanking(const TMatch* entryLine) { return false; }
+  virtual bool HasManualRanking(const TMatch* entryLine);
   virtual bool LinkIsLinked(const TLink* link) { return false; }
   virtual bool LinkIsForwarded(const TLink* link) { return false; }
   virtual bool LinkIsCorrect(const TLink* link) { return false; }

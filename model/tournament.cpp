@@ -165,6 +165,10 @@ void TTournament::EntityDeleting(TEntity* entity) {
     MensInformation = nullptr;
   if (WomensInformation == entity)
     WomensInformation = nullptr;
+  // Final places outlive the positions they were taken from until the next calculation.
+  if (auto* entry = dynamic_cast<TEntry*>(entity))
+    for (TDraw* draw : Draws())
+      draw->DrawFinalPositionList.RemoveEntry(entry);
   if (OnEntityDeleting)
     OnEntityDeleting(entity);
 }

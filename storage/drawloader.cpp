@@ -181,8 +181,8 @@ void ReadMatch(TTournament& t, TDraw* draw, TMatch* m, const TMatchRow& r) {
   }
   m->SetPlanning(r.Planning);
   if (StoresManualRanking(*m)) {
-    m->AddRankingStats();
-    m->EntryStats()->ManualRanking = r.Ranking;
+    m->NeedEntryStats();
+    m->EntryStats()->FManualRanking = r.Ranking;
   }
   m->SetEntry(t.Entries().ItemByID(r.Entry));
   m->SetLink(t.Links().ItemByID(r.Link));

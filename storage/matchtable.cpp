@@ -73,7 +73,7 @@ QVariant MatchValue(const TMatch& m, const char* name) {
       {"vn", [](const TMatch& m) { return Reference(PlanningOf(m.LoserTo())); }},
       {"ranking",
        [](const TMatch& m) {
-         return StoresManualRanking(m) && m.EntryStats() ? QVariant(m.EntryStats()->ManualRanking)
+         return StoresManualRanking(m) && m.EntryStats() ? QVariant(m.EntryStats()->FManualRanking)
                                                          : QVariant();
        }},
       {"winner", [](const TMatch& m) { return QVariant(m.Winner()); }},
@@ -243,7 +243,7 @@ void TDM::SaveMatch(TMatch* match) {
   w.SetFieldReference("vn", PlanningOf(match->LoserTo()));
   // A match outside a draw has no entry line to rank.
   if (StoresManualRanking(*match) && match->EntryStats())
-    w.SetFieldInteger("ranking", match->EntryStats()->ManualRanking);
+    w.SetFieldInteger("ranking", match->EntryStats()->FManualRanking);
   w.SetFieldInteger("status", match->Status);
   w.SetFieldInteger("matchorder", match->matchOrder);
   w.SetFieldInteger("duration", match->Duration());

@@ -106,7 +106,7 @@ QStringList Dump(TTournament& t) {
             .arg(m->VideoStreaming())
             .arg(m->ResultOverride)
             .arg(m->Stage)
-            .arg(m->EntryStats() ? m->EntryStats()->ManualRanking : -99)
+            .arg(m->EntryStats() ? m->EntryStats()->FManualRanking : -99)
             .arg(scores);
   }
   for (TLink* l : t.Links())
@@ -220,7 +220,7 @@ TEST_F(DrawRoundTripTest, EveryDrawTypeReadsBackObjectByObject) {
     if (d->DrawType == 2) {
       TMatch* line = d->MatchByPlanning(2000);
       ASSERT_TRUE(line && line->EntryStats());
-      line->EntryStats()->ManualRanking = 3;
+      line->EntryStats()->FManualRanking = 3;
       line->Save();
     }
 
@@ -458,7 +458,7 @@ TEST_F(LoadDrawTest, RepairsAndColumnRulesOnReading) {
   // The manual standing of a round-robin entry line.
   TMatch* line = rr->MatchByPlanning(2000);
   ASSERT_TRUE(line->EntryStats());
-  EXPECT_EQ(line->EntryStats()->ManualRanking, 2);
+  EXPECT_EQ(line->EntryStats()->FManualRanking, 2);
   EXPECT_FALSE(ko->MatchByPlanning(4001)->EntryStats());
 }
 
@@ -468,7 +468,7 @@ TEST_F(LoadDrawTest, BulkWriterColumnSets) {
   TDraw* rr = MakeDraw(event, {2, 3}, "RR");
   TMatch* slot = ko->MatchByPlanning(2001);
   TMatch* line = rr->MatchByPlanning(1000);
-  line->EntryStats()->ManualRanking = 3;
+  line->EntryStats()->FManualRanking = 3;
   FDM->Connection().exec(
       QStringLiteral("UPDATE playermatch SET ranking = 9 WHERE id = %1").arg(slot->ID()).toStdString());
   TMatch* unsaved = FTournament.Matches().Add();
