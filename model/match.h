@@ -8,6 +8,7 @@
 #include "model/score.h"
 
 #include <QString>
+#include <QStringList>
 
 class TCourt;
 class TDraw;
@@ -195,6 +196,15 @@ class TMatch : public TEntity {
   int32_t SetsDifference() const;
   // The standings points of side 1, or of side 2 when `side2`.
   int32_t MatchPoints(bool side2) const;
+
+  // ---- draw document and federation status codes (matchxml.cpp) -------------------------
+  // The line under a draw position: the result, or the planned date, time and court (planned
+  // times only when shown and not after the limit date).
+  QString ScoreLine(bool showPlanned, TDateTime limitDate) const;
+  // Appends the MATCH element of the draw document; texts are escaped.
+  void DrawXML(QStringList& lines) const;
+  QString QORMatchStatus() const;
+  int32_t QORJuniorMatchStatus() const;
 
  private:
   void UnlinkFromDraw(TDraw* draw);
