@@ -4,6 +4,7 @@
 #include "model/link.h"
 #include "model/sportsetup.h"
 #include "tests/model/linkservicesfake.h"
+#include "tests/support/localepin.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
@@ -93,11 +94,12 @@ TEST_F(DrawXmlTest, GroupWithAwkwardNamesIsWellFormed) {
   const QString id = QString::number(group->ID());
   EXPECT_EQ(xml.first(),
             "  <DRAW ID=\"" + id +
-                "\" DRAWTYPE=\"2\" DRAWSIZE=\"3\" DRAWENDSIZE=\"0\" NAME=\"Pool &quot;A&quot; &amp; "
+                "\" DRAWTYPE=\"2\" DRAWSIZE=\"3\" DRAWENDSIZE=\"0\" NAME=\"MD - Pool &quot;A&quot; &amp; "
                 "&lt;B&gt;\" DRAWNAME=\"Pool &quot;A&quot; &amp; &lt;B&gt;\" COLUMNS=\"0\" "
                 "DOUBLES=\"-1\" PLAYOFF=\"0\" EVENT=\"" +
                 QString::number(event->ID()) + "\" STAGE=\"" + QString::number(stage->ID()) +
-                "\" POSITION=\"1\">");
+                "\" POSITION=\"1\">")
+      << xml.first().toStdString();
   const QStringList standings = xml.filter("STANDING");
   ASSERT_EQ(standings.size(), 4) << xml.join('\n').toStdString();
   EXPECT_EQ(standings[0],
@@ -117,7 +119,11 @@ TEST_F(DrawXmlTest, GroupWithAwkwardNamesIsWellFormed) {
                    "\" PLANNING=\"3000\" ENTRY=\"0\" LINK=\"Q - Q1\" COURT=\"\" PLAYTIME=\"\" ROUNDNR=\"0\" "
                    "ROUNDNAME=\"\" MATCHNR=\"0\">"))
       << xml.join('\n').toStdString();
-  EXPECT_EQ(xml.filter("<ENTRY ").size(), 2);
+  const QStringList entries = xml.filter("<ENTRY ");
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_TRUE(entries[0].contains("O&apos;Brien")) << entries[0].toStdString();
+  EXPECT_TRUE(entries[0].contains("A &amp; B")) << entries[0].toStdString();
+  EXPECT_TRUE(entries[1].contains("Smith") && entries[1].contains("Jones")) << entries[1].toStdString();
 }
 
 TEST_F(DrawXmlTest, KnockOutWritesNoStandingsAndSingles) {
