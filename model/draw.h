@@ -175,6 +175,15 @@ class TDraw : public TEntity {
   bool IsRankingUnique() const;
   TDrawFinalPositionList DrawFinalPositionList;
 
+  // ---- links, draw document and federation status codes (linklist.cpp, drawxml.cpp) -------
+  // Deletes every link of the draw, each time the first, until none is left.
+  void RemoveLinks();
+  void AsHTML(QStringList& html) const;
+  // "TP" nothing drawn yet, "C" every match decided, "IP" otherwise.
+  QString QORStatusCode() const;
+  // 1 not started, 2 in progress, 3 finished.
+  int32_t QORJuniorStatusCode() const;
+
   // ---- plain values -----------------------------------------------------------------------------
   QString Name;
   QString ForeignID;

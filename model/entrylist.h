@@ -27,4 +27,9 @@ class TEntryList : public TItemList<TEntry> {
   // By the position of each entry's event in the tournament's events.
   static int32_t CompareEventIndex(const TEntry* a, const TEntry* b);
   void SortEventOrder();
+
+  // ---- final places (eventfinalpositions.cpp) -------------------------------------------------
+  // By each entry's final-position record in a draw of the stage, first then last place;
+  // a pair in which either has no record compares equal and the exchange sort decides.
+  void SortDrawFinalPosition(const TStage* stage);
 };

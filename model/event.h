@@ -22,6 +22,7 @@ class TEntry;
 class TEventPart;
 class TEventPrizeMoney;
 class TEventScheduleBlock;
+class TEventSettings;
 class TEventSubMatch;
 class TLeague;
 class TLeagueScoringFormat;
@@ -101,6 +102,14 @@ class TEvent : public TEntity {
   void CheckLeagueType();
   // The EVENT element of the TV document; names and texts are escaped.
   void AsXML(QStringList& xml);
+
+  // ---- final places and match estimates (eventfinalpositions.cpp) --------------------------
+  // Recomputes the entries' final-place ranges and appends the placed entries to the list
+  // (not cleared first: one list may collect several events). Saves nothing.
+  void CalculateFinalPositions(TEntryList& entryList);
+  // The four match counts and the duration from the draw-wizard settings; with none only
+  // the counts are cleared. Raises EIntOverflow when a count leaves 32 bits.
+  void CalculateMatches(const TEventSettings* eventSettings);
 
   // ---- eligibility (age, gender, level) ---------------------------------------------------
   TDateTime MaxDOB() const;

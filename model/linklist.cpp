@@ -3,6 +3,7 @@
 #include "model/draw.h"
 #include "model/exchangesort.h"
 #include "model/link.h"
+#include "model/match.h"
 #include "model/textcompare.h"
 
 #include <cstdlib>
@@ -25,4 +26,9 @@ void TLinkList::SortPosition() {
     const QString nameB = b->SourceDraw() ? b->SourceDraw()->Name : QString();
     return CompareTextAZ(nameA, nameB);
   });
+}
+
+void TDraw::RemoveLinks() {
+  while (!Links().IsEmpty())
+    Links().First()->Delete();
 }

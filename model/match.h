@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <QStringList>
 
 class TCourt;
 class TDraw;
@@ -234,12 +235,23 @@ class TMatch : public TEntity {
   QString Team2(bool showCountry, bool shortName, bool showSeed) const;
   void PossibleTeam1(QString& team1, QString& team2) const;
   void PossibleTeam2(QString& team1, QString& team2) const;
+  // One standings figure of an entry line by its column id; empty without a record.
+  QString StandingValue(int32_t statId) const;
 
   // ---- standings of round robins (standings.cpp) ------------------------------------------
   // The standings record of an entry line; none until the line is first ranked.
   TEntryStats* EntryStats() const { return FEntryStats.get(); }
   // The record, created when the line has none yet.
   TEntryStats& NeedEntryStats();
+
+  // ---- draw document and federation status codes (matchxml.cpp) -------------------------
+  // The line under a draw position: the result, or the planned date, time and court (planned
+  // times only when shown and not after the limit date).
+  QString ScoreLine(bool showPlanned, TDateTime limitDate) const;
+  // Appends the MATCH element of the draw document; texts are escaped.
+  void DrawXML(QStringList& lines) const;
+  QString QORMatchStatus() const;
+  int32_t QORJuniorMatchStatus() const;
 
  private:
   void UnlinkFromDraw(TDraw* draw);

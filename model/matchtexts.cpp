@@ -221,3 +221,10 @@ void TMatch::PossibleTeam1(QString& team1, QString& team2) const {
 void TMatch::PossibleTeam2(QString& team1, QString& team2) const {
   PossibleTeams(this, 2, team1, team2);
 }
+
+QString TMatch::StandingValue(int32_t statId) const {
+  if (!FEntryStats)
+    return {};
+  const TTournament* tournament = Tournament();
+  return StandingValueText(*FEntryStats, statId, tournament ? tournament->PointsType : 0, StandingNames(FEntry));
+}

@@ -36,62 +36,62 @@ QString StandingValueText(const Stats& stats, int32_t statId, int32_t pointsType
   auto ratio = [&](double value) { return value == 999999 ? QStringLiteral("Max") : fixed(value, 3); };
   switch (statId) {
     case 0:
-      return number(stats.Ranking());
+      return number(stats.GetRanking());
     case 1:
       return names;
     case 2:
-      return (stats.PenaltyPoints != 0 ? QStringLiteral("*") : QString()) + number(stats.MatchPoints);
+      return (stats.FPenaltyPoints != 0 ? QStringLiteral("*") : QString()) + number(stats.FMatchPoints);
     case 3:
-      return number(stats.NumPlayed);
+      return number(stats.FNumPlayed);
     case 4:
-      return number(stats.MatchesWon);
+      return number(stats.FMatchesWon);
     case 5:
-      return number(stats.MatchesDraw);
+      return number(stats.FMatchesDraw);
     case 6:
-      return number(stats.MatchesLost);
+      return number(stats.FMatchesLost);
     case 7:
-      return number(pointsType == 2 ? stats.PartijPuntenVoor : stats.SetsFor);
+      return number(pointsType == 2 ? stats.FPartijPuntenVoor : stats.FSetsFor);
     case 8:
-      return number(pointsType == 2 ? stats.PartijPuntenTegen : stats.SetsAgainst);
+      return number(pointsType == 2 ? stats.FPartijPuntenTegen : stats.FSetsAgainst);
     case 9:
     case 15:
-      return number(stats.GamesFor);
+      return number(stats.FGamesFor);
     case 10:
     case 16:
-      return number(stats.GamesAgainst);
+      return number(stats.FGamesAgainst);
     case 11:
-      return number(stats.SetSaldo);
+      return number(stats.FSetSaldo);
     case 12:
-      return number(stats.GameSaldo);
+      return number(stats.FGameSaldo);
     case 13:
-      return ratio(stats.SetRatio);
+      return ratio(stats.FSetRatio);
     case 14:
-      return ratio(stats.GameRatio);
+      return ratio(stats.FGameRatio);
     case 17:
-      return number(stats.TeamSetsFor);
+      return number(stats.FTeamSetsFor);
     case 18:
-      return number(stats.TeamSetsAgainst);
+      return number(stats.FTeamSetsAgainst);
     case 19:
-      return number(stats.TeamGamesFor);
+      return number(stats.FTeamGamesFor);
     case 20:
-      return number(stats.TeamGamesAgainst);
+      return number(stats.FTeamGamesAgainst);
     case 21:
-      return fixed(stats.SetPercentage * 100, 2);
+      return fixed(stats.FSetPercentage * 100, 2);
     case 22:
-      return fixed(stats.GamePercentage * 100, 2);
+      return fixed(stats.FGamePercentage * 100, 2);
     case 23:
-      return number(stats.BHZ);
+      return number(stats.FBHZ);
     case 24:
-      return fixed(stats.MatchPercentage * 100, 2);
+      return fixed(stats.FMatchPercentage * 100, 2);
     case 51:
-      return pair(stats.SetsFor, stats.SetsAgainst);
+      return pair(stats.FSetsFor, stats.FSetsAgainst);
     case 52:
     case 53:
-      return pair(stats.GamesFor, stats.GamesAgainst);
+      return pair(stats.FGamesFor, stats.FGamesAgainst);
     case 54:
-      return pair(stats.TeamSetsFor, stats.TeamSetsAgainst);
+      return pair(stats.FTeamSetsFor, stats.FTeamSetsAgainst);
     case 55:
-      return pair(stats.TeamGamesFor, stats.TeamGamesAgainst);
+      return pair(stats.FTeamGamesFor, stats.FTeamGamesAgainst);
     default:
       return {};
   }

@@ -2,6 +2,9 @@
 
 #include "model/draw.h"
 #include "model/entrystats.h"
+#include "model/drawxml.h"
+#include "model/entry.h"
+#include "model/link.h"
 #include "model/match.h"
 #include "model/matchlist.h"
 #include "model/player.h"
@@ -45,4 +48,91 @@ void TModelServices::CalculateRanking(TDraw* draw) {
 
 bool TModelServices::HasManualRanking(const TMatch* entryLine) {
   return entryLine && entryLine->EntryStats() && entryLine->EntryStats()->FManualRanking != 0;
+}
+
+// ---- links, event final places and the draw document ----------------------------------------
+
+bool TModelServices::LinkIsLinked(const TLink* link) {
+  return link && link->Linked();
+}
+
+bool TModelServices::LinkIsForwarded(const TLink* link) {
+  return link && link->Forwarded();
+}
+
+bool TModelServices::LinkIsCorrect(const TLink* link) {
+  return link && link->IsCorrect();
+}
+
+void TModelServices::DrawAsXML(TDraw* draw, QStringList& xml) {
+  if (draw)
+    WriteDrawXML(*draw, xml);
+}
+
+void TModelServices::EntryMatchesToPlay(const TEntry* entry, TMatchList& list, bool includeFinished,
+                                        bool includeNotScheduled) {
+  if (!entry)
+    return;
+  auto add = [&](TMatch* match) {
+    if (match && match->IsMatch() && (includeFinished || !match->Winner()) && !list.Contains(match))
+      list.Add(match);
+  };
+  for (TMatch* position : entry->Matches()) {
+    if (position->Draw() && position->Draw()->IsRoundRobin()) {
+      TMatchList group;
+      position->GetPouleMatches(group);
+      for (TMatch* match : group)
+        add(match);
+    } else {
+      add(position->WinnerTo());
+    }
+  }
+}
+
+// ---- what links, final places and the draw document read of the other parts -------------------
+
+TMatch* TModelServices::LinkSourceMatch(const TLink* link) { return link ? link->SourceMatch() : nullptr; }
+
+bool TModelServices::LinkIsLaterStage(const TLink* link, const TMatch* position) {
+  return link && link->IsLaterStage(position);
+}
+
+void TModelServices::CalculateDrawFinalPositions(TDraw* draw) {
+  if (draw)
+    draw->CalculateFinalPositions();
+}
+
+int32_t TModelServices::DrawMaxPosition(TDraw* draw) { return draw ? draw->MaxPosition() : 0; }
+
+void TModelServices::DrawFinalPositionEntries(const TDraw* draw, TEntryList& entries) {
+  if (!draw)
+    return;
+  for (int32_t i = 0; i < draw->DrawFinalPositionList.Count(); ++i)
+    entries.Add(draw->DrawFinalPositionList[i]->Entry);
+}
+
+bool TModelServices::DrawFinalPosition(const TDraw* draw, const TEntry* entry, int32_t& position1,
+                                       int32_t& position2) {
+  const TDrawFinalPosition* record = draw ? draw->DrawFinalPositionList.FindEntry(entry) : nullptr;
+  if (!record)
+    return false;
+  position1 = record->Position1;
+  position2 = record->Position2;
+  return true;
+}
+
+bool TModelServices::LineStandings(const TMatch* line, int32_t& ranking, int32_t& numPlayed, int32_t& matchPoints,
+                                   int32_t& bhz) {
+  const TEntryStats* stats = line ? line->EntryStats() : nullptr;
+  if (!stats)
+    return false;
+  ranking = stats->GetRanking();
+  numPlayed = stats->FNumPlayed;
+  matchPoints = stats->FMatchPoints;
+  bhz = stats->FBHZ;
+  return true;
+}
+
+QString TModelServices::StandingValue(const TMatch* line, int32_t statId) {
+  return line ? line->StandingValue(statId) : QString();
 }

@@ -9,6 +9,7 @@
 class TDraw;
 class TDrawFormat;
 class TEntry;
+class TEntryList;
 class TEvent;
 class TEventPart;
 class TLink;
@@ -49,7 +50,7 @@ class TModelServices {
   }
   virtual int32_t EntryMatchesPlayedExclWalkovers(const TEntry* entry) { return 0; }
   // The lines of the DRAW element of the draw document.
-  virtual void DrawAsXML(TDraw* draw, QStringList& xml) {}
+  virtual void DrawAsXML(TDraw* draw, QStringList& xml);
   // Players by doubles or singles rating, and by their ranking in an event.
   virtual void SortPlayersByRating(TPlayerList& players, bool doubles);
   virtual void SortPlayersByEventRanking(TPlayerList& players, TEvent* event);
@@ -63,16 +64,40 @@ class TModelServices {
   virtual QString MatchTeamText(const TMatch* match, int32_t side);
   // The entry line of a round robin has a ranking set by hand.
   virtual bool HasManualRanking(const TMatch* entryLine);
-  virtual bool LinkIsLinked(const TLink* link) { return false; }
-  virtual bool LinkIsForwarded(const TLink* link) { return false; }
-  virtual bool LinkIsCorrect(const TLink* link) { return false; }
+  virtual bool LinkIsLinked(const TLink* link);
+  virtual bool LinkIsForwarded(const TLink* link);
+  virtual bool LinkIsCorrect(const TLink* link);
   // Orders a match list by round (the first round first).
   virtual void SortMatchesByRound(TMatchList& matches);
 
   // ---- what winner processing and draw navigation ask of links and stage entries ------------
   // The position of the source draw whose occupant the link brings; none when not known.
-  virtual TMatch* LinkSourceMatch(const TLink* link) { return nullptr; }
+  virtual TMatch* LinkSourceMatch(const TLink* link);
   // The link feeds `position` from a stage that is played before it.
-  virtual bool LinkIsLaterStage(const TLink* link, const TMatch* position) { return false; }
+  virtual bool LinkIsLaterStage(const TLink* link, const TMatch* position);
   virtual bool EntryIsPlacedInStage(const TEntry* entry, const TStage* stage) { return false; }
+
+  // ---- links, event final places and the draw document ------------------------------------
+  // The draw's own final-position records, rebuilt; the last place the draw can give.
+  virtual void CalculateDrawFinalPositions(TDraw* draw);
+  virtual int32_t DrawMaxPosition(TDraw* draw);
+  // The entries of the draw's final-position records, in record order.
+  virtual void DrawFinalPositionEntries(const TDraw* draw, TEntryList& entries);
+  // The entry's final-position record in the draw; false without one.
+  virtual bool DrawFinalPosition(const TDraw* draw, const TEntry* entry, int32_t& position1,
+                                 int32_t& position2);
+  // The standings record of an entry line (its Ranking includes the draw's Position); false
+  // when the line has none.
+  virtual bool LineStandings(const TMatch* line, int32_t& ranking, int32_t& numPlayed, int32_t& matchPoints,
+                             int32_t& bhz);
+  // The value of one statistics column for an entry line.
+  virtual QString StandingValue(const TMatch* line, int32_t statId);
+  // The matches the entry has played or may still play. Until the entry's own rule is
+  // installed: the real matches its positions lead to and, in a round robin, its group's.
+  virtual void EntryMatchesToPlay(const TEntry* entry, TMatchList& list, bool includeFinished,
+                                  bool includeNotScheduled);
+  // The last scheduled order-of-play item of the match: its number and its court's name.
+  virtual bool LastScheduledOrderOfPlayItem(const TMatch* match, int32_t& number, QString& courtName) {
+    return false;
+  }
 };

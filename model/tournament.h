@@ -403,6 +403,8 @@ class TTournament {
   TTournamentValueEvent OnTournamentValueChanged;
   TDrawTemplateEvent OnReadDrawTemplate;
   TNotifyEvent OnChangeSport;
+  // ---- links between draws: a Yes/No question; true only for Yes (none installed: No) ----
+  std::function<bool(const QString& question)> OnConfirm;
 
   // ---- hooks: upload -------------------------------------------------------------------------
   TMatchEvent OnUploadMatch;

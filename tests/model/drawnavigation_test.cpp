@@ -4,6 +4,7 @@
 #include "model/drawstructure.h"
 #include "model/entry.h"
 #include "model/match.h"
+#include "model/entrystats.h"
 #include "model/matchtexts.h"
 #include "model/modelservices.h"
 #include "model/player.h"
@@ -157,19 +158,20 @@ TEST(MatchTexts, TeamTexts) {
   EXPECT_EQ(first->MatchNrStr(), QString());
 }
 
-struct TFakeStats {
-  int32_t Ranking() const { return 2; }
-  int32_t MatchPoints = 4, PenaltyPoints = 1, NumPlayed = 3, MatchesWon = 2, MatchesDraw = 0, MatchesLost = 1;
-  int32_t SetsFor = 5, SetsAgainst = 3, PartijPuntenVoor = 11, PartijPuntenTegen = 9;
-  int32_t GamesFor = 40, GamesAgainst = 31, SetSaldo = 2, GameSaldo = 9;
-  double SetRatio = 999999, GameRatio = 1.2903;
-  int32_t TeamSetsFor = 0, TeamSetsAgainst = 0, TeamGamesFor = 0, TeamGamesAgainst = 0, BHZ = 7;
-  double SetPercentage = 0.625, GamePercentage = 0.5634, MatchPercentage = 2.0 / 3;
-};
+TEntryStats Stats() {
+  TEntryStats s;
+  s.FCalcRanking = 2;
+  s.FMatchPoints = 4, s.FPenaltyPoints = 1, s.FNumPlayed = 3, s.FMatchesWon = 2, s.FMatchesDraw = 0;
+  s.FMatchesLost = 1, s.FSetsFor = 5, s.FSetsAgainst = 3, s.FPartijPuntenVoor = 11, s.FPartijPuntenTegen = 9;
+  s.FGamesFor = 40, s.FGamesAgainst = 31, s.FSetSaldo = 2, s.FGameSaldo = 9;
+  s.FSetRatio = 999999, s.FGameRatio = 1.2903, s.FBHZ = 7;
+  s.FSetPercentage = 0.625, s.FGamePercentage = 0.5634, s.FMatchPercentage = 2.0 / 3;
+  return s;
+}
 
 TEST(MatchTexts, StandingValues) {
   QLocale::setDefault(QLocale::c());
-  const TFakeStats stats;
+  const TEntryStats stats = Stats();
   struct Case {
     int32_t statId, pointsType;
     const char* text;
