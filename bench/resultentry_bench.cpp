@@ -62,12 +62,11 @@ void BM_ResultEntry(benchmark::State& state) {
     match->Save();
     decided.push_back(match);
   }
-  state.PauseTiming();
+  // Outside the timed loop: the next run starts from the same tournament.
   for (TMatch* m : decided) {
     m->SetWinner(0);
     m->Save();
   }
-  state.ResumeTiming();
   state.counters["positions"] = grown.Generator->MatchPositions();
   state.counters["finished"] = t.FinishedMatches().Count();
   state.counters["unscheduled"] = t.UnscheduledMatches().Count();

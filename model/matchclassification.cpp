@@ -60,6 +60,12 @@ void TakeOff(TMatchList& list, const TMatch* match) {
     list.RemoveAll(match);
 }
 
+// The match stands where its keys put it: found by binary search and before its successor.
+bool InPlace(const TMatchList& list, const TMatch* match) {
+  const int32_t index = list.SortedIndexOf(match);
+  return index >= 0 && (index + 1 == list.Count() || list.CompareBySort(match, list[index + 1]) < 0);
+}
+
 void Announce(const TTournament& t, uint8_t changedMain) {
   if (!t.OnUpdateMatchList)
     return;
@@ -109,32 +115,42 @@ void TTournament::FileMatch(TMatch* match) {
   if (!match)
     return;
   const TClassLists lists = ListsOf(*this);
-  const TLocation* location = match->CalcLocation();
-  uint8_t changed = 0;
-  auto filed = FFiledLists.find(match);
-  if (filed != FFiledLists.end()) {
-    for (int32_t cls = 0; cls < kClasses; ++cls) {
-      if (filed->second & MainBit(cls)) {
-        TakeOff(*lists.Main[cls], match);
-        changed |= MainBit(cls);
-      }
-      if (filed->second & TwinBit(cls))
-        TakeOff(*lists.Twin[cls], match);
-    }
-    FFiledLists.erase(filed);
-  }
   const int32_t cls = ClassOf(match);
+  uint8_t wanted = 0;
   if (cls != mcNone) {
-    uint8_t bits = MainBit(cls);
-    lists.Main[cls]->AddSorted(match);
-    if (PassesLocationAndCourt(*this, match, location)) {
-      lists.Twin[cls]->AddSorted(match);
-      bits |= TwinBit(cls);
-    }
-    FFiledLists[match] = bits;
-    changed |= MainBit(cls);
+    wanted = MainBit(cls);
+    if (PassesLocationAndCourt(*this, match, match->CalcLocation()))
+      wanted |= TwinBit(cls);
   }
-  Announce(*this, changed);
+  auto filed = FFiledLists.find(match);
+  const uint8_t was = filed == FFiledLists.end() ? 0 : filed->second;
+  // Taking a match off and putting it back where it was leaves the list as it is: a match
+  // that stays in a list at its place is not moved at all.
+  uint8_t kept = 0;
+  for (int32_t k = 0; k < kClasses; ++k) {
+    for (bool twin : {false, true}) {
+      const uint8_t bit = twin ? TwinBit(k) : MainBit(k);
+      if (!(was & bit))
+        continue;
+      TMatchList& list = twin ? *lists.Twin[k] : *lists.Main[k];
+      if (wanted & bit && InPlace(list, match))
+        kept |= bit;
+      else
+        TakeOff(list, match);
+    }
+  }
+  for (int32_t k = 0; k < kClasses; ++k) {
+    if (wanted & MainBit(k) & ~kept)
+      lists.Main[k]->AddSorted(match);
+    if (wanted & TwinBit(k) & ~kept)
+      lists.Twin[k]->AddSorted(match);
+  }
+  if (wanted)
+    FFiledLists[match] = wanted;
+  else if (filed != FFiledLists.end())
+    FFiledLists.erase(filed);
+  const uint8_t mainBits = MainBit(0) | MainBit(1) | MainBit(2);
+  Announce(*this, static_cast<uint8_t>((was | wanted) & mainBits));
 }
 
 void TTournament::FileMatches(const TMatchList& matches) {
