@@ -9,6 +9,10 @@
 #include "model/matchlist.h"
 #include "model/player.h"
 #include "model/playerlist.h"
+#include "model/tournament.h"
+
+#include <algorithm>
+
 
 // Until the match lists' round order is installed: by round number, list order kept.
 void TModelServices::SortMatchesByRound(TMatchList& matches) {
@@ -135,4 +139,11 @@ bool TModelServices::LineStandings(const TMatch* line, int32_t& ranking, int32_t
 
 QString TModelServices::StandingValue(const TMatch* line, int32_t statId) {
   return line ? line->StandingValue(statId) : QString();
+
+void TModelServices::ClassifyMatch(TTournament& tournament, TMatch* match) {
+  tournament.FileMatch(match);
+}
+
+void TModelServices::ClassifyMatches(TTournament& tournament, const TMatchList& matches) {
+  tournament.FileMatches(matches);
 }

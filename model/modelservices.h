@@ -31,9 +31,9 @@ class TModelServices {
 
   // Files one match into the scheduled, unscheduled or finished lists (the batch deferral
   // is the root's, not this).
-  virtual void ClassifyMatch(TTournament& tournament, TMatch* match) {}
+  virtual void ClassifyMatch(TTournament& tournament, TMatch* match);
   // Files every match of the list in one pass.
-  virtual void ClassifyMatches(TTournament& tournament, const TMatchList& matches) {}
+  virtual void ClassifyMatches(TTournament& tournament, const TMatchList& matches);
   virtual void UpdateEventStatus(TEvent* event) {}
   virtual void UpdateDrawStructure(TDraw* draw);
   // The draw's standings (TDraw::DoCalculateRanking).
@@ -100,4 +100,10 @@ class TModelServices {
   virtual bool LastScheduledOrderOfPlayItem(const TMatch* match, int32_t& number, QString& courtName) {
     return false;
   }
+
+  // ---- match lists (order-of-play cells and previous-week players come later) ---------------
+  // The planning number of the match's last scheduled order-of-play cell; 0 when none.
+  virtual int32_t LastOrderOfPlayPlanning(const TMatch* match) { return 0; }
+  // How many of the match's potential players play a tournament in the previous week.
+  virtual int32_t NumPlayersPreviouwWeek(const TMatch* match) { return 0; }
 };

@@ -19,32 +19,6 @@ bool IsRoundRobinType(int32_t type) {
   return type == 2 || type == 4 || type == 8 || type == 9 || type == 12 || type == 13;
 }
 
-int32_t Sign(int64_t value) {
-  return value < 0 ? -1 : value > 0 ? 1 : 0;
-}
-
-// The last step of every order: planning, then identifier, so equal keys never leave the
-// order to the sorting algorithm.
-int32_t TotalTieBreak(const TMatch* a, const TMatch* b) {
-  if (int32_t key = Sign(int64_t{a->Planning()} - b->Planning()))
-    return key;
-  return Sign(int64_t{a->ID()} - b->ID());
-}
-
-template <class Compare>
-void SortList(TMatchList& list, bool ascending, Compare compare) {
-  std::stable_sort(list.Data().begin(), list.Data().end(), [&](const TMatch* a, const TMatch* b) {
-    const int32_t key = compare(a, b);
-    return ascending ? key < 0 : key > 0;
-  });
-}
-
-int32_t CompassRank(int32_t planning) {
-  static constexpr int32_t kRanks[] = {0, 1, 3, 6, 2, 4, 5, 7};
-  const int32_t part = planning / 100000;
-  return part >= 0 && part <= 7 ? kRanks[part] : 0;
-}
-
 QString Fmt(const TStringEntry& entry, int32_t a) {
   return QString::asprintf(qPrintable(LoadStr(entry)), a);
 }
@@ -132,70 +106,34 @@ TMatch* ReverseMatchOf(const TMatch* match) {
   return draw->MatchByPlanning(opponent * 1000 + cycleBase + row);
 }
 
+namespace {
+// The list's own orders, run once in the given direction.
+void SortDirected(TMatchList& list, bool ascending, void (TMatchList::*sort)()) {
+  const bool previous = list.SortAscending;
+  list.SortAscending = ascending;
+  (list.*sort)();
+  list.SortAscending = previous;
+}
+}  // namespace
+
 void SortRoundNr(TMatchList& list, bool ascending) {
-  SortList(list, ascending, [](const TMatch* a, const TMatch* b) {
-    const TDraw* draw = a->Draw();
-    int32_t key = Sign(a->MatchDrawType() - b->MatchDrawType());
-    if (!key && draw && draw->DrawType == 5)
-      key = Sign(CompassRank(a->Planning()) - CompassRank(b->Planning()));
-    if (!key && draw && draw->IsElimination())
-      key = Sign(a->Planning() / 10000 - b->Planning() / 10000);
-    if (!key)
-      key = Sign(int64_t{a->RoundNr} - b->RoundNr);
-    if (!key)
-      key = Sign(int64_t{a->matchNr} - b->matchNr);
-    return key ? key : TotalTieBreak(a, b);
-  });
+  SortDirected(list, ascending, &TMatchList::SortRoundNr);
 }
 
 void SortInitMatchNr(TMatchList& list, bool ascending) {
-  SortList(list, ascending, [](const TMatch* a, const TMatch* b) {
-    const TDraw* draw = a->Draw();
-    int32_t key = 0;
-    if (draw && draw->DrawType == 5)
-      key = Sign(CompassRank(a->Planning()) - CompassRank(b->Planning()));
-    if (!key && draw && draw->IsElimination())
-      key = Sign(a->Planning() / 10000 - b->Planning() / 10000);
-    if (!key)
-      key = Sign(int64_t{a->RoundNr} - b->RoundNr);
-    if (!key)  // higher section first
-      key = -Sign(a->Planning() / 100000 - b->Planning() / 100000);
-    if (!key)
-      key = Sign(int64_t{a->matchNr} - b->matchNr);
-    return key ? key : TotalTieBreak(a, b);
-  });
+  SortDirected(list, ascending, &TMatchList::SortInitMatchNr);
 }
 
 void SortPlanning(TMatchList& list, bool ascending) {
-  SortList(list, ascending, [](const TMatch* a, const TMatch* b) {
-    if (int32_t key = Sign(int64_t{b->Planning()} - a->Planning()))
-      return key;
-    return Sign(int64_t{a->ID()} - b->ID());
-  });
+  SortDirected(list, ascending, &TMatchList::SortPlanning);
 }
 
 void SortTime(TMatchList& list, bool ascending) {
-  SortList(list, ascending, [](const TMatch* a, const TMatch* b) {
-    if (int32_t key = CompareDateTimeEndOfDay(a->PlayTime(), b->PlayTime()))
-      return key;
-    const TTournament* tournament = a->Tournament();
-    const int32_t courtA = a->Court() && tournament ? tournament->Courts().IndexOf(a->Court()) : -1;
-    const int32_t courtB = b->Court() && tournament ? tournament->Courts().IndexOf(b->Court()) : -1;
-    if (courtA >= 0 && courtB >= 0 && courtA != courtB)
-      return Sign(courtA - courtB);
-    if ((courtA >= 0) != (courtB >= 0))
-      return courtA >= 0 ? -1 : 1;
-    return Sign(int64_t{a->ID()} - b->ID());
-  });
+  SortDirected(list, ascending, &TMatchList::SortTime);
 }
 
 TMatch* ItemByDrawPlanning(const TMatchList& list, int32_t drawId, int32_t planning) {
-  if (planning == 0)
-    return nullptr;
-  for (TMatch* match : list)
-    if (match->Planning() == planning && match->Draw() && match->Draw()->ID() == drawId)
-      return match;
-  return nullptr;
+  return list.ItemByDrawPlanning(drawId, planning);
 }
 
 void TDraw::InitRoundNrs() {
@@ -482,9 +420,9 @@ void TDraw::InitMatchNrs() {
           number(m);
   } else {
     if (DrawType == 15)
-      SortRoundNr(FMatches);
+      FMatches.SortRoundNr();
     else
-      SortInitMatchNr(FMatches);
+      FMatches.SortInitMatchNr();
     for (TMatch* m : FMatches)
       number(m);
   }

@@ -38,7 +38,7 @@ inline constexpr int32_t rnQuarterFinal = 10103;
 // outside round robins or when the draw lacks it.
 TMatch* ReverseMatchOf(const TMatch* match);
 
-// ---- match-list orders; each ends in a total order (planning, then identifier) --------------
+// ---- forwards to the match list's own orders, in the given direction ----------------------
 void SortRoundNr(TMatchList& list, bool ascending = true);
 void SortInitMatchNr(TMatchList& list, bool ascending = true);
 // Planning descending (earliest round first), then identifier.

@@ -53,6 +53,7 @@ void TTournament::Clear() {
     list->Clear();
   FPlayersList->Clear();
   FTeamsList->Clear();
+  FFiledLists.clear();
   FLocationFilter = nullptr;
   FCourtFilter = nullptr;
   FDrawFilter = nullptr;
@@ -153,6 +154,7 @@ void TTournament::ClassifyMatches(const TMatchList& matches) {
 }
 
 void TTournament::EntityDeleting(TEntity* entity) {
+  FFiledLists.erase(entity);
   if (FLocationFilter == entity)
     FLocationFilter = nullptr;
   if (FCourtFilter == entity)

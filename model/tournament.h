@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 class QObject;
 template <class T>
@@ -273,16 +274,11 @@ class TTournament {
   TDraw* DrawFilter() const {
     return FDrawFilter;
   }
-  // Store only; the match-list filtering rebuilds the filtered lists.
-  void SetLocationFilter(TLocation* value) {
-    FLocationFilter = value;
-  }
-  void SetCourtFilter(TCourt* value) {
-    FCourtFilter = value;
-  }
-  void SetDrawFilter(TDraw* value) {
-    FDrawFilter = value;
-  }
+  // A changed location or court filter rebuilds the filtered lists; the draw filter
+  // rebuilds them on every set.
+  void SetLocationFilter(TLocation* value);
+  void SetCourtFilter(TCourt* value);
+  void SetDrawFilter(TDraw* value);
 
   // References into TournamentInformations, valid until the next Clear.
   TTournamentInformation* TournamentInformation = nullptr;
@@ -412,6 +408,23 @@ class TTournament {
   TEntityEvent<TCourt> OnUploadCourt;
   TEntityEvent<TLocation> OnUploadLocation;
 
+  // ---- match classification and match queries (matchclassification.cpp) -----------------
+  // Rebuilds the scheduled, unscheduled and finished lists and their filtered twins.
+  void ClassifyAllMatches();
+  void RefilterMatchLists();
+  // Files one match now (ClassifyMatch defers to the batch): off every list it is on, then
+  // into its class's list at its place, so no list is sorted again as a whole.
+  void FileMatch(TMatch* match);
+  // Files the matches of the list in one pass, then sorts each changed list.
+  void FileMatches(const TMatchList& matches);
+  void SetBalanceHomeAway(bool value);
+  // Each empties the list first and fills it as its name says.
+  void GetNotScheduleMatches(TMatchList& list) const;
+  void GetMatchesPerDay(const TTournamentDay* day, TMatchList& list) const;
+  void GetMatchesPerEvent(const TEvent* event, TMatchList& list) const;
+  void GetMatchesPerLocation(const TLocation* location, TMatchList& list) const;
+  void MakePressOverview(TMatchList& list) const;
+
  private:
   void NotifyValueChanged(int32_t valueId);
 
@@ -436,4 +449,6 @@ class TTournament {
   TLocation* FLocationFilter = nullptr;
   TCourt* FCourtFilter = nullptr;
   TDraw* FDrawFilter = nullptr;
+  // Match classification: which of the six derived lists each match was filed into.
+  std::unordered_map<const TEntity*, uint8_t> FFiledLists;
 };

@@ -1,0 +1,227 @@
+#include "model/alltournamentkinds.h"
+#include "model/bulkchange.h"
+#include "model/classifybatch.h"
+#include "model/matchlist.h"
+#include "tests/support/largetournament.h"
+#include "tests/support/recordingsink.h"
+#include "tests/support/tournamentbuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTime>
+#include <random>
+
+namespace {
+
+TDateTime At(int day, int hour) {
+  return FromQDateTime(QDateTime(QDate(2025, 6, day), QTime(hour, 0)));
+}
+
+struct TClassifyFixture : ::testing::Test {
+  TTournament t;
+  TRecordingSink sink{t};
+  TTournamentBuilder b{t};
+  TDraw* draw = nullptr;
+  std::vector<TMatchList*> updates;
+
+  TClassifyFixture() {
+    draw = b.KnockOut(b.Event(), 8);
+    b.AssignIDs();
+    t.OnUpdateMatchList = [this](TMatchList* list) { updates.push_back(list); };
+  }
+  TMatch* At(int32_t planning) const { return draw->MatchByPlanning(planning); }
+  // Which of the three lists hold the match, and whether each twin agrees.
+  std::string Where(const TMatch* m) const {
+    std::string where;
+    if (t.FinishedMatches().Contains(m))
+      where += "F";
+    if (t.ScheduledMatches().Contains(m))
+      where += "S";
+    if (t.UnscheduledMatches().Contains(m))
+      where += "U";
+    if (t.FilteredFinishedMatches().Contains(m))
+      where += "f";
+    if (t.FilteredScheduledMatches().Contains(m))
+      where += "s";
+    if (t.FilteredUnscheduledMatches().Contains(m))
+      where += "u";
+    return where;
+  }
+};
+
+TEST_F(TClassifyFixture, EachRealPlayableMatchIsInTheListOfItsClass) {
+  TMatch* m = At(3001);  // first round: both lines hold entries
+  struct TCase {
+    const char* Name;
+    TDateTime Time;
+    int32_t Winner, ScoreStatus;
+    const char* Where;
+  } const cases[] = {
+      {"not planned", 0, 0, 0, "Uu"},
+      {"planned", ::At(3, 10), 0, 0, "Ss"},
+      {"planned and decided", ::At(3, 10), 2, 0, "Ff"},
+      {"abandoned without winner", ::At(3, 10), 0, 5, "Ff"},
+      {"back to not planned", 0, 0, 0, "Uu"},
+  };
+  for (const TCase& c : cases) {
+    m->SetPlayTime(c.Time);
+    m->SetWinner(c.Winner);
+    m->SetScoreStatus(c.ScoreStatus);
+    m->Save();
+    EXPECT_EQ(Where(m), c.Where) << c.Name;
+  }
+  // A line is in no list; a match that loses a participant to a bye leaves all six.
+  EXPECT_EQ(Where(At(4001)), "");
+  At(4002)->SetEntry(nullptr);
+  m->Save();
+  EXPECT_EQ(Where(m), "");
+  t.ClassifyAllMatches();
+  EXPECT_EQ(Where(m), "");
+}
+
+TEST_F(TClassifyFixture, OneSaveFilesTheMatchAndReportsTheListsInFixedOrder) {
+  t.ClassifyAllMatches();
+  EXPECT_EQ(updates,
+            (std::vector<TMatchList*>{&t.FinishedMatches(), &t.ScheduledMatches(), &t.UnscheduledMatches(),
+                                      &t.FinishedMatches(), &t.ScheduledMatches(), &t.UnscheduledMatches()}));
+  updates.clear();
+  TMatch* m = At(3002);
+  m->SetWinner(1);
+  m->Save();
+  // Left unscheduled, joined finished; then each node it feeds (2001, 1001) is filed again
+  // in its own list, one report per filing.
+  EXPECT_EQ(updates, (std::vector<TMatchList*>{&t.FinishedMatches(), &t.UnscheduledMatches(),
+                                               &t.UnscheduledMatches(), &t.UnscheduledMatches()}));
+  EXPECT_EQ(Where(m), "Ff");
+}
+
+TEST_F(TClassifyFixture, InsideABatchNothingMovesUntilTheCommitFilesEachMatchOnce) {
+  t.ClassifyAllMatches();
+  updates.clear();
+  TMatch* m = At(3003);
+  {
+    TBulkChange change(t, TBulkChange::ClassifyMatches);
+    m->SetPlayTime(::At(3, 9));
+    m->Save();
+    m->SetPlayTime(::At(3, 11));
+    m->Save();
+    EXPECT_EQ(Where(m), "Uu");
+    EXPECT_TRUE(updates.empty());
+    change.Commit();
+  }
+  EXPECT_EQ(Where(m), "Ss");
+  EXPECT_EQ(t.ScheduledMatches().Count(), 1);
+  EXPECT_EQ(t.FilteredScheduledMatches().Count(), 1);
+  EXPECT_EQ(updates, (std::vector<TMatchList*>{&t.ScheduledMatches(), &t.UnscheduledMatches()}));
+}
+
+TEST_F(TClassifyFixture, FiltersFollowLocationCourtAndDraw) {
+  TLocation* park = b.Location();
+  TCourt* court = b.Court(park);
+  TCourt* other = b.Court(b.Location());
+  for (int32_t p = 3001; p <= 3004; ++p) {
+    At(p)->SetPlayTime(::At(3, 8 + p % 10));
+    At(p)->SetCourt(p % 2 ? court : other);
+  }
+  t.ClassifyAllMatches();
+  updates.clear();
+  t.SetCourtFilter(court);
+  EXPECT_EQ(t.FilteredScheduledMatches().Count(), 2);
+  EXPECT_EQ(updates.size(), 3u);
+  t.SetCourtFilter(court);  // unchanged: no rebuild
+  EXPECT_EQ(updates.size(), 3u);
+  t.SetDrawFilter(nullptr);  // the draw filter always rebuilds
+  EXPECT_EQ(updates.size(), 6u);
+  t.SetCourtFilter(nullptr);
+  t.SetLocationFilter(park);
+  EXPECT_EQ(t.FilteredScheduledMatches().Count(), 2);
+  // A single save checks location and court, not the draw filter.
+  TDraw* elsewhere = t.Draws().Add();
+  t.SetDrawFilter(elsewhere);
+  EXPECT_EQ(t.FilteredScheduledMatches().Count(), 0);
+  At(3001)->Save();
+  EXPECT_EQ(Where(At(3001)), "Ss");
+}
+
+// On a generated tournament, single saves with changed times and courts keep every list
+// exactly where a full sort would put it, and the twins equal their main lists unfiltered.
+TEST(MatchClassification, SingleSavesKeepTheListsInTheirOrder) {
+  TTournament t;
+  TRecordingSink sink(t);
+  TLargeTournament big(t, {.Events = 11, .DrawSize = 16, .Seed = 5});
+  std::vector<TMatch*> open = big.OpenMatches();
+  ASSERT_GT(open.size(), 50u);
+  std::mt19937 random(5);
+  for (int i = 0; i < 200; ++i) {
+    TMatch* m = open[random() % open.size()];
+    switch (random() % 3) {
+      case 0:
+        m->SetPlayTime(At(2 + random() % 3, 8 + random() % 10));
+        m->SetCourt(t.Courts()[random() % t.Courts().Count()]);
+        break;
+      case 1:
+        m->SetPlayTime(0);
+        break;
+      default:
+        m->SetWinner(m->Winner() ? 0 : 1);
+        break;
+    }
+    m->Save();
+  }
+  for (TMatchList* list : {&t.FinishedMatches(), &t.ScheduledMatches(), &t.UnscheduledMatches()}) {
+    TMatchList sorted(list->MatchSort);
+    sorted.Data() = list->Data();
+    sorted.Sort();
+    EXPECT_TRUE(sorted.Data() == list->Data());
+  }
+  EXPECT_TRUE(t.FilteredScheduledMatches().Data() == t.ScheduledMatches().Data());
+  EXPECT_TRUE(t.FilteredFinishedMatches().Data() == t.FinishedMatches().Data());
+
+  // The lists hold exactly the classes that a full rebuild finds.
+  const auto scheduled = t.ScheduledMatches().Data();
+  const auto finished = t.FinishedMatches().Data();
+  const auto unscheduled = t.UnscheduledMatches().Data();
+  t.ClassifyAllMatches();
+  EXPECT_TRUE(scheduled == t.ScheduledMatches().Data());
+  EXPECT_TRUE(finished == t.FinishedMatches().Data());
+  EXPECT_TRUE(unscheduled == t.UnscheduledMatches().Data());
+}
+
+TEST(MatchClassification, GeneratorIsRepeatableAndCoversEveryDrawKind) {
+  auto build = [](TTournament& t) {
+    TLargeTournament big(t, {.Events = 11, .DrawSize = 16, .Seed = 9});
+    std::vector<int32_t> shape;
+    for (const TDraw* d : big.Draws())
+      shape.push_back(d->DrawType * 100 + d->Consolation);
+    shape.push_back(big.MatchPositions());
+    shape.push_back(t.FinishedMatches().Count());
+    shape.push_back(t.ScheduledMatches().Count());
+    return shape;
+  };
+  TTournament a, b;
+  const std::vector<int32_t> shapeA = build(a);
+  EXPECT_EQ(shapeA, build(b));
+  for (const auto& kind : TLargeTournament::DrawKinds())
+    EXPECT_NE(std::find(shapeA.begin(), shapeA.end(), kind.DrawType * 100 + kind.Consolation), shapeA.end());
+  EXPECT_GT(a.FinishedMatches().Count(), 0);
+  EXPECT_GT(a.ScheduledMatches().Count(), 0);
+}
+
+TEST(MatchClassification, QueriesEmptyTheirListFirst) {
+  TTournament t;
+  TLargeTournament big(t, {.Events = 3, .DrawSize = 8, .Seed = 2});
+  TMatchList list;
+  list.Add(t.Matches()[0]);
+  t.GetMatchesPerDay(nullptr, list);
+  EXPECT_TRUE(list.IsEmpty());
+  t.GetNotScheduleMatches(list);
+  EXPECT_EQ(list.Count(), t.UnscheduledMatches().Count() + t.FinishedMatches().Count());
+  t.GetMatchesPerEvent(t.Events()[0], list);
+  for (const TMatch* m : list)
+    EXPECT_EQ(m->Draw()->Event(), t.Events()[0]);
+  t.MakePressOverview(list);
+  EXPECT_EQ(list.Count(), t.FinishedMatches().Count());
+}
+
+}  // namespace
