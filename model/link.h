@@ -19,11 +19,6 @@ inline constexpr TStringEntry ReplaceEntry{
     0, "Line %d of draw %s already has entry %s.\r\nDo you want to replace this by %s?"};
 }  // namespace str::link
 
-namespace str::link {
-inline constexpr TStringEntry Loser{0, "Loser"};
-inline constexpr TStringEntry Qualifier{0, "Qualifier"};
-}  // namespace str::link
-
 // A link that feeds draw positions from a place in another draw.
 class TLink : public TEntity {
  public:

@@ -61,21 +61,8 @@ int32_t CompareEndTime(const TMatch* a, const TMatch* b) {
   return CompareDateTimeEndOfDay(a->EndTime, b->EndTime);
 }
 
-// The part of the draw a position lies in: 1 outside elimination draws; else within its
-// level, the block of 2^level positions it falls into.
-int32_t EliminationSectionOf(const TMatch* match) {
-  const TDraw* draw = match->Draw();
-  if (!draw || !draw->IsElimination())
-    return 1;
-  int32_t p = match->Planning();
-  while (p > 100000)
-    p -= 100000;
-  const int32_t level = std::clamp(p / 1000, 0, 30);
-  return (p % 1000 - 1) / (int64_t{1} << level);
-}
-
 int32_t CompareSection(const TMatch* a, const TMatch* b) {
-  return Sign(int64_t{EliminationSectionOf(a)} - EliminationSectionOf(b));
+  return Sign(int64_t{a->EliminationSection()} - b->EliminationSection());
 }
 
 // Compass parts 0..7 come in the order 0, 1, 4, 2, 5, 6, 3, 7.

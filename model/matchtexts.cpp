@@ -226,5 +226,6 @@ QString TMatch::StandingValue(int32_t statId) const {
   if (!FEntryStats)
     return {};
   const TTournament* tournament = Tournament();
-  return StandingValueText(*FEntryStats, statId, tournament ? tournament->PointsType : 0, StandingNames(FEntry));
+  return StandingValueText(*FEntryStats, statId, tournament ? tournament->PointsType : 0,
+                           StandingNames(FEntry));
 }

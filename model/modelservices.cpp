@@ -1,9 +1,9 @@
 #include "model/modelservices.h"
 
 #include "model/draw.h"
-#include "model/entrystats.h"
 #include "model/drawxml.h"
 #include "model/entry.h"
+#include "model/entrystats.h"
 #include "model/link.h"
 #include "model/match.h"
 #include "model/matchlist.h"
@@ -12,7 +12,6 @@
 #include "model/tournament.h"
 
 #include <algorithm>
-
 
 // Until the match lists' round order is installed: by round number, list order kept.
 void TModelServices::SortMatchesByRound(TMatchList& matches) {
@@ -95,7 +94,9 @@ void TModelServices::EntryMatchesToPlay(const TEntry* entry, TMatchList& list, b
 
 // ---- what links, final places and the draw document read of the other parts -------------------
 
-TMatch* TModelServices::LinkSourceMatch(const TLink* link) { return link ? link->SourceMatch() : nullptr; }
+TMatch* TModelServices::LinkSourceMatch(const TLink* link) {
+  return link ? link->SourceMatch() : nullptr;
+}
 
 bool TModelServices::LinkIsLaterStage(const TLink* link, const TMatch* position) {
   return link && link->IsLaterStage(position);
@@ -106,7 +107,9 @@ void TModelServices::CalculateDrawFinalPositions(TDraw* draw) {
     draw->CalculateFinalPositions();
 }
 
-int32_t TModelServices::DrawMaxPosition(TDraw* draw) { return draw ? draw->MaxPosition() : 0; }
+int32_t TModelServices::DrawMaxPosition(TDraw* draw) {
+  return draw ? draw->MaxPosition() : 0;
+}
 
 void TModelServices::DrawFinalPositionEntries(const TDraw* draw, TEntryList& entries) {
   if (!draw)
@@ -125,8 +128,8 @@ bool TModelServices::DrawFinalPosition(const TDraw* draw, const TEntry* entry, i
   return true;
 }
 
-bool TModelServices::LineStandings(const TMatch* line, int32_t& ranking, int32_t& numPlayed, int32_t& matchPoints,
-                                   int32_t& bhz) {
+bool TModelServices::LineStandings(const TMatch* line, int32_t& ranking, int32_t& numPlayed,
+                                   int32_t& matchPoints, int32_t& bhz) {
   const TEntryStats* stats = line ? line->EntryStats() : nullptr;
   if (!stats)
     return false;
@@ -139,6 +142,9 @@ bool TModelServices::LineStandings(const TMatch* line, int32_t& ranking, int32_t
 
 QString TModelServices::StandingValue(const TMatch* line, int32_t statId) {
   return line ? line->StandingValue(statId) : QString();
+}
+
+// ---- match classification ---------------------------------------------------------------------
 
 void TModelServices::ClassifyMatch(TTournament& tournament, TMatch* match) {
   tournament.FileMatch(match);
