@@ -1,6 +1,7 @@
 #include "controls/drawdesigner.h"
 
 #include "foundation/streamerror.h"
+#include "model/drawgenerator.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -10,40 +11,6 @@
 namespace {
 // A damaged template must not make the layout append columns without end.
 constexpr int32_t kMaxTemplateColumn = 999;
-
-// Fields of a template line: ";" separates; a field opened with a double quote runs to the
-// closing quote, may hold ";" and writes a quote as "".
-QStringList SplitTemplateFields(const QString& line) {
-  QStringList fields;
-  QString field;
-  bool quoted = false;
-  bool fieldStart = true;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const QChar ch = line[i];
-    if (quoted) {
-      if (ch != u'"') {
-        field += ch;
-      } else if (i + 1 < line.size() && line[i + 1] == u'"') {
-        field += u'"';
-        ++i;
-      } else {
-        quoted = false;
-      }
-    } else if (ch == u';') {
-      fields << field;
-      field.clear();
-      fieldStart = true;
-      continue;
-    } else if (ch == u'"' && fieldStart) {
-      quoted = true;
-    } else {
-      field += ch;
-    }
-    fieldStart = false;
-  }
-  fields << field;
-  return fields;
-}
 
 // Empty or malformed fields count as 0.
 int32_t FieldNumber(const QStringList& fields, int32_t index) {
@@ -60,7 +27,7 @@ int32_t FieldNumber(const QStringList& fields, int32_t index) {
 void TDrawDesigner::RenderFromStrings(const QStringList& DrawTemplate) {
   for (qsizetype n = 1; n < DrawTemplate.size(); ++n) {
     const QString& text = DrawTemplate[n];
-    const QStringList fields = SplitTemplateFields(text);
+    const QStringList fields = SplitTemplateLine(text);
     const QString kind = fields.value(0);
     if (kind.compare(QLatin1String("Entry"), Qt::CaseInsensitive) == 0) {
       if (fields.size() < 10)

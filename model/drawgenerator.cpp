@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTextStream>
 
-namespace {
 // Splits a template line at ";"; a field enclosed in double quotes may hold ";" and "" for a quote.
 QStringList SplitTemplateLine(const QString& line) {
   QStringList fields;
@@ -40,7 +39,6 @@ QStringList SplitTemplateLine(const QString& line) {
   fields << field;
   return fields;
 }
-}  // namespace
 
 QString DrawTemplateField(const QString& line, int32_t field) {
   const QStringList fields = SplitTemplateLine(line);

@@ -77,6 +77,9 @@ void SetConsolationLoserTo(TDBMatches& records);
 int32_t NormalizeMainDrawSize(int32_t& size);
 int32_t NormalizeQualDrawSize(int32_t& size, int32_t qualifiers);
 
+// The fields of a template line: ";" separates; a field opened with a double quote runs to the
+// closing quote, may hold ";" and writes a quote as "".
+QStringList SplitTemplateLine(const QString& line);
 // One field of a template line; fields count from 1, a missing field reads as empty.
 QString DrawTemplateField(const QString& line, int32_t field);
 // The same field as a number; a missing or malformed field reads as 0.

@@ -1,5 +1,7 @@
 #include "model/matchlist.h"
 
+#include "model/indexquicksort.h"
+
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "foundation/randomsource.h"
@@ -420,46 +422,8 @@ int32_t TMatchList::RepechageRoundKey(const TMatch* match) {
 
 // ---- orders ----------------------------------------------------------------------------------
 
-// Index-tracked quicksort: the pivot is followed through the exchanges. The smaller side is
-// sorted by recursion and the larger one by the loop, which bounds the depth and gives the
-// same result (the two sides never meet again).
 void TMatchList::QuickSort(TCompare compare) {
-  std::vector<TMatch*>& items = Data();
-  if (items.size() <= 1)
-    return;
-  auto sortRange = [&](auto& self, int64_t l, int64_t r) -> void {
-    while (l < r) {
-      int64_t i = l;
-      int64_t j = r;
-      int64_t p = (l + r) / 2;
-      do {
-        while (compare(items[i], items[p]) < 0)
-          ++i;
-        while (compare(items[j], items[p]) > 0)
-          --j;
-        if (i <= j) {
-          if (i != j)
-            std::swap(items[i], items[j]);
-          if (p == i)
-            p = j;
-          else if (p == j)
-            p = i;
-          ++i;
-          --j;
-        }
-      } while (i <= j);
-      if (j - l < r - i) {
-        if (l < j)
-          self(self, l, j);
-        l = i;
-      } else {
-        if (i < r)
-          self(self, i, r);
-        r = j;
-      }
-    }
-  };
-  sortRange(sortRange, 0, static_cast<int64_t>(items.size()) - 1);
+  IndexTrackedQuickSort(Data(), compare);
 }
 
 void TMatchList::Sort() {

@@ -1,5 +1,7 @@
 #include "model/playerlist.h"
 
+#include "model/indexquicksort.h"
+
 #include "model/club.h"
 #include "model/country.h"
 #include "model/entry.h"
@@ -69,7 +71,9 @@ int CompareLevel(const TPlayer* a, const TPlayer* b, int32_t levelType, int32_t 
   return CompareInt(LevelKey(a, levelType, matchType), LevelKey(b, levelType, matchType));
 }
 
-double ZeroAsLast(double value) { return value == 0 ? 999999 : value; }
+double ZeroAsLast(double value) {
+  return value == 0 ? 999999 : value;
+}
 
 int YearOf(TDateTime date) {
   int year, month, day;
@@ -77,35 +81,6 @@ int YearOf(TDateTime date) {
   return year;
 }
 
-// The list's quicksort: the pivot is held as an index and follows its element across an
-// exchange, so the order of ties is that of this algorithm and no other.
-void QuickSort(std::vector<TPlayer*>& items, int32_t left, int32_t right,
-               const TPlayerList::TCompare& compare) {
-  int32_t i;
-  do {
-    i = left;
-    int32_t j = right;
-    int32_t p = (left + right) / 2;
-    do {
-      while (compare(items[i], items[p]) < 0)
-        ++i;
-      while (compare(items[j], items[p]) > 0)
-        --j;
-      if (i <= j) {
-        std::swap(items[i], items[j]);
-        if (p == i)
-          p = j;
-        else if (p == j)
-          p = i;
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (left < j)
-      QuickSort(items, left, j, compare);
-    left = i;
-  } while (i < right);
-}
 }  // namespace
 
 TPlayer* TPlayerList::ItemByMemberID(const QString& memberId) const {
@@ -133,7 +108,7 @@ void TPlayerList::SortChain(std::initializer_list<TCompare> keys, bool withId, b
       result = CompareInt(a->ID(), b->ID());
     return negate ? -result : result;
   };
-  QuickSort(Data(), 0, Count() - 1, compare);
+  IndexTrackedQuickSort(Data(), compare);
 }
 
 int TPlayerList::CompareName(const TPlayer* a, const TPlayer* b) {
@@ -340,13 +315,27 @@ void TPlayerList::SortPostalCode() {
 int TPlayerList::CompareEvents(const TPlayer* a, const TPlayer* b) {
   return CompareText(EventsText(a), EventsText(b));
 }
-int TPlayerList::CompareRating1(const TPlayer* a, const TPlayer* b) { return CompareRating(a, b, 1); }
-int TPlayerList::CompareRating2(const TPlayer* a, const TPlayer* b) { return CompareRating(a, b, 2); }
-int TPlayerList::CompareRating3(const TPlayer* a, const TPlayer* b) { return CompareRating(a, b, 3); }
-int TPlayerList::CompareLevel1(const TPlayer* a, const TPlayer* b) { return CompareLevel(a, b, 1, 1); }
-int TPlayerList::CompareLevel2(const TPlayer* a, const TPlayer* b) { return CompareLevel(a, b, 1, 2); }
-int TPlayerList::CompareLevel3(const TPlayer* a, const TPlayer* b) { return CompareLevel(a, b, 1, 3); }
-int TPlayerList::CompareLevelKids(const TPlayer* a, const TPlayer* b) { return CompareLevel(a, b, 2, 1); }
+int TPlayerList::CompareRating1(const TPlayer* a, const TPlayer* b) {
+  return CompareRating(a, b, 1);
+}
+int TPlayerList::CompareRating2(const TPlayer* a, const TPlayer* b) {
+  return CompareRating(a, b, 2);
+}
+int TPlayerList::CompareRating3(const TPlayer* a, const TPlayer* b) {
+  return CompareRating(a, b, 3);
+}
+int TPlayerList::CompareLevel1(const TPlayer* a, const TPlayer* b) {
+  return CompareLevel(a, b, 1, 1);
+}
+int TPlayerList::CompareLevel2(const TPlayer* a, const TPlayer* b) {
+  return CompareLevel(a, b, 1, 2);
+}
+int TPlayerList::CompareLevel3(const TPlayer* a, const TPlayer* b) {
+  return CompareLevel(a, b, 1, 3);
+}
+int TPlayerList::CompareLevelKids(const TPlayer* a, const TPlayer* b) {
+  return CompareLevel(a, b, 2, 1);
+}
 
 void TPlayerList::SortEvents() {
   SortChain({CompareEvents, CompareName});
