@@ -147,12 +147,12 @@ bool IsInContinuousConsolationView(const TDrawSettings& s, int32_t planning) {
   struct TRange {
     int32_t First, Last;
   };
-  static const std::vector<TRange> kChain16{{6017, 6024}, {5017, 5024}, {4009, 4012},
-                                            {3005, 3008}, {2003, 2004}, {1003, 1004},
-                                            {3009, 3016}, {2005, 2016}, {1005, 1016}};
-  static const std::vector<TRange> kChain32{{8033, 8048}, {7033, 7048}, {6033, 6040}, {5017, 5024},
-                                            {4009, 4012}, {3005, 3008}, {2003, 2004}, {1003, 1004}};
-  const std::vector<TRange>* ranges = s.Size == 16 ? &kChain16 : s.Size == 32 ? &kChain32 : nullptr;
+  static const std::vector<TRange> kView16{{6017, 6024}, {5017, 5024}, {4009, 4012},
+                                           {3005, 3008}, {2003, 2004}, {1003, 1004},
+                                           {3009, 3016}, {2005, 2016}, {1005, 1016}};
+  static const std::vector<TRange> kView32{{8033, 8048}, {7033, 7048}, {6033, 6040}, {5017, 5024},
+                                           {4009, 4012}, {3005, 3008}, {2003, 2004}, {1003, 1004}};
+  const std::vector<TRange>* ranges = s.Size == 16 ? &kView16 : s.Size == 32 ? &kView32 : nullptr;
   if (!ranges)
     return false;
   for (const TRange& r : *ranges)
