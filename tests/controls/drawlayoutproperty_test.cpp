@@ -123,9 +123,42 @@ std::vector<TPropertyCase> Cases() {
 
 class DrawLayoutPropertyTest : public ::testing::TestWithParam<TPropertyCase>, public TDrawLayoutFixture {};
 
-// A place reached only by losing: the even places of round 1 of the main part.
+// A place reached only by losing: the even places of round 1 of any part (the compass
+// sections of 32 play off their own places too).
 bool IsLosersPlace(int32_t planning) {
-  return planning < 100000 && planning / 1000 == 1 && planning % 2 == 0;
+  const int32_t inSection = planning % 100000;
+  return inSection / 1000 == 1 && inSection % 2 == 0;
+}
+
+// The main part of a compass of 64 plays off third place, but the bracket layout of that size
+// has no play-off bracket: on screen the main part is drawn by the view's elimination routine,
+// which adds the play-off bracket itself.
+bool IsCompass64ThirdPlace(const TDrawSettings& s, int32_t planning) {
+  return s.DrawType == drawTypeCompass && s.Size == 64 && planning < 100000 && planning / 1000 <= 2 &&
+         planning % 1000 >= 3;
+}
+
+// The consolation view of a continuous feed-in draw is not laid out by the bracket engine: the
+// view's own routine places the feed-in chain for third place and, at 16 entries, the groups for
+// the places from 5 on (at 32 those have a view of their own, laid out by the engine).
+bool IsInContinuousConsolationView(const TDrawSettings& s, int32_t planning) {
+  if (s.DrawType != drawTypeContinuousFeedIn)
+    return false;
+  struct TRange {
+    int32_t First, Last;
+  };
+  static const std::vector<TRange> kView16{{6017, 6024}, {5017, 5024}, {4009, 4012},
+                                           {3005, 3008}, {2003, 2004}, {1003, 1004},
+                                           {3009, 3016}, {2005, 2016}, {1005, 1016}};
+  static const std::vector<TRange> kView32{{8033, 8048}, {7033, 7048}, {6033, 6040}, {5017, 5024},
+                                           {4009, 4012}, {3005, 3008}, {2003, 2004}, {1003, 1004}};
+  const std::vector<TRange>* ranges = s.Size == 16 ? &kView16 : s.Size == 32 ? &kView32 : nullptr;
+  if (!ranges)
+    return false;
+  for (const TRange& r : *ranges)
+    if (planning >= r.First && planning <= r.Last)
+      return true;
+  return false;
 }
 
 TEST_P(DrawLayoutPropertyTest, LayoutShowsThePositionsTheGeneratorMakes) {
@@ -137,7 +170,8 @@ TEST_P(DrawLayoutPropertyTest, LayoutShowsThePositionsTheGeneratorMakes) {
   if (main.DBMatches.Count() == 0) {
     if (s.DrawType == drawTypeProgressiveKnockout)
       GTEST_SKIP() << "no layout template " << TemplateName(s.Size).toStdString() << " in the resources";
-    GTEST_SKIP() << "the draw generator makes no positions for draw type " << s.DrawType << " yet";
+    GTEST_SKIP() << "the draw generator makes no positions for draw type " << s.DrawType << " of size "
+                 << s.Size;
   }
   WireDrawPositions(draw, main.DBMatches, t.Matches());
   if (s.Consolation > 0) {
@@ -167,7 +201,8 @@ TEST_P(DrawLayoutPropertyTest, LayoutShowsThePositionsTheGeneratorMakes) {
       }
   }
   for (int32_t planning : positions) {
-    if (laidOut.count(planning) || IsLosersPlace(planning))
+    if (laidOut.count(planning) || IsLosersPlace(planning) || IsCompass64ThirdPlace(s, planning) ||
+        IsInContinuousConsolationView(s, planning))
       continue;
     // Monrad views stop at place 128; larger Monrad draws have no view for the places after it.
     if (s.DrawType == drawTypeMonrad && s.Size > 128 && planning % 1000 > 128)
