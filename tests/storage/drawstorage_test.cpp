@@ -462,6 +462,40 @@ TEST_F(LoadDrawTest, RepairsAndColumnRulesOnReading) {
   EXPECT_FALSE(ko->MatchByPlanning(4001)->EntryStats());
 }
 
+TEST_F(LoadDrawTest, ThirdPlaceRepairPassesTheFinalsResultOnAgain) {
+  TEvent* event = Event("WS");
+  TDraw* ko = MakeDraw(event, {1, 4, 2}, "KO");
+  for (int32_t p = 3001; p <= 3004; ++p) {
+    ko->MatchByPlanning(p)->SetEntry(Entry(event));
+    ko->MatchByPlanning(p)->Save();
+  }
+  for (int32_t p : {2001, 2002, 1001}) {
+    TMatch* m = ko->MatchByPlanning(p);
+    m->SetWinner(p == 2002 ? 2 : 1);
+    m->SetEntry(p == 2002 ? m->Source2()->Entry() : m->Source1()->Entry());
+    m->Save();
+  }
+  const int32_t koId = ko->ID();
+  const int32_t champion = ko->MatchByPlanning(2001)->Entry()->ID();
+  // The final's stored winner is there, its advancing entry and the third-place row are not.
+  SQLite::Database& db = FDM->Connection();
+  db.exec(
+      QStringLiteral("DELETE FROM playermatch WHERE draw = %1 AND planning = 1002").arg(koId).toStdString());
+  db.exec(QStringLiteral("UPDATE playermatch SET entry = NULL WHERE draw = %1 AND planning = 1001")
+              .arg(koId)
+              .toStdString());
+
+  ASSERT_EQ(Reopen(), 0);
+  ko = FTournament.Draws().ItemByID(koId);
+  ASSERT_TRUE(ko->MatchByPlanning(1002));
+  TMatch* final = ko->MatchByPlanning(1001);
+  ASSERT_TRUE(final->Entry());
+  EXPECT_EQ(final->Entry()->ID(), champion);
+  EXPECT_EQ(
+      Count(QStringLiteral("SELECT entry FROM playermatch WHERE draw = %1 AND planning = 1001").arg(koId)),
+      champion);
+}
+
 TEST_F(LoadDrawTest, BulkWriterColumnSets) {
   TEvent* event = Event("MS");
   TDraw* ko = MakeDraw(event, {1, 4}, "KO");
