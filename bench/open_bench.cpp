@@ -54,11 +54,10 @@ std::unique_ptr<TFile> MakeFile(int32_t positions) {
 
   SQLite::Database db(file->Name.toStdString(), SQLite::OPEN_READWRITE);
   SQLite::Transaction transaction(db);
-  SQLite::Statement event(db, "INSERT INTO event (id, name, sortorder) VALUES (@id, @name, @sortorder)");
+  SQLite::Statement event(db, "INSERT INTO event (id, name) VALUES (@id, @name)");
   for (TEvent* e : t.Events()) {
     event.bind("@id", e->ID());
     event.bind("@name", e->Name.toStdString());
-    event.bind("@sortorder", e->SortOrder);
     event.exec();
     event.reset();
   }
