@@ -64,7 +64,16 @@ void SetSourcesSaved(TMatch* target, TMatch* source1, TMatch* source2) {
     return;
   target->SetSource1(source1);
   target->SetSource2(source2);
-  target->Save();
+  // The new sources are stored with the row; without them every reading would wire and save
+  // the position again.
+  target->StoreDrawInfo = true;
+  try {
+    target->Save();
+  } catch (...) {
+    target->StoreDrawInfo = false;
+    throw;
+  }
+  target->StoreDrawInfo = false;
 }
 
 // Which source the match's occupant came from: 1, 2, or 0 while it has none.

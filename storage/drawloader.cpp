@@ -238,32 +238,35 @@ void RepairMissingWinners(TDraw* draw) {
   }
 }
 
-// A draw with a play-off whose third-place match is missing gets it, fed by the semi-finals' losers.
+// A draw with a play-off whose third-place match is missing gets it, fed by the semi-finals' losers;
+// the final's result is then passed on again, as it would have been with the match in place.
 void RepairThirdPlace(TTournament& t, TDraw* draw) {
-  if (draw->PlayOffSize <= 0 || !draw->MatchByPlanning(1001) || draw->MatchByPlanning(1002))
+  TMatch* final = draw->MatchByPlanning(1001);
+  if (draw->PlayOffSize <= 0 || !final || draw->MatchByPlanning(1002))
     return;
   TMatch* semi1 = draw->MatchByPlanning(2001);
   TMatch* semi2 = draw->MatchByPlanning(2002);
-  if (!semi1 || !semi2)
-    return;
-  TMatch* third = t.Matches().Add();
-  third->SetDraw(draw);
-  third->SetPlanning(1002);
-  third->SetSource1(semi1);
-  third->SetSource2(semi2);
-  third->StoreDrawInfo = true;
-  try {
-    third->Save();
-  } catch (...) {
+  if (semi1 && semi2) {
+    TMatch* third = t.Matches().Add();
+    third->SetDraw(draw);
+    third->SetPlanning(1002);
+    third->SetSource1(semi1);
+    third->SetSource2(semi2);
+    third->StoreDrawInfo = true;
+    try {
+      third->Save();
+    } catch (...) {
+      third->StoreDrawInfo = false;
+      throw;
+    }
     third->StoreDrawInfo = false;
-    throw;
+    semi1->SetLoserTo(third);
+    semi1->Save();
+    semi2->SetLoserTo(third);
+    semi2->Save();
   }
-  third->StoreDrawInfo = false;
-  semi1->SetLoserTo(third);
-  semi1->Save();
-  semi2->SetLoserTo(third);
-  semi2->Save();
-  // The final's winner is processed again here once winner processing is part of the model.
+  if (final->Winner() != 0)
+    final->ProcessWinner();
 }
 
 int32_t OpeningVersion(TDM& dm) {

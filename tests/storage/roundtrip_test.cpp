@@ -1,0 +1,389 @@
+// A whole tournament written through the storage, closed and opened into a fresh model.
+#include "drawdump.h"
+#include "drawfixture.h"
+
+#include "model/drawformat.h"
+#include "model/drawformatitem.h"
+#include "model/eventprizemoney.h"
+#include "model/fixture.h"
+#include "model/fixtureitem.h"
+#include "model/fixturetemplate.h"
+#include "model/fixturetemplateitem.h"
+#include "model/league.h"
+#include "model/onlineentry.h"
+#include "model/scoringformat.h"
+#include "model/seedingrule.h"
+#include "model/seedingruleitem.h"
+#include "model/stageentry.h"
+#include "model/withdrawal.h"
+#include "storage/sqlvalues.h"
+#include "tests/support/largetournament.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <QRegularExpression>
+
+namespace {
+template <class Collection>
+void SaveAll(const Collection& collection) {
+  for (auto* item : collection)
+    item->Save();
+}
+
+template <class Collection>
+std::vector<int32_t> Ids(const Collection& collection) {
+  std::vector<int32_t> ids;
+  for (auto* item : collection)
+    ids.push_back(item->ID());
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+// The tournament file opened with every loader the program has.
+class RoundTripTest : public DrawStorageTest {
+ protected:
+  void SetUp() override {
+    DrawStorageTest::SetUp();
+    FDM->OpenSections = TOpenSections();
+  }
+
+  int32_t Reopen() {
+    FDM->Close();
+    FDM = std::make_unique<TDM>(&FSecrets);
+    FDM->Open(FFileName);
+    Connect(*FDM);
+    FDM->OpenSections = TOpenSections();
+    FDM->OnMessage = [this](const QString& message) { FMessages << message; };
+    return FDM->LoadTournament(FTournament);
+  }
+
+  // Every row of every table but the usage log, which each opening adds to.
+  std::map<std::string, QString> DumpFile() {
+    std::vector<std::string> tables;
+    SQLite::Statement list(
+        FDM->Connection(),
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'usagelog' ORDER BY name");
+    while (list.executeStep())
+      tables.push_back(list.getColumn(0).getString());
+    std::map<std::string, QString> dump;
+    for (const std::string& table : tables) {
+      const std::string sql = table == "sqlite_sequence"
+                                  ? "SELECT * FROM sqlite_sequence WHERE name <> 'usagelog' ORDER BY name"
+                                  : "SELECT * FROM [" + table + "] ORDER BY 1";
+      SQLite::Statement query(FDM->Connection(), sql);
+      QStringList lines;
+      while (query.executeStep()) {
+        QStringList values;
+        for (int i = 0; i < query.getColumnCount(); ++i) {
+          const QVariant value = ColumnValue(query, i);
+          values << QString::fromUtf8(query.getColumnName(i)) + QLatin1Char('=') +
+                        (value.isNull() ? QStringLiteral("NULL") : value.toString());
+        }
+        lines << values.join(QLatin1Char(' '));
+      }
+      dump[table] = lines.join(QLatin1Char('\n'));
+    }
+    return dump;
+  }
+
+  static void ExpectSameFile(const std::map<std::string, QString>& expected,
+                             const std::map<std::string, QString>& actual, const char* what) {
+    ASSERT_EQ(expected.size(), actual.size()) << what;
+    for (const auto& [table, rows] : expected) {
+      const auto found = actual.find(table);
+      ASSERT_NE(found, actual.end()) << table;
+      if (found->second == rows)
+        continue;
+      const QStringList was = rows.split(QLatin1Char('\n')), is = found->second.split(QLatin1Char('\n'));
+      ADD_FAILURE() << what << ": table " << table << ", rows " << was.size() << " -> " << is.size();
+      for (qsizetype i = 0, shown = 0; i < std::min(was.size(), is.size()) && shown < 5; ++i) {
+        if (was[i] == is[i])
+          continue;
+        ++shown;
+        const QStringList a = was[i].split(QLatin1Char(' ')), b = is[i].split(QLatin1Char(' '));
+        QStringList changes;
+        for (qsizetype c = 0; c < std::min(a.size(), b.size()); ++c)
+          if (a[c] != b[c])
+            changes << a[c] + QStringLiteral(" -> ") + b[c];
+        ADD_FAILURE() << "  " << a.value(0).toStdString() << ": "
+                      << changes.join(QStringLiteral(", ")).toStdString();
+      }
+    }
+  }
+
+  // The ids of every kind the file stores, kind by kind.
+  std::vector<std::vector<int32_t>> AllIds() {
+    TTournament& t = FTournament;
+    return {Ids(t.ScoringFormats()),
+            Ids(t.DrawFormats()),
+            Ids(t.DrawFormatItems()),
+            Ids(t.SeedingRules()),
+            Ids(t.SeedingRuleItems()),
+            Ids(t.FixtureTemplates()),
+            Ids(t.FixtureTemplateItems()),
+            Ids(t.Fixtures()),
+            Ids(t.FixtureItems()),
+            Ids(t.Leagues()),
+            Ids(t.Events()),
+            Ids(t.Stages()),
+            Ids(t.EventPrizeMoneys()),
+            Ids(t.Players()),
+            Ids(t.Entries()),
+            Ids(t.StageEntries()),
+            Ids(t.OnlineEntries()),
+            Ids(t.Withdrawals()),
+            Ids(t.Draws()),
+            Ids(t.Links()),
+            Ids(t.Replacements()),
+            Ids(t.Matches())};
+  }
+
+  void SaveEverything() {
+    TTournament& t = FTournament;
+    SaveAll(t.ScoringFormats());
+    SaveAll(t.DrawFormats());
+    SaveAll(t.DrawFormatItems());
+    SaveAll(t.SeedingRules());
+    SaveAll(t.SeedingRuleItems());
+    SaveAll(t.FixtureTemplates());
+    SaveAll(t.FixtureTemplateItems());
+    SaveAll(t.Fixtures());
+    SaveAll(t.FixtureItems());
+    SaveAll(t.Leagues());
+    SaveAll(t.Events());
+    SaveAll(t.Stages());
+    SaveAll(t.EventPrizeMoneys());
+    SaveAll(t.Players());
+    SaveAll(t.Entries());
+    SaveAll(t.StageEntries());
+    SaveAll(t.OnlineEntries());
+    SaveAll(t.Withdrawals());
+    SaveAll(t.Draws());
+    SaveAll(t.Links());
+    SaveAll(t.Replacements());
+    SaveAll(t.Matches());
+  }
+
+  TPlayer* NewPlayer() {
+    TPlayer* player = FTournament.Players().Add();
+    const int32_t n = FTournament.Players().Count();
+    player->FirstName = QStringLiteral("First%1").arg(n);
+    player->LastName = QStringLiteral("Last%1").arg(n * 7919 % 1000);
+    player->Gender = 1 + n % 2;
+    player->Save();
+    return player;
+  }
+
+  TEntry* NewEntry(TEvent* event, TStage* stage) {
+    TEntry* entry = FTournament.Entries().Add();
+    entry->SetEvent(event);
+    entry->SetPlayer1(NewPlayer());
+    if (event->EventType == 2)
+      entry->SetPlayer2(NewPlayer());
+    entry->AcceptPosition = FTournament.Entries().Count();
+    entry->Save();
+    TStageEntry* stageEntry = entry->AddToStage(stage);
+    stageEntry->Seed1 = FTournament.Entries().Count() % 5;
+    stageEntry->Save();
+    return entry;
+  }
+
+  // Formats, leagues, parent events, stages, prize money, entries and one draw of every kind.
+  void BuildTournament() {
+    TScoringFormat* scoring = FTournament.ScoringFormats().Add();
+    scoring->Name = QStringLiteral("Best of 3");
+    scoring->NumSets = 3;
+    scoring->IsDefault = true;
+    scoring->Save();
+    TScoringFormat* proSet = FTournament.ScoringFormats().Add();
+    proSet->Name = QStringLiteral("Pro set");
+    proSet->NumSets = 1;
+    proSet->Score = 8;
+    proSet->Save();
+
+    TDrawFormat* format = FTournament.DrawFormats().Add();
+    format->Name = QStringLiteral("Club");
+    format->Save();
+    TDrawFormatItem* qualifying = FTournament.DrawFormatItems().Add();
+    qualifying->SetStageType(2);
+    qualifying->SetDrawFormat(format);
+    qualifying->MaxEntries = 32;
+    qualifying->SetNumQualifiers(4);
+    qualifying->Save();
+    format->InitDefaultItems();
+
+    TSeedingRule* rule = FTournament.SeedingRules().Add();
+    rule->Name = QStringLiteral("By points");
+    rule->SeedMethod = smPoints;
+    rule->NumSeedsPerGroup = 2;
+    rule->Save();
+    rule->AddSeedingRule(16, 4);
+
+    TFixtureTemplate* fixtureTemplate = FTournament.FixtureTemplates().Add();
+    fixtureTemplate->Name = QStringLiteral("Four teams");
+    fixtureTemplate->DrawSize = 4;
+    fixtureTemplate->Stages = 1;
+    fixtureTemplate->Save();
+    TFixtureTemplateItem* pairing = FTournament.FixtureTemplateItems().Add();
+    pairing->matchNr = 1;
+    pairing->Team1 = 1;
+    pairing->Team2 = 4;
+    pairing->Round = 1;
+    pairing->SetFixtureTemplate(fixtureTemplate);
+    pairing->Save();
+    TFixture* fixture = FTournament.Fixtures().Add();
+    fixture->Name = QStringLiteral("Spring");
+    fixture->FixtureTemplate = fixtureTemplate;
+    fixture->Save();
+    TFixtureItem* round = FTournament.FixtureItems().Add();
+    round->Round = 1;
+    round->PlayTime = 45123.8125;
+    round->SetFixture(fixture);
+    round->Save();
+
+    TLeague* league = FTournament.Leagues().Add();
+    league->Name = QStringLiteral("Under 14");
+    league->MaxAge = 14;
+    league->Color = 0x3366CC;
+    league->SetDrawFormat(format);
+    league->Save();
+
+    // The draws of every kind the large-tournament generator lays out, and the special ones.
+    std::vector<TDrawSpec> specs;
+    for (const TLargeTournament::TDrawKind& kind : TLargeTournament::DrawKinds())
+      specs.push_back({kind.DrawType, kind.DrawType == 2 ? 4 : 16, 0, kind.Consolation});
+    specs.push_back({1, 16, 2, 1, 4});           // play-off and a consolation play-off
+    specs.push_back({1, 16, 0, 4, 0, 0, 0, 8});  // custom consolation
+    specs.push_back({4, 3});                     // home and away
+    specs.push_back({6, 16, 0, 0, 0, 4});        // qualifying
+    specs.push_back({8, 3});
+    specs.push_back({9, 4});
+    specs.push_back({17, 6, 0, 0, 0, 0, 3});  // Swiss ladder
+
+    TEvent* parent = nullptr;
+    TLink* groupLink = nullptr;
+    for (size_t i = 0; i < specs.size(); ++i) {
+      TEvent* event = FTournament.Events().Add();
+      event->Name = QStringLiteral("E%1").arg(i + 1);
+      event->EventType = i % 3 == 0 ? 2 : 1;
+      event->SortOrder = int32_t(i);
+      event->Fee = Currency::FromRaw(150000 + 2500 * int32_t(i));
+      event->SetDrawFormat(format);
+      if (i % 2 == 0)
+        event->SetLeague(league);
+      event->Save();
+      if (i % 4 == 0) {
+        parent = event;
+      } else if (parent) {
+        event->SetParentEvent(parent);
+        event->Save();
+      }
+      TStage* stage = FTournament.Stages().Add();
+      stage->Name = QStringLiteral("Main Draw");
+      stage->StageType = 1;
+      stage->SetEvent(event);
+      stage->SetDisplayOrder(1);
+      stage->SetScoringFormat(scoring);
+      stage->SetScoringFormatCons(proSet);
+      stage->Save();
+      TEventPrizeMoney* prize = FTournament.EventPrizeMoneys().Add();
+      prize->SetEvent(event);
+      prize->Position1 = 1;
+      prize->Position2 = 2;
+      prize->Amount = Currency::FromRaw(5000000 + int32_t(i));
+      prize->Save();
+
+      TDraw* draw = MakeDraw(event, specs[i], event->Name.toLatin1().constData());
+      ASSERT_GT(draw->Matches().Count(), 0) << "draw kind " << i;
+      draw->SetStage(stage);
+      draw->Save();
+      if (!groupLink && draw->Links().Count() > 0)
+        groupLink = draw->Links()[0];
+      drawdump::EnterResults(draw, [&] { return NewEntry(event, stage); });
+    }
+
+    // A knock-out position fed by a group's link.
+    ASSERT_TRUE(groupLink);
+    TDraw* knockOut = FTournament.Draws()[0];
+    TMatch* fed = nullptr;
+    for (TMatch* m : knockOut->Matches())
+      if (!m->Source1() && m->Planning() < 100000 && (!fed || m->Planning() > fed->Planning()))
+        fed = m;
+    ASSERT_TRUE(fed);
+    fed->SetEntry(nullptr);
+    fed->SetLink(groupLink);
+    fed->Save();
+
+    TEvent* first = FTournament.Events()[0];
+    TOnlineEntry* online = FTournament.OnlineEntries().Add();
+    online->SetPlayer(FTournament.Players()[0]);
+    online->SetEvent(first);
+    online->Partner = QStringLiteral("D. Dale");
+    online->Save();
+    TWithDrawal* withdrawal = FTournament.Withdrawals().Add();
+    withdrawal->SetPlayer(FTournament.Players()[1]);
+    withdrawal->SetEvent(first);
+    withdrawal->Date = 45002.5;
+    withdrawal->Reason = QStringLiteral("ill");
+    withdrawal->Save();
+
+    TReplacement* replacement = FTournament.Replacements().Add();
+    replacement->SetDraw(knockOut);
+    replacement->Player1 = FTournament.Players()[2];
+    replacement->Replacing1 = FTournament.Players()[3];
+    replacement->Save();
+  }
+};
+
+TEST_F(RoundTripTest, AWholeTournamentComesBackFieldByField) {
+  BuildTournament();
+  if (HasFatalFailure())
+    return;
+  const std::map<std::string, QString> file = DumpFile();
+  const QStringList objects = drawdump::Dump(FTournament);
+  const std::vector<std::vector<int32_t>> ids = AllIds();
+
+  // The first opening into a fresh model and a second one: neither writes, both read back the
+  // objects as they were made, ids included.
+  for (const char* opening : {"first opening", "second opening"}) {
+    SCOPED_TRACE(opening);
+    ASSERT_EQ(Reopen(), 0) << FMessages.join(QLatin1Char('\n')).toStdString();
+    ExpectSameFile(file, DumpFile(), "opening wrote to the file");
+    EXPECT_EQ(AllIds(), ids) << "an object was lost, added or got another id";
+    const QStringList reread = drawdump::Dump(FTournament);
+    ASSERT_EQ(reread.size(), objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i)
+      EXPECT_EQ(reread[i].toStdString(), objects[i].toStdString());
+  }
+
+  // Saving every object again writes nothing new: each stored field came back as it was. A
+  // save stamps the match's time of change, and writes "none" as its own form of it (no slot as
+  // NULL where the rows were made with 0, no tie-break as -1 where it was NULL).
+  SaveEverything();
+  // The triple plate feeds its plates in the model on every reading, from the results, and
+  // stores that loser-to only when a match is saved.
+  QStringList derived;
+  for (TDraw* draw : FTournament.Draws())
+    if (draw->Consolation == 5)
+      derived << QStringLiteral(" draw=%1 ").arg(draw->ID());
+  auto normalized = [&derived](std::map<std::string, QString> dump) {
+    static const QRegularExpression stamp(QStringLiteral(" lastupdated=[^ ]*"));
+    static const QRegularExpression noSlot(QStringLiteral(" (wn|vn)=0(?= )"));
+    static const QRegularExpression noTieBreak(QStringLiteral(" (set[1-7]tiebreak)=NULL"));
+    QString& rows = dump["playermatch"];
+    rows.replace(stamp, QString());
+    rows.replace(noSlot, QStringLiteral(" \\1=NULL"));
+    rows.replace(noTieBreak, QStringLiteral(" \\1=-1"));
+    static const QRegularExpression loserTo(QStringLiteral(" vn=[^ ]*"));
+    QStringList lines = rows.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+      for (const QString& draw : derived)
+        if (line.contains(draw))
+          line.replace(loserTo, QString());
+    rows = lines.join(QLatin1Char('\n'));
+    return dump;
+  };
+  ExpectSameFile(normalized(file), normalized(DumpFile()), "a stored field did not come back");
+  EXPECT_TRUE(FMessages.isEmpty());
+}
+
+}  // namespace
