@@ -65,7 +65,7 @@ class DrawStorageTest : public StorageTest {
     return entry;
   }
 
-  struct TDrawSpec {
+  struct TDrawShape {
     int32_t DrawType = 1;
     int32_t Size = 8;
     int32_t PlayOff = 0;
@@ -77,17 +77,17 @@ class DrawStorageTest : public StorageTest {
   };
 
   // Made as the draw makers make a draw: added, saved, rows written, links made, read back.
-  TDraw* MakeDraw(TEvent* event, const TDrawSpec& spec, const char* name = "Main") {
+  TDraw* MakeDraw(TEvent* event, const TDrawShape& shape, const char* name = "Main") {
     TDraw* draw = FTournament.Draws().Add();
     draw->Name = QLatin1String(name);
-    draw->DrawType = spec.DrawType;
-    draw->DrawSize = spec.Size;
-    draw->PlayOffSize = spec.PlayOff;
-    draw->Consolation = spec.Consolation;
-    draw->ConsolationPlayOffSize = spec.ConsolationPlayOff;
-    draw->DrawEndSize = spec.EndSize;
-    draw->DrawRounds = spec.Rounds;
-    draw->ConsolationSize = spec.ConsolationSize;
+    draw->DrawType = shape.DrawType;
+    draw->DrawSize = shape.Size;
+    draw->PlayOffSize = shape.PlayOff;
+    draw->Consolation = shape.Consolation;
+    draw->ConsolationPlayOffSize = shape.ConsolationPlayOff;
+    draw->DrawEndSize = shape.EndSize;
+    draw->DrawRounds = shape.Rounds;
+    draw->ConsolationSize = shape.ConsolationSize;
     draw->SetEvent(event);
     draw->Save();
     FDM->CreateDraw(draw);

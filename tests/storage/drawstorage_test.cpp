@@ -22,7 +22,7 @@ using DrawRoundTripTest = DrawStorageTest;
 TEST_F(DrawRoundTripTest, EveryDrawTypeReadsBackObjectByObject) {
   struct TCase {
     const char* Name;
-    TDrawSpec Spec;
+    TDrawShape Spec;
   } cases[] = {
       {"elimination 8", {1, 8}},
       {"elimination 16, play-off, first-round consolation with play-off", {1, 16, 2, 1, 4}},
@@ -97,7 +97,7 @@ using DrawRowsTest = DrawStorageTest;
 TEST_F(DrawRowsTest, RowCountsByTypeAndSize) {
   struct TCase {
     const char* Name;
-    TDrawSpec Spec;
+    TDrawShape Spec;
     int64_t Rows;
   } cases[] = {
       {"elimination 8", {1, 8}, 15},

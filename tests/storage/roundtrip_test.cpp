@@ -248,7 +248,7 @@ class RoundTripTest : public DrawStorageTest {
     league->Save();
 
     // The draws of every kind the large-tournament generator lays out, and the special ones.
-    std::vector<TDrawSpec> specs;
+    std::vector<TDrawShape> specs;
     for (const TLargeTournament::TDrawKind& kind : TLargeTournament::DrawKinds())
       specs.push_back({kind.DrawType, kind.DrawType == 2 ? 4 : 16, 0, kind.Consolation});
     specs.push_back({1, 16, 2, 1, 4});           // play-off and a consolation play-off
