@@ -1,6 +1,7 @@
 // One result entry on tournaments of 15,000 and 60,000 match positions, grown from the same
-// kinds of draw of the same size: set the winner and score, save (the save hook stands in for
-// the storage) and file the match and the matches it feeds into the derived lists. The time
+// kinds of draw of the same size: set the winner and score, move winner and loser on, save
+// (the save hook stands in for the storage) and file the match and the matches it feeds into
+// the derived lists. The time
 // per entry should not grow with the tournament: compare the two sizes.
 #include "model/alltournamentkinds.h"
 #include "tests/support/largetournament.h"
@@ -39,6 +40,16 @@ TGrown& Grown(int32_t positions) {
   return *grown;
 }
 
+// Takes the results back, latest first, as the program does when a result is cleared.
+void Undo(std::vector<TMatch*>& decided) {
+  for (auto it = decided.rbegin(); it != decided.rend(); ++it) {
+    (*it)->SetWinner(0);
+    (*it)->ProcessWinner();
+    (*it)->Save();
+  }
+  decided.clear();
+}
+
 void BM_ResultEntry(benchmark::State& state) {
   TGrown& grown = Grown(static_cast<int32_t>(state.range(0)));
   TTournament& t = *grown.Tournament;
@@ -47,11 +58,7 @@ void BM_ResultEntry(benchmark::State& state) {
   for (auto _ : state) {
     if (next == grown.Open.size()) {
       state.PauseTiming();
-      for (TMatch* m : decided) {
-        m->SetWinner(0);
-        m->Save();
-      }
-      decided.clear();
+      Undo(decided);
       next = 0;
       state.ResumeTiming();
     }
@@ -59,14 +66,12 @@ void BM_ResultEntry(benchmark::State& state) {
     match->Scores.Set(1, 1, 6);
     match->Scores.Set(1, 2, 4);
     match->SetWinner(1);
+    match->ProcessWinner();
     match->Save();
     decided.push_back(match);
   }
   // Outside the timed loop: the next run starts from the same tournament.
-  for (TMatch* m : decided) {
-    m->SetWinner(0);
-    m->Save();
-  }
+  Undo(decided);
   state.counters["positions"] = grown.Generator->MatchPositions();
   state.counters["finished"] = t.FinishedMatches().Count();
   state.counters["unscheduled"] = t.UnscheduledMatches().Count();

@@ -5,12 +5,15 @@
 #include "model/collection.h"
 #include "model/entrylist.h"
 #include "model/itemlist.h"
+#include "model/matchlist.h"
 #include "model/stageentrylist.h"
 
 #include <QString>
 #include <QStringList>
 
+class TCourt;
 class TEvent;
+class TLink;
 class TMatch;
 class TPlayer;
 class TRatingSection;
@@ -133,6 +136,29 @@ class TEntry : public TEntity {
   QString ValidationMessage;
   int32_t ValidationStatus = 0;
 
+  // ---- matches still to play and what follows from them (entrymatches.cpp) -------------------
+  // Appends, each once, the matches the entry may still play, also those of later stages it
+  // can reach through its draws' links.
+  void GetMatchesToPlay(TMatchList& list, bool includeFinished, bool includeNotScheduled) const;
+  void AddMatchesToPlay(const TMatch* position, TMatchList& list, bool includeFinished,
+                        bool includeNotScheduled) const;
+  bool CanReachLink(const TLink* link) const;
+  // A first-round position of one of the event's draws in the stage holds the entry.
+  bool IsPlacedInStage(const TStage* stage) const;
+  // Refilled on request; holds no state of its own.
+  TMatchList& ScheduledMatches() { return FScheduledMatches; }
+  void GetScheduledMatches();
+  void GetScheduledMatches_FirstMatch();
+  bool Active() const;
+  TCourt* IsOnCourt() const;
+  // The entry's scheduled matches on the date; of the given match's event and stage only
+  // those on its path (knock-out) or in its draw (round robin).
+  int32_t MatchesOnDate(TDateTime date, const TMatch* match);
+  int32_t MaxMatchesToFinal() const;
+  int32_t NumMatchesPlayedExclWalkovers() const;
+  // One match per draw part the entry stands in.
+  void FindInDraw(TMatchList& list) const;
+
  private:
   void SetPlayer(TPlayer*& field, TPlayer* value);
   void ApplyPartnerOrder();
@@ -151,6 +177,7 @@ class TEntry : public TEntity {
   TPlayer* FPlayer2 = nullptr;
   TRatingSection* FRatingSection = nullptr;
   TStageEntryList FStageEntries;
+  TMatchList FScheduledMatches;
 };
 
 class TEntries : public TCollection<TEntry> {

@@ -159,10 +159,39 @@ void TTournament::FileMatches(const TMatchList& matches) {
   std::unordered_set<const TMatch*> batch;
   std::vector<TMatch*> unique;
   uint8_t onLists = 0;
-  for (TMatch* match : matches) {
-    if (!match || !batch.insert(match).second)
-      continue;
-    unique.push_back(match);
+  for (TMatch* match : matches)
+    if (match && batch.insert(match).second)
+      unique.push_back(match);
+  // A batch far smaller than the lists (one draw's matches after a result) is filed match by
+  // match: binary search and ordered insertion, a match that keeps its place untouched. The
+  // orders end in the id, so this ends where a full sort would, without passing over and
+  // re-sorting every list on each result.
+  const size_t filedCount = static_cast<size_t>(FinishedMatches().Count()) + ScheduledMatches().Count() +
+                            UnscheduledMatches().Count();
+  if (unique.size() * 32 < filedCount) {
+    uint8_t touched = 0;
+    {
+      auto hook = std::move(OnUpdateMatchList);
+      OnUpdateMatchList = nullptr;
+      struct TRestore {
+        decltype(hook)& Saved;
+        decltype(hook)& Target;
+        ~TRestore() { Target = std::move(Saved); }
+      } restore{hook, OnUpdateMatchList};
+      for (TMatch* match : unique) {
+        auto before = FFiledLists.find(match);
+        if (before != FFiledLists.end())
+          touched |= before->second;
+        FileMatch(match);
+        auto after = FFiledLists.find(match);
+        if (after != FFiledLists.end())
+          touched |= after->second;
+      }
+    }
+    Announce(*this, static_cast<uint8_t>(touched & (MainBit(0) | MainBit(1) | MainBit(2))));
+    return;
+  }
+  for (TMatch* match : unique) {
     auto filed = FFiledLists.find(match);
     if (filed != FFiledLists.end()) {
       onLists |= filed->second;

@@ -74,22 +74,16 @@ void TModelServices::DrawAsXML(TDraw* draw, QStringList& xml) {
 
 void TModelServices::EntryMatchesToPlay(const TEntry* entry, TMatchList& list, bool includeFinished,
                                         bool includeNotScheduled) {
-  if (!entry)
-    return;
-  auto add = [&](TMatch* match) {
-    if (match && match->IsMatch() && (includeFinished || !match->Winner()) && !list.Contains(match))
-      list.Add(match);
-  };
-  for (TMatch* position : entry->Matches()) {
-    if (position->Draw() && position->Draw()->IsRoundRobin()) {
-      TMatchList group;
-      position->GetPouleMatches(group);
-      for (TMatch* match : group)
-        add(match);
-    } else {
-      add(position->WinnerTo());
-    }
-  }
+  if (entry)
+    entry->GetMatchesToPlay(list, includeFinished, includeNotScheduled);
+}
+
+int32_t TModelServices::EntryMatchesPlayedExclWalkovers(const TEntry* entry) {
+  return entry ? entry->NumMatchesPlayedExclWalkovers() : 0;
+}
+
+bool TModelServices::EntryIsPlacedInStage(const TEntry* entry, const TStage* stage) {
+  return entry && entry->IsPlacedInStage(stage);
 }
 
 // ---- what links, final places and the draw document read of the other parts -------------------

@@ -48,7 +48,7 @@ class TModelServices {
   virtual void EntrySeedingValues(const TEntry* entry, int32_t& group, int32_t& junior, int32_t& pro) {
     group = junior = pro = 0;
   }
-  virtual int32_t EntryMatchesPlayedExclWalkovers(const TEntry* entry) { return 0; }
+  virtual int32_t EntryMatchesPlayedExclWalkovers(const TEntry* entry);
   // The lines of the DRAW element of the draw document.
   virtual void DrawAsXML(TDraw* draw, QStringList& xml);
   // Players by doubles or singles rating, and by their ranking in an event.
@@ -75,7 +75,8 @@ class TModelServices {
   virtual TMatch* LinkSourceMatch(const TLink* link);
   // The link feeds `position` from a stage that is played before it.
   virtual bool LinkIsLaterStage(const TLink* link, const TMatch* position);
-  virtual bool EntryIsPlacedInStage(const TEntry* entry, const TStage* stage) { return false; }
+  // A first-round position of one of the event's draws in the stage holds the entry.
+  virtual bool EntryIsPlacedInStage(const TEntry* entry, const TStage* stage);
 
   // ---- links, event final places and the draw document ------------------------------------
   // The draw's own final-position records, rebuilt; the last place the draw can give.
@@ -92,8 +93,7 @@ class TModelServices {
                              int32_t& bhz);
   // The value of one statistics column for an entry line.
   virtual QString StandingValue(const TMatch* line, int32_t statId);
-  // The matches the entry has played or may still play. Until the entry's own rule is
-  // installed: the real matches its positions lead to and, in a round robin, its group's.
+  // The matches the entry has played or may still play (TEntry::GetMatchesToPlay).
   virtual void EntryMatchesToPlay(const TEntry* entry, TMatchList& list, bool includeFinished,
                                   bool includeNotScheduled);
   // The last scheduled order-of-play item of the match: its number and its court's name.

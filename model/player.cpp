@@ -11,6 +11,7 @@
 #include "model/playerutr.h"
 #include "model/playerzrp.h"
 #include "model/rankingentry.h"
+#include "model/replacement.h"
 #include "model/onlineentry.h"
 #include "model/textcompare.h"
 #include "model/tournament.h"
@@ -137,6 +138,18 @@ void TPlayer::Delete() {
         member->WithDrawalReplacedByPlayer = nullptr;
         member->Save();
       }
+    // Replacements name players by pointer: none may keep the freed player.
+    for (TReplacement* replacement : tournament->Replacements()) {
+      bool changed = false;
+      for (TPlayer** field : {&replacement->Player1, &replacement->Player2, &replacement->Replacing1,
+                              &replacement->Replacing2})
+        if (*field == this) {
+          *field = nullptr;
+          changed = true;
+        }
+      if (changed)
+        replacement->Save();
+    }
     tournament->PlayersList().RemoveAll(this);
     tournament->TeamsList().RemoveAll(this);
     // A record whose kind changed while queued must not stay in the other list.

@@ -19,6 +19,9 @@
 #include <memory>
 
 class TClub;
+class TCourt;
+class TMatch;
+class TMatchList;
 class TCountry;
 class TEntry;
 class TEvent;
@@ -317,6 +320,17 @@ class TPlayer : public TEntity {
   // ---- online entries and withdrawals: back-lists kept by their Player setters
   TItemList<TOnlineEntry>& OnlineEntries() { return FOnlineEntries; }
   TItemList<TWithDrawal>& Withdrawals() { return FWithdrawals; }
+
+  // ---- matches of the player's entries (playermatches.cpp) ----------------------------------
+  // Both refill the list from every entry and sort it by the list's own order.
+  void ScheduledMatches(TMatchList& list);
+  void MatchesToPlay(TMatchList& list, bool includeFinished, bool includeNotScheduled);
+  int32_t MaxMatchesToFinal() const;
+  // The sum over the entries, and the most of any one entry.
+  int32_t MatchesOnDate(TDateTime date, const TMatch* match);
+  int32_t MatchesOnDatePerEvent(TDateTime date, const TMatch* match);
+  // The court of the first entry on court; none when none is.
+  TCourt* IsOnCourt() const;
 
  private:
   void CheckEntriesDeletable() const;

@@ -225,3 +225,57 @@ TEST(MatchClassification, QueriesEmptyTheirListFirst) {
 }
 
 }  // namespace
+
+// Results moved on through the draws re-file whole draws at a time (the plate structures of
+// triple-plate draws among them): the lists still end where a full rebuild puts them, and a
+// small batch reports each changed list once, in the fixed order.
+TEST(MatchClassification, ResultsThroughTheDrawsKeepTheListsWhereARebuildPutsThem) {
+  TTournament t;
+  TRecordingSink sink(t);
+  TLargeTournament big(t, {.Events = 88, .DrawSize = 16, .Seed = 11});
+  std::vector<TMatch*> open = big.OpenMatches();
+  std::mt19937 random(11);
+  for (int i = 0; i < 300 && !open.empty(); ++i) {
+    const size_t k = random() % open.size();
+    TMatch* m = open[k];
+    open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
+    if (random() % 4 == 0)
+      m->SetPlayTime(At(2 + random() % 3, 8 + random() % 10));
+    m->Scores.Set(1, 1, 6);
+    m->Scores.Set(1, 2, 2);
+    m->SetWinner(1 + static_cast<int32_t>(random() % 2));
+    m->ProcessWinner();
+    m->Save();
+  }
+  auto expectAsRebuilt = [&t] {
+    const auto scheduled = t.ScheduledMatches().Data();
+    const auto finished = t.FinishedMatches().Data();
+    const auto unscheduled = t.UnscheduledMatches().Data();
+    const auto filtered = t.FilteredUnscheduledMatches().Data();
+    t.ClassifyAllMatches();
+    EXPECT_TRUE(scheduled == t.ScheduledMatches().Data());
+    EXPECT_TRUE(finished == t.FinishedMatches().Data());
+    EXPECT_TRUE(unscheduled == t.UnscheduledMatches().Data());
+    EXPECT_TRUE(filtered == t.FilteredUnscheduledMatches().Data());
+  };
+  expectAsRebuilt();
+
+  // One draw re-filed at once after its open matches were planned: a batch small against
+  // the lists, filed match by match.
+  TDraw* draw = big.Draws().front();
+  ASSERT_LT(draw->Matches().Count() * 32,
+            t.FinishedMatches().Count() + t.ScheduledMatches().Count() + t.UnscheduledMatches().Count());
+  QStringList announced;
+  t.OnUpdateMatchList = [&](TMatchList* list) {
+    announced << (list == &t.FinishedMatches()    ? "finished"
+                  : list == &t.ScheduledMatches() ? "scheduled"
+                                                  : "unscheduled");
+  };
+  for (TMatch* m : draw->Matches())
+    if (m->IsMatch() && m->Winner() == 0)
+      m->SetPlayTime(At(3, 9));
+  t.ClassifyMatches(draw->Matches());
+  EXPECT_EQ(announced, QStringList({"finished", "scheduled", "unscheduled"}));
+  t.OnUpdateMatchList = nullptr;
+  expectAsRebuilt();
+}

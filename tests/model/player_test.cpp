@@ -386,6 +386,32 @@ TEST_F(PlayerDelete, LeavesNoClubTeamOrReplacementPointingAtIt) {
   EXPECT_EQ(FTournament.TeamPlayers().Count(), 0);
 }
 
+TEST_F(PlayerDelete, ClearsEveryReplacementFieldThatNamesIt) {
+  TPlayer* anna = Person(FTournament, "Berg", "Anna");
+  TPlayer* bea = Person(FTournament, "Dahl", "Bea");
+  // Each of the four fields on its own, and one replacement that does not name her.
+  std::array<TReplacement*, 5> replacements{};
+  for (TReplacement*& r : replacements) {
+    r = FTournament.Replacements().Add();
+    r->Player1 = r->Player2 = r->Replacing1 = r->Replacing2 = bea;
+  }
+  replacements[0]->Player1 = anna;
+  replacements[1]->Player2 = anna;
+  replacements[2]->Replacing1 = anna;
+  replacements[3]->Replacing2 = anna;
+  FSink.Lines.clear();
+
+  anna->Delete();
+
+  for (size_t i = 0; i < replacements.size(); ++i) {
+    const TReplacement* r = replacements[i];
+    const std::array<TPlayer*, 4> fields{r->Player1, r->Player2, r->Replacing1, r->Replacing2};
+    for (size_t f = 0; f < fields.size(); ++f)
+      EXPECT_EQ(fields[f], f == i ? nullptr : bea) << "replacement " << i << " field " << f;
+  }
+  EXPECT_EQ(FSink.Lines.filter(QStringLiteral("save Replacement")).size(), 4);
+}
+
 // ---- player lists ---------------------------------------------------------------------------
 
 namespace {
