@@ -22,7 +22,7 @@ using DrawRoundTripTest = DrawStorageTest;
 TEST_F(DrawRoundTripTest, EveryDrawTypeReadsBackObjectByObject) {
   struct TCase {
     const char* Name;
-    TDrawShape Spec;
+    TDrawShape Shape;
   } cases[] = {
       {"elimination 8", {1, 8}},
       {"elimination 16, play-off, first-round consolation with play-off", {1, 16, 2, 1, 4}},
@@ -51,7 +51,7 @@ TEST_F(DrawRoundTripTest, EveryDrawTypeReadsBackObjectByObject) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TEvent* event = Event(c.Name, 3);
-    TDraw* draw = MakeDraw(event, c.Spec, c.Name);
+    TDraw* draw = MakeDraw(event, c.Shape, c.Name);
     ASSERT_GT(draw->Matches().Count(), 0);
     EnterResults(draw, [&] { return Entry(event); });
     made += draw->Matches().Count();
@@ -97,7 +97,7 @@ using DrawRowsTest = DrawStorageTest;
 TEST_F(DrawRowsTest, RowCountsByTypeAndSize) {
   struct TCase {
     const char* Name;
-    TDrawShape Spec;
+    TDrawShape Shape;
     int64_t Rows;
   } cases[] = {
       {"elimination 8", {1, 8}, 15},
@@ -111,7 +111,7 @@ TEST_F(DrawRowsTest, RowCountsByTypeAndSize) {
   TEvent* event = Event("MS", 7);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TDraw* draw = MakeDraw(event, c.Spec, c.Name);
+    TDraw* draw = MakeDraw(event, c.Shape, c.Name);
     SQLite::Statement q(FDM->Connection(),
                         "SELECT count(*), count(DISTINCT code), min(scoringformat), max(scoringformat), "
                         "count(lastupdated) FROM playermatch WHERE draw = @d");
