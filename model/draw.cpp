@@ -139,6 +139,10 @@ void TDraw::ForEachRealMatch(Visit visit) const {
 
 // ---- predicates -----------------------------------------------------------------------------
 
+bool IsRoundRobinType(int32_t drawType) {
+  return drawType == 2 || drawType == 4 || drawType == 8 || drawType == 9 || drawType == 12 || drawType == 13;
+}
+
 bool TDraw::IsRoundRobin() const {
   switch (DrawType) {
     case 2:
@@ -227,9 +231,8 @@ int32_t TDraw::CountLinks(bool (*test)(TModelServices&, TLink*)) const {
 }
 
 int32_t TDraw::UnforwardedLinks() const {
-  return CountLinks([](TModelServices& s, TLink* link) {
-    return s.LinkIsLinked(link) && !s.LinkIsForwarded(link);
-  });
+  return CountLinks(
+      [](TModelServices& s, TLink* link) { return s.LinkIsLinked(link) && !s.LinkIsForwarded(link); });
 }
 
 int32_t TDraw::InCorrectLinks() const {

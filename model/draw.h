@@ -28,6 +28,9 @@ namespace str::drawplaces {
 inline constexpr TStringEntry Position{64320, "Position"};
 }
 
+// The round-robin grids (group, home and away, three and four cycles); the Swiss ladder is not one.
+bool IsRoundRobinType(int32_t drawType);
+
 // One draw of a stage: its settings, its positions and matches, and the links it feeds.
 // The draw's views are not the model's: the user interface keeps its own and hears of a
 // deleted draw through the delete hooks.

@@ -43,20 +43,6 @@ void TLink::SetSourceDraw(TDraw* value) {
 
 namespace {
 
-bool IsRoundRobinType(int32_t drawType) {
-  switch (drawType) {
-    case 2:
-    case 4:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The last position of the draw with that planning number (duplicates: the later one wins).
 TMatch* LastWithPlanning(const TDraw* draw, int32_t planning) {
   TMatch* found = nullptr;

@@ -15,10 +15,6 @@
 namespace {
 using namespace str::roundnames;
 
-bool IsRoundRobinType(int32_t type) {
-  return type == 2 || type == 4 || type == 8 || type == 9 || type == 12 || type == 13;
-}
-
 QString Fmt(const TStringEntry& entry, int32_t a) {
   return QString::asprintf(qPrintable(LoadStr(entry)), a);
 }
