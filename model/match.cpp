@@ -603,6 +603,10 @@ void TMatch::ClearPlanning() {
   ClearCellsOfPlay();
   Status = 0;
   matchOrder = 0;
+  ClearOccupantAndResult();
+}
+
+void TMatch::ClearOccupantAndResult() {
   SetEntry(nullptr);
   SetLink(nullptr);
   SetWinner(0);

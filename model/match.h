@@ -9,8 +9,8 @@
 #include "model/score.h"
 
 #include <QString>
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 class TCourt;
 class TDraw;
@@ -201,9 +201,9 @@ class TMatch : public TEntity {
 
   // ---- winner processing and draw navigation (winnerprocessing.cpp, drawnavigation.cpp,
   // matchtexts.cpp) ------------------------------------------------------------------------
-  bool IsBye() const;         // an empty draw position
-  bool IsByeWinner() const;   // decided against a bye: nobody moves on
-  bool HasBye() const;        // will stay empty
+  bool IsBye() const;        // an empty draw position
+  bool IsByeWinner() const;  // decided against a bye: nobody moves on
+  bool HasBye() const;       // will stay empty
   bool ManualForwardLoser() const;
   bool IsExclusiveWith(const TMatch* other) const;
   bool CanReachLink(const TLink* link) const;
@@ -254,6 +254,8 @@ class TMatch : public TEntity {
   int32_t QORJuniorMatchStatus() const;
 
  private:
+  // Empties the node and takes its result back, then saves and re-ranks its draw.
+  void ClearOccupantAndResult();
   void UnlinkFromDraw(TDraw* draw);
   void ClearCellsOfPlay();
 

@@ -273,18 +273,7 @@ bool TMatch::ForwardBye() {
 
 void TMatch::ClearScore() {
   TEntry* const entry = FEntry;
-  SetEntry(nullptr);
-  SetLink(nullptr);
-  SetWinner(0);
-  EndTime = 0;
-  SetDuration(0);
-  SetScoreStatus(0);
-  ClearScores();
-  Save();
-  if (FDraw) {
-    FDraw->CalculateRanking();
-    FDraw->Invalidate();
-  }
+  ClearOccupantAndResult();
   if (ReachedByBye(this, FWinnerTo, entry))
     FWinnerTo->ClearScore();
   if (ReachedByBye(this, FLoserTo, entry))
