@@ -159,6 +159,52 @@ class TEntry : public TEntity {
   // One match per draw part the entry stands in.
   void FindInDraw(TMatchList& list) const;
 
+  // ---- acceptance methods, ranking values and column values (entryvalues.cpp) ---------------
+  QString AcceptMethod(int32_t stageType) const;
+  QString SeniorAcceptMethod() const;
+  QString SeniorAcceptMethodDoubles() const;
+  QString BeachAcceptMethod() const;
+  QString WheelAcceptMethod() const;
+  QString WheelAcceptMethodDoubles() const;
+  QString JuniorAcceptMethod() const;
+  QString JuniorAcceptMethodDoubles() const;
+  QString MalvoriAcceptMethod() const;
+  QString MalvoriAcceptMethodDoubles() const;
+  void JuniorDoublesNumMainDraw(int32_t& main, int32_t& qualifyOrWildCard) const;
+  int32_t JuniorDoublesNumRanked() const;
+  int32_t Ranking() const;
+  int32_t RankingGroup() const;
+  int32_t ZRPConfidence() const;
+  int32_t Level() const;
+  int32_t UTRStatus() const;
+  double ZRP() const;
+  double UTR() const;
+  double Rating() const;
+  double LTAPseudoRating() const;
+  double Points() const;
+  double TeamRating() const;
+  int32_t CombinedPro_or_QORRanking() const;
+  int32_t CombinedProRanking() const;
+  int32_t CombinedRanking() const;
+  int32_t CombinedRankWheel() const;
+  int32_t CombinedSeedRanking() const;
+  int32_t CombinedAcceptRanking() const;
+  int32_t BestSinglesRanking() const;
+  int32_t BestDoublesRanking() const;
+  int32_t CombinedJuniorRankingGroup() const;
+  int32_t CombinedSeedRankingJunior() const;
+  int32_t CombinedSeedRankingPro() const;
+  int32_t CombinedRankingJunior() const;
+  int32_t VirtualSeedRankingJunior() const;
+  int32_t CombinedRankingPro() const;
+  QString QORProDoublesSeedPrio() const;
+  void CalculateMeritsMD(int32_t& bestSiRnkUsed, int32_t& combinedMerit, int32_t& bestMerit,
+                         bool& protectedRankingUsedP1, bool& protectedRankingUsedP2) const;
+  // One list or report column; `player` is the side shown (none for entry-only columns).
+  QString GetStringValue(int32_t column, const TPlayer* player, const TStage* stage) const;
+  int32_t GetIntegerValue(int32_t column, const TPlayer* player, const TStage* stage) const;
+  double GetFloatValue(int32_t column, const TPlayer* player, const TStage* stage) const;
+
  private:
   void SetPlayer(TPlayer*& field, TPlayer* value);
   void ApplyPartnerOrder();

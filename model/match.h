@@ -253,6 +253,9 @@ class TMatch : public TEntity {
   QString QORMatchStatus() const;
   int32_t QORJuniorMatchStatus() const;
 
+  // ---- availability of the players over the remaining tournament days (availabilitypercentage.cpp)
+  int32_t NotAvailablePercentage() const;
+
  private:
   // Empties the node and takes its result back, then saves and re-ranks its draw.
   void ClearOccupantAndResult();

@@ -23,6 +23,7 @@ class TCourt;
 class TMatch;
 class TMatchList;
 class TCountry;
+class TLocation;
 class TEntry;
 class TEvent;
 class TOnlineEntry;
@@ -308,6 +309,19 @@ class TPlayer : public TEntity {
   QString ParaClassificationCode;
   QByteArray Picture;  // photo bytes, read from the picture folder, never stored
   bool NeedTVUpdate = false;
+  // Team data: the weekday (1 Monday to 7 Sunday, 0 none) and time of day of home matches.
+  uint16_t DayOfWeek = 0;
+  TDateTime PlanTime = 0;
+  TLocation* Location = nullptr;
+  TLocation* PreferredLocation1 = nullptr;
+  TLocation* PreferredLocation2 = nullptr;
+  bool HasCVAccount = false;
+  int32_t EventID = 0;  // the event the entries import named for the player
+  Currency TotalAmount;
+  QString TeamNr, AgeGroup, Jugend, StamSpeler;
+  QString SquadID, NominationCode;
+  // The text of the last conflict check.
+  QString Conflicts;
 
   // Kept for other parts of the program; no rule here reads them.
   QString Contact;
@@ -331,6 +345,27 @@ class TPlayer : public TEntity {
   int32_t MatchesOnDatePerEvent(TDateTime date, const TMatch* match);
   // The court of the first entry on court; none when none is.
   TCourt* IsOnCourt() const;
+
+  // ---- fees, prize money and federation flags (playerfees.cpp) --------------------------------
+  Currency TotalFee() const;
+  Currency AmountDue() const;
+  Currency QORCollectedFines() const;
+  void CalculatePrizeMoney();
+  QString Flags(const TEntry* entry) const;
+  QString QORFlags(const TEntry* entry) const;
+  int32_t FlagStatus(const TEntry* entry) const;
+  int32_t QORFlagStatus(const TEntry* entry) const;
+  bool HasCommittedTournament() const;
+  bool KXADVisible() const;
+  QString KXADDisplay() const;
+  void CalculateSinglesStatus();
+  QString CodeViolationAsString() const;
+
+  // ---- junior ranking group of the seed rankings (rankinggroups.cpp) -------------------------
+  int32_t RankingGroup() const;
+
+  // ---- availability over the remaining tournament days, 0 to 100 (availabilitypercentage.cpp)
+  int32_t NotAvailablePercentage() const;
 
  private:
   void CheckEntriesDeletable() const;
