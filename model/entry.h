@@ -159,7 +159,7 @@ class TEntry : public TEntity {
   // One match per draw part the entry stands in.
   void FindInDraw(TMatchList& list) const;
 
-  // ---- acceptance methods, ranking values and column values (entryvalues.cpp) ---------------
+  // ---- acceptance methods and ranking values (entryvalues.cpp), column values (entrycolumns.cpp)
   QString AcceptMethod(int32_t stageType) const;
   QString SeniorAcceptMethod() const;
   QString SeniorAcceptMethodDoubles() const;

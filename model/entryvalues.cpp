@@ -42,6 +42,3 @@ int32_t TEntry::VirtualSeedRankingJunior() const { return 0; }
 int32_t TEntry::CombinedRankingPro() const { return 0; }
 QString TEntry::QORProDoublesSeedPrio() const { return QStringLiteral("ZZZ"); }
 void TEntry::CalculateMeritsMD(int32_t&, int32_t&, int32_t&, bool&, bool&) const {}
-QString TEntry::GetStringValue(int32_t, const TPlayer*, const TStage*) const { return {}; }
-int32_t TEntry::GetIntegerValue(int32_t, const TPlayer*, const TStage*) const { return 0; }
-double TEntry::GetFloatValue(int32_t, const TPlayer*, const TStage*) const { return 0; }
