@@ -360,6 +360,33 @@ int32_t TPlayer::AgeAtDate(TDateTime date) const {
   return age;
 }
 
+int32_t TPlayer::SeasonAge() const {
+  const TTournament* tournament = Tournament();
+  TDateTime reference = tournament ? tournament->LastTournamentDate() : 0;
+  if (reference == 0 && tournament)
+    reference = tournament->Context().Clock().Now();
+  int year, month, day;
+  DecodeDate(reference, year, month, day);
+  return AgeAtDate(EncodeDate(year, 12, 31));
+}
+
+int32_t TPlayer::QORAge() const {
+  const TTournament* tournament = Tournament();
+  if (!tournament || DateOfBirth <= 0 || tournament->FirstTournamentDate() == 0)
+    return 0;
+  TDateTime reference = tournament->FirstTournamentDate();
+  if (Gender == 1 && tournament->MensInformation)
+    reference = tournament->MensInformation->MainDrawStart;
+  else if (Gender == 2 && tournament->WomensInformation)
+    reference = tournament->WomensInformation->MainDrawStart;
+  return WholeYears(DateOfBirth, reference);
+}
+
+int32_t TPlayer::entryAgeGroup() const {
+  const TTournament* tournament = Tournament();
+  return tournament ? tournament->CalcEntryAgeGroup(Gender, DateOfBirth) : 0;
+}
+
 // ---- matches, club, judo --------------------------------------------------------------------
 
 bool TPlayer::HasMatches() const {

@@ -84,6 +84,11 @@ class TPlayer : public TEntity {
   void SetDateOfBirth(TDateTime value);
   int32_t Age() const;
   int32_t AgeAtDate(TDateTime date) const;
+  // The age on 31 December of the year of the tournament's last day (this year without days).
+  int32_t SeasonAge() const;
+  // Whole 365.25-day years to the main draw of the player's gender (the first day otherwise).
+  int32_t QORAge() const;
+  int32_t entryAgeGroup() const;
 
   // ---- matches, club, judo ----------------------------------------------------------------
   bool HasMatches() const;
@@ -135,6 +140,10 @@ class TPlayer : public TEntity {
   double SeniorSeedPoints(const TEvent* event) const;
   double SeniorSeedPointsDoubles(const TEvent* event) const;
   double SiOAGPoints(const TEvent* event) const;
+  // Points in the category of the player's own age group, and the larger of those and the
+  // singles points in doubles.
+  double OAGPoints(const TEvent* event) const;
+  double DoOAGPoints(const TEvent* event) const;
   double EventRating(const TEvent* event) const;
   double FindPlayerRating(int32_t ratingType, int32_t matchType) const;
   TPlayerLevel* EventLevel(const TEvent* event) const;

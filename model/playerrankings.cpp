@@ -303,6 +303,23 @@ double TPlayer::SiOAGPoints(const TEvent* event) const {
   return points;
 }
 
+double TPlayer::OAGPoints(const TEvent* event) const {
+  const TTournament* tournament = Tournament();
+  if (!event || !tournament)
+    return 0;
+  const TRankingCategory* category = tournament->RankingCategories().FindCategory(
+      event->Gender, event->EventType, entryAgeGroup(), 0, 0, 0, nullptr, nullptr);
+  return FRankingEntries.RankingCategoryPoints(category);
+}
+
+double TPlayer::DoOAGPoints(const TEvent* event) const {
+  if (!event)
+    return 0;
+  const int32_t c = CategoryNumber(Tournament());
+  const bool excluded = c == 22 || c == 23 || c == 27 || c == 88 || c == 89 || c == 90;
+  return std::max(excluded ? 0.0 : SiOAGPoints(event), OAGPoints(event));
+}
+
 double TPlayer::EventPoints(const TEvent* event) const {
   const TTournament* tournament = Tournament();
   if (!event || !tournament)

@@ -425,6 +425,13 @@ class TTournament {
   void GetMatchesPerLocation(const TLocation* location, TMatchList& list) const;
   void MakePressOverview(TMatchList& list) const;
 
+  // ---- age groups of entrants (tournamentages.cpp) ------------------------------------------
+  // The earliest and latest date of the tournament days; 0 without days.
+  TDateTime FirstTournamentDate() const;
+  TDateTime LastTournamentDate() const;
+  // 12, 14, 16, 18, 21, then 30 to 90 in steps of five; 0 for ages in no group.
+  int32_t CalcEntryAgeGroup(int32_t gender, TDateTime dateOfBirth) const;
+
  private:
   void NotifyValueChanged(int32_t valueId);
 

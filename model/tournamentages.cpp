@@ -1,0 +1,58 @@
+#include "model/tournament.h"
+
+#include "foundation/clock.h"
+#include "model/modelcontext.h"
+#include "model/tournamentday.h"
+
+#include <algorithm>
+
+TDateTime TTournament::FirstTournamentDate() const {
+  TDateTime first = 0;
+  for (const TTournamentDay* day : TournamentDays())
+    if (first == 0 || (day->Date != 0 && day->Date < first))
+      first = day->Date;
+  return first;
+}
+
+TDateTime TTournament::LastTournamentDate() const {
+  TDateTime last = 0;
+  for (const TTournamentDay* day : TournamentDays())
+    last = std::max(last, day->Date);
+  return last;
+}
+
+int32_t TTournament::CalcEntryAgeGroup(int32_t gender, TDateTime dateOfBirth) const {
+  TDateTime reference = LastTournamentDate();
+  if (reference == 0)
+    reference = Context().Clock().Now();
+  int year, month, day;
+  DecodeDate(reference, year, month, day);
+  int birthYear, birthMonth, birthDay;
+  DecodeDate(dateOfBirth, birthYear, birthMonth, birthDay);
+  // Adults are grouped by the age they reach in the tournament's year.
+  if (birthYear < year - 25) {
+    month = 12;
+    day = 31;
+  }
+  if (TournamentYear > 2000) {
+    year = TournamentYear;
+    // 29 February moves to the 28th in a year without it.
+    TDateTime probe;
+    if (!TryEncodeDate(year, month, day, probe))
+      day = 28;
+  }
+  int32_t age = year - birthYear;
+  if (month < birthMonth || (month == birthMonth && day < birthDay))
+    --age;
+  if (age >= 1 && age <= 12)
+    return 12;
+  if (age >= 13 && age <= 18)
+    return age + (age % 2);
+  if (age >= 19 && age <= 21)
+    return 21;
+  if (age >= 30 && age <= 89)
+    return age - age % 5;
+  if (age >= 90 && age <= 120 && (gender == 1 || gender == 2))
+    return 90;
+  return 0;
+}
