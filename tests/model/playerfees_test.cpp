@@ -75,8 +75,12 @@ TEST(PlayerFees, EntryFeeByTypeCalculationAndFormItems) {
   // Only entries in a draw count, and they take the tiers in their order.
   f.T.FeeType = 1;
   f.T.FeeCalculation = 1;
-  TDraw* draw = f.B.KnockOut(events[3], 2);
-  TEntry* drawn = draw->Matches().First()->Entry1();
+  f.B.KnockOut(events[3], 2);
+  TEntry* drawn = nullptr;
+  for (TEntry* entry : events[3]->Entries())
+    if (!entry->Matches().IsEmpty())
+      drawn = entry;
+  ASSERT_NE(drawn, nullptr);
   drawn->SetPlayer1(f.Player);
   EXPECT_EQ(f.T.CalculateEntryFee(f.Player->Entries()), Currency::FromInt(10));
 
@@ -102,6 +106,7 @@ TEST(PlayerFees, EntryFeeByTypeCalculationAndFormItems) {
 
 TEST(PlayerFees, GeneralFlagsAndStatus) {
   TFeesFixture f;
+  f.Scope->Edition = edJX;
   f.Player->Validated = true;
   const struct {
     int32_t Flags;
