@@ -31,6 +31,8 @@ void TClub::Delete() {
       player->SetClub(nullptr);
       player->Save();
     }
+  while (!FPayments.IsEmpty())
+    FPayments.First()->Delete();
   SetDistrict(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::ClubListSave, &TTournament::OnDeleteClub);
 }

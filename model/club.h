@@ -2,6 +2,7 @@
 
 #include "model/collection.h"
 #include "model/itemlist.h"
+#include "model/payment.h"
 #include "model/playerlist.h"
 
 #include <QString>
@@ -33,6 +34,9 @@ class TClub : public TEntity {
   TPlayerList& Teams() { return FTeams; }
   const TPlayerList& Players() const { return FPlayers; }
   const TPlayerList& Teams() const { return FTeams; }
+  // Kept by the payments' Club setter; the club's delete deletes them.
+  TPaymentList& Payments() { return FPayments; }
+  const TPaymentList& Payments() const { return FPayments; }
 
   QString Name;
   QString ClubID;     // number or code at its federation
@@ -52,6 +56,7 @@ class TClub : public TEntity {
   TDistrict* FDistrict = nullptr;
   TPlayerList FPlayers;
   TPlayerList FTeams;
+  TPaymentList FPayments;
 };
 
 class TClubs : public TCollection<TClub> {

@@ -10,5 +10,7 @@ void TEntryFormItem::Save() {
 }
 
 void TEntryFormItem::Delete() {
+  while (!FPlayerEntryFormItems.IsEmpty())
+    FPlayerEntryFormItems.First()->Delete();
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteEntryFormItem);
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "foundation/currency.h"
 #include "model/collection.h"
 #include "model/itemlist.h"
+#include "model/playerentryformitem.h"
+
+#include <QString>
+
+enum : int32_t { ftNumber = 1, ftText = 2, ftYesNo = 3 };
 
 // An item of the entry form (meal, shirt, fee).
 class TEntryFormItem : public TEntity {
@@ -9,7 +15,20 @@ class TEntryFormItem : public TEntity {
   explicit TEntryFormItem(TCollectionBase* collection);
 
   void Save();
+  // Every answer to the item is deleted first.
   void Delete();
+
+  // Kept by the answers' EntryFormItem setter.
+  TPlayerEntryFormItemList& PlayerEntryFormItems() { return FPlayerEntryFormItems; }
+
+  int32_t FieldType = ftNumber;  // 1 number, 2 text, 3 yes/no
+  QString FieldName;
+  int32_t DisplayOrder = 0;
+  Currency Fee;  // per unit for a number, once for a yes
+  bool Mandatory = false;
+
+ private:
+  TPlayerEntryFormItemList FPlayerEntryFormItems;
 };
 
 class TEntryFormItems : public TCollection<TEntryFormItem> {

@@ -4,6 +4,7 @@
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "model/availability.h"
+#include "model/codeviolation.h"
 #include "model/draw.h"
 #include "model/drawformat.h"
 #include "model/entitystore.h"
@@ -84,8 +85,10 @@ void TEvent::Delete() {
   DeleteAll(FRatingSections);
   DeleteAll(FEventParts);
   DeleteAll(FOnlineEntries);
-  if (TTournament* tournament = Tournament())
+  if (TTournament* tournament = Tournament()) {
     tournament->Withdrawals().ForgetEvent(this);
+    tournament->CodeViolations().ForgetEvent(this);
+  }
   while (!FChildEvents.IsEmpty())
     FChildEvents.First()->SetParentEvent(nullptr);
   SetBlock(nullptr);

@@ -8,7 +8,9 @@
 #include "model/drawstats.h"
 #include "model/entrylist.h"
 #include "model/eventlist.h"
+#include "model/eventprizemoney.h"
 #include "model/itemlist.h"
+#include "model/playerprizemoney.h"
 #include "model/ratingsection.h"
 #include "model/stagelist.h"
 
@@ -146,8 +148,8 @@ class TEvent : public TEntity {
   const TEventList& ChildEvents() const { return FChildEvents; }
   TItemList<TAvailability>& Availability() { return FAvailability; }
   TItemList<TEventSubMatch>& EventSubMatches() { return FEventSubMatches; }
-  TItemList<TEventPrizeMoney>& EventPrizeMoneys() { return FEventPrizeMoneys; }
-  TItemList<TPlayerPrizeMoney>& PlayerPrizeMoneys() { return FPlayerPrizeMoneys; }
+  TEventPrizeMoneyList& EventPrizeMoneys() { return FEventPrizeMoneys; }
+  TPlayerPrizeMoneyList& PlayerPrizeMoneys() { return FPlayerPrizeMoneys; }
   TRatingSectionList& RatingSections() { return FRatingSections; }
   TItemList<TEventPart>& EventParts() { return FEventParts; }
   const TItemList<TEventPart>& EventParts() const { return FEventParts; }
@@ -200,8 +202,8 @@ class TEvent : public TEntity {
   TEventList FChildEvents;
   TItemList<TAvailability> FAvailability;
   TItemList<TEventSubMatch> FEventSubMatches;
-  TItemList<TEventPrizeMoney> FEventPrizeMoneys;
-  TItemList<TPlayerPrizeMoney> FPlayerPrizeMoneys;
+  TEventPrizeMoneyList FEventPrizeMoneys;
+  TPlayerPrizeMoneyList FPlayerPrizeMoneys;
   TRatingSectionList FRatingSections;
   TItemList<TEventPart> FEventParts;
   TItemList<TOnlineEntry> FOnlineEntries;

@@ -12,3 +12,10 @@ void TIncome::Save() {
 void TIncome::Delete() {
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteIncome);
 }
+
+Currency TIncomes::Total() const {
+  Currency total;
+  for (const TIncome* line : *this)
+    total += line->Amount;
+  return total;
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "foundation/datetime.h"
+#include "model/codeviolation.h"
 #include "model/collection.h"
 #include "model/entrystats.h"
 #include "model/matchlist.h"
@@ -82,7 +83,7 @@ class TMatch : public TEntity {
 
   TItemList<TMatchOfficial>& MatchOfficials() { return FMatchOfficials; }
   TItemList<TSubMatch>& SubMatches() { return FSubMatches; }
-  TItemList<TCodeViolation>& CodeViolations() { return FCodeViolations; }
+  TCodeViolationList& CodeViolations() { return FCodeViolations; }
   TItemList<TOrderOfPlayItem>& OrderOfPlayItems() { return FOrderOfPlayItems; }
   TItemList<TMessageMatch>& MessageMatches() { return FMessageMatches; }
   TItemList<TMatchWarning>& MatchWarnings() { return FMatchWarnings; }
@@ -286,7 +287,7 @@ class TMatch : public TEntity {
   bool FModified = false;
   TItemList<TMatchOfficial> FMatchOfficials;
   TItemList<TSubMatch> FSubMatches;
-  TItemList<TCodeViolation> FCodeViolations;
+  TCodeViolationList FCodeViolations;
   TItemList<TOrderOfPlayItem> FOrderOfPlayItems;
   TItemList<TMessageMatch> FMessageMatches;
   TItemList<TMatchWarning> FMatchWarnings;

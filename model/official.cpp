@@ -1,5 +1,6 @@
 #include "model/official.h"
 
+#include "model/codeviolation.h"
 #include "model/entitystore.h"
 #include "model/match.h"
 #include "model/tournament.h"
@@ -20,5 +21,7 @@ void TOfficial::Delete() {
     else
       FMatches.Remove(match);
   }
+  if (TTournament* tournament = Tournament())
+    tournament->CodeViolations().ForgetOfficial(this);
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteOfficial);
 }

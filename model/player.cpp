@@ -124,10 +124,18 @@ void TPlayer::Delete() {
     FRatingEntries.First()->Delete();
   FPlayerZRP->Delete();
   FPlayerUTR->Delete();
+  while (!FPlayerEntryFormItems.IsEmpty())
+    FPlayerEntryFormItems.First()->Delete();
+  while (!FCodeViolations.IsEmpty())
+    FCodeViolations.First()->Delete();
+  while (!FPlayerPrizeMoneys.IsEmpty())
+    FPlayerPrizeMoneys.First()->Delete();
+  while (!FWithdrawals.IsEmpty())
+    FWithdrawals.First()->Delete();
+  while (!FPayments.IsEmpty())
+    FPayments.First()->Delete();
   while (!FOnlineEntries.IsEmpty())
     FOnlineEntries.Last()->SetPlayer(nullptr);
-  while (!FWithdrawals.IsEmpty())
-    FWithdrawals.Last()->SetPlayer(nullptr);
   RewriteEntries();
   while (!FTeamPlayers.IsEmpty())
     FTeamPlayers.First()->Delete();

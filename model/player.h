@@ -1,11 +1,15 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "model/codeviolation.h"
 #include "model/collection.h"
 #include "model/entrylist.h"
 #include "model/itemlist.h"
+#include "model/payment.h"
+#include "model/playerentryformitem.h"
 #include "model/playerlevelentry.h"
 #include "model/playerlist.h"
+#include "model/playerprizemoney.h"
 #include "model/rankingcategory.h"
 #include "model/ratingentry.h"
 #include "model/teamplayer.h"
@@ -375,6 +379,31 @@ class TPlayer : public TEntity {
 
   // ---- availability over the remaining tournament days, 0 to 100 (availabilitypercentage.cpp)
   int32_t NotAvailablePercentage() const;
+
+  // ---- payments, code violations, prize money and column values (playerfees.cpp,
+  // playercolumns.cpp). The lists are kept by the other side's Player setters.
+  TPaymentList& Payments() { return FPayments; }
+  const TPaymentList& Payments() const { return FPayments; }
+  TCodeViolationList& CodeViolations() { return FCodeViolations; }
+  const TCodeViolationList& CodeViolations() const { return FCodeViolations; }
+  TPlayerPrizeMoneyList& PlayerPrizeMoneys() { return FPlayerPrizeMoneys; }
+  const TPlayerPrizeMoneyList& PlayerPrizeMoneys() const { return FPlayerPrizeMoneys; }
+  TPlayerEntryFormItemList& PlayerEntryFormItems() { return FPlayerEntryFormItems; }
+  const TPlayerEntryFormItemList& PlayerEntryFormItems() const { return FPlayerEntryFormItems; }
+  // Results of CalculatePrizeMoney; nothing else writes them.
+  Currency ExchangeRate;
+  Currency SinglesPrizeMoney, DoublesPrizeMoney;
+  Currency TotalPrizeMoneyInput, TotalPrizeMoney;
+  Currency TotalTax, PrizeMoneyDeduction, TotalAfterTaxesAndFee, TotalDeductions, PrizeMoneyGrandTotal;
+  // The text of a player-list column, and the sort value of its numeric columns (0 for others).
+  QString GetStringValue(int32_t column) const;
+  int32_t GetIntegerValue(int32_t column) const;
+
+ private:
+  TPaymentList FPayments;
+  TCodeViolationList FCodeViolations;
+  TPlayerPrizeMoneyList FPlayerPrizeMoneys;
+  TPlayerEntryFormItemList FPlayerEntryFormItems;
 
  private:
   void CheckEntriesDeletable() const;

@@ -1,6 +1,9 @@
 #include "model/playerentryformitem.h"
 
 #include "model/entitystore.h"
+#include "model/entryformitem.h"
+#include "model/movingsetter.h"
+#include "model/player.h"
 #include "model/tournament.h"
 
 TPlayerEntryFormItem::TPlayerEntryFormItem(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -11,6 +14,33 @@ void TPlayerEntryFormItem::Save() {
 }
 
 void TPlayerEntryFormItem::Delete() {
+  SetPlayer(nullptr);
+  SetEntryFormItem(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::PlayerEntryFormItemListSave,
                &TTournament::OnDeletePlayerEntryFormItem);
+}
+
+void TPlayerEntryFormItem::SetPlayer(TPlayer* value) {
+  MoveReference(
+      this, FPlayer, value, [](TPlayer * player) -> auto& { return player->PlayerEntryFormItems(); });
+}
+
+void TPlayerEntryFormItem::SetEntryFormItem(TEntryFormItem* value) {
+  MoveReference(
+      this, FEntryFormItem, value,
+      [](TEntryFormItem * item) -> auto& { return item->PlayerEntryFormItems(); });
+}
+
+Currency TPlayerEntryFormItemList::TotalFee() const {
+  Currency total;
+  for (const TPlayerEntryFormItem* answer : *this) {
+    const TEntryFormItem* item = answer->EntryFormItem();
+    if (!item)
+      continue;
+    if (item->FieldType == ftNumber)
+      total += item->Fee * answer->Quantity;
+    else if (item->FieldType == ftYesNo && answer->Quantity > 0)
+      total += item->Fee;
+  }
+  return total;
 }

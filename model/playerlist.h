@@ -111,6 +111,14 @@ class TPlayerList : public TItemList<TPlayer> {
   // chain ends in the ID; with `directed` the result is negated when SortAscending is off.
   void SortChain(std::initializer_list<TCompare> keys, bool withId = true, bool directed = true);
 
+  // ---- orders by fees and payments (playerlistfees.cpp)
+  void SortTotalFee();
+  void SortAmountDue();
+  static int CompareTotalFee(const TPlayer* a, const TPlayer* b);
+  static int CompareAmountDue(const TPlayer* a, const TPlayer* b);
+  // By the total of the player's payments.
+  static int ComparePaid(const TPlayer* a, const TPlayer* b);
+
  private:
   QRecursiveMutex FLock;
 };

@@ -12,6 +12,8 @@ void TSubMatch::Save() {
 }
 
 void TSubMatch::Delete() {
+  while (!FCodeViolations.IsEmpty())
+    FCodeViolations.Last()->Delete();
   SetMatch(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::SubMatchListSave, &TTournament::OnDeleteSubMatch);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/codeviolation.h"
 #include "model/collection.h"
 #include "model/itemlist.h"
 
@@ -17,7 +18,11 @@ class TSubMatch : public TEntity {
   // Moves the item between the matches' SubMatches lists.
   void SetMatch(TMatch* value);
 
+  // ---- code violations given in the rubber (kept by their SubMatch setter)
+  TCodeViolationList& CodeViolations() { return FCodeViolations; }
+
  private:
+  TCodeViolationList FCodeViolations;
   TMatch* FMatch = nullptr;
 };
 

@@ -24,6 +24,8 @@ class TKorvelTransaction;
 class TModelServices;
 class TMatchList;
 class TPlayerList;
+class TEntryList;
+class TPlayerEntryFormItemList;
 class TRule;
 class TRules;
 class TStat;
@@ -431,6 +433,13 @@ class TTournament {
   TDateTime LastTournamentDate() const;
   // 12, 14, 16, 18, 21, then 30 to 90 in steps of five; 0 for ages in no group.
   int32_t CalcEntryAgeGroup(int32_t gender, TDateTime dateOfBirth) const;
+
+  // ---- entry fees (tournamentfees.cpp) -------------------------------------------------------
+  // An entry counts when every entry pays (FeeCalculation 0) or it stands in a draw. Fee
+  // type 0: each counted entry pays its event's fee; 1: Fee1, Fee2, then Fee3 for each further.
+  Currency CalculateEntryFee(const TEntryList& entries) const;
+  // The entry fee plus the fees of the entry-form answers.
+  Currency CalculateFee(const TEntryList& entries, const TPlayerEntryFormItemList& items) const;
 
  private:
   void NotifyValueChanged(int32_t valueId);

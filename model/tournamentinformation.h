@@ -9,6 +9,8 @@
 
 class TEvent;
 
+enum TPrizeMoneyCurrency : int32_t { pmUSD = 0, pmEUR = 1 };
+
 // The tournament's general, men's or women's information record.
 class TTournamentInformation : public TEntity {
  public:
@@ -22,6 +24,11 @@ class TTournamentInformation : public TEntity {
   int32_t PrizeMoney = 0;
   TDateTime QualDrawStart = 0;  // the circuits' ages count to these
   TDateTime MainDrawStart = 0;
+
+  // ---- fee and prize-money administration
+  QString TournamentID;  // the federation's or platform's tournament number
+  int32_t PrizeMoneyCurrency = pmUSD;
+  double ExchangeRate = 0;
 
   // The events that refer to it (kept in step by the event's setter).
   TItemList<TEvent>& Events() { return FEvents; }

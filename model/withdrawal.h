@@ -24,13 +24,16 @@ class TWithDrawal : public TEntity {
   TEvent* Event() const { return FEvent; }
   void SetEvent(TEvent* value) { FEvent = value; }
 
-  TDateTime Date = 0;
+  // The text of a column of the withdrawal list; empty for an unknown column.
+  QString GetStringValue(int32_t column) const;
+
+  TDateTime Date = 0;  // the moment of creation until set
   QString Round;
-  int32_t WithdrawalType = 0;
+  int32_t WithdrawalType = 1;  // 1 withdrawal, 2 retirement
   QString Reason;
   QString NextTournamentKey;
   bool MedicalCertificate = false;
-  bool FollowUp = false;
+  bool FollowUp = true;
 
  private:
   TPlayer* FPlayer = nullptr;
@@ -42,6 +45,8 @@ class TWithdrawals : public TCollection<TWithDrawal> {
   using TCollection::TCollection;
   // Every withdrawal from the event loses it (unsaved); the event calls this before it is freed.
   void ForgetEvent(const TEvent* event);
+  // Null when either is missing; the first withdrawal of the player from the event.
+  TWithDrawal* ItemByPlayerEvent(const TPlayer* player, const TEvent* event) const;
 };
 
-using TWithDrawalList = TItemList<TWithDrawal>;
+using TWithdrawalList = TItemList<TWithDrawal>;

@@ -1,0 +1,31 @@
+#include "model/playerlist.h"
+
+#include "model/payment.h"
+#include "model/player.h"
+
+namespace {
+// Amounts are exact, so equal amounts compare equal.
+int CompareAmount(Currency a, Currency b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+}  // namespace
+
+int TPlayerList::CompareTotalFee(const TPlayer* a, const TPlayer* b) {
+  return CompareAmount(a->TotalFee(), b->TotalFee());
+}
+
+int TPlayerList::CompareAmountDue(const TPlayer* a, const TPlayer* b) {
+  return CompareAmount(a->AmountDue(), b->AmountDue());
+}
+
+int TPlayerList::ComparePaid(const TPlayer* a, const TPlayer* b) {
+  return CompareAmount(a->Payments().Total(), b->Payments().Total());
+}
+
+void TPlayerList::SortTotalFee() {
+  SortChain({CompareTotalFee, CompareName});
+}
+
+void TPlayerList::SortAmountDue() {
+  SortChain({CompareAmountDue, CompareName});
+}
