@@ -274,6 +274,7 @@ TEST_F(EntryColumnsTest, MethodAndRankingColumnsShowTheEntryValues) {
   EXPECT_EQ(entry->GetStringValue(85, nullptr, nullptr), entry->WheelAcceptMethod());
   EXPECT_EQ(entry->GetStringValue(86, nullptr, nullptr), entry->WheelAcceptMethodDoubles());
   EXPECT_EQ(entry->GetStringValue(40, nullptr, nullptr), number(entry->CombinedPro_or_QORRanking()));
+  EXPECT_FALSE(entry->GetStringValue(40, nullptr, nullptr).isEmpty());
   EXPECT_EQ(entry->GetStringValue(48, nullptr, nullptr), number(entry->CombinedAcceptRanking()));
   EXPECT_EQ(entry->GetStringValue(105, nullptr, nullptr), number(entry->CombinedRankWheel()));
   EXPECT_EQ(entry->GetStringValue(43, nullptr, nullptr), number(entry->CombinedSeedRanking()));
@@ -654,4 +655,85 @@ TEST_F(EntryColumnsTest, SortValues) {
     EXPECT_EQ(entry->GetIntegerValue(c.Column, player, nullptr), c.WithPlayer) << "column " << c.Column;
     EXPECT_EQ(entry->GetIntegerValue(c.Column, nullptr, nullptr), c.WithoutPlayer) << "column " << c.Column;
   }
+}
+
+TEST_F(EntryColumnsTest, AcceptMethodOfTheListedStageType) {
+  TStage* main = Stage(singles, 1, "Main Draw");
+  TStage* qualifying = Stage(singles, 2, "Qualifying");
+  TPlayer* player = Person("Berg");
+  player->AcceptNationalRanking = 40;
+  TEntry* entry = NewEntry(singles, player);
+  entry->Entered = true;
+  entry->SignedIn = signInSignedIn;
+  entry->AcceptType = acceptMain;
+  Place(entry, main)->Status = 35;
+  EXPECT_EQ(entry->GetStringValue(28, nullptr, main), u"E"_qs);
+  EXPECT_EQ(entry->GetStringValue(28, nullptr, nullptr), u"E"_qs);
+  EXPECT_EQ(entry->GetStringValue(28, nullptr, qualifying), entry->AcceptMethod(2));
+  EXPECT_EQ(entry->GetStringValue(28, nullptr, qualifying), u"D1"_qs);
+}
+
+TEST_F(EntryColumnsTest, CombinedSeedRankingWithPriorityLetterOnTheProfessionalCircuit) {
+  struct {
+    int Edition;
+    int32_t Pro1, Federation1, Pro2, Federation2;
+    const char* Expected;
+  } const cases[] = {
+      {edRERUD, 3, 0, 9, 0, "A-0012"},
+      {edRERUD, 3, 0, 0, 40, "B-0043"},
+      {edRERUD, 0, 500, 0, 700, "C-1200"},
+      {edRERUD, 0, 9000, 0, 3456, "C-12456"},
+      {edRERUD, 0, 0, 0, 0, ""},
+      {edRERUD, 3, 0, 0, 0, ""},
+      {edDEZURA, 0, 5, 0, 6, "11"},
+      {edDEZURA, 0, 5, 0, 0, ""},
+      {edJX, 3, 5, 9, 6, ""},
+  };
+  for (const auto& c : cases) {
+    scope->Edition = c.Edition;
+    TPlayer* first = Person("Berg");
+    TPlayer* second = Person("Dahl");
+    first->ProRanking2 = c.Pro1;
+    first->Ranking2 = c.Federation1;
+    second->ProRanking2 = c.Pro2;
+    second->Ranking2 = c.Federation2;
+    TEntry* entry = NewEntry(doubles, first, second);
+    EXPECT_EQ(entry->GetStringValue(43, nullptr, nullptr), QString::fromUtf8(c.Expected)) << c.Expected;
+  }
+  scope->Edition = edRERUD;
+  TPlayer* alone = Person("Alone");
+  alone->ProRanking2 = 3;
+  EXPECT_EQ(NewEntry(doubles, alone)->GetStringValue(43, nullptr, nullptr), QString());
+}
+
+TEST_F(EntryColumnsTest, ProtectedRankingInDoublesIsTheOneTheMeritsUsed) {
+  TPlayer* first = Person("Berg");
+  TPlayer* second = Person("Dahl");
+  first->RankingSi7Day = 10;  // singles used
+  first->RankingDo7Day = 20;
+  second->RankingSi7Day = 50;  // doubles used
+  second->RankingDo7Day = 30;
+  TEntry* entry = NewEntry(doubles, first, second);
+  struct {
+    bool Singles1, Doubles1, Singles2, Doubles2;
+    const char* First;
+    const char* Second;
+  } const cases[] = {
+      {true, false, false, false, "Yes", ""},
+      {false, true, false, false, "", ""},
+      {false, false, true, false, "", ""},
+      {false, false, false, true, "", "Yes"},
+  };
+  for (const auto& c : cases) {
+    entry->ProtectedRanking1 = c.Singles1;
+    entry->ProtectedRanking1D = c.Doubles1;
+    entry->ProtectedRanking2 = c.Singles2;
+    entry->ProtectedRanking2D = c.Doubles2;
+    EXPECT_EQ(entry->GetStringValue(33, first, nullptr), QString::fromUtf8(c.First));
+    EXPECT_EQ(entry->GetStringValue(33, second, nullptr), QString::fromUtf8(c.Second));
+  }
+  // Without a partner the merits give nothing.
+  TEntry* single = NewEntry(doubles, Person("Alone"));
+  single->ProtectedRanking1 = true;
+  EXPECT_EQ(single->GetStringValue(33, single->Player1(), nullptr), QString());
 }
