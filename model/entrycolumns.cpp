@@ -63,39 +63,6 @@ int32_t ProRankingGroup(int32_t pro, int32_t federation) {
   return federation > 0 ? 2 : 999;
 }
 
-// The calendar age on 31 December of the season: the year of the tournament's last day, of
-// the current year without days. A player without a date of birth has no age.
-int32_t SeasonAge(const TPlayer& player) {
-  if (player.DateOfBirth <= 0)
-    return 0;
-  TDateTime last = 0;
-  if (const TTournament* tournament = player.Tournament())
-    for (const TTournamentDay* day : tournament->TournamentDays())
-      last = std::max(last, day->Date);
-  if (last <= 0)
-    last = Program().Clock->Now();
-  int year, month, day;
-  DecodeDate(last, year, month, day);
-  return player.AgeAtDate(EncodeDate(year, 12, 31));
-}
-
-// The player's events, in the tournament's event order.
-QString EventNames(const TPlayer& player) {
-  TEntryList entries;
-  for (TEntry* entry : player.Entries())
-    entries.Add(entry);
-  entries.SortEventOrder();
-  QStringList names;
-  for (const TEntry* entry : entries)
-    names << (entry->Event() ? entry->Event()->FullName() : QString());
-  return names.join(QStringLiteral("; "));
-}
-
-int32_t CategoryRank(const TPlayer& player, int32_t gender, int32_t gameType) {
-  const TRankingEntry* entry = player.RankingEntries().FindCategory(gender, gameType);
-  return entry ? entry->Rank : 0;
-}
-
 // The first of the entry's lines that has been ranked in a round robin.
 const TEntryStats* FirstStats(const TItemList<TMatch>& matches, const TMatch** line = nullptr) {
   for (const TMatch* match : matches)
@@ -339,8 +306,9 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 63:
       return Number(p.SeedRankingPro);
     case 73:
+      return FormatPoints(p.OAGPoints(event));
     case 76:
-      return {};  // need the tournament's age groups, which are not kept yet
+      return FormatPoints(p.DoOAGPoints(event));
     case 74:
       return FormatPoints(p.SeniorSeedPoints(event));
     case 75:
@@ -352,7 +320,7 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 82:
       return Number(p.NumWins);
     case 83:
-      return {};  // the tournament's age groups are not kept yet
+      return Number(p.entryAgeGroup());
     case 87:
       return Number(p.WheelSeedRank(event));
     case 88:
@@ -366,7 +334,7 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 92:
       return Number(p.DTBRGSEN);
     case 95:
-      return QString::number(SeasonAge(p));
+      return QString::number(p.SeasonAge());
     case 96:
       return YesNo(p.Passport);
     case 97:
@@ -374,13 +342,13 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 98:
       return p.OnlineEntryInfo;
     case 101:
-      return EventNames(p);
+      return p.GetStringValue(99);
     case 102:
-      return Number(CategoryRank(p, p.Gender, 1));
+      return p.GetStringValue(121);
     case 103:
-      return Number(CategoryRank(p, p.Gender, 2));
+      return p.GetStringValue(122);
     case 104:
-      return Number(CategoryRank(p, 3, 2));
+      return p.GetStringValue(123);
     case 106:
       return Number(p.AcceptProRanking);
     case 107:

@@ -369,6 +369,9 @@ int32_t TPlayer::AgeAtDate(TDateTime date) const {
 }
 
 int32_t TPlayer::SeasonAge() const {
+  // No date of birth is no age, not the age of someone born on the zero date.
+  if (DateOfBirth <= 0)
+    return 0;
   const TTournament* tournament = Tournament();
   TDateTime reference = tournament ? tournament->LastTournamentDate() : 0;
   if (reference == 0 && tournament)
