@@ -4,11 +4,13 @@
 #include "model/collection.h"
 #include "model/entrylist.h"
 #include "model/itemlist.h"
+#include "model/matchwarning.h"
 #include "model/playerlevelentry.h"
 #include "model/playerlist.h"
 #include "model/rankingcategory.h"
 #include "model/ratingentry.h"
 #include "model/teamplayer.h"
+#include "model/tournamentmessage.h"
 
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
@@ -367,6 +369,16 @@ class TPlayer : public TEntity {
   // ---- availability over the remaining tournament days, 0 to 100 (availabilitypercentage.cpp)
   int32_t NotAvailablePercentage() const;
 
+  // ---- messages, match warnings and conflicts (playerconflicts.cpp) -------------------------
+  // Back-lists kept by the messages' and warnings' Player setters.
+  TTournamentMessageList& TournamentMessages() { return FTournamentMessages; }
+  const TTournamentMessageList& TournamentMessages() const { return FTournamentMessages; }
+  TMatchWarningList& MatchWarnings() { return FMatchWarnings; }
+  const TMatchWarningList& MatchWarnings() const { return FMatchWarnings; }
+  // Fills Conflicts with one line per pair of clashing matches still to play; shows them in
+  // a warning when asked. True when any was found.
+  bool CheckConflicts(bool showMessage);
+
  private:
   void CheckEntriesDeletable() const;
   void RewriteEntries();
@@ -383,6 +395,8 @@ class TPlayer : public TEntity {
   std::unique_ptr<TPlayerUTR> FPlayerUTR;
   TItemList<TOnlineEntry> FOnlineEntries;
   TItemList<TWithDrawal> FWithdrawals;
+  TTournamentMessageList FTournamentMessages;
+  TMatchWarningList FMatchWarnings;
 };
 
 class TPlayers : public TCollection<TPlayer> {
