@@ -205,6 +205,10 @@ class TEntry : public TEntity {
   int32_t GetIntegerValue(int32_t column, const TPlayer* player, const TStage* stage) const;
   double GetFloatValue(int32_t column, const TPlayer* player, const TStage* stage) const;
 
+  // ---- conflicts of the entry's players (playerconflicts.cpp) --------------------------------
+  // Checks both players (each always); true when either has a conflict.
+  bool CheckConflicts(bool showMessage);
+
  private:
   void SetPlayer(TPlayer*& field, TPlayer* value);
   void ApplyPartnerOrder();

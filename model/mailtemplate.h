@@ -3,13 +3,18 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// A template of e-mails to players.
+#include <QString>
+
+// A named message body kept in the tournament.
 class TMailTemplate : public TEntity {
  public:
   explicit TMailTemplate(TCollectionBase* collection);
 
   void Save();
   void Delete();
+
+  QString Name;
+  QString Body;
 };
 
 class TMailTemplates : public TCollection<TMailTemplate> {

@@ -27,6 +27,8 @@ class TCodeViolation;
 class TOrderOfPlayItem;
 class TMessageMatch;
 class TMatchWarning;
+class TPlayer;
+class TPlayerList;
 
 // A node of a draw: a position (an entry, a link or a bye) when it has no sources, a match
 // between the occupants of its two sources otherwise; a decided match holds its winner, so
@@ -230,6 +232,8 @@ class TMatch : public TEntity {
   int32_t EliminationSection() const;
   QString PlayoffTitle() const;
   QString MatchNrStr() const;
+  // The draw's label; the federation editions mark the consolation part of a draw.
+  QString DrawName() const;
   QString SourceName(bool showWinner) const;
   QString ByeName() const;
   QString Team1(bool showCountry, bool shortName, bool showSeed) const;
@@ -256,6 +260,50 @@ class TMatch : public TEntity {
 
   // ---- availability of the players over the remaining tournament days (availabilitypercentage.cpp)
   int32_t NotAvailablePercentage() const;
+
+  // ---- scheduling, conflicts and match warnings (matchscheduling.cpp) -------------------------
+  // Raises the time to the latest planned time of the undecided matches played before this one.
+  void FindMatchFirstTime(TDateTime& aTime) const;
+  // Lowers the time (0: no limit yet) to the earliest planned time of the matches after this one.
+  void FindMatchLastTime(TDateTime& aTime, bool StartRecursion) const;
+  // Adds, each once, the players who may play the match; false when a side is not known.
+  bool FindMatchPlayers(TPlayerList& Players) const;
+  // Adds the players of the two sides, or of the entries feeding an undecided side.
+  void GetPotentialPlayers(TPlayerList& PlayerList) const;
+  int32_t NumPlayersPreviouwWeek() const;
+  // Stores and returns the priority: seeded side, unavailability and matches still to come.
+  int32_t CalculateSchedulePriority();
+  // Asks the user interface to plan the match; a tournament without days gets a message.
+  void Plan();
+  // Day and court from the match's last order-of-play cell; the reverse match follows.
+  void SetPlayTimeFromOOP();
+  // Day and court of a team match from its rubbers.
+  void CalculatePlayTimeFromSubMatches();
+  // Appends the match to its time slot.
+  void CalculateMatchOrder();
+  // Exchange places with the neighbour in the same time slot; false at a slot boundary.
+  bool MoveUp();
+  bool MoveDown();
+  // Reorder the time slot by the players' presence.
+  void MoveCompleteMatch();
+  void MoveIncompleteMatch();
+  bool Conflicts(const TMatch* match) const;
+  // Every player is there: by check-in or by the presence bits, as the tournament works.
+  bool IsComplete() const;
+  bool ReadyToPlay() const;
+  TMatch* PlayerNextMatchOnThisDay(TPlayer* player) const;
+  // The player is one of the match's four players.
+  bool IsPlayerConfirmed(const TPlayer* player) const;
+  // The player confirmed the match's current play time.
+  bool IsPlayerWarned(TPlayer* player) const;
+  void SetPlayerWarned(TPlayer* player, bool Warned);
+  // Keeps the player's warnings in step with the play time; the warning to show, or none.
+  TMatchWarning* CheckMatchPlayerWarnings(TPlayer* player);
+  // Keeps the last confirmation, the last other warning and the last sent one.
+  void CleanMatchWarnings(TPlayer* player);
+  void CheckMatchWarnings();
+  // True when the official is not neutral: a player shares the official's country or club.
+  bool CheckOfficalNeutrality(const TOfficial* official) const;
 
  private:
   // Empties the node and takes its result back, then saves and re-ranks its draw.

@@ -124,6 +124,21 @@ QString TMatch::MatchNrStr() const {
   return matchNr == 0 ? QString() : QStringLiteral("#%1").arg(matchNr);
 }
 
+QString TMatch::DrawName() const {
+  if (!FDraw)
+    return {};
+  QString name = FDraw->DrawName();
+  if (IsFederationEdition() && FPlanning > 100000) {
+    name += LoadStr(str::matchtexts::Consolation);
+    if (Edition() != edRERUD) {
+      const int32_t at = name.indexOf(QLatin1String("Main Draw"));
+      if (at >= 0)
+        name.remove(at, 9);
+    }
+  }
+  return name;
+}
+
 QString TMatch::SourceName(bool showWinner) const {
   if (!FDraw)
     return {};

@@ -16,6 +16,7 @@ inline constexpr TStringEntry NoMatch{0, "No Match"};
 inline constexpr TStringEntry If{0, "If"};
 inline constexpr TStringEntry Or{0, "or"};
 inline constexpr TStringEntry ConsolationWinner{0, "Cons. Winner"};
+inline constexpr TStringEntry Consolation{0, "Consolation"};
 }  // namespace str::matchtexts
 
 // The text of one standings figure of a group line, by its column id; empty for an unknown

@@ -4,6 +4,7 @@
 #include "model/match.h"
 #include "model/movingsetter.h"
 #include "model/tournament.h"
+#include "model/tournamentmessage.h"
 
 TMessageMatch::TMessageMatch(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -13,6 +14,7 @@ void TMessageMatch::Save() {
 }
 
 void TMessageMatch::Delete() {
+  SetTournamentMessage(nullptr);
   SetMatch(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::MessageMatchListSave, &TTournament::OnDeleteMessageMatch);
 }
@@ -20,4 +22,10 @@ void TMessageMatch::Delete() {
 void TMessageMatch::SetMatch(TMatch* value) {
   MoveReference(
       this, FMatch, value, [](TMatch * match) -> auto& { return match->MessageMatches(); });
+}
+
+void TMessageMatch::SetTournamentMessage(TTournamentMessage* value) {
+  MoveReference(
+      this, FTournamentMessage, value,
+      [](TTournamentMessage * message) -> auto& { return message->MessageMatches(); });
 }

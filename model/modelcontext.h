@@ -12,6 +12,8 @@ class IModelNotifier {
   virtual ~IModelNotifier() = default;
   // A plain message with one button.
   virtual void ShowMessage(const QString& text) = 0;
+  // A warning with one button.
+  virtual void ShowWarning(const QString& text) { ShowMessage(text); }
   // An error that could not be raised to the command that caused it.
   virtual void ShowError(const QString& text) { ShowMessage(text); }
 };

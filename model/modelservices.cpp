@@ -147,3 +147,9 @@ void TModelServices::ClassifyMatch(TTournament& tournament, TMatch* match) {
 void TModelServices::ClassifyMatches(TTournament& tournament, const TMatchList& matches) {
   tournament.FileMatches(matches);
 }
+
+// ---- match scheduling -------------------------------------------------------------------------
+
+int32_t TModelServices::NumPlayersPreviouwWeek(const TMatch* match) {
+  return match ? match->NumPlayersPreviouwWeek() : 0;
+}

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <cstdint>
 
+class TClub;
+class TCountry;
+class TCourt;
 class TDraw;
 class TDrawFormat;
 class TEntry;
@@ -15,10 +18,13 @@ class TEventPart;
 class TLink;
 class TMatch;
 class TMatchList;
+class TOfficial;
+class TOrderOfPlayItem;
 class TPlayer;
 class TPlayerLevel;
 class TPlayerList;
 class TStage;
+class TSubMatch;
 class TTournament;
 
 // The operations of the model that later parts of the model fill in: match classification
@@ -105,5 +111,17 @@ class TModelServices {
   // The planning number of the match's last scheduled order-of-play cell; 0 when none.
   virtual int32_t LastOrderOfPlayPlanning(const TMatch* match) { return 0; }
   // How many of the match's potential players play a tournament in the previous week.
-  virtual int32_t NumPlayersPreviouwWeek(const TMatch* match) { return 0; }
+  virtual int32_t NumPlayersPreviouwWeek(const TMatch* match);
+
+  // ---- match scheduling: order-of-play cells, rubbers and officials (matchscheduling.cpp) -----
+  // The day of the cell's order of play, date only; 0 when none.
+  virtual TDateTime OrderOfPlayItemDate(const TOrderOfPlayItem* item) { return 0; }
+  // The cell's key: row x 1000 + court id (its round is the key div 1000).
+  virtual int32_t OrderOfPlayItemPlanning(const TOrderOfPlayItem* item) { return 0; }
+  virtual TCourt* OrderOfPlayItemCourt(const TOrderOfPlayItem* item) { return nullptr; }
+  // The earliest day of the rubber's order-of-play cells; 0 when it has none.
+  virtual TDateTime SubMatchOrderOfPlayDate(const TSubMatch* subMatch) { return 0; }
+  virtual TCourt* SubMatchCourt(const TSubMatch* subMatch) { return nullptr; }
+  virtual TCountry* OfficialCountry(const TOfficial* official) { return nullptr; }
+  virtual TClub* OfficialClub(const TOfficial* official) { return nullptr; }
 };

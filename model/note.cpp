@@ -1,9 +1,22 @@
 #include "model/note.h"
 
 #include "model/entitystore.h"
+#include "model/exchangesort.h"
+#include "model/player.h"
+#include "model/textcompare.h"
 #include "model/tournament.h"
 
-TNote::TNote(TCollectionBase* collection) : TEntity(collection, 0) {}
+namespace {
+int32_t CompareTime(TDateTime a, TDateTime b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+QString PlayerName(const TNote* note) {
+  return note->Player ? note->Player->LFName() : QString();
+}
+}  // namespace
+
+TNote::TNote(TCollectionBase* collection) : TEntity(collection, -1) {}
 
 void TNote::Save() {
   SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveNote);
@@ -11,4 +24,35 @@ void TNote::Save() {
 
 void TNote::Delete() {
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteNote);
+}
+
+int32_t TNoteList::CompareChecked(const TNote* n1, const TNote* n2) {
+  return CompareInt(n1->Checked ? 1 : 0, n2->Checked ? 1 : 0);
+}
+
+int32_t TNoteList::ComparePlayer(const TNote* n1, const TNote* n2) {
+  const int32_t result = CompareChecked(n1, n2);
+  return result != 0 ? result : CompareTextAZ(PlayerName(n1), PlayerName(n2));
+}
+
+int32_t TNoteList::CompareSubject(const TNote* n1, const TNote* n2) {
+  const int32_t result = CompareChecked(n1, n2);
+  return result != 0 ? result : CompareTextAZ(n1->Note, n2->Note);
+}
+
+int32_t TNoteList::CompareTimeStamp(const TNote* n1, const TNote* n2) {
+  const int32_t result = CompareChecked(n1, n2);
+  return result != 0 ? result : CompareTime(n1->TimeStamp, n2->TimeStamp);
+}
+
+int32_t TNoteList::CompareDateDue(const TNote* n1, const TNote* n2) {
+  const int32_t result = CompareChecked(n1, n2);
+  return result != 0 ? result : CompareTime(n1->DueDate, n2->DueDate);
+}
+
+void TNoteList::Sort() {
+  ExchangeSortList(*this, [](const TNote* a, const TNote* b) {
+    int32_t result = ComparePlayer(a, b);
+    return result != 0 ? result : CompareTime(a->TimeStamp, b->TimeStamp);
+  });
 }

@@ -8,6 +8,7 @@
 #include "model/entry.h"
 #include "model/event.h"
 #include "model/modelservices.h"
+#include "model/note.h"
 #include "model/playerutr.h"
 #include "model/playerzrp.h"
 #include "model/rankingentry.h"
@@ -126,12 +127,16 @@ void TPlayer::Delete() {
   FPlayerUTR->Delete();
   while (!FPlayerEntryFormItems.IsEmpty())
     FPlayerEntryFormItems.First()->Delete();
+  while (!FTournamentMessages.IsEmpty())
+    FTournamentMessages.First()->Delete();
   while (!FCodeViolations.IsEmpty())
     FCodeViolations.First()->Delete();
   while (!FPlayerPrizeMoneys.IsEmpty())
     FPlayerPrizeMoneys.First()->Delete();
   while (!FWithdrawals.IsEmpty())
     FWithdrawals.First()->Delete();
+  while (!FMatchWarnings.IsEmpty())
+    FMatchWarnings.First()->Delete();
   while (!FPayments.IsEmpty())
     FPayments.First()->Delete();
   while (!FOnlineEntries.IsEmpty())
@@ -158,6 +163,19 @@ void TPlayer::Delete() {
       if (changed)
         replacement->Save();
     }
+    // Notes name their player without a list on the player's side; messages are already
+    // gone with the player's list, the walk over the collection is the last safety net.
+    for (TNote* note : tournament->Notes())
+      if (note->Player == this) {
+        note->Player = nullptr;
+        note->Save();
+      }
+    std::vector<TTournamentMessage*> messages;
+    for (TTournamentMessage* message : tournament->TournamentMessages())
+      if (message->Player() == this)
+        messages.push_back(message);
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+      (*it)->Delete();
     tournament->PlayersList().RemoveAll(this);
     tournament->TeamsList().RemoveAll(this);
     // A record whose kind changed while queued must not stay in the other list.

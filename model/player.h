@@ -5,6 +5,7 @@
 #include "model/collection.h"
 #include "model/entrylist.h"
 #include "model/itemlist.h"
+#include "model/matchwarning.h"
 #include "model/payment.h"
 #include "model/playerentryformitem.h"
 #include "model/playerlevelentry.h"
@@ -13,6 +14,7 @@
 #include "model/rankingcategory.h"
 #include "model/ratingentry.h"
 #include "model/teamplayer.h"
+#include "model/tournamentmessage.h"
 
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
@@ -380,6 +382,16 @@ class TPlayer : public TEntity {
   // ---- availability over the remaining tournament days, 0 to 100 (availabilitypercentage.cpp)
   int32_t NotAvailablePercentage() const;
 
+  // ---- messages, match warnings and conflicts (playerconflicts.cpp) -------------------------
+  // Back-lists kept by the messages' and warnings' Player setters.
+  TTournamentMessageList& TournamentMessages() { return FTournamentMessages; }
+  const TTournamentMessageList& TournamentMessages() const { return FTournamentMessages; }
+  TMatchWarningList& MatchWarnings() { return FMatchWarnings; }
+  const TMatchWarningList& MatchWarnings() const { return FMatchWarnings; }
+  // Fills Conflicts with one line per pair of clashing matches still to play; shows them in
+  // a warning when asked. True when any was found.
+  bool CheckConflicts(bool showMessage);
+
   // ---- payments, code violations, prize money and column values (playerfees.cpp,
   // playercolumns.cpp). The lists are kept by the other side's Player setters.
   TPaymentList& Payments() { return FPayments; }
@@ -400,12 +412,6 @@ class TPlayer : public TEntity {
   int32_t GetIntegerValue(int32_t column) const;
 
  private:
-  TPaymentList FPayments;
-  TCodeViolationList FCodeViolations;
-  TPlayerPrizeMoneyList FPlayerPrizeMoneys;
-  TPlayerEntryFormItemList FPlayerEntryFormItems;
-
- private:
   void CheckEntriesDeletable() const;
   void RewriteEntries();
 
@@ -421,6 +427,12 @@ class TPlayer : public TEntity {
   std::unique_ptr<TPlayerUTR> FPlayerUTR;
   TItemList<TOnlineEntry> FOnlineEntries;
   TItemList<TWithDrawal> FWithdrawals;
+  TTournamentMessageList FTournamentMessages;
+  TMatchWarningList FMatchWarnings;
+  TPaymentList FPayments;
+  TCodeViolationList FCodeViolations;
+  TPlayerPrizeMoneyList FPlayerPrizeMoneys;
+  TPlayerEntryFormItemList FPlayerEntryFormItems;
 };
 
 class TPlayers : public TCollection<TPlayer> {

@@ -58,7 +58,7 @@ TEST(Collection, RemovingKeepsOrderAndIndexes) {
   EXPECT_EQ(t.Notes().IndexOf(notes[5]), 3);
   EXPECT_EQ(t.Notes().Items(2)->ID(), 4);
   EXPECT_EQ(t.Notes().ItemByID(2), nullptr);
-  EXPECT_EQ(t.Notes().Add()->ID(), 0);
+  EXPECT_EQ(t.Notes().Add()->ID(), -1);  // a new note is unsaved
   EXPECT_EQ(t.Notes().Count(), 5);
 }
 

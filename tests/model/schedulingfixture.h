@@ -1,0 +1,92 @@
+#pragma once
+
+#include "foundation/datetime.h"
+#include "model/alltournamentkinds.h"
+#include "model/modelservices.h"
+#include "model/tournament.h"
+#include "tests/support/fakes.h"
+#include "tests/support/recordingsink.h"
+#include "tests/support/tournamentbuilder.h"
+
+#include <QDate>
+#include <QTime>
+#include <map>
+#include <vector>
+
+// Order-of-play cells, rubbers and officials answered from plain maps, as the parts that
+// own them will answer.
+struct TSchedulingServices : TModelServices {
+  std::map<const TOrderOfPlayItem*, TDateTime> CellDate;
+  std::map<const TOrderOfPlayItem*, int32_t> CellPlanning;
+  std::map<const TOrderOfPlayItem*, TCourt*> CellCourt;
+  std::map<const TSubMatch*, TDateTime> RubberDate;
+  std::map<const TSubMatch*, TCourt*> RubberCourt;
+  std::map<const TOfficial*, TCountry*> Country;
+  std::map<const TOfficial*, TClub*> Club;
+
+  template <class Map, class Key>
+  static auto Find(const Map& map, Key key) {
+    auto it = map.find(key);
+    return it == map.end() ? typename Map::mapped_type{} : it->second;
+  }
+  TDateTime OrderOfPlayItemDate(const TOrderOfPlayItem* item) override { return Find(CellDate, item); }
+  int32_t OrderOfPlayItemPlanning(const TOrderOfPlayItem* item) override { return Find(CellPlanning, item); }
+  TCourt* OrderOfPlayItemCourt(const TOrderOfPlayItem* item) override { return Find(CellCourt, item); }
+  TDateTime SubMatchOrderOfPlayDate(const TSubMatch* rubber) override { return Find(RubberDate, rubber); }
+  TCourt* SubMatchCourt(const TSubMatch* rubber) override { return Find(RubberCourt, rubber); }
+  TCountry* OfficialCountry(const TOfficial* official) override { return Find(Country, official); }
+  TClub* OfficialClub(const TOfficial* official) override { return Find(Club, official); }
+};
+
+inline TDateTime When(int day, int hour, int minute = 0) {
+  return FromQDateTime(QDateTime(QDate(2025, 6, day), QTime(hour, minute)));
+}
+inline TDateTime Day(int day) {
+  return FromQDateTime(QDateTime(QDate(2025, 6, day), QTime(0, 0)));
+}
+
+// A knock-out of eight lines (positions 4001-4008, first round 3001-3004, semi-finals
+// 2001-2002, final 1001) in a main-draw stage, a named player on every line.
+class TSchedulingFixture {
+ public:
+  explicit TSchedulingFixture(int32_t lines = 8) {
+    t.SetServices(&Services);
+    event = b.Event("MS");
+    stage = b.Stage(event);
+    draw = b.KnockOut(event, lines);
+    draw->SetStage(stage);
+    int32_t lineRound = 1;
+    while ((1 << (lineRound - 1)) < lines)
+      ++lineRound;
+    for (int32_t line = 1; line <= lines; ++line) {
+      TEntry* entry = draw->MatchByPlanning(lineRound * 1000 + line)->Entry();
+      TPlayer* player = t.Players().Add();
+      player->FirstName = QStringLiteral("First%1").arg(line);
+      player->LastName = QStringLiteral("Last%1").arg(line);
+      entry->SetPlayer1(player);
+      players.push_back(player);
+    }
+    b.AssignIDs();
+  }
+  ~TSchedulingFixture() { t.SetServices(nullptr); }
+
+  TMatch* At(int32_t planning) const { return draw->MatchByPlanning(planning); }
+  TPlayer* Player(int32_t line) const { return players[line - 1]; }
+  // A cell holding the match on the day, in the row.
+  TOrderOfPlayItem* Cell(TMatch* match, TDateTime day, int32_t row, TCourt* court = nullptr) {
+    TOrderOfPlayItem* cell = t.OrderOfPlayItems().Add();
+    cell->SetMatch(match);
+    Services.CellDate[cell] = day;
+    Services.CellPlanning[cell] = row * 1000 + 1;
+    Services.CellCourt[cell] = court;
+    return cell;
+  }
+
+  TTournament t;
+  TSchedulingServices Services;
+  TTournamentBuilder b{t};
+  TEvent* event = nullptr;
+  TStage* stage = nullptr;
+  TDraw* draw = nullptr;
+  std::vector<TPlayer*> players;
+};
