@@ -205,6 +205,11 @@ class TEntry : public TEntity {
   int32_t GetIntegerValue(int32_t column, const TPlayer* player, const TStage* stage) const;
   double GetFloatValue(int32_t column, const TPlayer* player, const TStage* stage) const;
 
+  // ---- availability of the players (availabilitypercentage.cpp) ------------------------------
+  // The share of blocked time slots, 0 to 100, over the first maxDays tournament days (all
+  // days for 0 or less); 100 when the days have no slots.
+  int32_t NotAvailablePercentage(int32_t maxDays) const;
+
  private:
   void SetPlayer(TPlayer*& field, TPlayer* value);
   void ApplyPartnerOrder();
