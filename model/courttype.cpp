@@ -1,5 +1,6 @@
 #include "model/courttype.h"
 
+#include "model/court.h"
 #include "model/entitystore.h"
 #include "model/tournament.h"
 
@@ -10,5 +11,21 @@ void TCourtType::Save() {
 }
 
 void TCourtType::Delete() {
+  // Callers ask CanDelete first; a court that still has the type loses it rather than keep
+  // a freed one.
+  if (TTournament* tournament = Tournament())
+    for (TCourt* court : tournament->Courts())
+      if (court->CourtType == this) {
+        court->CourtType = nullptr;
+        court->Save();
+      }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteCourtType);
+}
+
+bool TCourtType::CanDelete() const {
+  if (const TTournament* tournament = Tournament())
+    for (const TCourt* court : tournament->Courts())
+      if (court->CourtType == this)
+        return false;
+  return true;
 }

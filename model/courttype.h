@@ -3,13 +3,20 @@
 #include "model/collection.h"
 #include "model/itemlist.h"
 
-// A kind of court.
+#include <QString>
+
+// A kind of court; courts point at it, it keeps no list of them.
 class TCourtType : public TEntity {
  public:
   explicit TCourtType(TCollectionBase* collection);
 
   void Save();
+  // Callers ask CanDelete first; a court that still has the type is cleared and saved.
   void Delete();
+  // True when no court of the tournament has this type.
+  bool CanDelete() const;
+
+  QString Name;
 };
 
 class TCourtTypes : public TCollection<TCourtType> {

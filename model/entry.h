@@ -209,6 +209,11 @@ class TEntry : public TEntity {
   // Checks both players (each always); true when either has a conflict.
   bool CheckConflicts(bool showMessage);
 
+  // ---- availability of the players (availabilitypercentage.cpp) ------------------------------
+  // The share of blocked time slots, 0 to 100, over the first maxDays tournament days (all
+  // days for 0 or less); 100 when the days have no slots.
+  int32_t NotAvailablePercentage(int32_t maxDays) const;
+
  private:
   void SetPlayer(TPlayer*& field, TPlayer* value);
   void ApplyPartnerOrder();

@@ -3,6 +3,7 @@
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
+#include "model/availability.h"
 #include "model/collection.h"
 #include "model/drawlist.h"
 #include "model/drawstats.h"
@@ -146,7 +147,7 @@ class TEvent : public TEntity {
   const TStageList& Stages() const { return FStages; }
   TEventList& ChildEvents() { return FChildEvents; }
   const TEventList& ChildEvents() const { return FChildEvents; }
-  TItemList<TAvailability>& Availability() { return FAvailability; }
+  TAvailabilityList& Availability() { return FAvailability; }
   TItemList<TEventSubMatch>& EventSubMatches() { return FEventSubMatches; }
   TEventPrizeMoneyList& EventPrizeMoneys() { return FEventPrizeMoneys; }
   TPlayerPrizeMoneyList& PlayerPrizeMoneys() { return FPlayerPrizeMoneys; }
@@ -200,7 +201,7 @@ class TEvent : public TEntity {
   TDrawList FDraws;
   TStageList FStages;
   TEventList FChildEvents;
-  TItemList<TAvailability> FAvailability;
+  TAvailabilityList FAvailability;
   TItemList<TEventSubMatch> FEventSubMatches;
   TEventPrizeMoneyList FEventPrizeMoneys;
   TPlayerPrizeMoneyList FPlayerPrizeMoneys;

@@ -1,10 +1,13 @@
 #include "model/location.h"
 
+#include "model/club.h"
 #include "model/court.h"
 #include "model/draw.h"
 #include "model/entitystore.h"
 #include "model/event.h"
 #include "model/match.h"
+#include "model/player.h"
+#include "model/textcompare.h"
 
 TLocation::TLocation(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -15,18 +18,72 @@ void TLocation::Save() {
 }
 
 void TLocation::Delete() {
+  while (!FCourts.IsEmpty())
+    FCourts.First()->Delete();
+  while (!FLocationCapacityList.IsEmpty())
+    FLocationCapacityList.First()->Delete();
+  while (!FAvailability.IsEmpty()) {
+    TAvailability* availability = FAvailability.First();
+    FAvailability.Delete(0);
+    availability->Delete();
+  }
+  // Callers ask CanDelete first; a match still planned here loses the venue rather than
+  // keep a freed one.
   while (!FMatches.IsEmpty())
     FMatches.Last()->SetLocation(nullptr);
   if (TTournament* tournament = Tournament()) {
+    for (TDraw* draw : tournament->Draws())
+      if (draw->Location() == this) {
+        draw->SetLocation(nullptr);
+        draw->Save();
+      }
     for (TEvent* event : tournament->Events())
       if (event->Location == this)
         event->Location = nullptr;
-    for (TDraw* draw : tournament->Draws())
-      if (draw->Location() == this)
-        draw->SetLocation(nullptr);
-    for (TCourt* court : tournament->Courts())
-      if (court->Location() == this)
-        court->SetLocation(nullptr);
+    for (TClub* club : tournament->Clubs())
+      if (club->Location == this) {
+        club->Location = nullptr;
+        club->Save();
+      }
+    for (TPlayers* players : {&tournament->Players(), &tournament->Teams()})
+      for (TPlayer* player : *players) {
+        bool changed = false;
+        for (TLocation** field :
+             {&player->Location, &player->PreferredLocation1, &player->PreferredLocation2})
+          if (*field == this) {
+            *field = nullptr;
+            changed = true;
+          }
+        if (changed)
+          player->Save();
+      }
   }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteLocation);
+}
+
+bool TLocation::CanDelete() const {
+  for (const TCourt* court : FCourts)
+    if (!court->CanDelete())
+      return false;
+  if (const TTournament* tournament = Tournament())
+    for (const TMatch* match : tournament->Matches())
+      if (match->Location() == this)
+        return false;
+  return true;
+}
+
+TLocation* TLocations::ItemByName(const QString& name) const {
+  for (TLocation* location : *this)
+    if (QString::compare(location->Name, name, Qt::CaseInsensitive) == 0)
+      return location;
+  return nullptr;
+}
+
+TLocation* TLocations::ItemByForeignID(const QString& foreignId) const {
+  if (TrimControl(foreignId).isEmpty())
+    return nullptr;
+  for (TLocation* location : *this)
+    if (QString::compare(location->ForeignID, foreignId, Qt::CaseInsensitive) == 0)
+      return location;
+  return nullptr;
 }

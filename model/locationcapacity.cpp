@@ -1,14 +1,46 @@
 #include "model/locationcapacity.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/location.h"
+#include "model/movingsetter.h"
+#include "model/tournamenttime.h"
 
 TLocationCapacity::TLocationCapacity(TCollectionBase* collection) : TEntity(collection, 0) {}
 
-void TLocationCapacity::Save() {
-  SaveEntity(this, nullptr, TQueueMode::Always, nullptr);
-}
+void TLocationCapacity::Save() {}
 
 void TLocationCapacity::Delete() {
-  DeleteEntity(this, nullptr, nullptr, nullptr);
+  SetTournamentTime(nullptr);
+  SetLocation(nullptr);
+}
+
+void TLocationCapacity::SetTournamentTime(TTournamenttime* value) {
+  MoveReference(
+      this, FTournamentTime, value,
+      [](TTournamenttime * time) -> auto& { return time->LocationCapacityList(); });
+}
+
+void TLocationCapacity::SetLocation(TLocation* value) {
+  MoveReference(
+      this, FLocation, value, [](TLocation * location) -> auto& { return location->LocationCapacityList(); });
+}
+
+int32_t TLocationCapacity::PlanCourtsAvailable() const {
+  return FTournamentTime && !FTournamentTime->IsEmpty() ? FPlanCourtsAvailable : 0;
+}
+
+int32_t TLocationCapacityList::TotalCapacity() const {
+  int32_t total = 0;
+  for (const TLocationCapacity* capacity : *this)
+    if (capacity->TournamentTime() && !capacity->TournamentTime()->IsEmpty())
+      total += capacity->NumCourts;
+  return total;
+}
+
+TLocationCapacity* TLocationCapacityList::ItemByLocation(const TLocation* location) const {
+  if (!location)
+    return nullptr;
+  for (TLocationCapacity* capacity : *this)
+    if (capacity->Location() == location)
+      return capacity;
+  return nullptr;
 }

@@ -144,6 +144,11 @@ void TPlayer::Delete() {
   RewriteEntries();
   while (!FTeamPlayers.IsEmpty())
     FTeamPlayers.First()->Delete();
+  while (!FAvailability.IsEmpty()) {
+    TAvailability* availability = FAvailability.First();
+    FAvailability.Delete(0);
+    availability->Delete();
+  }
   TTournament* tournament = Tournament();
   if (tournament) {
     for (TTeamPlayer* member : tournament->TeamPlayers())

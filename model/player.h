@@ -2,6 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "model/codeviolation.h"
+#include "model/availability.h"
 #include "model/collection.h"
 #include "model/entrylist.h"
 #include "model/itemlist.h"
@@ -379,8 +380,11 @@ class TPlayer : public TEntity {
   // ---- junior ranking group of the seed rankings (rankinggroups.cpp) -------------------------
   int32_t RankingGroup() const;
 
-  // ---- availability over the remaining tournament days, 0 to 100 (availabilitypercentage.cpp)
-  int32_t NotAvailablePercentage() const;
+  // ---- availability records and the share of blocked time slots, 0 to 100 (availabilitypercentage.cpp)
+  TAvailabilityList& Availability() { return FAvailability; }
+  const TAvailabilityList& Availability() const { return FAvailability; }
+  // Over every tournament day, or with fromToday over the days from today on.
+  int32_t NotAvailablePercentage(bool fromToday = false) const;
 
   // ---- messages, match warnings and conflicts (playerconflicts.cpp) -------------------------
   // Back-lists kept by the messages' and warnings' Player setters.
@@ -412,6 +416,7 @@ class TPlayer : public TEntity {
   int32_t GetIntegerValue(int32_t column) const;
 
  private:
+  TAvailabilityList FAvailability;
   void CheckEntriesDeletable() const;
   void RewriteEntries();
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 class QObject;
+class QPoint;
 template <class T>
 class TItemList;
 class TEntity;
@@ -440,6 +441,11 @@ class TTournament {
   Currency CalculateEntryFee(const TEntryList& entries) const;
   // The entry fee plus the fees of the entry-form answers.
   Currency CalculateFee(const TEntryList& entries, const TPlayerEntryFormItemList& items) const;
+
+  // ---- the day x time-slot grid and court availability (tournamentday.cpp, courtavailability.cpp)
+  // (slot index, day index) of a date-time; -1 for no such day, or no slot at exactly that
+  // time (midnight is none); both -1 for 0.
+  QPoint DateTimeToXY(TDateTime dateTime) const;
 
  private:
   void NotifyValueChanged(int32_t valueId);

@@ -1,0 +1,57 @@
+#include "model/availablecourttime.h"
+
+#include "model/court.h"
+
+#include <cstdlib>
+
+namespace {
+int64_t Milliseconds(TDateTime value) {
+  const TTimeStamp stamp = DateTimeToTimeStamp(value);
+  return static_cast<int64_t>(stamp.Date) * MSecsPerDay + stamp.Time;
+}
+
+int CompareCourt(const TAvailableCourtTime* a, const TAvailableCourtTime* b) {
+  const TCourt* x = a->Court;
+  const TCourt* y = b->Court;
+  if (x == y)
+    return 0;
+  if (!x || !y)
+    return x ? 1 : -1;
+  if (x->SortOrder != y->SortOrder)
+    return x->SortOrder < y->SortOrder ? -1 : 1;
+  if (const int c = QString::compare(x->Name, y->Name, Qt::CaseInsensitive))
+    return c;
+  return x->ID() == y->ID() ? 0 : (x->ID() < y->ID() ? -1 : 1);
+}
+
+template <class Compare>
+void ExchangeSort(TAvailableCourtTimesList& list, Compare compare) {
+  for (int32_t i = 0; i < list.Count(); ++i)
+    for (int32_t j = i + 1; j < list.Count(); ++j)
+      if (compare(list[i], list[j]) > 0)
+        list.Exchange(i, j);
+}
+}  // namespace
+
+TAvailableCourtTime::TAvailableCourtTime(TCollectionBase* collection) : TEntity(collection, 0) {}
+
+int32_t TAvailableCourtTime::Duration() const {
+  return static_cast<int32_t>(std::llabs(Milliseconds(EndTime) - Milliseconds(StartTime)) / 60000);
+}
+
+bool TAvailableCourtTime::IsAvailable(TDateTime start, TDateTime end) const {
+  return Milliseconds(start) >= Milliseconds(StartTime) && Milliseconds(end) <= Milliseconds(EndTime);
+}
+
+void TAvailableCourtTimesList::SortCourt() {
+  ExchangeSort(*this, CompareCourt);
+}
+
+void TAvailableCourtTimesList::SortTime() {
+  ExchangeSort(*this, [](const TAvailableCourtTime* a, const TAvailableCourtTime* b) {
+    const int64_t x = Milliseconds(a->StartTime), y = Milliseconds(b->StartTime);
+    if (x != y)
+      return x < y ? -1 : 1;
+    return CompareCourt(a, b);
+  });
+}
