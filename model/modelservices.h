@@ -45,9 +45,7 @@ class TModelServices {
   // ---- entries, players, links and draw texts (events and draws use these) ----------------
   // The three values whose ties the seed tie-break draws by lot: ranking group, junior and
   // professional seed ranking (a pair's combined values in doubles).
-  virtual void EntrySeedingValues(const TEntry* entry, int32_t& group, int32_t& junior, int32_t& pro) {
-    group = junior = pro = 0;
-  }
+  virtual void EntrySeedingValues(const TEntry* entry, int32_t& group, int32_t& junior, int32_t& pro);
   virtual int32_t EntryMatchesPlayedExclWalkovers(const TEntry* entry);
   // The lines of the DRAW element of the draw document.
   virtual void DrawAsXML(TDraw* draw, QStringList& xml);
@@ -106,4 +104,14 @@ class TModelServices {
   virtual int32_t LastOrderOfPlayPlanning(const TMatch* match) { return 0; }
   // How many of the match's potential players play a tournament in the previous week.
   virtual int32_t NumPlayersPreviouwWeek(const TMatch* match) { return 0; }
+
+  // ---- entry lists: what their orders read of players and entries (entrylistservices.cpp) ----
+  // The player's age on 31 December of the year of the last tournament day (of this year
+  // without days).
+  virtual int32_t PlayerSeasonAge(const TPlayer* player);
+  // The tournament's age group for the player's date of birth and gender; 0 when none.
+  virtual int32_t PlayerEntryAgeGroup(const TPlayer* player) { return 0; }
+  // The share, 0 to 100, of the time slots of the first maxDays days (all with 0) in which
+  // the entry's players are not available.
+  virtual int32_t EntryNotAvailablePercentage(const TEntry* entry, int32_t maxDays) { return 0; }
 };

@@ -1,0 +1,46 @@
+#include "model/modelservices.h"
+
+#include "foundation/clock.h"
+#include "foundation/programcontext.h"
+#include "model/entry.h"
+#include "model/event.h"
+#include "model/player.h"
+#include "model/tournament.h"
+#include "model/tournamentday.h"
+
+#include <algorithm>
+
+// A pair's combined values in doubles, else the entry's group and player 1's seed rankings.
+void TModelServices::EntrySeedingValues(const TEntry* entry, int32_t& group, int32_t& junior, int32_t& pro) {
+  group = junior = pro = 0;
+  if (!entry)
+    return;
+  if (entry->Event() && entry->Event()->IsDoubles()) {
+    group = entry->CombinedJuniorRankingGroup();
+    junior = entry->CombinedSeedRankingJunior();
+    pro = entry->CombinedSeedRankingPro();
+    return;
+  }
+  group = entry->RankingGroup();
+  if (const TPlayer* player = entry->Player1()) {
+    junior = player->SeedRankingJunior;
+    pro = player->SeedRankingPro;
+  }
+}
+
+int32_t TModelServices::PlayerSeasonAge(const TPlayer* player) {
+  if (!player)
+    return 0;
+  TDateTime last = 0;
+  bool hasDays = false;
+  if (const TTournament* tournament = player->Tournament())
+    for (const TTournamentDay* day : tournament->TournamentDays()) {
+      last = hasDays ? std::max(last, day->Date) : day->Date;
+      hasDays = true;
+    }
+  if (!hasDays)
+    last = Program().Clock->Today();
+  int year, month, day;
+  DecodeDate(last, year, month, day);
+  return player->AgeAtDate(EncodeDate(year, 12, 31));
+}
