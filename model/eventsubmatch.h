@@ -10,6 +10,10 @@ class TEventSubMatch : public TEntity {
 
   void Save();
   void Delete();
+
+  int32_t matchOrder = 0;
+  int32_t MatchType = 0;  // the rubber's match type code (1 men's singles …)
+  int32_t MatchTypeNo = 0;
 };
 
 class TEventSubMatches : public TCollection<TEventSubMatch> {
