@@ -43,15 +43,12 @@ bool IsDoublesType(int32_t matchType) {
   return matchType == 3 || matchType == 4 || matchType == 13 || matchType == 14;
 }
 
-// The three values whose ties the seed tie-break draws by lot.
+// The three values whose ties the seed tie-break draws by lot, computed from the entry as
+// the services' default does.
 std::array<int32_t, 3> SeedingValues(const TEntry* entry) {
   std::array<int32_t, 3> values{};
-  if (TTournament* tournament = entry ? entry->Tournament() : nullptr) {
-    tournament->Services().EntrySeedingValues(entry, values[0], values[1], values[2]);
-  } else if (entry) {
-    TModelServices defaults;
-    defaults.EntrySeedingValues(entry, values[0], values[1], values[2]);
-  }
+  TModelServices defaults;
+  defaults.EntrySeedingValues(entry, values[0], values[1], values[2]);
   return values;
 }
 }  // namespace
