@@ -8,6 +8,7 @@
 #include "model/district.h"
 #include "model/draw.h"
 #include "model/entrycolumns.h"
+#include "model/rankinggroups.h"
 #include "model/entrystats.h"
 #include "model/event.h"
 #include "model/formatting.h"
@@ -53,14 +54,6 @@ QString CodeOf(const TCountry* country) {
 
 QString Prefixed(const TStringEntry& prefix, int32_t value) {
   return LoadStr(prefix) + QString::number(value);
-}
-
-// The group of a professional and a federation ranking: 1 professionally ranked, 2 only
-// federation-ranked, 999 neither.
-int32_t ProRankingGroup(int32_t pro, int32_t federation) {
-  if (pro > 0)
-    return 1;
-  return federation > 0 ? 2 : 999;
 }
 
 // The first of the entry's lines that has been ranked in a round robin.
@@ -178,8 +171,7 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
       return Edition() == edRERUD && FEvent && FEvent->IsDoubles() && Entered ? LoadStr(NotRequired)
                                                                               : QString();
     case 299:
-      // Availability of the entry's players is not kept yet: every entry counts as available.
-      return QStringLiteral("0%");
+      return QString::number(NotAvailablePercentage(0)) + QLatin1Char('%');
     case 300:
       return stageEntry ? stage->Name : QString();
     default:
@@ -413,7 +405,7 @@ int32_t TEntry::GetIntegerValue(int32_t column, const TPlayer* player, const TSt
       return position ? position->RoundNr : -1;
     }
     case 299:
-      return 0;  // availability of the players is not kept yet
+      return NotAvailablePercentage(0);
     default:
       break;
   }

@@ -51,9 +51,7 @@ class TModelServices {
   // ---- entries, players, links and draw texts (events and draws use these) ----------------
   // The three values whose ties the seed tie-break draws by lot: ranking group, junior and
   // professional seed ranking (a pair's combined values in doubles).
-  virtual void EntrySeedingValues(const TEntry* entry, int32_t& group, int32_t& junior, int32_t& pro) {
-    group = junior = pro = 0;
-  }
+  virtual void EntrySeedingValues(const TEntry* entry, int32_t& group, int32_t& junior, int32_t& pro);
   virtual int32_t EntryMatchesPlayedExclWalkovers(const TEntry* entry);
   // The lines of the DRAW element of the draw document.
   virtual void DrawAsXML(TDraw* draw, QStringList& xml);

@@ -37,4 +37,22 @@ class TStageEntryList : public TItemList<TStageEntry> {
   void SortRandom();
   // Draws the seed tie-breaks of entries whose seeding values tie, by lot, and saves them.
   void CheckSeedTB();
+
+  // ---- orders by the entry comparers of the entry lists (stageentrylist_orders.cpp) -----------
+  void SortClub();
+  void SortCountry();
+  void SortCounty();
+  void SortDistrict();
+  void SortEntryDate();
+  void SortLevel();
+  void SortName();
+  void SortNr();
+  void SortRecentForm();
+  void SortSeedPoints();
+  void SortSeedRanking();
+  // By level instead of rating for organization 17.
+  void SortSeedRating();
+  void SortSeedLevel();
+  void SortSeedZRP();
+  void SortState();
 };

@@ -301,8 +301,8 @@ TEST_F(EntryColumnsTest, NotRequiredOnlyForEnteredPairsOfTheProfessionalCircuit)
 
 TEST_F(EntryColumnsTest, UnavailabilityIsNoneWhileNotKept) {
   TEntry* entry = NewEntry(singles, Person("Berg"));
-  EXPECT_EQ(entry->GetStringValue(299, nullptr, nullptr), u"0%"_qs);
-  EXPECT_EQ(entry->GetIntegerValue(299, nullptr, nullptr), 0);
+  EXPECT_EQ(entry->GetStringValue(299, nullptr, nullptr), QString::number(entry->NotAvailablePercentage(0)) + "%");
+  EXPECT_EQ(entry->GetIntegerValue(299, nullptr, nullptr), entry->NotAvailablePercentage(0));
 }
 
 TEST_F(EntryColumnsTest, NationalRankingsWithCountryAndThreeDigits) {

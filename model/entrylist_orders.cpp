@@ -1,0 +1,187 @@
+#include "model/entrylist.h"
+
+#include "foundation/programcontext.h"
+#include "foundation/randomsource.h"
+#include "model/draw.h"
+#include "model/entry.h"
+#include "model/entrystats.h"
+#include "model/event.h"
+#include "model/exchangesort.h"
+#include "model/match.h"
+#include "model/player.h"
+#include "model/rankingcategory.h"
+#include "model/rankingentry.h"
+#include "model/stage.h"
+#include "model/stageentry.h"
+#include "model/tournament.h"
+
+#include <vector>
+
+void TEntryList::SortBy(std::initializer_list<TComparer> chain) {
+  const std::vector<TComparer> comparers(chain);
+  ExchangeSortList(*this, [&comparers](const TEntry* a, const TEntry* b) {
+    for (const TComparer& compare : comparers)
+      if (int32_t c = compare(a, b))
+        return c;
+    return 0;
+  });
+}
+
+TEntryList::TComparer TEntryList::StageStep(int32_t (*compare)(const TStageEntry*,
+                                                               const TStageEntry*)) const {
+  const TStage* stage = Stage;
+  return [stage, compare](const TEntry* a, const TEntry* b) {
+    if (!stage || !a || !b)
+      return 0;
+    const TStageEntry* x = a->StageEntries().FindStage(stage);
+    const TStageEntry* y = b->StageEntries().FindStage(stage);
+    return x && y ? compare(x, y) : 0;
+  };
+}
+
+void TEntryList::SortName() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByName, CompareEntriesByPlayerID});
+}
+
+void TEntryList::SortPlayerName() {
+  SortBy({CompareEntriesByName, CompareEntriesByPlayerID});
+}
+
+void TEntryList::SortNr() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByPlayerID});
+}
+
+void TEntryList::SortState() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByState, CompareEntriesByName});
+}
+
+void TEntryList::SortEntryDate() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByEntryDate, CompareEntriesByPlayerID});
+}
+
+void TEntryList::SortClub() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByClub, CompareEntriesByName});
+}
+
+void TEntryList::SortClubPlayer() {
+  SortBy({CompareEntriesByClub, CompareEntriesByName});
+}
+
+void TEntryList::SortCountry() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByCountry, CompareEntriesByRanking, CompareEntriesByState,
+          CompareEntriesByName});
+}
+
+void TEntryList::SortCounty() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByCounty, CompareEntriesByRanking, CompareEntriesByState,
+          CompareEntriesByName});
+}
+
+void TEntryList::SortDistrict() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByDistrict, CompareEntriesByClub, CompareEntriesByName});
+}
+
+void TEntryList::SortLevel() {
+  SortBy({CompareEntriesByEvent, StageStep(CompareStageEntriesBySeed), CompareEntriesByLevel});
+}
+
+void TEntryList::SortFinalPosition() {
+  SortBy({CompareEntriesByEvent, CompareFinalPosition});
+}
+
+void TEntryList::SortSeedRanking() {
+  SortBy({CompareEntriesByEvent, StageStep(CompareStageEntriesBySeed), CompareEntriesByRanking,
+          CompareEntriesByRating});
+}
+
+void TEntryList::SortSeedPoints() {
+  SortBy({CompareEntriesByEvent, StageStep(CompareStageEntriesBySeed), CompareEntriesByPoints,
+          CompareEntriesByRanking});
+}
+
+void TEntryList::SortSeedRating() {
+  SortBy({CompareEntriesByEvent, StageStep(CompareStageEntriesBySeed), CompareEntriesByRating,
+          CompareEntriesByRanking});
+}
+
+void TEntryList::SortRanking() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByRanking, CompareEntriesByRating});
+}
+
+void TEntryList::SortRatingRanking() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByRating, CompareEntriesByRanking});
+}
+
+void TEntryList::SortRatingRecentForm() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByRating, CompareRecentForm});
+}
+
+void TEntryList::SortPoints() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByPoints, CompareEntriesByRating});
+}
+
+void TEntryList::SortZRP() {
+  SortBy({CompareEntriesByEvent, CompareEntriesByZRP});
+}
+
+void TEntryList::SortAvgRating() {
+  SortBy({CompareEntriesByEvent, CompareAvgRating, CompareEntriesByRanking});
+}
+
+// The category is looked up once for the list: the one of the first entry's event gender.
+void TEntryList::SortTSACombinedRanking() {
+  if (IsEmpty())
+    return;
+  const TEntry* first = First();
+  const TTournament* tournament = first ? first->Tournament() : nullptr;
+  const TEvent* event = first ? first->Event() : nullptr;
+  const TRankingCategory* category = tournament && event ? tournament->RankingCategories().FindCategory(
+                                                               event->Gender, 0, 0, 0, 0, 0, nullptr, nullptr)
+                                                         : nullptr;
+  auto rank = [category](const TEntry* entry) -> int64_t {
+    const TPlayer* player = entry ? entry->Player1() : nullptr;
+    const TRankingEntry* ranking =
+        player && category ? player->RankingEntries().FindCategory(category) : nullptr;
+    return ranking ? ranking->Rank : 999999;
+  };
+  SortBy({CompareEntriesByEvent,
+          [&rank](const TEntry* a, const TEntry* b) { return CompareInt(rank(a), rank(b)); }});
+}
+
+void TEntryList::SortNationalRanking() {
+  SortBy({CompareNationalRanking, CompareAcceptTB, CompareEntriesByName});
+}
+
+void TEntryList::SortRandom() {
+  for (TEntry* entry : *this)
+    if (entry)
+      entry->RandomTag = RandomBetween(*Program().Random, 1, 10000);
+  SortBy({CompareRandom});
+}
+
+void TEntryList::SortWeightRandom() {
+  for (TEntry* entry : *this)
+    if (entry)
+      entry->RandomTag = RandomBetween(*Program().Random, 1, 10000);
+  SortBy({CompareWeight, CompareRandom});
+}
+
+namespace {
+// The round-robin place of the last of the entry's matches in the stage that carries
+// standings; 999 without one.
+int32_t StageRanking(const TEntry* entry, const TStage* stage) {
+  int32_t ranking = 999;
+  if (!entry)
+    return ranking;
+  for (const TMatch* match : entry->Matches())
+    if (match->Draw() && match->Draw()->Stage() == stage && match->EntryStats())
+      ranking = match->EntryStats()->GetRanking();
+  return ranking;
+}
+}  // namespace
+
+void TEntryList::SortRoundRobinRanking(const TStage* drawStage) {
+  SortBy({[drawStage](const TEntry* a, const TEntry* b) {
+    return CompareInt(StageRanking(a, drawStage), StageRanking(b, drawStage));
+  }});
+}
