@@ -4,6 +4,7 @@
 #include "model/drawstructure.h"
 #include "model/entry.h"
 #include "model/entrystats.h"
+#include "model/event.h"
 #include "model/match.h"
 #include "model/matchtexts.h"
 #include "model/modelservices.h"
@@ -187,3 +188,23 @@ TEST(MatchTexts, StandingValues) {
 }
 
 }  // namespace
+
+TEST(MatchTexts, DrawLabelMarksTheConsolationInFederationEditions) {
+  TScopedProgramContext edition;
+  TTournament t;
+  TDraw* draw = Generated(t, 1, 8);
+  draw->Name = QStringLiteral("Main Draw");
+  draw->Event()->Name = QStringLiteral("BS");
+  TMatch* main = draw->MatchByPlanning(2001);
+  TMatch* consolation = draw->MatchByPlanning(2002);
+  consolation->SetPlanning(102002);
+
+  Program().Edition = 0;
+  EXPECT_EQ(consolation->DrawName(), draw->DrawName()) << "no mark outside the federation editions";
+  Program().Edition = 1;
+  EXPECT_EQ(main->DrawName(), QStringLiteral("BS - Main Draw"));
+  EXPECT_EQ(consolation->DrawName(), QStringLiteral("BS - Main DrawConsolation"));
+  Program().Edition = 2;
+  EXPECT_EQ(consolation->DrawName(), QStringLiteral("BS - Consolation"));
+  EXPECT_EQ(main->DrawName(), QStringLiteral("BS - Main Draw"));
+}

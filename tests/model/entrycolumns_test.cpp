@@ -299,7 +299,7 @@ TEST_F(EntryColumnsTest, NotRequiredOnlyForEnteredPairsOfTheProfessionalCircuit)
   }
 }
 
-TEST_F(EntryColumnsTest, UnavailabilityIsNoneWhileNotKept) {
+TEST_F(EntryColumnsTest, UnavailabilityShowsThePlayersShare) {
   TEntry* entry = NewEntry(singles, Person("Berg"));
   EXPECT_EQ(entry->GetStringValue(299, nullptr, nullptr), QString::number(entry->NotAvailablePercentage(0)) + "%");
   EXPECT_EQ(entry->GetIntegerValue(299, nullptr, nullptr), entry->NotAvailablePercentage(0));

@@ -84,28 +84,30 @@ TEST(MatchScheduling, PlayersOfUndecidedAndDecidedSides) {
   EXPECT_EQ(f.t.Services().NumPlayersPreviouwWeek(semi), 2) << "the default service counts them";
 }
 
-// The availability term is the venue part's; it answers 0 here, so the figures below are
-// seed + 4 x matches to the final.
+// Seed + a quarter of the unavailable share + 4 x matches to the final. The tournament has no
+// days, so both players count as never available (100) while both sides are known.
 TEST(MatchScheduling, SchedulePriorityFromSeedAndMatchesToFinal) {
   TSchedulingFixture f;
   TMatch* match = f.At(3001);
-  ASSERT_EQ(match->NotAvailablePercentage(), 0);
+  ASSERT_EQ(match->NotAvailablePercentage(), 100);
+  const int32_t away = 25;
   const int32_t toFinal = std::max(f.Player(1)->MaxMatchesToFinal(), f.Player(2)->MaxMatchesToFinal());
   ASSERT_GT(toFinal, 0);
 
-  EXPECT_EQ(match->CalculateSchedulePriority(), 4 * toFinal) << "no seed";
+  EXPECT_EQ(match->CalculateSchedulePriority(), away + 4 * toFinal) << "no seed";
 
   TStageEntry* seed = f.t.StageEntries().Add();
   seed->SetEntry(match->Entry1());
   seed->SetStage(f.stage);
   seed->Seed1 = 3;
-  EXPECT_EQ(match->CalculateSchedulePriority(), 4 + 4 * toFinal);
-  EXPECT_EQ(match->SchedulePriority, 4 + 4 * toFinal);
+  EXPECT_EQ(match->CalculateSchedulePriority(), 4 + away + 4 * toFinal);
+  EXPECT_EQ(match->SchedulePriority, 4 + away + 4 * toFinal);
 
   // Side 2's seed counts only when side 1 has no entry.
   seed->SetEntry(match->Entry2());
-  EXPECT_EQ(match->CalculateSchedulePriority(), 4 * toFinal);
+  EXPECT_EQ(match->CalculateSchedulePriority(), away + 4 * toFinal);
   f.At(4001)->SetEntry(nullptr);
+  EXPECT_EQ(match->NotAvailablePercentage(), 0) << "one side not known yet";
   EXPECT_EQ(match->CalculateSchedulePriority(), 4 + 4 * f.Player(2)->MaxMatchesToFinal());
 }
 
