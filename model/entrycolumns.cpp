@@ -13,6 +13,7 @@
 #include "model/event.h"
 #include "model/formatting.h"
 #include "model/match.h"
+#include "model/paraclass.h"
 #include "model/player.h"
 #include "model/playerlevel.h"
 #include "model/rankingcategory.h"
@@ -272,7 +273,7 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 49:
       return FormatDecimal1(p.CurrentWeight());
     case 50:
-      return {};  // para classes carry no name yet
+      return p.ParaClass ? p.ParaClass->Name : QString();
     case 51:
       return ParaClassStatusToText(p.ParaClassStatus);
     case 52:

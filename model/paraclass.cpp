@@ -2,6 +2,9 @@
 
 #include "model/entitystore.h"
 #include "model/event.h"
+#include "model/player.h"
+#include "model/rankingcategory.h"
+#include "model/textcompare.h"
 #include "model/tournament.h"
 
 TParaClass::TParaClass(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -15,5 +18,24 @@ void TParaClass::Delete() {
     for (TEvent* event : tournament->Events())
       if (event->ParaClass == this)
         event->ParaClass = nullptr;
+  if (TTournament* tournament = Tournament()) {
+    for (TPlayer* player : tournament->Players())
+      if (player->ParaClass == this) {
+        player->ParaClass = nullptr;
+        player->Save();
+      }
+    for (TRankingCategory* category : tournament->RankingCategories())
+      if (category->ParaClass == this)
+        category->ParaClass = nullptr;
+  }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteParaClass);
+}
+
+TParaClass* TParaClasses::FindName(const QString& name) const {
+  if (IsBlankText(name))
+    return nullptr;
+  for (int32_t i = 0; i < Count(); ++i)
+    if (Items(i)->Name.compare(name, Qt::CaseInsensitive) == 0)
+      return Items(i);
+  return nullptr;
 }

@@ -1,6 +1,7 @@
 // The texts and sort values of the player-list columns.
 
 #include "model/player.h"
+#include "model/paraclass.h"
 
 #include "foundation/displayformat.h"
 #include "model/club.h"
@@ -176,6 +177,8 @@ QString TPlayer::GetStringValue(int32_t column) const {
       return FormatDecimal1(CurrentWeight());
     case 53:
       return ForeignID;
+    case 59:
+      return ParaClass ? ParaClass->Name : QString();
     case 60:
       return ParaClassStatus == 0 ? QString() : ParaClassStatusToText(ParaClassStatus);
     case 61:
