@@ -3,6 +3,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/randomsource.h"
 #include "model/entry.h"
+#include "model/entrylist.h"
 #include "model/entryseams.h"
 #include "model/exchangesort.h"
 #include "model/modelservices.h"
@@ -59,57 +60,17 @@ int32_t TStageEntryList::CompareChip(const TStageEntry* a, const TStageEntry* b)
   return CompareInt(key(a->Chip), key(b->Chip));
 }
 
-namespace {
-int32_t AcceptType(const TStageEntry* item) {
-  return item->Entry() ? item->Entry()->AcceptType : 0;
-}
-int32_t AcceptPosition(const TStageEntry* item) {
-  return item->Entry() ? item->Entry()->AcceptPosition : 0;
-}
-}  // namespace
-
+// The acceptance keys are the entries' own.
 int32_t TStageEntryList::CompareAcceptType(const TStageEntry* a, const TStageEntry* b) {
-  auto key = [](int32_t type) {
-    switch (type) {
-      case 0:
-        return 99;
-      case 5:
-        return 2;
-      case 6:
-      case 7:
-        return 3;
-      default:
-        return type;
-    }
-  };
-  return CompareInt(key(AcceptType(a)), key(AcceptType(b)));
+  return TEntryList::CompareAcceptType(a->Entry(), b->Entry());
 }
 
 int32_t TStageEntryList::CompareAcceptPosition(const TStageEntry* a, const TStageEntry* b) {
-  auto direct = [](int32_t type) { return type == 4 || type == 11; };
-  if (direct(AcceptType(a)) && direct(AcceptType(b)))
-    return 0;
-  auto key = [](int32_t position) { return position == 0 ? 99999 : position; };
-  return CompareInt(key(AcceptPosition(a)), key(AcceptPosition(b)));
+  return TEntryList::CompareAcceptPosition(a->Entry(), b->Entry());
 }
 
 int32_t TStageEntryList::CompareAcceptTypeMalvoriImport(const TStageEntry* a, const TStageEntry* b) {
-  auto rank = [](int32_t type) {
-    switch (type) {
-      case 5:
-        return 1;
-      case 2:
-        return 2;
-      case 6:
-      case 7:
-        return 11;
-      case 3:
-        return 12;
-      default:
-        return 0;
-    }
-  };
-  return CompareInt(rank(AcceptType(a)), rank(AcceptType(b)));
+  return TEntryList::CompareAcceptTypeMalvoriImport(a->Entry(), b->Entry());
 }
 
 void TStageEntryList::SortBy(std::initializer_list<TComparer> chain) {
