@@ -1,6 +1,7 @@
 #include "model/club.h"
 
 #include "model/district.h"
+#include "model/entry.h"
 #include "model/entitystore.h"
 #include "model/movingsetter.h"
 #include "model/player.h"
@@ -65,4 +66,19 @@ void TClubList::Sort() {
       if (order > 0)
         std::swap(items[i], items[j]);
     }
+}
+
+Currency TClub::TotalFee() const {
+  const TTournament* tournament = Tournament();
+  if (!tournament)
+    return {};
+  TEntryList entries;
+  for (const TPlayer* player : FPlayers)
+    for (TEntry* entry : player->Entries())
+      entries.Add(entry);
+  return tournament->CalculateEntryFee(entries);
+}
+
+Currency TClub::AmountDue() const {
+  return TotalFee() - FPayments.Total();
 }

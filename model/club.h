@@ -37,6 +37,10 @@ class TClub : public TEntity {
   // Kept by the payments' Club setter; the club's delete deletes them.
   TPaymentList& Payments() { return FPayments; }
   const TPaymentList& Payments() const { return FPayments; }
+  // The entry fee of all entries of the club's persons (not its teams), pooled, so a tiered
+  // fee runs over the club's entries; the amount due is that less the club's payments.
+  Currency TotalFee() const;
+  Currency AmountDue() const;
 
   QString Name;
   QString ClubID;     // number or code at its federation

@@ -289,3 +289,30 @@ TEST(PlayerFees, DeleteTakesPaymentsViolationsPrizeMoneyAndWithdrawals) {
       deletes << line.section(QLatin1Char(' '), 1, 1);
   EXPECT_EQ(deletes, kinds);
 }
+
+TEST(PlayerFees, ClubPoolsItsPersonsEntriesForTheTieredFee) {
+  TFeesFixture f;
+  TClub* club = f.T.Clubs().Add();
+  TPlayer* other = f.T.Players().Add();
+  f.Player->SetClub(club);
+  other->SetClub(club);
+  TPlayer* team = f.T.Teams().Add();
+  team->PlayerType = ptTeam;
+  team->SetClub(club);
+  TEvent* singles = f.B.Event("MS");
+  TEvent* doubles = f.B.Event("MD");
+  f.EnterIn(singles);
+  f.EnterIn(doubles);
+  f.EnterIn(singles, other);
+  f.EnterIn(doubles, team);  // teams do not count
+  f.T.FeeType = 1;
+  f.T.Fee1 = Currency::FromInt(10);
+  f.T.Fee2 = Currency::FromInt(8);
+  f.T.Fee3 = Currency::FromInt(5);
+  EXPECT_EQ(club->TotalFee(), Currency::FromInt(23));  // 10 + 8 + 5 over the pooled entries
+  TPayment* payment = f.T.Payments().Add();
+  payment->Amount = Currency::FromInt(30);
+  payment->SetClub(club);
+  EXPECT_EQ(club->AmountDue(), -Currency::FromInt(7)) << "a club that paid more owes a negative amount";
+  EXPECT_EQ(f.T.Clubs().Add()->AmountDue(), Currency());
+}
