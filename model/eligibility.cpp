@@ -66,10 +66,9 @@ TDays DaysOf(const TTournament* tournament) {
   TDays days;
   if (!tournament || tournament->TournamentDays().IsEmpty())
     return days;
-  const TTournamentDays& list = tournament->TournamentDays();
   days.Any = true;
-  days.First = DateOf(list[0]->Date);
-  days.Last = DateOf(list[list.Count() - 1]->Date);
+  days.First = tournament->FirstTournamentDate();
+  days.Last = tournament->LastTournamentDate();
   return days;
 }
 

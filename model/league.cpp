@@ -1,5 +1,7 @@
 #include "model/league.h"
 
+#include "model/exchangesort.h"
+
 #include "model/drawformat.h"
 #include "model/entitystore.h"
 #include "model/event.h"
@@ -22,4 +24,26 @@ void TLeague::Delete() {
 void TLeague::SetDrawFormat(TDrawFormat* value) {
   MoveReference(
       this, FDrawFormat, value, [](TDrawFormat * format) -> auto& { return format->Leagues(); });
+}
+
+namespace {
+int32_t CompareAge(const TLeague* a, const TLeague* b) {
+  if (a->MinAge != b->MinAge)
+    return a->MinAge < b->MinAge ? -1 : 1;
+  if (a->MaxAge != b->MaxAge)
+    return a->MaxAge < b->MaxAge ? -1 : 1;
+  return a->Name.compare(b->Name, Qt::CaseInsensitive);
+}
+}  // namespace
+
+void TLeagueList::SortAge() {
+  ExchangeSortList(*this, CompareAge);
+}
+
+void TLeagueList::SortGenderAge() {
+  ExchangeSortList(*this, [](const TLeague* a, const TLeague* b) {
+    if (a->Gender != b->Gender)
+      return a->Gender < b->Gender ? -1 : 1;
+    return CompareAge(a, b);
+  });
 }

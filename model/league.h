@@ -20,6 +20,7 @@ class TLeague : public TEntity {
 
   // The events that refer to it (kept in step by the event's setter).
   TItemList<TEvent>& Events() { return FEvents; }
+  const TItemList<TEvent>& Events() const { return FEvents; }
   QString Name;
   int32_t Gender = 0;
   int32_t MinAge = 0;
@@ -54,4 +55,10 @@ class TLeagues : public TCollection<TLeague> {
   using TCollection::TCollection;
 };
 
-using TLeagueList = TItemList<TLeague>;
+class TLeagueList : public TItemList<TLeague> {
+ public:
+  // By minimum age, maximum age, then name (letters without case).
+  void SortAge();
+  // By gender first, then as SortAge.
+  void SortGenderAge();
+};

@@ -5,6 +5,7 @@
 #include "model/availability.h"
 #include "model/collection.h"
 #include "model/entrylist.h"
+#include "model/firstmatch.h"
 #include "model/itemlist.h"
 #include "model/matchwarning.h"
 #include "model/payment.h"
@@ -24,12 +25,14 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class TClub;
 class TCourt;
 class TMatch;
 class TMatchList;
 class TCountry;
+class TLeague;
 class TLocation;
 class TEntry;
 class TEvent;
@@ -385,6 +388,20 @@ class TPlayer : public TEntity {
   const TAvailabilityList& Availability() const { return FAvailability; }
   // Over every tournament day, or with fromToday over the days from today on.
   int32_t NotAvailablePercentage(bool fromToday = false) const;
+
+  // ---- first matches, judo categories and the photo (playerextras.cpp) ----------------------
+  // One record per entry without matches or still active; appended, the list is not emptied.
+  // With setWarned the first match marks the player present-warned on its side.
+  std::vector<std::unique_ptr<TFirstMatch>> FirstMatches;
+  void MakeFirstMatches(bool setWarned);
+  // The youngest league whose gender and ages admit the player; none when none does.
+  TLeague* CalculateJudoLeague() const;
+  // The league's weight class for the current weight; none for no league.
+  TEvent* CalculateJudoEvent(const TLeague* league) const;
+  TEvent* CalculateJudoEvent() const;
+  // Reads the member's photo from the picture folder when it is there and small; a missing
+  // or unreadable file leaves the picture as it was.
+  void LoadPicture();
 
   // ---- messages, match warnings and conflicts (playerconflicts.cpp) -------------------------
   // Back-lists kept by the messages' and warnings' Player setters.

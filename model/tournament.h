@@ -429,7 +429,7 @@ class TTournament {
   void MakePressOverview(TMatchList& list) const;
 
   // ---- age groups of entrants (tournamentages.cpp) ------------------------------------------
-  // The earliest and latest date of the tournament days; 0 without days.
+  // The dates of the first and the last tournament day; 0 without days.
   TDateTime FirstTournamentDate() const;
   TDateTime LastTournamentDate() const;
   // 12, 14, 16, 18, 21, then 30 to 90 in steps of five; 0 for ages in no group.

@@ -4,21 +4,14 @@
 #include "model/modelcontext.h"
 #include "model/tournamentday.h"
 
-#include <algorithm>
-
+// The days are kept in date order: the first and the last day of the collection.
 TDateTime TTournament::FirstTournamentDate() const {
-  TDateTime first = 0;
-  for (const TTournamentDay* day : TournamentDays())
-    if (first == 0 || (day->Date != 0 && day->Date < first))
-      first = day->Date;
-  return first;
+  return TournamentDays().IsEmpty() ? 0 : DateOf(TournamentDays()[0]->Date);
 }
 
 TDateTime TTournament::LastTournamentDate() const {
-  TDateTime last = 0;
-  for (const TTournamentDay* day : TournamentDays())
-    last = std::max(last, day->Date);
-  return last;
+  const TTournamentDays& days = TournamentDays();
+  return days.IsEmpty() ? 0 : DateOf(days[days.Count() - 1]->Date);
 }
 
 int32_t TTournament::CalcEntryAgeGroup(int32_t gender, TDateTime dateOfBirth) const {
