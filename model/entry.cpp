@@ -8,7 +8,10 @@
 #include "foundation/xmlescape.h"
 #include "model/club.h"
 #include "model/country.h"
+#include "model/draw.h"
+#include "model/drawfinalposition.h"
 #include "model/entitystore.h"
+#include "model/entrystats.h"
 #include "model/event.h"
 #include "model/match.h"
 #include "model/modelservices.h"
@@ -83,7 +86,8 @@ void TEntry::Switch() {
 }
 
 void TEntry::SetRatingSection(TRatingSection* value) {
-  MoveReference(this, FRatingSection, value, [](TRatingSection* section) -> auto& { return section->Entries(); });
+  MoveReference(
+      this, FRatingSection, value, [](TRatingSection * section) -> auto& { return section->Entries(); });
 }
 
 void TEntry::ApplyPartnerOrder() {
@@ -198,6 +202,25 @@ bool TEntry::IsOnExcludeList() const {
 bool TEntry::HasStageSeed(const TStage* stage, bool /*qualification*/) const {
   const TStageEntry* item = FStageEntries.FindStage(stage);
   return item && item->Seed1 != 0;
+}
+
+TDrawFinalPosition* TEntry::FindFinalPosition(const TStage* stage) const {
+  for (const TMatch* position : FMatches) {
+    TDraw* draw = position->Draw();
+    if (!draw || draw->Stage() != stage)
+      continue;
+    if (TDrawFinalPosition* record = draw->DrawFinalPositionList.FindEntry(this))
+      return record;
+  }
+  return nullptr;
+}
+
+int32_t TEntry::StageRanking(const TStage* stage) const {
+  int32_t ranking = 999;
+  for (const TMatch* position : FMatches)
+    if (position->Draw() && position->Draw()->Stage() == stage && position->EntryStats())
+      ranking = position->EntryStats()->GetRanking();
+  return ranking;
 }
 
 void TEntry::StageSeed(const TStage* stage, QString& seed) const {

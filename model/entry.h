@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class TCourt;
+class TDrawFinalPosition;
 class TEvent;
 class TLink;
 class TMatch;
@@ -79,6 +80,10 @@ class TEntry : public TEntity {
   bool HasStageSeed(const TStage* stage, bool qualification) const;
   // Leaves `seed` unchanged when the entry has no place in the stage.
   void StageSeed(const TStage* stage, QString& seed) const;
+  // The first final-place record of the entry in the draws of its positions in the stage.
+  TDrawFinalPosition* FindFinalPosition(const TStage* stage) const;
+  // The round-robin place of the entry's last ranked line in the stage; 999 without one.
+  int32_t StageRanking(const TStage* stage) const;
 
   // ---- moving and copying -------------------------------------------------------------------
   // Both show a message and change nothing when refused.

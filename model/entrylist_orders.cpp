@@ -166,22 +166,8 @@ void TEntryList::SortWeightRandom() {
   SortBy({CompareWeight, CompareRandom});
 }
 
-namespace {
-// The round-robin place of the last of the entry's matches in the stage that carries
-// standings; 999 without one.
-int32_t StageRanking(const TEntry* entry, const TStage* stage) {
-  int32_t ranking = 999;
-  if (!entry)
-    return ranking;
-  for (const TMatch* match : entry->Matches())
-    if (match->Draw() && match->Draw()->Stage() == stage && match->EntryStats())
-      ranking = match->EntryStats()->GetRanking();
-  return ranking;
-}
-}  // namespace
-
 void TEntryList::SortRoundRobinRanking(const TStage* drawStage) {
   SortBy({[drawStage](const TEntry* a, const TEntry* b) {
-    return CompareInt(StageRanking(a, drawStage), StageRanking(b, drawStage));
+    return CompareInt(a ? a->StageRanking(drawStage) : 999, b ? b->StageRanking(drawStage) : 999);
   }});
 }

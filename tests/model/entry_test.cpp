@@ -1,9 +1,11 @@
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
 #include "model/alltournamentkinds.h"
+#include "model/drawfinalposition.h"
 #include "model/modelcontext.h"
 #include "model/stageentry.h"
 #include "tests/model/eventfixture.h"
+#include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -281,4 +283,18 @@ TEST_F(EntryTest, EntryLineEscapesEveryValue) {
       " NAME1=\"O&apos;Brien &amp; &quot;Sons&quot; &lt;b&gt;, Pat\""
       " SHORTNAME1=\"O&apos;Brien &amp; &quot;Sons&quot; &lt;b&gt;, P\" MEMBERID1=\"M&quot;1\""
       " NAME2=\"\" SHORTNAME2=\"\" MEMBERID2=\"\" CLUB1=\"A &amp; B\" COUNTRY1=\"I&lt;L\" FLAG1=\"12\" />");
+}
+
+TEST_F(EntryTest, FinalPlaceAndStandingsInAStage) {
+  TTournamentBuilder b(t);
+  TEvent* event = b.Event("MS");
+  TStage* main = b.Stage(event, 1);
+  TDraw* draw = b.KnockOut(event, 4);
+  draw->SetStage(main);
+  TEntry* entry = draw->MatchByPlanning(3001)->Entry();
+  EXPECT_EQ(entry->FindFinalPosition(main), nullptr);
+  EXPECT_EQ(entry->StageRanking(main), 999) << "no round-robin line";
+  TDrawFinalPosition* record = draw->DrawFinalPositionList.Add(entry, draw, 3, 4);
+  EXPECT_EQ(entry->FindFinalPosition(main), record);
+  EXPECT_EQ(entry->FindFinalPosition(nullptr), nullptr);
 }
