@@ -548,7 +548,7 @@ TEST_F(EntryColumnsTest, SeasonAgeCountsToTheEndOfTheLastTournamentYear) {
   TEntry* entry = NewEntry(singles, player);
   // No tournament days: the current year (2025).
   EXPECT_EQ(entry->GetStringValue(95, player, nullptr), u"15"_qs);
-  for (int year : {2026, 2024}) {
+  for (int year : {2024, 2026}) {  // the days are kept in date order
     TTournamentDay* day = t.TournamentDays().Add();
     day->Date = EncodeDate(year, 1, 10);
   }
