@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
+#include "foundation/textutils.h"
 #include "model/club.h"
 #include "model/country.h"
 #include "model/district.h"
@@ -31,10 +32,6 @@ namespace {
 
 constexpr int32_t kQualifyingStage = 2;
 
-// List columns show nothing for a number that is not set.
-QString Number(int32_t value) {
-  return value == 0 ? QString() : QString::number(value);
-}
 
 // "007" for 7: at least three digits, as the national rankings are shown.
 QString ThreeDigits(int32_t value) {
@@ -96,10 +93,10 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 23:
       return YN(Entered);
     case 24:
-      return Number(AcceptTieBreak);
+      return IntToStrOrEmpty(AcceptTieBreak);
     case 25:
     case 206:
-      return stageEntry ? Number(stageEntry->SeedTB) : QString();
+      return stageEntry ? IntToStrOrEmpty(stageEntry->SeedTB) : QString();
     case 28:
       return AcceptMethod(stage ? stage->StageType : 1);
     case 29: {
@@ -109,10 +106,10 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
       return text;
     }
     case 40:
-      return Number(CombinedPro_or_QORRanking());
+      return IntToStrOrEmpty(CombinedPro_or_QORRanking());
     case 43: {
       if (Edition() != edRERUD)
-        return Number(CombinedSeedRanking());
+        return IntToStrOrEmpty(CombinedSeedRanking());
       const QString priority = QORProDoublesSeedPrio();
       const int32_t ranking = CombinedSeedRanking();
       if (ranking == 0 || (priority != u"A" && priority != u"B" && priority != u"C"))
@@ -122,7 +119,7 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 47:
       return SignInStatusToText(SignedInConsolation);
     case 48:
-      return Number(CombinedAcceptRanking());
+      return IntToStrOrEmpty(CombinedAcceptRanking());
     case 64:
       return JuniorAcceptMethod();
     case 65:
@@ -138,13 +135,13 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 72:
       return SeniorAcceptMethodDoubles();
     case 84:
-      return Number(RecentForm);
+      return IntToStrOrEmpty(RecentForm);
     case 85:
       return WheelAcceptMethod();
     case 86:
       return WheelAcceptMethodDoubles();
     case 105:
-      return Number(CombinedRankWheel());
+      return IntToStrOrEmpty(CombinedRankWheel());
     case 120:
     case 121:
     case 122:
@@ -153,7 +150,7 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
       return FirstStats(FMatches, &line) ? line->StandingValue(kStandingColumn[column - 120]) : QString();
     }
     case 201:
-      return stageEntry ? Number(stageEntry->Chip) : QString();
+      return stageEntry ? IntToStrOrEmpty(stageEntry->Chip) : QString();
     case 202:
       return stageEntry ? stageEntry->Seed() : QString();
     case 203:
@@ -161,13 +158,13 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 208:
       return stageEntry ? EntryStatusToShortText(stageEntry->Status) : QString();
     case 204:
-      return Number(NationalOrder);
+      return IntToStrOrEmpty(NationalOrder);
     case 205: {
       const TMatch* position = HighestQualifyingPosition(FMatches);
       return position && position->WinnerTo() ? position->WinnerTo()->RoundName : QString();
     }
     case 209:
-      return Number(Reserve);
+      return IntToStrOrEmpty(Reserve);
     case 212:
       return Edition() == edRERUD && FEvent && FEvent->IsDoubles() && Entered ? LoadStr(NotRequired)
                                                                               : QString();
@@ -222,7 +219,7 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
         return {};
       return CodeOf(p.RankingCountry) + u' ' + ThreeDigits(p.NationalRanking);
     case 27:
-      return Number(p.AcceptRanking);
+      return IntToStrOrEmpty(p.AcceptRanking);
     case 33: {
       const bool isPlayer1 = player == FPlayer1;
       if (!isPlayer1 && player != FPlayer2)
@@ -243,15 +240,15 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
         return {};
       return CodeOf(p.RankingCountry) + u' ' + ThreeDigits(p.AcceptNationalRanking);
     case 35:
-      return Number(p.Ranking1);
+      return IntToStrOrEmpty(p.Ranking1);
     case 36:
-      return Number(p.Ranking2);
+      return IntToStrOrEmpty(p.Ranking2);
     case 37:
       return p.RegOnlineService ? LoadStr(Y) : QString();
     case 38:
-      return Number(p.RankingSi7Day);
+      return IntToStrOrEmpty(p.RankingSi7Day);
     case 39:
-      return Number(p.RankingDo7Day);
+      return IntToStrOrEmpty(p.RankingDo7Day);
     case 41:
       return Entered ? QString() : p.EventPointsAsString(event);
     case 44:
@@ -269,7 +266,7 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
         return LoadStr(QORPrefix) + GetStringValue(38, player, stage);
       return GetStringValue(26, player, stage);
     case 46:
-      return Number(p.ProRankingDo7Day != 0 ? p.ProRankingDo7Day : p.RankingDo7Day);
+      return IntToStrOrEmpty(p.ProRankingDo7Day != 0 ? p.ProRankingDo7Day : p.RankingDo7Day);
     case 49:
       return FormatDecimal1(p.CurrentWeight());
     case 50:
@@ -291,13 +288,13 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 59:
       return CodeOf(p.County);
     case 60:
-      return Number(Edition() == edMVJX ? p.EventAcceptRanking(event) : p.AcceptRankingJunior);
+      return IntToStrOrEmpty(Edition() == edMVJX ? p.EventAcceptRanking(event) : p.AcceptRankingJunior);
     case 61:
-      return Number(p.AcceptRankingPro);
+      return IntToStrOrEmpty(p.AcceptRankingPro);
     case 62:
-      return Number(Edition() == edMVJX ? p.EventRanking(event) : p.SeedRankingJunior);
+      return IntToStrOrEmpty(Edition() == edMVJX ? p.EventRanking(event) : p.SeedRankingJunior);
     case 63:
-      return Number(p.SeedRankingPro);
+      return IntToStrOrEmpty(p.SeedRankingPro);
     case 73:
       return FormatPoints(p.OAGPoints(event));
     case 76:
@@ -309,23 +306,23 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 77:
       return FormatPoints(p.SeniorSeedPointsDoubles(event));
     case 81:
-      return Number(p.NumMatches);
+      return IntToStrOrEmpty(p.NumMatches);
     case 82:
-      return Number(p.NumWins);
+      return IntToStrOrEmpty(p.NumWins);
     case 83:
-      return Number(p.entryAgeGroup());
+      return IntToStrOrEmpty(p.entryAgeGroup());
     case 87:
-      return Number(p.WheelSeedRank(event));
+      return IntToStrOrEmpty(p.WheelSeedRank(event));
     case 88:
-      return Number(p.Rank(event));
+      return IntToStrOrEmpty(p.Rank(event));
     case 89:
       return YesNo(p.QuadPlayer);
     case 90:
       return p.ParaClassificationCode;
     case 91:
-      return Number(p.DTBRGJUAK);
+      return IntToStrOrEmpty(p.DTBRGJUAK);
     case 92:
-      return Number(p.DTBRGSEN);
+      return IntToStrOrEmpty(p.DTBRGSEN);
     case 95:
       return QString::number(p.SeasonAge());
     case 96:
@@ -343,11 +340,11 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
     case 104:
       return p.GetStringValue(123);
     case 106:
-      return Number(p.AcceptProRanking);
+      return IntToStrOrEmpty(p.AcceptProRanking);
     case 107:
-      return Number(p.ProRankingSi7Day);
+      return IntToStrOrEmpty(p.ProRankingSi7Day);
     case 108:
-      return Number(p.ProRankingDo7Day);
+      return IntToStrOrEmpty(p.ProRankingDo7Day);
     case 109: {
       const int32_t group =
           FPlayer1 ? ProRankingGroup(FPlayer1->ProRanking1, FPlayer1->Ranking1) : ProRankingGroup(0, 0);
@@ -364,9 +361,9 @@ QString TEntry::GetStringValue(int32_t column, const TPlayer* player, const TSta
         return Prefixed(ProPrefix, p.ProRankingDo7Day);
       return p.RankingDo7Day != 0 ? Prefixed(QORPrefix, p.RankingDo7Day) : QString();
     case 112:
-      return Number(p.ProRanking1);
+      return IntToStrOrEmpty(p.ProRanking1);
     case 113:
-      return Number(p.ProRanking2);
+      return IntToStrOrEmpty(p.ProRanking2);
     case 114:
       return YesNo(p.PlaysPreviousWeek);
     case 115:

@@ -1,9 +1,10 @@
 // The texts and sort values of the player-list columns.
 
 #include "model/player.h"
-#include "model/paraclass.h"
 
 #include "foundation/displayformat.h"
+#include "foundation/textutils.h"
+#include "model/paraclass.h"
 #include "model/club.h"
 #include "model/country.h"
 #include "model/district.h"
@@ -28,9 +29,6 @@
 namespace {
 const QString Separator = QStringLiteral("; ");
 
-QString NumberOrEmpty(int64_t value) {
-  return value == 0 ? QString() : QString::number(value);
-}
 
 QString AmountOrEmpty(Currency amount) {
   return amount == Currency() ? QString() : FormatCurrencyAmount(amount);
@@ -67,7 +65,7 @@ int32_t CategoryRank(const TPlayer& player, int32_t gender, int32_t gameType, in
 
 QString EntryRankText(const TPlayer& player, int32_t gender, int32_t gameType) {
   const TRankingEntry* entry = player.RankingEntries().FindCategory(gender, gameType);
-  return entry ? NumberOrEmpty(entry->Rank) : QString();
+  return entry ? IntToStrOrEmpty(entry->Rank) : QString();
 }
 }  // namespace
 
@@ -126,13 +124,13 @@ QString TPlayer::GetStringValue(int32_t column) const {
     case 56:
     case 57:
     case 58:
-      return NumberOrEmpty(GetIntegerValue(column));
+      return IntToStrOrEmpty(GetIntegerValue(column));
     case 26: {
       QString memo = Memo;
       return memo.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     case 27:
-      return NumberOrEmpty(FEntries.Count());
+      return IntToStrOrEmpty(FEntries.Count());
     case 28:
       return AmountOrEmpty(TotalFee());
     case 29:
@@ -160,9 +158,9 @@ QString TPlayer::GetStringValue(int32_t column) const {
     case 43:
       return QString::number(NotAvailablePercentage());
     case 45:
-      return NumberOrEmpty(BackNr);
+      return IntToStrOrEmpty(BackNr);
     case 46:
-      return NumberOrEmpty(entryAgeGroup());
+      return IntToStrOrEmpty(entryAgeGroup());
     case 47:
       return YesNoText(PlaysPreviousWeek);
     case 48:
@@ -205,9 +203,9 @@ QString TPlayer::GetStringValue(int32_t column) const {
       return names.join(Separator);
     }
     case 95:
-      return NumberOrEmpty(FSubMatches.Count());
+      return IntToStrOrEmpty(FSubMatches.Count());
     case 96:
-      return NumberOrEmpty(FTeamPlayers.Count());
+      return IntToStrOrEmpty(FTeamPlayers.Count());
     case 97:
       return Fax;
     case 98:

@@ -7,6 +7,7 @@
 #include "model/formatting.h"
 #include "model/organization.h"
 #include "model/player.h"
+#include "foundation/textutils.h"
 #include "model/playerlevel.h"
 #include "model/playerlevelentry.h"
 #include "model/playerutr.h"
@@ -573,18 +574,13 @@ double TPlayer::LTATeamRating(int32_t count) const {
 
 // ---- texts -------------------------------------------------------------------------------------------
 
-namespace {
-QString NumberOrEmpty(int32_t value) {
-  return value == 0 ? QString() : QString::number(value);
-}
-}  // namespace
 
 QString TPlayer::RankAsString(const TEvent* event) const {
-  return NumberOrEmpty(Rank(event));
+  return IntToStrOrEmpty(Rank(event));
 }
 
 QString TPlayer::EventRankingAsString(const TEvent* event) const {
-  return NumberOrEmpty(Edition() == edZIVOVA ? Rank(event) : EventRanking(event));
+  return IntToStrOrEmpty(Edition() == edZIVOVA ? Rank(event) : EventRanking(event));
 }
 
 QString TPlayer::EventRatingAsString(const TEvent* event) const {
@@ -600,7 +596,7 @@ QString TPlayer::EventZRPAsString(const TEvent* event) const {
 }
 
 QString TPlayer::EventZRPConfAsString(const TEvent* event) const {
-  return NumberOrEmpty(EventZRPConfidence(event));
+  return IntToStrOrEmpty(EventZRPConfidence(event));
 }
 
 QString TPlayer::EventUTRAsString(const TEvent* event) const {
