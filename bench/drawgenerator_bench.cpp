@@ -1,4 +1,4 @@
-#include "model/drawgenerator.h"
+#include "model/draws/drawgenerator.h"
 
 #include <benchmark/benchmark.h>
 

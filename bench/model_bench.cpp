@@ -1,7 +1,7 @@
 // The model kernel at load and bulk-change scale: every figure is reported per item, so the
 // 5,000 and 20,000 rows of one run compare directly (the kernel should stay linear).
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <benchmark/benchmark.h>

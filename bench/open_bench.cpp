@@ -3,7 +3,7 @@
 // plain SQLite statements in the same run. The timed opening is the whole load, tail included:
 // match classification, sorting of draws and stages, display order and event status.
 #include "foundation/secretstore.h"
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "tests/support/largetournament.h"
 

@@ -3,7 +3,7 @@
 // (the save hook stands in for the storage) and file the match and the matches it feeds into
 // the derived lists. The time
 // per entry should not grow with the tournament: compare the two sizes.
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>

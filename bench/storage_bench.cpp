@@ -2,9 +2,9 @@
 // prepared SQLite inserts of the same rows in one transaction, in the same run.
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
-#include "model/korveltransaction.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 #include "storage/dm.h"
 #include "storage/playertable.h"
 

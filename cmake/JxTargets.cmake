@@ -1,13 +1,19 @@
 # One static library per folder, built from every .cpp in it,
 # so adding a file needs no edit here. A folder without sources yet is an interface
-# library that still carries its link line.
+# library that still carries its link line. RECURSE takes the sub-folders too, for a
+# library kept in sub-folders by concern.
 set(JX_PCH_HEADERS
     <QString> <QStringList> <QList> <QHash> <QByteArray> <QVariant> <QDate> <QDateTime>
     <vector> <memory> <functional> <string> <cstdint> <algorithm>)
 
 function(jx_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS
+  cmake_parse_arguments(ARG "RECURSE" "" "LINKS" ${ARGN})
+  if(ARG_RECURSE)
+    set(_glob GLOB_RECURSE)
+  else()
+    set(_glob GLOB)
+  endif()
+  file(${_glob} _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(_has_cpp FALSE)
   foreach(_s IN LISTS _sources)

@@ -1,7 +1,7 @@
 #include "controls/drawdesigner.h"
 
 #include "foundation/programcontext.h"
-#include "model/log2.h"
+#include "model/kernel/log2.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 #include "controls/drawdesigner.h"
 
 #include "foundation/programcontext.h"
-#include "model/draw.h"
-#include "model/log2.h"
-#include "model/stage.h"
-#include "model/tournament.h"
-#include "model/vocabulary.h"
+#include "model/events/draw.h"
+#include "model/events/stage.h"
+#include "model/kernel/log2.h"
+#include "model/kernel/tournament.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 #include "controls/drawdesigner.h"
 
 #include "foundation/streamerror.h"
-#include "model/drawgenerator.h"
+#include "model/draws/drawgenerator.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,7 +1,7 @@
 #include "storage/bulkcommit.h"
 
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/playerwriter.h"

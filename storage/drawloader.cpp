@@ -1,6 +1,6 @@
 // Reading the slots of draws from the match table into the model.
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "storage/dm.h"
 #include "storage/matchtable.h"
 #include "storage/schema.h"

@@ -2,8 +2,8 @@
 // resized or given a consolation part, and the draw's outgoing links.
 #include "foundation/clock.h"
 #include "foundation/sysarchive.h"
-#include "model/alltournamentkinds.h"
-#include "model/drawgenerator.h"
+#include "model/draws/drawgenerator.h"
+#include "model/kernel/alltournamentkinds.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/recordwriter.h"

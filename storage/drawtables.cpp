@@ -1,7 +1,7 @@
 #include "storage/drawtables.h"
 
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "storage/bulkcommit.h"
 #include "storage/dm.h"
 #include "storage/matchtable.h"

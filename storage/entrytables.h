@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/korveltransaction.h"
+#include "model/kernel/korveltransaction.h"
 
 #include <vector>
 

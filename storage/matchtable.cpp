@@ -1,6 +1,6 @@
 #include "storage/matchtable.h"
 
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 #include "storage/bulkcommit.h"
 #include "storage/dm.h"
 #include "storage/querybuilder.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/programcontext.h"
 #include "foundation/utilities.h"
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/drawtables.h"

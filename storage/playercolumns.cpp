@@ -1,6 +1,6 @@
 #include "storage/playercolumns.h"
 
-#include "model/player.h"
+#include "model/people/player.h"
 
 const std::vector<TPlayerColumn>& PlayerColumns() {
   static const std::vector<TPlayerColumn> columns = {

@@ -2,7 +2,7 @@
 
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
-#include "model/entity.h"
+#include "model/kernel/entity.h"
 
 #include <QHash>
 #include <QString>

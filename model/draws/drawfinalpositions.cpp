@@ -1,13 +1,13 @@
-#include "model/draw.h"
+#include "model/events/draw.h"
 
 #include "foundation/numeric.h"
-#include "model/entrylist.h"
-#include "model/entrystats.h"
-#include "model/exchangesort.h"
-#include "model/log2.h"
-#include "model/match.h"
-#include "model/roundnames.h"
-#include "model/vocabulary.h"
+#include "model/draws/entrystats.h"
+#include "model/draws/roundnames.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/log2.h"
+#include "model/matches/match.h"
+#include "model/people/entrylist.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <memory>
 

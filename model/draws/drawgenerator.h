@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/drawgeneratormatch.h"
+#include "model/draws/drawgeneratormatch.h"
 
 #include <QString>
 #include <QStringList>

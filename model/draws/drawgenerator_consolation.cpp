@@ -1,5 +1,5 @@
-#include "model/drawgenerator.h"
-#include "model/log2.h"
+#include "model/draws/drawgenerator.h"
+#include "model/kernel/log2.h"
 
 #include "foundation/numeric.h"
 

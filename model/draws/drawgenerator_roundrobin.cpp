@@ -1,4 +1,4 @@
-#include "model/drawgenerator.h"
+#include "model/draws/drawgenerator.h"
 
 void TDrawGenerator::MakeRoundRobin(int32_t aSize, int32_t aNumDouble) {
   DBMatches.Clear();

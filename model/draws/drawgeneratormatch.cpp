@@ -1,4 +1,4 @@
-#include "model/drawgeneratormatch.h"
+#include "model/draws/drawgeneratormatch.h"
 
 #include "foundation/utilities.h"
 

@@ -1,15 +1,15 @@
 // Read-only walks over the draw graph: the matches before and after a node, of its round or
 // group, and how many matches its occupant may still play.
-#include "model/match.h"
+#include "model/matches/match.h"
 
-#include "model/draw.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/link.h"
-#include "model/modelservices.h"
-#include "model/stage.h"
-#include "model/stageentry.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/events/link.h"
+#include "model/events/stage.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
 
 #include <QString>
 #include <algorithm>

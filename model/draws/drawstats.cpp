@@ -1,4 +1,4 @@
-#include "model/drawstats.h"
+#include "model/draws/drawstats.h"
 
 #include "foundation/numeric.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <cstdint>
 

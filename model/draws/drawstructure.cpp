@@ -1,10 +1,10 @@
-#include "model/drawstructure.h"
+#include "model/draws/drawstructure.h"
 
-#include "model/draw.h"
-#include "model/drawgeneratormatch.h"
-#include "model/match.h"
-#include "model/roundnames.h"
-#include "model/tournament.h"
+#include "model/draws/drawgeneratormatch.h"
+#include "model/draws/roundnames.h"
+#include "model/events/draw.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 #include <functional>
 #include <vector>

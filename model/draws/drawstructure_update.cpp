@@ -1,14 +1,14 @@
 // The draw operations that follow the results: passing byes on and re-linking the
 // repechage and triple-plate consolations to who actually won and lost.
-#include "model/draw.h"
+#include "model/events/draw.h"
 
-#include "model/drawgenerator.h"
-#include "model/entry.h"
-#include "model/log2.h"
-#include "model/match.h"
-#include "model/modelservices.h"
-#include "model/roundnames.h"
-#include "model/tournament.h"
+#include "model/draws/drawgenerator.h"
+#include "model/draws/roundnames.h"
+#include "model/kernel/log2.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
-#include "model/drawxml.h"
+#include "model/draws/drawxml.h"
 
 #include "foundation/xmlescape.h"
-#include "model/draw.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/link.h"
-#include "model/match.h"
-#include "model/modelservices.h"
-#include "model/sportsetup.h"
-#include "model/stage.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/events/link.h"
+#include "model/events/stage.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
+#include "model/vocabulary/sportsetup.h"
 
 #include <algorithm>
 #include <vector>

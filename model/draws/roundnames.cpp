@@ -1,13 +1,13 @@
-#include "model/roundnames.h"
+#include "model/draws/roundnames.h"
 
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "foundation/utilities.h"
-#include "model/court.h"
-#include "model/draw.h"
-#include "model/log2.h"
-#include "model/match.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/kernel/log2.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/venue/court.h"
 
 #include <algorithm>
 #include <cmath>

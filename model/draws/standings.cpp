@@ -1,16 +1,16 @@
-#include "model/draw.h"
+#include "model/events/draw.h"
 
 #include "foundation/numeric.h"
-#include "model/entry.h"
-#include "model/entrystats.h"
-#include "model/exchangesort.h"
-#include "model/match.h"
-#include "model/sportsetup.h"
-#include "model/stage.h"
-#include "model/stageentry.h"
-#include "model/stageentrylist.h"
-#include "model/tournament.h"
-#include "model/vocabulary.h"
+#include "model/draws/entrystats.h"
+#include "model/events/stage.h"
+#include "model/events/stageentry.h"
+#include "model/events/stageentrylist.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
+#include "model/vocabulary/sportsetup.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <cstdint>
 #include <limits>

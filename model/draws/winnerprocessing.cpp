@@ -1,10 +1,10 @@
 // Moving winners and losers through a draw, the twin node of a pairing and the passing on
 // of byes.
-#include "model/match.h"
+#include "model/matches/match.h"
 
-#include "model/draw.h"
-#include "model/entry.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
 
 namespace {
 bool Occupied(const TMatch* node) {

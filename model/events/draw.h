@@ -2,11 +2,11 @@
 
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
-#include "model/collection.h"
-#include "model/drawfinalposition.h"
-#include "model/drawstats.h"
-#include "model/linklist.h"
-#include "model/matchlist.h"
+#include "model/draws/drawfinalposition.h"
+#include "model/draws/drawstats.h"
+#include "model/events/linklist.h"
+#include "model/kernel/collection.h"
+#include "model/matches/matchlist.h"
 
 #include <QString>
 #include <QStringList>

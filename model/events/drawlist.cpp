@@ -1,10 +1,10 @@
-#include "model/drawlist.h"
+#include "model/events/drawlist.h"
 
-#include "model/draw.h"
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/stage.h"
-#include "model/textcompare.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/textcompare.h"
 
 TDraw* TDrawList::ItemByName(const QString& name) const {
   for (TDraw* draw : *this)

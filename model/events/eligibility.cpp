@@ -1,13 +1,13 @@
 // Who may enter an event: the age limits turned into cut-off dates of birth, and the
 // gender and level checks.
-#include "model/event.h"
+#include "model/events/event.h"
 
 #include "foundation/programcontext.h"
-#include "model/modelservices.h"
-#include "model/player.h"
-#include "model/playerlevel.h"
-#include "model/tournament.h"
-#include "model/tournamentday.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
+#include "model/rankings/playerlevel.h"
+#include "model/venue/tournamentday.h"
 
 #include <QDate>
 

@@ -1,16 +1,16 @@
-#include "model/event.h"
+#include "model/events/event.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/numeric.h"
-#include "model/draw.h"
-#include "model/entry.h"
-#include "model/eventsettings.h"
-#include "model/exchangesort.h"
-#include "model/log2.h"
-#include "model/match.h"
-#include "model/modelservices.h"
-#include "model/stage.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/events/eventsettings.h"
+#include "model/events/stage.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/log2.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "model/eventlist.h"
+#include "model/events/eventlist.h"
 
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/playerlevel.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/rankings/playerlevel.h"
 
 int32_t TEventList::CompareEventOrder(const TEvent* a, const TEvent* b) {
   TTournament* tournament = a->Tournament();

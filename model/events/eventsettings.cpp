@@ -1,4 +1,4 @@
-#include "model/eventsettings.h"
+#include "model/events/eventsettings.h"
 
 #include "foundation/configuration.h"
 

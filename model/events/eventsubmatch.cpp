@@ -1,7 +1,7 @@
-#include "model/eventsubmatch.h"
+#include "model/events/eventsubmatch.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TEventSubMatch::TEventSubMatch(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,14 +1,14 @@
-#include "model/link.h"
+#include "model/events/link.h"
 
-#include "model/draw.h"
-#include "model/entitystore.h"
-#include "model/entry.h"
-#include "model/log2.h"
-#include "model/match.h"
-#include "model/modelservices.h"
-#include "model/movingsetter.h"
-#include "model/stage.h"
-#include "model/stageentry.h"
+#include "model/events/draw.h"
+#include "model/events/stage.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/log2.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/movingsetter.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
 
 #include <cstdlib>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "model/collection.h"
-#include "model/linklist.h"
-#include "model/matchlist.h"
-#include "model/vocabulary.h"
+#include "model/events/linklist.h"
+#include "model/kernel/collection.h"
+#include "model/matches/matchlist.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <QString>
 

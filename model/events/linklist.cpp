@@ -1,10 +1,10 @@
-#include "model/linklist.h"
+#include "model/events/linklist.h"
 
-#include "model/draw.h"
-#include "model/exchangesort.h"
-#include "model/link.h"
-#include "model/match.h"
-#include "model/textcompare.h"
+#include "model/events/draw.h"
+#include "model/events/link.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/textcompare.h"
+#include "model/matches/match.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
-#include "model/seedingrule.h"
+#include "model/events/seedingrule.h"
 
-#include "model/entitystore.h"
-#include "model/seedingruleitem.h"
-#include "model/tournament.h"
+#include "model/events/seedingruleitem.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TSeedingRule::TSeedingRule(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/collection.h"
-#include "model/itemlist.h"
-#include "model/vocabulary.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <QString>
 

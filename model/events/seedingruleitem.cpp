@@ -1,9 +1,9 @@
-#include "model/seedingruleitem.h"
+#include "model/events/seedingruleitem.h"
 
-#include "model/entitystore.h"
-#include "model/movingsetter.h"
-#include "model/seedingrule.h"
-#include "model/tournament.h"
+#include "model/events/seedingrule.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
 
 TSeedingRuleItem::TSeedingRuleItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

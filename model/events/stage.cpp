@@ -1,15 +1,15 @@
-#include "model/stage.h"
+#include "model/events/stage.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/draw.h"
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/movingsetter.h"
-#include "model/scoringformat.h"
-#include "model/stageentry.h"
-#include "model/textcompare.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/events/stageentry.h"
+#include "model/formats/scoringformat.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/textcompare.h"
 
 TStage::TStage(TCollectionBase* collection) : TEntity(collection, 0) {
   LastSortColumn = IsFederationEdition() ? 7 : 0;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "model/collection.h"
-#include "model/drawlist.h"
-#include "model/drawstats.h"
-#include "model/stageentrylist.h"
-#include "model/stagelist.h"
+#include "model/draws/drawstats.h"
+#include "model/events/drawlist.h"
+#include "model/events/stageentrylist.h"
+#include "model/events/stagelist.h"
+#include "model/kernel/collection.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "model/stageentry.h"
+#include "model/events/stageentry.h"
 
-#include "model/entitystore.h"
-#include "model/entry.h"
-#include "model/movingsetter.h"
-#include "model/stage.h"
-#include "model/tournament.h"
-#include "model/vocabulary.h"
+#include "model/events/stage.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
+#include "model/vocabulary/vocabulary.h"
 
 TStageEntry::TStageEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/collection.h"
-#include "model/stageentrylist.h"
+#include "model/events/stageentrylist.h"
+#include "model/kernel/collection.h"
 
 #include <QString>
 

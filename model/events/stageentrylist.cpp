@@ -1,15 +1,15 @@
-#include "model/stageentrylist.h"
+#include "model/events/stageentrylist.h"
 
 #include "foundation/programcontext.h"
 #include "foundation/randomsource.h"
-#include "model/entry.h"
-#include "model/entrylist.h"
-#include "model/entryseams.h"
-#include "model/exchangesort.h"
-#include "model/modelservices.h"
-#include "model/stage.h"
-#include "model/stageentry.h"
-#include "model/tournament.h"
+#include "model/events/stage.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
+#include "model/people/entrylist.h"
+#include "model/people/entryseams.h"
 
 TStageEntry* TStageEntryList::FindEntry(const TEntry* entry) const {
   for (TStageEntry* item : *this)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/itemlist.h"
+#include "model/kernel/itemlist.h"
 
 #include <cstdint>
 #include <functional>

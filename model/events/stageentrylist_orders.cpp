@@ -1,11 +1,11 @@
-#include "model/stageentrylist.h"
+#include "model/events/stageentrylist.h"
 
-#include "model/entry.h"
-#include "model/entrylist.h"
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/stageentry.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
+#include "model/people/entrylist.h"
 
 namespace {
 using TEntryComparer = int32_t (*)(const TEntry*, const TEntry*);

@@ -1,10 +1,10 @@
-#include "model/stagelist.h"
+#include "model/events/stagelist.h"
 
-#include "model/draw.h"
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/stage.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/tournament.h"
 
 TStage* TStageList::ItemByID(int32_t id) const {
   if (id == 0)

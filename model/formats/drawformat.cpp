@@ -1,10 +1,10 @@
-#include "model/drawformat.h"
+#include "model/formats/drawformat.h"
 
-#include "model/drawformatitem.h"
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/league.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/formats/drawformatitem.h"
+#include "model/formats/league.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TDrawFormat::TDrawFormat(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,8 +1,8 @@
-#include "model/drawformatitem.h"
+#include "model/formats/drawformatitem.h"
 
-#include "model/drawformat.h"
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/formats/drawformat.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TDrawFormatItem::TDrawFormatItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

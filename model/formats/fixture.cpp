@@ -1,9 +1,9 @@
-#include "model/fixture.h"
+#include "model/formats/fixture.h"
 
-#include "model/draw.h"
-#include "model/entitystore.h"
-#include "model/fixtureitem.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/formats/fixtureitem.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TFixture::TFixture(TCollectionBase* collection) : TEntity(collection, 0) {}
 

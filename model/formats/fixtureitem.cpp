@@ -1,9 +1,9 @@
-#include "model/fixtureitem.h"
+#include "model/formats/fixtureitem.h"
 
-#include "model/entitystore.h"
-#include "model/fixture.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
+#include "model/formats/fixture.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
 
 TFixtureItem::TFixtureItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,10 +1,10 @@
-#include "model/fixturetemplate.h"
+#include "model/formats/fixturetemplate.h"
 
-#include "model/draw.h"
-#include "model/entitystore.h"
-#include "model/fixture.h"
-#include "model/fixturetemplateitem.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/formats/fixture.h"
+#include "model/formats/fixturetemplateitem.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TFixtureTemplate::TFixtureTemplate(TCollectionBase* collection) : TEntity(collection, 0) {}
 

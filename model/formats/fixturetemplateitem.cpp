@@ -1,9 +1,9 @@
-#include "model/fixturetemplateitem.h"
+#include "model/formats/fixturetemplateitem.h"
 
-#include "model/entitystore.h"
-#include "model/fixturetemplate.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
+#include "model/formats/fixturetemplate.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
 
 TFixtureTemplateItem::TFixtureTemplateItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,12 +1,12 @@
-#include "model/league.h"
+#include "model/formats/league.h"
 
-#include "model/exchangesort.h"
+#include "model/kernel/exchangesort.h"
 
-#include "model/drawformat.h"
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/formats/drawformat.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
 
 TLeague::TLeague(TCollectionBase* collection) : TEntity(collection, 0) {}
 

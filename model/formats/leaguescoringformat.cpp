@@ -1,10 +1,10 @@
-#include "model/leaguescoringformat.h"
+#include "model/formats/leaguescoringformat.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/stringtable.h"
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 #include <vector>
 

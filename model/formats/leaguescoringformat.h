@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/collection.h"
-#include "model/itemlist.h"
-#include "model/leaguescoringformatitem.h"
+#include "model/formats/leaguescoringformatitem.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
 
 #include <QString>
 

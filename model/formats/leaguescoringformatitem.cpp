@@ -1,10 +1,10 @@
-#include "model/leaguescoringformatitem.h"
+#include "model/formats/leaguescoringformatitem.h"
 
-#include "model/entitystore.h"
-#include "model/leaguescoringformat.h"
-#include "model/movingsetter.h"
-#include "model/scoringformat.h"
-#include "model/tournament.h"
+#include "model/formats/leaguescoringformat.h"
+#include "model/formats/scoringformat.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
 
 TLeagueScoringFormatItem::TLeagueScoringFormatItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

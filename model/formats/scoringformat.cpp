@@ -1,11 +1,11 @@
-#include "model/scoringformat.h"
+#include "model/formats/scoringformat.h"
 
 #include "foundation/exceptions.h"
-#include "model/entitystore.h"
-#include "model/leaguescoringformatitem.h"
-#include "model/match.h"
-#include "model/score.h"
-#include "model/tournament.h"
+#include "model/formats/leaguescoringformatitem.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/matches/score.h"
 
 namespace str::scoring {
 inline constexpr TStringEntry DefaultName{0, "Default"};

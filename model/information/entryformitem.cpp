@@ -1,7 +1,7 @@
-#include "model/entryformitem.h"
+#include "model/information/entryformitem.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TEntryFormItem::TEntryFormItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

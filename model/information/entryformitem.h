@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/currency.h"
-#include "model/collection.h"
-#include "model/itemlist.h"
-#include "model/playerentryformitem.h"
+#include "model/information/playerentryformitem.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "model/onlineentry.h"
+#include "model/information/onlineentry.h"
 
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 
 TOnlineEntry::TOnlineEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,10 +1,10 @@
-#include "model/playerentryformitem.h"
+#include "model/information/playerentryformitem.h"
 
-#include "model/entitystore.h"
-#include "model/entryformitem.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/information/entryformitem.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 
 TPlayerEntryFormItem::TPlayerEntryFormItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

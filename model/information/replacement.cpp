@@ -1,7 +1,7 @@
-#include "model/replacement.h"
+#include "model/information/replacement.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TReplacement::TReplacement(TCollectionBase* collection) : TEntity(collection, 0) {}
 

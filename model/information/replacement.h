@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/collection.h"
-#include "model/itemlist.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
 
 class TDraw;
 class TPlayer;

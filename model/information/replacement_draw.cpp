@@ -1,6 +1,6 @@
-#include "model/draw.h"
-#include "model/movingsetter.h"
-#include "model/replacement.h"
+#include "model/events/draw.h"
+#include "model/information/replacement.h"
+#include "model/kernel/movingsetter.h"
 
 void TReplacement::SetDraw(TDraw* value) {
   MoveReference(

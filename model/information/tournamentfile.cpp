@@ -1,7 +1,7 @@
-#include "model/tournamentfile.h"
+#include "model/information/tournamentfile.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TTournamentFile::TTournamentFile(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,7 +1,7 @@
-#include "model/tournamentinformation.h"
+#include "model/information/tournamentinformation.h"
 
-#include "model/entitystore.h"
-#include "model/event.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
 
 TTournamentInformation::TTournamentInformation(TCollectionBase* collection) : TEntity(collection, 0) {}
 

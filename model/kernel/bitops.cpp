@@ -1,4 +1,4 @@
-#include "model/bitops.h"
+#include "model/kernel/bitops.h"
 
 #include <bit>
 

@@ -1,10 +1,10 @@
-#include "model/bulkchange.h"
+#include "model/kernel/bulkchange.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/stringtable.h"
-#include "model/classifybatch.h"
-#include "model/korveltransaction.h"
-#include "model/tournament.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/classifybatch.h"
 
 namespace str {
 inline constexpr TStringEntry UnknownError{0, "Unknown error"};

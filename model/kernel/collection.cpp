@@ -1,6 +1,6 @@
-#include "model/collection.h"
+#include "model/kernel/collection.h"
 
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 
 TTournament* TEntity::Tournament() const {
   return FCollection ? FCollection->Owner() : nullptr;

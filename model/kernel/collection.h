@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/entity.h"
+#include "model/kernel/entity.h"
 
 #include <climits>
 #include <cstdint>

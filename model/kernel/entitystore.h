@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/korveltransaction.h"
-#include "model/tournament.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/kernel/tournament.h"
 
 #include <functional>
 #include <type_traits>

@@ -1,8 +1,8 @@
-#include "model/korveltransaction.h"
+#include "model/kernel/korveltransaction.h"
 
 #include "foundation/stringtable.h"
-#include "model/alltournamentkinds.h"
-#include "model/tournament.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/tournament.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/queuelist.h"
+#include "model/kernel/queuelist.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "model/modelcontext.h"
+#include "model/kernel/modelcontext.h"
 
 #include "foundation/programcontext.h"
 

@@ -1,15 +1,15 @@
-#include "model/modelservices.h"
+#include "model/kernel/modelservices.h"
 
-#include "model/draw.h"
-#include "model/drawxml.h"
-#include "model/entry.h"
-#include "model/entrystats.h"
-#include "model/link.h"
-#include "model/match.h"
-#include "model/matchlist.h"
-#include "model/player.h"
-#include "model/playerlist.h"
-#include "model/tournament.h"
+#include "model/draws/drawxml.h"
+#include "model/draws/entrystats.h"
+#include "model/events/draw.h"
+#include "model/events/link.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/matches/matchlist.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/people/playerlist.h"
 
 #include <algorithm>
 

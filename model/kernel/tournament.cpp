@@ -1,14 +1,14 @@
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 
-#include "model/organization.h"
+#include "model/vocabulary/organization.h"
 
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/classifybatch.h"
-#include "model/korveltransaction.h"
-#include "model/matchlist.h"
-#include "model/modelservices.h"
-#include "model/sportsetup.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/kernel/modelservices.h"
+#include "model/matches/classifybatch.h"
+#include "model/matches/matchlist.h"
+#include "model/vocabulary/sportsetup.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
-#include "model/modelcontext.h"
+#include "model/kernel/modelcontext.h"
 
 #include <QByteArray>
 #include <QFlags>
@@ -35,89 +35,152 @@ class TSportSetup;
 
 // Every entity kind with a save and a delete hook on the root (OnSave<Kind>, OnDelete<Kind>):
 // X(item class, kind). Adding a kind here adds its hooks and the recording sink of the tests.
-#define JX_STORAGE_HOOK_KINDS(X)                                                                             \
-  X(TDraw, Draw)                                                                                             \
-  X(TEntry, Entry)                                                                                           \
-  X(TEvent, Event) X(TPlayer, Player) X(TPlayer, Team) X(TMatch, Match) X(TSubMatch, SubMatch) X(            \
-      TLink, Link) X(TCourt, Court) X(TCourtType, CourtType) X(TLocation, Location) X(TClub, Club)           \
-      X(TDistrict, District) X(TCountry, Country) X(TTournamentDay, TournamentDay) X(                        \
-          TTournamenttime, TournamentTime) X(TOfficial, Official) X(TOfficialfunction, OfficialFunction)     \
-          X(TMatchOfficial, MatchOfficial) X(TAvailability, Availability) X(TNote, Note) X(                  \
-              TPlayerLevel, PlayerLevel) X(TIncome, Income) X(TPayment, Payment) X(TTeamPlayer, TeamPlayer)  \
-              X(TOrderOfPlay, OrderOfPlay) X(TOrderOfPlayItem, OrderOfPlayItem) X(                           \
-                  TCodeViolation, CodeViolation) X(TWithDrawal, Withdrawal) X(TMatchWarning, MatchWarning)   \
-                  X(TReplacement, Replacement) X(TTournamentMessage, TournamentMessage)                      \
-                      X(TMessageMatch, MessageMatch) X(TMailTemplate, MailTemplate) X(TLeague, League) X(    \
-                          TEventSubMatch, EventSubMatch) X(TFixtureTemplate, FixtureTemplate)                \
-                          X(TFixtureTemplateItem, FixtureTemplateItem) X(TFixture, Fixture) X(               \
-                              TFixtureItem,                                                                  \
-                              FixtureItem) X(TEntryFormItem,                                                 \
-                                             EntryFormItem) X(TPlayerEntryFormItem, PlayerEntryFormItem)     \
-                              X(TScoringFormat, ScoringFormat) X(TLeagueScoringFormat, LeagueScoringFormat)  \
-                                  X(TLeagueScoringFormatItem, LeagueScoringFormatItem) X(                    \
-                                      TDrawFormat, DrawFormat) X(TDrawFormatItem, DrawFormatItem)            \
-                                      X(TSeedingRule, SeedingRule) X(TSeedingRuleItem, SeedingRuleItem) X(   \
-                                          TRankingCategory,                                                  \
-                                          RankingCategory) X(TRankingEntry, RankingEntry)                    \
-                                          X(TRatingSection, RatingSection) X(TRatingEntry, RatingEntry) X(   \
-                                              TPlayerLevelEntry, PlayerLevelEntry) X(TPlayerZRP, PlayerZRP)  \
-                                              X(TPlayerUTR, PlayerUTR) X(TEventPrizeMoney, EventPrizeMoney)  \
-                                                  X(TPlayerPrizeMoney, PlayerPrizeMoney)                     \
-                                                      X(TTournamentFile, TournamentFile) X(                  \
-                                                          TTournamentInformation, TournamentInformation)     \
-                                                          X(TTournamentSchedule, TournamentSchedule) X(      \
-                                                              TStage, Stage) X(TStageEntry, StageEntry)      \
-                                                              X(TEventSchedule, EventSchedule) X(            \
-                                                                  TEventScheduleItem, EventScheduleItem)     \
-                                                                  X(TEventScheduleBlock, EventScheduleBlock) \
-                                                                      X(TEventPart, EventPart)               \
-                                                                          X(TOnlineEntry, OnlineEntry)       \
-                                                                              X(TParaClass, ParaClass)
+// clang-format off
+#define JX_STORAGE_HOOK_KINDS(X) \
+  X(TDraw, Draw) \
+  X(TEntry, Entry) \
+  X(TEvent, Event) \
+  X(TPlayer, Player) \
+  X(TPlayer, Team) \
+  X(TMatch, Match) \
+  X(TSubMatch, SubMatch) \
+  X(TLink, Link) \
+  X(TCourt, Court) \
+  X(TCourtType, CourtType) \
+  X(TLocation, Location) \
+  X(TClub, Club) \
+  X(TDistrict, District) \
+  X(TCountry, Country) \
+  X(TTournamentDay, TournamentDay) \
+  X(TTournamenttime, TournamentTime) \
+  X(TOfficial, Official) \
+  X(TOfficialfunction, OfficialFunction) \
+  X(TMatchOfficial, MatchOfficial) \
+  X(TAvailability, Availability) \
+  X(TNote, Note) \
+  X(TPlayerLevel, PlayerLevel) \
+  X(TIncome, Income) \
+  X(TPayment, Payment) \
+  X(TTeamPlayer, TeamPlayer) \
+  X(TOrderOfPlay, OrderOfPlay) \
+  X(TOrderOfPlayItem, OrderOfPlayItem) \
+  X(TCodeViolation, CodeViolation) \
+  X(TWithDrawal, Withdrawal) \
+  X(TMatchWarning, MatchWarning) \
+  X(TReplacement, Replacement) \
+  X(TTournamentMessage, TournamentMessage) \
+  X(TMessageMatch, MessageMatch) \
+  X(TMailTemplate, MailTemplate) \
+  X(TLeague, League) \
+  X(TEventSubMatch, EventSubMatch) \
+  X(TFixtureTemplate, FixtureTemplate) \
+  X(TFixtureTemplateItem, FixtureTemplateItem) \
+  X(TFixture, Fixture) \
+  X(TFixtureItem, FixtureItem) \
+  X(TEntryFormItem, EntryFormItem) \
+  X(TPlayerEntryFormItem, PlayerEntryFormItem) \
+  X(TScoringFormat, ScoringFormat) \
+  X(TLeagueScoringFormat, LeagueScoringFormat) \
+  X(TLeagueScoringFormatItem, LeagueScoringFormatItem) \
+  X(TDrawFormat, DrawFormat) \
+  X(TDrawFormatItem, DrawFormatItem) \
+  X(TSeedingRule, SeedingRule) \
+  X(TSeedingRuleItem, SeedingRuleItem) \
+  X(TRankingCategory, RankingCategory) \
+  X(TRankingEntry, RankingEntry) \
+  X(TRatingSection, RatingSection) \
+  X(TRatingEntry, RatingEntry) \
+  X(TPlayerLevelEntry, PlayerLevelEntry) \
+  X(TPlayerZRP, PlayerZRP) \
+  X(TPlayerUTR, PlayerUTR) \
+  X(TEventPrizeMoney, EventPrizeMoney) \
+  X(TPlayerPrizeMoney, PlayerPrizeMoney) \
+  X(TTournamentFile, TournamentFile) \
+  X(TTournamentInformation, TournamentInformation) \
+  X(TTournamentSchedule, TournamentSchedule) \
+  X(TStage, Stage) \
+  X(TStageEntry, StageEntry) \
+  X(TEventSchedule, EventSchedule) \
+  X(TEventScheduleItem, EventScheduleItem) \
+  X(TEventScheduleBlock, EventScheduleBlock) \
+  X(TEventPart, EventPart) \
+  X(TOnlineEntry, OnlineEntry) \
+  X(TParaClass, ParaClass)
+// clang-format on
 
 // The owned collections in the order Create makes them: X(collection class, property).
-#define JX_TOURNAMENT_COLLECTIONS(X)                                                                         \
-  X(TEntries, Entries)                                                                                       \
-  X(TOnlineEntries, OnlineEntries)                                                                           \
-  X(TLinks, Links) X(TMatches, Matches) X(TSubMatches, SubMatches) X(TClubs, Clubs) X(                       \
-      TDistricts, Districts) X(TCountries, Countries) X(TCountries, Counties) X(TPlayers, Players)           \
-      X(TPlayerLevels, PlayerLevels) X(TParaClasses, ParaClasses) X(TEventPrizeMoneys, EventPrizeMoneys) X(  \
-          TPlayerPrizeMoneys, PlayerPrizeMoneys) X(TPlayers, Teams) X(TTeamPlayers, TeamPlayers)             \
-          X(TEvents, Events) X(TStages, Stages) X(TStageEntries, StageEntries) X(TLeagues, Leagues) X(       \
-              TDraws, Draws) X(TCourts, Courts) X(TCourtTypes, CourtTypes) X(TLocations, Locations)          \
-              X(TOfficials, Officials) X(TNotes, Notes) X(TScoringFormats, ScoringFormats) X(                \
-                  TLeagueScoringFormats,                                                                     \
-                  LeagueScoringFormats) X(TLeagueScoringFormatItems, LeagueScoringFormatItems)               \
-                  X(TDrawFormatItems, DrawFormatItems) X(TDrawFormats, DrawFormats) X(                       \
-                      TSeedingRuleItems, SeedingRuleItems) X(TSeedingRules, SeedingRules)                    \
-                      X(TLocationCapacities, LocationCapacities) X(TEventSubMatches, EventSubMatches) X(     \
-                          TEntryFormItems, EntryFormItems) X(TPlayerEntryFormItems, PlayerEntryFormItems)    \
-                          X(TFixtureTemplates, FixtureTemplates) X(                                          \
-                              TFixtureTemplateItems, FixtureTemplateItems) X(TFixtures, Fixtures)            \
-                              X(TFixtureItems, FixtureItems) X(TOfficialFunctions, OfficialFunctions) X(     \
-                                  TMatchOfficials, MatchOfficials) X(TCodeViolations, CodeViolations)        \
-                                  X(TWithdrawals, Withdrawals) X(TTournamentFiles, TournamentFiles) X(       \
-                                      TMatchWarnings, MatchWarnings) X(TMailTemplates, MailTemplates)        \
-                                      X(TTournamentDays, TournamentDays) X(                                  \
-                                          TAvailabilities, Availabilities) X(TOrderOfPlays, OrderOfPlays)    \
-                                          X(TOrderOfPlayItems, OrderOfPlayItems) X(                          \
-                                              TEventSchedules, EventSchedules) X(TEventScheduleItems,        \
-                                                                                 EventScheduleItems)         \
-                                              X(TEventScheduleBlocks, EventScheduleBlocks) X(                \
-                                                  TEventParts, EventParts) X(TTournamentSchedules,           \
-                                                                             TournamentSchedules)            \
-                                                  X(TPayments, Payments) X(TRankingEntries, RankingEntries)  \
-                                                      X(TRankingCategories, RankingCategories)               \
-                                                          X(TRatingSections, RatingSections)                 \
-                                                              X(TPlayerLevelEntries, PlayerLevelEntries)     \
-                                                                  X(TRatingEntries, RatingEntries) X(        \
-                                                                      TTournamentInformations,               \
-                                                                      TournamentInformations)                \
-                                                                      X(TMessageMatches, MessageMatches)     \
-                                                                          X(TTournamentMessages,             \
-                                                                            TournamentMessages)              \
-                                                                              X(TReplacements, Replacements) \
-                                                                                  X(TIncomes, Incomes)       \
-                                                                                      X(TIncomes, Expenses)
+// clang-format off
+#define JX_TOURNAMENT_COLLECTIONS(X) \
+  X(TEntries, Entries) \
+  X(TOnlineEntries, OnlineEntries) \
+  X(TLinks, Links) \
+  X(TMatches, Matches) \
+  X(TSubMatches, SubMatches) \
+  X(TClubs, Clubs) \
+  X(TDistricts, Districts) \
+  X(TCountries, Countries) \
+  X(TCountries, Counties) \
+  X(TPlayers, Players) \
+  X(TPlayerLevels, PlayerLevels) \
+  X(TParaClasses, ParaClasses) \
+  X(TEventPrizeMoneys, EventPrizeMoneys) \
+  X(TPlayerPrizeMoneys, PlayerPrizeMoneys) \
+  X(TPlayers, Teams) \
+  X(TTeamPlayers, TeamPlayers) \
+  X(TEvents, Events) \
+  X(TStages, Stages) \
+  X(TStageEntries, StageEntries) \
+  X(TLeagues, Leagues) \
+  X(TDraws, Draws) \
+  X(TCourts, Courts) \
+  X(TCourtTypes, CourtTypes) \
+  X(TLocations, Locations) \
+  X(TOfficials, Officials) \
+  X(TNotes, Notes) \
+  X(TScoringFormats, ScoringFormats) \
+  X(TLeagueScoringFormats, LeagueScoringFormats) \
+  X(TLeagueScoringFormatItems, LeagueScoringFormatItems) \
+  X(TDrawFormatItems, DrawFormatItems) \
+  X(TDrawFormats, DrawFormats) \
+  X(TSeedingRuleItems, SeedingRuleItems) \
+  X(TSeedingRules, SeedingRules) \
+  X(TLocationCapacities, LocationCapacities) \
+  X(TEventSubMatches, EventSubMatches) \
+  X(TEntryFormItems, EntryFormItems) \
+  X(TPlayerEntryFormItems, PlayerEntryFormItems) \
+  X(TFixtureTemplates, FixtureTemplates) \
+  X(TFixtureTemplateItems, FixtureTemplateItems) \
+  X(TFixtures, Fixtures) \
+  X(TFixtureItems, FixtureItems) \
+  X(TOfficialFunctions, OfficialFunctions) \
+  X(TMatchOfficials, MatchOfficials) \
+  X(TCodeViolations, CodeViolations) \
+  X(TWithdrawals, Withdrawals) \
+  X(TTournamentFiles, TournamentFiles) \
+  X(TMatchWarnings, MatchWarnings) \
+  X(TMailTemplates, MailTemplates) \
+  X(TTournamentDays, TournamentDays) \
+  X(TAvailabilities, Availabilities) \
+  X(TOrderOfPlays, OrderOfPlays) \
+  X(TOrderOfPlayItems, OrderOfPlayItems) \
+  X(TEventSchedules, EventSchedules) \
+  X(TEventScheduleItems, EventScheduleItems) \
+  X(TEventScheduleBlocks, EventScheduleBlocks) \
+  X(TEventParts, EventParts) \
+  X(TTournamentSchedules, TournamentSchedules) \
+  X(TPayments, Payments) \
+  X(TRankingEntries, RankingEntries) \
+  X(TRankingCategories, RankingCategories) \
+  X(TRatingSections, RatingSections) \
+  X(TPlayerLevelEntries, PlayerLevelEntries) \
+  X(TRatingEntries, RatingEntries) \
+  X(TTournamentInformations, TournamentInformations) \
+  X(TMessageMatches, MessageMatches) \
+  X(TTournamentMessages, TournamentMessages) \
+  X(TReplacements, Replacements) \
+  X(TIncomes, Incomes) \
+  X(TIncomes, Expenses)
+// clang-format on
 
 #define JX_DECLARE_CLASS(Class, Name) class Class;
 JX_STORAGE_HOOK_KINDS(JX_DECLARE_CLASS)

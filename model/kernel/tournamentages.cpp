@@ -1,8 +1,8 @@
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 
 #include "foundation/clock.h"
-#include "model/modelcontext.h"
-#include "model/tournamentday.h"
+#include "model/kernel/modelcontext.h"
+#include "model/venue/tournamentday.h"
 
 // The days are kept in date order: the first and the last day of the collection.
 TDateTime TTournament::FirstTournamentDate() const {

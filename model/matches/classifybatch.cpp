@@ -1,7 +1,7 @@
-#include "model/classifybatch.h"
+#include "model/matches/classifybatch.h"
 
-#include "model/match.h"
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 void TClassifyBatch::Commit() {
   --FUpdateCount;

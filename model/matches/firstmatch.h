@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/itemlist.h"
-#include "model/vocabulary.h"
+#include "model/kernel/itemlist.h"
+#include "model/vocabulary/vocabulary.h"
 
 class TEntry;
 class TMatch;

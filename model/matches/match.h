@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "foundation/datetime.h"
-#include "model/codeviolation.h"
-#include "model/collection.h"
-#include "model/entrystats.h"
-#include "model/matchlist.h"
-#include "model/score.h"
+#include "model/draws/entrystats.h"
+#include "model/kernel/collection.h"
+#include "model/matches/matchlist.h"
+#include "model/matches/score.h"
+#include "model/money/codeviolation.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,14 @@
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 
-#include "model/court.h"
-#include "model/draw.h"
-#include "model/drawlist.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/location.h"
-#include "model/match.h"
-#include "model/matchlist.h"
-#include "model/tournamentday.h"
+#include "model/events/draw.h"
+#include "model/events/drawlist.h"
+#include "model/events/event.h"
+#include "model/matches/match.h"
+#include "model/matches/matchlist.h"
+#include "model/people/entry.h"
+#include "model/venue/court.h"
+#include "model/venue/location.h"
+#include "model/venue/tournamentday.h"
 
 #include <cmath>
 #include <unordered_set>

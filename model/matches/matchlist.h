@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "model/itemlist.h"
+#include "model/kernel/itemlist.h"
 
 #include <QMutex>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "model/matchofficial.h"
+#include "model/matches/matchofficial.h"
 
-#include "model/entitystore.h"
-#include "model/match.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 TMatchOfficial::TMatchOfficial(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,18 +1,18 @@
 // The texts of a draw position: its number, where its participant comes from and who may
 // still arrive there.
-#include "model/matchtexts.h"
+#include "model/matches/matchtexts.h"
 
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
-#include "model/draw.h"
-#include "model/entry.h"
-#include "model/link.h"
-#include "model/match.h"
-#include "model/modelservices.h"
-#include "model/player.h"
-#include "model/seedpositions.h"
-#include "model/stageentry.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/events/link.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/vocabulary/seedpositions.h"
 
 #include <unordered_set>
 

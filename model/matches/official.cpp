@@ -1,9 +1,9 @@
-#include "model/official.h"
+#include "model/matches/official.h"
 
-#include "model/codeviolation.h"
-#include "model/entitystore.h"
-#include "model/match.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/money/codeviolation.h"
 
 TOfficial::TOfficial(TCollectionBase* collection) : TEntity(collection, 0) {}
 

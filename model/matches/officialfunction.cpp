@@ -1,7 +1,7 @@
-#include "model/officialfunction.h"
+#include "model/matches/officialfunction.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TOfficialfunction::TOfficialfunction(TCollectionBase* collection) : TEntity(collection, 0) {}
 

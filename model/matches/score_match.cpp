@@ -1,14 +1,14 @@
 // A match's scores: access, the scoring format that rules it, the calculated score, totals,
 // result texts and standings points. The rules themselves are in score_rules.cpp.
-#include "model/match.h"
+#include "model/matches/match.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/draw.h"
-#include "model/score.h"
-#include "model/scoringformat.h"
-#include "model/stage.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/events/stage.h"
+#include "model/formats/scoringformat.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/score.h"
 
 #include <algorithm>
 #include <cstdlib>

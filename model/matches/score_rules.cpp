@@ -1,10 +1,10 @@
 // The scoring rule tables: set targets, finished sets, completion of unfinished results
 // and winners. Pure functions of the score and the rules, shared by matches and rubbers.
-#include "model/score.h"
+#include "model/matches/score.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The result text of a match: the sets, the status words and, in round robins, the outcome.
-#include "model/score.h"
+#include "model/matches/score.h"
 
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
-#include "model/submatch.h"
+#include "model/matches/submatch.h"
 
-#include "model/entitystore.h"
-#include "model/match.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 TSubMatch::TSubMatch(TCollectionBase* collection) : TEntity(collection, 0) {}
 

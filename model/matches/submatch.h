@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/codeviolation.h"
-#include "model/collection.h"
-#include "model/itemlist.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/money/codeviolation.h"
 
 class TMatch;
 

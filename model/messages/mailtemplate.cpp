@@ -1,7 +1,7 @@
-#include "model/mailtemplate.h"
+#include "model/messages/mailtemplate.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TMailTemplate::TMailTemplate(TCollectionBase* collection) : TEntity(collection, 0) {}
 

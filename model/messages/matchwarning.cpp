@@ -1,15 +1,15 @@
-#include "model/matchwarning.h"
+#include "model/messages/matchwarning.h"
 
 #include "foundation/displayformat.h"
 #include "foundation/utilities.h"
-#include "model/draw.h"
-#include "model/entitystore.h"
-#include "model/exchangesort.h"
-#include "model/match.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/people/player.h"
 
 namespace {
 int32_t CompareTime(TDateTime a, TDateTime b) {

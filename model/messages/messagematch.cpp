@@ -1,10 +1,10 @@
-#include "model/messagematch.h"
+#include "model/messages/messagematch.h"
 
-#include "model/entitystore.h"
-#include "model/match.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
-#include "model/tournamentmessage.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/messages/tournamentmessage.h"
 
 TMessageMatch::TMessageMatch(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,10 +1,10 @@
-#include "model/note.h"
+#include "model/messages/note.h"
 
-#include "model/entitystore.h"
-#include "model/exchangesort.h"
-#include "model/player.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 
 namespace {
 int32_t CompareTime(TDateTime a, TDateTime b) {

@@ -1,12 +1,12 @@
-#include "model/tournamentmessage.h"
+#include "model/messages/tournamentmessage.h"
 
 #include "foundation/utilities.h"
-#include "model/entitystore.h"
-#include "model/exchangesort.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 
 #include <QRegularExpression>
 #include <QStringList>

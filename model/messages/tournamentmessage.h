@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/datetime.h"
-#include "model/collection.h"
-#include "model/itemlist.h"
-#include "model/messagematch.h"
-#include "model/vocabulary.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/messages/messagematch.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
-#include "model/collection.h"
-#include "model/itemlist.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "model/eventprizemoney.h"
+#include "model/money/eventprizemoney.h"
 
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
 
 QString PrizePositionText(int32_t position1, int32_t position2) {
   if (position1 == 0)

@@ -1,7 +1,7 @@
-#include "model/income.h"
+#include "model/money/income.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TIncome::TIncome(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,12 +1,12 @@
-#include "model/payment.h"
+#include "model/money/payment.h"
 
-#include "model/club.h"
-#include "model/entitystore.h"
-#include "model/exchangesort.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/people/club.h"
+#include "model/people/player.h"
 
 #include <QUuid>
 

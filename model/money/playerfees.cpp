@@ -1,17 +1,17 @@
-#include "model/player.h"
+#include "model/people/player.h"
 
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/formatting.h"
-#include "model/officiating.h"
-#include "model/playerfees_texts.h"
-#include "model/stageentry.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
-#include "model/tournamentinformation.h"
-#include "model/vocabulary.h"
+#include "model/events/event.h"
+#include "model/events/stageentry.h"
+#include "model/information/tournamentinformation.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/money/playerfees_texts.h"
+#include "model/people/entry.h"
+#include "model/vocabulary/formatting.h"
+#include "model/vocabulary/officiating.h"
+#include "model/vocabulary/vocabulary.h"
 
 namespace {
 namespace flags = str::playerflags;

@@ -1,7 +1,7 @@
-#include "model/playerlist.h"
+#include "model/people/playerlist.h"
 
-#include "model/payment.h"
-#include "model/player.h"
+#include "model/money/payment.h"
+#include "model/people/player.h"
 
 namespace {
 // Amounts are exact, so equal amounts compare equal.

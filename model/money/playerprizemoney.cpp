@@ -1,11 +1,11 @@
-#include "model/playerprizemoney.h"
+#include "model/money/playerprizemoney.h"
 
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/eventprizemoney.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/money/eventprizemoney.h"
+#include "model/people/player.h"
 
 namespace {
 constexpr int32_t MixedGender = 3;

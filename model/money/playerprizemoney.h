@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/currency.h"
-#include "model/collection.h"
-#include "model/itemlist.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
 
 #include <QString>
 

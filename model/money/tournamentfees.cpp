@@ -1,9 +1,9 @@
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 
-#include "model/entry.h"
-#include "model/entrylist.h"
-#include "model/event.h"
-#include "model/playerentryformitem.h"
+#include "model/events/event.h"
+#include "model/information/playerentryformitem.h"
+#include "model/people/entry.h"
+#include "model/people/entrylist.h"
 
 Currency TTournament::CalculateEntryFee(const TEntryList& entries) const {
   Currency total;

@@ -1,13 +1,13 @@
-#include "model/withdrawal.h"
+#include "model/money/withdrawal.h"
 
 #include "foundation/clock.h"
 #include "foundation/displayformat.h"
-#include "model/entitystore.h"
-#include "model/movingsetter.h"
-#include "model/officiating.h"
-#include "model/player.h"
-#include "model/tournament.h"
-#include "model/yesnotext.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
+#include "model/vocabulary/officiating.h"
+#include "model/vocabulary/yesnotext.h"
 
 TWithDrawal::TWithDrawal(TCollectionBase* collection) : TEntity(collection, 0) {
   if (const TTournament* tournament = Tournament())

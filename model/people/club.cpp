@@ -1,12 +1,12 @@
-#include "model/club.h"
+#include "model/people/club.h"
 
-#include "model/district.h"
-#include "model/entry.h"
-#include "model/entitystore.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/people/district.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 
 namespace {
 TClub* FindBy(const TClubs& clubs, const QString& text, QString TClub::*field) {

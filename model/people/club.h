@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/collection.h"
-#include "model/itemlist.h"
-#include "model/payment.h"
-#include "model/playerlist.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/money/payment.h"
+#include "model/people/playerlist.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "model/country.h"
+#include "model/people/country.h"
 
-#include "model/textcompare.h"
+#include "model/kernel/textcompare.h"
 
 namespace {
 TCountry* FindBy(const TCountries& countries, const QString& text, QString TCountry::*field) {

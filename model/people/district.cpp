@@ -1,8 +1,8 @@
-#include "model/district.h"
+#include "model/people/district.h"
 
-#include "model/entitystore.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
 
 namespace {
 TDistrict* FindBy(const TDistricts& districts, const QString& text, QString TDistrict::*field) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/club.h"
-#include "model/collection.h"
+#include "model/kernel/collection.h"
+#include "model/people/club.h"
 
 #include <QString>
 

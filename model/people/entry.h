@@ -2,11 +2,11 @@
 
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
-#include "model/collection.h"
-#include "model/entrylist.h"
-#include "model/itemlist.h"
-#include "model/matchlist.h"
-#include "model/stageentrylist.h"
+#include "model/events/stageentrylist.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/matches/matchlist.h"
+#include "model/people/entrylist.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "model/entrylist.h"
+#include "model/people/entrylist.h"
 
 #include "foundation/exceptions.h"
-#include "model/country.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/player.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/people/country.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 
 #include <algorithm>
 #include <vector>

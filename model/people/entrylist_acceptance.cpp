@@ -1,15 +1,15 @@
-#include "model/entrylist.h"
+#include "model/people/entrylist.h"
 
 #include "foundation/programcontext.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/keycompare.h"
-#include "model/modelservices.h"
-#include "model/player.h"
-#include "model/rankinggroups.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/keycompare.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/rankings/rankinggroups.h"
 
 #include <algorithm>
 

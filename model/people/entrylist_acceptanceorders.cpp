@@ -1,14 +1,14 @@
-#include "model/entrylist.h"
+#include "model/people/entrylist.h"
 
 #include "foundation/programcontext.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/exchangesort.h"
-#include "model/modelservices.h"
-#include "model/player.h"
-#include "model/stage.h"
-#include "model/stageentry.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/exchangesort.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 
 #include <array>
 

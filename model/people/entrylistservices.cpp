@@ -1,12 +1,12 @@
-#include "model/modelservices.h"
+#include "model/kernel/modelservices.h"
 
 #include "foundation/clock.h"
 #include "foundation/programcontext.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/player.h"
-#include "model/tournament.h"
-#include "model/tournamentday.h"
+#include "model/events/event.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/venue/tournamentday.h"
 
 #include <algorithm>
 

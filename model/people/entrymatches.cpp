@@ -1,12 +1,12 @@
 // The matches an entry may still play, and the values scheduling and the views derive from
 // them.
-#include "model/entry.h"
+#include "model/people/entry.h"
 
-#include "model/court.h"
-#include "model/draw.h"
-#include "model/link.h"
-#include "model/match.h"
-#include "model/stage.h"
+#include "model/events/draw.h"
+#include "model/events/link.h"
+#include "model/events/stage.h"
+#include "model/matches/match.h"
+#include "model/venue/court.h"
 
 #include <unordered_set>
 

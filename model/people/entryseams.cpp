@@ -1,6 +1,6 @@
-#include "model/entryseams.h"
+#include "model/people/entryseams.h"
 
-#include "model/entry.h"
+#include "model/people/entry.h"
 
 TPlayer* EntryPlayer1(const TEntry* entry) {
   return entry ? entry->Player1() : nullptr;

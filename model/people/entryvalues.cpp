@@ -1,15 +1,15 @@
-#include "model/entry.h"
+#include "model/people/entry.h"
 
 #include "foundation/programcontext.h"
-#include "model/event.h"
-#include "model/eventsubmatch.h"
-#include "model/formatting.h"
-#include "model/player.h"
-#include "model/playerlevel.h"
-#include "model/playerzrp.h"
-#include "model/stage.h"
-#include "model/stageentry.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/events/eventsubmatch.h"
+#include "model/events/stage.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
+#include "model/rankings/playerlevel.h"
+#include "model/rankings/playerzrp.h"
+#include "model/vocabulary/formatting.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
-#include "model/player.h"
+#include "model/people/player.h"
 
 #include "foundation/displayformat.h"
-#include "model/draw.h"
-#include "model/entry.h"
-#include "model/match.h"
-#include "model/matchlist.h"
-#include "model/matchscheduling.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/matches/matchlist.h"
+#include "model/people/entry.h"
+#include "model/venue/matchscheduling.h"
 
 namespace {
 QString DrawNameOf(const TMatch* match) {

@@ -1,12 +1,12 @@
-#include "model/player.h"
+#include "model/people/player.h"
 
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/league.h"
-#include "model/match.h"
-#include "model/matchlist.h"
-#include "model/tournament.h"
-#include "model/vocabulary.h"
+#include "model/events/event.h"
+#include "model/formats/league.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/matches/matchlist.h"
+#include "model/people/entry.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <QFile>
 

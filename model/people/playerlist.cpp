@@ -1,17 +1,17 @@
-#include "model/playerlist.h"
+#include "model/people/playerlist.h"
 
-#include "model/indexquicksort.h"
+#include "model/kernel/indexquicksort.h"
 
-#include "model/club.h"
-#include "model/country.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/player.h"
-#include "model/playerlevel.h"
-#include "model/playerzrp.h"
-#include "model/teamplayer.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/people/club.h"
+#include "model/people/country.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/people/teamplayer.h"
+#include "model/rankings/playerlevel.h"
+#include "model/rankings/playerzrp.h"
 
 #include <cmath>
 

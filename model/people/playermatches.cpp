@@ -1,8 +1,8 @@
 // The matches of a player: the union of what the player's entries may still play.
-#include "model/player.h"
+#include "model/people/player.h"
 
-#include "model/entry.h"
-#include "model/matchlist.h"
+#include "model/matches/matchlist.h"
+#include "model/people/entry.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "model/teamplayer.h"
+#include "model/people/teamplayer.h"
 
-#include "model/entitystore.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 
 TTeamPlayer::TTeamPlayer(TCollectionBase* collection) : TEntity(collection, 0) {}
 

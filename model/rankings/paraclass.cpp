@@ -1,11 +1,11 @@
-#include "model/paraclass.h"
+#include "model/rankings/paraclass.h"
 
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/player.h"
-#include "model/rankingcategory.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
+#include "model/rankings/rankingcategory.h"
 
 TParaClass::TParaClass(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,12 +1,12 @@
-#include "model/playerlevel.h"
+#include "model/rankings/playerlevel.h"
 
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/league.h"
-#include "model/playerlevelentry.h"
-#include "model/rankingcategory.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/formats/league.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/rankings/playerlevelentry.h"
+#include "model/rankings/rankingcategory.h"
 
 TPlayerLevel::TPlayerLevel(TCollectionBase* collection) : TEntity(collection, -1) {}
 

@@ -1,9 +1,9 @@
-#include "model/playerlevelentry.h"
+#include "model/rankings/playerlevelentry.h"
 
-#include "model/entitystore.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 
 TPlayerLevelEntry::TPlayerLevelEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,7 +1,7 @@
-#include "model/playerutr.h"
+#include "model/rankings/playerutr.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TPlayerUTR::TPlayerUTR(TCollectionBase* collection) : TEntity(collection, 0) {}
 

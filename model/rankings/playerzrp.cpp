@@ -1,7 +1,7 @@
-#include "model/playerzrp.h"
+#include "model/rankings/playerzrp.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TPlayerZRP::TPlayerZRP(TCollectionBase* collection) : TEntity(collection, 0) {}
 

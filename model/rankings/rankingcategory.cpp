@@ -1,13 +1,13 @@
-#include "model/rankingcategory.h"
+#include "model/rankings/rankingcategory.h"
 
 #include "foundation/programcontext.h"
-#include "model/entitystore.h"
-#include "model/organization.h"
-#include "model/playerlevel.h"
-#include "model/rankingentry.h"
-#include "model/textcompare.h"
-#include "model/tournament.h"
-#include "model/vocabulary.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
+#include "model/rankings/playerlevel.h"
+#include "model/rankings/rankingentry.h"
+#include "model/vocabulary/organization.h"
+#include "model/vocabulary/vocabulary.h"
 
 TRankingCategory::TRankingCategory(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,11 +1,11 @@
-#include "model/rankingentry.h"
+#include "model/rankings/rankingentry.h"
 
-#include "model/entitystore.h"
-#include "model/formatting.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/rankingcategory.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
+#include "model/rankings/rankingcategory.h"
+#include "model/vocabulary/formatting.h"
 
 TRankingEntry::TRankingEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
 

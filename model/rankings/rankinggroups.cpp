@@ -1,7 +1,7 @@
-#include "model/rankinggroups.h"
+#include "model/rankings/rankinggroups.h"
 
-#include "model/exchangesort.h"
-#include "model/player.h"
+#include "model/kernel/exchangesort.h"
+#include "model/people/player.h"
 
 #include <algorithm>
 #include <array>

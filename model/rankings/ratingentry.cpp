@@ -1,9 +1,9 @@
-#include "model/ratingentry.h"
+#include "model/rankings/ratingentry.h"
 
-#include "model/entitystore.h"
-#include "model/movingsetter.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 
 TRatingEntry::TRatingEntry(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,10 +1,10 @@
-#include "model/ratingsection.h"
+#include "model/rankings/ratingsection.h"
 
-#include "model/entitystore.h"
-#include "model/entry.h"
-#include "model/event.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entry.h"
 
 TRatingSection::TRatingSection(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,14 +1,14 @@
-#include "model/availability.h"
+#include "model/venue/availability.h"
 
 #include "foundation/displayformat.h"
 #include "foundation/numeric.h"
-#include "model/court.h"
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/location.h"
-#include "model/player.h"
-#include "model/tournament.h"
-#include "model/tournamentday.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
+#include "model/venue/court.h"
+#include "model/venue/location.h"
+#include "model/venue/tournamentday.h"
 
 #include <algorithm>
 

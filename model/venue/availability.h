@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/datetime.h"
-#include "model/availabilitybits.h"
-#include "model/collection.h"
-#include "model/itemlist.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/vocabulary/availabilitybits.h"
 
 #include <QString>
 

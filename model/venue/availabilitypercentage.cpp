@@ -1,11 +1,11 @@
 #include "foundation/clock.h"
 #include "foundation/numeric.h"
-#include "model/availability.h"
-#include "model/entry.h"
-#include "model/match.h"
-#include "model/player.h"
-#include "model/tournament.h"
-#include "model/tournamentday.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/venue/availability.h"
+#include "model/venue/tournamentday.h"
 
 #include <algorithm>
 #include <initializer_list>

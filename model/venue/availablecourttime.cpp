@@ -1,6 +1,6 @@
-#include "model/availablecourttime.h"
+#include "model/venue/availablecourttime.h"
 
-#include "model/court.h"
+#include "model/venue/court.h"
 
 #include <cstdlib>
 

@@ -1,13 +1,13 @@
-#include "model/court.h"
+#include "model/venue/court.h"
 
 #include "foundation/programcontext.h"
-#include "model/draw.h"
-#include "model/entitystore.h"
-#include "model/location.h"
-#include "model/locationcapacity.h"
-#include "model/match.h"
-#include "model/movingsetter.h"
-#include "model/tournamentday.h"
+#include "model/events/draw.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/matches/match.h"
+#include "model/venue/location.h"
+#include "model/venue/locationcapacity.h"
+#include "model/venue/tournamentday.h"
 
 namespace {
 // Location name, sort order, name; with withID also the id. Negative, 0 or positive.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/availability.h"
-#include "model/availabilitybits.h"
-#include "model/collection.h"
-#include "model/matchlist.h"
+#include "model/kernel/collection.h"
+#include "model/matches/matchlist.h"
+#include "model/venue/availability.h"
+#include "model/vocabulary/availabilitybits.h"
 
 #include <QRect>
 #include <QString>

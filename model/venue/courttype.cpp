@@ -1,8 +1,8 @@
-#include "model/courttype.h"
+#include "model/venue/courttype.h"
 
-#include "model/court.h"
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
+#include "model/venue/court.h"
 
 TCourtType::TCourtType(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,7 +1,7 @@
-#include "model/eventpart.h"
+#include "model/venue/eventpart.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TEventPart::TEventPart(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,7 +1,7 @@
-#include "model/eventschedule.h"
+#include "model/venue/eventschedule.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TEventSchedule::TEventSchedule(TCollectionBase* collection) : TEntity(collection, 0) {}
 

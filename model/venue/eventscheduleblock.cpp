@@ -1,8 +1,8 @@
-#include "model/eventscheduleblock.h"
+#include "model/venue/eventscheduleblock.h"
 
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TEventScheduleBlock::TEventScheduleBlock(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,7 +1,7 @@
-#include "model/eventscheduleitem.h"
+#include "model/venue/eventscheduleitem.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TEventScheduleItem::TEventScheduleItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,6 +1,6 @@
-#include "model/korveltimezone.h"
+#include "model/venue/korveltimezone.h"
 
-#include "model/textcompare.h"
+#include "model/kernel/textcompare.h"
 
 TKorvelTimeZone::TKorvelTimeZone(TCollectionBase* collection) : TEntity(collection, 0) {}
 

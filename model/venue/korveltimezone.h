@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/collection.h"
+#include "model/kernel/collection.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "model/location.h"
+#include "model/venue/location.h"
 
-#include "model/club.h"
-#include "model/court.h"
-#include "model/draw.h"
-#include "model/entitystore.h"
-#include "model/event.h"
-#include "model/match.h"
-#include "model/player.h"
-#include "model/textcompare.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/textcompare.h"
+#include "model/matches/match.h"
+#include "model/people/club.h"
+#include "model/people/player.h"
+#include "model/venue/court.h"
 
 TLocation::TLocation(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/availability.h"
-#include "model/collection.h"
-#include "model/court.h"
-#include "model/locationcapacity.h"
-#include "model/matchlist.h"
+#include "model/kernel/collection.h"
+#include "model/matches/matchlist.h"
+#include "model/venue/availability.h"
+#include "model/venue/court.h"
+#include "model/venue/locationcapacity.h"
 
 #include <QString>
 #include <mutex>

@@ -1,8 +1,8 @@
-#include "model/locationcapacity.h"
+#include "model/venue/locationcapacity.h"
 
-#include "model/location.h"
-#include "model/movingsetter.h"
-#include "model/tournamenttime.h"
+#include "model/kernel/movingsetter.h"
+#include "model/venue/location.h"
+#include "model/venue/tournamenttime.h"
 
 TLocationCapacity::TLocationCapacity(TCollectionBase* collection) : TEntity(collection, 0) {}
 

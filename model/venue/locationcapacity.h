@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/collection.h"
-#include "model/court.h"
-#include "model/itemlist.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/venue/court.h"
 
 class TLocation;
 class TTournamenttime;

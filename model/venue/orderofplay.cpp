@@ -1,7 +1,7 @@
-#include "model/orderofplay.h"
+#include "model/venue/orderofplay.h"
 
-#include "model/entitystore.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
 
 TOrderOfPlay::TOrderOfPlay(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,9 +1,9 @@
-#include "model/orderofplayitem.h"
+#include "model/venue/orderofplayitem.h"
 
-#include "model/entitystore.h"
-#include "model/match.h"
-#include "model/movingsetter.h"
-#include "model/tournament.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/movingsetter.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 TOrderOfPlayItem::TOrderOfPlayItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 

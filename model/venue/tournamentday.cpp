@@ -1,9 +1,9 @@
-#include "model/tournamentday.h"
+#include "model/venue/tournamentday.h"
 
 #include "foundation/displayformat.h"
-#include "model/availabilitybits.h"
-#include "model/entitystore.h"
-#include "model/match.h"
+#include "model/kernel/entitystore.h"
+#include "model/matches/match.h"
+#include "model/vocabulary/availabilitybits.h"
 
 #include <QPoint>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/datetime.h"
-#include "model/collection.h"
-#include "model/itemlist.h"
-#include "model/tournamenttime.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/venue/tournamenttime.h"
 
 #include <QString>
 #include <memory>

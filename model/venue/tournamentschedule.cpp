@@ -1,7 +1,7 @@
-#include "model/tournamentschedule.h"
+#include "model/venue/tournamentschedule.h"
 
-#include "model/entitystore.h"
-#include "model/match.h"
+#include "model/kernel/entitystore.h"
+#include "model/matches/match.h"
 
 TTournamentSchedule::TTournamentSchedule(TCollectionBase* collection) : TEntity(collection, 0) {}
 

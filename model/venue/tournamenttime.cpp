@@ -1,10 +1,10 @@
-#include "model/tournamenttime.h"
+#include "model/venue/tournamenttime.h"
 
 #include "foundation/displayformat.h"
-#include "model/entitystore.h"
-#include "model/location.h"
-#include "model/tournament.h"
-#include "model/tournamentday.h"
+#include "model/kernel/entitystore.h"
+#include "model/kernel/tournament.h"
+#include "model/venue/location.h"
+#include "model/venue/tournamentday.h"
 
 TTournamenttime::TTournamenttime(TCollectionBase* collection) : TEntity(collection, 0) {}
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/datetime.h"
-#include "model/collection.h"
-#include "model/court.h"
-#include "model/itemlist.h"
-#include "model/locationcapacity.h"
+#include "model/kernel/collection.h"
+#include "model/kernel/itemlist.h"
+#include "model/venue/court.h"
+#include "model/venue/locationcapacity.h"
 
 #include <QString>
 

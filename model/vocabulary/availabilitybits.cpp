@@ -1,7 +1,7 @@
-#include "model/availabilitybits.h"
+#include "model/vocabulary/availabilitybits.h"
 
 #include "foundation/exceptions.h"
-#include "model/bitops.h"
+#include "model/kernel/bitops.h"
 
 namespace {
 void CheckBit(int bit) {

@@ -1,8 +1,8 @@
-#include "model/country.h"
+#include "model/people/country.h"
 
-#include "model/club.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
+#include "model/people/club.h"
+#include "model/people/player.h"
 
 #include <functional>
 #include <unordered_map>

@@ -1,8 +1,8 @@
-#include "model/formatting.h"
+#include "model/vocabulary/formatting.h"
 
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
-#include "model/organization.h"
+#include "model/vocabulary/organization.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "model/groupsizes.h"
+#include "model/vocabulary/groupsizes.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/numeric.h"

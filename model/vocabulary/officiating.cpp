@@ -1,7 +1,7 @@
-#include "model/officiating.h"
+#include "model/vocabulary/officiating.h"
 
 #include "foundation/programcontext.h"
-#include "model/officiating_texts.h"
+#include "model/vocabulary/officiating_texts.h"
 
 using namespace str::officiating;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "model/officiating.h"
-#include "model/vocabulary_texts.h"
+#include "model/vocabulary/officiating.h"
+#include "model/vocabulary/vocabulary_texts.h"
 
 // The texts of the officiating code sets, one table per set.
 

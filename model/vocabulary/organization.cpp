@@ -1,7 +1,7 @@
-#include "model/organization.h"
+#include "model/vocabulary/organization.h"
 
 #include "foundation/programcontext.h"
-#include "model/vocabulary_texts.h"
+#include "model/vocabulary/vocabulary_texts.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "model/seedpositions.h"
+#include "model/vocabulary/seedpositions.h"
 
 #include "foundation/exceptions.h"
 

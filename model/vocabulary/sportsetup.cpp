@@ -1,10 +1,10 @@
 // The sport set-up of the tournament: the standings catalogues, the sport's scoring
 // defaults, rule order and standings columns, the accepted entry statuses, and the user's
 // choice of standings rules.
-#include "model/sportsetup.h"
+#include "model/vocabulary/sportsetup.h"
 
 #include "foundation/stringtable.h"
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 
 #include <QStringList>
 #include <initializer_list>

@@ -1,7 +1,7 @@
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include "foundation/programcontext.h"
-#include "model/vocabulary_texts.h"
+#include "model/vocabulary/vocabulary_texts.h"
 
 using namespace str::vocab;
 

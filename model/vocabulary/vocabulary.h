@@ -8,9 +8,9 @@
 // lists and sheets show one). A code outside its set gives an empty text unless noted.
 
 // Named enumerations of the model (one-byte ordinals).
-// TTournamentState and TTournamentType live with the root (model/tournament.h), TMatchSort
-// with the match list (model/matchlist.h) and the bulk-save column sets with the queue
-// (model/korveltransaction.h).
+// TTournamentState and TTournamentType live with the root (model/kernel/tournament.h), TMatchSort
+// with the match list (model/matches/matchlist.h) and the bulk-save column sets with the queue
+// (model/kernel/korveltransaction.h).
 enum TLinkStatus : uint8_t { lsNotLinked, lsLinked, lsForwarded };
 enum TFirstMatchStatus : uint8_t { fmNoDrawMade, fmNotInDraw, fmNotScheduled, fmScheduled, fmLost };
 enum TOOPViewStyle : uint8_t { vsNormal, vsSchedule };

@@ -1,8 +1,8 @@
 // The code sets whose texts are fixed: no translation changes them.
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include "foundation/programcontext.h"
-#include "model/vocabulary_texts.h"
+#include "model/vocabulary/vocabulary_texts.h"
 
 #include <array>
 

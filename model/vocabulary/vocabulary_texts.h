@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "controls/drawdesigner.h"
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/tournament.h"
-#include "model/vocabulary.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/tournament.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <QString>
 #include <vector>

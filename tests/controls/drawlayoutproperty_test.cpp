@@ -1,6 +1,6 @@
-#include "model/drawgenerator.h"
-#include "model/drawstructure.h"
-#include "model/match.h"
+#include "model/draws/drawgenerator.h"
+#include "model/draws/drawstructure.h"
+#include "model/matches/match.h"
 #include "tests/controls/drawlayoutfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 #include "storage/recordwriter.h"
 #include "storage/schema.h"
 #include "storagefixture.h"

@@ -1,9 +1,9 @@
 #include "storage/playertable.h"
 #include "foundation/programcontext.h"
-#include "model/club.h"
-#include "model/country.h"
-#include "model/player.h"
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
+#include "model/people/club.h"
+#include "model/people/country.h"
+#include "model/people/player.h"
 #include "storagefixture.h"
 
 #include <SQLiteCpp/Database.h>

@@ -37,7 +37,7 @@ class StorageTest : public ::testing::Test {
 };
 
 // ---- table tests: a tournament whose hooks write to the file, and row dumps to compare files
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 #include "storage/sqlvalues.h"
 
 #include <SQLiteCpp/Database.h>

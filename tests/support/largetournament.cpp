@@ -1,9 +1,9 @@
 #include "tests/support/largetournament.h"
 
 #include "foundation/datetime.h"
-#include "model/alltournamentkinds.h"
-#include "model/drawgenerator.h"
-#include "model/drawstructure.h"
+#include "model/draws/drawgenerator.h"
+#include "model/draws/drawstructure.h"
+#include "model/kernel/alltournamentkinds.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,8 +1,8 @@
 #include "tests/support/recordingsink.h"
 
 #include "foundation/exceptions.h"
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 
 TRecordingSink::TRecordingSink(TTournament& tournament) : FTournament(tournament) {
 #define JX_INSTALL(Class, Kind)                                     \

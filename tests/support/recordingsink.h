@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +32,7 @@ class TRecordingSink {
 };
 
 // Collects what the model would show in message boxes.
-#include "model/modelcontext.h"
+#include "model/kernel/modelcontext.h"
 class TRecordingNotifier final : public IModelNotifier {
  public:
   void ShowMessage(const QString& text) override { Messages << text; }

@@ -1,6 +1,6 @@
 #include "tests/support/tournamentbuilder.h"
 
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 
 TEvent* TTournamentBuilder::Event(const char* name) {
   TEvent* event = FTournament.Events().Add();

@@ -1,7 +1,7 @@
-#include "model/alltournamentkinds.h"
-#include "model/entrylist.h"
-#include "model/entrystats.h"
-#include "model/tournament.h"
+#include "model/draws/entrystats.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/tournament.h"
+#include "model/people/entrylist.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>

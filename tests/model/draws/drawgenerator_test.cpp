@@ -1,11 +1,11 @@
-#include "model/drawgenerator.h"
+#include "model/draws/drawgenerator.h"
 #include "foundation/programcontext.h"
 #include "foundation/sysarchive.h"
-#include "model/draw.h"
-#include "model/drawstructure.h"
-#include "model/log2.h"
-#include "model/match.h"
-#include "model/tournament.h"
+#include "model/draws/drawstructure.h"
+#include "model/events/draw.h"
+#include "model/kernel/log2.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,10 @@ QString RecordText(const TDBMatches& records) {
   return text;
 }
 
-// Compares with tests/model/drawgenerator_data/<name>.txt; JX_UPDATE_GOLDEN=1 rewrites the
+// Compares with tests/model/draws/drawgenerator_data/<name>.txt; JX_UPDATE_GOLDEN=1 rewrites the
 // file, a mismatch writes <name>.actual.txt beside it.
 void ExpectGolden(const QString& name, const TDBMatches& records) {
-  const QString base = QStringLiteral(JX_TEST_DATA_DIR "/drawgenerator_data/") + name;
+  const QString base = QStringLiteral(JX_TEST_DATA_DIR "/draws/drawgenerator_data/") + name;
   const QString actual = RecordText(records);
   if (qEnvironmentVariableIntValue("JX_UPDATE_GOLDEN") == 1) {
     QFile out(base + QStringLiteral(".txt"));

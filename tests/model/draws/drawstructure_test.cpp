@@ -1,8 +1,8 @@
-#include "model/drawstructure.h"
-#include "model/draw.h"
-#include "model/drawgenerator.h"
-#include "model/match.h"
-#include "model/tournament.h"
+#include "model/draws/drawstructure.h"
+#include "model/draws/drawgenerator.h"
+#include "model/events/draw.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 #include <gtest/gtest.h>
 

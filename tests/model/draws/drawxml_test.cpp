@@ -1,9 +1,9 @@
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/link.h"
-#include "model/sportsetup.h"
-#include "tests/model/linkservicesfake.h"
+#include "model/events/link.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/vocabulary/sportsetup.h"
+#include "tests/model/events/linkservicesfake.h"
 #include "tests/support/localepin.h"
 #include "tests/support/tournamentbuilder.h"
 

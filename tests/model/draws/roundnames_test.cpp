@@ -1,9 +1,9 @@
-#include "model/roundnames.h"
-#include "model/draw.h"
-#include "model/drawgenerator.h"
-#include "model/drawstructure.h"
-#include "model/match.h"
-#include "model/tournament.h"
+#include "model/draws/roundnames.h"
+#include "model/draws/drawgenerator.h"
+#include "model/draws/drawstructure.h"
+#include "model/events/draw.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 #include <gtest/gtest.h>
 

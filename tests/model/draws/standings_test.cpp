@@ -1,9 +1,9 @@
-#include "model/alltournamentkinds.h"
-#include "model/entrystats.h"
-#include "model/modelservices.h"
-#include "model/sportsetup.h"
-#include "model/stageentry.h"
-#include "model/tournament.h"
+#include "model/draws/entrystats.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
+#include "model/vocabulary/sportsetup.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "foundation/programcontext.h"
-#include "model/drawlist.h"
-#include "model/korveltransaction.h"
-#include "model/link.h"
-#include "model/log2.h"
-#include "model/stage.h"
-#include "tests/model/eventfixture.h"
+#include "model/events/drawlist.h"
+#include "model/events/link.h"
+#include "model/events/stage.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/kernel/log2.h"
+#include "tests/model/events/eventfixture.h"
 
 #include <gtest/gtest.h>
 

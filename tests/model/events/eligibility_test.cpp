@@ -1,8 +1,8 @@
 #include "foundation/programcontext.h"
-#include "model/player.h"
-#include "model/playerlevel.h"
-#include "model/tournamentday.h"
-#include "tests/model/eventfixture.h"
+#include "model/people/player.h"
+#include "model/rankings/playerlevel.h"
+#include "model/venue/tournamentday.h"
+#include "tests/model/events/eventfixture.h"
 
 #include <gtest/gtest.h>
 

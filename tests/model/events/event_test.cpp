@@ -1,9 +1,9 @@
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/eventsettings.h"
-#include "model/korveltransaction.h"
-#include "model/stage.h"
-#include "tests/model/eventfixture.h"
+#include "model/events/eventsettings.h"
+#include "model/events/stage.h"
+#include "model/kernel/korveltransaction.h"
+#include "tests/model/events/eventfixture.h"
 
 #include <gtest/gtest.h>
 #include <QXmlStreamReader>

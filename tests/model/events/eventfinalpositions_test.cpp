@@ -1,8 +1,8 @@
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/eventsettings.h"
-#include "tests/model/linkservicesfake.h"
+#include "model/events/eventsettings.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "tests/model/events/linkservicesfake.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/alltournamentkinds.h"
-#include "model/modelcontext.h"
-#include "model/modelservices.h"
-#include "model/stageentry.h"
-#include "model/tournament.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/modelcontext.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/entrylist.h"
-#include "model/modelservices.h"
+#include "model/kernel/modelservices.h"
+#include "model/people/entrylist.h"
 
 #include <QHash>
 #include <QString>

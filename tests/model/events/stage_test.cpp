@@ -1,9 +1,9 @@
-#include "model/stage.h"
+#include "model/events/stage.h"
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/drawstats.h"
-#include "model/korveltransaction.h"
-#include "tests/model/eventfixture.h"
+#include "model/draws/drawstats.h"
+#include "model/kernel/korveltransaction.h"
+#include "tests/model/events/eventfixture.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

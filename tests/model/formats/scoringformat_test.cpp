@@ -1,13 +1,13 @@
-#include "model/scoringformat.h"
+#include "model/formats/scoringformat.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/event.h"
-#include "model/leaguescoringformat.h"
-#include "model/leaguescoringformatitem.h"
-#include "model/match.h"
-#include "model/stage.h"
-#include "model/tournament.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/formats/leaguescoringformat.h"
+#include "model/formats/leaguescoringformatitem.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>

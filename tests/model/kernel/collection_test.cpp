@@ -1,5 +1,5 @@
-#include "model/alltournamentkinds.h"
-#include "model/queuelist.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/queuelist.h"
 
 #include <gtest/gtest.h>
 

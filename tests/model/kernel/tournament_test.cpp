@@ -1,7 +1,7 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/classifybatch.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/matches/classifybatch.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"
 

@@ -1,7 +1,7 @@
 // A small tournament run end to end through the model with its own services: two round-robin
 // groups whose winners and one runner-up are forwarded by links into a knock-out with a bye,
 // results through to the final, the event's final places and the draw documents.
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"
 

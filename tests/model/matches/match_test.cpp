@@ -1,8 +1,8 @@
 #include "foundation/exceptions.h"
-#include "model/alltournamentkinds.h"
-#include "model/classifybatch.h"
-#include "model/korveltransaction.h"
-#include "model/modelservices.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/kernel/modelservices.h"
+#include "model/matches/classifybatch.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"
 

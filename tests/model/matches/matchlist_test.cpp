@@ -1,8 +1,8 @@
-#include "model/matchlist.h"
+#include "model/matches/matchlist.h"
 
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/modelservices.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/modelservices.h"
 #include "tests/support/fakes.h"
 #include "tests/support/tournamentbuilder.h"
 

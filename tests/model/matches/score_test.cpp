@@ -1,12 +1,12 @@
-#include "model/score.h"
+#include "model/matches/score.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/draw.h"
-#include "model/match.h"
-#include "model/scoringformat.h"
-#include "model/stage.h"
-#include "model/tournament.h"
+#include "model/events/draw.h"
+#include "model/events/stage.h"
+#include "model/formats/scoringformat.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
-#include "tests/model/schedulingfixture.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
+#include "tests/model/venue/schedulingfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
-#include "model/tournament.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/kernel/tournament.h"
 #include "tests/support/recordingsink.h"
 
 #include <gtest/gtest.h>

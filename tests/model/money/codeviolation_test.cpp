@@ -1,6 +1,6 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/officiating.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/vocabulary/officiating.h"
 #include "tests/support/fakes.h"
 #include "tests/support/tournamentbuilder.h"
 

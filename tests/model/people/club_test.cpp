@@ -1,6 +1,6 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "tests/support/recordingsink.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 
 #include <gtest/gtest.h>
 

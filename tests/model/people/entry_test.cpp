@@ -1,10 +1,10 @@
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/drawfinalposition.h"
-#include "model/modelcontext.h"
-#include "model/stageentry.h"
-#include "tests/model/eventfixture.h"
+#include "model/draws/drawfinalposition.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/modelcontext.h"
+#include "tests/model/events/eventfixture.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>

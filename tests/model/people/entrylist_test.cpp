@@ -1,12 +1,12 @@
-#include "model/entrylist.h"
+#include "model/people/entrylist.h"
 #include "foundation/datetime.h"
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/organization.h"
-#include "model/ratingentry.h"
-#include "model/stageentry.h"
-#include "tests/model/eventfixture.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/rankings/ratingentry.h"
+#include "model/vocabulary/organization.h"
+#include "tests/model/events/eventfixture.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

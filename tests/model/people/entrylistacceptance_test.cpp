@@ -1,10 +1,10 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/entrylist.h"
-#include "model/organization.h"
-#include "model/rankinggroups.h"
-#include "model/stageentry.h"
-#include "tests/model/eventfixture.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/people/entrylist.h"
+#include "model/rankings/rankinggroups.h"
+#include "model/vocabulary/organization.h"
+#include "tests/model/events/eventfixture.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

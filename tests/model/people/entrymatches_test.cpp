@@ -1,5 +1,5 @@
-#include "model/alltournamentkinds.h"
-#include "model/modelservices.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/modelservices.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/playerzrp.h"
-#include "model/stageentry.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/rankings/playerzrp.h"
 
 #include <gtest/gtest.h>
 

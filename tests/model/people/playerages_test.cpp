@@ -1,8 +1,8 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/rankingcategory.h"
-#include "model/rankingentry.h"
-#include "model/tournamentinformation.h"
+#include "model/information/tournamentinformation.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/rankings/rankingcategory.h"
+#include "model/rankings/rankingentry.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>

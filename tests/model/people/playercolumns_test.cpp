@@ -1,7 +1,7 @@
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/organization.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/vocabulary/organization.h"
 #include "tests/support/localepin.h"
 #include "tests/support/tournamentbuilder.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/firstmatch.h"
-#include "model/matchwarning.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/matches/firstmatch.h"
+#include "model/messages/matchwarning.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>

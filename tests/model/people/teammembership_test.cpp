@@ -1,5 +1,5 @@
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "tests/support/recordingsink.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "model/paraclass.h"
+#include "model/rankings/paraclass.h"
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/rankingcategory.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/rankings/rankingcategory.h"
 
 #include <gtest/gtest.h>
 

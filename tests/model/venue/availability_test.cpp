@@ -1,7 +1,7 @@
 #include "foundation/displayformat.h"
-#include "model/alltournamentkinds.h"
-#include "model/korveltransaction.h"
-#include "tests/model/venuefixture.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
+#include "tests/model/venue/venuefixture.h"
 #include "tests/support/localepin.h"
 #include "tests/support/recordingsink.h"
 

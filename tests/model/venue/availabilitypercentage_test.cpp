@@ -1,6 +1,6 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "tests/model/venuefixture.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "tests/model/venue/venuefixture.h"
 #include "tests/support/fakes.h"
 #include "tests/support/tournamentbuilder.h"
 

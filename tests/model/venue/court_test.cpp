@@ -1,7 +1,7 @@
 #include "foundation/programcontext.h"
-#include "model/alltournamentkinds.h"
-#include "model/availablecourttime.h"
-#include "tests/model/venuefixture.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/venue/availablecourttime.h"
+#include "tests/model/venue/venuefixture.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"
 

@@ -1,7 +1,7 @@
-#include "model/matchscheduling.h"
+#include "model/venue/matchscheduling.h"
 #include "foundation/displayformat.h"
-#include "model/alltournamentkinds.h"
-#include "tests/model/schedulingfixture.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "tests/model/venue/schedulingfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/datetime.h"
-#include "model/alltournamentkinds.h"
-#include "model/modelservices.h"
-#include "model/tournament.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/modelservices.h"
+#include "model/kernel/tournament.h"
 #include "tests/support/fakes.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"

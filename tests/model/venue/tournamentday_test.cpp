@@ -1,7 +1,7 @@
 #include "foundation/displayformat.h"
-#include "model/alltournamentkinds.h"
-#include "model/korveltimezone.h"
-#include "tests/model/venuefixture.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/venue/korveltimezone.h"
+#include "tests/model/venue/venuefixture.h"
 #include "tests/support/recordingsink.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "foundation/datetime.h"
 #include "foundation/numeric.h"
-#include "model/alltournamentkinds.h"
+#include "model/kernel/alltournamentkinds.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "model/officiating.h"
+#include "model/vocabulary/officiating.h"
 
 #include "foundation/programcontext.h"
 

@@ -1,4 +1,4 @@
-#include "model/organization.h"
+#include "model/vocabulary/organization.h"
 
 #include "foundation/programcontext.h"
 

@@ -1,7 +1,7 @@
-#include "model/sportsetup.h"
+#include "model/vocabulary/sportsetup.h"
 
 #include "foundation/programcontext.h"
-#include "model/tournament.h"
+#include "model/kernel/tournament.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>

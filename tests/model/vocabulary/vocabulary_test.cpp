@@ -1,4 +1,4 @@
-#include "model/vocabulary.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include "foundation/programcontext.h"
 
