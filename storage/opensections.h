@@ -9,9 +9,13 @@ class TTournament;
 
 // The sections of a tournament file in the order the opening reads them: every referenced
 // object exists before the rows that refer to it. Links come before draws (match rows name
-// them) and get their source draws only after the draws and the courts' matches.
+// them) and get their source draws only after the draws and the courts' matches. League
+// scoring formats and match officials are tables of this program's own, read where the rows
+// they refer to exist.
 enum class TOpenSection : int32_t {
   ScoringFormat,
+  LeagueScoringFormat,
+  LeagueScoringFormatItem,
   TournamentInformation,
   Location,
   CourtType,
@@ -56,6 +60,7 @@ enum class TOpenSection : int32_t {
   Link,
   Draw,
   CourtMatch,
+  MatchOfficial,
   LinkSourceDraw,
   Notes,
   Income,

@@ -15,10 +15,21 @@ void TLeague::Save() {
 }
 
 void TLeague::Delete() {
+  while (!FLeagues.IsEmpty()) {
+    TLeague* child = FLeagues.First();
+    child->SetParent(FParent);
+    child->Save();
+  }
+  SetParent(nullptr);
   while (!FEvents.IsEmpty())
     FEvents.Last()->SetLeague(nullptr);
   SetDrawFormat(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::LeagueListSave, &TTournament::OnDeleteLeague);
+}
+
+void TLeague::SetParent(TLeague* value) {
+  MoveReference(
+      this, FParent, value, [](TLeague * league) -> auto& { return league->Leagues(); });
 }
 
 void TLeague::SetDrawFormat(TDrawFormat* value) {

@@ -16,8 +16,16 @@ class TLeague : public TEntity {
   explicit TLeague(TCollectionBase* collection);
 
   void Save();
+  // Its sub-leagues move up to its parent (each saved); its events lose it.
   void Delete();
 
+  // The league above this one (none at the top).
+  TLeague* Parent() const { return FParent; }
+  // Moves the league between the parents' Leagues lists.
+  void SetParent(TLeague* value);
+  // The sub-leagues, kept by their parent setter.
+  TItemList<TLeague>& Leagues() { return FLeagues; }
+  const TItemList<TLeague>& Leagues() const { return FLeagues; }
   // The events that refer to it (kept in step by the event's setter).
   TItemList<TEvent>& Events() { return FEvents; }
   const TItemList<TEvent>& Events() const { return FEvents; }
@@ -46,6 +54,8 @@ class TLeague : public TEntity {
 
  private:
   TItemList<TEvent> FEvents;
+  TLeague* FParent = nullptr;
+  TItemList<TLeague> FLeagues;
   int32_t FEventType = 1;
   TDrawFormat* FDrawFormat = nullptr;
 };

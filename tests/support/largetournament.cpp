@@ -1,5 +1,7 @@
 #include "tests/support/largetournament.h"
 
+#include "tests/support/everykind.h"
+
 #include "foundation/datetime.h"
 #include "model/draws/drawgenerator.h"
 #include "model/draws/drawstructure.h"
@@ -27,6 +29,10 @@ TLargeTournament::TLargeTournament(TTournament& tournament, const TOptions& opti
     FCourts.push_back(court);
   }
   AddEvents(FOptions.Events);
+  if (FOptions.EveryKind) {
+    AddEveryKind(FTournament, FOptions.Seed);
+    AssignIDs();
+  }
 }
 
 void TLargeTournament::AddEvents(int32_t count) {
@@ -136,6 +142,47 @@ void TLargeTournament::AssignIDs() {
   give(FTournament.Matches());
   give(FTournament.Courts());
   give(FTournament.Locations());
+  if (!FOptions.EveryKind)
+    return;
+  give(FTournament.Districts());
+  give(FTournament.Clubs());
+  give(FTournament.CourtTypes());
+  give(FTournament.PlayerLevelEntries());
+  give(FTournament.RatingEntries());
+  give(FTournament.RankingCategories());
+  give(FTournament.RankingEntries());
+  give(FTournament.RatingSections());
+  give(FTournament.EntryFormItems());
+  give(FTournament.PlayerEntryFormItems());
+  give(FTournament.Payments());
+  give(FTournament.Incomes());
+  give(FTournament.Expenses());
+  give(FTournament.PlayerPrizeMoneys());
+  give(FTournament.CodeViolations());
+  give(FTournament.TournamentMessages());
+  give(FTournament.MessageMatches());
+  give(FTournament.MatchWarnings());
+  give(FTournament.Notes());
+  give(FTournament.MailTemplates());
+  give(FTournament.TournamentDays());
+  give(FTournament.Availabilities());
+  give(FTournament.OrderOfPlays());
+  give(FTournament.OrderOfPlayItems());
+  give(FTournament.TournamentSchedules());
+  give(FTournament.EventSchedules());
+  give(FTournament.EventScheduleBlocks());
+  give(FTournament.EventScheduleItems());
+  give(FTournament.EventParts());
+  give(FTournament.Leagues());
+  give(FTournament.LeagueScoringFormats());
+  give(FTournament.LeagueScoringFormatItems());
+  give(FTournament.Fixtures());
+  for (TTournamentDay* day : FTournament.TournamentDays())
+    give(day->TournamentTimes());
+  for (TPlayer* player : FTournament.Players()) {
+    player->PlayerZRP()->SetID(player->ID());
+    player->PlayerUTR()->SetID(player->ID());
+  }
 }
 
 int32_t TLargeTournament::MatchPositions() const {

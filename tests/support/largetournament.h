@@ -30,6 +30,8 @@ class TLargeTournament {
     int32_t ResultPercent = 30;
     int32_t PlannedPercent = 20;
     int32_t Courts = 12;
+    // Also one or more objects of every other kind the tournament file stores.
+    bool EveryKind = false;
   };
 
   // The kinds of draw the events cycle through: draw type and consolation type.
