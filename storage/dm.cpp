@@ -10,6 +10,7 @@
 #include "storage/entrytables.h"
 #include "storage/eventtables.h"
 #include "storage/formattables.h"
+#include "storage/informationtables.h"
 #include "storage/leaguescoringtables.h"
 #include "storage/leveltables.h"
 #include "storage/locationtables.h"
@@ -190,6 +191,7 @@ void TDM::ConnectDB(TTournament& tournament) {
   ConnectMessageTables(*this, tournament);
   ConnectOrderOfPlayTables(*this, tournament);
   ConnectLeagueScoringTables(*this, tournament);
+  ConnectInformationTables(*this, tournament);
 }
 
 void TDM::InstallTransactionHooks(TTournament& tournament) {

@@ -11,6 +11,7 @@
 #include "storage/entrytables.h"
 #include "storage/eventtables.h"
 #include "storage/formattables.h"
+#include "storage/informationtables.h"
 #include "storage/leaguescoringtables.h"
 #include "storage/leveltables.h"
 #include "storage/locationtables.h"
@@ -33,11 +34,6 @@ inline constexpr TStringEntry UnknownError{0, "Unknown Error"};
 
 // ---- sections that no table module reads yet ----------------------------------------------------
 void RunFederationFixUp(TDM&, TTournament&) {}
-void LoadTournamentInformationSection(TDM&, TTournament&) {}
-void LoadOfficialSection(TDM&, TTournament&) {}
-void LoadOfficialFunctionSection(TDM&, TTournament&) {}
-void LoadFilesSection(TDM&, TTournament&) {}
-void LoadMailTemplateSection(TDM&, TTournament&) {}
 
 namespace {
 // The availability sections differ by object type only.
@@ -53,7 +49,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::ScoringFormat)] = LoadScoringFormats;
   l[size_t(S::LeagueScoringFormat)] = LoadLeagueScoringFormats;
   l[size_t(S::LeagueScoringFormatItem)] = LoadLeagueScoringFormatItems;
-  l[size_t(S::TournamentInformation)] = LoadTournamentInformationSection;
+  l[size_t(S::TournamentInformation)] = LoadTournamentInformations;
   l[size_t(S::Location)] = LoadLocations;
   l[size_t(S::CourtType)] = LoadCourtTypes;
   l[size_t(S::Court)] = LoadCourts;
@@ -66,8 +62,8 @@ TOpenSections::TOpenSections() {
   l[size_t(S::PlayerLevel)] = LoadPlayerLevels;
   l[size_t(S::FederationFixUp)] = RunFederationFixUp;
   l[size_t(S::ParaClass)] = LoadParaClasses;
-  l[size_t(S::Official)] = LoadOfficialSection;
-  l[size_t(S::OfficialFunction)] = LoadOfficialFunctionSection;
+  l[size_t(S::Official)] = LoadOfficials;
+  l[size_t(S::OfficialFunction)] = LoadOfficialFunctions;
   l[size_t(S::Player)] = LoadPlayers;
   l[size_t(S::PlayerAvailability)] = LoadAvailabilitySection<aoPlayer>;
   l[size_t(S::DrawFormat)] = LoadDrawFormats;
@@ -97,6 +93,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::Link)] = LoadLinkSection;
   l[size_t(S::Draw)] = LoadDrawSection;
   l[size_t(S::CourtMatch)] = LoadCourtMatches;
+  l[size_t(S::MatchOfficial)] = LoadMatchOfficials;
   l[size_t(S::LinkSourceDraw)] = LoadLinkSourceDrawSection;
   l[size_t(S::Notes)] = LoadNotes;
   l[size_t(S::Income)] = LoadIncomes;
@@ -110,8 +107,8 @@ TOpenSections::TOpenSections() {
   l[size_t(S::MatchWarning)] = LoadMatchWarnings;
   l[size_t(S::Replacement)] = LoadReplacementSection;
   l[size_t(S::RatingSection)] = LoadRatingSections;
-  l[size_t(S::Files)] = LoadFilesSection;
-  l[size_t(S::MailTemplate)] = LoadMailTemplateSection;
+  l[size_t(S::Files)] = LoadTournamentFiles;
+  l[size_t(S::MailTemplate)] = LoadMailTemplates;
   l[size_t(S::TournamentSchedule)] = LoadTournamentSchedules;
   l[size_t(S::EventSchedule)] = LoadEventSchedules;
   l[size_t(S::EventScheduleBlock)] = LoadEventScheduleBlocks;

@@ -32,12 +32,6 @@ TTournamentDay* DayOf(const TEntity& item, const QVariant& id) {
   return ById(item.Tournament()->TournamentDays(), id.toInt());
 }
 
-// A text column of the order of play and the model field behind it.
-TFieldMap<TOrderOfPlay> OOPText(const char* name, QString TOrderOfPlay::*field) {
-  return {name, K::String, [field](const TOrderOfPlay& o) { return QVariant(o.*field); },
-          [field](TOrderOfPlay& o, const QVariant& v) { o.*field = v.toString(); }};
-}
-
 const std::vector<TFieldMap<TOrderOfPlay>>& OrderOfPlayFields() {
   using O = TOrderOfPlay;
   static const std::vector<TFieldMap<O>> fields = {
@@ -53,10 +47,10 @@ const std::vector<TFieldMap<TOrderOfPlay>>& OrderOfPlayFields() {
        [](O& o, const QVariant& v) { o.HeaderTextColor = v.toInt(); }},
       {"released", K::DateTime, [](const O& o) { return QVariant(double(o.Released)); },
        [](O& o, const QVariant& v) { o.Released = v.toDouble(); }},
-      OOPText("text1", &O::Text1),
-      OOPText("text2", &O::Text2),
-      OOPText("text3", &O::Text3),
-      OOPText("headertext", &O::HeaderText),
+      MemberField("text1", K::String, &O::Text1),
+      MemberField("text2", K::String, &O::Text2),
+      MemberField("text3", K::String, &O::Text3),
+      MemberField("headertext", K::String, &O::HeaderText),
       {"landscape", K::Boolean, [](const O& o) { return QVariant(o.Landscape); },
        [](O& o, const QVariant& v) { o.Landscape = v.toBool(); }},
       {"locked", K::Boolean, [](const O& o) { return QVariant(o.Locked); },
@@ -150,12 +144,6 @@ const std::vector<TFieldMap<TEventScheduleItem>>& ScheduleItemFields() {
   return fields;
 }
 
-// A whole-minute count of the part.
-TFieldMap<TEventPart> PartNumber(const char* name, int32_t TEventPart::*field) {
-  return {name, K::Integer, [field](const TEventPart& p) { return QVariant(p.*field); },
-          [field](TEventPart& p, const QVariant& v) { p.*field = v.toInt(); }};
-}
-
 // The block is set first, as the loader of the file always did.
 const std::vector<TFieldMap<TEventPart>>& PartFields() {
   using P = TEventPart;
@@ -168,10 +156,10 @@ const std::vector<TFieldMap<TEventPart>>& PartFields() {
        [](P& p, const QVariant& v) {
          p.SetEventScheduleItem(ById(p.Tournament()->EventScheduleItems(), v.toInt()));
        }},
-      PartNumber("partnr", &P::PartNr),
-      PartNumber("totalparts", &P::TotalParts),
-      PartNumber("duration", &P::Duration),
-      PartNumber("actualduration", &P::ActualDuration),
+      MemberField("partnr", K::Integer, &P::PartNr),
+      MemberField("totalparts", K::Integer, &P::TotalParts),
+      MemberField("duration", K::Integer, &P::Duration),
+      MemberField("actualduration", K::Integer, &P::ActualDuration),
   };
   return fields;
 }

@@ -8,6 +8,7 @@
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/matches/official.h"
+#include "model/matches/submatch.h"
 #include "model/money/codeviolation.h"
 #include "model/money/income.h"
 #include "model/money/payment.h"
@@ -169,6 +170,9 @@ const std::vector<TFieldMap<TCodeViolation>>& CodeViolationFields() {
        [](C& c, const QVariant& v) { c.TournamentKey = v.toString(); }},
       {"event", K::Reference, [](const C& c) { return Id(c.Event); },
        [](C& c, const QVariant& v) { c.Event = ById(c.Tournament()->Events(), v.toInt()); }},
+      // A rubber's violation names its rubber too, in a column of this program's own.
+      {"submatch", K::Reference, [](const C& c) { return Id(c.SubMatch()); },
+       [](C& c, const QVariant& v) { c.SetSubMatch(ById(c.Tournament()->SubMatches(), v.toInt())); }},
       // Read, never written.
       {"sortorder", K::Integer, [](const C& c) { return QVariant(c.SortOrder); },
        [](C& c, const QVariant& v) { c.SortOrder = v.toInt(); }},

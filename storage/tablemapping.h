@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace SQLite {
@@ -71,6 +72,16 @@ struct TFieldMap {
   std::function<QVariant(const T&)> Get;
   std::function<void(T&, const QVariant&)> Set = {};
 };
+
+// A column stored straight from a data member of the model class: a QString (text or memo),
+// an int32_t, a bool or a double (floats and date-times).
+template <class T, class V>
+TFieldMap<T> MemberField(const char* name, TFieldKind kind, V T::*field) {
+  static_assert(std::is_same_v<V, QString> || std::is_same_v<V, int32_t> || std::is_same_v<V, bool> ||
+                std::is_same_v<V, double>);
+  return {name, kind, [field](const T& item) { return QVariant(item.*field); },
+          [field](T& item, const QVariant& v) { item.*field = v.value<V>(); }};
+}
 
 inline int32_t IdOf(const TEntity* entity) {
   return entity ? entity->ID() : 0;

@@ -1,10 +1,16 @@
 #include "storage/clubtables.h"
 
+#include "foundation/programcontext.h"
 #include "model/kernel/korveltransaction.h"
+#include "model/matches/match.h"
+#include "model/matches/matchofficial.h"
+#include "model/matches/official.h"
+#include "model/matches/officialfunction.h"
 #include "model/people/club.h"
 #include "model/people/country.h"
 #include "model/people/district.h"
 #include "storagefixture.h"
+#include "tests/support/fakes.h"
 
 namespace {
 class ClubTablesTest : public TableStorageTest {
@@ -14,8 +20,6 @@ class ClubTablesTest : public TableStorageTest {
     LoadDistricts(*FDM, t);
     LoadClubs(*FDM, t);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
 };
 
 TEST_F(ClubTablesTest, ClubsAndDistrictsComeBack) {
@@ -110,5 +114,108 @@ TEST_F(ClubTablesTest, DeletingAnUnsavedClubRemovesNothing) {
   TClub* unsaved = FTournament.Clubs().Add();
   unsaved->Delete();
   EXPECT_EQ(Count("club"), 1);
+}
+}  // namespace
+
+namespace {
+class OfficialTablesTest : public ClubTablesTest {};
+
+TEST_F(OfficialTablesTest, OfficialsComeBackWithTheirAssignments) {
+  TScopedProgramContext context;
+  TFakeClock clock(45600.5);
+  context->Clock = &clock;
+  InitDefaultCountries(FTournament);
+  TClub* club = FTournament.Clubs().Add();
+  club->Name = QStringLiteral("TC");
+  club->Save();
+  TOfficial* official = FTournament.Officials().Add();
+  official->Name = QStringLiteral("Berg");
+  official->FirstName = QStringLiteral("Anna");
+  official->MiddleName = QStringLiteral("M");
+  official->HasAsianName = true;
+  official->PhoneHome = QStringLiteral("111");
+  official->PhoneOffice = QStringLiteral("222");
+  official->Mobile = QStringLiteral("333");
+  official->Email = QStringLiteral("a@b.c");
+  official->Country = FTournament.Countries()[2];
+  official->Club = club;
+  official->State = QStringLiteral("NH");
+  official->Certification = 2;
+  official->SetStartDate(45500);
+  official->SetEndDate(45507);
+  official->QORfunction = 9;
+  official->Remarks = QStringLiteral("ok");
+  official->WorkedQualies = true;
+  official->Evaluation = true;
+  official->ChairUmpireCertification = 1;
+  official->ChiefUmpireCertification = 3;
+  official->RefereeCertification = 2;
+  official->OfficialID = QStringLiteral("QOR-7");
+  official->Save();
+  Exec("INSERT INTO OfficialFunction (id, name) VALUES (4, 'Line judge')");
+  TMatch* match = FTournament.Matches().Add();
+  match->SetID(15);  // stands for a stored match
+  TMatchOfficial* assignment = FTournament.MatchOfficials().Add();
+  assignment->SetMatch(match);
+  assignment->SetOfficial(official);
+  TOfficialfunction* function = FTournament.OfficialFunctions().Add();
+  function->SetID(4);  // as the opening reads it
+  assignment->OfficialFunction = function;
+  assignment->Save();
+  const QStringList before = {Dump("Official"), Dump("matchofficial")};
+
+  auto loaded = Reloaded();
+  TMatch* lmatch = loaded->Matches().Add();
+  lmatch->SetID(15);
+  Load(*loaded);
+  LoadOfficials(*FDM, *loaded);
+  LoadOfficialFunctions(*FDM, *loaded);
+  LoadMatchOfficials(*FDM, *loaded);
+  ASSERT_EQ(loaded->Officials().Count(), 1);
+  TOfficial* lofficial = loaded->Officials()[0];
+  EXPECT_EQ(lofficial->PhoneOffice, QStringLiteral("222"));
+  EXPECT_EQ(lofficial->Mobile, QStringLiteral("333"));
+  EXPECT_EQ(lofficial->Club, loaded->Clubs()[0]);
+  EXPECT_EQ(lofficial->StartDate(), 45500);
+  ASSERT_EQ(loaded->OfficialFunctions().Count(), 1);
+  EXPECT_EQ(loaded->OfficialFunctions()[0]->Name, QStringLiteral("Line judge"));
+  ASSERT_EQ(lmatch->MatchOfficials().Count(), 1);
+  EXPECT_EQ(lmatch->MatchOfficials()[0]->Official(), lofficial);
+  EXPECT_EQ(lmatch->MatchOfficials()[0]->OfficialFunction, loaded->OfficialFunctions()[0]);
+  for (TOfficial* item : loaded->Officials())
+    item->Save();
+  for (TMatchOfficial* item : loaded->MatchOfficials())
+    item->Save();
+  EXPECT_EQ((QStringList{Dump("Official"), Dump("matchofficial")}), before);
+  // Official functions are read only: no hook writes them.
+  loaded->OfficialFunctions()[0]->Name = QStringLiteral("renamed");
+  loaded->OfficialFunctions()[0]->Save();
+  EXPECT_EQ(Get("SELECT name FROM OfficialFunction"), "Line judge");
+}
+
+TEST_F(OfficialTablesTest, ZeroWorkingDaysLoadAsToday) {
+  TScopedProgramContext context;
+  TFakeClock clock(45600.75);
+  context->Clock = &clock;
+  Exec("INSERT INTO Official (id, lastname, startdate, enddate) VALUES (1, 'zero', 0, NULL)");
+  Exec("INSERT INTO Official (id, lastname, startdate, enddate) VALUES (2, 'set', 45001, 45002)");
+  Exec("INSERT INTO Official (id, lastname, club, countryid) VALUES (3, 'gone', 8, 99999)");
+  auto loaded = Reloaded();
+  Load(*loaded);
+  LoadOfficials(*FDM, *loaded);
+  EXPECT_EQ(loaded->Officials().ItemByID(1)->StartDate(), 45600.0);
+  EXPECT_EQ(loaded->Officials().ItemByID(1)->EndDate(), 45600.0);
+  EXPECT_EQ(loaded->Officials().ItemByID(2)->EndDate(), 45002.0);
+  EXPECT_EQ(loaded->Officials().ItemByID(3)->Club, nullptr);
+  EXPECT_EQ(loaded->Officials().ItemByID(3)->Country, nullptr);
+}
+
+TEST_F(OfficialTablesTest, DeletingAnUnsavedOfficialRunsNoStatement) {
+  Exec("INSERT INTO Official (id, lastname) VALUES (1, 'kept')");
+  TOfficial* unsaved = FTournament.Officials().Add();
+  // An id of 0 would be an id of no row; the statement is not even run.
+  Exec("CREATE TRIGGER refuse BEFORE DELETE ON Official BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  EXPECT_NO_THROW(unsaved->Delete());
+  EXPECT_EQ(Count("Official"), 1);
 }
 }  // namespace

@@ -32,8 +32,6 @@ class LevelTablesTest : public TableStorageTest {
     LoadPlayerUTRs(*FDM, t);
     LoadRatingSections(*FDM, t);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
   std::string Levels() {
     return Get(
         "SELECT coalesce(group_concat(r, ' '), '') FROM (SELECT id || ':' || coalesce(leveltype, 'null') || "

@@ -24,8 +24,6 @@ class LocationTablesTest : public TableStorageTest {
     LoadCourts(*FDM, t);
     LoadAvailabilities(*FDM, t, aoCourt);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
 };
 
 TEST_F(LocationTablesTest, VenueComesBackAndSavingItAgainWritesNothing) {

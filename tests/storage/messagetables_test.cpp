@@ -20,8 +20,6 @@ class MessageTablesTest : public TableStorageTest {
     LoadMessageMatches(*FDM, t);
     LoadMatchWarnings(*FDM, t);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
 };
 
 TEST_F(MessageTablesTest, EveryRecordComesBackAndSavingItAgainWritesNothing) {

@@ -14,6 +14,7 @@
 #include "model/venue/orderofplayitem.h"
 #include "model/venue/tournamentday.h"
 #include "model/venue/tournamentschedule.h"
+#include "storage/databaseerror.h"
 #include "storage/eventtables.h"
 #include "storage/locationtables.h"
 #include "storage/tournamentdaytables.h"
@@ -38,8 +39,6 @@ class OrderOfPlayTablesTest : public TableStorageTest {
     LoadEventParts(*FDM, t);
     LoadEventBlocks(*FDM, t);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
 
   TCourt* Court(TLocation* location, const char* name, int32_t sortOrder) {
     TCourt* court = FTournament.Courts().Add();
@@ -157,6 +156,16 @@ TEST_F(OrderOfPlayTablesTest, StoredZerosAndGoneDaysAtOpening) {
   EXPECT_EQ(loaded->OrderOfPlayItems()[0]->OrderOfPlay(), nullptr);
 }
 
+TEST_F(OrderOfPlayTablesTest, ACourtRowThatFailsTakesTheWholeSaveBack) {
+  TCourt* court = Court(nullptr, "1", 1);
+  TOrderOfPlay* oop = FTournament.OrderOfPlays().Add();
+  oop->Courts().Add(court);
+  Exec("CREATE TRIGGER refuse BEFORE INSERT ON orderofplaycourt BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  EXPECT_THROW(oop->Save(), EDatabaseError);
+  EXPECT_EQ(oop->ID(), 0);
+  EXPECT_EQ(Count("orderofplay"), 0);
+}
+
 TEST_F(OrderOfPlayTablesTest, QueuedCellsAndRowsAreWrittenInTheCommit) {
   TOrderOfPlay* oop = FTournament.OrderOfPlays().Add();
   oop->Save();
@@ -252,5 +261,23 @@ TEST_F(OrderOfPlayTablesTest, EventScheduleTablesComeBack) {
   for (const char* table : tables)
     after << Dump(table);
   EXPECT_EQ(after, before);
+}
+TEST_F(OrderOfPlayTablesTest, TheOpeningReadsTheEventScheduleTablesInJudoOnly) {
+  Exec("INSERT INTO tournamentday (id, tournamentday) VALUES (1, 45500)");
+  Exec("INSERT INTO eventschedule (id, day, numcourts) VALUES (1, 1, 2)");
+  Exec("INSERT INTO eventscheduleblock (id, eventschedule, starttime) VALUES (1, 1, 0.375)");
+  Exec("INSERT INTO event (id, name, block) VALUES (1, 'U66', 1)");
+  const QStringList before = {Dump("eventschedule"), Dump("eventscheduleblock"), Dump("event")};
+  for (int32_t sport : {0, 2, 13}) {
+    SCOPED_TRACE(sport);
+    TScopedProgramContext context;
+    FTournament.SetSport(sport);
+    auto loaded = Reloaded();
+    ASSERT_EQ(FDM->LoadTournament(*loaded), 0);
+    EXPECT_EQ(loaded->EventSchedules().Count(), sport == 13 ? 1 : 0);
+    EXPECT_EQ(loaded->EventScheduleBlocks().Count(), sport == 13 ? 1 : 0);
+    EXPECT_EQ(loaded->Events()[0]->Block() != nullptr, sport == 13);
+    EXPECT_EQ((QStringList{Dump("eventschedule"), Dump("eventscheduleblock"), Dump("event")}), before);
+  }
 }
 }  // namespace

@@ -32,8 +32,6 @@ class PaymentTablesTest : public TableStorageTest {
     LoadPlayerPrizeMoneys(*FDM, t);
     LoadCodeViolations(*FDM, t);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
 };
 
 TEST_F(PaymentTablesTest, EveryRecordComesBackAndSavingItAgainWritesNothing) {

@@ -16,8 +16,6 @@ class TournamentDayTablesTest : public TableStorageTest {
     LoadTournamentDays(*FDM, t);
     LoadTournamentTimes(*FDM, t);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
 
   TLocation* Location(const char* name) {
     TLocation* location = FTournament.Locations().Add();

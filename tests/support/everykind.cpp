@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 // The generator's state: the random source and the objects already made.
@@ -18,6 +19,15 @@ class TEveryKind {
     return c.Count() == 0 ? nullptr : c[static_cast<int32_t>(FRandom() % uint32_t(c.Count()))];
   }
   int32_t Below(int32_t n) { return static_cast<int32_t>(FRandom() % uint32_t(std::max(1, n))); }
+  // Values that hold an id (an availability's object, a cell's court) may only name objects
+  // that had one before: those made here get theirs when the caller saves or numbers them.
+  std::vector<TCourt*> NumberedCourts() const {
+    std::vector<TCourt*> courts;
+    for (TCourt* court : T.Courts())
+      if (court->ID() > 0)
+        courts.push_back(court);
+    return courts;
+  }
   void ClubsAndLevels();
   void Ratings();
   void Money();
@@ -26,6 +36,7 @@ class TEveryKind {
   void OrdersOfPlay();
   void EventSchedules();
   void LeaguesAndFormats();
+  void OfficialsAndInformation();
 
   TTournament& T;
   std::mt19937 FRandom;
@@ -58,6 +69,18 @@ void TEveryKind::ClubsAndLevels() {
   for (int32_t i = 0; i < 2; ++i) {
     TCourtType* type = T.CourtTypes().Add();
     type->Name = i == 0 ? QStringLiteral("Clay") : QStringLiteral("Hard");
+  }
+  // A second venue with courts of its own.
+  TLocation* hall = T.Locations().Add();
+  hall->Name = QStringLiteral("Hall");
+  hall->City = QStringLiteral("Town");
+  hall->Country = Pick(T.Countries());
+  for (int32_t i = 0; i < 2; ++i) {
+    TCourt* court = T.Courts().Add();
+    court->Name = QStringLiteral("Hall %1").arg(i + 1);
+    court->SetLocation(hall);
+    court->SortOrder = i;
+    court->CourtSurface = 2;
   }
 }
 
@@ -245,8 +268,8 @@ void TEveryKind::Calendar() {
       IncludeAvailabilityBit(availability->AvailabilityBits, bit);
     return availability;
   };
-  if (TCourt* court = Pick(T.Courts()))
-    block(aoCourt, court->ID())->LinkToObject();
+  if (const std::vector<TCourt*> courts = NumberedCourts(); !courts.empty())
+    block(aoCourt, courts[0]->ID())->LinkToObject();
   if (TEvent* event = Pick(T.Events()))
     block(aoEvent, event->ID())->LinkToObject();
   int32_t n = 0;
@@ -265,13 +288,14 @@ void TEveryKind::OrdersOfPlay() {
       oop->Courts().Add(court);
     oop->Courts().Sort();
   }
+  const std::vector<TCourt*> courts = NumberedCourts();
   int32_t n = 0;
   for (TMatch* match : T.Matches()) {
-    if (!match->IsMatch() || match->Winner() != 0 || n++ % 3 != 0 || T.Courts().IsEmpty())
+    if (!match->IsMatch() || match->Winner() != 0 || n++ % 3 != 0 || courts.empty())
       continue;
     TOrderOfPlayItem* cell = T.OrderOfPlayItems().Add();
     cell->SetOrderOfPlay(T.OrderOfPlays()[n % T.OrderOfPlays().Count()]);
-    cell->Planning = (1 + n % 6) * 1000 + T.Courts()[n % T.Courts().Count()]->ID();
+    cell->Planning = (1 + n % 6) * 1000 + courts[size_t(n) % courts.size()]->ID();
     cell->SetMatch(match);
     cell->OrderOfPlayType = n % 15;
     cell->Time = (10.0 + n % 8) / 24;
@@ -279,7 +303,7 @@ void TEveryKind::OrdersOfPlay() {
   }
   TOrderOfPlayItem* text = T.OrderOfPlayItems().Add();
   text->SetOrderOfPlay(T.OrderOfPlays()[0]);
-  text->Planning = 7001;
+  text->Planning = 7000 + (courts.empty() ? 0 : courts[0]->ID());
   text->Text = QStringLiteral("lunch break");
   int32_t row = 0;
   for (TDraw* draw : T.Draws()) {
@@ -357,6 +381,58 @@ void TEveryKind::LeaguesAndFormats() {
   fixture->TimeSetting = 19.5 / 24;
 }
 
+void TEveryKind::OfficialsAndInformation() {
+  for (const char* name : {"Umpire", "Line judge"}) {
+    TOfficialfunction* function = T.OfficialFunctions().Add();
+    function->Name = QLatin1String(name);
+  }
+  for (int32_t i = 0; i < 2; ++i) {
+    TOfficial* official = T.Officials().Add();
+    official->Name = QStringLiteral("Official%1").arg(i);
+    official->FirstName = QStringLiteral("Ann");
+    official->PhoneOffice = QStringLiteral("555-%1").arg(i);
+    official->Mobile = QStringLiteral("06-%1").arg(i);
+    official->Club = Pick(T.Clubs());
+    official->Country = Pick(T.Countries());
+    official->SetStartDate(45500);
+    official->SetEndDate(45502 + i);
+    official->QORfunction = 9 + i;
+    official->Certification = 1 + i;
+  }
+  int32_t n = 0;
+  for (TMatch* match : T.Matches()) {
+    if (!match->IsMatch() || n++ % 11 != 0)
+      continue;
+    TMatchOfficial* assignment = T.MatchOfficials().Add();
+    assignment->SetMatch(match);
+    assignment->SetOfficial(T.Officials()[n % 2]);
+    assignment->OfficialFunction = T.OfficialFunctions()[n % 2];
+  }
+  // The general, men's and women's records, and one of the online platform.
+  for (int32_t type : {1, 2, 3, 5}) {
+    TTournamentInformation* information = T.TournamentInformations().Add();
+    information->TournamentInformationType = type;
+    information->TournamentID = QStringLiteral("T%1").arg(type);
+    information->TournamentName = QStringLiteral("Open");
+    information->QORKeyType = type == 3 ? 2 : 0;  // as every opening sets it
+    information->StartDate = 45500;
+    information->EndDate = 45502;
+  }
+  if (TEvent* event = Pick(T.Events()))
+    event->SetTournamentInformation(T.TournamentInformations()[0]);
+  TTournamentFile* file = T.TournamentFiles().Add();
+  file->FileName = QStringLiteral("regulations.pdf");
+  file->FileType = 2;
+  file->Tag = 7;
+  file->Stream = QByteArray("%PDF-1.4 regulations");
+  if (T.Courts().Count() > 0)
+    for (TMatch* match : T.Matches())
+      if (match->IsMatch() && match->Winner() == 0) {
+        T.Courts()[0]->SetMatch(match);  // the match now on court
+        break;
+      }
+}
+
 void TEveryKind::Run() {
   ClubsAndLevels();
   Ratings();
@@ -366,9 +442,67 @@ void TEveryKind::Run() {
   OrdersOfPlay();
   EventSchedules();
   LeaguesAndFormats();
+  OfficialsAndInformation();
+}
+
+template <class Collection>
+void SaveAll(const Collection& collection) {
+  for (auto* item : collection)
+    item->Save();
 }
 }  // namespace
 
 void AddEveryKind(TTournament& tournament, uint32_t seed, int32_t perPlayer) {
   TEveryKind(tournament, seed, perPlayer).Run();
+}
+
+void SaveEveryKind(TTournament& t) {
+  SaveAll(t.Districts());
+  SaveAll(t.Clubs());
+  SaveAll(t.Players());  // their clubs
+  SaveAll(t.CourtTypes());
+  SaveAll(t.Locations());
+  SaveAll(t.Courts());
+  SaveAll(t.PlayerLevels());
+  SaveAll(t.Officials());
+  SaveAll(t.TournamentInformations());
+  SaveAll(t.Leagues());  // a parent before its sub-leagues: they are made in that order
+  SaveAll(t.LeagueScoringFormats());
+  SaveAll(t.LeagueScoringFormatItems());
+  SaveAll(t.Events());  // their league scoring formats and information records
+  SaveAll(t.Fixtures());
+  SaveAll(t.RankingCategories());
+  SaveAll(t.PlayerLevelEntries());
+  SaveAll(t.RatingEntries());
+  SaveAll(t.RankingEntries());
+  for (TPlayer* player : t.Players())
+    if (player->PlayerZRP()->ZRPSinglesPoints != 0 || player->PlayerUTR()->SinglesPoints != 0) {
+      player->PlayerZRP()->Save();
+      player->PlayerUTR()->Save();
+    }
+  SaveAll(t.RatingSections());
+  SaveAll(t.EntryFormItems());
+  SaveAll(t.PlayerEntryFormItems());
+  SaveAll(t.Payments());
+  SaveAll(t.Incomes());
+  SaveAll(t.Expenses());
+  SaveAll(t.PlayerPrizeMoneys());
+  SaveAll(t.CodeViolations());
+  SaveAll(t.TournamentMessages());
+  SaveAll(t.MessageMatches());
+  SaveAll(t.MatchWarnings());
+  SaveAll(t.Notes());
+  SaveAll(t.MailTemplates());
+  SaveAll(t.TournamentDays());
+  SaveAll(t.Availabilities());
+  SaveAll(t.OrderOfPlays());
+  SaveAll(t.OrderOfPlayItems());
+  SaveAll(t.TournamentSchedules());
+  SaveAll(t.EventSchedules());
+  SaveAll(t.EventScheduleBlocks());
+  SaveAll(t.EventScheduleItems());
+  SaveAll(t.EventParts());
+  SaveAll(t.Events());  // their schedule blocks
+  SaveAll(t.MatchOfficials());
+  SaveAll(t.TournamentFiles());
 }

@@ -12,3 +12,8 @@ class TTournament;
 // that come once per player or match. Nothing is saved and no id is given: the storage tests
 // save the objects, the benchmarks number them.
 void AddEveryKind(TTournament& tournament, uint32_t seed, int32_t perPlayer = 1);
+
+// Saves what AddEveryKind made, through the model's Save, referenced objects first. Left to
+// the caller, as the model has no Save for them: para classes, the time slots (their table is
+// rewritten whole) and official functions (never written by the program).
+void SaveEveryKind(TTournament& tournament);
