@@ -1,10 +1,12 @@
 #include "finance/clieop.h"
 
+#include "finance/bankamounts.h"
 #include "finance/bankdates.h"
 #include "foundation/clock.h"
 #include "foundation/fileutils.h"
 #include "foundation/streamerror.h"
 #include "foundation/win1252.h"
+#include "model/kernel/textcompare.h"
 
 #include <QSaveFile>
 
@@ -69,7 +71,8 @@ void TClieOp::MakeClieOpHeader() {
 
 void TClieOp::Count(Currency amount, int64_t account) {
   ++TransactionCount;
-  TotalAmount += amount;
+  // The sum of the amounts as the records show them.
+  TotalAmount += RoundToCents(amount);
   TotalAccount = (TotalAccount + account + MyAccount) % HashModulus;
 }
 
@@ -84,7 +87,7 @@ void TClieOp::AddIncasso(const QString& Customer, Currency Amount, int64_t Accou
   AddRecord(QStringLiteral("0100A1001") + ClieOpAmountField(Amount, 12) + ClieOpNumberField(Account, 10) +
             ClieOpNumberField(MyAccount, 10) + Blanks(9));
   AddRecord(QStringLiteral("0110B") + ClieOpTextField(Customer, 35) + Blanks(10));
-  if (!City.trimmed().isEmpty())
+  if (!TrimControl(City).isEmpty())
     AddRecord(QStringLiteral("0113B") + ClieOpTextField(City, 35) + Blanks(10));
   AddReferenceRecords(CustomerID, Description);
 }

@@ -1,5 +1,6 @@
 #include "finance/collectionform.h"
 
+#include "finance/bankamounts.h"
 #include "finance/bankdates.h"
 #include "finance/collectionservices.h"
 #include "finance/collectiontexts.h"
@@ -129,7 +130,7 @@ void TCollectionForm::FillPlayerList() {
 Currency TCollectionForm::CollectAmount(const TPlayer& player) {
   // Rounded before it is written or summed, so the control sums equal the amounts in the
   // file and the payment recorded is the amount collected.
-  const Currency due = Currency::Parse(player.AmountDue().ToString(2));
+  const Currency due = RoundToCents(player.AmountDue());
   return due > Currency() ? due : Currency();
 }
 

@@ -1,5 +1,6 @@
 #include "finance/korvelsepa.h"
 
+#include "finance/bankamounts.h"
 #include "finance/bankdates.h"
 #include "finance/sepachecks.h"
 #include "foundation/clock.h"
@@ -137,11 +138,12 @@ void TKorvelSepa::AddIncassoHeader() {
 void TKorvelSepa::AddIncasso(const QString& AccountName, const QString& AccountIBAN, Currency Amount,
                              const QString& MandateId, const QString& Description, const QString& IncassoID,
                              TDateTime SignatureDate) {
-  ++FNumTransactions;
-  FTotalAmount += Amount;
+  const Currency amount = RoundToCents(Amount);
   TXMLNode* transaction = Add(TransactionParent(), u"DrctDbtTxInf");
+  ++FNumTransactions;
+  FTotalAmount += amount;
   Add(transaction, u"PmtId/EndToEndId", Cut(SepaText(IncassoID), ShortText));
-  Add(transaction, u"InstdAmt", AmountText(Amount))->Attributes().AddAttribute(QStringLiteral("Ccy"), "EUR");
+  Add(transaction, u"InstdAmt", AmountText(amount))->Attributes().AddAttribute(QStringLiteral("Ccy"), "EUR");
   TXMLNode* mandate = Add(transaction, u"DrctDbtTx/MndtRltdInf");
   Add(mandate, u"MndtId", Cut(MandateId, ShortText));
   Add(mandate, u"DtOfSgntr", BankDateText(SignatureDate));
@@ -198,11 +200,12 @@ void TKorvelSepa::AddPaymentHeader() {
 
 void TKorvelSepa::AddPayment(const QString& AccountName, const QString& AccountIBAN, Currency Amount,
                              const QString& Description) {
-  ++FNumTransactions;
-  FTotalAmount += Amount;
+  const Currency amount = RoundToCents(Amount);
   TXMLNode* transaction = Add(TransactionParent(), u"CdtTrfTxInf");
+  ++FNumTransactions;
+  FTotalAmount += amount;
   Add(transaction, u"PmtId/EndToEndId", Cut(SepaText(Description), ShortText));
-  Add(transaction, u"Amt/InstdAmt", AmountText(Amount))
+  Add(transaction, u"Amt/InstdAmt", AmountText(amount))
       ->Attributes()
       .AddAttribute(QStringLiteral("Ccy"), "EUR");
   Add(transaction, u"Cdtr/Nm", Cut(SepaText(AccountName), NameText));

@@ -28,7 +28,8 @@ enum TBankType : int32_t {
 // Builds one SEPA bank file in memory: a direct-debit collection (pain.008.001.02) or a
 // credit transfer (pain.001.001.03). The caller sets the own account data before the
 // header, adds the transactions in order and saves XmlDoc(); the writer checks nothing,
-// so its callers validate the account data first. One writer builds one file.
+// so its callers validate the account data first. One writer builds one file. Amounts go
+// into the file and its control sum in whole cents, halves to even.
 //
 //   TKorvelSepa sepa(clock);
 //   sepa.MyIBAN = ...;

@@ -56,11 +56,14 @@ struct TClieOpFixture {
   }
 };
 
+// Under a locale with the decimal comma: the files never follow it.
 TEST(ClieOp, GoldenFiles) {
+  TScopedLocale locale(GermanGermany());
   using TFill = std::function<void(TClieOp&)>;
   const struct {
     const char* Name;
     TFill Fill;
+    bool TestFileOfPayments = false;
   } cases[] = {
       {"debit_without_place",
        [](TClieOp& c) {
@@ -74,8 +77,8 @@ TEST(ClieOp, GoldenFiles) {
        }},
       {"debit_blank_place_long_name",
        [](TClieOp& c) {
-         c.AddIncasso(QStringLiteral("Aaaaaaaaaa Bbbbbbbbbb Cccccccccc Dddddddddd"), Money("25.00"),
-                      417164300, QStringLiteral("   "), QStringLiteral("P7"),
+         c.AddIncasso(QStringLiteral("Aaaaaaaaaa Bbbbbbbbbb Cccccccccc Ddddddd"), Money("25.00"), 417164300,
+                      QStringLiteral("   "), QStringLiteral("P7"),
                       QStringLiteral("A description longer than thirty-two characters"));
        }},
       {"hash_total_wraps",
@@ -89,14 +92,13 @@ TEST(ClieOp, GoldenFiles) {
        [](TClieOp& c) {
          c.AddBetaling(QStringLiteral("Prijswinnaar"), Money("150"), 5123456783LL, QStringLiteral("Delft"),
                        QStringLiteral("P9"), QStringLiteral("Prijzengeld"));
-       }},
+       },
+       true},
   };
   for (const auto& c : cases) {
     TClieOpFixture f;
-    if (QByteArray(c.Name) == "payment_test_file") {
-      f.ClieOp.Test = true;
-      f.ClieOp.ClieopType = 1;
-    }
+    f.ClieOp.Test = c.TestFileOfPayments;
+    f.ClieOp.ClieopType = c.TestFileOfPayments ? 1 : 0;
     f.ClieOp.BatchNumber = 7;  // the header always starts batch 1
     f.ClieOp.MakeClieOpHeader();
     c.Fill(f.ClieOp);
@@ -118,6 +120,17 @@ TEST(ClieOp, AmountsIgnoreTheDecimalCommaOfTheLocale) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(TClieOp::ClieOpAmountField(Money(c.Amount), c.Width), QLatin1String(c.Field)) << c.Amount;
+}
+
+TEST(ClieOp, TotalIsTheSumOfTheAmountsWritten) {
+  TClieOpFixture f;
+  f.ClieOp.MakeClieOpHeader();
+  for (int i = 0; i < 3; ++i)  // each written 0.02; unrounded they would sum to 0.045
+    f.ClieOp.AddIncasso(QStringLiteral("A"), Money("0.015"), 417164300, QString(), QString(), QString());
+  f.ClieOp.MakeClieOpFooter();
+  EXPECT_EQ(f.ClieOp.TotalAmount, Money("0.06"));
+  EXPECT_TRUE(
+      f.ClieOp.Lines[f.ClieOp.Lines.size() - 2].startsWith(QStringLiteral("9990A000000000000000006")));
 }
 
 TEST(ClieOp, EveryRecordIsFiftyBytes) {

@@ -107,6 +107,7 @@ TEST(KorvelSepa, CountsAndSumsInHeaderAndPaymentInformation) {
       {"no transaction", {}, "0", "0.00"},
       {"12.50 and 7.5", {"12.50", "7.5"}, "2", "20.00"},
       {"three", {"0.01", "1000", "99.99"}, "3", "1100.00"},
+      {"half cents, each written 0.02", {"0.015", "0.015"}, "2", "0.04"},
   };
   for (const auto& c : cases) {
     TSepaFixture f;
