@@ -10,7 +10,8 @@
 
 namespace str::sepa {
 inline constexpr TStringEntry HeaderFirst{0, "A transaction can only be added after the header."};
-}
+inline constexpr TStringEntry InitFirst{0, "The header can only be written after the document was started."};
+}  // namespace str::sepa
 
 namespace {
 const QString SchemaInstance = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
@@ -95,6 +96,8 @@ TXMLNode* TKorvelSepa::TransactionParent() const {
 }
 
 void TKorvelSepa::AddGroupHeader() {
+  if (!FInitiationNode)
+    throw Exception(LoadStr(str::sepa::InitFirst));
   const TDateTime now = FClock.Now();
   FHeaderNode = Add(FInitiationNode, u"GrpHdr");
   Add(FHeaderNode, u"MsgId", Cut(QStringLiteral("message-id-") + BankStampText(now), ShortText));

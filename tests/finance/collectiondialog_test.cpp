@@ -2,6 +2,7 @@
 #include "finance/collectiontexts.h"
 #include "finance/frmclieopproperties.h"
 #include "finance/frmsepaproperties.h"
+#include "finance/widgetcollectionprompts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -81,5 +82,17 @@ TEST(CollectionDialog, ClieOpBindsItsControls) {
 
   dialog.reject();
   EXPECT_EQ(f.Settings.Values.value(QStringLiteral("account")), QStringLiteral("123456789"));
+}
+TEST(CollectionDialog, FileFiltersShowTheirDescriptions) {
+  const struct {
+    const char* Filter;
+    const char* Shown;
+  } cases[] = {
+      {"SEPA bestanden (*.XML)|*.XML", "SEPA bestanden (*.XML)"},
+      {"ClieOp bestanden (*.cli)|*.cli|Alle bestanden (*.*)|*.*",
+       "ClieOp bestanden (*.cli);;Alle bestanden (*.*)"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TWidgetCollectionPrompts::DialogFilter(QLatin1String(c.Filter)), QLatin1String(c.Shown));
 }
 }  // namespace

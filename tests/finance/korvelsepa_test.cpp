@@ -193,8 +193,10 @@ TEST(KorvelSepa, MessageIdAndCreationTimeFromTheClock) {
   EXPECT_EQ(f.NodeText("Document\\CstmrDrctDbtInitn\\PmtInf\\ReqdColltnDt"), QStringLiteral("2025-06-06"));
 }
 
-TEST(KorvelSepa, TransactionBeforeHeaderIsRefused) {
+TEST(KorvelSepa, CallsOutOfOrderAreRefused) {
   TSepaFixture f;
+  EXPECT_THROW(f.Sepa.AddIncassoHeader(), Exception);
+  EXPECT_THROW(f.Sepa.AddPaymentHeader(), Exception);
   f.Sepa.InitIncassoXML();
   EXPECT_THROW(f.Sepa.AddIncasso(QStringLiteral("A"), QStringLiteral("NL20INGB0001234567"), Money("1"),
                                  QStringLiteral("M"), QStringLiteral("D"), QStringLiteral("P"), 0),
