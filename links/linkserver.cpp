@@ -154,6 +154,10 @@ quint16 TLinkServer::Port() const {
   return FRun ? FRun->Port.load() : 0;
 }
 
+int TLinkServer::ConnectionCount() const {
+  return FRun ? FRun->Connections.load() : 0;
+}
+
 void TLinkServer::SetEnabled(bool value) {
   if (value == Enabled())
     return;

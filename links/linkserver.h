@@ -55,7 +55,8 @@ class TLinkServer {
   bool Enabled() const { return FRun != nullptr; }
   // Raises ELinkError when the port cannot be bound; the server then stays disabled.
   void SetEnabled(bool value);
-  quint16 Port() const;  // the port bound while enabled, 0 otherwise
+  quint16 Port() const;         // the port bound while enabled, 0 otherwise
+  int ConnectionCount() const;  // connections being served now
 
   TLinkHandOver& HandOver() { return FHandOver; }
 
