@@ -12,6 +12,7 @@ PACKAGES=(
   libsqlitecpp-dev libsqlite3-dev zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  python3
   fonts-dejavu-core fonts-wqy-microhei
 )
 
