@@ -171,7 +171,7 @@ TEST(LinkTransport, BrokenFramesEndTheirConnectionOnly) {
     SCOPED_TRACE(c.name);
     TRawPeer peer;
     ASSERT_TRUE(peer.Connect(server.Port()));
-    ASSERT_TRUE(peer.Write(c.bytes));
+    peer.Write(c.bytes);  // the server may close before all of it is sent
     if (c.closeFirst)
       peer.Socket().disconnectFromHost();
     else
@@ -188,7 +188,7 @@ TEST(LinkTransport, OnlyConfiguredPeersAreServed) {
   server.Enable();
   TRawPeer stranger;
   ASSERT_TRUE(stranger.Connect(server.Port(), QHostAddress::LocalHost));
-  ASSERT_TRUE(stranger.SendText(RequestText(u"STRANGER"_qs)));
+  stranger.SendText(RequestText(u"STRANGER"_qs));  // may already meet a closed connection
   EXPECT_TRUE(stranger.ClosedUnanswered());
 
   TRawPeer known;
