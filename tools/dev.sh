@@ -11,7 +11,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qtkeychain-qt6-dev
   libsqlitecpp-dev libsqlite3-dev zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils libxml2-utils
+  googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  libxml2-utils python3
   fonts-dejavu-core fonts-wqy-microhei
 )
 
