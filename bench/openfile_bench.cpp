@@ -78,45 +78,54 @@ struct TFile {
   int32_t Positions = 0;
 };
 
-// One file for the run, opened once before timing so that what the first opening writes
-// (match codes, the tournament code) is in it already.
+// The window's logic over its own model and data module, on a silent desk and a blind view.
+struct TWindowParts {
+  explicit TWindowParts(const QString& folder)
+      : Configuration(Secrets, {folder + QStringLiteral("/options.ini"), QSettings::IniFormat}),
+        Session(Tournament, DM, Configuration, UI, Dialogs, View, Upload, Links),
+        Commands(Session) {
+    DM.ConnectDB(Tournament);
+  }
+  TMemorySecretStore Secrets;
+  TConfiguration Configuration;
+  TSilentUserInterface UI;
+  TBlindView View;
+  TAbsentDialogs Dialogs;
+  TNoUploadQueue Upload;
+  TNoLiveLinks Links;
+  TTournament Tournament;
+  TDM DM{&Secrets};
+  TMainSession Session;
+  TMainCommands Commands;
+};
+
+// One file for the run, opened once by the storage and once by the window before timing, so
+// that what a first opening writes (match codes, stage entries, the tournament code) is in it.
 TFile& File() {
   static std::unique_ptr<TFile> file;
   if (!file) {
     file = std::make_unique<TFile>();
     file->Name = file->Dir.filePath(QStringLiteral("window.jx"));
     file->Positions = WriteOpenedLargeTournamentFile(file->Name, 15000);
+    TWindowParts window(file->Dir.path());
+    window.Session.OpenFile(file->Name, false);
+    window.Session.CloseTournament();
   }
   return *file;
 }
 
 void BM_WindowOpenFile(benchmark::State& state) {
   TFile& file = File();
-  TMemorySecretStore secrets;
-  TConfiguration configuration(secrets,
-                               {file.Dir.filePath(QStringLiteral("options.ini")), QSettings::IniFormat});
-  TSilentUserInterface ui;
-  TBlindView view;
-  TAbsentDialogs dialogs;
-  TNoUploadQueue upload;
-  TNoLiveLinks links;
   for (auto _ : state) {
     state.PauseTiming();
-    auto tournament = std::make_unique<TTournament>();
-    auto dm = std::make_unique<TDM>(&secrets);
-    auto session =
-        std::make_unique<TMainSession>(*tournament, *dm, configuration, ui, dialogs, view, upload, links);
-    TMainCommands commands(*session);
-    dm->ConnectDB(*tournament);
+    auto window = std::make_unique<TWindowParts>(file.Dir.path());
     state.ResumeTiming();
-    session->OpenFile(file.Name, false);
+    window->Session.OpenFile(file.Name, false);
     state.PauseTiming();
-    if (!session->IsOpen() || tournament->Matches().Count() != file.Positions)
+    if (!window->Session.IsOpen() || window->Tournament.Matches().Count() != file.Positions)
       state.SkipWithError("the file did not open");
-    session->CloseTournament();
-    session.reset();
-    dm.reset();
-    tournament.reset();
+    window->Session.CloseTournament();
+    window.reset();
     state.ResumeTiming();
   }
   state.counters["positions"] = file.Positions;

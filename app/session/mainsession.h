@@ -136,6 +136,7 @@ class TMainSession {
   int32_t LoadTournament();
   void InstallHooks();
   void RunFixUps();
+  void RunFixUpSteps();
   void SaveFileLog(int32_t action, const QStringList& extraLines);
   void DoTournamentStatusChanged();
   void DoTournamentValueChanged(int32_t value);

@@ -11,6 +11,7 @@
 #include "foundation/version.h"
 #include "model/events/stageentry.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "model/people/playerlist.h"
 #include "model/vocabulary/organization.h"
 #include "storage/databaseerror.h"
@@ -149,6 +150,20 @@ int32_t TMainSession::LoadTournament() {
 }
 
 void TMainSession::RunFixUps() {
+  // Written in one bulk save: a file whose entries all lack their stage would otherwise write
+  // one record at a time.
+  TKorvelTransaction& transaction = FTournament.Transaction();
+  transaction.BeginTransaction();
+  try {
+    RunFixUpSteps();
+  } catch (...) {
+    transaction.Commit();
+    throw;
+  }
+  transaction.Commit();
+}
+
+void TMainSession::RunFixUpSteps() {
   // Every entry stands in a stage: those without one go to their event's main draw stage.
   std::vector<TEntry*> entries;
   for (TEntry* entry : FTournament.Entries())
