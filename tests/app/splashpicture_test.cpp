@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -14,6 +15,8 @@ TEST(SplashPicture, TheVersionIsDrawnInItsRectangle) {
   EXPECT_EQ(SplashVersionText(), QStringLiteral("Version 2025.3"));
   const QImage picture = SplashPicture();
   ASSERT_FALSE(picture.isNull());
+  QDir().mkpath(QStringLiteral(JX_ARTIFACTS_DIR));
+  picture.save(QStringLiteral(JX_ARTIFACTS_DIR "/splash.png"));
   ASSERT_GE(picture.width(), 242);
   ASSERT_GE(picture.height(), 280);
   // Black text lands inside (9, 260)-(242, 280) and nowhere else in the strip around it.
