@@ -1,7 +1,7 @@
-#include "reports/displayreplay.h"
+#include "foundation/gui/displayreplay.h"
 
-#include "reports/displaylist.h"
-#include "reports/reportfonts.h"
+#include "foundation/gui/displaylist.h"
+#include "foundation/gui/reportfonts.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

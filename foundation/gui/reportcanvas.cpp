@@ -1,6 +1,6 @@
-#include "reports/reportcanvas.h"
+#include "foundation/gui/reportcanvas.h"
 
-#include "reports/reportfonts.h"
+#include "foundation/gui/reportfonts.h"
 
 #include <QFontMetricsF>
 #include <QImage>
