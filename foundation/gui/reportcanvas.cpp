@@ -7,15 +7,26 @@
 #include <cmath>
 
 namespace {
-// A device of exactly 254 dpi: 10000 dots per metre.
-const QPaintDevice* MetricsDevice() {
-  static QImage device = [] {
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(10000);
-    image.setDotsPerMeterY(10000);
-    return image;
-  }();
-  return &device;
+QImage MakeMetricsDevice(int dpi) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  int dotsPerMeter = int(std::lround(dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  return image;
+}
+
+// A device of exactly the canvas's resolution; 254 dpi is 10000 dots per metre.
+const QPaintDevice* MetricsDevice(int dpi) {
+  static QImage printDevice = MakeMetricsDevice(254);
+  static QImage screenDevice = MakeMetricsDevice(96);
+  if (dpi == 254)
+    return &printDevice;
+  if (dpi == 96)
+    return &screenDevice;
+  thread_local QImage other;
+  if (other.isNull() || other.logicalDpiY() != dpi)
+    other = MakeMetricsDevice(dpi);
+  return &other;
 }
 
 int QtTextFlags(int flags) {
@@ -36,17 +47,17 @@ int QtTextFlags(int flags) {
 }  // namespace
 
 int TReportCanvas::TextWidth(const QString& text) const {
-  QFontMetricsF fm(MakeQFont(Font), MetricsDevice());
+  QFontMetricsF fm(MakeQFont(Font), MetricsDevice(Dpi));
   return int(std::ceil(fm.horizontalAdvance(text) - 0.01));
 }
 
 int TReportCanvas::TextHeight(const QString&) const {
-  QFontMetricsF fm(MakeQFont(Font), MetricsDevice());
+  QFontMetricsF fm(MakeQFont(Font), MetricsDevice(Dpi));
   return int(std::lround(fm.height()));
 }
 
 QRect TReportCanvas::MeasureText(const QRect& rect, const QString& text, int flags) const {
-  QFontMetricsF fm(MakeQFont(Font), MetricsDevice());
+  QFontMetricsF fm(MakeQFont(Font), MetricsDevice(Dpi));
   QRectF bounds = fm.boundingRect(QRectF(rect.left(), rect.top(), rect.width(), 1e6),
                                   QtTextFlags(flags & ~(dtVCenter | dtBottom | dtCenter | dtRight)),
                                   text.isEmpty() ? QStringLiteral(" ") : text);
@@ -72,6 +83,7 @@ void TReportCanvas::Line(int x1, int y1, int x2, int y2) {
   TDisplayItem& item = Add(TDisplayItem::Line);
   item.From = QPoint(x1, y1);
   item.To = QPoint(x2, y2);
+  item.OpenEnd = OpenLineEnds;
   item.PenWidth = PenWidth;
   item.PenStyle = PenStyle;
   item.Color = PenColor;
@@ -93,6 +105,22 @@ void TReportCanvas::FillRect(const QRect& r) {
   item.Color = BrushColor;
 }
 
+void TReportCanvas::Polygon(const QPolygon& points) {
+  TDisplayItem& item = Add(TDisplayItem::Polygon);
+  item.Points = points;
+  item.PenWidth = PenWidth;
+  item.PenStyle = PenStyle;
+  item.Color = PenColor;
+  item.Filled = !BrushClear;
+  item.FillColor = BrushColor;
+}
+
+void TReportCanvas::Checkerboard(const QRect& r) {
+  TDisplayItem& item = Add(TDisplayItem::Checkerboard);
+  item.Box = r;
+  item.Color = Qt::black;
+}
+
 void TReportCanvas::TextOut(int x, int y, const QString& text) {
   if (text.isEmpty())
     return;
@@ -100,6 +128,8 @@ void TReportCanvas::TextOut(int x, int y, const QString& text) {
   item.Box = QRect(x, y, TextWidth(text), TextHeight(text));
   item.Font = Font;
   item.Color = Font.Color;
+  if (!BrushClear)
+    item.BackColor = BrushColor;
   item.TextValue = text;
   item.Flags = dtSingleLine | dtNoClip | dtNoPrefix;
 }
@@ -113,6 +143,8 @@ QRect TReportCanvas::DrawText(const QRect& rect, const QString& text, int flags)
   item.Box = rect;
   item.Font = Font;
   item.Color = Font.Color;
+  if (!BrushClear)
+    item.BackColor = BrushColor;
   item.TextValue = text;
   item.Flags = flags;
   return rect;
