@@ -79,24 +79,26 @@ TDisplayItem& TReportCanvas::Add(TDisplayItem::TKind kind) {
   return item;
 }
 
-void TReportCanvas::Line(int x1, int y1, int x2, int y2) {
-  TDisplayItem& item = Add(TDisplayItem::Line);
-  item.From = QPoint(x1, y1);
-  item.To = QPoint(x2, y2);
-  item.OpenEnd = OpenLineEnds;
-  item.PenWidth = PenWidth;
-  item.PenStyle = PenStyle;
-  item.Color = PenColor;
-}
-
-void TReportCanvas::Rectangle(const QRect& r) {
-  TDisplayItem& item = Add(TDisplayItem::Rectangle);
-  item.Box = r;
+TDisplayItem& TReportCanvas::AddOutlined(TDisplayItem::TKind kind) {
+  TDisplayItem& item = Add(kind);
   item.PenWidth = PenWidth;
   item.PenStyle = PenStyle;
   item.Color = PenColor;
   item.Filled = !BrushClear;
   item.FillColor = BrushColor;
+  return item;
+}
+
+void TReportCanvas::Line(int x1, int y1, int x2, int y2) {
+  TDisplayItem& item = AddOutlined(TDisplayItem::Line);
+  item.From = QPoint(x1, y1);
+  item.To = QPoint(x2, y2);
+  item.OpenEnd = OpenLineEnds;
+  item.Filled = false;
+}
+
+void TReportCanvas::Rectangle(const QRect& r) {
+  AddOutlined(TDisplayItem::Rectangle).Box = r;
 }
 
 void TReportCanvas::FillRect(const QRect& r) {
@@ -106,13 +108,7 @@ void TReportCanvas::FillRect(const QRect& r) {
 }
 
 void TReportCanvas::Polygon(const QPolygon& points) {
-  TDisplayItem& item = Add(TDisplayItem::Polygon);
-  item.Points = points;
-  item.PenWidth = PenWidth;
-  item.PenStyle = PenStyle;
-  item.Color = PenColor;
-  item.Filled = !BrushClear;
-  item.FillColor = BrushColor;
+  AddOutlined(TDisplayItem::Polygon).Points = points;
 }
 
 void TReportCanvas::Checkerboard(const QRect& r) {

@@ -44,5 +44,6 @@ class TReportCanvas {
 
  private:
   TDisplayItem& Add(TDisplayItem::TKind kind);
+  TDisplayItem& AddOutlined(TDisplayItem::TKind kind);  // with the pen and the brush
   TDisplayPage* FPage = nullptr;
 };
