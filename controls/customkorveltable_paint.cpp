@@ -90,8 +90,10 @@ TDisplayPage TCustomKorvelTable::Paint(const QRect& exposed) {
     // Beyond the stretched body the client shows white; the page is in unzoomed pixels.
     canvas.BrushColor = clWhite;
     canvas.FillRect(QRect(0, 0, Unzoomed(FClientWidth) + 1, Unzoomed(FClientHeight) + 1));
+    const QRect body(0, 0, TotalColWidth(), TotalRowHeight());
     canvas.BrushColor = clWindow;
-    canvas.FillRect(QRect(0, 0, TotalColWidth(), TotalRowHeight()));
+    if (!body.isEmpty())
+      canvas.FillRect(body);
   }
   canvas.BrushClear = true;
   FPaintClip = exposed;
