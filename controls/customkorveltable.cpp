@@ -11,11 +11,13 @@ constexpr int32_t kBorder = 4;     // the sunken edge on both sides
 
 }  // namespace
 
-TCustomKorvelTable::TCustomKorvelTable() : FKorvelTableRows(this) {}
+TCustomKorvelTable::TCustomKorvelTable() : FKorvelTableRows(this) {
+  FSelectionColor = ColorFromBGR(0xEFD3B7);  // a light blue
+}
 
 TCustomKorvelTable::~TCustomKorvelTable() = default;
 
-// ---- rows and cells ----------------------------------------------------------------------------
+// ---- rows and cells -------------------------------------------------------------------------
 
 void TCustomKorvelTable::SetRows(int32_t value) {
   value = std::max(value, 0);
@@ -67,16 +69,16 @@ int32_t TCustomKorvelTable::CellCount(int32_t ARow) const {
   return ARow >= 0 && ARow < Rows() ? FKorvelTableRows.At(ARow)->Cols() : 0;
 }
 
-// ---- geometry ------------------------------------------------------------------------------------
+// ---- geometry -------------------------------------------------------------------------------
 
 int32_t TCustomKorvelTable::HOffset() const {
-  if (!FHasParent || IsPrinting)
+  if (!HasParent() || IsPrinting)
     return 0;
   return Unzoomed(FHorz.Position);
 }
 
 int32_t TCustomKorvelTable::VOffset() const {
-  if (!FHasParent || IsPrinting)
+  if (!HasParent() || IsPrinting)
     return 0;
   return Unzoomed(FVert.Position);
 }
@@ -133,7 +135,7 @@ bool TCustomKorvelTable::SelectCellAt(int32_t X, int32_t Y) {
   return true;
 }
 
-// ---- the current cell ----------------------------------------------------------------------------
+// ---- the current cell -----------------------------------------------------------------------
 
 int32_t TCustomKorvelTable::Zoomed(int32_t pixels) const {
   return RoundRange(double(CheckedMul(pixels, FZoom)) / 100);
@@ -162,7 +164,7 @@ int32_t TCustomKorvelTable::ZoomedRowHeights(int32_t from, int32_t to) const {
 
 void TCustomKorvelTable::SetCol(int32_t Value) {
   FCol = std::max(std::min(Value, CellCount(FRow) - 1), FFixedCols);
-  int32_t visible = CheckedSub(FWidth, kBorder);
+  int32_t visible = CheckedSub(Width(), kBorder);
   if (FVert.InUse())
     visible = CheckedSub(visible, ScrollBarSize);
   visible = CheckedSub(visible, ZoomedCellWidths(FRow, 0, FFixedCols));
@@ -180,7 +182,7 @@ void TCustomKorvelTable::SetCol(int32_t Value) {
 
 void TCustomKorvelTable::SetRow(int32_t Value) {
   FRow = std::max(std::min(Value, Rows() - 1), FFixedRows);
-  int32_t visible = CheckedSub(FHeight, kBorder);
+  int32_t visible = CheckedSub(Height(), kBorder);
   if (FHorz.InUse())
     visible = CheckedSub(visible, ScrollBarSize);
   visible = CheckedSub(visible, ZoomedRowHeights(0, FFixedRows));
@@ -299,7 +301,7 @@ void TCustomKorvelTable::ScrollCellBlockIntoView() {
     ++lastCol;
 
   const int32_t fixedWidth = ZoomedCellWidths(firstRow, 0, FFixedCols);
-  int32_t visible = CheckedSub(FWidth, kBorder);
+  int32_t visible = CheckedSub(Width(), kBorder);
   if (FVert.InUse())
     visible = CheckedSub(visible, ScrollBarSize);
   visible = CheckedSub(visible, fixedWidth);
@@ -313,7 +315,7 @@ void TCustomKorvelTable::ScrollCellBlockIntoView() {
   SetScrollPosition(FHorz, position);
 
   const int32_t fixedHeight = ZoomedRowHeights(0, FFixedRows);
-  visible = CheckedSub(FHeight, kBorder);
+  visible = CheckedSub(Height(), kBorder);
   if (FHorz.InUse())
     visible = CheckedSub(visible, ScrollBarSize);
   visible = CheckedSub(visible, fixedHeight);
@@ -328,25 +330,14 @@ void TCustomKorvelTable::ScrollCellBlockIntoView() {
   Invalidate();
 }
 
-// ---- updates ---------------------------------------------------------------------------------------
+// ---- updates --------------------------------------------------------------------------------
 
-void TCustomKorvelTable::BeginUpdate() {
-  ++FUpdateCount;
-}
-
-void TCustomKorvelTable::EndUpdate() {
-  const bool outermost = FUpdateCount == 1;
-  --FUpdateCount;
-  if (outermost)
-    Change();
-}
-
-void TCustomKorvelTable::Change() {
-  if (FUpdateCount <= 0 && OnChange)
+void TCustomKorvelTable::ChangeEvent() {
+  if (OnChange)
     OnChange(this);
 }
 
-// ---- settings ----------------------------------------------------------------------------------------
+// ---- settings -------------------------------------------------------------------------------
 
 void TCustomKorvelTable::SetZoom(int32_t value) {
   FZoom = std::clamp(value, 10, 100);
@@ -354,166 +345,54 @@ void TCustomKorvelTable::SetZoom(int32_t value) {
   Invalidate();
 }
 
-void TCustomKorvelTable::SetSelectionColor(const QColor& value) {
-  FSelectionColor = value;
-  Invalidate();
-}
-
-void TCustomKorvelTable::SetDrawSelection(bool value) {
-  FDrawSelection = value;
-  Invalidate();
-}
-
-void TCustomKorvelTable::SetImages(TImageList* value) {
-  FImageList = value;
-  Invalidate();
-}
-
-void TCustomKorvelTable::SetBorderWidth(int32_t value) {
-  FBorderWidth = value;
-  Invalidate();
-}
-
-// The view rebuilds its frame and bars from these, as a recreated window would.
-void TCustomKorvelTable::SetScrollBars(TScrollStyle value) {
-  if (value == FScrollBars)
-    return;
-  FScrollBars = value;
-  ScrollBarsChanged();
-}
-
-void TCustomKorvelTable::SetBorderStyle(TBorderStyle value) {
-  if (value == FBorderStyle)
-    return;
-  FBorderStyle = value;
-  ScrollBarsChanged();
-}
-
-// ---- the window ----------------------------------------------------------------------------------------
-
-void TCustomKorvelTable::SetBounds(int32_t width, int32_t height, int32_t clientWidth, int32_t clientHeight) {
-  if (width == FWidth && height == FHeight && clientWidth == FClientWidth && clientHeight == FClientHeight)
-    return;
-  FWidth = width;
-  FHeight = height;
-  FClientWidth = clientWidth;
-  FClientHeight = clientHeight;
-  UpdateScrollRange();
-  Invalidate();
-}
-
-void TCustomKorvelTable::SetShowing(bool value) {
-  const bool was = Showing();
-  FShowing = value;
-  if (!was && Showing())
-    UpdateScrollRange();
-}
-
-void TCustomKorvelTable::SetScrollInfo(TScrollBarState& bar, int32_t min, int32_t max, int32_t page) {
-  bar.Min = min;
-  bar.Max = std::max(max, min);
-  // The platform keeps the page within the range's length.
-  int64_t length = int64_t(bar.Max) - bar.Min + 1;
-  bar.Page = int32_t(std::clamp<int64_t>(page, 0, length));
-  SetScrollPosition(bar, bar.Position);
-}
-
-void TCustomKorvelTable::SetScrollPosition(TScrollBarState& bar, int32_t position) {
-  const int32_t highest = std::max(bar.Min, bar.Max - std::max(bar.Page - 1, 0));
-  const int32_t clamped = std::clamp(position, bar.Min, highest);
-  if (clamped == bar.Position)
-    return;
-  bar.Position = clamped;
-  ScrollBarsChanged();
-}
-
-void TCustomKorvelTable::ScrollBarsChanged() {
-  if (OnScrollBarsChanged)
-    OnScrollBarsChanged();
-}
+// ---- the window -----------------------------------------------------------------------------
 
 // Ranges in zoomed pixels of the scrolled area. The style is off meanwhile so that the resize
 // a bar's appearing causes does not come back here.
-void TCustomKorvelTable::UpdateScrollRange() {
-  if (FScrollBars == ssNone || !FHasParent || !Showing())
-    return;
-  const TScrollStyle saved = FScrollBars;
-  FScrollBars = ssNone;
-  try {
-    if (saved == ssHorizontal || saved == ssBoth) {
-      int32_t page = CheckedSub(FWidth, kBorder);
-      if (FVert.InUse())
-        page = CheckedSub(page, ScrollBarSize);
-      int32_t fixedWidth = 0;
-      for (int32_t c = 0; c < FFixedCols; ++c)
-        if (const TKorvelTableCell* cell = GetCell(c, 0))
-          fixedWidth = CheckedAdd(fixedWidth, cell->Width());
-      const int32_t fixed = RoundRange(double(CheckedMul(FZoom, fixedWidth)) / 100);
-      page = std::max(0, page - fixed);
-      SetScrollInfo(FHorz, 0, CheckedSub(Zoomed(TotalColWidth()), fixed), page);
-    }
-    if (saved == ssVertical || saved == ssBoth) {
-      int32_t page = CheckedSub(FHeight, kBorder);
-      if (FHorz.InUse())
-        page = CheckedSub(page, ScrollBarSize);
-      int32_t fixedHeight = 0;
-      for (int32_t r = 0; r < FFixedRows && r < Rows(); ++r)
-        fixedHeight = CheckedAdd(fixedHeight, FKorvelTableRows.At(r)->Height);
-      const int32_t fixed = RoundRange(double(CheckedMul(FZoom, fixedHeight)) / 100);
-      page = std::max(0, page - fixed);
-      SetScrollInfo(FVert, 0, CheckedSub(Zoomed(TotalRowHeight()), fixed), page);
-    }
-  } catch (...) {
-    FScrollBars = saved;
-    throw;
+void TCustomKorvelTable::ComputeScrollRanges(bool horizontal, bool vertical) {
+  if (horizontal) {
+    int32_t page = CheckedSub(Width(), kBorder);
+    if (FVert.InUse())
+      page = CheckedSub(page, ScrollBarSize);
+    int32_t fixedWidth = 0;
+    for (int32_t c = 0; c < FFixedCols; ++c)
+      if (const TKorvelTableCell* cell = GetCell(c, 0))
+        fixedWidth = CheckedAdd(fixedWidth, cell->Width());
+    const int32_t fixed = RoundRange(double(CheckedMul(FZoom, fixedWidth)) / 100);
+    page = std::max(0, page - fixed);
+    FHorz.SetInfo(0, CheckedSub(Zoomed(TotalColWidth()), fixed), page);
   }
-  FScrollBars = saved;
-  ScrollBarsChanged();
+  if (vertical) {
+    int32_t page = CheckedSub(Height(), kBorder);
+    if (FHorz.InUse())
+      page = CheckedSub(page, ScrollBarSize);
+    int32_t fixedHeight = 0;
+    for (int32_t r = 0; r < FFixedRows && r < Rows(); ++r)
+      fixedHeight = CheckedAdd(fixedHeight, FKorvelTableRows.At(r)->Height);
+    const int32_t fixed = RoundRange(double(CheckedMul(FZoom, fixedHeight)) / 100);
+    page = std::max(0, page - fixed);
+    FVert.SetInfo(0, CheckedSub(Zoomed(TotalRowHeight()), fixed), page);
+  }
 }
 
 void TCustomKorvelTable::ScrollMessage(TScrollBarKind kind, TScrollCode code, int32_t trackPosition) {
   TScrollBarState& bar = kind == sbHorizontal ? FHorz : FVert;
-  int32_t position = bar.Position;
-  switch (code) {
-    case scLineUp:
-      position = CheckedSub(position, kLineStep);
-      break;
-    case scLineDown:
-      position = CheckedAdd(position, kLineStep);
-      break;
-    case scPageUp:
-      position = CheckedSub(position, bar.Page);
-      break;
-    case scPageDown:
-      position = CheckedAdd(position, bar.Page);
-      break;
-    case scPosition:
-    case scTrack:
-      position = trackPosition;
-      break;
-    default:
-      break;
-  }
+  const int32_t position = bar.Target(code, trackPosition, kLineStep);
   SetScrollPosition(bar, position);
   Invalidate();
 }
 
-void TCustomKorvelTable::Invalidate() {
-  if (OnInvalidate)
-    OnInvalidate();
-}
-
-// ---- input ----------------------------------------------------------------------------------------------
+// ---- input ----------------------------------------------------------------------------------
 
 void TCustomKorvelTable::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
   const bool keypad = Shift.testFlag(Qt::KeypadModifier);
   switch (Key) {
     case Qt::Key_PageUp:
-      if (FHasParent)
+      if (HasParent())
         SetScrollPosition(FVert, std::max(FVert.Min, CheckedSub(FVert.Position, FVert.Page)));
       break;
     case Qt::Key_PageDown:
-      if (FHasParent)
+      if (HasParent())
         SetScrollPosition(FVert, std::min(FVert.Max, CheckedAdd(FVert.Position, FVert.Page)));
       break;
     case Qt::Key_End:
@@ -521,18 +400,6 @@ void TCustomKorvelTable::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
       break;
     case Qt::Key_Home:
       DoHome();
-      break;
-    case Qt::Key_Left:
-      MoveLeft();
-      break;
-    case Qt::Key_Up:
-      MoveUp();
-      break;
-    case Qt::Key_Right:
-      MoveRight();
-      break;
-    case Qt::Key_Down:
-      MoveDown();
       break;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -545,6 +412,8 @@ void TCustomKorvelTable::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
     default:
       if (!keypad && Key >= Qt::Key_0 && Key <= Qt::Key_9)
         SetZoom(Key == Qt::Key_0 ? 100 : (Key - Qt::Key_0) * 10);
+      else
+        ArrowKey(Key);
       break;
   }
   if (OnKeyDown)
@@ -576,17 +445,12 @@ bool TCustomKorvelTable::MouseWheel(int32_t WheelDelta) {
   return true;
 }
 
-void TCustomKorvelTable::MouseLeave() {
-  HintVisible = false;
+void TCustomKorvelTable::DragOver(QObject* Source, int32_t X, int32_t Y, bool& Accept) {
+  if (OnDragOver)
+    OnDragOver(this, Source, X, Y, Accept);
 }
 
-void TCustomKorvelTable::DoEnter() {
-  FFocused = true;
-  Invalidate();
-}
-
-void TCustomKorvelTable::DoExit() {
-  FFocused = false;
-  HintVisible = false;
-  Invalidate();
+void TCustomKorvelTable::DragDrop(QObject* Source, int32_t X, int32_t Y) {
+  if (OnDragDrop)
+    OnDragDrop(this, Source, X, Y);
 }

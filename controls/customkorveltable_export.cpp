@@ -139,14 +139,14 @@ QString XSLCellLine(const TXSLCell& cell, size_t index) {
 }
 }  // namespace
 
-// ---- printing ---------------------------------------------------------------------------------------
+// ---- printing -------------------------------------------------------------------------------
 
 // A printed page of the table's pixels: empty and of no size while the control is hidden or
 // has no size, else of the given size.
 std::shared_ptr<TDisplayPage> TCustomKorvelTable::NewPrintPage(int32_t width, int32_t height) const {
   auto page = std::make_shared<TDisplayPage>();
   page->Dpi = ScreenDpi;
-  const bool shown = FWidth > 0 && FHeight > 0 && Visible;
+  const bool shown = Width() > 0 && Height() > 0 && Visible;
   page->Width = shown ? width : 0;
   page->Height = shown ? height : 0;
   return page;
@@ -157,14 +157,13 @@ std::shared_ptr<const TDisplayPage> TCustomKorvelTable::PaintToMetaFile() {
   std::shared_ptr<TDisplayPage> page = NewPrintPage(TotalColWidth(), TotalRowHeight());
   if (page->Width == 0 && page->Height == 0)
     return page;
-  TReportCanvas canvas(page.get(), ScreenDpi);
-  canvas.OpenLineEnds = true;
+  TReportCanvas canvas(page.get());
+  PrepareCanvas(canvas);
   canvas.BrushClear = false;  // a fresh device canvas has a white brush
-  canvas.Font = Font;
   IsPrinting = true;
   try {
-    PaintToCanvas(canvas, FBorderWidth, FBorderWidth, page->Width - 2 * FBorderWidth,
-                  page->Height - 2 * FBorderWidth);
+    PaintToCanvas(canvas, BorderWidth(), BorderWidth(), page->Width - 2 * BorderWidth(),
+                  page->Height - 2 * BorderWidth());
   } catch (...) {
     IsPrinting = false;
     throw;
@@ -177,10 +176,9 @@ std::shared_ptr<const TDisplayPage> TCustomKorvelTable::PaintHeaderToMetaFile() 
   std::shared_ptr<TDisplayPage> page = NewPrintPage(kHeaderWidth, kHeaderHeight);
   if (page->Width == 0)
     return page;
-  TReportCanvas canvas(page.get(), ScreenDpi);
-  canvas.OpenLineEnds = true;
+  TReportCanvas canvas(page.get());
+  PrepareCanvas(canvas);
   canvas.BrushClear = false;
-  canvas.Font = Font;
   canvas.Font.Family = QStringLiteral("tahoma");
   PaintHeaderToCanvas(canvas, 0, 0, kHeaderWidth, kHeaderHeight);
   return page;
@@ -201,7 +199,7 @@ void TCustomKorvelTable::PaintFooterToCanvas(TReportCanvas& ACanvas, int32_t Xof
   ACanvas.Rectangle(QRect(0, 0, AWidth, AHeight));
 }
 
-// ---- export -------------------------------------------------------------------------------------------
+// ---- export ---------------------------------------------------------------------------------
 
 void TCustomKorvelTable::AsHTML(QStringList* HTML) {
   if (!HTML)

@@ -28,28 +28,6 @@ QRect ToQRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
 }
 }  // namespace
 
-QColor BlendColorToWhite(const QColor& Color, int32_t Percent) {
-  Percent = std::min(Percent, 100);
-  auto blend = [Percent](int c) { return int(c + Round((255 - c) * double(Percent) / 100)) & 0xFF; };
-  return QColor(blend(Color.red()), blend(Color.green()), blend(Color.blue()));
-}
-
-TReportFont CreateRotatedFont(const TReportFont& Font, int32_t Angle) {
-  TReportFont rotated;
-  rotated.Family = Font.Family;
-  rotated.Size = Font.Size;
-  rotated.Color = Font.Color;
-  rotated.Rotation = Angle / 10;
-  return rotated;
-}
-
-void StretchDrawDIB(TReportCanvas& Canvas, const TRect& DestRect, const QImage& Bitmap,
-                    const QRect& SourceRect) {
-  if (Bitmap.isNull() || SourceRect.isEmpty())
-    return;
-  Canvas.DrawImage(DestRect.Q(), SourceRect == Bitmap.rect() ? Bitmap : Bitmap.copy(SourceRect));
-}
-
 // Largest size with the picture's proportions that fits the box (the computed side cut to
 // whole pixels), centred with half the spare room on each side.
 void TCustomKorvelTable::DrawPictureScaled(TReportCanvas& Canvas, const QImage* Picture, const TRect& box) {
@@ -70,26 +48,22 @@ void TCustomKorvelTable::DrawPictureScaled(TReportCanvas& Canvas, const QImage* 
   StretchDrawDIB(Canvas, TRect{left, top, left + width, top + height}, *Picture, Picture->rect());
 }
 
-// ---- the client area ----------------------------------------------------------------------------
+// ---- the client area ------------------------------------------------------------------------
 
-TDisplayPage TCustomKorvelTable::Paint(const QRect& exposed) {
+TDisplayPage TCustomKorvelTable::PaintClient(const QRect& exposed) {
   TDisplayPage page;
-  page.Dpi = ScreenDpi;
-  page.Width = FClientWidth;
-  page.Height = FClientHeight;
-  if (FWidth < 1 || FHeight <= 0 || !Visible)
+  if (!StartClientPage(page))
     return page;
-  TReportCanvas canvas(&page, ScreenDpi);
-  canvas.OpenLineEnds = true;
-  canvas.Font = Font;
+  TReportCanvas canvas(&page);
+  PrepareCanvas(canvas);
   canvas.BrushClear = false;
   if (FZoom == 100) {
     canvas.BrushColor = clWindow;
-    canvas.FillRect(QRect(0, 0, FClientWidth, FClientHeight));
+    canvas.FillRect(QRect(0, 0, ClientWidth(), ClientHeight()));
   } else {
     // Beyond the stretched body the client shows white; the page is in unzoomed pixels.
     canvas.BrushColor = clWhite;
-    canvas.FillRect(QRect(0, 0, Unzoomed(FClientWidth) + 1, Unzoomed(FClientHeight) + 1));
+    canvas.FillRect(QRect(0, 0, Unzoomed(ClientWidth()) + 1, Unzoomed(ClientHeight()) + 1));
     const QRect body(0, 0, TotalColWidth(), TotalRowHeight());
     canvas.BrushColor = clWindow;
     if (!body.isEmpty())
@@ -99,7 +73,8 @@ TDisplayPage TCustomKorvelTable::Paint(const QRect& exposed) {
   FPaintClip = exposed;
   BmpOffScreen = &canvas;
   try {
-    PaintToCanvas(canvas, FBorderWidth, FBorderWidth, FWidth - 2 * FBorderWidth, FHeight - 2 * FBorderWidth);
+    PaintToCanvas(canvas, BorderWidth(), BorderWidth(), Width() - 2 * BorderWidth(),
+                  Height() - 2 * BorderWidth());
   } catch (...) {
     BmpOffScreen = nullptr;
     FPaintClip = QRect();
@@ -160,7 +135,7 @@ void TCustomKorvelTable::PaintToCanvas(TReportCanvas& ACanvas, int32_t X, int32_
   }
 }
 
-// ---- one cell --------------------------------------------------------------------------------------
+// ---- one cell -------------------------------------------------------------------------------
 
 void TCustomKorvelTable::DrawCell(TReportCanvas& ACanvas, const TRect& ARect, int32_t ACol, int32_t ARow) {
   TKorvelTableCell* cell = GetCell(ACol, ARow);
@@ -350,28 +325,7 @@ void TCustomKorvelTable::DrawItemText(TReportCanvas& Canvas, const TKorvelTableC
       h = measure();
     }
   }
-  if (item.VerticalAlignment == vaBottom)
-    text.Top = text.Bottom - h;
-  else if (item.VerticalAlignment == vaCenter)
-    text.Top = text.Top + (text.Height() - h) / 2;
-  switch (item.HorizontalAlignment) {
-    case haRight:
-      flags |= dtRight;
-      break;
-    case haCenter:
-      flags |= dtCenter;
-      break;
-    case haLeftHalf:
-      text.Right = text.Left + text.Width() / 2;
-      flags |= dtCenter;
-      break;
-    case haRightHalf:
-      text.Left = text.Right - text.Width() / 2;
-      flags |= dtCenter;
-      break;
-    default:
-      break;
-  }
+  PlaceTextBox(text, flags, h, item.HorizontalAlignment, item.VerticalAlignment);
   if (item.ShrinkToFit && !item.MultiLine) {
     while (Canvas.TextWidth(item.Text) > text.Width() && Canvas.Font.Size > kMinShrinkFontSize)
       --Canvas.Font.Size;

@@ -496,7 +496,7 @@ TEST(TableClientPaint, BackgroundAtEachZoom) {
 TEST(TableClientPaint, OnlyCellsOfTheExposedRectangleArePainted) {
   TTestTable table;
   LayOutGrid(table, 10, 10);
-  table.Paint(QRect(100, 100, 20, 20));
+  table.PaintClient(QRect(100, 100, 20, 20));
   // Column 3 (90..120) in rows 4 and 5: row 4's bottom edge lies on y = 100.
   EXPECT_EQ(table.Filled, 2);
 }

@@ -2,19 +2,20 @@
 
 #include <QAbstractScrollArea>
 
-class TCustomKorvelTable;
+class QScrollBar;
+class TCellControl;
 
-// Shows a cell table: hands it the widget's size, scroll bars, keys, clicks, the wheel, drags
-// and the focus, and replays what the table paints, scaled for its zoom. The table is not
-// owned; it must outlive the view or be taken away with SetTable(nullptr).
-class TKorvelTableView : public QAbstractScrollArea {
+// Shows a cell table or cell grid: hands it the widget's size, scroll bars, keys, clicks, the
+// wheel, drags and the focus, and replays what it paints, scaled for its zoom. The control is
+// not owned; it must outlive the view or be taken away with SetControl(nullptr).
+class TCellControlView : public QAbstractScrollArea {
   Q_OBJECT
  public:
-  explicit TKorvelTableView(QWidget* parent = nullptr);
-  ~TKorvelTableView() override;
+  explicit TCellControlView(QWidget* parent = nullptr);
+  ~TCellControlView() override;
 
-  TCustomKorvelTable* Table() const { return FTable; }
-  void SetTable(TCustomKorvelTable* table);
+  TCellControl* Control() const { return FControl; }
+  void SetControl(TCellControl* control);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,7 +24,9 @@ class TKorvelTableView : public QAbstractScrollArea {
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -37,10 +40,11 @@ class TKorvelTableView : public QAbstractScrollArea {
   void ApplyStyle();
   void ApplyScrollBars();
   void PassBounds();
-  // Runs a table call from an event handler: a fault becomes a message, never escapes.
+  void BarAction(QScrollBar* bar, int action);
+  // Runs a control call from an event handler: a fault is reported, never escapes the slot.
   template <class F>
   void Guarded(F&& call);
 
-  TCustomKorvelTable* FTable = nullptr;
-  bool FSyncing = false;  // scroll bars being set from the table
+  TCellControl* FControl = nullptr;
+  bool FSyncing = false;  // scroll bars being set from the control
 };

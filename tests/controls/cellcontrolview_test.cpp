@@ -1,4 +1,5 @@
-#include "controls/korveltableview.h"
+#include "controls/cellcontrolview.h"
+#include "controls/customkorvelgrid.h"
 #include "tablefixture.h"
 #include "widgetartifacts.h"
 
@@ -28,15 +29,15 @@ class KorvelTableView : public ::testing::Test {
     Table.GetCell(3, 3)->Color = Qt::yellow;
     Table.GetCell(4, 3)->Progress = 50;
     Table.GetCell(5, 3)->Indicator = true;
-    View.SetTable(&Table);
+    View.SetControl(&Table);
     View.resize(320, 220);
     View.show();
     QApplication::processEvents();
   }
-  ~KorvelTableView() override { View.SetTable(nullptr); }
+  ~KorvelTableView() override { View.SetControl(nullptr); }
 
   TTestTable Table;
-  TKorvelTableView View;
+  TCellControlView View;
 };
 
 TEST_F(KorvelTableView, PassesSizeAndScrollBars) {
@@ -120,6 +121,86 @@ TEST_F(KorvelTableView, PaintsTheCells) {
   Table.SetZoom(50);
   shot = KeepGrab(View, QStringLiteral("korveltableview_zoom50"));
   EXPECT_EQ(shot.pixelColor(origin + QPoint(75, 37)), QColor(Qt::yellow));
+}
+
+}  // namespace
+
+namespace {
+
+class TViewGrid : public TCustomKorvelGrid {
+ protected:
+  void UpdateCellInformation(TKorvelGridCell* cell) override {
+    if (cell->Items().Count() == 0)
+      cell->Items().Add();
+    cell->Items()[0]->Text = QStringLiteral("%1").arg(cell->Col() * 100 + cell->Row());
+    cell->Color = cell->Col() == 0 || cell->Row() == 0 ? QColor(0xDD, 0xDD, 0xDD) : clWindow;
+    cell->FrameRight = cell->FrameBottom = true;
+    cell->Indicator2 = cell->Col() == 4 && cell->Row() == 4;
+  }
+};
+
+// A 20 x 20 grid in a 320 x 220 view.
+class KorvelGridView : public ::testing::Test {
+ protected:
+  KorvelGridView() {
+    Grid.SetColumns(20);
+    Grid.SetRows(20);
+    Grid.MultiSelect = true;
+    Grid.SetDrawSelection(true);
+    View.SetControl(&Grid);
+    View.resize(320, 220);
+    View.show();
+    QApplication::processEvents();
+  }
+  ~KorvelGridView() override { View.SetControl(nullptr); }
+
+  TViewGrid Grid;
+  TCellControlView View;
+};
+
+TEST_F(KorvelGridView, KeysClicksWheelAndDrag) {
+  QTest::keyClick(&View, Qt::Key_Down);
+  EXPECT_EQ(Grid.Row(), 2);
+  QTest::keyClick(&View, Qt::Key_Home);
+  EXPECT_EQ(Grid.Col(), 1);
+  // Columns are 30 wide and rows 20 high: (75, 45) is cell (2, 2).
+  QTest::mouseClick(View.viewport(), Qt::LeftButton, {}, QPoint(75, 45));
+  EXPECT_EQ(Grid.Col(), 2);
+  EXPECT_EQ(Grid.Row(), 2);
+  QWheelEvent down(QPointF(50, 50), View.viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(View.viewport(), &down);
+  EXPECT_EQ(Grid.Row(), 3);
+
+  QTest::mousePress(View.viewport(), Qt::LeftButton, {}, QPoint(70, 70));
+  QMouseEvent move(QEvent::MouseMove, QPointF(160, 130), View.viewport()->mapToGlobal(QPointF(160, 130)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(View.viewport(), &move);
+  QTest::mouseRelease(View.viewport(), Qt::LeftButton, {}, QPoint(160, 130));
+  EXPECT_EQ(Grid.Selection, (TRect{2, 3, 5, 6}));
+  EXPECT_FALSE(Grid.MouseIsDown());
+
+  int doubles = 0;
+  Grid.OnDblClick = [&](TCustomKorvelGrid*) { ++doubles; };
+  QTest::mouseDClick(View.viewport(), Qt::LeftButton, {}, QPoint(75, 45));
+  EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(KorvelGridView, ScrollBarMovesWholeColumns) {
+  ASSERT_TRUE(View.horizontalScrollBar()->maximum() > View.horizontalScrollBar()->minimum());
+  View.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(Grid.LeftCol(), 2);
+  EXPECT_EQ(View.horizontalScrollBar()->value(), 2);
+}
+
+TEST_F(KorvelGridView, PaintsTheSelectionShade) {
+  Grid.Selection = TRect{2, 3, 5, 6};
+  QImage shot = KeepGrab(View, QStringLiteral("korvelgridview"));
+  const QPoint origin = View.viewport()->mapTo(&View, QPoint(0, 0));
+  // Inside the shade every other point is black.
+  const QColor a = shot.pixelColor(origin + QPoint(101, 101));
+  const QColor b = shot.pixelColor(origin + QPoint(102, 101));
+  EXPECT_TRUE((a == QColor(Qt::black)) != (b == QColor(Qt::black)));
 }
 
 }  // namespace
