@@ -68,7 +68,27 @@ const QBrush& CheckerBrush() {
   return brush;
 }
 
-void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi) {
+// Pages repeat one font for many texts; the last one made is kept.
+class TFontCache {
+ public:
+  const QFont& Get(const TReportFont& font, double pointSize) {
+    if (!FValid || !(FFont == font) || FPointSize != pointSize) {
+      FQFont = MakeQFont(font, pointSize);
+      FFont = font;
+      FPointSize = pointSize;
+      FValid = true;
+    }
+    return FQFont;
+  }
+
+ private:
+  bool FValid = false;
+  TReportFont FFont;
+  double FPointSize = 0;
+  QFont FQFont;
+};
+
+void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi, TFontCache& fonts) {
   for (const TDisplayItem& item : page.Items) {
     switch (item.Kind) {
       case TDisplayItem::Line:
@@ -99,7 +119,7 @@ void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi) 
         break;
       case TDisplayItem::Text: {
         // Point sizes are meant for the page's resolution; the painter's scale does the rest.
-        QFont font = MakeQFont(item.Font, item.Font.Size * page.Dpi / deviceDpi);
+        const QFont& font = fonts.Get(item.Font, item.Font.Size * page.Dpi / deviceDpi);
         painter.setFont(font);
         painter.setPen(item.Color);
         if (item.BackColor.isValid()) {
@@ -131,7 +151,7 @@ void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi) 
         painter.translate(item.Box.topLeft());
         painter.scale(double(item.Box.width()) / item.Page->Width,
                       double(item.Box.height()) / item.Page->Height);
-        ReplayItems(painter, *item.Page, deviceDpi);
+        ReplayItems(painter, *item.Page, deviceDpi, fonts);
         painter.restore();
         break;
       }
@@ -146,6 +166,7 @@ void ReplayPage(QPainter& painter, const TDisplayPage& page) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   if (dpi != page.Dpi)
     painter.scale(dpi / page.Dpi, dpi / page.Dpi);
-  ReplayItems(painter, page, dpi);
+  TFontCache fonts;
+  ReplayItems(painter, page, dpi, fonts);
   painter.restore();
 }

@@ -47,17 +47,17 @@ int QtTextFlags(int flags) {
 }  // namespace
 
 int TReportCanvas::TextWidth(const QString& text) const {
-  QFontMetricsF fm(MakeQFont(Font), MetricsDevice(Dpi));
+  const QFontMetricsF& fm = Metrics();
   return int(std::ceil(fm.horizontalAdvance(text) - 0.01));
 }
 
 int TReportCanvas::TextHeight(const QString&) const {
-  QFontMetricsF fm(MakeQFont(Font), MetricsDevice(Dpi));
+  const QFontMetricsF& fm = Metrics();
   return int(std::lround(fm.height()));
 }
 
 QRect TReportCanvas::MeasureText(const QRect& rect, const QString& text, int flags) const {
-  QFontMetricsF fm(MakeQFont(Font), MetricsDevice(Dpi));
+  const QFontMetricsF& fm = Metrics();
   QRectF bounds = fm.boundingRect(QRectF(rect.left(), rect.top(), rect.width(), 1e6),
                                   QtTextFlags(flags & ~(dtVCenter | dtBottom | dtCenter | dtRight)),
                                   text.isEmpty() ? QStringLiteral(" ") : text);
@@ -66,6 +66,16 @@ QRect TReportCanvas::MeasureText(const QRect& rect, const QString& text, int fla
   if (!(flags & dtWordBreak) || width < rect.width())
     return QRect(rect.left(), rect.top(), width, height);
   return QRect(rect.left(), rect.top(), rect.width(), height);
+}
+
+// Measuring runs for every text drawn; the metrics of the last font and resolution are kept.
+const QFontMetricsF& TReportCanvas::Metrics() const {
+  if (!FMetrics || FMetricsFont != Font || FMetricsDpi != Dpi) {
+    FMetrics = std::make_shared<QFontMetricsF>(MakeQFont(Font), MetricsDevice(Dpi));
+    FMetricsFont = Font;
+    FMetricsDpi = Dpi;
+  }
+  return *FMetrics;
 }
 
 TDisplayItem& TReportCanvas::Add(TDisplayItem::TKind kind) {

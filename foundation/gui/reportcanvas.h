@@ -3,6 +3,9 @@
 #include "foundation/gui/displaylist.h"
 
 #include <QRect>
+#include <memory>
+
+class QFontMetricsF;
 
 // The canvas that report controls, printed forms and the screen's cell controls draw on: it
 // keeps a current font, pen and brush like a device canvas, measures text at its resolution
@@ -45,5 +48,10 @@ class TReportCanvas {
  private:
   TDisplayItem& Add(TDisplayItem::TKind kind);
   TDisplayItem& AddOutlined(TDisplayItem::TKind kind);  // with the pen and the brush
+  const QFontMetricsF& Metrics() const;
+
   TDisplayPage* FPage = nullptr;
+  mutable std::shared_ptr<QFontMetricsF> FMetrics;
+  mutable TReportFont FMetricsFont;
+  mutable int FMetricsDpi = 0;
 };
