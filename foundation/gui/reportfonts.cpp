@@ -1,6 +1,6 @@
-#include "reports/reportfonts.h"
+#include "foundation/gui/reportfonts.h"
 
-#include "reports/displaylist.h"
+#include "foundation/gui/displaylist.h"
 
 #include <QFontDatabase>
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPolygon>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -22,7 +23,21 @@ enum : int {
   dtNoPrefix = 2048,
 };
 
-enum class TPenStyle { Solid, Dash };
+// Pen styles in the order the layouts and cell frames store them. Dash is 0.2 mm on and off
+// (the printed forms' geometric pen); UserStyle carries no pattern of its own and draws
+// solid; Dotted is a pen of zero-length dashes three pen widths apart.
+enum class TPenStyle {
+  Solid,
+  Dash,
+  Dot,
+  DashDot,
+  DashDotDot,
+  Clear,
+  InsideFrame,
+  UserStyle,
+  Alternate,
+  Dotted
+};
 
 // A font as the layouts name it; the face is mapped to an installed one when measured or drawn.
 struct TReportFont {
@@ -38,18 +53,22 @@ struct TReportFont {
 
 struct TDisplayPage;
 
-// One drawing operation of a page. Lengths are in tenths of a millimetre, which is one
-// device pixel at 254 dpi.
+// One drawing operation of a page. Lengths are in the page's units: tenths of a millimetre
+// (one device pixel at 254 dpi) unless the page says otherwise.
 struct TDisplayItem {
-  enum TKind { Line, Rectangle, Fill, Text, Picture, SubPage };
+  // Checkerboard: every point of Box whose x + y is even turns black, the others stay.
+  enum TKind { Line, Rectangle, Fill, Text, Picture, SubPage, Polygon, Checkerboard };
   TKind Kind = Line;
-  QRect Box;        // Rectangle, Fill, Text, Picture, SubPage: the box
-  QPoint From, To;  // Line
+  QRect Box;             // Rectangle, Fill, Text, Picture, SubPage: the box
+  QPoint From, To;       // Line
+  bool OpenEnd = false;  // Line: the end point itself is left out, as device line drawing does
+  QPolygon Points;       // Polygon
   int PenWidth = 1;
   TPenStyle PenStyle = TPenStyle::Solid;
-  QColor Color = Qt::black;  // pen colour, fill colour, text colour
-  bool Filled = false;       // Rectangle: interior filled with FillColor
+  QColor Color = Qt::black;  // pen colour, fill colour (its alpha blends), text colour
+  bool Filled = false;       // Rectangle, Polygon: interior filled with FillColor
   QColor FillColor = Qt::white;
+  QColor BackColor;  // Text: the text's cells filled with it first; invalid for none
   TReportFont Font;
   QString TextValue;
   int Flags = 0;  // dt… flags of Text
@@ -59,7 +78,8 @@ struct TDisplayItem {
 
 // One printed page: its size and what is drawn on it, in drawing order.
 struct TDisplayPage {
-  int Width = 2100;  // tenths of a millimetre
+  int Dpi = 254;     // units per inch: 254 for tenths of a millimetre, 96 for screen pixels
+  int Width = 2100;  // in units
   int Height = 2970;
   bool Landscape = false;
   std::vector<TDisplayItem> Items;

@@ -1,4 +1,4 @@
-#include "reports/displaylist.h"
+#include "foundation/gui/displaylist.h"
 
 #include <QStringList>
 
