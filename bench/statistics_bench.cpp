@@ -36,7 +36,7 @@ TTournament& Generated() {
       if (match->Winner() == 0 || !match->IsMatch() || courts.empty())
         continue;
       const TDateTime planned = firstDay + n % 4 + (9.0 + (n / 4 % 20) * 0.5) / 24.0;
-      match->SetCourt(courts[n % courts.size()]);
+      match->SetCourt(courts[(n / 4) % courts.size()]);
       match->SetPlayTime(planned);
       match->StartTime = planned + (n % 7) / 1440.0;
       match->EndTime = match->StartTime + (40 + n % 50) / 1440.0;
