@@ -19,10 +19,9 @@
 #include "model/money/eventprizemoney.h"
 #include "model/money/withdrawal.h"
 #include "storage/leveltables.h"
-#include "storage/settings.h"
 #include "storage/sqlvalues.h"
-#include "storage/tournamentdaytables.h"
 #include "tests/support/everykind.h"
+#include "tests/support/files/tournamentfile.h"
 #include "tests/support/largetournament.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -220,22 +219,10 @@ class RoundTripTest : public DrawStorageTest {
   }
 
   // Every kind besides the draws, made by the shared generator and stored as the program
-  // stores each: para classes by the new-tournament command, official functions by another
-  // program (this one never writes them), the time slots by rewriting their table.
+  // stores each.
   void AddEveryOtherKind() {
     AddEveryKind(FTournament, 5);
-    for (TOfficialfunction* function : FTournament.OfficialFunctions()) {
-      SQLite::Statement insert(FDM->Connection(), "INSERT INTO OfficialFunction (name) VALUES (@name)");
-      insert.bind("@name", function->Name.toStdString());
-      insert.exec();
-      function->SetID(int32_t(FDM->Connection().getLastInsertRowid()));
-    }
-    for (TParaClass* para : FTournament.ParaClasses())
-      SaveParaClass(*FDM, para);
-    SaveEveryKind(FTournament);
-    FDM->Settings().SetSettingInteger(QStringLiteral("NrTimes"),
-                                      FTournament.TournamentDays().NrOfTimesPerDay());
-    RebuildTournamentTimes(*FDM, FTournament);
+    StoreEveryKind(*FDM, FTournament);
   }
 
   TPlayer* NewPlayer() {
