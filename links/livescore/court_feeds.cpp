@@ -44,7 +44,7 @@ void AddStatisticLines(QStringList& lines, int32_t sportID, const TStatistic& te
   for (int32_t code : StatisticCodes(sportID)) {
     const TStatisticReading r = (code >= 300 ? team2 : team1).ReadStatistic(code);
     lines << S("<RS") + Attribute(S("ID"), code) + Attribute(S("N"), r.Number) + Attribute(S("T"), r.Total) +
-                 Attribute(S("P"), int32_t(Round(r.Percentage))) + S("/>");
+                 S(" P=\"") + QString::number(Round(r.Percentage)) + u'"' + S("/>");
   }
 }
 }  // namespace

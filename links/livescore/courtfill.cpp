@@ -8,6 +8,7 @@
 #include "model/events/stageentrylist.h"
 #include "model/formats/scoringformat.h"
 #include "model/matches/match.h"
+#include "model/matches/official.h"
 #include "model/people/club.h"
 #include "model/people/country.h"
 #include "model/people/entry.h"
@@ -63,23 +64,20 @@ void FillSide(const TEntry* entry, const TDraw* draw, TCourt& court, int team) {
     FillPlayer(*entry->Player2(), court, team, 2);
 }
 
-void FillOfficial(const TOfficial* official, const TLivescoreOfficialDetails& details, TCourt& court,
-                  int nr) {
-  if (!official || !details)
+void FillOfficial(const TOfficial* official, TCourt& court, int nr) {
+  if (!official)
     return;
-  const TLivescoreOfficialFill fill = details(*official);
   TCourtOfficial& o = court.Official(nr);
-  o.MemberID = fill.MemberID;
-  o.Name = fill.Name;
-  o.FirstName = fill.FirstName;
-  court.SetOfficialAsianName(nr, fill.AsianName);
-  if (!fill.CountryCode.isEmpty())
-    o.Country = fill.CountryCode;
+  o.MemberID = official->OfficialID;
+  o.Name = official->Name;
+  o.FirstName = official->FirstName;
+  court.SetOfficialAsianName(nr, official->HasAsianName);
+  if (official->Country)
+    o.Country = official->Country->Code;
 }
 }  // namespace
 
-void FillLivescoreCourt(const TMatch& match, TCourt& court,
-                        const TLivescoreOfficialDetails& officialDetails) {
+void FillLivescoreCourt(const TMatch& match, TCourt& court) {
   TScopedLock<TThreadSafeCollectionItem> lock(court);
   court.Clear();
   const TDraw* draw = match.Draw();
@@ -94,8 +92,8 @@ void FillLivescoreCourt(const TMatch& match, TCourt& court,
   }
   if (draw)
     court.Draw = draw->DrawName();
-  FillOfficial(match.Official1(), officialDetails, court, 1);
-  FillOfficial(match.Official2(), officialDetails, court, 2);
+  FillOfficial(match.Official1(), court, 1);
+  FillOfficial(match.Official2(), court, 2);
   court.Round = match.RoundName;
   court.PlannedTime = match.PlayTime();
   if (const TScoringFormat* format = match.GetMatchScoringFormat()) {
