@@ -467,3 +467,13 @@ QString Golden(const char* name) {
 }
 
 }  // namespace lsfixture
+
+void livescore::PrintTo(const TStatistic& statistic, std::ostream* os) {
+  std::vector<std::pair<QString, QString>> counters;
+  lsfixture::AddStatistic(counters, QString(), statistic);
+  *os << "{";
+  for (const auto& [name, value] : counters)
+    if (value != u"0")
+      *os << " " << name.toStdString() << "=" << value.toStdString();
+  *os << " }";
+}

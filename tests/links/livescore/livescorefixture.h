@@ -5,8 +5,14 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+namespace livescore {
+// Readable statistics in failure messages: the counters that are not 0, by name.
+void PrintTo(const TStatistic& statistic, std::ostream* os);
+}  // namespace livescore
 
 // Small live-score matches for the tests: points entered one by one as a scoreboard would,
 // each completed by Process, and a flat list of every property of a court for comparing two
