@@ -436,17 +436,21 @@ std::vector<std::pair<QString, QString>> CourtProperties(const TCourt& c) {
   return out;
 }
 
-void ExpectSameProperties(const TCourt& expected, const TCourt& actual, const QSet<QString>& skipped) {
+void ExpectSameProperties(const TCourt& expected, const TCourt& actual,
+                          const std::function<bool(const QString&)>& skipped) {
   const auto want = CourtProperties(expected);
   const auto got = CourtProperties(actual);
   ASSERT_EQ(want.size(), got.size()) << "the courts differ in their number of sets, games or scores";
   for (size_t i = 0; i < want.size(); ++i) {
-    const QString& name = want[i].first;
-    const QString tail = name.section(u'.', -1);
-    if (skipped.contains(name) || skipped.contains(u'.' + tail))
-      continue;
-    EXPECT_EQ(want[i].second, got[i].second) << name.toStdString();
+    if (!skipped(want[i].first))
+      EXPECT_EQ(want[i].second, got[i].second) << want[i].first.toStdString();
   }
+}
+
+void ExpectSameProperties(const TCourt& expected, const TCourt& actual, const QSet<QString>& skipped) {
+  ExpectSameProperties(expected, actual, [&](const QString& name) {
+    return skipped.contains(name) || skipped.contains(u'.' + name.section(u'.', -1));
+  });
 }
 
 QString OneElementALine(const QString& xml) {

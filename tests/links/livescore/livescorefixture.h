@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -54,6 +55,9 @@ std::vector<std::pair<QString, QString>> CourtProperties(const TCourt& court);
 // Compares the two courts property by property, leaving out the names in `skipped` and any
 // name that ends in one of them after a dot (".Service" skips every point score's server).
 void ExpectSameProperties(const TCourt& expected, const TCourt& actual, const QSet<QString>& skipped = {});
+// The same, leaving out every name for which `skipped` says so.
+void ExpectSameProperties(const TCourt& expected, const TCourt& actual,
+                          const std::function<bool(const QString&)>& skipped);
 
 // Inserts a line break between adjacent elements ("><"), for golden files a person can read.
 QString OneElementALine(const QString& xml);
