@@ -442,8 +442,9 @@ void ExpectSameProperties(const TCourt& expected, const TCourt& actual,
   const auto got = CourtProperties(actual);
   ASSERT_EQ(want.size(), got.size()) << "the courts differ in their number of sets, games or scores";
   for (size_t i = 0; i < want.size(); ++i) {
-    if (!skipped(want[i].first))
-      EXPECT_EQ(want[i].second, got[i].second) << want[i].first.toStdString();
+    if (skipped(want[i].first))
+      continue;
+    EXPECT_EQ(want[i].second, got[i].second) << want[i].first.toStdString();
   }
 }
 
