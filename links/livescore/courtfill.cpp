@@ -52,12 +52,12 @@ void FillPlayer(const TPlayer& player, TCourt& court, int team, int nr) {
 }
 
 void FillSide(const TEntry* entry, const TDraw* draw, TCourt& court, int team) {
+  // Clear leaves the seeds on the court; a side without seeds must not show the last match's.
+  const TStageEntry* stageEntry = entry && draw ? entry->StageEntries().FindStage(draw->Stage()) : nullptr;
+  court.Team(team).Seed1 = stageEntry ? stageEntry->Seed1 : 0;
+  court.Team(team).Seed2 = stageEntry ? stageEntry->Seed2 : 0;
   if (!entry)
     return;
-  if (const TStageEntry* stageEntry = draw ? entry->StageEntries().FindStage(draw->Stage()) : nullptr) {
-    court.Team(team).Seed1 = stageEntry->Seed1;
-    court.Team(team).Seed2 = stageEntry->Seed2;
-  }
   if (entry->Player1())
     FillPlayer(*entry->Player1(), court, team, 1);
   if (entry->Player2())
