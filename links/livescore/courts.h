@@ -42,4 +42,19 @@ class TCourts {
   mutable std::recursive_mutex FLock;
 };
 
+// Holds the courts' lock, with or without every court, for a scope.
+class TCourtsLock {
+ public:
+  TCourtsLock(const TCourts& courts, bool withCourts) : FCourts(courts), FWithCourts(withCourts) {
+    FCourts.Lock(FWithCourts);
+  }
+  ~TCourtsLock() { FCourts.Unlock(FWithCourts); }
+  TCourtsLock(const TCourtsLock&) = delete;
+  TCourtsLock& operator=(const TCourtsLock&) = delete;
+
+ private:
+  const TCourts& FCourts;
+  bool FWithCourts;
+};
+
 }  // namespace livescore

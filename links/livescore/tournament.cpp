@@ -9,23 +9,6 @@
 
 namespace livescore {
 
-namespace {
-// Holds the courts' lock, with or without the courts, for a scope.
-class TCourtsLock {
- public:
-  TCourtsLock(const TCourts& courts, bool withCourts) : FCourts(courts), FWithCourts(withCourts) {
-    FCourts.Lock(FWithCourts);
-  }
-  ~TCourtsLock() { FCourts.Unlock(FWithCourts); }
-  TCourtsLock(const TCourtsLock&) = delete;
-  TCourtsLock& operator=(const TCourtsLock&) = delete;
-
- private:
-  const TCourts& FCourts;
-  bool FWithCourts;
-};
-}  // namespace
-
 void TTournament::Clear() {
   FCourts.Clear();
   Name.clear();
@@ -35,11 +18,7 @@ void TTournament::Clear() {
 }
 
 void TTournament::SaveToFile(const QString& fileName) const {
-  QByteArray bytes;
-  {
-    TCourtsLock lock(FCourts, true);
-    bytes = SaveToBytes();
-  }
+  const QByteArray bytes = SaveToBytes();
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw EFCreateError(LoadStr(str::livescore::CannotWriteFile).arg(fileName, file.errorString()));

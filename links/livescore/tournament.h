@@ -43,8 +43,8 @@ class TTournament {
   // tournament.
   void LoadFromFile(const QString& fileName);
 
-  // The property stream itself. Loading raises EStreamError for a damaged stream and leaves
-  // clearing to LoadFromFile.
+  // The property stream itself; saving holds the courts' lock with every court locked.
+  // Loading raises EStreamError for a damaged stream and leaves clearing to LoadFromFile.
   QByteArray SaveToBytes() const;
   void LoadFromBytes(const QByteArray& bytes);
 

@@ -357,6 +357,8 @@ const TPropertyTable<TTournament>& TournamentTable() {
 }  // namespace
 
 QByteArray TTournament::SaveToBytes() const {
+  // No court may change while the stream is written: the collection, then every court.
+  TCourtsLock lock(FCourts, true);
   QByteArray bytes;
   TWriter w(bytes);
   w.Tag(vaList);
