@@ -1,5 +1,6 @@
 #include "model/matches/match.h"
 
+#include "model/draws/slotwiring.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/events/link.h"
@@ -415,17 +416,27 @@ bool TMatch::IsMatch() const {
   return FDraw->IsRoundRobin() || FDraw->IsElimination();
 }
 
-int32_t TMatch::ParticipantsToCome() const {
-  if (FEntry || FLink)
+namespace {
+// Sources nest no deeper than a draw's longest chain of slots; below that a damaged wiring
+// counts nothing further instead of exhausting the stack.
+int32_t ParticipantsToComeAt(const TMatch* node, int32_t depth) {
+  if (node->Entry() || node->Link())
     return 1;
-  if (FWinner != 0)
+  if (node->Winner() != 0)
     return 0;
-  int32_t result = IsLoser() ? -1 : 0;
-  if (FSource1)
-    result += FSource1->ParticipantsToCome();
-  if (FSource2)
-    result += FSource2->ParticipantsToCome();
+  int32_t result = node->IsLoser() ? -1 : 0;
+  if (depth >= MaxSlotChain)
+    return result;
+  if (const TMatch* source = node->Source1())
+    result += ParticipantsToComeAt(source, depth + 1);
+  if (const TMatch* source = node->Source2())
+    result += ParticipantsToComeAt(source, depth + 1);
   return result;
+}
+}  // namespace
+
+int32_t TMatch::ParticipantsToCome() const {
+  return ParticipantsToComeAt(this, 0);
 }
 
 bool TMatch::IsPlayable() const {
