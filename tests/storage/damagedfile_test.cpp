@@ -208,12 +208,12 @@ TEST_F(DamagedFileTest, MalformedPagesAreRefusedAndLeftAsTheyWere) {
       file.close();
       const QByteArray before = FileHash(copy);
       const TOpening opening = OpenCopy(copy);
-      if (opening.Result != 0)
+      if (opening.Result != 0) {
         EXPECT_FALSE(opening.Message.isEmpty());
-      else
-        EXPECT_EQ(FTournament.Draws().Count(), 4);  // the damage hit nothing the program reads
-      if (opening.Result != 0)
         EXPECT_EQ(FileHash(copy), before);
+      } else {
+        EXPECT_EQ(FTournament.Draws().Count(), 4);  // the damage hit nothing the program reads
+      }
     }
 }
 
