@@ -5,21 +5,20 @@
 #include "federation/korvelhttprio.h"
 #include "federation/tournamentmanagementservicecontract.h"
 #include "foundation/programcontext.h"
-#include "tests/support/goldenfile.h"
+#include "tests/support/golden.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-// Compares with soapenvelope_data/<name>.xml: the envelope with a line break between every two
+// Compares with soapenvelope_data/<name>.txt: the envelope with a line break between every two
 // tags that have nothing between them.
-void ExpectGolden(const QString& name, const QByteArray& body) {
+void ExpectEnvelope(const QString& name, const QByteArray& body) {
   QByteArray actual = body;
   actual.replace("><", ">\n<");
   actual += '\n';
-  ExpectGoldenFile(QStringLiteral(JX_TEST_DATA_DIR "/soapenvelope_data/") + name, QStringLiteral(".xml"),
-                   actual);
+  ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/soapenvelope_data/") + name, QString::fromUtf8(actual));
 }
 
 ClientCredentialsDataContract Credentials() {
@@ -185,7 +184,7 @@ TEST(SoapEnvelope, TheOperationsTheProgramCallsGoOutAsRecorded) {
     EXPECT_EQ(request.Header("Content-Type"), "text/xml; charset=utf-8");
     EXPECT_EQ(request.Header("SOAPAction"), "\"urn:" + QByteArray(op.Name) + '"');
     EXPECT_EQ(request.Header("Accept-Encoding"), "gzip, deflate");
-    ExpectGolden(name, request.Body);
+    ExpectEnvelope(name, request.Body);
   }
   EXPECT_EQ(f.Service.Requests().size(), operations.size());
 }
