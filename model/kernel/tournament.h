@@ -32,6 +32,7 @@ class TRules;
 class TStat;
 class TStats;
 class TSportSetup;
+class TTournamentLog;
 
 // Every entity kind with a save and a delete hook on the root (OnSave<Kind>, OnDelete<Kind>):
 // X(item class, kind). Adding a kind here adds its hooks and the recording sink of the tests.
@@ -273,6 +274,10 @@ class TTournament {
   }
   TClassifyBatch& ClassifyBatch() const {
     return *FClassifyBatch;
+  }
+  // The detail lines of the activity-log record being prepared.
+  TTournamentLog& TournamentLog() const {
+    return *FTournamentLog;
   }
 
   // ---- model context and the services of later parts ------------------------------------
@@ -521,6 +526,7 @@ class TTournament {
   std::unique_ptr<TPlayerList> FPlayersList, FTeamsList;
   std::unique_ptr<TClassifyBatch> FClassifyBatch;
   std::unique_ptr<TKorvelTransaction> FKorvelTransaction;
+  std::unique_ptr<TTournamentLog> FTournamentLog;
   std::unique_ptr<QObject> FMainThread;  // receives notifications posted by other threads
 
   std::unique_ptr<TSportSetup> FSportSetup;
