@@ -103,6 +103,14 @@ void TXMLNodes::Clear() {
   }
 }
 
+void TXMLNodes::Delete(int index) {
+  if (index < 0 || index >= Count())
+    IndexError(index);
+  std::unique_ptr<TXMLNode> node = std::move(FItems[index]);
+  FItems.erase(FItems.begin() + index);
+  node->FNodes.Clear();
+}
+
 TXMLNode* TXMLNodes::Add() {
   return Add(QString());
 }

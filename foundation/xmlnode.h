@@ -66,6 +66,8 @@ class TXMLNodes {
   TXMLNode* AddFirst();
   TXMLNode* AddFirst(const QString& name);
   void Clear();
+  // Takes the child at index out and frees it with its subtree; raises ERangeError outside the list.
+  void Delete(int index);
 
   int Count() const { return static_cast<int>(FItems.size()); }
   TXMLNode* GetItem(int index) const;  // raises ERangeError outside the list

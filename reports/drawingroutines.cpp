@@ -1,6 +1,6 @@
 #include "reports/drawingroutines.h"
 
-#include "reports/reportcanvas.h"
+#include "foundation/gui/reportcanvas.h"
 
 TReportFont CreateVerticalFont(const TReportFont& font) {
   TReportFont vertical;

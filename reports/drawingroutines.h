@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/reportrect.h"
+#include "foundation/gui/reportrect.h"
 
 #include <QImage>
 #include <QList>

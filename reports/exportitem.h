@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/displaylist.h"
+#include "foundation/gui/displaylist.h"
 
 #include <QString>
 #include <vector>

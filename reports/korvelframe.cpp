@@ -1,7 +1,7 @@
 #include "reports/korvelframe.h"
 
+#include "foundation/gui/reportcanvas.h"
 #include "reports/drawingroutines.h"
-#include "reports/reportcanvas.h"
 
 void TQRKorvelFrame::PaintToCanvas(TReportCanvas& canvas, const TRect& r) const {
   if (Top.Width != 0) {

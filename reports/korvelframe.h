@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/gui/reportrect.h"
 #include "reports/korvelline.h"
-#include "reports/reportrect.h"
 
 class TReportCanvas;
 

@@ -1,12 +1,12 @@
 #include "reports/korvelheader.h"
 
 #include "foundation/displayformat.h"
+#include "foundation/gui/reportdrawheader.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "reports/drawingroutines.h"
 #include "reports/report.h"
 #include "reports/reportdates.h"
-#include "reports/reportdrawheader.h"
 #include "reports/reporttournament.h"
 #include "reports/reportunits.h"
 

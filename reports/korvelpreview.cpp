@@ -1,7 +1,7 @@
 #include "reports/korvelpreview.h"
 
 #include "foundation/exceptions.h"
-#include "reports/displayreplay.h"
+#include "foundation/gui/displayreplay.h"
 #include "reports/exportwriters.h"
 #include "reports/previewexports.h"
 #include "reports/report.h"
@@ -153,7 +153,8 @@ TQRKorvelPreview::TQRKorvelPreview(TReport& report, QWidget* parent)
   FPages = FReport.Prepare(TReportTarget::Preview);
   FReport.OnProgress = nullptr;
   if (!FPages.Pages.empty())
-    FPrinter.setPageOrientation(FPages.Pages.front().Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    FPrinter.setPageOrientation(FPages.Pages.front().Landscape ? QPageLayout::Landscape
+                                                               : QPageLayout::Portrait);
   QRPreview->updatePreview();
   // The whole report is laid out before the window shows, so it is finished.
   dxBtnPrint->setEnabled(true);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/gui/displaylist.h"
 #include "foundation/stringtable.h"
-#include "reports/displaylist.h"
 
 #include <QMainWindow>
 #include <QPrinter>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "reports/displaylist.h"
+#include "foundation/gui/displaylist.h"
+#include "foundation/gui/reportcanvas.h"
 #include "reports/exportitem.h"
 #include "reports/reportband.h"
-#include "reports/reportcanvas.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "reports/reportpdf.h"
 
 #include "foundation/exceptions.h"
+#include "foundation/gui/displaylist.h"
+#include "foundation/gui/displayreplay.h"
 #include "foundation/programcontext.h"
-#include "reports/displaylist.h"
-#include "reports/displayreplay.h"
 
 #include <QFile>
 #include <QPageLayout>

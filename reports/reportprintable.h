@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/displaylist.h"
-#include "reports/reportrect.h"
+#include "foundation/gui/displaylist.h"
+#include "foundation/gui/reportrect.h"
 
 #include <QString>
 #include <functional>

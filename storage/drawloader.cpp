@@ -181,7 +181,7 @@ void ReadMatch(TTournament& t, TDraw* draw, TMatch* m, const TMatchRow& r) {
   }
   m->SetPlanning(r.Planning);
   if (StoresManualRanking(*m)) {
-    m->NeedEntryStats();
+    m->AddRankingStats();
     m->EntryStats()->FManualRanking = r.Ranking;
   }
   m->SetEntry(t.Entries().ItemByID(r.Entry));

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Set-up, build, and start or test, on a fresh Debian machine or an existing checkout.
-#   tools/dev.sh start   install what is missing, build, start the program
-#   tools/dev.sh test    install what is missing, build, run every test
-#   tools/dev.sh asan    the same tests under AddressSanitizer
+#   tools/dev.sh start [file.jx]  install what is missing, build the program only, start it
+#   tools/dev.sh test             install what is missing, build everything, run every test
+#   tools/dev.sh asan             the same tests under AddressSanitizer
 set -euo pipefail
+caller_dir=$PWD
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
@@ -12,6 +13,7 @@ PACKAGES=(
   libsqlitecpp-dev libsqlite3-dev zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  libxml2-utils python3
   fonts-dejavu-core fonts-wqy-microhei
 )
 
@@ -29,17 +31,33 @@ install_missing() {
 }
 
 build() {
-  local preset=$1
-  [ -f "build${2:-}/build.ninja" ] || cmake --preset "$preset"
-  cmake --build --preset "$preset" -j "$(nproc)"
+  local preset=$1 suffix=${2:-} target=${3:-}
+  [ -f "build${suffix}/build.ninja" ] || cmake --preset "$preset"
+  if [ -n "$target" ]; then
+    cmake --build --preset "$preset" -j "$(nproc)" --target "$target"
+  else
+    cmake --build --preset "$preset" -j "$(nproc)"
+  fi
 }
+
+# File names given on the command line are the caller's, relative to where the caller stood;
+# other arguments (a tournament code, a user name) pass as they are.
+program_args=()
+for arg in "${@:2}"; do
+  if [[ "$arg" != -* && "$arg" != /* ]] && [[ -e "$caller_dir/$arg" || "$arg" == *.jx ]]; then
+    program_args+=("$caller_dir/$arg")
+  else
+    program_args+=("$arg")
+  fi
+done
 
 mode=${1:-start}
 install_missing
 case "$mode" in
   start)
-    build default
-    exec ./build/bin/palvento "${@:2}"
+    # Only the program and what it reads at start-up; the tests are built by "test".
+    build default "" palvento
+    exec ./build/bin/palvento ${program_args[@]+"${program_args[@]}"}
     ;;
   test)
     build default

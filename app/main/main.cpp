@@ -1,27 +1,29 @@
+#include "app/dialogs/programdialogs.h"
+#include "app/main/frmmain.h"
+#include "app/main/frmsplash.h"
+#include "app/main/mainprogram.h"
+#include "app/session/mainsession.h"
+#include "app/startup/startup.h"
+#include "app/startup/startupswitches.h"
+#include "controls/widgetuserinterface.h"
+#include "foundation/commandguard.h"
 #include "foundation/configuration.h"
-#include "foundation/datenames.h"
 #include "foundation/daylog.h"
-#include "foundation/displayformat.h"
 #include "foundation/fileutils.h"
 #include "foundation/labelmanager.h"
 #include "foundation/programcontext.h"
 #include "foundation/sportedition.h"
-#include "foundation/stringtable.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLockFile>
-#include <QMainWindow>
-#include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
-
-namespace str {
-constexpr TStringEntry AlreadyActive{0, "This application is already active."};
-}
+#include <memory>
 
 namespace {
-
 // One running copy per product title: the lock is named after the application title,
 // so two copies of one edition exclude each other whatever sport either uses.
 QString InstanceLockPath(const QString& title) {
@@ -31,37 +33,21 @@ QString InstanceLockPath(const QString& title) {
   return folder + u'/' + title + QStringLiteral(".lock");
 }
 
-void ShowAlreadyActive() {
-  const QString text = LoadStr(str::AlreadyActive);
+void ShowAlreadyActive(IUserInterface& ui) {
+  const QString text = LoadStr(str::startup::AlreadyActive);
   if (QGuiApplication::platformName() == QLatin1String("offscreen"))
     std::fprintf(stderr, "%s\n", qPrintable(text));
   else
-    QMessageBox::information(nullptr, QApplication::applicationDisplayName(), text);
+    ui.ShowMessage(TMessageKind::Information, text);
 }
 
-// What creating the main window sets up: the sport values for tennis, the title and
-// the options of that sport.
-void InitSport() {
-  Program().Sport = 0;
-  InitSportEdition();
-  QApplication::setApplicationDisplayName(Program().ProductTitle);
-  Configuration().Load(Program().CurrentSportName);
-  SetDateDisplayStyle(static_cast<uint8_t>(Configuration().DatumDisplay));
-  SetTimeDisplayStyle(static_cast<uint8_t>(Configuration().TimeFormat));
-}
-
-// The per-user folders and tables that the units set up before the main window exists.
-void InitFoundation() {
-  StartLogging();
+// The label sheets of this user, in the per-application data folder.
+void LoadLabelSheets() {
   const QString labels = GetCommonAppDataFolder() + QStringLiteral("Labels/");
   QDir().mkpath(labels);
   LabelManager().SetDirectory(labels);
   LabelManager().Load();
-  // Dates in the federation editions do not depend on the desktop's language.
-  if (IsFederationEdition())
-    LoadLocalizedDateNames();
 }
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,6 +57,11 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Program().ProgramFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/');
+  TWidgetUserInterface ui;
+
+  // Every start-up switch is read once, before anything depends on one.
+  const TStartupSwitches switches = TStartupSwitches::Read(QCoreApplication::applicationDirPath() + u'/',
+                                                           GetCompanyDataFolder(), Edition());
 
   DisableWindowsGhosting();
   LoadEditionTitle();
@@ -80,16 +71,42 @@ int main(int argc, char* argv[]) {
   // Age never frees the lock; one left by a copy that is gone is taken over.
   instanceLock.setStaleLockTime(0);
   if (!instanceLock.tryLock(0) && instanceLock.error() == QLockFile::LockFailedError) {
-    ShowAlreadyActive();
+    ShowAlreadyActive(ui);
     return 0;
   }
 
-  InitFoundation();
-  InitSport();
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  QElapsedTimer clock;
+  clock.start();
+  std::unique_ptr<TfrmSplash> splash;
+  bool started = RunGuarded(ui, [&splash] {
+    splash = std::make_unique<TfrmSplash>();
+    if (splash->HasPicture())
+      splash->show();
+    QApplication::processEvents();
+  });
 
-  QMainWindow window;
-  window.setWindowTitle(Program().ProductTitle);
-  window.resize(1024, 700);
-  window.show();
-  return app.exec();
+  StartLogging();
+  LoadLabelSheets();
+  TProgramDialogs dialogs;
+  TMainProgram program(ui, Configuration(), dialogs);
+  program.Session().OnApplicationTitle = [](const QString& title) {
+    QApplication::setApplicationDisplayName(title);
+  };
+  ui.SetOwner(&program.Window());
+  dialogs.SetOwner(&program.Window());
+  started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
+
+  // The splash stays until its time is up; the event loop runs meanwhile.
+  const qint64 remaining = std::max<qint64>(0, switches.SplashTime - clock.elapsed());
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  QTimer::singleShot(int(remaining), &program.Window(), [&] {
+    splash.reset();
+    QApplication::restoreOverrideCursor();
+    RunGuarded(ui, [&] { program.Show(arguments); });
+  });
+  Q_UNUSED(started);
+  const int result = app.exec();
+  QApplication::restoreOverrideCursor();
+  return result;
 }

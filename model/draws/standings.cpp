@@ -18,7 +18,7 @@
 
 // ---- the entry line's record and byes -----------------------------------------------------------
 
-TEntryStats& TMatch::NeedEntryStats() {
+TEntryStats& TMatch::AddRankingStats() {
   if (!FEntryStats)
     FEntryStats = std::make_unique<TEntryStats>();
   return *FEntryStats;
@@ -42,14 +42,14 @@ constexpr double kNoRatio = 999999.0;
 constexpr int32_t kUnbeatenSortValue = std::numeric_limits<int32_t>::min();
 
 TEntryStats& StatsOf(TMatch* line) {
-  return line->NeedEntryStats();
+  return line->AddRankingStats();
 }
 
 // The entry lines in draw order, each with its record.
 void FetchEntryLines(const TDraw& draw, TMatchList& lines) {
   draw.GetRoundRobinEntryMatches(lines);
   for (TMatch* line : lines)
-    line->NeedEntryStats();
+    line->AddRankingStats();
 }
 
 int32_t LastPlace(const TDraw& draw) {
@@ -605,7 +605,7 @@ void TDraw::CalculateEntryStats(bool walkovers, bool retirements, bool withdrawn
 
 int32_t TDraw::RankBySortValue(TMatchList& lines) {
   for (TMatch* line : lines)
-    line->NeedEntryStats();
+    line->AddRankingStats();
   ExchangeSortList(lines, [](const TMatch* a, const TMatch* b) {
     const TEntryStats& sa = *a->EntryStats();
     const TEntryStats& sb = *b->EntryStats();

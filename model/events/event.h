@@ -7,6 +7,7 @@
 #include "model/events/drawlist.h"
 #include "model/events/eventlist.h"
 #include "model/events/stagelist.h"
+#include "model/information/onlineentry.h"
 #include "model/kernel/collection.h"
 #include "model/kernel/itemlist.h"
 #include "model/money/eventprizemoney.h"
@@ -154,7 +155,7 @@ class TEvent : public TEntity {
   TRatingSectionList& RatingSections() { return FRatingSections; }
   TItemList<TEventPart>& EventParts() { return FEventParts; }
   const TItemList<TEventPart>& EventParts() const { return FEventParts; }
-  TItemList<TOnlineEntry>& OnlineEntries() { return FOnlineEntries; }
+  TOnlineEntryList& OnlineEntries() { return FOnlineEntries; }
 
   // ---- plain values -------------------------------------------------------------------------
   QString Name;
@@ -207,7 +208,7 @@ class TEvent : public TEntity {
   TPlayerPrizeMoneyList FPlayerPrizeMoneys;
   TRatingSectionList FRatingSections;
   TItemList<TEventPart> FEventParts;
-  TItemList<TOnlineEntry> FOnlineEntries;
+  TOnlineEntryList FOnlineEntries;
   TDrawStats FDrawStats;
   TEventStatus FEventStatus = esNoRoster;
   bool FSeparateSeeding = false;

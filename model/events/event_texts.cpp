@@ -269,7 +269,7 @@ bool TEvent::ShowPreQualificationRoster() const {
 void TEvent::InitQORDrawSize() {
   TTournament* tournament = Tournament();
   if (Gender == genderWomen && EventType == 1 && tournament && tournament->WomensInformation &&
-      tournament->WomensInformation->PrizeMoney >= 50000)
+      tournament->WomensInformation->PrizeMoney() >= 50000)
     QualEndSize = 4;
   if (Gender == genderMen && EventType == 2) {
     MainDrawSize = 16;

@@ -17,6 +17,10 @@ class TEntryFormItem : public TEntity {
   void Save();
   // Every answer to the item is deleted first.
   void Delete();
+  bool CanDelete() const { return true; }
+  // A number: the sum of the quantities; a text: the answers that are not blank; a yes/no:
+  // the answers with a quantity above 0.
+  int32_t TotalCount() const;
 
   // Kept by the answers' EntryFormItem setter.
   TPlayerEntryFormItemList& PlayerEntryFormItems() { return FPlayerEntryFormItems; }
@@ -34,6 +38,15 @@ class TEntryFormItem : public TEntity {
 class TEntryFormItems : public TCollection<TEntryFormItem> {
  public:
   using TCollection::TCollection;
+  // None when no item has that field name (ASCII letters folded).
+  TEntryFormItem* ItemByName(const QString& fieldName) const;
+  // Exchange the item with its neighbour, renumber DisplayOrder by position and save every
+  // item whose number changed; nothing at the ends.
+  void MoveUp(TEntryFormItem* item);
+  void MoveDown(TEntryFormItem* item);
+
+ private:
+  void Move(TEntryFormItem* item, int32_t step);
 };
 
 using TEntryFormItemList = TItemList<TEntryFormItem>;

@@ -27,3 +27,12 @@ void TOnlineEntry::SetEvent(TEvent* value) {
   MoveReference(
       this, FEvent, value, [](TEvent * event) -> auto& { return event->OnlineEntries(); });
 }
+
+TOnlineEntry* TOnlineEntryList::FindEvent(const TEvent* event) const {
+  if (!event)
+    return nullptr;
+  for (TOnlineEntry* entry : *this)
+    if (entry->Event() == event)
+      return entry;
+  return nullptr;
+}

@@ -36,4 +36,9 @@ class TOnlineEntries : public TCollection<TOnlineEntry> {
   using TCollection::TCollection;
 };
 
-using TOnlineEntryList = TItemList<TOnlineEntry>;
+// The online entries of a player or an event; only points at them.
+class TOnlineEntryList : public TItemList<TOnlineEntry> {
+ public:
+  // None for no event; else the first online entry of the list for that event.
+  TOnlineEntry* FindEvent(const TEvent* event) const;
+};

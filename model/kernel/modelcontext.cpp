@@ -8,9 +8,15 @@ class TSilentNotifier final : public IModelNotifier {
   void ShowMessage(const QString&) override {}
 };
 TSilentNotifier SilentNotifier;
+
+class TNoResources final : public IModelResources {
+ public:
+  QStringList Lines(const QString&) override { return {}; }
+};
+TNoResources NoResources;
 }  // namespace
 
-TModelContext::TModelContext() : FNotifier(&SilentNotifier) {}
+TModelContext::TModelContext() : FNotifier(&SilentNotifier), FResources(&NoResources) {}
 
 int TModelContext::Edition() const {
   return Program().Edition;
@@ -30,4 +36,8 @@ IRandomSource& TModelContext::Random() const {
 
 void TModelContext::SetNotifier(IModelNotifier* notifier) {
   FNotifier = notifier ? notifier : &SilentNotifier;
+}
+
+void TModelContext::SetResources(IModelResources* resources) {
+  FResources = resources ? resources : &NoResources;
 }

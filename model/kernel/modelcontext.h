@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class IClock;
 class IRandomSource;
@@ -16,6 +17,22 @@ class IModelNotifier {
   virtual void ShowWarning(const QString& text) { ShowMessage(text); }
   // An error that could not be raised to the command that caused it.
   virtual void ShowError(const QString& text) { ShowMessage(text); }
+};
+
+// Measures text as a canvas draws it (screen or printer font), in that canvas's units.
+class ITextMeasurer {
+ public:
+  virtual ~ITextMeasurer() = default;
+  virtual int TextWidth(const QString& text) const = 0;
+};
+
+// Data files the model reads from the system archive (prize-money tables). The application
+// installs a reader of the archive; until then every member reads as missing.
+class IModelResources {
+ public:
+  virtual ~IModelResources() = default;
+  // The member's lines; empty when the archive has no such member.
+  virtual QStringList Lines(const QString& memberName) = 0;
 };
 
 // The program-wide values the model reads (edition, sport, organization, clock, random
@@ -34,6 +51,15 @@ class TModelContext {
   // Null restores the silent notifier.
   void SetNotifier(IModelNotifier* notifier);
 
+  // The measurer of draw texts when the caller has no canvas; none: texts are not shortened.
+  const ITextMeasurer* TextMeasurer() const { return FTextMeasurer; }
+  void SetTextMeasurer(const ITextMeasurer* measurer) { FTextMeasurer = measurer; }
+  IModelResources& Resources() const { return *FResources; }
+  // Null restores the reader that finds nothing.
+  void SetResources(IModelResources* resources);
+
  private:
   IModelNotifier* FNotifier;
+  const ITextMeasurer* FTextMeasurer = nullptr;
+  IModelResources* FResources;
 };

@@ -7,6 +7,7 @@
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/matches/matchlist.h"
+#include "model/matches/official.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
@@ -152,4 +153,12 @@ void TModelServices::ClassifyMatches(TTournament& tournament, const TMatchList& 
 
 int32_t TModelServices::NumPlayersPreviouwWeek(const TMatch* match) {
   return match ? match->NumPlayersPreviouwWeek() : 0;
+}
+
+TCountry* TModelServices::OfficialCountry(const TOfficial* official) {
+  return official ? official->Country : nullptr;
+}
+
+TClub* TModelServices::OfficialClub(const TOfficial* official) {
+  return official ? official->Club : nullptr;
 }

@@ -120,6 +120,7 @@ class TModelServices {
   // The earliest day of the rubber's order-of-play cells; 0 when it has none.
   virtual TDateTime SubMatchOrderOfPlayDate(const TSubMatch* subMatch) { return 0; }
   virtual TCourt* SubMatchCourt(const TSubMatch* subMatch) { return nullptr; }
-  virtual TCountry* OfficialCountry(const TOfficial* official) { return nullptr; }
-  virtual TClub* OfficialClub(const TOfficial* official) { return nullptr; }
+  // The official's country and club; none without an official.
+  virtual TCountry* OfficialCountry(const TOfficial* official);
+  virtual TClub* OfficialClub(const TOfficial* official);
 };

@@ -3,6 +3,11 @@
 #include "model/vocabulary/organization.h"
 
 #include "foundation/programcontext.h"
+#include "model/information/dailymatchdata.h"
+#include "model/information/eventinfo.h"
+#include "model/information/eventstatistic.h"
+#include "model/information/playercheck.h"
+#include "model/information/reportcolumn.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/kernel/korveltransaction.h"
 #include "model/kernel/modelservices.h"
@@ -35,8 +40,15 @@ TTournament::TTournament() : FMainThread(std::make_unique<QObject>()), FServices
   FKorvelTransaction = std::make_unique<TKorvelTransaction>(*this);
   FTournamentLog = std::make_unique<TTournamentLog>();
   FSportSetup = std::make_unique<TSportSetup>();
+  FEntryColumns = std::make_unique<TReportColumns>(this);
+  FEventStatisticsM = std::make_unique<TEventStatistics>();
+  FEventStatisticsQ = std::make_unique<TEventStatistics>();
+  FDailyMatchDatas = std::make_unique<TDailyMatchDatas>();
+  FEventInfoList = std::make_unique<TEventInfoList>();
+  FPlayerCheckList = std::make_unique<TPlayerCheckList>();
   InitRules();
   InitStats();
+  FEntryColumns->InitEntryColumns();
 }
 
 // Lists and queues go before the collections whose items they point at.
@@ -55,6 +67,11 @@ void TTournament::Clear() {
     list->Clear();
   FPlayersList->Clear();
   FTeamsList->Clear();
+  FEventStatisticsM->Clear();
+  FEventStatisticsQ->Clear();
+  FDailyMatchDatas->Clear();
+  FEventInfoList->Clear();
+  FPlayerCheckList->Clear();
   FFiledLists.clear();
   FLocationFilter = nullptr;
   FCourtFilter = nullptr;
@@ -169,6 +186,7 @@ void TTournament::EntityDeleting(TEntity* entity) {
     MensInformation = nullptr;
   if (WomensInformation == entity)
     WomensInformation = nullptr;
+  ForgetInDerivedLists(entity);
   // Final places outlive the positions they were taken from until the next calculation.
   if (auto* entry = dynamic_cast<TEntry*>(entity))
     for (TDraw* draw : Draws())

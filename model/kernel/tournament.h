@@ -33,6 +33,12 @@ class TStat;
 class TStats;
 class TSportSetup;
 class TTournamentLog;
+class TReportColumns;
+class TEventStatistics;
+class TDailyMatchDatas;
+class TEventInfoList;
+class TEventWinnerList;
+class TPlayerCheckList;
 
 // Every entity kind with a save and a delete hook on the root (OnSave<Kind>, OnDelete<Kind>):
 // X(item class, kind). Adding a kind here adds its hooks and the recording sink of the tests.
@@ -510,6 +516,40 @@ class TTournament {
   // The entry fee plus the fees of the entry-form answers.
   Currency CalculateFee(const TEntryList& entries, const TPlayerEntryFormItemList& items) const;
 
+  // ---- statistics, information lists and report columns (tournamentstatistics.cpp) ---------
+  // The standard entry columns, filled at creation with the edition then in force.
+  TReportColumns& EntryColumns() const {
+    return *FEntryColumns;
+  }
+  // Match durations (or shuttles) by round: main-draw stages, and every other stage.
+  TEventStatistics& EventStatisticsM() const {
+    return *FEventStatisticsM;
+  }
+  TEventStatistics& EventStatisticsQ() const {
+    return *FEventStatisticsQ;
+  }
+  TDailyMatchDatas& DailyMatchDatas() const {
+    return *FDailyMatchDatas;
+  }
+  TEventInfoList& EventInfoList() const {
+    return *FEventInfoList;
+  }
+  TPlayerCheckList& PlayerCheckList() const {
+    return *FPlayerCheckList;
+  }
+  // Type 1 sums match durations in minutes, any other type the shuttles used.
+  void MakeEventStatistics(int32_t statisticsType);
+  void MakeDailyMatchDataList();
+  void MakeEventInfoList();
+  // Appends the winners (and with `semis` places 3 and 4) of every event's last stage, and
+  // of its consolation draws as asked; the list is not emptied first.
+  void MakeEventWinnerList(TEventWinnerList& list, bool semis, bool consolationWinners,
+                           bool consolationRunnersUp);
+  // The information record that applies to the event (or, without one, to the tournament).
+  TTournamentInformation* EventTournamentInformation(const TEvent* event) const;
+  // Empties the list and fills it with the players of the teams of the draw, each once.
+  void GetTennisKidsPlayers(const TDraw* draw, TPlayerList& players) const;
+
   // ---- the day x time-slot grid and court availability (tournamentday.cpp, courtavailability.cpp)
   // (slot index, day index) of a date-time; -1 for no such day, or no slot at exactly that
   // time (midnight is none); both -1 for 0.
@@ -517,6 +557,8 @@ class TTournament {
 
  private:
   void NotifyValueChanged(int32_t valueId);
+  // Drops the rows of the information and check lists that point at the entity.
+  void ForgetInDerivedLists(const TEntity* entity);
 
 #define JX_MEMBER(Class, Name) std::unique_ptr<Class> F##Name;
   JX_TOURNAMENT_COLLECTIONS(JX_MEMBER)
@@ -530,6 +572,11 @@ class TTournament {
   std::unique_ptr<QObject> FMainThread;  // receives notifications posted by other threads
 
   std::unique_ptr<TSportSetup> FSportSetup;
+  std::unique_ptr<TReportColumns> FEntryColumns;
+  std::unique_ptr<TEventStatistics> FEventStatisticsM, FEventStatisticsQ;
+  std::unique_ptr<TDailyMatchDatas> FDailyMatchDatas;
+  std::unique_ptr<TEventInfoList> FEventInfoList;
+  std::unique_ptr<TPlayerCheckList> FPlayerCheckList;
   TModelContext FContext;
   TModelServices* FServices;
   int32_t FUpdateCount = 0;

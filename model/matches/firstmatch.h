@@ -17,4 +17,16 @@ class TFirstMatch {
   TFirstMatchStatus Status = fmNotInDraw;
 };
 
-using TFirstMatchList = TItemList<TFirstMatch>;
+// First-match records for notices and reports; only points at them. The orders are
+// exchange sorts; a record's play time is its match's (0 without a match), a day without a
+// time counting as the end of that day.
+class TFirstMatchList : public TItemList<TFirstMatch> {
+ public:
+  // By the players' last-first names, player id, then play time.
+  void SortPlayerName();
+  // By postal code, last-first name, player id, then play time.
+  void SortPostalCode();
+  void SortTime();
+  // Every player's records move together behind the player's first record.
+  void GroupPlayers();
+};

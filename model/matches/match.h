@@ -29,6 +29,7 @@ class TMessageMatch;
 class TMatchWarning;
 class TPlayer;
 class TPlayerList;
+class ITextMeasurer;
 
 // A node of a draw: a position (an entry, a link or a bye) when it has no sources, a match
 // between the occupants of its two sources otherwise; a decided match holds its winner, so
@@ -111,6 +112,30 @@ class TMatch : public TEntity {
   // ---- queries --------------------------------------------------------------------------
   TEntry* Entry1() const;
   TEntry* Entry2() const;
+
+  // ---- players and user-interface hooks (matchplayers.cpp) ------------------------------
+  // The first and second player of side 1 (Player1, Player2) and of side 2 (Player3, Player4).
+  TPlayer* Player1() const;
+  TPlayer* Player2() const;
+  TPlayer* Player3() const;
+  TPlayer* Player4() const;
+  // The player printed on line 1 to 4, home side first; none for the other lines of singles.
+  TPlayer* PlayerOnLine(int32_t line) const;
+  // Adds the node's entry's players, each once.
+  void GetEntryPlayers(TPlayerList& players) const;
+  bool IsEntryWinner(const TEntry* entry) const;
+  // The node's entry is seeded in the draw's stage.
+  bool HasSeed() const;
+  // Toggles home and away of the match and its twin, saving both.
+  void SwapHomeAway();
+  void Show();
+  void ShowOOP();
+  void ShowInDraw();
+  // Opens the match dialog, then re-ranks and redraws the draw.
+  void Properties();
+  void ReplacePartner();
+  void EntryProperties();
+  void StageEntryProperties();
   bool IsMatch() const;
   bool IsLoser() const;  // the LoserTo of one of its sources
   bool IsPlayable() const;
@@ -247,7 +272,7 @@ class TMatch : public TEntity {
   // The standings record of an entry line; none until the line is first ranked.
   TEntryStats* EntryStats() const { return FEntryStats.get(); }
   // The record, created when the line has none yet.
-  TEntryStats& NeedEntryStats();
+  TEntryStats& AddRankingStats();
 
   // ---- draw document and federation status codes (matchxml.cpp) -------------------------
   // The line under a draw position: the result, or the planned date, time and court (planned
@@ -257,6 +282,37 @@ class TMatch : public TEntity {
   void DrawXML(QStringList& lines) const;
   QString QORMatchStatus() const;
   int32_t QORJuniorMatchStatus() const;
+  // The MATCH element of the TV and order-of-play documents, home side first; values are
+  // escaped. No line break after the end tag.
+  QString AsXML() const;
+  // The federation's identifiers of a match and of a team match; the latter is empty without
+  // a team-match key record.
+  QString QORMatchID() const;
+  QString QORTeamMatchID() const;
+  // "[position/matches in the round]" in elimination and qualifying draws, else empty.
+  QString QORRoundName() const;
+
+  // ---- texts of draws, orders of play, press and log (matchlines.cpp) ---------------------
+  // Match type code with marks for qualifying, consolation and age.
+  QString ShortEventName() const;
+  // Planned date and time, with the number of the last order-of-play cell.
+  QString PlayTimeAsString() const;
+  // The name lines of a draw position. A name at least `availableWidth` wide on `canvas` (the
+  // context's measurer when none) is shortened to initials; with no measurer it is kept.
+  QString Player1Line(const ITextMeasurer* canvas, int32_t availableWidth, TDateTime limitDate,
+                      bool showPlanned) const;
+  QString Player2Line(const ITextMeasurer* canvas, int32_t availableWidth, TDateTime limitDate,
+                      bool showPlanned) const;
+  // Line 1-4 of the match in an order-of-play cell; `bold` when the line's side won,
+  // `possible` when the line shows who may still come. `nameForm` 1 shows initials.
+  QString OOPLine(int32_t item, bool& bold, bool& possible, int32_t nameForm) const;
+  // "winner def. loser score." with names by `nameFormat` and extra information by `extraInfo`.
+  QString AsPress(int32_t nameFormat, int32_t extraInfo) const;
+  QString AsTeamPress() const;
+  QString LogInfo() const;
+  // The structural data of the match, shown through the model's notifier.
+  void ShowDebugInfo() const;
+  QString AsCSV() const { return {}; }
 
   // ---- availability of the players over the remaining tournament days (availabilitypercentage.cpp)
   int32_t NotAvailablePercentage() const;
@@ -306,6 +362,8 @@ class TMatch : public TEntity {
   bool CheckOfficalNeutrality(const TOfficial* official) const;
 
  private:
+  // The name line of an empty position: link, bye, or where the match is planned.
+  QString EmptyPositionLine(bool secondLine, TDateTime limitDate, bool showPlanned) const;
   // Empties the node and takes its result back, then saves and re-ranks its draw.
   void ClearOccupantAndResult();
   void UnlinkFromDraw(TDraw* draw);
@@ -347,6 +405,8 @@ class TMatches : public TCollection<TMatch> {
   using TCollection::TCollection;
   // None for a text that is blank; else the first match with that foreign id, ignoring case.
   TMatch* ItemByForeignID(const QString& foreignId) const;
+  // None for a blank text; else the first match whose federation identifier equals it.
+  TMatch* ItemByQORID(const QString& qorId) const;
   // `drawId` is a draw's id; none for a planning of 0 or below.
   TMatch* MatchByDrawPlanning(int32_t drawId, int32_t planning) const;
 };

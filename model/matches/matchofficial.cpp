@@ -4,6 +4,7 @@
 #include "model/kernel/movingsetter.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "model/matches/official.h"
 
 TMatchOfficial::TMatchOfficial(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -12,11 +13,21 @@ void TMatchOfficial::Save() {
 }
 
 void TMatchOfficial::Delete() {
+  if (TTournament* tournament = Tournament())
+    if (tournament->OnDeleteMatchOfficial)
+      tournament->OnDeleteMatchOfficial(this);
   SetMatch(nullptr);
-  DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteMatchOfficial);
+  SetOfficial(nullptr);
+  OfficialFunction = nullptr;
+  DeleteEntity(this, nullptr, nullptr, THookOf<TMatchOfficial>(nullptr));
 }
 
 void TMatchOfficial::SetMatch(TMatch* value) {
   MoveReference(
       this, FMatch, value, [](TMatch * match) -> auto& { return match->MatchOfficials(); });
+}
+
+void TMatchOfficial::SetOfficial(TOfficial* value) {
+  MoveReference(
+      this, FOfficial, value, [](TOfficial * official) -> auto& { return official->MatchOfficials(); });
 }

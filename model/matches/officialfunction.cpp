@@ -2,6 +2,7 @@
 
 #include "model/kernel/entitystore.h"
 #include "model/kernel/tournament.h"
+#include "model/matches/matchofficial.h"
 
 TOfficialfunction::TOfficialfunction(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -10,5 +11,12 @@ void TOfficialfunction::Save() {
 }
 
 void TOfficialfunction::Delete() {
+  // Assignments keep their official and lose only the function, so nothing names a freed one.
+  if (TTournament* tournament = Tournament())
+    for (TMatchOfficial* assignment : tournament->MatchOfficials())
+      if (assignment->OfficialFunction == this) {
+        assignment->OfficialFunction = nullptr;
+        assignment->Save();
+      }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteOfficialFunction);
 }

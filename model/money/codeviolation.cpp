@@ -95,7 +95,7 @@ int32_t PrizeMoneyOf(const TPlayer* player) {
     return 0;
   const TTournamentInformation* information =
       player->Gender == 2 ? tournament->WomensInformation : tournament->MensInformation;
-  return information ? information->PrizeMoney : 0;
+  return information ? information->PrizeMoney() : 0;
 }
 }  // namespace
 

@@ -164,7 +164,7 @@ void TPlayer::CalculatePrizeMoney() {
   const TTournamentInformation* information = GenderInformation(Tournament(), Gender);
   ExchangeRate = information ? Currency::FromDouble(information->ExchangeRate) : Currency();
   TotalPrizeMoneyInput = PrizeMoneySinglesInput + PrizeMoneyDoublesInput;
-  if (information && information->PrizeMoneyCurrency == pmEUR) {
+  if (information && information->PrizeMoneyCurrency() == pmEUR) {
     SinglesPrizeMoney = PrizeMoneySinglesInput;
     DoublesPrizeMoney = PrizeMoneyDoublesInput;
     TotalPrizeMoney = TotalPrizeMoneyInput;

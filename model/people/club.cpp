@@ -4,6 +4,7 @@
 #include "model/kernel/movingsetter.h"
 #include "model/kernel/textcompare.h"
 #include "model/kernel/tournament.h"
+#include "model/matches/official.h"
 #include "model/people/district.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
@@ -34,6 +35,12 @@ void TClub::Delete() {
     }
   while (!FPayments.IsEmpty())
     FPayments.First()->Delete();
+  if (TTournament* tournament = Tournament())
+    for (TOfficial* official : tournament->Officials())
+      if (official->Club == this) {
+        official->Club = nullptr;
+        official->Save();
+      }
   SetDistrict(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::ClubListSave, &TTournament::OnDeleteClub);
 }

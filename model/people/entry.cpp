@@ -44,6 +44,12 @@ void TEntry::Delete() {
                &TTournament::OnDeleteEntry);
 }
 
+void TEntry::Properties() {
+  if (TTournament* tournament = Tournament())
+    if (tournament->OnEntryProperties)
+      tournament->OnEntryProperties(this);
+}
+
 void TEntry::SetEvent(TEvent* value) {
   TEvent* old = FEvent;
   MoveReference(

@@ -41,6 +41,8 @@ class TEntry : public TEntity {
   // while the entry stands in a draw: its positions would keep pointing at it.
   void Delete();
   bool CanDelete() const { return FMatches.IsEmpty(); }
+  // Asks the user interface to open the entry's dialog.
+  void Properties();
 
   TItemList<TMatch>& Matches() { return FMatches; }
   const TItemList<TMatch>& Matches() const { return FMatches; }

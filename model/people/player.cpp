@@ -15,6 +15,7 @@
 #include "model/money/withdrawal.h"
 #include "model/people/club.h"
 #include "model/people/entry.h"
+#include "model/people/personnames.h"
 #include "model/rankings/playerutr.h"
 #include "model/rankings/playerzrp.h"
 #include "model/rankings/rankingentry.h"
@@ -253,37 +254,15 @@ void TPlayer::SetDateOfBirth(TDateTime value) {
 // ---- names ----------------------------------------------------------------------------------
 
 QString TPlayer::AsianName() const {
-  QString text = TrimControl(LastName);
-  if (!FirstName.isEmpty())
-    text += QLatin1Char(' ') + FirstName;
-  const QString middle = TrimControl(MiddleName);
-  if (!middle.isEmpty())
-    text += QLatin1Char(' ') + middle;
-  return text;
+  return personnames::AsianName(LastName, FirstName, MiddleName);
 }
 
 QString TPlayer::LFName() const {
-  if (HasAsianName)
-    return AsianName();
-  QString text = TrimControl(LastName);
-  if (!FirstName.isEmpty())
-    text += QStringLiteral(", ") + FirstName;
-  const QString middle = TrimControl(MiddleName);
-  if (!middle.isEmpty())
-    text += QLatin1Char(' ') + middle;
-  return text;
+  return personnames::LFName(HasAsianName, LastName, FirstName, MiddleName);
 }
 
 QString TPlayer::FLName() const {
-  if (HasAsianName)
-    return AsianName();
-  QString text = TrimControl(FirstName);
-  if (!FirstName.isEmpty())
-    text += QLatin1Char(' ');
-  const QString middle = TrimControl(MiddleName);
-  if (!middle.isEmpty())
-    text += middle + QLatin1Char(' ');
-  return text + LastName;
+  return personnames::FLName(HasAsianName, LastName, FirstName, MiddleName);
 }
 
 QString TPlayer::FormatName() const {

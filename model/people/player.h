@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "model/information/onlineentry.h"
 #include "model/information/playerentryformitem.h"
 #include "model/kernel/collection.h"
 #include "model/kernel/itemlist.h"
@@ -351,7 +352,7 @@ class TPlayer : public TEntity {
   int32_t RandomTag = 0;  // tie-break of the random orders; nothing sets it
 
   // ---- online entries and withdrawals: back-lists kept by their Player setters
-  TItemList<TOnlineEntry>& OnlineEntries() { return FOnlineEntries; }
+  TOnlineEntryList& OnlineEntries() { return FOnlineEntries; }
   TItemList<TWithDrawal>& Withdrawals() { return FWithdrawals; }
 
   // ---- matches of the player's entries (playermatches.cpp) ----------------------------------
@@ -447,7 +448,7 @@ class TPlayer : public TEntity {
   TPlayerLevelEntryList FPlayerLevelEntries;
   std::unique_ptr<TPlayerZRP> FPlayerZRP;
   std::unique_ptr<TPlayerUTR> FPlayerUTR;
-  TItemList<TOnlineEntry> FOnlineEntries;
+  TOnlineEntryList FOnlineEntries;
   TItemList<TWithDrawal> FWithdrawals;
   TTournamentMessageList FTournamentMessages;
   TMatchWarningList FMatchWarnings;

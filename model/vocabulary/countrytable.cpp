@@ -1,6 +1,7 @@
 #include "model/people/country.h"
 
 #include "model/kernel/tournament.h"
+#include "model/matches/official.h"
 #include "model/people/club.h"
 #include "model/people/player.h"
 
@@ -408,9 +409,12 @@ void ForEachReference(TTournament& tournament, bool counties, const std::functio
         visit(player->RankingCountry);
       }
     }
-  if (!counties)
+  if (!counties) {
     for (TClub* club : tournament.Clubs())
       visit(club->Country);
+    for (TOfficial* official : tournament.Officials())
+      visit(official->Country);
+  }
 }
 
 // Empties the collection, fills it, and re-points what pointed at the old rows.

@@ -41,7 +41,7 @@ TEST_F(SysArchiveTest, TheBuiltArchiveHoldsThePictures) {
   QImage splash;
   LoadGraphicFromSysArchive(splash, "QOR\\SPLASH_QOR_JUNIOR.BMP");
   EXPECT_FALSE(splash.isNull());
-  EXPECT_EQ(splash.size(), QSize(96, 48));
+  EXPECT_EQ(splash.size(), QSize(400, 300));  // room for the version drawn at (9, 260)
   QImage photo;
   LoadJpegFromSysArchive(photo, "images\\sample.jpg");
   EXPECT_EQ(photo.size(), QSize(64, 40));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/gui/displaylist.h"
 #include "foundation/programcontext.h"
-#include "reports/displaylist.h"
 #include "reports/korvelfooter.h"
 #include "reports/korvelheader.h"
 #include "reports/korvellabel.h"

@@ -173,9 +173,9 @@ TEST_F(DrawFinalPositions, RoundRobinRecordsFollowTheRankings) {
   for (int32_t n = 1; n <= 4; ++n) {
     TMatch* line = draw->EntryMatchByLineNr(n);
     names[line->Entry()] = QStringLiteral("L%1").arg(n);
-    line->NeedEntryStats().FCalcRanking = rankings[n - 1];
+    line->AddRankingStats().FCalcRanking = rankings[n - 1];
   }
-  draw->EntryMatchByLineNr(1)->NeedEntryStats().FManualRanking = 7;
+  draw->EntryMatchByLineNr(1)->AddRankingStats().FManualRanking = 7;
   draw->CalculateFinalPositions();
   // Line 4 has no place; line 1's manual place is the one handed out.
   EXPECT_EQ(Dump(draw), "L2 5, L3 6, L1 7");
@@ -272,7 +272,7 @@ TEST_F(DrawFinalPositions, IsRankingUnique) {
     draw->SetPosition(c.Position);
     for (size_t i = 0; i < c.Rankings.size(); ++i) {
       TMatch* line = draw->EntryMatchByLineNr(static_cast<int32_t>(i) + 1);
-      line->NeedEntryStats().FCalcRanking = c.Rankings[i];
+      line->AddRankingStats().FCalcRanking = c.Rankings[i];
       draw->RankingList().Add(line);
     }
     EXPECT_EQ(draw->IsRankingUnique(), c.Unique) << "from place " << c.Position << ", case " << (&c - cases);

@@ -31,7 +31,7 @@ struct TOffenceFixture {
       stageEntry->Status = mainStatus;
     }
     T.MensInformation = T.TournamentInformations().Add();
-    T.MensInformation->PrizeMoney = prizeMoney;
+    T.MensInformation->SetPrizeMoney(prizeMoney);
     Violation = T.CodeViolations().Add();
     Violation->OffenceType = 1;
     Violation->SetPlayer(Player);

@@ -210,7 +210,7 @@ TEST(PlayerFees, PrizeMoneyInDollarsAndEuros) {
   EXPECT_EQ(f.Player->TotalDeductions, Money("26.04"));
   EXPECT_EQ(f.Player->PrizeMoneyGrandTotal, Money("1143.955"));
 
-  f.T.MensInformation->PrizeMoneyCurrency = pmEUR;
+  f.T.MensInformation->SetPrizeMoneyCurrency(pmEUR);
   f.Player->CalculatePrizeMoney();
   EXPECT_EQ(f.Player->SinglesPrizeMoney, Money("1000"));
   EXPECT_EQ(f.Player->TotalPrizeMoney, Money("1500"));

@@ -578,13 +578,13 @@ TEST_F(EntryColumnsTest, RoundRobinStatisticsOfTheFirstRankedLine) {
 
   Position(entry, groups, 1);  // not ranked: skipped
   TMatch* ranked = Position(entry, groups, 1);
-  TEntryStats& stats = ranked->NeedEntryStats();
+  TEntryStats& stats = ranked->AddRankingStats();
   stats.FCalcRanking = 2;
   stats.FMatchPercentage = 0.5;
   stats.FSetPercentage = 0.625;
   stats.FGamePercentage = 0.5725;
   TMatch* later = Position(entry, groups, 1);
-  later->NeedEntryStats().FCalcRanking = 4;
+  later->AddRankingStats().FCalcRanking = 4;
 
   struct {
     int32_t Column, StandingColumn;

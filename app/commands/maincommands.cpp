@@ -1,0 +1,192 @@
+#include "app/commands/maincommands.h"
+
+#include "app/dialogs/dialogfactory.h"
+#include "app/menus/mainactions.h"
+#include "app/session/mainsession.h"
+#include "app/session/mainview.h"
+#include "foundation/commandguard.h"
+#include "foundation/programcontext.h"
+#include "foundation/userinterface.h"
+#include "model/kernel/tournament.h"
+#include "model/venue/court.h"
+
+TMainCommands::TMainCommands(TMainSession& session) : FSession(session), FFiles(session), FNew(session) {
+  FFiles.ExecuteAction = [this](const QString& action) { Execute(action); };
+  FNew.ExecuteAction = [this](const QString& action) { return Execute(action); };
+  FSession.CommandExists = [this](const QString& name) { return Exists(name); };
+
+  TFileCommands& f = FFiles;
+  Register(QStringLiteral("TournamentNew"), [this] { FNew.TournamentNewExecute(); });
+  Register(QStringLiteral("TournamentOpen"), [&f] { f.TournamentOpen(); });
+  Register(QStringLiteral("TournamentOpenLast1"), [&f] { f.TournamentOpenLast(1); });
+  Register(QStringLiteral("TournamentOpenLast2"), [&f] { f.TournamentOpenLast(2); });
+  Register(QStringLiteral("TournamentOpenLast3"), [&f] { f.TournamentOpenLast(3); });
+  Register(QStringLiteral("TournamentClose"), [&f] { f.TournamentClose(); });
+  Register(QStringLiteral("TournamentExit"), [&f] { f.TournamentExit(); });
+  Register(
+      QStringLiteral("TournamentBackup"), [&f] { f.TournamentBackup(); }, TDialog::BackupWizard);
+  Register(
+      QStringLiteral("TournamentRestore"), [&f] { f.TournamentRestore(); }, TDialog::RestoreWizard);
+  Register(
+      QStringLiteral("TournamentProperties"), [&f] { f.TournamentProperties(); },
+      TDialog::TournamentProperties);
+  Register(
+      QStringLiteral("ExtraOptions"), [&f] { f.ExtraOptions(); }, TDialog::Options);
+  Register(
+      QStringLiteral("TournamentSaveAs"), [&f] { f.TournamentSaveAs(); }, TDialog::SaveAsNewTournament);
+  Register(QStringLiteral("TournamentPrint"), [&f] { f.TournamentPrint(); });
+  Register(
+      QStringLiteral("TournamentImportTournament"), [&f] { f.TournamentImportTournament(); },
+      TDialog::TournamentWizard);
+  Register(
+      QStringLiteral("TournamentImportResults"), [&f] { f.TournamentImportResults(); },
+      TDialog::ImportResults);
+  Register(
+      QStringLiteral("TournamentImportSchedule"), [&f] { f.TournamentImportSchedule(); },
+      TDialog::ImportSchedule);
+  Register(
+      QStringLiteral("ImportQORData"),
+      [this] {
+        FSession.Dialogs().ShowFederationImport(false);
+        FSession.LoadTournamentSettings();
+        FSession.View().Refresh(TViewRefresh::ShowEvents);
+        FSession.View().Refresh(TViewRefresh::ShowCourts);
+        FSession.View().Refresh(TViewRefresh::LoadPlayers);
+      },
+      TDialog::FederationImport);
+  Register(
+      QStringLiteral("actQORReDownload"), [this] { FSession.Dialogs().ShowFederationImport(true); },
+      TDialog::FederationImport);
+  Register(
+      QStringLiteral("PlayersCopyToDatabase"), [this] { FSession.Dialogs().ExportToPlayerDatabase(); },
+      TDialog::PlayerDatabase);
+  Register(
+      QStringLiteral("HelpAbout"), [this] { FSession.Dialogs().ShowAbout(); }, TDialog::About);
+  // Draw printing: the federation's own print in its editions, else the Print Draws dialog.
+  auto printSchemas = [this] {
+    if (IsFederationEdition())
+      Execute(QStringLiteral("DrawPrintQOR"));
+    else
+      FSession.Dialogs().ShowPrintDraws();
+  };
+  Register(QStringLiteral("DrawPrint"), printSchemas, TDialog::PrintDraws);
+  Register(QStringLiteral("ReportDraws"), printSchemas, TDialog::PrintDraws);
+}
+
+void TMainCommands::Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs) {
+  FCommands.insert(name, {std::move(run), needs});
+}
+
+bool TMainCommands::Exists(const QString& name) const {
+  const auto it = FCommands.constFind(name);
+  if (it == FCommands.cend())
+    return false;
+  return !it->Needs || FSession.Dialogs().Has(*it->Needs);
+}
+
+bool TMainCommands::Execute(const QString& name) {
+  if (!Exists(name))
+    return false;
+  // A command runs only while the availability rules allow it, as a menu click would.
+  if (FindMainItem(name) && !FSession.Menus().Enabled(name))
+    return false;
+  const TCommand command = FCommands.value(name);
+  return RunGuarded(FSession.UI(), command.Run);
+}
+
+QStringList TMainCommands::AbsentCommands() const {
+  QStringList absent;
+  for (const TMainItem& item : MainItems())
+    if (item.Kind == TMainItemKind::Action && !Exists(QString::fromLatin1(item.Name)))
+      absent << QString::fromLatin1(item.Name);
+  return absent;
+}
+
+bool TMainCommands::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+  const TKeyCommand command =
+      MainKeyCommand(key, modifiers, FSession.ActivePage(), FSession.Switches.AllowCourtPlan,
+                     FSession.Tournament().Organization());
+  if (command == TKeyCommand::None)
+    return false;
+  RunGuarded(FSession.UI(), [this, command] { RunKey(command); });
+  return true;
+}
+
+void TMainCommands::RunKey(TKeyCommand command) {
+  IMainView& view = FSession.View();
+  IDialogFactory& dialogs = FSession.Dialogs();
+  switch (command) {
+    case TKeyCommand::PreviousDrawSheet:
+      view.StepSheet(pgDraws, -1);
+      break;
+    case TKeyCommand::NextDrawSheet:
+      view.StepSheet(pgDraws, 1);
+      break;
+    case TKeyCommand::PreviousOrderOfPlaySheet:
+      view.StepSheet(pgOrderOfPlay, -1);
+      break;
+    case TKeyCommand::NextOrderOfPlaySheet:
+      view.StepSheet(pgOrderOfPlay, 1);
+      break;
+    case TKeyCommand::InsertEntry:
+      Execute(QStringLiteral("EntryInsertEntry"));
+      break;
+    case TKeyCommand::FindMatch:
+      view.SetMatchSearchVisible(true, true);
+      break;
+    case TKeyCommand::ClearAllCourts:
+      ClearAllCourts();
+      break;
+    case TKeyCommand::OpenWithStructureUpdate:
+      FFiles.OpenWithStructureUpdate();
+      break;
+    case TKeyCommand::CourtPlanning:
+      if (dialogs.Has(TDialog::CourtPlanning))
+        dialogs.ShowCourtPlanning();
+      break;
+    case TKeyCommand::ConvertOrderOfPlay:
+      if (dialogs.Has(TDialog::ConvertOrderOfPlay))
+        dialogs.ShowConvertOrderOfPlay();
+      break;
+    case TKeyCommand::ShowLog:
+      FSession.Menus()[QStringLiteral("TabLog")].Visible = true;
+      FSession.ShowMenus();
+      view.ShowLogSheet();
+      break;
+    case TKeyCommand::TVInterface:
+      if (dialogs.Has(TDialog::TVInterface))
+        dialogs.ShowTVInterface();
+      break;
+    case TKeyCommand::ShowPlayersEmailDB:
+      FSession.Menus()[QStringLiteral("PlayersEmailDB")].Visible = true;
+      FSession.ShowMenus();
+      break;
+    case TKeyCommand::DownloadQORUpdates:
+      Execute(QStringLiteral("TournamentQORUpdates"));
+      break;
+    case TKeyCommand::WindowSize800:
+      view.SetWindowSize(800, 600);
+      break;
+    case TKeyCommand::WindowSize1024:
+      view.SetWindowSize(1024, 768);
+      break;
+    case TKeyCommand::ShowLTAResults:
+      FSession.Menus()[QStringLiteral("TournamentLTAResults")].Visible = true;
+      FSession.ShowMenus();
+      break;
+    case TKeyCommand::None:
+      break;
+  }
+}
+
+void TMainCommands::ClearAllCourts() {
+  if (!FSession.UI().AskYesNo(TMessageKind::Confirmation, LoadStr(str::commands::ClearAllCourts)))
+    return;
+  for (TCourt* court : FSession.Tournament().Courts())
+    if (court->Match()) {
+      court->SetMatch(nullptr);
+      court->Save();
+    }
+  FSession.View().Refresh(TViewRefresh::ShowCourts);
+  FSession.View().Refresh(TViewRefresh::RepaintFirstMatchList);
+}

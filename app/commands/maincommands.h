@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/commands/filecommands.h"
+#include "app/commands/newtournament.h"
+#include "app/session/pages.h"
+#include "foundation/stringtable.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class TMainSession;
+enum class TDialog;
+
+namespace str::commands {
+inline constexpr TStringEntry ClearAllCourts{0, "Are you sure you want to clear all courts?"};
+}
+
+// The commands of the main window by action name: each runs inside the guard, so a fault
+// becomes a message and the program goes on. A command whose handler or dialog is not built
+// yet does not exist; the window shows it disabled.
+class TMainCommands {
+ public:
+  explicit TMainCommands(TMainSession& session);
+
+  bool Exists(const QString& name) const;
+  // Runs the command in the guard; false when it does not exist, may not run now, or failed.
+  bool Execute(const QString& name);
+  // Runs a key combination of the window; false when the key does nothing here.
+  bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+  // The actions of the window's table that do not exist yet, in table order.
+  QStringList AbsentCommands() const;
+
+  TFileCommands& Files() { return FFiles; }
+  TNewTournament& New() { return FNew; }
+  TMainSession& Session() { return FSession; }
+
+  // The About box, and the window's own commands bound by the window.
+  void Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs = std::nullopt);
+
+ private:
+  struct TCommand {
+    std::function<void()> Run;
+    std::optional<TDialog> Needs;
+  };
+  void RunKey(TKeyCommand command);
+  void ClearAllCourts();
+
+  TMainSession& FSession;
+  TFileCommands FFiles;
+  TNewTournament FNew;
+  QHash<QString, TCommand> FCommands;
+};

@@ -1,0 +1,43 @@
+#include "app/dialogs/dialogfactory.h"
+
+QString DialogName(TDialog dialog) {
+  switch (dialog) {
+    case TDialog::About:
+      return QStringLiteral("About");
+    case TDialog::TournamentProperties:
+      return QStringLiteral("Tournament properties");
+    case TDialog::Options:
+      return QStringLiteral("Options");
+    case TDialog::BackupWizard:
+      return QStringLiteral("Backup wizard");
+    case TDialog::RestoreWizard:
+      return QStringLiteral("Restore wizard");
+    case TDialog::SaveAsNewTournament:
+      return QStringLiteral("Save as new tournament");
+    case TDialog::TournamentWizard:
+      return QStringLiteral("Tournament wizard");
+    case TDialog::FederationImport:
+      return QStringLiteral("Federation import wizard");
+    case TDialog::StartTournament:
+      return QStringLiteral("Start tournament");
+    case TDialog::ImportResults:
+      return QStringLiteral("Import results");
+    case TDialog::ImportSchedule:
+      return QStringLiteral("Import schedule");
+    case TDialog::PrintDraws:
+      return QStringLiteral("Print draws");
+    case TDialog::DrawWizard:
+      return QStringLiteral("Draw wizard");
+    case TDialog::FederationDrawWizard:
+      return QStringLiteral("Federation draw wizard");
+    case TDialog::PlayerDatabase:
+      return QStringLiteral("Player database");
+    case TDialog::CourtPlanning:
+      return QStringLiteral("Court planning");
+    case TDialog::ConvertOrderOfPlay:
+      return QStringLiteral("Convert order of play");
+    case TDialog::TVInterface:
+      return QStringLiteral("TV interface");
+  }
+  return QString();
+}

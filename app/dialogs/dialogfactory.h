@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class TDraw;
+class TStage;
+
+// The dialogs of other subsystems that the main window's commands open.
+enum class TDialog {
+  About,
+  TournamentProperties,
+  Options,
+  BackupWizard,
+  RestoreWizard,
+  SaveAsNewTournament,
+  TournamentWizard,  // the federation's tournament download and import
+  FederationImport,  // the QOR import wizard (first page or re-download)
+  StartTournament,   // official or club tournament, for the KNLTB
+  ImportResults,
+  ImportSchedule,
+  PrintDraws,
+  DrawWizard,            // draw wizard of the general edition (simulation from the command line)
+  FederationDrawWizard,  // draw wizard of the QOR editions
+  PlayerDatabase,        // opening, testing and filling the user's player database
+  CourtPlanning,
+  ConvertOrderOfPlay,
+  TVInterface,
+};
+
+// Opens the dialogs of other subsystems for the main window's commands. Arguments and results
+// are plain values, so commands run headless against a fake. A dialog not built yet is absent:
+// Has says false, the commands that need it are disabled and the questions whose Yes would
+// open it are not asked. Each Show is called only after Has said true.
+class IDialogFactory {
+ public:
+  virtual ~IDialogFactory() = default;
+  virtual bool Has(TDialog dialog) const = 0;
+
+  virtual void ShowAbout() = 0;
+  // True when the dialog was closed with OK.
+  virtual bool ShowTournamentProperties(int32_t page) = 0;
+  virtual bool ShowOptions(int32_t page) = 0;
+  virtual void ShowBackupWizard() = 0;
+  // `backupFile` is empty for the plain command and the dropped file otherwise.
+  virtual void ShowRestoreWizard(const QString& backupFile) = 0;
+  virtual void ShowSaveAsNewTournament() = 0;
+  // Downloads a tournament into the open file. The user name and password are asked by the
+  // wizard itself (empty user name: the wizard's own).
+  virtual void ShowTournamentWizard(const QString& tournamentCode, const QString& userName) = 0;
+  virtual void ShowFederationImport(bool reDownload) = 0;
+  // True for an official tournament.
+  virtual bool ShowStartTournament() = 0;
+  virtual void ShowImportResults() = 0;
+  virtual void ShowImportSchedule() = 0;
+  virtual void ShowPrintDraws() = 0;
+  virtual void RunDrawSimulation(TDraw* draw) = 0;
+  virtual void RunFederationDrawSimulation(TStage* stage) = 0;
+  virtual void OpenPlayerDatabase() = 0;
+  virtual void ExportToPlayerDatabase() = 0;
+  virtual void ShowCourtPlanning() = 0;
+  virtual void ShowConvertOrderOfPlay() = 0;
+  virtual void ShowTVInterface() = 0;
+};
+
+// Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
+// and of test fakes.
+class TAbsentDialogs : public IDialogFactory {
+ public:
+  bool Has(TDialog) const override { return false; }
+  void ShowAbout() override {}
+  bool ShowTournamentProperties(int32_t) override { return false; }
+  bool ShowOptions(int32_t) override { return false; }
+  void ShowBackupWizard() override {}
+  void ShowRestoreWizard(const QString&) override {}
+  void ShowSaveAsNewTournament() override {}
+  void ShowTournamentWizard(const QString&, const QString&) override {}
+  void ShowFederationImport(bool) override {}
+  bool ShowStartTournament() override { return false; }
+  void ShowImportResults() override {}
+  void ShowImportSchedule() override {}
+  void ShowPrintDraws() override {}
+  void RunDrawSimulation(TDraw*) override {}
+  void RunFederationDrawSimulation(TStage*) override {}
+  void OpenPlayerDatabase() override {}
+  void ExportToPlayerDatabase() override {}
+  void ShowCourtPlanning() override {}
+  void ShowConvertOrderOfPlay() override {}
+  void ShowTVInterface() override {}
+};
+
+// The dialog's name as the list of absent dialogs shows it.
+QString DialogName(TDialog dialog);

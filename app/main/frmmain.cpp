@@ -1,0 +1,563 @@
+#include "app/main/frmmain.h"
+
+#include "app/commands/maincommands.h"
+#include "app/menus/mainactions.h"
+#include "app/menus/menurules.h"
+#include "app/session/mainsession.h"
+#include "app/session/overviewtext.h"
+#include "app/startup/startup.h"
+#include "foundation/commandguard.h"
+#include "foundation/programcontext.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "storage/dm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+QTreeWidget* List(QWidget* parent, const QStringList& columns) {
+  auto* list = new QTreeWidget(parent);
+  list->setRootIsDecorated(false);
+  list->setHeaderLabels(columns);
+  list->setUniformRowHeights(true);
+  return list;
+}
+
+// The menus whose actions make up a page's tool bar.
+const std::pair<TPageToolBar, const char*> PageBarMenus[] = {{tbRoster, "mnuRoster"},
+                                                             {tbDraw, "mnuDraws"},
+                                                             {tbMatch, "mnuMatches"},
+                                                             {tbNotes, "mnuNotes"},
+                                                             {tbJudo, "dxBarSubItemMatSchedule"}};
+}  // namespace
+
+TfrmMain::TfrmMain() {
+  setObjectName(QStringLiteral("frmMain"));
+  setAcceptDrops(true);
+  resize(1024, 700);
+  BuildMenus();
+  BuildPages();
+  qApp->installEventFilter(this);
+}
+
+TfrmMain::~TfrmMain() {
+  qApp->removeEventFilter(this);
+}
+
+void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& startup) {
+  FSession = &session;
+  FCommands = &commands;
+  FStartup = &startup;
+}
+
+void TfrmMain::BuildMenus() {
+  for (const TMainItem& item : MainItems()) {
+    const QString name = QString::fromLatin1(item.Name);
+    const QString caption = QString::fromUtf8(item.Caption);
+    const QString menu = QString::fromLatin1(item.Menu);
+    if (item.Kind == TMainItemKind::SubMenu) {
+      QMenu* parent = FMenus.value(menu, nullptr);
+      QMenu* sub = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+      sub->setObjectName(name);
+      FMenus.insert(name, sub);
+      continue;
+    }
+    if (item.Kind != TMainItemKind::Action)
+      continue;
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (QMenu* parent = FMenus.value(menu, nullptr))
+      parent->addAction(action);
+    connect(action, &QAction::triggered, this, [this, name] {
+      if (FCommands)
+        FCommands->Execute(name);
+    });
+    FActions.insert(name, action);
+  }
+  FActions.value(QStringLiteral("TournamentNew"))->setShortcut(QKeySequence::New);
+  FActions.value(QStringLiteral("TournamentOpen"))->setShortcut(QKeySequence::Open);
+  FActions.value(QStringLiteral("TournamentPrint"))->setShortcut(QKeySequence::Print);
+
+  FTournamentBar = addToolBar(QStringLiteral("Tournament"));
+  FTournamentBar->setObjectName(QStringLiteral("Tournament"));
+  for (const char* name :
+       {"TournamentNew", "TournamentOpen", "TournamentClose", "TournamentProperties", "TournamentPrint"})
+    FTournamentBar->addAction(FActions.value(QString::fromLatin1(name)));
+  for (const auto& [bar, menu] : PageBarMenus) {
+    QToolBar* toolBar = addToolBar(QString::fromLatin1(menu));
+    toolBar->setObjectName(QString::fromLatin1(menu) + QStringLiteral("Bar"));
+    if (QMenu* source = FMenus.value(QString::fromLatin1(menu)))
+      toolBar->addActions(source->actions());
+    toolBar->hide();
+    FPageBars.insert(bar, toolBar);
+  }
+}
+
+QWidget* TfrmMain::PageFrame(const QString& title, QWidget* body) {
+  auto* frame = new QWidget;
+  frame->setObjectName(title);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(body);
+  return frame;
+}
+
+void TfrmMain::BuildPages() {
+  auto* central = new QWidget(this);
+  auto* outer = new QHBoxLayout(central);
+  FNavigation = new QListWidget(central);
+  FNavigation->setObjectName(QStringLiteral("dxNavBar1"));
+  FNavigation->setFixedWidth(140);
+  connect(FNavigation, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (FSession)
+      RunGuarded(FSession->UI(), [this, item] { FSession->ShowPage(item->data(Qt::UserRole).toInt()); });
+  });
+  outer->addWidget(FNavigation);
+  auto* right = new QVBoxLayout;
+  FPageCaption = new QLabel(central);
+  FPageCaption->setObjectName(QStringLiteral("lblOutlookCaption"));
+  FPageCaption->setStyleSheet(QStringLiteral("background:#c5c5c5; font-weight:bold; padding:4px;"));
+  right->addWidget(FPageCaption);
+  FWarning = new QLabel(central);
+  FWarning->setObjectName(QStringLiteral("pnlWarning"));
+  FWarning->setStyleSheet(QStringLiteral("background:#ffe08a; padding:4px;"));
+  FWarning->hide();
+  right->addWidget(FWarning);
+  FPages = new QStackedWidget(central);
+  FPages->setObjectName(QStringLiteral("pgMain"));
+  right->addWidget(FPages, 1);
+  outer->addLayout(right, 1);
+  setCentralWidget(central);
+
+  // 0: overview with its sub-pages.
+  FOverviewTabs = new QTabWidget;
+  FOverviewTabs->setObjectName(QStringLiteral("PageControl3"));
+  FOverview = new QTextBrowser;
+  FOverview->setObjectName(QStringLiteral("HTMLViewer1"));
+  FOverviewTabs->addTab(FOverview, QStringLiteral("Tournament"));
+  FCourtUsageCaption = new QLabel;
+  FOverviewTabs->addTab(FCourtUsageCaption, QStringLiteral("Court Usage"));
+  QStringList statistics;
+  for (int i = 0; i < 11; ++i)
+    statistics << QString();
+  statistics[8] = QStringLiteral("Sets");
+  statistics[9] = QStringLiteral("Games");
+  FStatistics = List(nullptr, statistics);
+  FOverviewTabs->addTab(FStatistics, QStringLiteral("Statistics"));
+  FOverviewTabs->addTab(new QLabel, QStringLiteral("Schedule"));
+  FLogSheet = new QLabel;
+  FOverviewTabs->addTab(FLogSheet, QStringLiteral("Log"));
+  FOverviewTabs->setTabVisible(4, false);
+  connect(FOverviewTabs, &QTabWidget::currentChanged, this, [this](int index) {
+    // The sub-pages change only while a tournament is open.
+    if (index != 0 && FSession && !FSession->IsOpen())
+      FOverviewTabs->setCurrentIndex(0);
+  });
+  FPages->addWidget(PageFrame(QStringLiteral("TabOverview"), FOverviewTabs));
+
+  // 1: players.
+  auto* players = new QWidget;
+  auto* playersLayout = new QVBoxLayout(players);
+  FPlayerSearch = new QLineEdit(players);
+  FPlayerSearch->setObjectName(QStringLiteral("edtPlayerSearch"));
+  FPlayerSearch->setPlaceholderText(QStringLiteral("Find:"));
+  playersLayout->addWidget(FPlayerSearch);
+  FPlayers = List(players, {QStringLiteral("Name"), QStringLiteral("First name")});
+  playersLayout->addWidget(FPlayers);
+  FPages->addWidget(PageFrame(QStringLiteral("TabPlayers"), players));
+
+  // 2: roster; 3: draws. Each has its event tree beside its sheets.
+  auto eventPage = [](QTreeWidget*& tree, QTabWidget*& sheets, const QString& name) {
+    auto* splitter = new QSplitter;
+    tree = List(splitter, {QStringLiteral("Events")});
+    sheets = new QTabWidget(splitter);
+    sheets->setObjectName(name);
+    splitter->setStretchFactor(1, 1);
+    return splitter;
+  };
+  QSplitter* roster = eventPage(FRosterEvents, FRosterTabs, QStringLiteral("PageControl1"));
+  FRosterTabs->addTab(new QWidget, QStringLiteral("Entries"));
+  FRosterTabs->addTab(new QWidget, QStringLiteral("Draws"));
+  FPages->addWidget(PageFrame(QStringLiteral("TabRoster"), roster));
+  QSplitter* draws = eventPage(FDrawEvents, FDrawSheets, QStringLiteral("pgDraw"));
+  FPages->addWidget(PageFrame(QStringLiteral("TabDraws"), draws));
+  for (QSplitter* splitter : {roster, draws})
+    connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] {
+      if (FSession)
+        FSession->SetEventTreeWidth(splitter->sizes().value(0));
+    });
+
+  // 4: matches.
+  auto* matches = new QWidget;
+  auto* matchesLayout = new QVBoxLayout(matches);
+  FMatchTabs = new QTabBar(matches);
+  FMatchTabs->setObjectName(QStringLiteral("TabSetMatches"));
+  for (const QString& tab : MatchTabCaptions())
+    FMatchTabs->addTab(tab);
+  matchesLayout->addWidget(FMatchTabs);
+  FMatchSearch = new QWidget(matches);
+  auto* searchLayout = new QHBoxLayout(FMatchSearch);
+  FMatchSearchText = new QLineEdit(FMatchSearch);
+  FMatchSearchText->setObjectName(QStringLiteral("edtMatchSearch"));
+  searchLayout->addWidget(FMatchSearchText);
+  FMatchSearch->hide();
+  matchesLayout->addWidget(FMatchSearch);
+  auto* matchStack = new QStackedWidget(matches);
+  for (size_t i = 0; i < FMatchLists.size(); ++i) {
+    FMatchLists[i] = List(matchStack, {QStringLiteral("Time"), QStringLiteral("Event"),
+                                       QStringLiteral("Round"), QStringLiteral("Match")});
+    FMatchLists[i]->setObjectName(QStringLiteral("lvMatch%1").arg(i + 1));
+    matchStack->addWidget(FMatchLists[i]);
+  }
+  matchesLayout->addWidget(matchStack, 1);
+  connect(FMatchTabs, &QTabBar::currentChanged, this, [this, matchStack](int index) {
+    matchStack->setCurrentIndex(index);
+    if (FSession) {
+      FSession->MatchesTab = FMatchTabs->tabText(index);
+      if (FSession->ActivePage() == pgMatches)
+        FSession->ShowPage(pgMatches);
+    }
+  });
+  FPages->addWidget(PageFrame(QStringLiteral("TabMatches"), matches));
+
+  // 5: notes, with the four buttons of the note's player.
+  auto* notes = new QWidget;
+  auto* notesLayout = new QVBoxLayout(notes);
+  FNotes = List(notes, {QStringLiteral("Subject"), QStringLiteral("Player"), QStringLiteral("Date")});
+  notesLayout->addWidget(FNotes);
+  auto* buttons = new QHBoxLayout;
+  for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10"}) {
+    auto* button =
+        new QPushButton(QString::fromUtf8(FindMainItem(QString::fromLatin1(name))->Caption), notes);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setEnabled(false);
+    buttons->addWidget(button);
+  }
+  notesLayout->addLayout(buttons);
+  FPages->addWidget(PageFrame(QStringLiteral("TabNotes"), notes));
+
+  // 6: messages; 7: officials (never shown through the navigation).
+  FMessages = List(nullptr, {QStringLiteral("Player"), QStringLiteral("Subject"), QStringLiteral("Status")});
+  FPages->addWidget(PageFrame(QStringLiteral("TabMessages"), FMessages));
+  FPages->addWidget(PageFrame(QStringLiteral("TabOfficials"), new QWidget));
+
+  // 8: order of play.
+  auto* oop = new QWidget;
+  auto* oopLayout = new QVBoxLayout(oop);
+  auto* fill = new QPushButton(QStringLiteral("Auto Fill"), oop);
+  fill->setObjectName(QStringLiteral("btnFillOOP"));
+  fill->setEnabled(false);
+  oopLayout->addWidget(fill, 0, Qt::AlignLeft);
+  FOOPSheets = new QTabWidget(oop);
+  FOOPSheets->setObjectName(QStringLiteral("pgOOP"));
+  oopLayout->addWidget(FOOPSheets, 1);
+  FPages->addWidget(PageFrame(QStringLiteral("tabOOP"), oop));
+
+  // 9: prize money; 10: judo mat schedule; 11: weigh-in.
+  FPages->addWidget(PageFrame(
+      QStringLiteral("TabPrizeMoney"),
+      List(nullptr, {QString(), QStringLiteral("Name"), QStringLiteral("Singles"), QStringLiteral("Doubles"),
+                     QStringLiteral("Mixed"), QStringLiteral("Total"), QStringLiteral("Paid")})));
+  FPages->addWidget(PageFrame(QStringLiteral("tabJudoPlanning"), new QWidget));
+  FPages->addWidget(PageFrame(QStringLiteral("tabWeighIn"), new QWidget));
+
+  FStatus = new QLabel(this);
+  FStatus->setObjectName(QStringLiteral("dxBarStatic1"));
+  FStatusCount = new QLabel(this);
+  statusBar()->addWidget(FStatus, 1);
+  statusBar()->addPermanentWidget(FStatusCount);
+}
+
+// ---- IMainView ------------------------------------------------------------------------------
+
+void TfrmMain::ShowPage(const TPageInfo& info) {
+  FPages->setCurrentIndex(info.Sheet);
+  FPageCaption->setText(QStringLiteral("     ") + info.Caption);
+  for (QToolBar* bar : FPageBars)
+    bar->hide();
+  if (QToolBar* bar = FPageBars.value(info.ToolBar, nullptr))
+    bar->show();
+  for (int i = 0; i < FNavigation->count(); ++i)
+    if (FNavigation->item(i)->data(Qt::UserRole).toInt() == info.Page)
+      FNavigation->setCurrentRow(i);
+}
+
+void TfrmMain::SetNavigationItems(const std::vector<TNavigationItem>& items) {
+  FNavigation->clear();
+  for (const TNavigationItem& item : items) {
+    auto* row = new QListWidgetItem(item.Caption, FNavigation);
+    row->setData(Qt::UserRole, item.Page);
+  }
+}
+
+void TfrmMain::ApplyMenus(const TMenuState& state) {
+  for (auto it = state.Items().cbegin(); it != state.Items().cend(); ++it) {
+    const TItemState& item = it.value();
+    if (QAction* action = FActions.value(it.key(), nullptr)) {
+      action->setVisible(item.Visible);
+      action->setEnabled(item.Enabled);
+      action->setText(item.Caption);
+    } else if (QMenu* menu = FMenus.value(it.key(), nullptr)) {
+      menu->menuAction()->setVisible(item.Visible);
+    }
+  }
+  FNavigation->setEnabled(state.Enabled(QStringLiteral("dxNavBar1")));
+  FPlayerSearch->setEnabled(state.Enabled(QStringLiteral("edtPlayerSearch")));
+  FOverviewTabs->setTabVisible(4, state.Visible(QStringLiteral("TabLog")));
+  for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "btnFillOOP"})
+    if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+      button->setVisible(state.Visible(QString::fromLatin1(name)));
+}
+
+void TfrmMain::SetCaption(const QString& caption) {
+  setWindowTitle(caption);
+}
+
+void TfrmMain::SetEventTreeWidth(int32_t width) {
+  for (QTreeWidget* tree : {FRosterEvents, FDrawEvents})
+    if (auto* splitter = qobject_cast<QSplitter*>(tree->parentWidget())) {
+      QList<int> sizes = splitter->sizes();
+      const int total = sizes.value(0) + sizes.value(1);
+      splitter->setSizes({width, std::max(total - width, width)});
+    }
+}
+
+void TfrmMain::SetWarningBar(const QString& text) {
+  FWarning->setText(text);
+  FWarning->setVisible(!text.isEmpty());
+}
+
+void TfrmMain::SetStatusText(const QString& text) {
+  FStatus->setText(text);
+}
+
+void TfrmMain::ApplySportLook(const TCourtTermCaptions& captions, const QStringList& statisticsColumns) {
+  FOverviewTabs->setTabText(1, captions.CourtUsageSheet);
+  QTreeWidgetItem* header = FStatistics->headerItem();
+  header->setText(8, statisticsColumns.value(0));
+  header->setText(9, statisticsColumns.value(1));
+}
+
+void TfrmMain::UpdateOverview() {
+  if (!FSession)
+    return;
+  const bool open = FSession->IsOpen();
+  FOverview->setHtml(OverviewHtml(Program().ProductTitle, open, FSession->TournamentName(),
+                                  open ? FSession->DM().FileName() : QString(),
+                                  open ? CountTournament(FSession->Tournament()) : TOverviewCounts{}));
+}
+
+void TfrmMain::FillEventTrees() {
+  for (QTreeWidget* tree : {FRosterEvents, FDrawEvents}) {
+    tree->clear();
+    if (!FSession)
+      continue;
+    for (TEvent* event : FSession->Tournament().Events())
+      new QTreeWidgetItem(tree, {event->Name});
+  }
+}
+
+void TfrmMain::Refresh(TViewRefresh refresh) {
+  if (!FSession)
+    return;
+  switch (refresh) {
+    case TViewRefresh::BuildOverviewPage:
+      UpdateOverview();
+      break;
+    case TViewRefresh::ShowEvents:
+      FillEventTrees();
+      break;
+    case TViewRefresh::LoadPlayers:
+      FPlayers->clear();
+      for (TPlayer* player : FSession->Tournament().PlayersList())
+        new QTreeWidgetItem(FPlayers, {player->LastName, player->FirstName});
+      break;
+    case TViewRefresh::ClearPlayerSearch: {
+      const QSignalBlocker blocker(FPlayerSearch);
+      FPlayerSearch->clear();
+      FPlayerSearch->setFocus();
+      break;
+    }
+    case TViewRefresh::RepaintMatchLists:
+    case TViewRefresh::RepaintFirstMatchList:
+      for (QTreeWidget* list : FMatchLists)
+        list->viewport()->update();
+      break;
+    case TViewRefresh::RepaintDraws:
+      FDrawSheets->update();
+      break;
+    case TViewRefresh::UpdateStatusCount: {
+      const TTournament& t = FSession->Tournament();
+      QString count;
+      if (FSession->IsOpen() && FSession->ActivePage() == pgPlayers)
+        count = QString::number(t.Players().Count());
+      else if (FSession->IsOpen() && FSession->ActivePage() == pgDraws)
+        count = QString::number(t.Draws().Count());
+      FStatusCount->setText(count);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TfrmMain::ClearViews() {
+  FRosterEvents->clear();
+  FDrawEvents->clear();
+  FPlayers->clear();
+  for (QTreeWidget* list : FMatchLists)
+    list->clear();
+  FNotes->clear();
+  FMessages->clear();
+  FStatistics->clear();
+  while (FDrawSheets->count() > 0)
+    delete FDrawSheets->widget(0);
+  while (FOOPSheets->count() > 0)
+    delete FOOPSheets->widget(0);
+  FRosterTabs->setCurrentIndex(0);
+}
+
+int32_t TfrmMain::OverviewSubPage() const {
+  return FOverviewTabs->currentIndex();
+}
+
+void TfrmMain::ShowOverviewSubPage(int32_t index) {
+  FOverviewTabs->setCurrentIndex(index);
+}
+
+int32_t TfrmMain::RosterSubPage() const {
+  return FRosterTabs->currentIndex();
+}
+
+void TfrmMain::StepSheet(int32_t page, int32_t delta) {
+  QTabWidget* sheets = page == pgDraws ? FDrawSheets : FOOPSheets;
+  const int count = sheets->count();
+  if (count > 0)
+    sheets->setCurrentIndex((sheets->currentIndex() + delta + count) % count);
+}
+
+void TfrmMain::SetMatchSearchVisible(bool visible, bool focus) {
+  FMatchSearch->setVisible(visible);
+  if (visible && focus)
+    FMatchSearchText->setFocus();
+}
+
+void TfrmMain::ShowLogSheet() {
+  FOverviewTabs->setTabVisible(4, true);
+  FOverviewTabs->setCurrentIndex(4);
+}
+
+std::vector<int32_t> TfrmMain::MatchColumnWidths(int32_t list) const {
+  std::vector<int32_t> widths;
+  if (list < 1 || list > 3)
+    return widths;
+  const QTreeWidget* view = FMatchLists[size_t(list - 1)];
+  for (int i = 0; i < view->columnCount(); ++i)
+    widths.push_back(view->columnWidth(i));
+  return widths;
+}
+
+void TfrmMain::SetMatchColumnWidths(int32_t list, const std::vector<int32_t>& widths) {
+  if (list < 1 || list > 3)
+    return;
+  QTreeWidget* view = FMatchLists[size_t(list - 1)];
+  for (size_t i = 0; i < widths.size() && int(i) < view->columnCount(); ++i) {
+    // The automatic widths of the original list view: fit the contents or the header.
+    if (widths[i] < 0)
+      view->resizeColumnToContents(int(i));
+    else
+      view->setColumnWidth(int(i), widths[i]);
+  }
+}
+
+void TfrmMain::SetWindowSize(int32_t width, int32_t height) {
+  resize(width, height);
+}
+
+void TfrmMain::SetMaximized(bool maximized) {
+  if (maximized)
+    setWindowState(windowState() | Qt::WindowMaximized);
+  else
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
+bool TfrmMain::IsMaximized() const {
+  return isMaximized();
+}
+
+void TfrmMain::CloseWindow(bool ask) {
+  FAskOnClose = ask;
+  close();
+}
+
+// ---- events --------------------------------------------------------------------------------
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees its keys before the control that has the focus.
+  if (event->type() == QEvent::KeyPress && FCommands && isActiveWindow() &&
+      QApplication::activeModalWidget() == nullptr) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FCommands->HandleKey(key->key(), key->modifiers()))
+      return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (FClosing || !FStartup) {
+    event->accept();
+    return;
+  }
+  bool mayClose = true;
+  if (FAskOnClose)
+    RunGuarded(FSession->UI(), [this, &mayClose] { mayClose = FStartup->FormCloseQuery(); });
+  FAskOnClose = true;
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
+  RunGuarded(FSession->UI(), [this] { FStartup->FormClose(); });
+  FClosing = true;
+  event->accept();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (FStartup)
+    FStartup->FormResize(width(), height());
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls())
+    event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+  QStringList files;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile())
+      files << url.toLocalFile();
+  event->acceptProposedAction();
+  if (FStartup)
+    RunGuarded(FSession->UI(), [this, files] { FStartup->DropFiles(files); });
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/session/mainview.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QTextBrowser;
+class QToolBar;
+class QTreeWidget;
+class QSplitter;
+class TMainSession;
+class TMainCommands;
+class TStartup;
+
+// The main window: menus and tool bars made from the table of items, the navigation bar, the
+// pages and the status bar. It only binds widgets: every decision is the session's and the
+// commands', which reach it back through IMainView.
+class TfrmMain final : public QMainWindow, public IMainView {
+  Q_OBJECT
+ public:
+  TfrmMain();
+  ~TfrmMain() override;
+
+  // The logic the window binds; set once before the window is shown.
+  void Bind(TMainSession& session, TMainCommands& commands, TStartup& startup);
+  // The QAction of an item of the table; null for none.
+  QAction* Action(const QString& name) const { return FActions.value(name, nullptr); }
+  QStackedWidget* Pages() const { return FPages; }
+
+  // ---- IMainView -------------------------------------------------------------------------
+  void ShowPage(const TPageInfo& info) override;
+  void SetNavigationItems(const std::vector<TNavigationItem>& items) override;
+  void ApplyMenus(const TMenuState& state) override;
+  void SetCaption(const QString& caption) override;
+  void SetEventTreeWidth(int32_t width) override;
+  void SetWarningBar(const QString& text) override;
+  void SetStatusText(const QString& text) override;
+  void ApplySportLook(const TCourtTermCaptions& captions, const QStringList& statisticsColumns) override;
+  void Refresh(TViewRefresh refresh) override;
+  void ClearViews() override;
+  int32_t OverviewSubPage() const override;
+  void ShowOverviewSubPage(int32_t index) override;
+  int32_t RosterSubPage() const override;
+  void StepSheet(int32_t page, int32_t delta) override;
+  void SetMatchSearchVisible(bool visible, bool focus) override;
+  void ShowLogSheet() override;
+  std::vector<int32_t> MatchColumnWidths(int32_t list) const override;
+  void SetMatchColumnWidths(int32_t list, const std::vector<int32_t>& widths) override;
+  void SetWindowSize(int32_t width, int32_t height) override;
+  void SetMaximized(bool maximized) override;
+  bool IsMaximized() const override;
+  void CloseWindow(bool ask) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildPages();
+  QWidget* PageFrame(const QString& title, QWidget* body);
+  void FillEventTrees();
+  void UpdateOverview();
+
+  TMainSession* FSession = nullptr;
+  TMainCommands* FCommands = nullptr;
+  TStartup* FStartup = nullptr;
+  bool FAskOnClose = true;
+  bool FClosing = false;
+
+  QHash<QString, QAction*> FActions;
+  QHash<QString, QMenu*> FMenus;
+  QHash<int32_t, QToolBar*> FPageBars;
+  QToolBar* FTournamentBar = nullptr;
+  QListWidget* FNavigation = nullptr;
+  QLabel* FPageCaption = nullptr;
+  QLabel* FWarning = nullptr;
+  QLabel* FStatus = nullptr;
+  QLabel* FStatusCount = nullptr;
+  QStackedWidget* FPages = nullptr;
+  QTabWidget* FOverviewTabs = nullptr;
+  QTextBrowser* FOverview = nullptr;
+  QTreeWidget* FStatistics = nullptr;
+  QLineEdit* FPlayerSearch = nullptr;
+  QTreeWidget* FPlayers = nullptr;
+  QTreeWidget* FRosterEvents = nullptr;
+  QTreeWidget* FDrawEvents = nullptr;
+  QTabWidget* FRosterTabs = nullptr;
+  QTabWidget* FDrawSheets = nullptr;
+  QTabWidget* FOOPSheets = nullptr;
+  QTabBar* FMatchTabs = nullptr;
+  QWidget* FMatchSearch = nullptr;
+  QLineEdit* FMatchSearchText = nullptr;
+  std::array<QTreeWidget*, 3> FMatchLists{};
+  QTreeWidget* FNotes = nullptr;
+  QTreeWidget* FMessages = nullptr;
+  QWidget* FLogSheet = nullptr;
+  QLabel* FCourtUsageCaption = nullptr;
+};

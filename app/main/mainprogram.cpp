@@ -1,0 +1,44 @@
+#include "app/main/mainprogram.h"
+
+#include "app/commands/maincommands.h"
+#include "app/main/frmmain.h"
+#include "app/session/laterservices.h"
+#include "app/session/mainsession.h"
+#include "app/startup/startup.h"
+#include "model/kernel/tournament.h"
+#include "storage/dm.h"
+
+TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, IDialogFactory& dialogs,
+                           SecretStore* secrets)
+    : FTournament(std::make_unique<TTournament>()),
+      FDM(std::make_unique<TDM>(secrets)),
+      FUpload(std::make_unique<TNoUploadQueue>()),
+      FLinks(std::make_unique<TNoLiveLinks>()),
+      FWindow(std::make_unique<TfrmMain>()) {
+  TDM::SetCurrent(FDM.get());
+  FSession = std::make_unique<TMainSession>(*FTournament, *FDM, configuration, ui, dialogs, *FWindow,
+                                            *FUpload, *FLinks);
+  FCommands = std::make_unique<TMainCommands>(*FSession);
+  FStartup = std::make_unique<TStartup>(*FSession, *FCommands);
+  FWindow->Bind(*FSession, *FCommands, *FStartup);
+}
+
+TMainProgram::~TMainProgram() {
+  FStartup->FormDestroy();
+  // The window goes first: it still points at the logic while it is torn down.
+  FWindow.reset();
+  FStartup.reset();
+  FCommands.reset();
+  FSession.reset();
+  if (TDM::Current() == FDM.get())
+    TDM::SetCurrent(nullptr);
+}
+
+void TMainProgram::Create(const TStartupSwitches& switches) {
+  FStartup->FormCreate(switches);
+}
+
+void TMainProgram::Show(const QStringList& arguments) {
+  FWindow->show();
+  FStartup->FormShow(arguments);
+}

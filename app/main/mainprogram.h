@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+class IUserInterface;
+class IDialogFactory;
+class SecretStore;
+class TConfiguration;
+class TTournament;
+class TDM;
+class TfrmMain;
+class TMainSession;
+class TMainCommands;
+class TStartup;
+class TNoUploadQueue;
+class TNoLiveLinks;
+struct TStartupSwitches;
+
+// The main window with everything it works with, put together in the order the program
+// creates them: the tournament model, the data module, the window, its session, commands and
+// start-up logic. The program runs one; the window's tests run one on a scripted interface.
+class TMainProgram {
+ public:
+  TMainProgram(IUserInterface& ui, TConfiguration& configuration, IDialogFactory& dialogs,
+               SecretStore* secrets = nullptr);
+  // Frees the window's objects after the last steps of closing (the day log's line).
+  ~TMainProgram();
+  TMainProgram(const TMainProgram&) = delete;
+  TMainProgram& operator=(const TMainProgram&) = delete;
+
+  // What creating the window sets up.
+  void Create(const TStartupSwitches& switches);
+  // Shows the window and does what its first showing does with the command line.
+  void Show(const QStringList& arguments);
+
+  TfrmMain& Window() const { return *FWindow; }
+  TMainSession& Session() const { return *FSession; }
+  TMainCommands& Commands() const { return *FCommands; }
+  TStartup& Startup() const { return *FStartup; }
+  TTournament& Tournament() const { return *FTournament; }
+  TDM& DM() const { return *FDM; }
+
+ private:
+  std::unique_ptr<TTournament> FTournament;
+  std::unique_ptr<TDM> FDM;
+  std::unique_ptr<TNoUploadQueue> FUpload;
+  std::unique_ptr<TNoLiveLinks> FLinks;
+  std::unique_ptr<TfrmMain> FWindow;
+  std::unique_ptr<TMainSession> FSession;
+  std::unique_ptr<TMainCommands> FCommands;
+  std::unique_ptr<TStartup> FStartup;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class TMatch;
+class TCourt;
+class TLocation;
+
+// The background upload of changed matches, courts and locations to the online platform.
+class IUploadQueue {
+ public:
+  virtual ~IUploadQueue() = default;
+  // Empties the queues, each under its own lock.
+  virtual void ClearCache() = 0;
+  virtual void UpdateMatchOnline(TMatch* match) = 0;
+  virtual void UpdateCourtOnline(TCourt* court) = 0;
+  virtual void UpdateLocationOnline(TLocation* location) = 0;
+};
+
+// What the live-score server is told about the open tournament.
+struct TLiveScoreTournament {
+  QString Name;
+  QString Code;
+  QString LinkCode;
+  QString WebID;
+  int32_t Sport = 0;
+  std::vector<std::pair<int32_t, QString>> Courts;  // id and name, in court order
+};
+
+// The court-controller and live-score client, created when live scores are switched on.
+class ILiveScoreClient {
+ public:
+  virtual ~ILiveScoreClient() = default;
+  virtual void SetServerName(const QString& host) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  // False when no server answers.
+  virtual bool RegisterClient() = 0;
+  // 0 success, 1 not published, 2 another tournament is locked in the server, else an error.
+  virtual int32_t DefineTournament(const TLiveScoreTournament& tournament) = 0;
+  virtual void GetCourts() = 0;
+};
+
+// The match-control link and the TV links.
+class ILiveLinks {
+ public:
+  virtual ~ILiveLinks() = default;
+  virtual void SetMatchControl(bool enabled, const QString& password, const QString& tournamentCode) = 0;
+  virtual void LoadTVConfiguration() = 0;
+  virtual void ApplyLiveTVServerSetting() = 0;
+};
+
+// The services above until their subsystems exist: they do nothing.
+class TNoUploadQueue final : public IUploadQueue {
+ public:
+  void ClearCache() override {}
+  void UpdateMatchOnline(TMatch*) override {}
+  void UpdateCourtOnline(TCourt*) override {}
+  void UpdateLocationOnline(TLocation*) override {}
+};
+
+class TNoLiveLinks final : public ILiveLinks {
+ public:
+  void SetMatchControl(bool, const QString&, const QString&) override {}
+  void LoadTVConfiguration() override {}
+  void ApplyLiveTVServerSetting() override {}
+};

@@ -1,0 +1,258 @@
+// Opening, loading and closing a tournament file.
+#include "app/commands/compact.h"
+#include "app/session/laterservices.h"
+#include "app/session/mainsession.h"
+#include "app/session/mainview.h"
+#include "foundation/clock.h"
+#include "foundation/configuration.h"
+#include "foundation/programcontext.h"
+#include "foundation/sysarchive.h"
+#include "foundation/userinterface.h"
+#include "foundation/version.h"
+#include "model/events/stageentry.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/people/playerlist.h"
+#include "model/vocabulary/organization.h"
+#include "storage/databaseerror.h"
+#include "storage/dm.h"
+#include "storage/settings.h"
+#include "storage/usagelog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString NativeName(const QString& fileName) {
+  return QDir::toNativeSeparators(fileName);
+}
+}  // namespace
+
+void TMainSession::SaveFileLog(int32_t action, const QStringList& extraLines) {
+  if (!FTournament.OnSaveTournamentLog || !FDM.Connected())
+    return;
+  const TUsageInfo info = CurrentUsageInfo();
+  QStringList lines{LoadStr(str::session::ComputerLine) + info.ComputerName.left(256),
+                    LoadStr(str::session::UserLine) + info.UserName.left(256)};
+  lines << extraLines;
+  FTournament.OnSaveTournamentLog(LogCategoryFile, action, lines.join(QStringLiteral("\r\n")), 0);
+}
+
+void TMainSession::OpenFile(const QString& fileName, bool forceUpdate) {
+  const QFileInfo info(fileName);
+  // A missing file has no attributes: the data module names it as missing. The owner's write
+  // bit stands for the read-only attribute, also for an administrator who could write anyway.
+  if (info.exists() && (!info.isWritable() || !info.permissions().testFlag(QFile::WriteOwner))) {
+    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::ReadOnly).arg(NativeName(fileName)));
+    return;
+  }
+  TBusyCursor busy(FUI);
+  CloseTournament();
+  try {
+    FDM.Open(fileName);
+  } catch (const EDatabaseError& e) {
+    FUI.ResetBusy();
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(str::session::CouldNotOpen) + QStringLiteral("\n\n") +
+                                                   LoadStr(str::session::DatabaseError) + e.Message() +
+                                                   QStringLiteral("\n\n") + NativeName(fileName));
+    return;
+  }
+  int32_t result = -2;
+  try {
+    if (forceUpdate) {
+      // The forced update brings the structure up to date whatever the version says, in a
+      // compacted file.
+      FDM.UpdateStructure();
+      FDM.Close();
+      if (Compact)
+        Compact(fileName);
+      FDM.Open(fileName);
+    }
+    FTournament.State = TTournamentStates(tsOpen) | tsLoading;
+    result = LoadTournament();
+  } catch (...) {
+    // The command that opened the file reports the failure; the window is left without a file.
+    CloseAfterFailedOpen();
+    throw;
+  }
+  if (result < 0) {
+    // The data module has told the user; a file that did not load is not kept open, nor
+    // entered in the recent files.
+    CloseAfterFailedOpen();
+    return;
+  }
+  LoadTournamentSettings();
+  FConfiguration.AddRecentFile(FSettings.General.TournamentName, FDM.FileName());
+  ConnectLivescore();
+  for (TViewRefresh refresh :
+       {TViewRefresh::LoadPlayers, TViewRefresh::ShowEvents, TViewRefresh::ShowCourts,
+        TViewRefresh::LoadNotes, TViewRefresh::ShowOrdersOfPlay, TViewRefresh::FillLocationFilters})
+    FView.Refresh(refresh);
+  InitNavigationBar();
+  InitMenus();
+  ShowPage(pgOverview);
+  FLinks.ApplyLiveTVServerSetting();
+}
+
+void TMainSession::CloseAfterFailedOpen() {
+  FDM.Close();
+  FTournament.State = tsClosed;
+  FTournament.Clear();
+  FTournament.Active = false;
+  FSettings = {};
+  InitMenus();
+  FView.Refresh(TViewRefresh::BuildOverviewPage);
+}
+
+void TMainSession::InstallHooks() {
+  // In the order of the window's hook table. Hooks of dialogs and views not built yet stay
+  // empty, so the model asks nothing of them.
+  FTournament.OnUpdateMatchList = [this](TMatchList*) { FView.Refresh(TViewRefresh::RepaintMatchLists); };
+  FTournament.OnInvalidateDraw = [this](TDraw*) { FView.Refresh(TViewRefresh::RepaintDraws); };
+  FTournament.OnEventStatusChanged = [this](TEvent*) { FView.Refresh(TViewRefresh::ShowEvents); };
+  FTournament.OnTournamentStatusChanged = nullptr;
+  FTournament.OnTournamentValueChanged = nullptr;
+  FTournament.OnReadDrawTemplate = [](TDraw* draw, QStringList& lines) {
+    if (draw->DrawType != drawTypeProgressiveKnockout)
+      return;
+    const int32_t size = draw->DrawSize;
+    if (size == 8 || size == 16 || size == 32)
+      LoadStringsFromSysArchive(lines, QStringLiteral("drawtemplates\\ProgressiveKnockout%1.csv").arg(size));
+  };
+  FTournament.OnUploadMatch = [this](TMatch* match) { FUpload.UpdateMatchOnline(match); };
+  FTournament.OnUploadCourt = [this](TCourt* court) { FUpload.UpdateCourtOnline(court); };
+  FTournament.OnUploadLocation = [this](TLocation* location) { FUpload.UpdateLocationOnline(location); };
+}
+
+int32_t TMainSession::LoadTournament() {
+  InstallHooks();
+  int32_t result = 0;
+  {
+    TProgressFormScope progress(FUI, LoadStr(str::session::OpenTournament));
+    // Brings an older structure up to date and, after a failure of the database, tries once
+    // more with the structure updated.
+    result = FDM.LoadTournament(FTournament);
+    if (result < 0)
+      return result;
+    SaveFileLog(LogActionOpenFile,
+                {LoadStr(str::session::VersionLine).arg(ProgramVersionMajor).arg(ProgramVersionMinor)});
+  }
+  RunFixUps();
+  FTournament.Active = true;
+  InitMenus();
+  InitNavigationBar();
+  FView.Refresh(TViewRefresh::BuildOverviewPage);
+  FTournament.PlayersList().SortName();
+  FTournament.State = tsOpen;
+  FTournament.OnTournamentStatusChanged = [this] { DoTournamentStatusChanged(); };
+  FTournament.OnTournamentValueChanged = [this](int32_t value) { DoTournamentValueChanged(value); };
+  return result;
+}
+
+void TMainSession::RunFixUps() {
+  // Written in one bulk save: a file whose entries all lack their stage would otherwise write
+  // one record at a time.
+  TKorvelTransaction& transaction = FTournament.Transaction();
+  transaction.BeginTransaction();
+  try {
+    RunFixUpSteps();
+  } catch (...) {
+    transaction.Commit();
+    throw;
+  }
+  transaction.Commit();
+}
+
+void TMainSession::RunFixUpSteps() {
+  // Every entry stands in a stage: those without one go to their event's main draw stage.
+  std::vector<TEntry*> entries;
+  for (TEntry* entry : FTournament.Entries())
+    if (entry->StageEntries().Count() == 0)
+      entries.push_back(entry);
+  for (TEntry* entry : entries)
+    entry->AddToStageType(1);
+  // A stage entry without its entry is left over from a deleted entry; from the last to the
+  // first, as deleting moves the ones after it.
+  std::vector<TStageEntry*> orphans;
+  for (TStageEntry* stageEntry : FTournament.StageEntries())
+    if (!stageEntry->Entry())
+      orphans.push_back(stageEntry);
+  for (auto it = orphans.rbegin(); it != orphans.rend(); ++it)
+    (*it)->Delete();
+}
+
+void TMainSession::DoTournamentStatusChanged() {
+  const int32_t urgent = FTournament.StatusUpdate1;
+  const int32_t other = FTournament.StatusUpdate2;
+  const int32_t edition = Program().Edition;
+  if ((edition == edRERUD && HideQORWarning) || (urgent <= 0 && other <= 0)) {
+    FView.SetWarningBar(QString());
+    return;
+  }
+  QString text;
+  if (edition == edRERUD)
+    text = urgent > 0 ? LoadStr(str::session::SubmitUrgentChanges).arg(urgent).arg(other)
+                      : LoadStr(str::session::SubmitChanges).arg(other);
+  else
+    text =
+        urgent > 0 ? LoadStr(str::session::PublishDraws) : LoadStr(str::session::PublishChanges).arg(other);
+  FView.SetWarningBar(text);
+}
+
+void TMainSession::DoTournamentValueChanged(int32_t value) {
+  if (!FDM.Connected())
+    return;
+  if (value == 1)
+    FDM.Settings().SetSettingInteger(QStringLiteral("NumResultsPublished"),
+                                     FTournament.NumResultsAutoPublished());
+  else if (value == 2)
+    FDM.Settings().SetSettingInteger(QStringLiteral("NumDrawsChanged"), FTournament.NumDrawsChanged());
+}
+
+void TMainSession::LoadTournamentSettings() {
+  FTournament.ReportAppTitle = Program().ProductTitle;
+  TSettingsContext context;
+  context.Edition = Program().Edition;
+  context.Sport = FTournament.Sport();
+  context.Organization = FTournament.Organization();
+  context.OrganizationUsesTournamentType = OrganizationProfile().UseTournamentType;
+  context.ModelNumSets = FTournament.NumSets;
+  context.Now = Program().Clock->Now();
+  context.TickCount = TickCount ? TickCount() : 0;
+  context.ProgramFolder = Program().ProgramFolder;
+  FSettings = ReadTournamentSettings(FDM.Settings(), context);
+  UseOrderOfPlay = FSettings.UseOrderOfPlay;
+  DrawFrame = FSettings.DrawFrame;
+  SetEventTreeWidth(FSettings.EventWidth);
+  ApplyTournamentSettings(FSettings, FTournament);
+  UpdateCaption();
+  DoTournamentStatusChanged();
+  FView.Refresh(TViewRefresh::ShowOrdersOfPlay);
+  FView.Refresh(TViewRefresh::FillLocationFilters);
+  FLinks.SetMatchControl(FSettings.MCEnabled, FSettings.MCPassword, FSettings.UniCode);
+}
+
+void TMainSession::CloseTournament() {
+  if (FTournament.State.testFlag(tsOpen))
+    SaveFileLog(LogActionCloseFile, {});
+  FView.ShowOverviewSubPage(0);
+  FUI.ProcessEvents();
+  FLinks.SetMatchControl(false, QString(), QString());
+  FTournament.AutoUploadResults = false;
+  FUpload.ClearCache();
+  FTournament.PlayersList().Clear();
+  FDM.Close();
+  FTournament.State = tsClosed;
+  FTournament.Clear();
+  FTournament.Active = false;
+  // The status hooks do nothing until the next load installs them again.
+  FTournament.OnTournamentStatusChanged = nullptr;
+  FTournament.OnTournamentValueChanged = nullptr;
+  FSettings = {};
+  ShowPage(pgOverview);
+  FUI.ProcessEvents();
+  FView.ClearViews();
+  DrawFrame = false;
+  InitMenus();
+  FView.Refresh(TViewRefresh::BuildOverviewPage);
+}

@@ -1,0 +1,220 @@
+#include "finance/korvelsepa.h"
+
+#include "finance/bankamounts.h"
+#include "finance/bankdates.h"
+#include "finance/sepachecks.h"
+#include "foundation/clock.h"
+#include "foundation/exceptions.h"
+#include "foundation/stringtable.h"
+#include "foundation/xmlnode.h"
+
+namespace str::sepa {
+inline constexpr TStringEntry HeaderFirst{0, "A transaction can only be added after the header."};
+inline constexpr TStringEntry InitFirst{0, "The header can only be written after the document was started."};
+}  // namespace str::sepa
+
+namespace {
+const QString SchemaInstance = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
+const QString DirectDebitMessage = QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.008.001.02");
+const QString CreditTransferMessage = QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.001.001.03");
+
+// Identifiers and the short texts of the scheme hold 35 characters. Names hold 70, as the
+// scheme's rulebook asks, although the message schema would take 140.
+constexpr int ShortText = 35;
+constexpr int NameText = 70;
+
+// The first characters of a text, never ending inside a surrogate pair.
+QString Cut(const QString& text, int length) {
+  if (text.size() <= length)
+    return text;
+  if (text[length - 1].isHighSurrogate())
+    --length;
+  return text.left(length);
+}
+
+// Two decimals and "." whatever the user's locale: 12.5 is 12.50, 0 is 0.00.
+QString AmountText(Currency amount) {
+  return amount.ToString(2);
+}
+
+QString SequenceTypeCode(TSEPASequenceType type) {
+  switch (type) {
+    case seqtypeOneOff:
+      return QStringLiteral("OOFF");
+    case seqTypeFirst:
+      return QStringLiteral("FRST");
+    default:
+      return QStringLiteral("RCUR");
+  }
+}
+
+// Appends the chain of elements a path of names separated by "/" spells, and gives the
+// last one the text (when there is one). Returns the last element.
+TXMLNode* Add(TXMLNode* parent, QStringView path, const QString* text = nullptr) {
+  TXMLNode* node = parent;
+  for (QStringView name : path.split(u'/'))
+    node = node->Nodes().Add(name.toString());
+  if (text)
+    node->SetText(*text);
+  return node;
+}
+
+TXMLNode* Add(TXMLNode* parent, QStringView path, const QString& text) {
+  return Add(parent, path, &text);
+}
+
+void SetChildText(TXMLNode* parent, QStringView name, const QString& text) {
+  if (!parent)
+    return;
+  if (TXMLNode* child = parent->FindNode(name))
+    child->SetText(text);
+}
+}  // namespace
+
+TKorvelSepa::TKorvelSepa(const IClock& clock) : FClock(clock) {}
+
+void TKorvelSepa::InitDocument(const QString& messageName, bool withSchemaLocation,
+                               const QString& initiationName) {
+  FXmlRoot = FXmlDoc.Document()->Nodes().Add(QStringLiteral("Document"));
+  FXmlRoot->Attributes().AddAttribute(QStringLiteral("xmlns:xsi"), SchemaInstance);
+  FXmlRoot->Attributes().AddAttribute(QStringLiteral("xmlns"), messageName);
+  if (withSchemaLocation)
+    FXmlRoot->Attributes().AddAttribute(QStringLiteral("xsi:schemaLocation"),
+                                        messageName + QStringLiteral(" pain.001.001.03.xsd"));
+  FInitiationNode = FXmlRoot->Nodes().Add(initiationName);
+}
+
+TXMLNode* TKorvelSepa::PaymentInformation() const {
+  return FInitiationNode ? FInitiationNode->FindNode(u"PmtInf") : nullptr;
+}
+
+TXMLNode* TKorvelSepa::TransactionParent() const {
+  TXMLNode* info = PaymentInformation();
+  if (!info)
+    throw Exception(LoadStr(str::sepa::HeaderFirst));
+  return info;
+}
+
+void TKorvelSepa::AddGroupHeader() {
+  if (!FInitiationNode)
+    throw Exception(LoadStr(str::sepa::InitFirst));
+  const TDateTime now = FClock.Now();
+  FHeaderNode = Add(FInitiationNode, u"GrpHdr");
+  Add(FHeaderNode, u"MsgId", Cut(QStringLiteral("message-id-") + BankStampText(now), ShortText));
+  Add(FHeaderNode, u"CreDtTm", BankDateTimeText(now));
+  Add(FHeaderNode, u"NbOfTxs", QStringLiteral("0"));
+}
+
+void TKorvelSepa::InitIncassoXML() {
+  InitDocument(DirectDebitMessage, false, QStringLiteral("CstmrDrctDbtInitn"));
+}
+
+void TKorvelSepa::AddIncassoHeader() {
+  AddGroupHeader();
+  Add(FHeaderNode, u"CtrlSum", QStringLiteral("0.00"));
+  Add(FHeaderNode, u"InitgPty/Nm", Cut(SepaText(MyAccountName), ShortText));
+
+  TXMLNode* info = Add(FInitiationNode, u"PmtInf");
+  Add(info, u"PmtInfId", Cut(SepaText(BatchName), ShortText));
+  Add(info, u"PmtMtd", QStringLiteral("DD"));
+  Add(info, u"NbOfTxs", QStringLiteral("1"));
+  Add(info, u"CtrlSum", QStringLiteral("0.00"));
+  TXMLNode* type = Add(info, u"PmtTpInf");
+  Add(type, u"SvcLvl/Cd", QStringLiteral("SEPA"));
+  Add(type, u"LclInstrm/Cd", QStringLiteral("CORE"));
+  Add(type, u"SeqTp", SequenceTypeCode(SequenceType));
+  Add(info, u"ReqdColltnDt", BankDateText(ProcessingDate));
+  Add(info, u"Cdtr/Nm", Cut(MyAccountName, NameText));
+  Add(info, u"CdtrAcct/Id/IBAN", MyIBAN);
+  Add(info, u"CdtrAgt/FinInstnId/BIC", MyBIC);
+  Add(info, u"ChrgBr", QStringLiteral("SLEV"));
+  TXMLNode* scheme = Add(info, u"CdtrSchmeId");
+  Add(scheme, u"Nm", Cut(MyAccountName, NameText));
+  TXMLNode* other = Add(scheme, u"Id/PrvtId/Othr");
+  Add(other, u"Id", IncassantID);
+  Add(other, u"SchmeNm/Prtry", QStringLiteral("SEPA"));
+
+  FNumTransactions = 0;
+  FTotalAmount = Currency();
+}
+
+void TKorvelSepa::AddIncasso(const QString& AccountName, const QString& AccountIBAN, Currency Amount,
+                             const QString& MandateId, const QString& Description, const QString& IncassoID,
+                             TDateTime SignatureDate) {
+  const Currency amount = RoundToCents(Amount);
+  TXMLNode* transaction = Add(TransactionParent(), u"DrctDbtTxInf");
+  ++FNumTransactions;
+  FTotalAmount += amount;
+  Add(transaction, u"PmtId/EndToEndId", Cut(SepaText(IncassoID), ShortText));
+  Add(transaction, u"InstdAmt", AmountText(amount))->Attributes().AddAttribute(QStringLiteral("Ccy"), "EUR");
+  TXMLNode* mandate = Add(transaction, u"DrctDbtTx/MndtRltdInf");
+  Add(mandate, u"MndtId", Cut(MandateId, ShortText));
+  Add(mandate, u"DtOfSgntr", BankDateText(SignatureDate));
+  TXMLNode* institution = Add(transaction, u"DbtrAgt/FinInstnId");
+  switch (Bank) {
+    case btABNAMRO:
+    case btLanschot:
+    case btRegiobank:
+      Add(institution, u"Othr/Id", QStringLiteral("NOTPROVIDED"));
+      break;
+    default:
+      // No identification of the debtor's bank: a blank, as the files that banks have
+      // accepted so far carry it.
+      institution->SetText(u" ");
+      break;
+  }
+  Add(transaction, u"Dbtr/Nm", Cut(SepaText(AccountName), NameText));
+  Add(transaction, u"DbtrAcct/Id/IBAN", AccountIBAN);
+  Add(transaction, u"RmtInf/Ustrd", Cut(SepaText(Description), ShortText));
+}
+
+void TKorvelSepa::WriteTotals() {
+  const QString count = QString::number(FNumTransactions);
+  const QString sum = AmountText(FTotalAmount);
+  for (TXMLNode* node : {FHeaderNode, PaymentInformation()}) {
+    SetChildText(node, u"NbOfTxs", count);
+    SetChildText(node, u"CtrlSum", sum);
+  }
+}
+
+void TKorvelSepa::FinalizeIncasso() {
+  WriteTotals();
+}
+
+void TKorvelSepa::InitPaymentXML() {
+  InitDocument(CreditTransferMessage, true, QStringLiteral("CstmrCdtTrfInitn"));
+}
+
+void TKorvelSepa::AddPaymentHeader() {
+  AddGroupHeader();
+  Add(FHeaderNode, u"InitgPty/Nm", Cut(MyAccountName, ShortText));
+
+  TXMLNode* info = Add(FInitiationNode, u"PmtInf");
+  Add(info, u"PmtInfId", Cut(BatchName, ShortText));
+  Add(info, u"PmtMtd", QStringLiteral("TRF"));
+  Add(info, u"ReqdExctnDt", BankDateText(ProcessingDate));
+  Add(info, u"Dbtr/Nm", Cut(MyAccountName, NameText));
+  Add(info, u"DbtrAcct/Id/IBAN", MyIBAN);
+  Add(info, u"DbtrAgt/FinInstnId/BIC", MyBIC);
+
+  FNumTransactions = 0;
+  FTotalAmount = Currency();
+}
+
+void TKorvelSepa::AddPayment(const QString& AccountName, const QString& AccountIBAN, Currency Amount,
+                             const QString& Description) {
+  const Currency amount = RoundToCents(Amount);
+  TXMLNode* transaction = Add(TransactionParent(), u"CdtTrfTxInf");
+  ++FNumTransactions;
+  FTotalAmount += amount;
+  Add(transaction, u"PmtId/EndToEndId", Cut(SepaText(Description), ShortText));
+  Add(transaction, u"Amt/InstdAmt", AmountText(amount))
+      ->Attributes()
+      .AddAttribute(QStringLiteral("Ccy"), "EUR");
+  Add(transaction, u"Cdtr/Nm", Cut(SepaText(AccountName), NameText));
+  Add(transaction, u"CdtrAcct/Id/IBAN", AccountIBAN);
+}
+
+void TKorvelSepa::FinalizePayment() {
+  WriteTotals();
+}

@@ -1,0 +1,172 @@
+#include "foundation/gui/displayreplay.h"
+
+#include "foundation/gui/displaylist.h"
+#include "foundation/gui/reportfonts.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+constexpr double kDash = 2.0;  // 0.2 mm on and 0.2 mm off
+
+QPen MakePen(const TDisplayItem& item) {
+  // A device pen of width 0 is still one pixel wide; Qt would draw a hairline instead.
+  double width = item.PenWidth < 1 ? 1 : item.PenWidth;
+  QPen pen(item.Color, width);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  switch (item.PenStyle) {
+    case TPenStyle::Dash:
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setDashPattern({kDash / width, kDash / width});  // Qt counts dashes in pen widths
+      break;
+    case TPenStyle::Dot:
+      pen.setStyle(Qt::DotLine);
+      break;
+    case TPenStyle::DashDot:
+      pen.setStyle(Qt::DashDotLine);
+      break;
+    case TPenStyle::DashDotDot:
+      pen.setStyle(Qt::DashDotDotLine);
+      break;
+    case TPenStyle::Clear:
+      pen.setStyle(Qt::NoPen);
+      break;
+    case TPenStyle::Alternate:
+      pen.setDashPattern({1, 1});
+      break;
+    default:
+      break;
+  }
+  if (item.OpenEnd)
+    pen.setCapStyle(Qt::FlatCap);
+  return pen;
+}
+
+// Zero-length dashes three pen widths apart: one dot of the pen's width at each step.
+void DrawDottedLine(QPainter& painter, const TDisplayItem& item) {
+  int width = item.PenWidth < 1 ? 1 : item.PenWidth;
+  QLineF line(item.From, item.To);
+  double length = line.length();
+  double step = 3.0 * width;
+  for (double at = 0; at < length || (!item.OpenEnd && at <= length); at += step) {
+    QPointF p = line.pointAt(length > 0 ? at / length : 0);
+    painter.fillRect(QRectF(p.x() - (width - 1) / 2.0, p.y() - (width - 1) / 2.0, width, width), item.Color);
+  }
+}
+
+// Black where x + y is even, clear elsewhere: drawn over a picture it darkens every other point.
+const QBrush& CheckerBrush() {
+  static QBrush brush = [] {
+    QImage pattern(8, 8, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        pattern.setPixel(x, y, (x + y) % 2 == 0 ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0));
+    return QBrush(pattern);
+  }();
+  return brush;
+}
+
+// Pages repeat one font for many texts; the last one made is kept.
+class TFontCache {
+ public:
+  const QFont& Get(const TReportFont& font, double pointSize) {
+    if (!FValid || !(FFont == font) || FPointSize != pointSize) {
+      FQFont = MakeQFont(font, pointSize);
+      FFont = font;
+      FPointSize = pointSize;
+      FValid = true;
+    }
+    return FQFont;
+  }
+
+ private:
+  bool FValid = false;
+  TReportFont FFont;
+  double FPointSize = 0;
+  QFont FQFont;
+};
+
+void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi, TFontCache& fonts) {
+  for (const TDisplayItem& item : page.Items) {
+    switch (item.Kind) {
+      case TDisplayItem::Line:
+        if (item.PenStyle == TPenStyle::Dotted) {
+          DrawDottedLine(painter, item);
+        } else {
+          painter.setPen(MakePen(item));
+          painter.drawLine(item.From, item.To);
+        }
+        break;
+      case TDisplayItem::Polygon:
+        painter.setPen(MakePen(item));
+        painter.setBrush(item.Filled ? QBrush(item.FillColor) : QBrush(Qt::NoBrush));
+        painter.drawPolygon(item.Points);
+        painter.setBrush(Qt::NoBrush);
+        break;
+      case TDisplayItem::Checkerboard:
+        painter.fillRect(item.Box, CheckerBrush());
+        break;
+      case TDisplayItem::Rectangle:
+        painter.setPen(MakePen(item));
+        painter.setBrush(item.Filled ? QBrush(item.FillColor) : QBrush(Qt::NoBrush));
+        painter.drawRect(item.Box);
+        painter.setBrush(Qt::NoBrush);
+        break;
+      case TDisplayItem::Fill:
+        painter.fillRect(item.Box, item.Color);
+        break;
+      case TDisplayItem::Text: {
+        // Point sizes are meant for the page's resolution; the painter's scale does the rest.
+        const QFont& font = fonts.Get(item.Font, item.Font.Size * page.Dpi / deviceDpi);
+        painter.setFont(font);
+        painter.setPen(item.Color);
+        if (item.BackColor.isValid()) {
+          painter.setBackgroundMode(Qt::OpaqueMode);
+          painter.setBackground(item.BackColor);
+        }
+        if (item.Font.Rotation != 0) {
+          painter.save();
+          painter.translate(item.Box.topLeft());
+          painter.rotate(-item.Font.Rotation);
+          painter.drawText(QPointF(0, QFontMetricsF(font, painter.device()).ascent()), item.TextValue);
+          painter.restore();
+        } else {
+          int flags = ReportQtTextFlags(item.Flags);
+          if (item.Flags & dtNoClip)
+            flags |= Qt::TextDontClip;
+          painter.drawText(QRectF(item.Box), flags, item.TextValue);
+        }
+        painter.setBackgroundMode(Qt::TransparentMode);
+        break;
+      }
+      case TDisplayItem::Picture:
+        painter.drawImage(QRectF(item.Box), item.Image);
+        break;
+      case TDisplayItem::SubPage: {
+        if (!item.Page || item.Page->Width <= 0 || item.Page->Height <= 0)
+          break;
+        painter.save();
+        painter.translate(item.Box.topLeft());
+        painter.scale(double(item.Box.width()) / item.Page->Width,
+                      double(item.Box.height()) / item.Page->Height);
+        ReplayItems(painter, *item.Page, deviceDpi, fonts);
+        painter.restore();
+        break;
+      }
+    }
+  }
+}
+}  // namespace
+
+void ReplayPage(QPainter& painter, const TDisplayPage& page) {
+  double dpi = painter.device() ? painter.device()->logicalDpiY() : page.Dpi;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  if (dpi != page.Dpi)
+    painter.scale(dpi / page.Dpi, dpi / page.Dpi);
+  TFontCache fonts;
+  ReplayItems(painter, page, dpi, fonts);
+  painter.restore();
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "app/commands/compact.h"
+#include "app/commands/maincommands.h"
+#include "app/dialogs/dialogfactory.h"
+#include "app/menus/menurules.h"
+#include "app/session/laterservices.h"
+#include "app/session/mainsession.h"
+#include "app/session/mainview.h"
+#include "app/startup/startup.h"
+#include "foundation/configuration.h"
+#include "foundation/programcontext.h"
+#include "foundation/secretstore.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "storage/dm.h"
+#include "storage/settings.h"
+#include "tests/support/files/tournamentfile.h"
+#include "tests/support/scripteduserinterface.h"
+#include "tests/support/tournamentbuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <set>
+
+// The window as the commands see it: every call written down as one line.
+class TRecordingView final : public IMainView {
+ public:
+  QStringList Calls;
+  TMenuState Menus = TMenuState::Initial();
+  std::vector<TNavigationItem> Navigation;
+  QString Caption;
+  QString Warning;
+  int32_t OverviewSub = 0;
+  int32_t RosterSub = 0;
+  int32_t Page = 1;
+  std::vector<int32_t> Widths[3] = {{80, 120, 60, 200}, {80, 120, 60, 200}, {80, 120, 60, 200}};
+
+  // The calls whose line starts with `prefix`, in order.
+  QStringList CallsStartingWith(const QString& prefix) const {
+    QStringList lines;
+    for (const QString& line : Calls)
+      if (line.startsWith(prefix))
+        lines << line;
+    return lines;
+  }
+
+  void ShowPage(const TPageInfo& info) override {
+    Page = info.Page;
+    Calls << QStringLiteral("ShowPage %1").arg(info.Page);
+  }
+  void SetNavigationItems(const std::vector<TNavigationItem>& items) override {
+    Navigation = items;
+    Calls << QStringLiteral("Navigation");
+  }
+  void ApplyMenus(const TMenuState& state) override { Menus = state; }
+  void SetCaption(const QString& caption) override { Caption = caption; }
+  void SetEventTreeWidth(int32_t width) override { Calls << QStringLiteral("EventWidth %1").arg(width); }
+  void SetWarningBar(const QString& text) override { Warning = text; }
+  void SetStatusText(const QString& text) override { Calls << QStringLiteral("Status ") + text; }
+  void ApplySportLook(const TCourtTermCaptions& captions, const QStringList& columns) override {
+    Calls << QStringLiteral("SportLook ") + captions.CourtUsageSheet + u' ' + columns.join(u',');
+  }
+  void Refresh(TViewRefresh refresh) override {
+    Calls << QStringLiteral("Refresh ") + ViewRefreshName(refresh);
+  }
+  void ClearViews() override { Calls << QStringLiteral("ClearViews"); }
+  int32_t OverviewSubPage() const override { return OverviewSub; }
+  void ShowOverviewSubPage(int32_t index) override { OverviewSub = index; }
+  int32_t RosterSubPage() const override { return RosterSub; }
+  void StepSheet(int32_t page, int32_t delta) override {
+    Calls << QStringLiteral("StepSheet %1 %2").arg(page).arg(delta);
+  }
+  void SetMatchSearchVisible(bool visible, bool focus) override {
+    Calls << QStringLiteral("MatchSearch %1 %2").arg(visible).arg(focus);
+  }
+  void ShowLogSheet() override { Calls << QStringLiteral("ShowLogSheet"); }
+  std::vector<int32_t> MatchColumnWidths(int32_t list) const override { return Widths[list - 1]; }
+  void SetMatchColumnWidths(int32_t list, const std::vector<int32_t>& widths) override {
+    Widths[list - 1] = widths;
+  }
+  void SetWindowSize(int32_t width, int32_t height) override {
+    Calls << QStringLiteral("WindowSize %1x%2").arg(width).arg(height);
+  }
+  void SetMaximized(bool maximized) override { Calls << QStringLiteral("Maximized %1").arg(maximized); }
+  bool IsMaximized() const override { return false; }
+  void CloseWindow(bool ask) override { Calls << QStringLiteral("CloseWindow %1").arg(ask); }
+};
+
+// Dialogs of other subsystems: the ones a test names are present and record being opened.
+class TFakeDialogs final : public TAbsentDialogs {
+ public:
+  std::set<TDialog> Present;
+  QStringList Shown;
+  bool StartOfficial = false;
+  std::function<void()> OnTournamentWizard;
+
+  bool Has(TDialog dialog) const override { return Present.count(dialog) > 0; }
+  void ShowAbout() override { Shown << QStringLiteral("About"); }
+  bool ShowTournamentProperties(int32_t page) override {
+    Shown << QStringLiteral("TournamentProperties %1").arg(page);
+    return true;
+  }
+  bool ShowOptions(int32_t page) override {
+    Shown << QStringLiteral("Options %1").arg(page);
+    return true;
+  }
+  void ShowRestoreWizard(const QString& file) override { Shown << QStringLiteral("Restore ") + file; }
+  void ShowSaveAsNewTournament() override { Shown << QStringLiteral("SaveAs"); }
+  void ShowTournamentWizard(const QString& code, const QString& user) override {
+    Shown << QStringLiteral("TournamentWizard ") + code + u' ' + user;
+    if (OnTournamentWizard)
+      OnTournamentWizard();
+  }
+  void ShowFederationImport(bool reDownload) override {
+    Shown << QStringLiteral("FederationImport %1").arg(reDownload);
+  }
+  bool ShowStartTournament() override {
+    Shown << QStringLiteral("StartTournament");
+    return StartOfficial;
+  }
+  void RunDrawSimulation(TDraw* draw) override { Shown << QStringLiteral("DrawSimulation ") + draw->Name; }
+};
+
+// A program folder with the built system archive, options in a file of their own, a scripted
+// desk, a recording window and the window's logic over a data module.
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FDir.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JX_SYSARCHIVE_FILE), FDir.filePath(QStringLiteral("JXSYS.DAT"))));
+    FContext->ProgramFolder = FDir.path() + u'/';
+    FContext->Edition = edJX;
+    Session = std::make_unique<TMainSession>(Tournament, DM, Config, UI, Dialogs, View, Upload, Links);
+    Session->Compact = [](const QString& fileName) { CompactTournamentFile(fileName); };
+    Commands = std::make_unique<TMainCommands>(*Session);
+    Startup = std::make_unique<TStartup>(*Session, *Commands);
+    DM.ConnectDB(Tournament);
+  }
+  void TearDown() override {
+    Startup.reset();
+    Commands.reset();
+    Session.reset();
+  }
+
+  QString Path(const QString& name) const { return FDir.filePath(name); }
+  // An empty tournament file made by the storage.
+  QString EmptyFile(const QString& name) {
+    const QString fileName = Path(name);
+    TDM::CreateFile(fileName);
+    return fileName;
+  }
+  // A file with two events, their knock-out draws of 8 and 4 lines and the entries on them.
+  QString SmallFile(const QString& name) {
+    const QString fileName = EmptyFile(name);
+    TTournament t;
+    TTournamentBuilder b(t);
+    b.KnockOut(b.Event("MS"), 8);
+    b.KnockOut(b.Event("WS"), 4);
+    b.AssignIDs();
+    for (TEntry* entry : t.Entries()) {
+      TPlayer* player = t.Players().Add();
+      player->SetID(entry->ID());
+      player->LastName = QStringLiteral("Player %1").arg(entry->ID());
+      entry->SetPlayer1(player);
+    }
+    WriteTournamentRows(fileName, t);
+    return fileName;
+  }
+  // Writes settings into a closed file.
+  void StoreSettings(const QString& fileName, const std::function<void(TSettings&)>& write) {
+    TDM other(&Secrets);
+    other.Open(fileName);
+    write(other.Settings());
+    other.Close();
+  }
+  int32_t LogRows(const QString& fileName, int32_t action) {
+    TDM other(&Secrets);
+    other.Open(fileName);
+    const int32_t count =
+        other.Connection()
+            .execAndGet("SELECT count(*) FROM [log] WHERE actiongroupid = 7 AND actionid = " +
+                        std::to_string(action))
+            .getInt();
+    other.Close();
+    return count;
+  }
+
+  QTemporaryDir FDir;
+  TScopedProgramContext FContext;
+  TMemorySecretStore Secrets;
+  TConfiguration Config{Secrets, {FDir.filePath(QStringLiteral("options.ini")), QSettings::IniFormat}};
+  TScriptedUserInterface UI;
+  TRecordingView View;
+  TFakeDialogs Dialogs;
+  TTournament Tournament;
+  TDM DM{&Secrets};
+  TNoUploadQueue Upload;
+  TNoLiveLinks Links;
+  std::unique_ptr<TMainSession> Session;
+  std::unique_ptr<TMainCommands> Commands;
+  std::unique_ptr<TStartup> Startup;
+};

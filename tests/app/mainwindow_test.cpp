@@ -1,0 +1,123 @@
+#include "tests/app/appfixture.h"
+
+#include "app/session/overviewtext.h"
+
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTextBrowser>
+
+namespace {
+// The whole window on the scripted desk: each step triggers the window's own actions, and a
+// screenshot of every step is kept for review.
+class MainWindowTest : public AppTest {
+ protected:
+  void Grab(TfrmMain& window, const char* name) {
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
+  }
+  static QString Overview(TfrmMain& window) {
+    return window.findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"))->toPlainText();
+  }
+  static void Trigger(TfrmMain& window, const char* action) {
+    QAction* a = window.Action(QString::fromLatin1(action));
+    ASSERT_NE(a, nullptr) << action;
+    ASSERT_TRUE(a->isEnabled()) << action;
+    a->trigger();
+  }
+};
+}  // namespace
+
+TEST_F(MainWindowTest, StartNewCloseReopenAndOpenAGeneratedTournament) {
+  Config.TournamentFolder = FDir.path();
+  TMainProgram program(UI, Config, Dialogs, &Secrets);
+  TfrmMain& window = program.Window();
+  window.resize(1100, 720);
+  program.Create(TStartupSwitches{});
+  program.Show({});
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowTitle(), Program().ProductTitle);
+  EXPECT_TRUE(Overview(window).contains(QStringLiteral("No tournament is open.")));
+  EXPECT_FALSE(window.Action(QStringLiteral("TournamentClose"))->isEnabled());
+  EXPECT_FALSE(window.findChild<QListWidget*>(QStringLiteral("dxNavBar1"))->isEnabled());
+  Grab(window, "01-start");
+
+  const QString newFile = Path(QStringLiteral("Autumn Open.jx"));
+  UI.ExpectSaveFile(newFile);
+  Trigger(window, "TournamentNew");
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" - Autumn Open")));
+  EXPECT_TRUE(Overview(window).contains(QStringLiteral("Autumn Open")));
+  EXPECT_TRUE(window.Action(QStringLiteral("TournamentClose"))->isEnabled());
+  Grab(window, "02-new");
+
+  Trigger(window, "TournamentClose");
+  EXPECT_FALSE(program.Session().IsOpen());
+  EXPECT_TRUE(Overview(window).contains(QStringLiteral("No tournament is open.")));
+  Grab(window, "03-closed");
+
+  Trigger(window, "TournamentOpenLast1");
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Autumn Open"));
+  Grab(window, "04-reopened");
+
+  const QString generated = Path(QStringLiteral("generated.jx"));
+  const int32_t positions = WriteLargeTournamentFile(generated, 1500, 3);
+  UI.ExpectOpenFile(generated);
+  Trigger(window, "TournamentOpen");
+  ASSERT_TRUE(program.Session().IsOpen());
+  const TOverviewCounts counts = CountTournament(program.Tournament());
+  EXPECT_EQ(program.Tournament().Matches().Count(), positions);
+  EXPECT_GT(counts.Matches, 0);
+  EXPECT_GT(counts.Draws, 0);
+  const QString overview = Overview(window);
+  // Each count follows its caption.
+  const QStringList lines = overview.split(u'\n', Qt::SkipEmptyParts);
+  for (const auto& [caption, count] : {std::pair{"Players", counts.Players},
+                                       {"Events", counts.Events},
+                                       {"Draws", counts.Draws},
+                                       {"Matches", counts.Matches}}) {
+    const qsizetype at = lines.indexOf(QLatin1String(caption));
+    ASSERT_GE(at, 0) << caption;
+    EXPECT_EQ(lines.value(at + 1).trimmed(), QString::number(count)) << caption;
+  }
+  Grab(window, "05-generated-overview");
+
+  // The navigation bar changes the page; the draws page shows the events in its tree.
+  auto* navigation = window.findChild<QListWidget*>(QStringLiteral("dxNavBar1"));
+  ASSERT_TRUE(navigation->isEnabled());
+  for (int i = 0; i < navigation->count(); ++i)
+    if (navigation->item(i)->data(Qt::UserRole).toInt() == pgDraws)
+      emit navigation->itemClicked(navigation->item(i));
+  EXPECT_EQ(program.Session().ActivePage(), pgDraws);
+  EXPECT_EQ(window.Pages()->currentIndex(), 3);
+  Grab(window, "06-generated-draws");
+  program.Session().ShowPage(pgPlayers);
+  Grab(window, "07-generated-players");
+
+  UI.ExpectYesNo(QStringLiteral("Do you want to close"), true);
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(program.Session().IsOpen());
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
+}
+
+TEST_F(MainWindowTest, NoToTheCloseQuestionKeepsTheWindow) {
+  TMainProgram program(UI, Config, Dialogs, &Secrets);
+  program.Create(TStartupSwitches{});
+  program.Show({});
+  UI.ExpectYesNo(QStringLiteral("Do you want to close"), false);
+  program.Window().close();
+  EXPECT_TRUE(program.Window().isVisible());
+  UI.ExpectYesNo(QStringLiteral("Do you want to close"), true);
+  program.Window().close();
+  EXPECT_FALSE(program.Window().isVisible());
+}

@@ -1,0 +1,150 @@
+#include "links/linkpayload.h"
+
+#include "foundation/gzipstream.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+QByteArray Hex(const char* hex) {
+  return QByteArray::fromHex(hex);
+}
+
+// A text whose UTF-8 form has exactly n bytes.
+QString TextOfBytes(int n) {
+  return QString(n, u'x');
+}
+
+QString DataErrorOf(const QByteArray& payload, qint64 limit = LinkMaxTextSize) {
+  try {
+    LinkPayloadToText(payload, limit);
+  } catch (const EZDecompressionError& e) {
+    return e.Message();
+  }
+  return QStringLiteral("(no error)");
+}
+}  // namespace
+
+TEST(LinkPayload, FrameCountIsBigEndianBeforeThePayload) {
+  struct Case {
+    const char* name;
+    int size;
+    const char* count;
+  } cases[] = {
+      {"empty payload", 0, "00000000"},
+      {"300 bytes", 300, "0000012c"},
+      {"one below 64 KiB", 65535, "0000ffff"},
+      {"large", 1024 * 1024 + 7, "00100007"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray payload(c.size, '\x5a');
+    const QByteArray frame = LinkFrame(payload);
+    ASSERT_EQ(frame.size(), c.size + 4);
+    EXPECT_EQ(frame.left(4), Hex(c.count));
+    EXPECT_EQ(frame.mid(4), payload);
+    EXPECT_EQ(LinkFrameCount(frame.constData()), quint32(c.size));
+  }
+}
+
+TEST(LinkPayload, EmptyTextIsAnEmptyPayloadAndBack) {
+  EXPECT_TRUE(LinkTextToPayload(QString()).isEmpty());
+  EXPECT_TRUE(LinkTextToPayload(QStringLiteral("")).isEmpty());
+  EXPECT_TRUE(LinkPayloadToText(QByteArray()).isEmpty());
+}
+
+TEST(LinkPayload, PayloadIsOneGzipMemberWithTheFixedHeaderAndTrailer) {
+  const QString text = QStringLiteral(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KORVELXML VERSION=\"1.0\" />"
+      "Gr\u00fc\u00dfe \u4e2d");
+  const QByteArray utf8 = text.toUtf8();
+  const QByteArray payload = LinkTextToPayload(text);
+  ASSERT_GT(payload.size(), 18);
+  EXPECT_EQ(payload.left(10), Hex("1f8b0800000000000000"));
+  // Trailer: CRC-32 and length of the UTF-8 bytes (no byte-order mark), little-endian.
+  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(utf8.constData()), uInt(utf8.size()));
+  const QByteArray tail = payload.right(8);
+  EXPECT_EQ(quint32(quint8(tail[0]) | quint8(tail[1]) << 8 | quint8(tail[2]) << 16 |
+                    quint32(quint8(tail[3])) << 24),
+            quint32(crc));
+  EXPECT_EQ(quint8(tail[4]) | quint8(tail[5]) << 8, utf8.size());
+  EXPECT_EQ(LinkPayloadToText(payload), text);
+}
+
+TEST(LinkPayload, RoundTripsTextsOfEverySize) {
+  for (int n : {1, 300, 65536, 1024 * 1024}) {
+    SCOPED_TRACE(n);
+    const QString text = TextOfBytes(n);
+    EXPECT_EQ(LinkPayloadToText(LinkTextToPayload(text)), text);
+  }
+}
+
+TEST(LinkPayload, DamagedMembersAreDataErrors) {
+  const QByteArray good = LinkTextToPayload(QStringLiteral("<KORVELXML VERSION=\"1.0\" />"));
+  struct Case {
+    const char* name;
+    std::function<QByteArray()> make;
+  } cases[] = {
+      {"CRC changed",
+       [&] {
+         QByteArray p = good;
+         p[p.size() - 8] = char(p[p.size() - 8] ^ 0x01);
+         return p;
+       }},
+      {"size changed",
+       [&] {
+         QByteArray p = good;
+         p[p.size() - 4] = char(p[p.size() - 4] + 1);
+         return p;
+       }},
+      {"trailer cut off", [&] { return good.left(good.size() - 8); }},
+      {"not gzip", [] { return QByteArray("<KORVELXML />"); }},
+      {"header only", [&] { return good.left(10); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DataErrorOf(c.make()), QStringLiteral("Data error"));
+  }
+}
+
+TEST(LinkPayload, InflatingStopsAtTheTextLimit) {
+  // A highly compressible text unpacks far beyond its payload's size.
+  const QByteArray payload = LinkTextToPayload(TextOfBytes(200000));
+  EXPECT_LT(payload.size(), 1000);
+  EXPECT_EQ(DataErrorOf(payload, 100000), QStringLiteral("Data error"));
+  EXPECT_EQ(LinkPayloadToText(payload, 200000).size(), 200000);
+}
+
+// A gzip member of n equal bytes, deflated at the fastest level to keep the test quick.
+QByteArray GzipOfRepeated(char byte, qint64 n) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  const QByteArray chunk(1 << 20, byte);
+  QByteArray out = QByteArray::fromHex("1f8b0800000000000000");
+  std::vector<char> buffer(1 << 16);
+  uLong crc = crc32(0, nullptr, 0);
+  for (qint64 done = 0; done < n || z.avail_in > 0;) {
+    const qint64 take = std::min<qint64>(chunk.size(), n - done);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(take));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.constData()));
+    z.avail_in = uInt(take);
+    done += take;
+    const int flush = done == n ? Z_FINISH : Z_NO_FLUSH;
+    int rc;
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+      z.avail_out = uInt(buffer.size());
+      rc = deflate(&z, flush);
+      out.append(buffer.data(), qsizetype(buffer.size() - z.avail_out));
+    } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+  }
+  deflateEnd(&z);
+  for (quint32 v : {quint32(crc), quint32(n)})
+    for (int i = 0; i < 4; ++i)
+      out.append(char(v >> (8 * i)));
+  return out;
+}
+
+TEST(LinkPayload, TheDefaultLimitIs64MiB) {
+  EXPECT_EQ(DataErrorOf(GzipOfRepeated('x', LinkMaxTextSize + 1)), QStringLiteral("Data error"));
+}

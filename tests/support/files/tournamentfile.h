@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class TTournament;
+
+// Writes a tournament built in memory (ids as generated) into an existing, empty tournament
+// file with plain statements: events, stages, players, entries, draws and their matches.
+// Courts and the other kinds the opening does not read yet are left out.
+void WriteTournamentRows(const QString& fileName, const TTournament& tournament);
+
+// A new tournament file at `fileName` holding a generated tournament of at least `positions`
+// match positions (every draw kind of the large-tournament generator, entries placed, some
+// results). Returns the number of positions written.
+int32_t WriteLargeTournamentFile(const QString& fileName, int32_t positions, uint32_t seed = 11);
+
+// The same, opened once by the storage so that what a first opening repairs or adds (match
+// codes, the tournament code) is in the file already; raises when it does not open.
+int32_t WriteOpenedLargeTournamentFile(const QString& fileName, int32_t positions, uint32_t seed = 11);
