@@ -284,7 +284,7 @@ TEST_F(Links, ForwardingASharedGroupPlaceIsRefused) {
   TMatchList lines;
   group->GetRoundRobinEntryMatches(lines);
   for (int32_t i = 0; i < 2; ++i) {
-    lines[i]->NeedEntryStats().FManualRanking = 1;
+    lines[i]->AddRankingStats().FManualRanking = 1;
     group->RankingList().Add(lines[i]);
   }
   TLink* first = Link(group, 1, QStringLiteral("Group A #1"), Main->EntryMatchByLineNr(8));
