@@ -340,9 +340,9 @@ void ApplyTournamentSettings(const TTournamentSettingsValues& v, TTournament& t)
     record->TournamentID = info.TournamentID;
     if (!genderRecord)
       return;
-    record->PrizeMoney = info.PrizeMoney;
+    record->SetPrizeMoney(info.PrizeMoney);
     record->ExchangeRate = info.ExchangeRate;
-    record->PrizeMoneyCurrency = info.PrizeMoneyCurrency;
+    record->SetPrizeMoneyCurrency(info.PrizeMoneyCurrency);
     record->MainDrawStart = info.MainDrawStart;
     record->QualDrawStart = info.QualDrawStart;
   };
