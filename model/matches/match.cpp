@@ -579,6 +579,24 @@ void TMatch::ClearAll() {
   Save();
 }
 
+// The most specific thing set on the node and on its twin: a result, else the planning of
+// a match, else the entry of a position, else its link.
+void TMatch::Clear() {
+  TMatch* reverse = ReverseMatch();
+  void (TMatch::*clear)() = &TMatch::ClearLink;
+  if (IsMatch())
+    clear = FWinner != 0 || FScoreStatus != 0 ? &TMatch::ClearScore : &TMatch::ClearPlanning;
+  else if (FEntry)
+    clear = &TMatch::ClearEntry;
+  (this->*clear)();
+  if (reverse)
+    (reverse->*clear)();
+  if (FDraw) {
+    FDraw->CalculateRanking();
+    FDraw->Invalidate();
+  }
+}
+
 void TMatch::ClearEntry() {
   SetEntry(nullptr);
   Save();

@@ -1,9 +1,9 @@
 #include "foundation/programcontext.h"
 #include "reports/exportwriters.h"
 #include "samplereport.h"
+#include "zipmember.h"
 
 #include <gtest/gtest.h>
-#include <unzip.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -12,22 +12,6 @@ namespace {
 QString ReadFile(const QString& name) {
   QFile file(name);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QByteArray ZipMember(const QString& zip, const char* member) {
-  unzFile archive = unzOpen(QFile::encodeName(zip).constData());
-  if (!archive)
-    return {};
-  QByteArray data;
-  if (unzLocateFile(archive, member, 0) == UNZ_OK && unzOpenCurrentFile(archive) == UNZ_OK) {
-    char buffer[4096];
-    int n;
-    while ((n = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0)
-      data.append(buffer, n);
-    unzCloseCurrentFile(archive);
-  }
-  unzClose(archive);
-  return data;
 }
 
 // A minimal CSV reader: quoted cells with doubled quotes, CRLF rows.
