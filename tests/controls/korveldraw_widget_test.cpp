@@ -92,4 +92,24 @@ TEST_F(KorvelDrawWidget, RoundRobinGrid) {
   KeepGrab(Widget, QStringLiteral("drawview_roundrobin"));
 }
 
+// A match whose opponent lies far below: the view scrolls until both positions are in sight.
+TEST_F(KorvelDrawWidget, ShowOpponentScrollsBothPositionsIntoSight) {
+  TDraw* draw = G.Draw(G.Event("Open"), {1, 64});
+  G.Fill(draw);
+  TKorvelDraw& view = Show(draw);
+  TMatch* upper = draw->MatchByPlanning(3001);
+  ASSERT_TRUE(view.SelectMatch(upper));
+  view.ShowOpponent(upper);
+  int32_t opponentRow = -1;
+  for (int32_t r = view.Row(); r < view.Rows(); ++r)
+    if (view.GetCell(view.Col(), r)->Tag == 3002)
+      opponentRow = r;
+  ASSERT_GT(opponentRow, 0);
+  EXPECT_GT(view.VertScrollBar().Position, 0);
+  const int32_t bottom = view.RowTop(opponentRow) + view.KorvelTableRows().At(opponentRow)->Height;
+  EXPECT_LE(bottom, view.Height());
+  EXPECT_GE(view.RowTop(view.Row()), view.KorvelTableRows().At(0)->Height) << "the match itself stays in sight";
+  KeepGrab(Widget, QStringLiteral("drawview_opponent"));
+}
+
 }  // namespace
