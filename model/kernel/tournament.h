@@ -32,6 +32,7 @@ class TRules;
 class TStat;
 class TStats;
 class TSportSetup;
+class TTournamentLog;
 class TReportColumns;
 class TEventStatistics;
 class TDailyMatchDatas;
@@ -279,6 +280,10 @@ class TTournament {
   }
   TClassifyBatch& ClassifyBatch() const {
     return *FClassifyBatch;
+  }
+  // The detail lines of the activity-log record being prepared.
+  TTournamentLog& TournamentLog() const {
+    return *FTournamentLog;
   }
 
   // ---- model context and the services of later parts ------------------------------------
@@ -565,6 +570,7 @@ class TTournament {
   std::unique_ptr<TPlayerList> FPlayersList, FTeamsList;
   std::unique_ptr<TClassifyBatch> FClassifyBatch;
   std::unique_ptr<TKorvelTransaction> FKorvelTransaction;
+  std::unique_ptr<TTournamentLog> FTournamentLog;
   std::unique_ptr<QObject> FMainThread;  // receives notifications posted by other threads
 
   std::unique_ptr<TSportSetup> FSportSetup;
