@@ -267,6 +267,30 @@ TEST_F(KorvelDrawCells, RelatedCellsAreTintedOnScreenOnly) {
   }
 }
 
+// Where the loser of the current pairing goes: the play-off for third place in the main view.
+TEST(KorvelDrawTint, TheLosersDestinationOfTheCurrentPairing) {
+  TScopedProgramContext context;
+  TTournament t;
+  TGeneratedDraws g(t);
+  TDraw* draw = g.Draw(g.Event("MS"), {1, 8, 4});
+  g.Fill(draw);
+  TDrawViewSet views(t, nullptr, nullptr);
+  views.LoadKorvelDraw(draw);
+  TKorvelDraw& view = *views.KorvelDraws(draw)[0];
+  // The first semifinal: the loser of its pairing plays for third place.
+  TMatch* semifinal = draw->MatchByPlanning(2001);
+  ASSERT_TRUE(semifinal->Source1() && semifinal->Source1()->LoserTo());
+  TMatch* thirdPlace = semifinal->Source1()->LoserTo();
+  EXPECT_EQ(thirdPlace->Planning(), 2003);
+  ASSERT_TRUE(view.IsMatchVisible(thirdPlace));
+  ASSERT_TRUE(view.SelectMatch(semifinal));
+  view.SetBounds(4000, 4000);
+  view.Paint();
+  TKorvelTableCell* cell = nullptr;
+  ASSERT_TRUE(ItemOf(view, thirdPlace, 2, &cell) || ItemOf(view, thirdPlace, 1, &cell));
+  EXPECT_EQ(cell->Color, kRelated);
+}
+
 // The optional columns of a slot, edition by edition.
 class KorvelDrawColumns : public ::testing::Test {
  protected:
@@ -329,6 +353,17 @@ TEST_F(KorvelDrawColumns, FourteenColumnsOfASlot) {
     EXPECT_EQ(image, row.Image);
     EXPECT_EQ(state, -1);
   }
+  // The acceptance status of the entry in the draw's stage, on the first player's line only.
+  TStageEntry* stageEntry = slot->Entry()->StageEntries().FindStage(draw->Stage());
+  ASSERT_TRUE(stageEntry);
+  stageEntry->Status = 1;
+  for (auto [code, expected] : {std::pair{131, stageEntry->StatusName()}, std::pair{132, QString()}}) {
+    QString text;
+    int32_t image = 0, state = 0;
+    view.UpdateExtraColumnInformation(slot, code, text, image, state);
+    EXPECT_EQ(text, expected) << code;
+  }
+  EXPECT_FALSE(stageEntry->StatusName().isEmpty());
   // The county replaces the state for the organization that uses counties.
   T.SetOrganization(17);
   p->County = country;

@@ -92,24 +92,46 @@ TEST_F(KorvelDrawWidget, RoundRobinGrid) {
   KeepGrab(Widget, QStringLiteral("drawview_roundrobin"));
 }
 
-// A match whose opponent lies far below: the view scrolls until both positions are in sight.
-TEST_F(KorvelDrawWidget, ShowOpponentScrollsBothPositionsIntoSight) {
+// A match whose opponent lies below the edge: when the pair fits, the view scrolls until the
+// opponent's position is in sight; when it does not, the match goes directly below the titles.
+TEST_F(KorvelDrawWidget, ShowOpponentScrollsThePairIntoSight) {
+  struct TRow {
+    const char* Name;
+    int32_t Planning;
+    bool Fits;
+  };
+  const TRow rows[] = {
+      {"a pair of round 5 near the bottom", 5015, true},
+      {"a semifinal pair, taller than the view", 3001, false},
+  };
   TDraw* draw = G.Draw(G.Event("Open"), {1, 64});
   G.Fill(draw);
   TKorvelDraw& view = Show(draw);
-  TMatch* upper = draw->MatchByPlanning(3001);
-  ASSERT_TRUE(view.SelectMatch(upper));
-  view.ShowOpponent(upper);
-  int32_t opponentRow = -1;
-  for (int32_t r = view.Row(); r < view.Rows(); ++r)
-    if (view.GetCell(view.Col(), r)->Tag == 3002)
-      opponentRow = r;
-  ASSERT_GT(opponentRow, 0);
-  EXPECT_GT(view.VertScrollBar().Position, 0);
-  const int32_t bottom = view.RowTop(opponentRow) + view.KorvelTableRows().At(opponentRow)->Height;
-  EXPECT_LE(bottom, view.Height());
-  EXPECT_GE(view.RowTop(view.Row()), view.KorvelTableRows().At(0)->Height) << "the match itself stays in sight";
-  KeepGrab(Widget, QStringLiteral("drawview_opponent"));
+  const int32_t fixedHeight = view.KorvelTableRows().At(0)->Height;
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    TMatch* upper = draw->MatchByPlanning(row.Planning);
+    ASSERT_TRUE(view.SelectMatch(upper));
+    const int32_t matchRow = view.Row();
+    int32_t opponentRow = -1;
+    for (int32_t r = matchRow; r < view.Rows(); ++r)
+      if (view.GetCell(view.Col(), r)->Tag == row.Planning + 1)
+        opponentRow = r;
+    ASSERT_GT(opponentRow, 0);
+    auto opponentBottom = [&] {
+      return view.RowTop(opponentRow) + view.KorvelTableRows().At(opponentRow)->Height;
+    };
+    ASSERT_GT(opponentBottom(), view.Height()) << "the opponent starts out of sight";
+    view.ShowOpponent(upper);
+    if (row.Fits) {
+      EXPECT_LE(opponentBottom(), view.Height());
+      EXPECT_GE(view.RowTop(matchRow), fixedHeight) << "the match itself stays in sight";
+    } else {
+      EXPECT_EQ(view.RowTop(matchRow), fixedHeight);
+      EXPECT_GT(opponentBottom(), view.Height());
+    }
+    KeepGrab(Widget, QStringLiteral("drawview_opponent_%1").arg(row.Planning));
+  }
 }
 
 }  // namespace
