@@ -1,6 +1,6 @@
 #include "drawmakerfixture.h"
+#include "tests/support/golden.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -237,22 +237,7 @@ TEST_F(Replay, AFixedRunSeedGivesTheGoldenDrawOrder) {
   auto maker = Configured();
   maker->Execute(20250301);
   const QString actual = maker->LotteryDrawOrderText() + QLatin1Char('\n');
-  const QString name = QStringLiteral(JX_TEST_DATA_DIR "/drawmaker_data/drawmaker_golden.txt");
-  if (qEnvironmentVariableIntValue("JX_UPDATE_GOLDEN") == 1) {
-    QFile out(name);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(actual.toUtf8());
-    return;
-  }
-  QFile in(name);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "no golden file";
-  const QString expected = QString::fromUtf8(in.readAll());
-  if (expected != actual) {
-    QFile out(QStringLiteral(JX_TEST_DATA_DIR "/drawmaker_data/drawmaker_golden.actual.txt"));
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      out.write(actual.toUtf8());
-  }
-  EXPECT_EQ(expected.toStdString(), actual.toStdString());
+  ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/drawmaker_data/drawmaker_golden"), actual);
 }
 
 TEST_F(Replay, TheLoggedSeedMakesTheSameDraw) {
