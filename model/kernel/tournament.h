@@ -506,6 +506,8 @@ class TTournament {
   // The dates of the first and the last tournament day; 0 without days.
   TDateTime FirstTournamentDate() const;
   TDateTime LastTournamentDate() const;
+  // The first day's text and, with several days, " - " and the last day's; empty without days.
+  QString PlayingDates() const;
   // 12, 14, 16, 18, 21, then 30 to 90 in steps of five; 0 for ages in no group.
   int32_t CalcEntryAgeGroup(int32_t gender, TDateTime dateOfBirth) const;
 
