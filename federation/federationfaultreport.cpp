@@ -56,12 +56,24 @@ TFaultReport FederationDownloadFaultReport(const std::exception& error) {
   return {TFaultBoxKind::Error, MessageOf(error)};
 }
 
-std::optional<TFaultReport> FederationSubmissionFaultReport(const std::exception& error) {
+namespace {
+// The submission and the player verification: faults in a plain box; the connection advice only
+// where the caller asks for it; anything else is not handled here.
+std::optional<TFaultReport> PlainFaultReport(const std::exception& error, bool connectionAdvice) {
   if (dynamic_cast<const FatalFaultContract*>(&error) || dynamic_cast<const NonFatalFaultContract*>(&error))
     return TFaultReport{TFaultBoxKind::Plain, MessageOf(error)};
-  if (dynamic_cast<const EXmlParseError*>(&error))
-    return TFaultReport{TFaultBoxKind::Error, FederationConnectionMessage()};
   if (const auto* remote = dynamic_cast<const ERemotableException*>(&error))
     return TFaultReport{TFaultBoxKind::Plain, RemoteText(*remote)};
+  if (connectionAdvice && dynamic_cast<const EXmlParseError*>(&error))
+    return TFaultReport{TFaultBoxKind::Error, FederationConnectionMessage()};
   return std::nullopt;
+}
+}  // namespace
+
+std::optional<TFaultReport> FederationSubmissionFaultReport(const std::exception& error) {
+  return PlainFaultReport(error, true);
+}
+
+std::optional<TFaultReport> FederationVerificationFaultReport(const std::exception& error) {
+  return PlainFaultReport(error, false);
 }

@@ -25,5 +25,9 @@ TFaultReport FederationDownloadFaultReport(const std::exception& error);
 // lets it pass on.
 std::optional<TFaultReport> FederationSubmissionFaultReport(const std::exception& error);
 
+// The player verification: as the submission, except that an unreadable reply is not handled
+// here either and passes on like any other exception.
+std::optional<TFaultReport> FederationVerificationFaultReport(const std::exception& error);
+
 // The advice after a reply that could not be read: the connection, a firewall, the federation.
 QString FederationConnectionMessage();

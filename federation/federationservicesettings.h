@@ -13,8 +13,9 @@ struct TFederationServiceSettings {
   QString Host;       // scheme and host of the service, no path: "https://…"
   QString Authority;  // host-name authority at the head of the four federation namespaces, no scheme
   // Scheme and authority of the data-contract serialiser's namespaces (the integer arrays and the
-  // guid type), without trailing slash.
-  QString SerializationAuthority;
+  // guid type), without trailing slash. Those namespaces are the serialiser's own and the same for
+  // every service built with it, so the default holds everywhere.
+  QString SerializationAuthority = QStringLiteral("http://schemas.microsoft.com");
   QStringList WebSites;  // the federation's web sites, named in the advice after a failed connection
 };
 

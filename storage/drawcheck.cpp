@@ -29,6 +29,10 @@ namespace {
 constexpr int32_t MaxDrawCount = 999;
 // Places a draw plays for.
 constexpr int32_t MaxDrawPosition = 999999;
+// A slot number is round × 1000 + position, in parts 100000 apart; a draw of this program has
+// a few dozen parts at most. Far enough from the int32 limits that the sums of slot numbers
+// the model forms cannot overflow.
+constexpr int32_t MaxSlotNumber = 99999999;
 // Day numbers of 0001-01-01 and of the day after 9999-12-31.
 constexpr double FirstDay = -693593.0;
 constexpr double PastLastDay = 2958466.0;
@@ -66,6 +70,11 @@ void CheckStoredDraw(const TDraw& draw) {
 }
 
 void CheckStoredSlot(const TDraw& draw, const TStoredSlot& slot) {
+  if (slot.Planning > MaxSlotNumber || slot.Planning < -MaxSlotNumber)
+    Refuse(draw, LoadStr(str::storage::SlotValueOutOfRange)
+                     .arg(slot.Planning)
+                     .arg(QStringLiteral("planning"))
+                     .arg(slot.Planning));
   if (slot.RoundNr > MaxDrawCount || slot.RoundNr < -MaxDrawCount)
     Refuse(draw, LoadStr(str::storage::SlotValueOutOfRange)
                      .arg(slot.Planning)

@@ -37,27 +37,29 @@ struct TCase {
   bool Submission;           // handled by the submission's report
   TFaultBoxKind SubmissionKind;
   const char* SubmissionText;
+  bool Verification;  // handled by the verification's report, which is the submission's otherwise
 };
 
 const TCase Cases[] = {
     {"fatal fault", [] { throw Fatal("Tournament locked"); }, TFaultBoxKind::Error, "Tournament locked", true,
-     TFaultBoxKind::Plain, "Tournament locked"},
+     TFaultBoxKind::Plain, "Tournament locked", true},
     {"non-fatal fault", [] { throw NonFatal("Nothing to download yet"); }, TFaultBoxKind::Information,
-     "Nothing to download yet", true, TFaultBoxKind::Plain, "Nothing to download yet"},
+     "Nothing to download yet", true, TFaultBoxKind::Plain, "Nothing to download yet", true},
     {"fatal fault without message",
      [] { throw FatalFaultContract(FatalFaultContract2(), "Server busy", "s:Server"); }, TFaultBoxKind::Error,
-     "Server busy", true, TFaultBoxKind::Plain, "Server busy"},
+     "Server busy", true, TFaultBoxKind::Plain, "Server busy", true},
     {"other SOAP fault", [] { throw ERemotableException(QStringLiteral("Object reference not set")); },
      TFaultBoxKind::Error, "ERemotableException: Object reference not set", true, TFaultBoxKind::Plain,
-     "ERemotableException: Object reference not set"},
+     "ERemotableException: Object reference not set", true},
     {"unreadable reply", [] { throw EXmlParseError(QStringLiteral("unexpected end")); }, TFaultBoxKind::Error,
-     "*", true, TFaultBoxKind::Error, "*"},
+     "*", true, TFaultBoxKind::Error, "*", false},
     {"HTTP error", [] { throw ESOAPHTTPException(QStringLiteral("No connection can be made with host"), 0); },
-     TFaultBoxKind::Error, "No connection can be made with host", false, TFaultBoxKind::Error, nullptr},
+     TFaultBoxKind::Error, "No connection can be made with host", false, TFaultBoxKind::Error, nullptr,
+     false},
     {"value error", [] { throw ESoapValueError(QStringLiteral("The value 300 of Seeding ...")); },
-     TFaultBoxKind::Error, "The value 300 of Seeding ...", false, TFaultBoxKind::Error, nullptr},
+     TFaultBoxKind::Error, "The value 300 of Seeding ...", false, TFaultBoxKind::Error, nullptr, false},
     {"foreign exception", [] { throw std::runtime_error("bad_alloc somewhere"); }, TFaultBoxKind::Error,
-     "bad_alloc somewhere", false, TFaultBoxKind::Error, nullptr},
+     "bad_alloc somewhere", false, TFaultBoxKind::Error, nullptr, false},
 };
 
 QString Expected(const char* text) {
@@ -79,6 +81,12 @@ TEST(FederationFaultReport, EachFailureGetsItsBoxAndText) {
       if (submission) {
         EXPECT_EQ(submission->Kind, c.SubmissionKind) << c.Name;
         EXPECT_EQ(submission->Text, Expected(c.SubmissionText)) << c.Name;
+      }
+      const std::optional<TFaultReport> verification = FederationVerificationFaultReport(e);
+      ASSERT_EQ(verification.has_value(), c.Verification) << c.Name;
+      if (verification) {
+        EXPECT_EQ(verification->Kind, submission->Kind) << c.Name;
+        EXPECT_EQ(verification->Text, submission->Text) << c.Name;
       }
     }
   }

@@ -226,3 +226,25 @@ TEST(SoapEnvelope, APlainTransportAnnouncesNoCompression) {
   ASSERT_EQ(f.Service.Requests().size(), 1u);
   EXPECT_TRUE(f.Service.Requests()[0].Header("Accept-Encoding").isEmpty());
 }
+
+TEST(SoapEnvelope, NamespacesAreTheConfiguredAuthorityWithFixedPaths) {
+  TFederationServiceSettings settings;
+  settings.Authority = QStringLiteral("services.federation.test");
+  const TSoapNamespaces ns = SoapNamespaces(settings);
+  const std::pair<TSoapNamespace, const char*> expected[] = {
+      {TSoapNamespace::Service, "services.federation.test/tournamentmanagementgateway/servicecontracts"},
+      {TSoapNamespace::Management, "services.federation.test/tournamentmanagement/datacontracts"},
+      {TSoapNamespace::Exchange,
+       "services.federation.test/tennisdataexchangestandards/datacontract/2012/01/01"},
+      {TSoapNamespace::Fault, "services.federation.test/enterpriseservices/faultcontracts/2009/01/01"},
+      {TSoapNamespace::Arrays, "http://schemas.microsoft.com/2003/10/Serialization/Arrays"},
+      {TSoapNamespace::Serialization, "http://schemas.microsoft.com/2003/10/Serialization/"},
+  };
+  for (const auto& [which, uri] : expected)
+    EXPECT_EQ(ns[static_cast<size_t>(which)].toStdString(), uri);
+  settings.Host = QStringLiteral("https://services.federation.test/");
+  EXPECT_EQ(
+      FederationServiceEndpoint(settings),
+      QStringLiteral(
+          "https://services.federation.test/TournamentManagement.Gateway/TournamentManagementServices.svc"));
+}
