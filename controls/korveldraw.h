@@ -2,10 +2,10 @@
 
 #include "controls/customkorveltable.h"
 #include "controls/drawcolumns.h"
-#include "controls/korveldrawsubtype.h"
 #include "foundation/datetime.h"
 #include "foundation/gui/reportdrawheader.h"
 #include "foundation/stringtable.h"
+#include "storage/korveldrawsubtype.h"
 
 #include <QColor>
 #include <QPoint>
