@@ -149,13 +149,21 @@ TEST_F(Prepare, GroupWinnersOfThePreviousStageAreSeededByGroupNumber) {
   maker->SecondStageEntries.Add(played("Winner C", "Group C", 2, 1));
   maker->SecondStageEntries.Add(played("Second C", "Group C", 1, 2));
   maker->SecondStageEntries.Add(played("Winner A", "Group A", 3, 1));
+  // A group of another stage gives no seed number.
+  TDraw* elsewhere = B.Generated(Event, 2, 3, B.Stage(Event, 1));
+  elsewhere->Name = QStringLiteral("Group X");
+  draws[elsewhere->Name] = elsewhere;
+  maker->SecondStageEntries.Add(played("Winner X", "Group X", 1, 1));
   maker->PrepareEntries();
   const auto holders = HoldersByName(*maker);
-  ASSERT_EQ(holders.size(), 3u);
+  ASSERT_EQ(holders.size(), 4u);
   const struct {
     const char *Name, *Group;
     int32_t Seed;
-  } expected[] = {{"Winner C", "Group C", 3}, {"Second C", "Group C", 99999}, {"Winner A", "Group A", 1}};
+  } expected[] = {{"Winner C", "Group C", 3},
+                  {"Second C", "Group C", 99999},
+                  {"Winner A", "Group A", 1},
+                  {"Winner X", "Group X", 99999}};
   for (const auto& e : expected) {
     const TEntryPlaceHolder* holder = holders.at(QString::fromUtf8(e.Name));
     EXPECT_EQ(holder->Seed1, e.Seed) << e.Name;
