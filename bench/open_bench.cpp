@@ -151,7 +151,7 @@ void BM_PlainSqliteRead(benchmark::State& state) {
                               "leaguescoringformatitem",
                               "fixture",
                               "printsettings"}) {
-      SQLite::Statement query(db, std::string("SELECT * FROM ") + table + " ORDER BY id");
+      SQLite::Statement query(db, std::string("SELECT * FROM ") + table + " ORDER BY rowid");
       const int columns = query.getColumnCount();
       while (query.executeStep())
         for (int i = 0; i < columns; ++i) {
