@@ -4,6 +4,7 @@
 #include "model/kernel/movingsetter.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "model/matches/submatch.h"
 
 TOrderOfPlayItem::TOrderOfPlayItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -14,10 +15,16 @@ void TOrderOfPlayItem::Save() {
 
 void TOrderOfPlayItem::Delete() {
   SetMatch(nullptr);
+  SetSubMatch(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::OOPItemListSave, &TTournament::OnDeleteOrderOfPlayItem);
 }
 
 void TOrderOfPlayItem::SetMatch(TMatch* value) {
   MoveReference(
       this, FMatch, value, [](TMatch * match) -> auto& { return match->OrderOfPlayItems(); });
+}
+
+void TOrderOfPlayItem::SetSubMatch(TSubMatch* value) {
+  MoveReference(
+      this, FSubMatch, value, [](TSubMatch * subMatch) -> auto& { return subMatch->OrderOfPlayItems(); });
 }

@@ -4,6 +4,7 @@
 #include "model/kernel/itemlist.h"
 
 class TMatch;
+class TSubMatch;
 
 // One cell of an order of play.
 class TOrderOfPlayItem : public TEntity {
@@ -16,9 +17,13 @@ class TOrderOfPlayItem : public TEntity {
   TMatch* Match() const { return FMatch; }
   // Moves the item between the matches' OrderOfPlayItems lists.
   void SetMatch(TMatch* value);
+  TSubMatch* SubMatch() const { return FSubMatch; }
+  // Moves the item between the rubbers' OrderOfPlayItems lists.
+  void SetSubMatch(TSubMatch* value);
 
  private:
   TMatch* FMatch = nullptr;
+  TSubMatch* FSubMatch = nullptr;
 };
 
 class TOrderOfPlayItems : public TCollection<TOrderOfPlayItem> {

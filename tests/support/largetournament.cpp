@@ -27,6 +27,8 @@ TLargeTournament::TLargeTournament(TTournament& tournament, const TOptions& opti
     FCourts.push_back(court);
   }
   AddEvents(FOptions.Events);
+  if (FOptions.TeamLeagues > 0)
+    AddTeamLeagues(FOptions.TeamLeagues);
 }
 
 void TLargeTournament::AddEvents(int32_t count) {
@@ -136,6 +138,11 @@ void TLargeTournament::AssignIDs() {
   give(FTournament.Matches());
   give(FTournament.Courts());
   give(FTournament.Locations());
+  // Teams share the players' ids: one id space for both kinds of player record.
+  give(FTournament.Teams());
+  give(FTournament.Leagues());
+  give(FTournament.EventSubMatches());
+  give(FTournament.SubMatches());
 }
 
 int32_t TLargeTournament::MatchPositions() const {
