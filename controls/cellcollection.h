@@ -26,6 +26,15 @@ class TCellCollection {
     item->FIndex = Count() - 1;
     return item;
   }
+  // A new item at `index` (0 to Count); the items from there on move one place up.
+  T* Insert(int32_t index) {
+    if (index < 0 || index > Count())
+      throw ERangeError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    FItems.insert(FItems.begin() + index, std::make_unique<T>(this));
+    for (int32_t i = index; i < Count(); ++i)
+      FItems[size_t(i)]->FIndex = i;
+    return FItems[size_t(index)].get();
+  }
   T* Items(int32_t index) const {
     if (index < 0 || index >= Count())
       throw ERangeError(QStringLiteral("List index out of bounds (%1)").arg(index));

@@ -2,6 +2,7 @@
 
 #include "foundation/archivepaths.h"
 #include "foundation/numeric.h"
+#include "foundation/streamerror.h"
 #include "foundation/streamio.h"
 #include "foundation/streamstrings.h"
 
@@ -109,12 +110,17 @@ void TArchiveFATEntry::SaveToStream(QIODevice& AStream, int32_t AVersion) const 
 
 void TArchiveFATEntry::LoadFromStream(QIODevice& AStream, int32_t AVersion) {
   Action = aNothing;
-  if (AVersion == 102) {
-    Name = ReadStringAnsi8(AStream);
-    Path = ReadStringAnsi8(AStream);
-  } else {
-    Name = ReadStringWide32(AStream);
-    Path = ReadStringWide32(AStream);
+  try {
+    if (AVersion == 102) {
+      Name = ReadStringAnsi8(AStream);
+      Path = ReadStringAnsi8(AStream);
+    } else {
+      Name = ReadStringWide32(AStream);
+      Path = ReadStringWide32(AStream);
+    }
+  } catch (const EStreamError&) {
+    // A name or path longer than what is left of the table: told like any table cut short.
+    Fail(str::archive::ReadError);
   }
   Size = ReadField(AStream, str::archive::ReadErrorSize);
   Position = ReadField(AStream, str::archive::ReadErrorPosition);

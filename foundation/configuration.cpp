@@ -377,14 +377,17 @@ void TConfiguration::Save() {
   const QString secretPrefix = s->group() + u'/';
   const bool lta = IsLTAOrganization();
   for (const TValue& v : Values) {
-    if (v.LTAOnly && !lta)
-      continue;
     const QString name = QString::fromLatin1(v.SaveName);
     if (v.Kind == TKind::Secret) {
-      // A password found in the clear in the file is dropped from it.
+      // A password found in the clear in the file is dropped from it, also where the value
+      // itself is not kept for this organization.
       for (const QString& k : existing)
         if (k.compare(name, Qt::CaseInsensitive) == 0)
           s->remove(k);
+    }
+    if (v.LTAOnly && !lta)
+      continue;
+    if (v.Kind == TKind::Secret) {
       const QString& secret = this->*v.Text;
       if (secret.isEmpty())
         FSecrets.Remove(secretPrefix + name);

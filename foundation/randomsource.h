@@ -5,20 +5,21 @@
 
 // Every random choice of the program goes through one of these, so tests can seed it.
 class IRandomSource {
-public:
+ public:
   virtual ~IRandomSource() = default;
   // A uniform value in 0 .. range-1; 0 for a range below 1.
   virtual uint32_t Below(uint32_t range) = 0;
 };
 
-// A seeded Mersenne twister; seeded from the system at start-up.
+// A seeded Mersenne twister; seeded from the system at start-up. A seed gives the same
+// numbers with every compiler and standard library.
 class TRandomSource final : public IRandomSource {
-public:
+ public:
   TRandomSource();
   explicit TRandomSource(uint64_t seed) : FEngine(seed) {}
   uint32_t Below(uint32_t range) override;
 
-private:
+ private:
   std::mt19937_64 FEngine;
 };
 

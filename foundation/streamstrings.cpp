@@ -8,13 +8,18 @@
 #include <QtEndian>
 
 namespace {
+// The messages of the stream routines: a text that is cut short never fails without a word.
 [[noreturn]] void Short() {
-  throw EStreamError(QString());
+  throw EStreamError(QStringLiteral("Stream read error"));
+}
+
+[[noreturn]] void WriteFailed() {
+  throw EStreamError(QStringLiteral("Stream write error"));
 }
 
 void WriteAll(QIODevice& stream, const void* data, qint64 count) {
   if (!StreamWriteExact(stream, data, count))
-    Short();
+    WriteFailed();
 }
 
 QByteArray ReadBytes(QIODevice& stream, qint64 count) {
@@ -53,7 +58,7 @@ QString ReadStringAnsi8(QIODevice& AStream) {
 void WriteStringWide32(const QString& AText, QIODevice& AStream) {
   const auto n = int32_t(AText.size());
   if (!StreamWriteInt32(AStream, n))
-    Short();
+    WriteFailed();
   QByteArray bytes(qsizetype(n) * 2, Qt::Uninitialized);
   qToLittleEndian<char16_t>(AText.utf16(), n, bytes.data());
   WriteAll(AStream, bytes.constData(), bytes.size());
@@ -72,7 +77,7 @@ QString ReadStringWide32(QIODevice& AStream) {
 void WriteStringAnsi32(const QByteArray& AText, QIODevice& AStream) {
   const auto n = int32_t(qMin<qsizetype>(AText.size(), 255));
   if (!StreamWriteInt32(AStream, n))
-    Short();
+    WriteFailed();
   WriteAll(AStream, AText.constData(), n);
 }
 

@@ -6,8 +6,8 @@
 class QIODevice;
 
 // Texts in streams, in the file formats' layouts. A short read or write raises EStreamError
-// with an empty message; a length read from the stream is checked against the bytes left
-// before anything is allocated.
+// ("Stream read error", "Stream write error"); a length read from the stream is checked against
+// the bytes left before anything is allocated.
 
 // One length byte, then the text in Windows-1252; 256 characters or more raise.
 void WriteStringAnsi8(const QString& AText, QIODevice& AStream);

@@ -70,3 +70,13 @@ double StrToFloatAnySeparator(const QString& text) {
 QString IntToStrOrEmpty(int value) {
   return value == 0 ? QString() : QString::number(value);
 }
+
+QString LeftWholeCharacters(const QString& text, qsizetype size) {
+  if (size <= 0)
+    return QString();
+  if (text.size() <= size)
+    return text;
+  if (text.at(size - 1).isHighSurrogate() && text.at(size).isLowSurrogate())
+    --size;
+  return text.left(size);
+}

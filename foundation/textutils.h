@@ -23,3 +23,7 @@ double StrToFloatAnySeparator(const QString& text);
 
 // The decimal text, or an empty text for 0.
 QString IntToStrOrEmpty(int value);
+
+// The first `size` UTF-16 units of the text, one fewer where the cut would fall inside a
+// surrogate pair: a text cut to a column's size never ends in half a character.
+QString LeftWholeCharacters(const QString& text, qsizetype size);

@@ -282,9 +282,13 @@ void TQRKorvelPreview::ExportWithFilter(const QString& extension) {
     std::vector<TExportItem> items;
     TDisplayList list = FReport.Prepare(TReportTarget::Export, &items);
     const QString key = QString::fromLatin1(filter->Key);
-    if (key == u"XLS")
-      ExportToXlsx(items, fileName);
-    else if (key == u"RTF")
+    if (key == u"XLS") {
+      const QStringList cut = ExportToXlsx(items, fileName);
+      if (!cut.isEmpty())
+        ShowMessage(LoadStr(str::reportexport::CellsCut)
+                        .arg(MaxWorkbookCellText)
+                        .arg(cut.join(QStringLiteral(", "))));
+    } else if (key == u"RTF")
       ExportToRtf(items, fileName);
     else if (key == u"HTM")
       ExportToHtml(items, fileName, list.Title);

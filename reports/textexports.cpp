@@ -18,6 +18,11 @@ QString CsvQuote(QString text) {
   return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// An apostrophe first makes a spreadsheet take the cell as text instead of evaluating it.
+QString CsvCell(const QString& text) {
+  return CsvQuote(ClassifyExportCell(text) == TExportCellKind::FormulaLike ? u'\'' + text : text);
+}
+
 QString RtfEscape(const QString& text) {
   QString out;
   for (QChar ch : text) {
@@ -44,6 +49,33 @@ bool IsPlainNumber(const QString& text, double* value) {
   return ok;
 }
 
+TExportCellKind ClassifyExportCell(const QString& text, double* value) {
+  if (text.isEmpty())
+    return TExportCellKind::Empty;
+  double number = 0;
+  if (!IsPlainNumber(text, &number)) {
+    static const QString triggers = QStringLiteral("=+-@\t\r");
+    return triggers.contains(text.front()) ? TExportCellKind::FormulaLike : TExportCellKind::Text;
+  }
+  // A number cell shows the value, not the text: leading zeros would go, and past 15 digits a
+  // spreadsheet keeps no more than an approximation.
+  const qsizetype sign = text.startsWith(u'-') ? 1 : 0;
+  if (text.size() > sign + 1 && text.at(sign) == u'0' && text.at(sign + 1) != u'.')
+    return TExportCellKind::Text;
+  qsizetype digits = 0;
+  bool leading = true;
+  for (QChar ch : text)
+    if (ch.isDigit() && !(leading && ch == u'0')) {
+      leading = false;
+      ++digits;
+    }
+  if (digits > 15)
+    return TExportCellKind::Text;
+  if (value)
+    *value = number;
+  return TExportCellKind::Number;
+}
+
 void ExportToText(const std::vector<TExportItem>& items, const QString& fileName) {
   constexpr int kUnitsPerChar = 25;
   QString out;
@@ -67,7 +99,7 @@ void ExportToCsv(const std::vector<TExportItem>& items, const QString& fileName)
   for (const TExportRow& row : ExportRows(items)) {
     QStringList cells;
     for (const TExportItem& cell : row)
-      cells << CsvQuote(cell.Text.trimmed());
+      cells << CsvCell(cell.Text.trimmed());
     out += cells.join(u',') + QStringLiteral("\r\n");
   }
   WriteUtf8(fileName, out);

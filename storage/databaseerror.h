@@ -25,4 +25,10 @@ inline constexpr TStringEntry UnknownTable{0, "The table %1 is not part of the t
 inline constexpr TStringEntry UnknownColumn{0, "The table %1 has no column %2."};
 inline constexpr TStringEntry BulkWriteFailed{0, "Saving the changes failed; nothing was saved (%1)."};
 inline constexpr TStringEntry NotABoolean{0, "'%1' is not a valid boolean value"};
+inline constexpr TStringEntry NewerVersionFile{
+    0,
+    "The tournament file \"%1\" was made by a newer version of the program (file version %2; this version "
+    "reads up to %3). Open it with that version."};
+inline constexpr TStringEntry MissingTables{
+    0, "The tournament file \"%1\" is damaged and cannot be opened: it lacks the tables %2."};
 }  // namespace str::storage

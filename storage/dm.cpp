@@ -10,13 +10,13 @@
 #include "storage/eventtables.h"
 #include "storage/formattables.h"
 #include "storage/playertable.h"
+#include "storage/savepoint.h"
 #include "storage/schema.h"
 #include "storage/settings.h"
 #include "storage/usagelog.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <QDir>
@@ -151,15 +151,36 @@ void TDM::CreateFile(const QString& fileName, bool overwrite) {
 int32_t TDM::UpdateStructure() {
   SQLite::Database& db = Connection();
   try {
-    SQLite::Transaction transaction(db);
+    // A savepoint, so the opening can take the update back with the rest of a failed load.
+    TSavepoint update(db, "structureupdate");
     const int32_t added = UpdateTournamentSchema(db);
     // The version last: a file whose update failed keeps its old version and is updated again.
     FSettings->SetSettingInteger(QStringLiteral("Version"), CurrentStructureVersion);
-    transaction.commit();
+    update.Release();
     return added;
   } catch (const SQLite::Exception& e) {
     throw EDatabaseError(QString::fromUtf8(e.what()));
   }
+}
+
+QString TDM::OpeningRefusal() {
+  const QString name = QDir::toNativeSeparators(FFileName);
+  if (VersionAtOpening > CurrentStructureVersion)
+    return LoadStr(str::storage::NewerVersionFile)
+        .arg(name)
+        .arg(VersionAtOpening)
+        .arg(CurrentStructureVersion);
+  if (VersionAtOpening == CurrentStructureVersion) {
+    QStringList missing;
+    try {
+      missing = MissingStructureVersionTables(Connection());
+    } catch (const SQLite::Exception& e) {
+      return LoadStr(str::storage::DamagedFile).arg(name, QString::fromUtf8(e.what()));
+    }
+    if (!missing.isEmpty())
+      return LoadStr(str::storage::MissingTables).arg(name, missing.join(QStringLiteral(", ")));
+  }
+  return QString();
 }
 
 void TDM::ConnectDB(TTournament& tournament) {

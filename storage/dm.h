@@ -71,9 +71,11 @@ class TDM {
   // Reads the open file into the model section by section. 0: loaded; -1: a failure of the
   // database on the first attempt (no message); -2: any other failure (told to OnMessage).
   int32_t OpenTournament(TTournament& tournament, int32_t attempt);
-  // The opening after the file is open: clears the model, notes the file's version, brings an
-  // older structure up to date and loads; after -1 it clears the model again, updates the
-  // structure and loads a second time. Returns the last loader result.
+  // The opening after the file is open: clears the model and notes the file's version; refuses
+  // a file of a newer version and one of the current version that lacks a table of it; adds
+  // what the structure lacks and loads. All it writes is kept only when the load succeeds:
+  // after a failure (-2, told to OnMessage) the file is as it was; the model keeps what the
+  // sections read before the failure, as the loader leaves it.
   int32_t LoadTournament(TTournament& tournament);
   // The file's `Version` when the opening began, before any upgrade (0 reads the file's).
   int32_t VersionAtOpening = 0;
@@ -114,7 +116,11 @@ class TDM {
   static void SetCurrent(TDM* dm);
 
  private:
+  // Why the file cannot be opened at all, or empty.
+  QString OpeningRefusal();
+
   std::unique_ptr<SQLite::Database> FDatabase;
+  QString FLoadFailure;  // the last loader failure's message
   QString FFileName;
   SecretStore* FSecrets;
   std::unique_ptr<TSettings> FSettings;

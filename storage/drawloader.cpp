@@ -2,6 +2,7 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "model/kernel/korveltransaction.h"
 #include "storage/dm.h"
+#include "storage/drawcheck.h"
 #include "storage/matchtable.h"
 #include "storage/schema.h"
 #include "storage/sectionrows.h"
@@ -220,6 +221,33 @@ void ReadMatch(TTournament& t, TDraw* draw, TMatch* m, const TMatchRow& r) {
   m->ResultOverride = r.ResultOverride;
 }
 
+// What the rows hold is checked before the model holds any of it: the model's walks along
+// sources, winners and losers take a draw's wiring for granted.
+void CheckRows(TTournament& t, const std::vector<TMatchRow>& rows) {
+  size_t i = 0;
+  while (i < rows.size()) {
+    const int32_t drawId = rows[i].Draw;
+    TDraw* draw = t.Draws().ItemByID(drawId);
+    std::vector<TSlotWiring> wiring;
+    for (; i < rows.size() && rows[i].Draw == drawId; ++i) {
+      if (!draw)
+        continue;
+      const TMatchRow& r = rows[i];
+      CheckStoredSlot(*draw, {r.Planning,
+                              r.RoundNr,
+                              {{"plandate", r.PlanDate},
+                               {"prevplaytime", r.PrevPlayTime},
+                               {"starttime", r.StartTime},
+                               {"endtime", r.EndTime},
+                               {"notetimestamp", r.NoteTimeStamp},
+                               {"lastupdated", r.LastUpdated}}});
+      wiring.push_back({r.Planning, r.Van1, r.Van2, r.Wn, r.Vn});
+    }
+    if (draw)
+      CheckStoredWiring(*draw, wiring);
+  }
+}
+
 // Knock-out matches whose advancing entry is known but whose winner was never stored.
 void RepairMissingWinners(TDraw* draw) {
   if (!draw->IsElimination())
@@ -310,6 +338,7 @@ void TDM::LoadDraw(TTournament& tournament, TDraw* only) {
   {
     TUpdateScope update(tournament);
     const std::vector<TMatchRow> rows = ReadRows(*this, only);
+    CheckRows(tournament, rows);
     std::unordered_set<TDraw*> met;
     const int32_t drawCount = tournament.Draws().Count();
     TDraw* draw = nullptr;

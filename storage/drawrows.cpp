@@ -7,6 +7,7 @@
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/recordwriter.h"
+#include "storage/savepoint.h"
 #include "storage/schema.h"
 #include "storage/sqlvalues.h"
 
@@ -33,36 +34,11 @@ QStringList ReadDrawTemplate(const QString& member) {
   return lines;
 }
 
-// One savepoint around a routine's writes: rolled back unless released, and reported as a
-// database error so no caller takes a half-made draw for a whole one.
-class TSavepoint {
- public:
-  TSavepoint(TDM& dm, const char* name) : FDB(dm.Connection()), FName(name) {
-    Exec(QStringLiteral("SAVEPOINT %1").arg(QLatin1String(FName)));
-  }
-  ~TSavepoint() {
-    if (FOpen) {
-      FDB.tryExec(QStringLiteral("ROLLBACK TO %1").arg(QLatin1String(FName)).toStdString());
-      FDB.tryExec(QStringLiteral("RELEASE %1").arg(QLatin1String(FName)).toStdString());
-    }
-  }
-  void Release() {
-    Exec(QStringLiteral("RELEASE %1").arg(QLatin1String(FName)));
-    FOpen = false;
-  }
-
- private:
-  void Exec(const QString& sql) { FDB.exec(sql.toStdString()); }
-  SQLite::Database& FDB;
-  const char* FName;
-  bool FOpen = true;
-};
-
 // Runs `write` inside a savepoint; any failure is rolled back and raised as EDatabaseError.
 template <class Write>
 void InSavepoint(TDM& dm, const char* name, Write write) {
   try {
-    TSavepoint savepoint(dm, name);
+    TSavepoint savepoint(dm.Connection(), name);
     write();
     savepoint.Release();
   } catch (const SQLite::Exception& e) {

@@ -4,6 +4,7 @@
 #include "model/kernel/korveltransaction.h"
 #include "storage/bulkcommit.h"
 #include "storage/dm.h"
+#include "storage/drawcheck.h"
 #include "storage/matchtable.h"
 #include "storage/querybuilder.h"
 #include "storage/recordwriter.h"
@@ -203,6 +204,7 @@ void LoadDrawSection(TDM& dm, TTournament& tournament) {
     draw->Fixture = tournament.Fixtures().ItemByID(rows.Integer("fixture"));
     draw->FixtureTemplate = tournament.FixtureTemplates().ItemByID(rows.Integer("fixturetemplate"));
     draw->Grading = rows.Integer("grading");
+    CheckStoredDraw(*draw);
   }
   dm.LoadDraw(tournament, nullptr);
 }
@@ -212,6 +214,7 @@ void LoadLinkSourceDrawSection(TDM& dm, TTournament& tournament) {
   while (rows.Next())
     if (TLink* link = tournament.Links().ItemByID(rows.Integer("id")))
       link->SetSourceDraw(tournament.Draws().ItemByID(rows.Integer("src_draw")));
+  CheckDrawLinks(tournament);
 }
 
 void LoadReplacementSection(TDM& dm, TTournament& tournament) {

@@ -11,6 +11,7 @@
 #include "storage/eventtables.h"
 #include "storage/formattables.h"
 #include "storage/playertable.h"
+#include "storage/savepoint.h"
 #include "storage/schema.h"
 #include "storage/sectionrows.h"
 #include "storage/settings.h"
@@ -18,6 +19,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+
+#include <memory>
 
 namespace str::storage {
 inline constexpr TStringEntry UnknownError{0, "Unknown Error"};
@@ -223,6 +226,7 @@ int32_t TDM::OpenTournament(TTournament& tournament, int32_t attempt) {
     message = LoadStr(str::storage::UnknownError);
   }
   tournament.EndUpdate();
+  FLoadFailure = message;
   if (result == -2 && OnMessage)
     OnMessage(message);
   if (result != 0)
@@ -235,18 +239,45 @@ int32_t TDM::LoadTournament(TTournament& tournament) {
   tournament.Clear();
   InstallTransactionHooks(tournament);
   VersionAtOpening = FSettings->GetSettingInteger(QStringLiteral("Version"), 0);
-  if (VersionAtOpening < CurrentStructureVersion)
+  if (const QString refusal = OpeningRefusal(); !refusal.isEmpty()) {
+    if (OnMessage)
+      OnMessage(refusal);
+    return -2;
+  }
+  // Everything the opening writes (the structure update, the usage log, the repairs of the
+  // sections, the tail's codes and display orders) is kept only when the whole load succeeds:
+  // a file that fails to open is left exactly as it was.
+  std::unique_ptr<TSavepoint> savepoint;
+  try {
+    savepoint = std::make_unique<TSavepoint>(Connection(), "opening");
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+  TSavepoint& opening = *savepoint;
+  int32_t result = 0;
+  try {
     UpdateStructure();
-  const int32_t result = OpenTournament(tournament, 1);
-  if (result != -1)
+    result = OpenTournament(tournament, 1);
+  } catch (...) {
+    opening.Rollback();
+    throw;
+  }
+  if (result == -1) {
+    // The structure is complete already, so the retry after an update has nothing to add: the
+    // database's failure ends the opening.
+    result = -2;
+    if (OnMessage)
+      OnMessage(FLoadFailure);
+  }
+  if (result != 0) {
+    opening.Rollback();
     return result;
-  // What the failed attempt read stays in the model: it goes before the second attempt, or
-  // every object read before the failure would be there twice.
-  tournament.Clear();
-  const QString fileName = FFileName;
-  Close();
-  Open(fileName);
-  Connection().exec("VACUUM");
-  UpdateStructure();
-  return OpenTournament(tournament, 2);
+  }
+  try {
+    opening.Release();
+  } catch (const SQLite::Exception& e) {
+    opening.Rollback();
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+  return 0;
 }

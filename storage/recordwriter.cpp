@@ -1,5 +1,6 @@
 #include "storage/recordwriter.h"
 
+#include "foundation/textutils.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/schema.h"
@@ -75,7 +76,7 @@ void TRecordWriter::Change(const TColumnDef& column, QVariant value) {
 void TRecordWriter::SetFieldString(const char* name, const QString& value) {
   const TColumnDef& column = Column(name);
   if (Stored(column).toString() != value)
-    Change(column, ToStorage(column, value.left(column.TextSize())));
+    Change(column, ToStorage(column, LeftWholeCharacters(value, column.TextSize())));
 }
 
 void TRecordWriter::SetFieldText(const char* name, const QString& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,11 @@ struct TTableDef {
 
 // The tournament file's tables in a fixed order.
 const std::vector<TTableDef>& TournamentSchema();
+// The 68 tables every file of the current structure version has; the schema may hold more,
+// which the structure update adds where a file lacks them.
+const std::vector<const char*>& StructureVersionTables();
+// Those of them the open file lacks, as the list names them.
+QStringList MissingStructureVersionTables(SQLite::Database& db);
 // Case-insensitive; null when the schema has no such table.
 const TTableDef* FindSchemaTable(const QString& name);
 // The table that must exist, or ESchemaError.

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptions.h"
 #include "foundation/secretstore.h"
+#include "foundation/textutils.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/schema.h"
@@ -78,7 +79,8 @@ void TSettings::Write(const char* table, const QString& name, const QVariant& va
                              QStringLiteral("INSERT INTO [%1] ([name], [Value]) VALUES (@name, @value)")
                                  .arg(QLatin1String(table))
                                  .toStdString());
-    BindValue(insert, QStringLiteral("@name"), name.left(def.FindColumn(QStringLiteral("name"))->TextSize()));
+    BindValue(insert, QStringLiteral("@name"),
+              LeftWholeCharacters(name, def.FindColumn(QStringLiteral("name"))->TextSize()));
     BindValue(insert, QStringLiteral("@value"), value);
     insert.exec();
   } catch (const SQLite::Exception& e) {
@@ -142,14 +144,32 @@ void TSettings::SetSettingInteger(const QString& name, int32_t value) {
   SetSettingString(name, QString::number(value));
 }
 
+void TSettings::DeleteClearSecret(const char* table, const QString& name) {
+  // Zeroed as it is deleted, so the freed page keeps no copy of it either.
+  SQLite::Database& db = FDM.Connection();
+  try {
+    const int previous = db.execAndGet("PRAGMA secure_delete").getInt();
+    db.exec("PRAGMA secure_delete = ON");
+    try {
+      Delete(table, name);
+    } catch (...) {
+      db.tryExec(previous ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = OFF");
+      throw;
+    }
+    db.exec(previous ? "PRAGMA secure_delete = ON" : "PRAGMA secure_delete = OFF");
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}
+
 void TSettings::SetSettingString(const QString& name, const QString& value) {
   if (IsSecretName(name)) {
     FDM.Secrets().Set(SecretKey(name), value);
-    Delete(SettingsTable, name);  // a value an older file kept in the clear goes
+    DeleteClearSecret(SettingsTable, name);  // a value an older file kept in the clear goes
     return;
   }
   const TColumnDef* column = SchemaTable(QLatin1String(SettingsTable)).FindColumn(QStringLiteral("Value"));
-  Write(SettingsTable, name, value.left(column->TextSize()));
+  Write(SettingsTable, name, LeftWholeCharacters(value, column->TextSize()));
 }
 
 void TSettings::DeleteSetting(const QString& name) {
@@ -159,6 +179,10 @@ void TSettings::DeleteSetting(const QString& name) {
 }
 
 QStringList TSettings::GetSettingMemo(const QString& name) {
+  if (IsSecretName(name)) {
+    if (std::optional<QString> secret = FDM.Secrets().Get(SecretKey(name)))
+      return SplitLines(*secret);
+  }
   const std::optional<QVariant> stored = Find(MemoTable, name);
   return stored ? SplitLines(stored->toString()) : QStringList();
 }
@@ -172,6 +196,11 @@ void TSettings::SetSettingMemo(const QString& name, const QStringList& lines) {
   QString text;
   for (const QString& line : lines)
     text += line + QStringLiteral("\r\n");
+  if (IsSecretName(name)) {
+    FDM.Secrets().Set(SecretKey(name), text);
+    DeleteClearSecret(MemoTable, name);
+    return;
+  }
   Write(MemoTable, name, text);
 }
 
@@ -180,6 +209,8 @@ void TSettings::SetSettingMemoText(const QString& name, const QString& text) {
 }
 
 void TSettings::DeleteSettingMemo(const QString& name) {
+  if (IsSecretName(name))
+    FDM.Secrets().Remove(SecretKey(name));
   Delete(MemoTable, name);
 }
 

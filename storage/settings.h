@@ -52,6 +52,7 @@ class TSettings {
   std::optional<QVariant> Find(const char* table, const QString& name);
   void Write(const char* table, const QString& name, const QVariant& value);
   void Delete(const char* table, const QString& name);
+  void DeleteClearSecret(const char* table, const QString& name);
   QString SecretKey(const QString& name) const;
 
   TDM& FDM;

@@ -30,6 +30,26 @@ void SaveTournamentLog(TDM& dm, int32_t actionGroup, int32_t action, const QStri
   writer.Post();
 }
 
+void ReadTournamentLog(TDM& dm, const std::function<void(const TTournamentLogRecord&)>& visit) {
+  SQLite::Database& db = dm.Connection();
+  try {
+    SQLite::Statement query(db,
+                            "SELECT timestamp, actiongroupid, actionid, description, data1 FROM log\n"
+                            "ORDER BY timestamp DESC, id DESC");
+    while (query.executeStep()) {
+      TTournamentLogRecord record;
+      record.TimeStamp = query.getColumn(0).getDouble();
+      record.Category = query.getColumn(1).getInt();
+      record.Action = query.getColumn(2).getInt();
+      record.Description = QString::fromUtf8(query.getColumn(3).getString());
+      record.Data = query.getColumn(4).getInt();
+      visit(record);
+    }
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}
+
 TUsageInfo CurrentUsageInfo() {
   return {GetMachineGuid(), GetUserNameStr(), GetComputerNameStr()};
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/datetime.h"
+
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class TDM;
 
@@ -13,6 +16,18 @@ inline constexpr int32_t UsageLogProductSubVersion = 3;
 
 // Appends one activity-log row: now, the group, the action, the lines (uncut) and the data.
 void SaveTournamentLog(TDM& dm, int32_t actionGroup, int32_t action, const QString& log, int32_t data);
+
+// One stored record of the activity log.
+struct TTournamentLogRecord {
+  TDateTime TimeStamp = 0;
+  int32_t Category = 0;  // actiongroupid
+  int32_t Action = 0;    // actionid
+  QString Description;
+  int32_t Data = 0;  // data1, the entity concerned
+};
+// Hands every activity-log row to `visit`, newest first (the later row first on a tie). A failure of the query raises
+// EDatabaseError after the rows visited so far, so a reader keeps what it has.
+void ReadTournamentLog(TDM& dm, const std::function<void(const TTournamentLogRecord&)>& visit);
 
 // The machine, user and computer an opening is recorded with.
 struct TUsageInfo {

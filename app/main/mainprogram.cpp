@@ -5,16 +5,20 @@
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/startup/startup.h"
+#include "model/kernel/sysarchiveresources.h"
 #include "model/kernel/tournament.h"
 #include "storage/dm.h"
 
 TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, IDialogFactory& dialogs,
                            SecretStore* secrets)
     : FTournament(std::make_unique<TTournament>()),
+      FResources(std::make_unique<TSysArchiveResources>()),
       FDM(std::make_unique<TDM>(secrets)),
       FUpload(std::make_unique<TNoUploadQueue>()),
       FLinks(std::make_unique<TNoLiveLinks>()),
       FWindow(std::make_unique<TfrmMain>()) {
+  // The model reads its data tables (prize tables and the like) from the system archive.
+  FTournament->Context().SetResources(FResources.get());
   TDM::SetCurrent(FDM.get());
   FSession = std::make_unique<TMainSession>(*FTournament, *FDM, configuration, ui, dialogs, *FWindow,
                                             *FUpload, *FLinks);
@@ -30,6 +34,7 @@ TMainProgram::~TMainProgram() {
   FStartup.reset();
   FCommands.reset();
   FSession.reset();
+  FTournament->Context().SetResources(nullptr);
   if (TDM::Current() == FDM.get())
     TDM::SetCurrent(nullptr);
 }

@@ -8,6 +8,7 @@ class IDialogFactory;
 class SecretStore;
 class TConfiguration;
 class TTournament;
+class TSysArchiveResources;
 class TDM;
 class TfrmMain;
 class TMainSession;
@@ -43,6 +44,7 @@ class TMainProgram {
 
  private:
   std::unique_ptr<TTournament> FTournament;
+  std::unique_ptr<TSysArchiveResources> FResources;
   std::unique_ptr<TDM> FDM;
   std::unique_ptr<TNoUploadQueue> FUpload;
   std::unique_ptr<TNoLiveLinks> FLinks;

@@ -13,6 +13,7 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "model/kernel/korveltransaction.h"
 #include "model/people/playerlist.h"
+#include "model/rankings/defaultrankingcategories.h"
 #include "model/vocabulary/organization.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
@@ -143,6 +144,8 @@ int32_t TMainSession::LoadTournament() {
   InitNavigationBar();
   FView.Refresh(TViewRefresh::BuildOverviewPage);
   FTournament.PlayersList().SortName();
+  // Adds only the standard categories the file lacks, so it is safe on every load.
+  InitRankingCategories(FTournament);
   FTournament.State = tsOpen;
   FTournament.OnTournamentStatusChanged = [this] { DoTournamentStatusChanged(); };
   FTournament.OnTournamentValueChanged = [this](int32_t value) { DoTournamentValueChanged(value); };

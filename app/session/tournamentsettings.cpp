@@ -340,15 +340,19 @@ void ApplyTournamentSettings(const TTournamentSettingsValues& v, TTournament& t)
     record->TournamentID = info.TournamentID;
     if (!genderRecord)
       return;
-    record->PrizeMoney = info.PrizeMoney;
+    record->SetPrizeMoney(info.PrizeMoney);
     record->ExchangeRate = info.ExchangeRate;
-    record->PrizeMoneyCurrency = info.PrizeMoneyCurrency;
+    record->SetPrizeMoneyCurrency(info.PrizeMoneyCurrency);
     record->MainDrawStart = info.MainDrawStart;
     record->QualDrawStart = info.QualDrawStart;
   };
+  // Read as part of loading: a level without a breakdown table is not reported on every open.
+  const TTournamentStates state = t.State;
+  t.State = state | tsLoading;
   apply(t.TournamentInformation, v.General, false);
   apply(t.MensInformation, v.Mens, true);
   apply(t.WomensInformation, v.Womens, true);
+  t.State = state;
   t.MaxTVScheduledMatches = v.MaxTVScheduledMatches;
   t.MaxTVFinishedMatches = v.MaxTVFinishedMatches;
   t.TVScheduledTime1 = v.TVScheduledTime1;

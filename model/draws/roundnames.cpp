@@ -78,7 +78,8 @@ int32_t MatchesBelow(const TMatch* match) {
 QString ByRoundNr(int32_t roundNr, int32_t L, int32_t level, TMatch* match, bool withId) {
   const int32_t ids[] = {rnFinal, rnSemiFinal, rnQuarterFinal};
   const TStringEntry* names[] = {&Final, &SF, &QF};
-  const int32_t back = L - roundNr;
+  // A stored round number may be anything: compared in 64 bits, it cannot overflow.
+  const int64_t back = int64_t{L} - roundNr;
   if (back >= 0 && back <= 2) {
     if (withId)
       match->RoundNameID = ids[back];
@@ -309,7 +310,7 @@ void TDraw::InitRoundNames() {
         } else if (m->RoundNr == L) {
           name = LoadStr(Final);
         } else {
-          const int32_t r = L - m->RoundNr + 1;
+          const int64_t r = int64_t{L} - m->RoundNr + 1;
           if (r == 2)
             name = LoadStr(SF);
           else if (r == 3)

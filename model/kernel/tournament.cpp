@@ -13,6 +13,7 @@
 #include "model/kernel/modelservices.h"
 #include "model/matches/classifybatch.h"
 #include "model/matches/matchlist.h"
+#include "model/messages/tournamentlog.h"
 #include "model/vocabulary/sportsetup.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ TTournament::TTournament() : FMainThread(std::make_unique<QObject>()), FServices
   FTeamsList = std::make_unique<TPlayerList>();
   FClassifyBatch = std::make_unique<TClassifyBatch>(*this);
   FKorvelTransaction = std::make_unique<TKorvelTransaction>(*this);
+  FTournamentLog = std::make_unique<TTournamentLog>();
   FSportSetup = std::make_unique<TSportSetup>();
   FEntryColumns = std::make_unique<TReportColumns>(this);
   FEventStatisticsM = std::make_unique<TEventStatistics>();

@@ -32,6 +32,7 @@ class TRules;
 class TStat;
 class TStats;
 class TSportSetup;
+class TTournamentLog;
 class TReportColumns;
 class TEventStatistics;
 class TDailyMatchDatas;
@@ -280,6 +281,10 @@ class TTournament {
   TClassifyBatch& ClassifyBatch() const {
     return *FClassifyBatch;
   }
+  // The detail lines of the activity-log record being prepared.
+  TTournamentLog& TournamentLog() const {
+    return *FTournamentLog;
+  }
 
   // ---- model context and the services of later parts ------------------------------------
   TModelContext& Context() {
@@ -501,6 +506,8 @@ class TTournament {
   // The dates of the first and the last tournament day; 0 without days.
   TDateTime FirstTournamentDate() const;
   TDateTime LastTournamentDate() const;
+  // The first day's text and, with several days, " - " and the last day's; empty without days.
+  QString PlayingDates() const;
   // 12, 14, 16, 18, 21, then 30 to 90 in steps of five; 0 for ages in no group.
   int32_t CalcEntryAgeGroup(int32_t gender, TDateTime dateOfBirth) const;
 
@@ -563,6 +570,7 @@ class TTournament {
   std::unique_ptr<TPlayerList> FPlayersList, FTeamsList;
   std::unique_ptr<TClassifyBatch> FClassifyBatch;
   std::unique_ptr<TKorvelTransaction> FKorvelTransaction;
+  std::unique_ptr<TTournamentLog> FTournamentLog;
   std::unique_ptr<QObject> FMainThread;  // receives notifications posted by other threads
 
   std::unique_ptr<TSportSetup> FSportSetup;

@@ -14,6 +14,16 @@ TDateTime TTournament::LastTournamentDate() const {
   return days.IsEmpty() ? 0 : DateOf(days[days.Count() - 1]->Date);
 }
 
+QString TTournament::PlayingDates() const {
+  const TTournamentDays& days = TournamentDays();
+  if (days.IsEmpty())
+    return {};
+  QString text = days[0]->AsString();
+  if (days.Count() > 1)
+    text += QStringLiteral(" - ") + days[days.Count() - 1]->AsString();
+  return text;
+}
+
 int32_t TTournament::CalcEntryAgeGroup(int32_t gender, TDateTime dateOfBirth) const {
   TDateTime reference = LastTournamentDate();
   if (reference == 0)

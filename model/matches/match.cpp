@@ -1,5 +1,6 @@
 #include "model/matches/match.h"
 
+#include "model/draws/slotwiring.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/events/link.h"
@@ -415,17 +416,29 @@ bool TMatch::IsMatch() const {
   return FDraw->IsRoundRobin() || FDraw->IsElimination();
 }
 
-int32_t TMatch::ParticipantsToCome() const {
-  if (FEntry || FLink)
+namespace {
+// Sources nest no deeper than a draw's longest chain of slots, and a draw's source tree has
+// far fewer slots than the budget; past either a damaged wiring counts nothing further
+// instead of exhausting the stack or, where both sides loop, running for ever.
+int32_t ParticipantsToComeAt(const TMatch* node, int32_t depth, int32_t& budget) {
+  if (node->Entry() || node->Link())
     return 1;
-  if (FWinner != 0)
+  if (node->Winner() != 0)
     return 0;
-  int32_t result = IsLoser() ? -1 : 0;
-  if (FSource1)
-    result += FSource1->ParticipantsToCome();
-  if (FSource2)
-    result += FSource2->ParticipantsToCome();
+  int32_t result = node->IsLoser() ? -1 : 0;
+  if (depth >= MaxSlotChain || --budget <= 0)
+    return result;
+  if (const TMatch* source = node->Source1())
+    result += ParticipantsToComeAt(source, depth + 1, budget);
+  if (const TMatch* source = node->Source2())
+    result += ParticipantsToComeAt(source, depth + 1, budget);
   return result;
+}
+}  // namespace
+
+int32_t TMatch::ParticipantsToCome() const {
+  int32_t budget = MaxSlotChain * MaxSlotChain;
+  return ParticipantsToComeAt(this, 0, budget);
 }
 
 bool TMatch::IsPlayable() const {
@@ -564,6 +577,24 @@ void TMatch::ClearAll() {
   ShowBye = false;
   ClearScores();
   Save();
+}
+
+// The most specific thing set on the node and on its twin: a result, else the planning of
+// a match, else the entry of a position, else its link.
+void TMatch::Clear() {
+  TMatch* reverse = ReverseMatch();
+  void (TMatch::*clear)() = &TMatch::ClearLink;
+  if (IsMatch())
+    clear = FWinner != 0 || FScoreStatus != 0 ? &TMatch::ClearScore : &TMatch::ClearPlanning;
+  else if (FEntry)
+    clear = &TMatch::ClearEntry;
+  (this->*clear)();
+  if (reverse)
+    (reverse->*clear)();
+  if (FDraw) {
+    FDraw->CalculateRanking();
+    FDraw->Invalidate();
+  }
 }
 
 void TMatch::ClearEntry() {

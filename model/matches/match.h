@@ -155,6 +155,9 @@ class TMatch : public TEntity {
 
   // ---- clear operations -----------------------------------------------------------------
   void ClearAll();
+  // Takes back the result, else the planning, else the entry, else the link, of the node and
+  // of its twin.
+  void Clear();
   void ClearEntry();
   void ClearLink();
   void ClearSchedule();

@@ -406,7 +406,8 @@ int32_t TMatchList::CompareOrderOfPlay(const TMatch* m1, const TMatch* m2) {
 
 int32_t TMatchList::RepechageRoundKey(const TMatch* match) {
   if (match->Planning() < 100000)
-    return match->RoundNr * 10;
+    // A stored round number may be anything; the key is not to wrap around.
+    return int32_t(std::clamp<int64_t>(int64_t{match->RoundNr} * 10, INT32_MIN, INT32_MAX));
   const TDraw* draw = match->Draw();
   const int32_t round = match->RoundNr;
   if (draw && draw->Consolation == 7)

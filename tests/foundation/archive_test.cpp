@@ -204,7 +204,8 @@ TEST_F(ArchiveTest, HeaderVersionsAndDamagedTables) {
       {"table version 104", 25, QByteArray::fromHex("68000000"), -1, "Version error."},
       {"huge entry count", 29, QByteArray::fromHex("FFFFFF7F"), -1, "Read error."},
       {"negative entry count", 29, QByteArray::fromHex("FFFFFFFF"), -1, "Read error."},
-      {"name length past the end", 33, QByteArray::fromHex("FFFFFF3F"), -1, ""},
+      {"name length past the end", 33, QByteArray::fromHex("FFFFFF3F"), -1, "Read error."},
+      {"name length near the int32 limit", 33, QByteArray::fromHex("F0FFFF7F"), -1, "Read error."},
       {"cut in the archive header", 0, {}, 20, "Read error."},
       {"fragment header only", 0, {}, 10, "Read header error."},
       {"foreign file", 0, QByteArray("PK\3\4xxxxxxxxxxxxxxxxxxxxxxxx"), -1, "Version error."},
@@ -249,6 +250,41 @@ TEST_F(ArchiveTest, CorruptedArchivesNeverCrash) {
     } catch (const Exception&) {
     }
   }
+}
+
+TEST_F(ArchiveTest, EveryRefusalOfADamagedArchiveSaysWhy) {
+  const QString file = Make({{"a.bin", RandomBytes(600, 5)}, {"sub\\b.txt", QByteArray(900, 'b')}}, cmGood);
+  const QByteArray good = ReadFile(file);
+  // Every byte of the headers and the file table, and some of the members, set to values that
+  // make lengths and counts run past the end or turn negative; and the file cut short.
+  std::vector<QByteArray> damaged;
+  for (int offset = 0; offset < good.size(); offset += offset < 120 ? 1 : 53)
+    for (char value : {'\x00', '\x80', '\xFF'}) {
+      QByteArray bytes = good;
+      bytes[offset] = value;
+      damaged.push_back(bytes);
+    }
+  for (int length = 0; length < good.size(); length += 7)
+    damaged.push_back(good.left(length));
+  int refusals = 0;
+  for (size_t i = 0; i < damaged.size(); ++i) {
+    WriteFile(Path("bad.dat"), damaged[i]);
+    QString message = QStringLiteral("<none>");
+    try {
+      TArchive archive;
+      archive.Open(Path("bad.dat"));
+      for (int m = 0; m < archive.FAT().Count(); ++m)
+        Extract(archive, m);
+    } catch (const Exception& e) {
+      message = e.Message();
+      ++refusals;
+    } catch (const std::exception& e) {
+      message = QString::fromUtf8(e.what());
+      ++refusals;
+    }
+    EXPECT_FALSE(message.isEmpty()) << "damaged copy " << i;
+  }
+  EXPECT_GT(refusals, 100);
 }
 
 TEST_F(ArchiveTest, ExtractionFollowsTheFolderSwitch) {

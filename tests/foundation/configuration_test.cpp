@@ -301,6 +301,23 @@ TEST_F(ConfigurationTest, PasswordsStayOutOfTheSettingsFile) {
   EXPECT_EQ(FSecrets.Get(QStringLiteral("JX/Tennis/MailPassword")), std::nullopt);
 }
 
+TEST_F(ConfigurationTest, ClearPasswordsLeaveTheFileWhateverTheOrganization) {
+  for (int organization : {17, 0, 18}) {
+    SCOPED_TRACE(organization);
+    QFile::remove(FileName());
+    FScope->Organization = organization;
+    Seed({{"JX/Tennis/MailPassword", "clear-secret-1"},
+          {"JX/Tennis/LTAPassword", "clear-secret-2"},
+          {"JX/Tennis/ltapassword", "clear-secret-3"},
+          {"JX/Tennis/RestTime", "30"}});
+    auto c = Make();
+    c->Load(QStringLiteral("Tennis"));
+    c->Save();
+    EXPECT_FALSE(FileText().contains("clear-secret")) << FileText().toStdString();
+    EXPECT_EQ(Stored("JX/Tennis/RestTime").toString(), QStringLiteral("30"));
+  }
+}
+
 TEST_F(ConfigurationTest, UnreadableValueIsSkippedAlone) {
   struct Case {
     const char* label;

@@ -60,6 +60,32 @@ TEST(TextUtils, IntToStrOrEmpty) {
   EXPECT_EQ(IntToStrOrEmpty(42), "42");
 }
 
+TEST(TextUtils, LeftWholeCharactersNeverSplitsASurrogatePair) {
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xBE");  // one character, two UTF-16 units
+  const QString a254(254, u'a');
+  struct TCase {
+    const char* Name;
+    QString Text;
+    qsizetype Size;
+    QString Expected;
+  } cases[] = {
+      {"pair across the limit is dropped whole", a254 + emoji, 255, a254},
+      {"pair ending at the limit stays", QString(253, u'a') + emoji, 255, QString(253, u'a') + emoji},
+      {"short text unchanged", QStringLiteral("abc"), 255, QStringLiteral("abc")},
+      {"plain text cut at the limit", QStringLiteral("abcdef"), 4, QStringLiteral("abcd")},
+      {"pair at the very start of a one-unit cut", emoji + QStringLiteral("x"), 1, QString()},
+      {"lone high surrogate at the end is kept", QString(3, u'a') + QChar(0xD83C), 4,
+       QString(3, u'a') + QChar(0xD83C)},
+      {"size 0", QStringLiteral("abc"), 0, QString()},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString cut = LeftWholeCharacters(c.Text, c.Size);
+    EXPECT_EQ(cut, c.Expected);
+    EXPECT_LE(cut.size(), c.Size);
+  }
+}
+
 TEST(EmailAddress, Syntax) {
   struct Case {
     QString address;

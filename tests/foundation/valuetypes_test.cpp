@@ -140,6 +140,20 @@ TEST(RandomBetween, StaysInRangeAndRejectsHugeRanges) {
   EXPECT_THROW(RandomBetween(seeded, INT32_MIN, INT32_MAX), EIntOverflow);
 }
 
+// A logged seed must replay a draw on any platform: the mapping onto a range is our own.
+TEST(RandomSource, ASeedGivesTheSameNumbersEverywhere) {
+  TRandomSource seeded(42);
+  std::vector<uint32_t> values;
+  for (int i = 0; i < 6; ++i)
+    values.push_back(seeded.Below(1000));
+  EXPECT_EQ(values, (std::vector<uint32_t>{755, 639, 752, 136, 903, 94}));
+  TRandomSource other(7);
+  EXPECT_EQ(other.Below(2), 1u);
+  EXPECT_EQ(other.Below(0xFFFFFFFFu), 4077217619u);
+  EXPECT_EQ(other.Below(999), 117u);
+  EXPECT_EQ(other.Below(0), 0u);
+}
+
 TEST(ProgramContext, ScopedContextRestoresTheEdition) {
   int before = Edition();
   {

@@ -1,9 +1,9 @@
 #include "foundation/programcontext.h"
 #include "reports/exportwriters.h"
 #include "samplereport.h"
+#include "zipmember.h"
 
 #include <gtest/gtest.h>
-#include <unzip.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -12,22 +12,6 @@ namespace {
 QString ReadFile(const QString& name) {
   QFile file(name);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QByteArray ZipMember(const QString& zip, const char* member) {
-  unzFile archive = unzOpen(QFile::encodeName(zip).constData());
-  if (!archive)
-    return {};
-  QByteArray data;
-  if (unzLocateFile(archive, member, 0) == UNZ_OK && unzOpenCurrentFile(archive) == UNZ_OK) {
-    char buffer[4096];
-    int n;
-    while ((n = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0)
-      data.append(buffer, n);
-    unzCloseCurrentFile(archive);
-  }
-  unzClose(archive);
-  return data;
 }
 
 // A minimal CSV reader: quoted cells with doubled quotes, CRLF rows.
@@ -84,8 +68,11 @@ TEST_F(ReportExports, CsvReadsBack) {
   ExportToCsv(Items, file);
   auto rows = ParseCsv(ReadFile(file));
   ASSERT_EQ(rows.size(), size_t(kRows.size()));
+  QStringList expected = kRows;
+  expected[3] = "'=SUM(A1)";  // never evaluated
+  expected[7] = "'@home";
   for (qsizetype i = 0; i < kRows.size(); ++i)
-    EXPECT_EQ(rows[i], QStringList{kRows[i]});
+    EXPECT_EQ(rows[i], QStringList{expected[i]});
 }
 
 TEST_F(ReportExports, XlsxCellsAreTextUnlessPlainNumbers) {
@@ -134,6 +121,94 @@ TEST_F(ReportExports, HtmlTextAndRtf) {
   EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
   EXPECT_TRUE(rtf.contains("Zo\\u235?"));
   EXPECT_TRUE(rtf.contains("\\u26446?"));
+}
+
+// The sheet's cells in order, each "number:<value>" or the text of its shared string.
+QStringList XlsxCells(const QString& file) {
+  QStringList shared;
+  QXmlStreamReader strings(ZipMember(file, "xl/sharedStrings.xml"));
+  while (!strings.atEnd()) {
+    strings.readNext();
+    if (strings.isStartElement() && strings.name() == u"si") {
+      QString text;
+      while (!(strings.isEndElement() && strings.name() == u"si") && !strings.atEnd()) {
+        strings.readNext();
+        if (strings.isCharacters())
+          text += strings.text();
+      }
+      shared << text;
+    }
+  }
+  QStringList cells;
+  QXmlStreamReader sheet(ZipMember(file, "xl/worksheets/sheet1.xml"));
+  QString type;
+  while (!sheet.atEnd()) {
+    sheet.readNext();
+    if (sheet.isStartElement() && sheet.name() == u"c")
+      type = sheet.attributes().value("t").toString();
+    if (sheet.isStartElement() && sheet.name() == u"f")
+      cells << "formula:" + sheet.readElementText();
+    if (sheet.isStartElement() && sheet.name() == u"v") {
+      const QString v = sheet.readElementText();
+      cells << (type == "s" ? shared.value(v.toInt()) : "number:" + v);
+    }
+  }
+  return cells;
+}
+
+TEST(HostileCells, SpreadsheetsNeitherEvaluateNorChangeThem) {
+  const QString longText =
+      QString(MaxWorkbookCellText - 1, u'x') + QString::fromUtf8("\xF0\x9F\x8E\xBE") + "tail";
+  struct TCase {
+    const char* Name;
+    QString Text;
+    QString Csv;   // the cell as a spreadsheet reads the CSV file
+    QString Xlsx;  // the workbook cell
+  } cases[] = {
+      {"hyperlink formula", "=HYPERLINK(\"http://x.example\",\"click\")",
+       "'=HYPERLINK(\"http://x.example\",\"click\")", "=HYPERLINK(\"http://x.example\",\"click\")"},
+      {"command through a pipe", "+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0", "+cmd|' /C calc'!A0"},
+      {"at-sign function", "@SUM(1+1)", "'@SUM(1+1)", "@SUM(1+1)"},
+      {"minus that is no number", "-2+3", "'-2+3", "-2+3"},
+      {"dash before a note", "- withdrawn", "'- withdrawn", "- withdrawn"},
+      {"negative number", "-5", "-5", "number:-5"},
+      {"decimal number", "3.25", "3.25", "number:3.25"},
+      {"zero point five", "0.5", "0.5", "number:0.5"},
+      {"leading zeros", "007", "007", "007"},
+      {"negative with leading zero", "-012", "-012", "-012"},
+      {"long digit string", "12345678901234567890", "12345678901234567890", "12345678901234567890"},
+      {"fifteen digits stay a number", "123456789012345", "123456789012345", "number:123456789012345"},
+      {"plain name", "Smith", "Smith", "Smith"},
+      {"tab in front is trimmed away", "\tTab", "Tab", "Tab"},
+      {"embedded NUL", QString("a") + QChar(0) + "b", QString("a") + QChar(0) + "b",
+       QString("a") + QChar(0xFFFD) + "b"},
+      {"control character", QString("x") + QChar(1) + "y", QString("x") + QChar(1) + "y",
+       QString("x") + QChar(0xFFFD) + "y"},
+      {"longer than a cell", longText, longText, QString(MaxWorkbookCellText - 1, u'x')},
+  };
+  QTemporaryDir dir;
+  std::vector<TExportItem> items;
+  int y = 0;
+  for (const TCase& c : cases) {
+    TExportItem item;
+    item.Y = y += 50;
+    item.Text = c.Text;
+    items.push_back(item);
+  }
+  const QString csv = dir.filePath("hostile.csv");
+  ExportToCsv(items, csv);
+  const auto rows = ParseCsv(ReadFile(csv));
+  const QString xlsx = dir.filePath("hostile.xlsx");
+  const QStringList cut = ExportToXlsx(items, xlsx);
+  const QStringList cells = XlsxCells(xlsx);
+  ASSERT_EQ(rows.size(), std::size(cases));
+  ASSERT_EQ(cells.size(), qsizetype(std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].Name);
+    EXPECT_EQ(rows[i], QStringList{cases[i].Csv});
+    EXPECT_EQ(cells[qsizetype(i)], cases[i].Xlsx);
+  }
+  EXPECT_EQ(cut, QStringList{QStringLiteral("A%1").arg(std::size(cases))});
 }
 
 TEST(ExportNumbers, PlainNumbersOnly) {

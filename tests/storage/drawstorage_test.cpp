@@ -448,13 +448,14 @@ TEST_F(OpenTournamentTest, FederationEditionsGiveMissingMatchCodes) {
   }
 }
 
-TEST_F(OpenTournamentTest, DatabaseFailureRetriesOnceAfterTheStructureUpdateAndLoadsNothingTwice) {
+TEST_F(OpenTournamentTest, WhatTheLoaderMissesIsAddedBeforeTheLoadAndNothingIsLoadedTwice) {
   struct TCase {
     const char* Name;
     const char* Damage;
+    int32_t Version;  // a table of the current version missing is damage, of an older one not
   } cases[] = {
-      {"missing column", "ALTER TABLE draw DROP COLUMN grading"},
-      {"missing table", "DROP TABLE replacement"},
+      {"missing column", "ALTER TABLE draw DROP COLUMN grading", CurrentStructureVersion},
+      {"missing table of an older file", "DROP TABLE replacement", 201102},
   };
   TEvent* event = Event("MS");
   MakeDraw(event, {1, 8});
@@ -464,6 +465,7 @@ TEST_F(OpenTournamentTest, DatabaseFailureRetriesOnceAfterTheStructureUpdateAndL
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     FDM->Connection().exec(c.Damage);
+    FDM->Settings().SetSettingInteger(QStringLiteral("Version"), c.Version);
     FTournament.Clear();
     EXPECT_EQ(FDM->OpenTournament(FTournament, 1), -1);
     EXPECT_TRUE(FMessages.isEmpty());

@@ -296,7 +296,7 @@ class RoundTripTest : public DrawStorageTest {
       ASSERT_GT(draw->Matches().Count(), 0) << "draw kind " << i;
       draw->SetStage(stage);
       draw->Save();
-      if (!groupLink && draw->Links().Count() > 0)
+      if (!groupLink && draw->IsRoundRobin() && draw->Links().Count() > 0)
         groupLink = draw->Links()[0];
       drawdump::EnterResults(draw, [&] { return NewEntry(event, stage); });
     }

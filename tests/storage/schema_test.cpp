@@ -46,6 +46,18 @@ TEST_F(SchemaTest, ANewFileHasEveryTableWithItsColumnsAndTypes) {
   EXPECT_EQ(FDM->Settings().GetSettingInteger(QStringLiteral("Version"), 0), CurrentStructureVersion);
 }
 
+TEST_F(SchemaTest, EveryTableOfTheCurrentVersionIsInTheSchema) {
+  // Otherwise a new file would be refused as damaged on its first opening.
+  ASSERT_EQ(StructureVersionTables().size(), 68u);
+  for (const char* table : StructureVersionTables())
+    EXPECT_NE(FindSchemaTable(QLatin1String(table)), nullptr) << table;
+  EXPECT_TRUE(MissingStructureVersionTables(FDM->Connection()).isEmpty());
+  FDM->Connection().exec("DROP TABLE notes");
+  FDM->Connection().exec("DROP TABLE [Official]");
+  EXPECT_EQ(MissingStructureVersionTables(FDM->Connection()),
+            (QStringList{QStringLiteral("notes"), QStringLiteral("Official")}));
+}
+
 TEST_F(SchemaTest, SchemaExceptionsAreKept) {
   EXPECT_EQ(SchemaTable(QStringLiteral("orderofplaycourt")).Key, TKeyKind::None);
   EXPECT_EQ(SchemaTable(QStringLiteral("usagelog")).Key, TKeyKind::Auto);

@@ -1,10 +1,13 @@
 #include "storage/settings.h"
 #include "foundation/exceptions.h"
+#include "storage/recordwriter.h"
 #include "storage/schema.h"
 #include "storagefixture.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+
+#include <functional>
 
 namespace {
 class SettingsTest : public StorageTest {
@@ -68,6 +71,36 @@ TEST_F(SettingsTest, LongStringIsCutToTheColumn) {
   EXPECT_EQ(S().GetSettingString(QStringLiteral("Location"), QString()), text.left(DefaultTextSize));
 }
 
+TEST_F(SettingsTest, TextCutToTheColumnKeepsWholeCharacters) {
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xBE");
+  const QString a254(DefaultTextSize - 1, u'a');
+  struct TCase {
+    const char* Name;
+    QString Text;
+    QString Stored;
+  } cases[] = {
+      {"character across the limit goes whole", a254 + emoji, a254},
+      {"character ending at the limit stays", a254.left(DefaultTextSize - 2) + emoji,
+       a254.left(DefaultTextSize - 2) + emoji},
+      {"accented letters are single units", QString(DefaultTextSize + 5, QChar(0xE9)),
+       QString(DefaultTextSize, QChar(0xE9))},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    S().SetSettingString(QStringLiteral("Location"), c.Text);
+    TRecordWriter draw(*FDM, SchemaTable(QStringLiteral("draw")), 0);
+    draw.SetFieldString("name", c.Text);
+    const int32_t id = draw.Post();
+    for (const std::string& sql : {std::string("SELECT Value FROM Settings WHERE name = 'Location'"),
+                                   "SELECT name FROM draw WHERE id = " + std::to_string(id)}) {
+      const std::string bytes = FDM->Connection().execAndGet(sql).getString();
+      const QString stored = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+      EXPECT_EQ(stored, c.Stored) << sql;
+      EXPECT_FALSE(stored.contains(QChar(0xFFFD)));
+    }
+  }
+}
+
 TEST_F(SettingsTest, FloatAndCurrency) {
   Raw("SettingsFloat", "LastBackup", QStringLiteral("45000.5"));
   EXPECT_DOUBLE_EQ(S().GetSettingFloat(QStringLiteral("lastbackup"), 0), 45000.5);
@@ -116,6 +149,45 @@ TEST_F(SettingsTest, SecretsStayOutOfTheFile) {
   S().DeleteSetting(QStringLiteral("MCPassword"));
   EXPECT_EQ(S().GetSettingString(QStringLiteral("MCPassword"), QStringLiteral("none")),
             QStringLiteral("none"));
+}
+
+TEST_F(SettingsTest, EveryWriterKeepsSecretsOutOfTheFileBytes) {
+  struct TCase {
+    const char* Name;
+    const char* Table;  // where an older file kept the clear copy
+    std::function<void(TSettings&, const QString&, const QString&)> Write;
+    std::function<QString(TSettings&, const QString&)> Read;
+  } cases[] = {
+      {"string", "Settings",
+       [](TSettings& s, const QString& n, const QString& v) { s.SetSettingString(n, v); },
+       [](TSettings& s, const QString& n) { return s.GetSettingString(n, QString()); }},
+      {"memo", "SettingsMemo",
+       [](TSettings& s, const QString& n, const QString& v) { s.SetSettingMemo(n, v.split(u'|')); },
+       [](TSettings& s, const QString& n) { return s.GetSettingMemo(n).join(u'|'); }},
+      {"memo text", "SettingsMemo",
+       [](TSettings& s, const QString& n, const QString& v) {
+         s.SetSettingMemoText(n, QString(v).replace(u'|', QStringLiteral("\r\n")));
+       },
+       [](TSettings& s, const QString& n) { return s.GetSettingMemo(n).join(u'|'); }},
+  };
+  for (const TCase& c : cases)
+    for (const char* name : {"PaypalCertificate", "MCPassword"}) {
+      SCOPED_TRACE(std::string(c.Name) + " " + name);
+      const QString key = QLatin1String(name);
+      Raw(c.Table, name, QStringLiteral("OldClearValue-%1").arg(QLatin1String(c.Name)));
+      c.Write(S(), key, QStringLiteral("Cert-7f3a|line-two"));
+      EXPECT_EQ(c.Read(S(), key), QStringLiteral("Cert-7f3a|line-two"));
+      QFile file(FFileName);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const QByteArray bytes = file.readAll();
+      EXPECT_FALSE(bytes.contains("Cert-7f3a"));
+      EXPECT_FALSE(bytes.contains("line-two"));
+      EXPECT_FALSE(bytes.contains("OldClearValue"));
+      S().DeleteSettingMemo(key);
+      S().DeleteSetting(key);
+    }
+  EXPECT_EQ(FSecrets.Get(QStringLiteral("tournament:%1:paypalcertificate").arg(FDM->FileName())),
+            std::nullopt);
 }
 
 TEST_F(SettingsTest, FreeRoutinesActOnTheCurrentModule) {

@@ -1,5 +1,7 @@
 #include "tests/support/tournamentbuilder.h"
 
+#include "model/draws/drawgenerator.h"
+#include "model/draws/drawstructure.h"
 #include "model/kernel/alltournamentkinds.h"
 
 TEvent* TTournamentBuilder::Event(const char* name) {
@@ -136,6 +138,24 @@ TDraw* TTournamentBuilder::RoundRobin(TEvent* event, int32_t size) {
       cell->SetSource1(positions[row - 1]);
       cell->SetSource2(positions[column - 1]);
     }
+  draw->SetDrawLoading(false);
+  return draw;
+}
+
+TDraw* TTournamentBuilder::Generated(TEvent* event, int32_t drawType, int32_t size, TStage* stage,
+                                     int32_t endSize) {
+  TDraw* draw = FTournament.Draws().Add();
+  draw->DrawType = drawType;
+  draw->DrawSize = size;
+  draw->DrawEndSize = endSize;
+  draw->SetDrawLoading(true);
+  draw->SetEvent(event);
+  if (stage)
+    draw->SetStage(stage);
+  TDrawGenerator generator;
+  generator.MakeForDrawType(drawType, size, 0, endSize, 0, nullptr);
+  WireDrawPositions(draw, generator.DBMatches, FTournament.Matches());
+  draw->InitRoundNrs();
   draw->SetDrawLoading(false);
   return draw;
 }

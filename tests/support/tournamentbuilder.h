@@ -30,6 +30,10 @@ class TTournamentBuilder {
   TDraw* KnockOut(TEvent* event, int32_t lines, bool consolation = false);
   // A round robin (draw type 2) of `size` group positions and its grid of cells.
   TDraw* RoundRobin(TEvent* event, int32_t size);
+  // An empty draw of any type and size laid out by the draw generator, in the stage when one
+  // is given; `endSize` is the qualifiers of a qualifying draw.
+  TDraw* Generated(TEvent* event, int32_t drawType, int32_t size, TStage* stage = nullptr,
+                   int32_t endSize = 0);
   TEntry* Entry(TEvent* event);
   TCourt* Court(TLocation* location = nullptr);
   TLocation* Location();

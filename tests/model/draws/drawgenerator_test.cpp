@@ -2,6 +2,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/sysarchive.h"
 #include "model/draws/drawstructure.h"
+#include "model/draws/slotwiring.h"
 #include "model/events/draw.h"
 #include "model/kernel/log2.h"
 #include "model/kernel/tournament.h"
@@ -101,6 +102,14 @@ void CheckGraph(const QString& name, const TDBMatches& records, TGraphRules rule
       }
   }
   EXPECT_EQ(reached.size(), byPlanning.size() + rules.Missing.size()) << "unreachable positions";
+  // What the opening of a file refuses never occurs in a generated layout.
+  std::vector<TSlotWiring> wiring;
+  for (int32_t i = 0; i < records.Count(); ++i) {
+    const TDBMatch* r = records.Items(i);
+    wiring.push_back({r->Planning, r->Source1, r->Source2, r->WinnerTo, r->LoserTo});
+  }
+  const TWiringCheck check = CheckSlotWiring(wiring);
+  EXPECT_EQ(check.Fault, TWiringFault::None) << "at " << check.Planning;
   if (::testing::Test::HasFailure() && qEnvironmentVariableIsSet("JX_DUMP"))
     qWarning("%s", qPrintable(RecordText(records)));
 }

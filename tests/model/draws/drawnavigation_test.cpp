@@ -74,6 +74,34 @@ TEST(DrawNavigation, RoundsToFinalCountsTheLongerPath) {
   EXPECT_EQ(group->MatchByPlanning(1000)->MaxRoundsToFinal(false, false, false), 3);
 }
 
+TEST(DrawNavigation, ParticipantsToComeStopsOnAWiringThatLoops) {
+  // The opening refuses such a draw; a loop made some other way ends the count, not the stack,
+  // and a loop on both sides does not double the work at every step.
+  struct TCase {
+    const char* Name;
+    bool Side1Loops;
+    bool Side2Loops;
+  } cases[] = {
+      {"first source is the match itself", true, false},
+      {"second source is the match itself", false, true},
+      {"both sources are the match itself", true, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTournament t;
+    TDraw* draw = Generated(t, 1, 8);
+    TMatch* semi = draw->MatchByPlanning(2001);
+    ASSERT_TRUE(semi);
+    if (c.Side1Loops)
+      semi->SetSource1(semi);
+    if (c.Side2Loops)
+      semi->SetSource2(semi);
+    // No line holds an entry yet: nothing comes, however often the loop is followed.
+    EXPECT_EQ(semi->ParticipantsToCome(), 0);
+    EXPECT_FALSE(draw->MatchByPlanning(1001)->IsPlayable());
+  }
+}
+
 TEST(DrawNavigation, SectionsAndPlayOffTitles) {
   TTournament t;
   TDraw* draw = t.Draws().Add();

@@ -1,0 +1,414 @@
+#include "draws/drawmaker.h"
+
+#include "draws/drawmakerrules.h"
+
+#include "foundation/programcontext.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/events/stageentry.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
+
+#include <algorithm>
+
+using namespace drawmakerrules;
+
+namespace {
+const QString StarLine = QString(68, QLatin1Char('*'));
+const QString DashLine = QString(68, QLatin1Char('-'));
+
+QString PositionName(const TMatch* match) {
+  if (!match)
+    return {};
+  return (match->Draw() ? match->Draw()->DrawName() : QString()) + QLatin1Char(' ') +
+         QString::number(match->Planning());
+}
+}  // namespace
+
+// ---- the run ---------------------------------------------------------------------------------
+
+void TDrawMaker::DoLottery() {
+  BestNumErrors = 99999;
+  FBestTry = 0;
+  FBestTrySeed = 0;
+  BestLottery.Clear();
+  IndexSeparationValues();
+  PrepareDrawOrder();
+  Log << StarLine << QStringLiteral("--ENTRIES");
+  for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i)
+    Log << EntryPlaceHolders.Items(i)->Caption(Stage);
+  Log << StarLine << QStringLiteral("--MATCHES");
+  for (const TMatch* match : FillOrder)
+    if (match)
+      Log << PositionName(match);
+  Log << StarLine;
+  LotteryTries = EntryPlaceHolders.Count() > 128 ? 1000 : 5000;
+
+  FTriesRun = 0;
+  for (int32_t tryNr = 1; tryNr <= LotteryTries; ++tryNr) {
+    FTriesRun = tryNr;
+    const uint32_t seed = TrySeed(tryNr);
+    RunTry(tryNr, seed, false);
+    if (FErrors < BestNumErrors) {
+      // The log of a kept try is written by running it again: the same seed gives the same try,
+      // and the tries that are not kept cost no text.
+      RunTry(tryNr, seed, true);
+      KeepTry(tryNr, seed);
+    }
+    if (BestNumErrors == 0)
+      break;
+  }
+  // The participants' own fields (random numbers, top-X ranks, byes) are those of the last try
+  // run; running the kept try once more makes them, and the lists, the kept try's.
+  if (FBestTry > 0 && FBestTry != FTriesRun)
+    RunTry(FBestTry, FBestTrySeed, false);
+  RestoreBestLottery();
+}
+
+void TDrawMaker::KeepTry(int32_t tryNr, uint32_t seed) {
+  Log << LotteryLog << DashLine
+      << QStringLiteral("--COMPLETE---- Try: %1 -- Errors: %2 --- Random: %3")
+             .arg(tryNr)
+             .arg(FErrors)
+             .arg(seed)
+      << FErrorText << DashLine;
+  BestNumErrors = FErrors;
+  FBestTry = tryNr;
+  FBestTrySeed = seed;
+  BestLottery.Clear();
+  for (const TMatchPlaceHolder* position : LotteryFillOrder.Data()) {
+    TMatchPlaceHolder* pair = BestLottery.Add();
+    pair->Match = position->Match;
+    pair->EntryPlaceHolder = position->EntryPlaceHolder;
+    Log << PositionName(position->Match) + QStringLiteral(" --- ") +
+               (position->EntryPlaceHolder ? position->EntryPlaceHolder->Caption(Stage) : QString());
+  }
+  Log << DashLine;
+}
+
+void TDrawMaker::RestoreBestLottery() {
+  for (TMatchPlaceHolder* position : LotteryFillOrder.Data())
+    position->EntryPlaceHolder = nullptr;
+  // Each position takes the participant the best try put there. Place holders without a
+  // position pair up in order, so no participant is given to two of them.
+  std::vector<bool> used(BestLottery.Count(), false);
+  for (TMatchPlaceHolder* position : LotteryFillOrder.Data())
+    for (int32_t i = 0; i < BestLottery.Count(); ++i) {
+      const TMatchPlaceHolder* pair = BestLottery.Items(i);
+      if (!used[i] && pair->Match == position->Match) {
+        used[i] = true;
+        position->EntryPlaceHolder = pair->EntryPlaceHolder;
+        break;
+      }
+    }
+}
+
+void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
+  FLogging = log;
+  LotteryLog.clear();
+  FTryRandom = TRandomSource(seed);
+  const int32_t sport = Sport();
+  const int32_t organization = Organization();
+  const TDraw* first = FirstDraw();
+
+  MatchPlaceHolders.Clear();
+  for (int32_t k = 0; k < FillOrder.Count(); ++k) {
+    TMatchPlaceHolder* position = MatchPlaceHolders.Add();
+    position->Match = FillOrder[k];
+    position->SeedGroup = k + 1;
+    position->Random = Below(999);
+  }
+
+  EntryPlaceHolderList.Clear();
+  for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i) {
+    EntryPlaceHolderList.Add(EntryPlaceHolders.Items(i));
+    EntryPlaceHolders.Items(i)->PlacedOn = nullptr;
+  }
+  EntryPlaceHolders.Randomize([this](int32_t range) { return Below(range); });
+  if (SeparateTopX > 0)
+    EntryPlaceHolderList.SelectTopXPerGroup(SeparateTopX, SeparateTopXType, SeparationType == 10);
+
+  if (SeparationType == 6)
+    EntryPlaceHolderList.SortSeedLevelGroup();
+  else
+    EntryPlaceHolderList.SortSeedLevelRandom();
+  int32_t numSeeds = 0;
+  for (const TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
+    if (participant->Entry && participant->Seed1 > 0 && participant->Seed1 < 99999)
+      ++numSeeds;
+
+  RandomFillOrder.Clear();
+  for (int32_t k = 0; k < MatchPlaceHolders.Count(); ++k)
+    RandomFillOrder.Add(MatchPlaceHolders.Items(k));
+  SetSeedGroups(numSeeds);
+  RandomFillOrder.SortSeedingRandom();
+
+  const int32_t positions = MatchPlaceHolders.Count();
+  FNumByes = std::max(0, positions - EntryPlaceHolderList.Count());
+  if (IsTennisLike(sport) && first && first->IsElimination() && FNumByes > 0 && 2 * FNumByes < positions) {
+    // The byes face the best places of the fill order.
+    for (int32_t p = 0; p < FNumByes && p < numSeeds && p < RandomFillOrder.Count(); ++p)
+      if (TMatchPlaceHolder* opponent = FirstRoundOpponent(RandomFillOrder[p]))
+        MoveToEnd(opponent);
+  }
+  while (EntryPlaceHolderList.Count() > positions)
+    EntryPlaceHolderList.Delete(EntryPlaceHolderList.Count() - 1);
+  FNumParticipants = EntryPlaceHolderList.Count();
+  FNumByes = std::min(FNumByes, FNumParticipants);
+
+  const int32_t withBye = IsTennisLike(sport) ? FNumByes : std::min(FNumByes, numSeeds);
+  for (int32_t i = 0; i < withBye; ++i)
+    EntryPlaceHolderList[i]->HasBye = 1;
+  if (SeparationType == 6)
+    EntryPlaceHolderList.SortSeedByeGroup();
+  else
+    EntryPlaceHolderList.SortSeedByeRandom();
+
+  LotteryFillOrder.Data() = RandomFillOrder.Data();
+  if (FDrawRank.empty()) {
+    LotteryDrawOrder.Data() = RandomFillOrder.Data();
+    LotteryDrawOrder.SortDrawPlaces(this);
+  } else {
+    LotteryDrawOrder.Data().assign(MatchPlaceHolders.Count(), nullptr);
+    for (int32_t k = 0; k < MatchPlaceHolders.Count(); ++k)
+      LotteryDrawOrder.Data()[FDrawRank[k]] = MatchPlaceHolders.Items(k);
+  }
+  NumberDrawOrder();
+  NumberRandomFillOrder();
+  NumberLotteryFillOrder();
+
+  FErrors = 0;
+  FErrorText.clear();
+  PlaceSeeds(numSeeds);
+  if (sport != SportBadminton)
+    GiveByesToSeeds(FNumByes, numSeeds);
+  if (organization == 31 || organization == 57 || organization == 69 || organization == 72)
+    SpreadByes(FNumByes, numSeeds);
+  NumberRandomFillOrder();
+
+  if (FDrawRank.empty())
+    LotteryFillOrder.SortDrawPlaces(this);
+  else
+    LotteryFillOrder.Data() = LotteryDrawOrder.Data();
+  NumberLotteryFillOrder();
+  FLineInFillOrder.assign(1000, nullptr);
+  for (TMatchPlaceHolder* position : LotteryFillOrder.Data()) {
+    const int32_t line = position->Match ? position->Match->Planning() % 1000 : 0;
+    if (line >= 0 && !FLineInFillOrder[line])
+      FLineInFillOrder[line] = position;
+  }
+  if (SeparateTopXSeedOnly)
+    EntryPlaceHolderList.ClearTopXForNonSeeds();
+  PlaceEntries(tryNr);
+}
+
+// ---- bookkeeping ---------------------------------------------------------------------------------
+
+void TDrawMaker::PrepareDrawOrder() {
+  // The draw order sorts by (draw key, planning): when every place of the fill order has a
+  // position of its own, the keys are unique and every try comes to the same order, so it is
+  // worked out once and each try only puts its place holders into it.
+  FDrawRank.clear();
+  FGroupRanges.clear();
+  const auto keys = TMatchPlaceHolderList::DrawKeys(Stage);
+  std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> keyed;
+  for (int32_t k = 0; k < FillOrder.Count(); ++k) {
+    const TMatch* match = FillOrder[k];
+    auto key = match ? keys.find(match->Draw()) : keys.end();
+    if (key == keys.end())
+      return;
+    keyed.push_back({{key->second, match->Planning()}, k});
+  }
+  std::sort(keyed.begin(), keyed.end());
+  for (size_t i = 1; i < keyed.size(); ++i)
+    if (keyed[i].first == keyed[i - 1].first)
+      return;
+  FDrawRank.resize(keyed.size());
+  for (size_t i = 0; i < keyed.size(); ++i) {
+    FDrawRank[keyed[i].second] = static_cast<int32_t>(i);
+    const TDraw* draw = FillOrder[keyed[i].second]->Draw();
+    auto [it, added] = FGroupRanges.try_emplace(draw, static_cast<int32_t>(i), static_cast<int32_t>(i));
+    it->second.second = static_cast<int32_t>(i);
+  }
+}
+
+void TDrawMaker::NumberDrawOrder() {
+  FIndex.Reset();
+  if (FDrawRank.empty())
+    FGroupRanges.clear();
+  for (int32_t i = 0; i < LotteryDrawOrder.Count(); ++i) {
+    TMatchPlaceHolder* position = LotteryDrawOrder[i];
+    position->DrawIndex = i;
+    if (FDrawRank.empty()) {
+      const TDraw* draw = position->Match ? position->Match->Draw() : nullptr;
+      auto [it, added] = FGroupRanges.try_emplace(draw, i, i);
+      it->second.second = i;
+    }
+  }
+}
+
+void TDrawMaker::NumberRandomFillOrder() {
+  for (int32_t i = 0; i < RandomFillOrder.Count(); ++i)
+    RandomFillOrder[i]->FillRank = i;
+}
+
+void TDrawMaker::NumberLotteryFillOrder() {
+  for (int32_t i = 0; i < LotteryFillOrder.Count(); ++i)
+    LotteryFillOrder[i]->LotteryPlace = i;
+}
+
+void TDrawMaker::MoveToEnd(TMatchPlaceHolder* position) {
+  auto& items = RandomFillOrder.Data();
+  auto it = std::find(items.begin(), items.end(), position);
+  if (it == items.end())
+    return;
+  items.erase(it);
+  items.push_back(position);
+}
+
+TMatchPlaceHolder* TDrawMaker::FirstRoundOpponent(const TMatchPlaceHolder* position) const {
+  const TMatch* match = position ? position->Match : nullptr;
+  const TMatch* next = match ? match->WinnerTo() : nullptr;
+  if (!next)
+    return nullptr;
+  const TMatch* other = next->Source1() == match ? next->Source2() : next->Source1();
+  return other ? RandomFillOrder.FindMatch(other) : nullptr;
+}
+
+void TDrawMaker::Assign(TMatchPlaceHolder* position, TEntryPlaceHolder* participant) {
+  if (TEntryPlaceHolder* old = position->EntryPlaceHolder) {
+    if (old == participant)
+      return;
+    FIndex.Remove(TLotteryIndex::Fold, old->FoldKey, position->DrawIndex);
+    FIndex.Remove(TLotteryIndex::Exact, old->ExactKey, position->DrawIndex);
+    FIndex.Remove(TLotteryIndex::Fold2, old->FoldKey2, position->DrawIndex);
+    old->PlacedOn = nullptr;
+  }
+  if (TMatchPlaceHolder* before = participant->PlacedOn) {
+    FIndex.Remove(TLotteryIndex::Fold, participant->FoldKey, before->DrawIndex);
+    FIndex.Remove(TLotteryIndex::Exact, participant->ExactKey, before->DrawIndex);
+    FIndex.Remove(TLotteryIndex::Fold2, participant->FoldKey2, before->DrawIndex);
+    before->EntryPlaceHolder = nullptr;
+  }
+  position->EntryPlaceHolder = participant;
+  participant->PlacedOn = position;
+  FIndex.Insert(TLotteryIndex::Fold, participant->FoldKey, position->DrawIndex);
+  FIndex.Insert(TLotteryIndex::Exact, participant->ExactKey, position->DrawIndex);
+  FIndex.Insert(TLotteryIndex::Fold2, participant->FoldKey2, position->DrawIndex);
+}
+
+int32_t TDrawMaker::SumOfSections() const {
+  int32_t sum = 0;
+  if (Stage)
+    for (const TDraw* draw : Stage->Draws())
+      sum += draw->DrawType == 6 ? draw->DrawEndSize : 1;
+  return sum;
+}
+
+void TDrawMaker::AddErrorText(const TEntryPlaceHolder* participant, const QString& prefix) {
+  FErrorText << QLatin1Char('-') + prefix + participant->Entry->Caption(false) + QStringLiteral(" [") +
+                    participant->Separation + QLatin1Char(']');
+}
+
+// ---- the other participants ------------------------------------------------------------------------
+
+void TDrawMaker::PlaceEntries(int32_t tryNr) {
+  if (SeparateTopX > 0 && tryNr > LotteryTries / 2)
+    for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
+      if (!participant->PlacedOn && participant->TopXRanking <= SeparateTopX)
+        PlaceEntry(participant);
+  for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
+    if (!participant->PlacedOn)
+      PlaceEntry(participant);
+  if (FErrors <= 0)
+    return;
+  for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data()) {
+    if (participant->PlacedOn)
+      continue;
+    if (FLogging)
+      LogLine(QStringLiteral("**ForceEntryInDraw: ") + participant->Caption(Stage));
+    // The first empty place among the first N; failing that any empty place, so every kept
+    // participant ends on a position.
+    TMatchPlaceHolder* target = nullptr;
+    for (int32_t pass = 0; pass < 2 && !target; ++pass)
+      for (TMatchPlaceHolder* position : RandomFillOrder.Data())
+        if (!position->EntryPlaceHolder && (pass == 1 || position->FillRank < FNumParticipants)) {
+          target = position;
+          break;
+        }
+    if (!target)
+      continue;
+    AddError(1);
+    CountFirstRoundClash(participant, target);
+    Assign(target, participant);
+    if (FLogging)
+      LogLine(QStringLiteral("Entry placed at: ") +
+              (target->Match ? QString::number(target->Match->Planning()) : QStringLiteral("NO MATCH")));
+  }
+}
+
+void TDrawMaker::PlaceEntry(TEntryPlaceHolder* participant) {
+  if (FLogging)
+    LogLine(QStringLiteral("PlaceEntryInDraw: ") + participant->Caption(Stage));
+  const TDraw* first = FirstDraw();
+  const TSearchValue value = SearchValue(participant);
+  const int32_t last = LotteryDrawOrder.Count() - 1;
+  FCandidates.Clear();
+  if (first && first->IsElimination()) {
+    if (UseQualifyingSections()) {
+      FindSectionPositions(value, FCandidates);
+    } else {
+      if (SeparationOptimization == 1)
+        FindFirstRoundPositions(value, 0, last, FCandidates);
+      else
+        FindSeparatedPositions(value, 0, 0, 0, last, FCandidates);
+      FilterTopXPositions(participant, value, SumOfSections(), FCandidates);
+    }
+  } else {
+    FindGroupPositions(value, 0, 0, 0, last, FCandidates);
+  }
+  if (SeparateDoublesPartners)
+    RemovePartnerPositions(participant, FCandidates);
+  if (FLogging)
+    LogLine(QStringLiteral("LotteryOptions: ") + FCandidates.AsString());
+
+  // The earliest place of the fill order that the separation allows.
+  TMatchPlaceHolder* target = nullptr;
+  for (TMatchPlaceHolder* candidate : FCandidates.Data())
+    if (candidate->FillRank >= 0 && candidate->FillRank < FNumParticipants &&
+        (!target || candidate->FillRank < target->FillRank))
+      target = candidate;
+  if (target) {
+    CountFirstRoundClash(participant, target);
+    Assign(target, participant);
+    if (FLogging)
+      LogLine(QStringLiteral("Entry placed at: ") +
+              (target->Match ? QString::number(target->Match->Planning()) : QStringLiteral("NO MATCH")));
+    return;
+  }
+  AddError(1);
+  if (participant->TopXRanking >= 1 && participant->TopXRanking <= std::min(SeparateTopX, 255))
+    AddError(100);
+  if (participant->Entry)
+    AddErrorText(participant, QString());
+  if (FCandidates.Count() > 0)
+    LogLine(QStringLiteral("!!! ERROR : Entry not placed placed"));
+}
+
+void TDrawMaker::CountFirstRoundClash(const TEntryPlaceHolder* participant,
+                                      const TMatchPlaceHolder* position) {
+  const TDraw* first = FirstDraw();
+  if (SeparationOptimization != 2 || !first || !first->IsElimination() || participant->ExactKey == 0)
+    return;
+  const int32_t line = position && position->Match ? position->Match->Planning() % 1000 : 0;
+  const int32_t pairFirst = 2 * ((line + 1) / 2) - 1;
+  for (int32_t l : {pairFirst, pairFirst + 1}) {
+    const TMatchPlaceHolder* other =
+        l >= 0 && l < static_cast<int32_t>(FLineInFillOrder.size()) ? FLineInFillOrder[l] : nullptr;
+    if (other && other->EntryPlaceHolder && other->EntryPlaceHolder->ExactKey == participant->ExactKey) {
+      AddError(1);
+      return;
+    }
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "draws/drawclearform.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QTreeWidget;
+class TMatchList;
+
+// "Clear Draws": the draws with check boxes and the parts to clear.
+class TfrmDrawClear : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmDrawClear(TTournament& tournament, QWidget* parent = nullptr);
+
+  // Clears one draw without the dialog.
+  static void Execute(TDraw* draw, TMatchList* matchList, bool clearTimes, bool clearResults,
+                      bool clearCourts, bool clearPlayers, bool clearLinks, bool clearOfficials) {
+    TDrawClearForm::Execute(draw, matchList, clearTimes, clearResults, clearCourts, clearPlayers, clearLinks,
+                            clearOfficials);
+  }
+
+  TDrawClearForm& Form() { return FForm; }
+  QTreeWidget* DrawList() const { return FDraws; }
+
+  void accept() override;
+
+ private:
+  void CheckAll(bool checked);
+
+  TDrawClearForm FForm;
+  QTreeWidget* FDraws;
+  QCheckBox *FEntries, *FTimes, *FResults, *FOfficials, *FLinks;
+};

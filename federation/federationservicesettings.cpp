@@ -1,0 +1,58 @@
+#include "federation/federationservicesettings.h"
+
+namespace {
+TFederationServiceSettings& Settings() {
+  static TFederationServiceSettings settings;
+  return settings;
+}
+}  // namespace
+
+const TFederationServiceSettings& FederationServiceSettings() {
+  return Settings();
+}
+
+void SetFederationServiceSettings(const TFederationServiceSettings& settings) {
+  Settings() = settings;
+}
+
+QString FederationServiceEndpoint(const TFederationServiceSettings& settings) {
+  QString host = settings.Host;
+  while (host.endsWith(u'/'))
+    host.chop(1);
+  return host + QLatin1String(FederationServicePath);
+}
+
+TSoapNamespaces SoapNamespaces(const TFederationServiceSettings& settings) {
+  const QString& a = settings.Authority;
+  const QString& s = settings.SerializationAuthority;
+  TSoapNamespaces uris;
+  uris[static_cast<size_t>(TSoapNamespace::Service)] =
+      a + QStringLiteral("/tournamentmanagementgateway/servicecontracts");
+  uris[static_cast<size_t>(TSoapNamespace::Management)] =
+      a + QStringLiteral("/tournamentmanagement/datacontracts");
+  uris[static_cast<size_t>(TSoapNamespace::Exchange)] =
+      a + QStringLiteral("/tennisdataexchangestandards/datacontract/2012/01/01");
+  uris[static_cast<size_t>(TSoapNamespace::Fault)] =
+      a + QStringLiteral("/enterpriseservices/faultcontracts/2009/01/01");
+  uris[static_cast<size_t>(TSoapNamespace::Arrays)] = s + QStringLiteral("/2003/10/Serialization/Arrays");
+  uris[static_cast<size_t>(TSoapNamespace::Serialization)] = s + QStringLiteral("/2003/10/Serialization/");
+  return uris;
+}
+
+const char* SoapNamespacePrefix(TSoapNamespace ns) {
+  switch (ns) {
+    case TSoapNamespace::Service:
+      return "s";
+    case TSoapNamespace::Management:
+      return "m";
+    case TSoapNamespace::Exchange:
+      return "x";
+    case TSoapNamespace::Fault:
+      return "f";
+    case TSoapNamespace::Arrays:
+      return "a";
+    case TSoapNamespace::Serialization:
+      return "z";
+  }
+  return "s";
+}
