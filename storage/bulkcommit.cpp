@@ -17,10 +17,13 @@ template <class Visit>
 void ForEachSaveList(TKorvelTransaction& t, Visit&& visit) {
   visit(TBulkQueue::LeagueListSave, t.LeagueListSave);
   visit(TBulkQueue::EventListSave, t.EventListSave);
+  visit(TBulkQueue::EventSubMatchListSave, t.EventSubMatchListSave);
   visit(TBulkQueue::StageListSave, t.StageListSave);
   visit(TBulkQueue::ClubListSave, t.ClubListSave);
+  visit(TBulkQueue::TeamListSave, t.TeamListSave);
   visit(TBulkQueue::PlayerListSave, t.PlayerListSave);
   visit(TBulkQueue::AvailabilityListSave, t.AvailabilityListSave);
+  visit(TBulkQueue::SubMatchListSave, t.SubMatchListSave);
   visit(TBulkQueue::OOPItemListSave, t.OOPItemListSave);
   visit(TBulkQueue::EntryListSave, t.EntryListSave);
   visit(TBulkQueue::StageEntryListSave, t.StageEntryListSave);
@@ -50,6 +53,7 @@ constexpr TDeleteQueue DeleteQueues[] = {
     {TBulkQueue::RankingEntryListDelete, &TKorvelTransaction::RankingEntryListDelete, "rankingentry"},
     {TBulkQueue::AvailabilityListDelete, &TKorvelTransaction::AvailabilityListDelete, "availability"},
     {TBulkQueue::PlayerListDelete, &TKorvelTransaction::PlayerListDelete, "player"},
+    {TBulkQueue::TeamListDelete, &TKorvelTransaction::TeamListDelete, "player"},
     {TBulkQueue::LinkListDelete, &TKorvelTransaction::LinkListDelete, "link"},
     {TBulkQueue::MatchListDelete, &TKorvelTransaction::MatchListDelete, "playermatch"},
     {TBulkQueue::DrawListDelete, &TKorvelTransaction::DrawListDelete, "draw"},
@@ -60,10 +64,13 @@ constexpr TDeleteQueue DeleteQueues[] = {
 
 constexpr const char* QueueNames[] = {"LeagueListSave",
                                       "EventListSave",
+                                      "EventSubMatchListSave",
                                       "StageListSave",
                                       "ClubListSave",
+                                      "TeamListSave",
                                       "PlayerListSave",
                                       "AvailabilityListSave",
+                                      "SubMatchListSave",
                                       "OOPItemListSave",
                                       "EntryListSave",
                                       "StageEntryListSave",
@@ -85,6 +92,7 @@ constexpr const char* QueueNames[] = {"LeagueListSave",
                                       "RankingEntryListDelete",
                                       "AvailabilityListDelete",
                                       "PlayerListDelete",
+                                      "TeamListDelete",
                                       "LinkListDelete",
                                       "MatchListDelete",
                                       "DrawListDelete",
@@ -108,6 +116,11 @@ const char* TBulkCommit::QueueName(TBulkQueue queue) {
 
 void TBulkCommit::SetWriter(TBulkQueue queue, TWriter writer) {
   FWriters[size_t(queue)] = std::move(writer);
+}
+
+void TBulkCommit::SetAfterQueues(std::function<void()> write, std::function<void()> rolledBack) {
+  FAfterQueues = std::move(write);
+  FAfterQueuesRolledBack = std::move(rolledBack);
 }
 
 void TBulkCommit::ConnectionClosing() {
@@ -135,12 +148,6 @@ void TBulkCommit::BatchDelete(const char* table, const TIdList& ids) {
 }
 
 void TBulkCommit::Commit(TKorvelTransaction& transaction) {
-  // The queues without a writer of this module belong to the team competitions: dropped.
-  transaction.TeamListSave.Clear();
-  transaction.SubMatchListSave.Clear();
-  transaction.EventSubMatchListSave.Clear();
-  transaction.TeamListDelete.Clear();
-
   std::vector<TBulkQueue> pending;
   std::vector<std::pair<TEntity*, int32_t>> unsaved;
   ForEachSaveList(transaction, [&](TBulkQueue queue, auto& list) {
@@ -163,15 +170,22 @@ void TBulkCommit::Commit(TKorvelTransaction& transaction) {
   } catch (const SQLite::Exception& e) {
     throw EDatabaseError(LoadStr(str::storage::BulkWriteFailed).arg(QString::fromUtf8(e.what())));
   }
+  bool afterQueuesRan = false;
   try {
     for (TBulkQueue queue : pending)
       FWriters[size_t(queue)](transaction);
+    if (FAfterQueues) {
+      afterQueuesRan = true;
+      FAfterQueues();
+    }
     db.exec("RELEASE bulkcommit");
   } catch (const std::exception& e) {
     db.tryExec("ROLLBACK TO bulkcommit");
     db.tryExec("RELEASE bulkcommit");
     for (auto& [entity, id] : unsaved)
       entity->SetID(id);
+    if (afterQueuesRan && FAfterQueuesRolledBack)
+      FAfterQueuesRolledBack();
     const QString reason = dynamic_cast<const Exception*>(&e) ? static_cast<const Exception&>(e).Message()
                                                               : QString::fromUtf8(e.what());
     throw EDatabaseError(LoadStr(str::storage::BulkWriteFailed).arg(reason));

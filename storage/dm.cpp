@@ -13,6 +13,7 @@
 #include "storage/savepoint.h"
 #include "storage/schema.h"
 #include "storage/settings.h"
+#include "storage/teamtables.h"
 #include "storage/usagelog.h"
 
 #include <SQLiteCpp/Database.h>
@@ -194,6 +195,7 @@ void TDM::ConnectDB(TTournament& tournament) {
     SaveTournamentLog(*this, group, action, log, data);
   };
   ConnectDrawHooks(*this, tournament);
+  ConnectTeamTables(*this, tournament);
 }
 
 void TDM::InstallTransactionHooks(TTournament& tournament) {

@@ -9,7 +9,8 @@ class TTournament;
 
 // The sections of a tournament file in the order the opening reads them: every referenced
 // object exists before the rows that refer to it. Links come before draws (match rows name
-// them) and get their source draws only after the draws and the courts' matches.
+// them) and get their source draws only after the draws and the courts' matches. Team
+// memberships follow the players (teams are rows of the player table), rubbers the draws.
 enum class TOpenSection : int32_t {
   ScoringFormat,
   TournamentInformation,
@@ -28,6 +29,7 @@ enum class TOpenSection : int32_t {
   Official,
   OfficialFunction,
   Player,
+  TeamPlayer,
   PlayerAvailability,
   DrawFormat,
   DrawFormatItem,
@@ -35,6 +37,7 @@ enum class TOpenSection : int32_t {
   SeedingRuleItem,
   League,
   Event,
+  EventSubMatch,
   Stage,
   EventAvailability,
   EventPrizeMoney,
@@ -55,6 +58,7 @@ enum class TOpenSection : int32_t {
   PlayerUTR,
   Link,
   Draw,
+  SubMatch,
   CourtMatch,
   LinkSourceDraw,
   Notes,

@@ -15,6 +15,7 @@
 #include "storage/schema.h"
 #include "storage/sectionrows.h"
 #include "storage/settings.h"
+#include "storage/teamtables.h"
 #include "storage/usagelog.h"
 
 #include <SQLiteCpp/Database.h>
@@ -94,6 +95,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::Official)] = LoadOfficialSection;
   l[size_t(S::OfficialFunction)] = LoadOfficialFunctionSection;
   l[size_t(S::Player)] = LoadPlayerSection;
+  l[size_t(S::TeamPlayer)] = LoadTeamPlayers;
   l[size_t(S::PlayerAvailability)] = LoadPlayerAvailabilitySection;
   l[size_t(S::DrawFormat)] = LoadDrawFormats;
   // read with the draw formats
@@ -101,6 +103,7 @@ TOpenSections::TOpenSections() {
   // read with the seeding rules
   l[size_t(S::League)] = LoadLeagues;
   l[size_t(S::Event)] = LoadEvents;
+  l[size_t(S::EventSubMatch)] = LoadEventSubMatches;
   l[size_t(S::Stage)] = LoadStages;
   l[size_t(S::EventAvailability)] = LoadEventAvailabilitySection;
   l[size_t(S::EventPrizeMoney)] = LoadEventPrizeMoneys;
@@ -121,6 +124,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::PlayerUTR)] = LoadPlayerUTRSection;
   l[size_t(S::Link)] = LoadLinkSection;
   l[size_t(S::Draw)] = LoadDrawSection;
+  l[size_t(S::SubMatch)] = LoadSubMatches;
   l[size_t(S::CourtMatch)] = LoadCourtMatchSection;
   l[size_t(S::LinkSourceDraw)] = LoadLinkSourceDrawSection;
   l[size_t(S::Notes)] = LoadNotesSection;

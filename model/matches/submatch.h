@@ -88,6 +88,9 @@ class TSubMatch : public TEntity {
   void SetLivescore(int32_t value);
   int32_t VideoStreaming() const { return FVideoStreaming; }
   void SetVideoStreaming(int32_t value);
+  // The stored values, without the status change the setters report (the storage's load).
+  void SetLivescoreAsStored(int32_t value) { FLivescore = value; }
+  void SetVideoStreamingAsStored(int32_t value) { FVideoStreaming = value; }
 
   // ---- queries ------------------------------------------------------------------------
   // "MS", "MD1": the type's code, then the number within the type when not 0.

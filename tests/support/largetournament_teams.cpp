@@ -10,10 +10,10 @@
 namespace {
 
 constexpr int32_t genderMan = 1, genderWoman = 2;
-// MS, WS, MD1, MD2, XD with their play order.
+// MS, WS, MD1, MD2, XD with their play order, which is not the order they are made in.
 constexpr struct {
   int32_t Type, Number, Order;
-} RubberKinds[] = {{1, 0, 1}, {2, 0, 2}, {3, 1, 3}, {3, 2, 4}, {5, 0, 5}};
+} RubberKinds[] = {{1, 0, 2}, {2, 0, 4}, {3, 1, 1}, {3, 2, 3}, {5, 0, 5}};
 
 // The members of a team by gender, playing ones first in their playing order.
 std::vector<TPlayer*> Members(TPlayer* team, int32_t gender) {
