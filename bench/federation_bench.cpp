@@ -6,8 +6,8 @@
 #include "federation/soapwriter.h"
 
 #include <benchmark/benchmark.h>
-#include <QElapsedTimer>
 #include <QXmlStreamReader>
+#include <ctime>
 
 namespace {
 TFederationServiceSettings Settings() {
@@ -65,13 +65,17 @@ const QByteArray& Reply() {
   constexpr qsizetype Target = qsizetype(50) * 1024 * 1024;
   PlayerPlayStatusesDataContract statuses;
   statuses.CreationDate = TSoapDateTime::Utc(EncodeDate(2025, 6, 1));
-  // The size of one record tells how many make 50 MB.
-  PlayerPlayStatusesDataContract one;
-  one.Players.Edit().push_back(Player(123456));
-  const qsizetype perPlayer =
-      TSoapWriter::ContractElement(Namespaces(), TSoapNamespace::Management, "R", one.Info(), &one)
-          .toUtf8()
-          .size();
+  // The growth from one record to two tells how many make 50 MB (the first also carries the
+  // namespace declarations).
+  auto sizeOf = [](int count) {
+    PlayerPlayStatusesDataContract some;
+    for (int i = 0; i < count; ++i)
+      some.Players.Edit().push_back(Player(123456 + i));
+    return TSoapWriter::ContractElement(Namespaces(), TSoapNamespace::Management, "R", some.Info(), &some)
+        .toUtf8()
+        .size();
+  };
+  const qsizetype perPlayer = sizeOf(2) - sizeOf(1);
   std::vector<PlayerPlayStatusDataContract>& players = statuses.Players.Edit();
   for (int i = 0; qsizetype(players.size()) * perPlayer < Target; ++i)
     players.push_back(Player(i));
@@ -124,18 +128,25 @@ void BM_PlayStatusesPlainStreamReader(benchmark::State& state) {
   Label(state, reply);
 }
 
-// Both passes timed alternately in each iteration, so the ratio holds on a busy machine.
+// The CPU time of this thread: on a busy machine wall time mostly measures the other processes.
+qint64 ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Both passes timed alternately in each iteration, in CPU time, so the ratio holds on a busy
+// machine.
 void BM_PlayStatusesRatio(benchmark::State& state) {
   const QByteArray& reply = Reply();
   qint64 contracts = 0, plain = 0;
   for (auto _ : state) {
-    QElapsedTimer clock;
-    clock.start();
+    qint64 start = ThreadCpuNs();
     benchmark::DoNotOptimize(ReadContracts(reply));
-    contracts += clock.nsecsElapsed();
-    clock.restart();
+    contracts += ThreadCpuNs() - start;
+    start = ThreadCpuNs();
     benchmark::DoNotOptimize(PlainPass(reply));
-    plain += clock.nsecsElapsed();
+    plain += ThreadCpuNs() - start;
   }
   state.counters["contracts_ms"] = double(contracts) / 1e6 / double(state.iterations());
   state.counters["plain_ms"] = double(plain) / 1e6 / double(state.iterations());

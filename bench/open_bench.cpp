@@ -1,10 +1,13 @@
 // Opening a tournament file of about 15,000 and 30,000 match positions (every draw kind of the
-// large-tournament generator, entries placed, some results), beside reading the same rows with
-// plain SQLite statements in the same run. The timed opening is the whole load, tail included:
+// large-tournament generator, entries placed, some results, and rows of every other table the
+// opening reads: venue, days and time slots, levels and ratings, money, messages, orders of
+// play, officials, files), beside reading the same rows with plain SQLite statements in the
+// same run. The timed opening is the whole load, tail included:
 // match classification, sorting of draws and stages, display order and event status.
 #include "foundation/secretstore.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
+#include "tests/support/everykind.h"
 #include "tests/support/files/tournamentfile.h"
 
 #include <SQLiteCpp/Database.h>
@@ -17,7 +20,34 @@
 #include <memory>
 
 namespace {
-// A tournament file written row by row from a generated tournament, ids as generated.
+// Loads the file, gives it one or more objects of every other kind and saves them, in one
+// transaction: set-up, not timed.
+void AddEveryOtherKind(const QString& fileName) {
+  TMemorySecretStore secrets;
+  TDM dm(&secrets);
+  dm.Open(fileName);
+  TTournament t;
+  dm.ConnectDB(t);
+  if (dm.LoadTournament(t) != 0)
+    throw std::runtime_error("the generated file does not open");
+  dm.Connection().exec("BEGIN");
+  TLocation* park = t.Locations().Add();
+  park->Name = QStringLiteral("Park");
+  park->Save();
+  for (int32_t i = 0; i < 12; ++i) {
+    TCourt* court = t.Courts().Add();
+    court->Name = QString::number(i + 1);
+    court->SetLocation(park);
+    court->SortOrder = i;
+    court->Save();
+  }
+  AddEveryKind(t, 11);
+  StoreEveryKind(dm, t);
+  dm.Connection().exec("COMMIT");
+}
+
+// A tournament file written row by row from a generated tournament, ids as generated; then
+// the other kinds are added to the loaded tournament and written through the storage.
 struct TFile {
   QTemporaryDir Dir;
   QString Name;
@@ -28,6 +58,7 @@ std::unique_ptr<TFile> MakeFile(int32_t positions) {
   auto file = std::make_unique<TFile>();
   file->Name = file->Dir.filePath(QStringLiteral("open.jx"));
   file->Positions = WriteOpenedLargeTournamentFile(file->Name, positions);
+  AddEveryOtherKind(file->Name);
   return file;
 }
 
@@ -63,7 +94,9 @@ void BM_OpenTournament(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * file.Positions);
 }
 
-// Every row of the tables the opening reads rows from, every column fetched by its type.
+// Every row of the tables the opening reads rows from, every column fetched by its type (the
+// attached files' bytes are read on demand, so their table is not among them; the opening
+// reads the print settings of every draw view, which have no rows here).
 void BM_PlainSqliteRead(benchmark::State& state) {
   TFile& file = File(int32_t(state.range(0)));
   for (auto _ : state) {
@@ -71,7 +104,53 @@ void BM_PlainSqliteRead(benchmark::State& state) {
     SQLite::Database db(file.Name.toStdString(), SQLite::OPEN_READONLY);
     state.ResumeTiming();
     int64_t sum = 0;
-    for (const char* table : {"event", "stage", "player", "entry", "draw", "playermatch"}) {
+    for (const char* table : {"event",
+                              "stage",
+                              "player",
+                              "entry",
+                              "draw",
+                              "playermatch",
+                              "location",
+                              "courttype",
+                              "court",
+                              "availability",
+                              "tournamentday",
+                              "tournamenttime",
+                              "district",
+                              "club",
+                              "playerlevel",
+                              "paraclass",
+                              "Official",
+                              "OfficialFunction",
+                              "matchofficial",
+                              "playerlevelentry",
+                              "playerratingentry",
+                              "rankingcategory",
+                              "rankingentry",
+                              "playerzrp",
+                              "playerutr",
+                              "ratingsection",
+                              "entryformitem",
+                              "playerentryformitem",
+                              "payment",
+                              "income",
+                              "playerprizemoney",
+                              "codeviolation",
+                              "message",
+                              "messagematch",
+                              "matchwarning",
+                              "notes",
+                              "orderofplay",
+                              "orderofplaycourt",
+                              "orderofplayitem",
+                              "tournamentschedule",
+                              "tournamentinformation",
+                              "mailtemplate",
+                              "league",
+                              "leaguescoringformat",
+                              "leaguescoringformatitem",
+                              "fixture",
+                              "printsettings"}) {
       SQLite::Statement query(db, std::string("SELECT * FROM ") + table + " ORDER BY id");
       const int columns = query.getColumnCount();
       while (query.executeStep())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/drawdesignercolumn.h"
-#include "controls/korveldrawsubtype.h"
+#include "storage/korveldrawsubtype.h"
 #include "foundation/exceptions.h"
 #include "foundation/stringtable.h"
 

@@ -1,6 +1,8 @@
 #include "controls/drawviewset.h"
 
+#include "controls/drawdesigner.h"
 #include "foundation/numeric.h"
+#include "foundation/userinterface.h"
 #include "model/events/draw.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -124,7 +126,7 @@ void TDrawViewSet::LoadKorvelDraw(TDraw* draw) {
   try {
     TKorvelDraw* main = NewView(draw, vdMain, kMainSheet, false);
     main->Font.Family = QStringLiteral("Tahoma");
-    LayOutMain(*main, *draw);
+    LayOut(*main, [&] { LayOutMain(*main, *draw); });
     main->InitMatches();
     AddExtraViews(*draw);
     if (draw->Consolation > 0)
@@ -137,6 +139,18 @@ void TDrawViewSet::LoadKorvelDraw(TDraw* draw) {
   } catch (...) {
     Drop(draw);
     throw;
+  }
+}
+
+// A part that cannot be laid out (a template with too few fields, a bracket of no lines
+// from a draw's settings) keeps what was made of it and the user is told; the draw's other
+// parts and the rest of the tournament still load.
+void TDrawViewSet::LayOut(TKorvelDraw& view, const std::function<void()>& layout) {
+  try {
+    layout();
+  } catch (const EDrawLayoutError& error) {
+    if (FUI)
+      FUI->ShowMessage(TMessageKind::Error, QStringLiteral("%1: %2").arg(view.TabName(), error.Message()));
   }
 }
 
@@ -192,7 +206,7 @@ void TDrawViewSet::AddExtraViews(TDraw& draw) {
   const int32_t S = draw.DrawSize, P = draw.PlayOffSize, E = draw.DrawEndSize;
   auto generic = [&](TKorvelDrawSubType subType, int32_t tab) {
     TKorvelDraw* view = NewView(&draw, subType, kMainSheet, false);
-    view->DrawGeneric(S, tab);
+    LayOut(*view, [&] { view->DrawGeneric(S, tab); });
     view->InitMatches();
   };
   switch (draw.DrawType) {
@@ -208,7 +222,7 @@ void TDrawViewSet::AddExtraViews(TDraw& draw) {
                       {vdCompassS, 6}, {vdCompassSW, 7}, {vdCompassSE, 8}};
       for (const auto& [subType, tab] : directions) {
         TKorvelDraw* view = NewView(&draw, subType, kMainSheet, false);
-        view->DrawCompass(S, tab);
+        LayOut(*view, [&] { view->DrawCompass(S, tab); });
         view->InitMatches();
       }
       break;
@@ -216,7 +230,7 @@ void TDrawViewSet::AddExtraViews(TDraw& draw) {
     case drawTypeDoubleElimination:
       if (S >= 32) {
         TKorvelDraw* view = NewView(&draw, vdConsolation, kConsolationSheet, true);
-        view->DrawGeneric(S, 2);
+        LayOut(*view, [&] { view->DrawGeneric(S, 2); });
         view->InitMatches();
       }
       break;
@@ -226,7 +240,7 @@ void TDrawViewSet::AddExtraViews(TDraw& draw) {
         if (S < minimum)
           continue;
         TKorvelDraw* view = NewView(&draw, subType, kMainSheet, false);
-        view->DrawContinuous(S, tab);
+        LayOut(*view, [&] { view->DrawContinuous(S, tab); });
         view->InitMatches();
       }
       break;
@@ -272,32 +286,34 @@ void TDrawViewSet::AddConsolationViews(TDraw& draw) {
   const bool triplePlate = draw.Consolation == consolationTriplePlate;
   TKorvelDraw* view = NewView(&draw, triplePlate ? vdPlate : vdConsolation, kConsolationSheet, true);
   // Other draw types get the consolation view without a layout.
-  if (draw.DrawType == drawTypeElimination || draw.DrawType == drawTypeQualifying) {
-    switch (draw.Consolation) {
-      case consolationFirstRound:
-      case consolationFirstMatch:
-      case consolationFullFeedIn:
-      case consolationRepechageSemi:
-      case consolationRepechageAll:
-        view->DrawGeneric(S, 2);
-        break;
-      case consolationTriplePlate:
-        view->DrawElimination(S / 2);
-        break;
-      case consolationCustom:
-        view->DrawElimination(draw.ConsolationSize != 0 ? draw.ConsolationSize : S / 2);
-        break;
-      default:
-        break;
+  LayOut(*view, [&] {
+    if (draw.DrawType == drawTypeElimination || draw.DrawType == drawTypeQualifying) {
+      switch (draw.Consolation) {
+        case consolationFirstRound:
+        case consolationFirstMatch:
+        case consolationFullFeedIn:
+        case consolationRepechageSemi:
+        case consolationRepechageAll:
+          view->DrawGeneric(S, 2);
+          break;
+        case consolationTriplePlate:
+          view->DrawElimination(S / 2);
+          break;
+        case consolationCustom:
+          view->DrawElimination(draw.ConsolationSize != 0 ? draw.ConsolationSize : S / 2);
+          break;
+        default:
+          break;
+      }
     }
-  }
+  });
   view->InitMatches();
   if (!triplePlate)
     return;
   for (const auto& [subType, size] :
        {std::pair{vdSpecialPlate, S / 2}, std::pair{vdConsolationPlate, S / 4}}) {
     TKorvelDraw* plate = NewView(&draw, subType, kConsolationSheet, false);
-    plate->DrawEliminationConsolation(size);
+    LayOut(*plate, [&] { plate->DrawEliminationConsolation(size); });
     plate->InitMatches();
   }
 }

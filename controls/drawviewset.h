@@ -31,8 +31,8 @@ class TDrawViewSet {
   TDrawViewSet& operator=(const TDrawViewSet&) = delete;
 
   // Drops the draw's previous views and makes its views anew. Nothing for a null draw. A draw
-  // id too large for a view number raises EIntOverflow; a damaged layout template raises its
-  // layout error.
+  // id too large for a view number raises EIntOverflow; a part that cannot be laid out is
+  // reported through the user interface and left as far as it was made.
   void LoadKorvelDraw(TDraw* draw);
   // The draw's views in the order they were made (the draw's KorvelDraws); empty for none.
   const std::vector<TKorvelDraw*>& KorvelDraws(const TDraw* draw) const;
@@ -52,6 +52,7 @@ class TDrawViewSet {
 
  private:
   TKorvelDraw* NewView(TDraw* draw, TKorvelDrawSubType subType, int32_t sheet, bool consolation);
+  void LayOut(TKorvelDraw& view, const std::function<void()>& layout);
   void LayOutMain(TKorvelDraw& view, TDraw& draw);
   void AddExtraViews(TDraw& draw);
   void AddConsolationViews(TDraw& draw);

@@ -11,10 +11,6 @@
 QString TKorvelDraw::RegionalFederationWebsite;
 
 namespace {
-QString RoundTitle(int32_t aCol) {
-  return QString::asprintf(qPrintable(LoadStr(str::korveldraw::RoundNr)), aCol);
-}
-
 int32_t Darkened(int32_t component) {
   return int32_t(Round(component * 65 / 100.0));
 }
@@ -50,16 +46,7 @@ QString TKorvelDraw::ColumnTitle(int32_t aCol, int32_t NumCols, const TDraw* Dra
     case drawTypeElimination:
     case drawTypeMonrad:
     case drawTypeCompass:
-      if (aCol == NumCols)
-        title = LoadStr(Winner);
-      else if (aCol == NumCols - 1)
-        title = LoadStr(Final);
-      else if (aCol == NumCols - 2)
-        title = LoadStr(Semifinals);
-      else if (aCol == NumCols - 3)
-        title = LoadStr(Quarterfinals);
-      else
-        title = RoundTitle(aCol);
+      title = KnockOutTitle(aCol, NumCols, Winner);
       break;
     case drawTypeQualifying:
       if (aCol == NumCols) {
@@ -88,6 +75,23 @@ QString TKorvelDraw::ColumnTitle(int32_t aCol, int32_t NumCols, const TDraw* Dra
   return title;
 }
 
+QString TKorvelDraw::KnockOutTitle(int32_t aCol, int32_t NumCols, const TStringEntry& last) {
+  using namespace str::korveldraw;
+  if (aCol == NumCols)
+    return LoadStr(last);
+  if (aCol == NumCols - 1)
+    return LoadStr(Final);
+  if (aCol == NumCols - 2)
+    return LoadStr(Semifinals);
+  if (aCol == NumCols - 3)
+    return LoadStr(Quarterfinals);
+  return RoundTitle(aCol);
+}
+
+QString TKorvelDraw::RoundTitle(int32_t round) {
+  return QString::asprintf(qPrintable(LoadStr(str::korveldraw::RoundNr)), round);
+}
+
 // ---- cells shared by the layouts --------------------------------------------------------------
 
 void TKorvelDraw::AddCaptionItem(int32_t column, int32_t row, const QString& text) {
@@ -111,18 +115,7 @@ void TKorvelDraw::AddMatchCells(int32_t column, int32_t row, int32_t P, bool IsD
   }
   if (above)
     above->Tag = P;
-  // Doubles put the first player above the line and the partner on it.
-  auto addPlayer = [](TKorvelTableCell* cell, int32_t kind) {
-    if (!cell)
-      return;
-    TKorvelTableCellItem* item = cell->Items().Add();
-    item->ItemType = kind;
-    item->VerticalAlignment = vaBottom;
-    item->MultiLine = false;
-    item->ShrinkToFit = true;
-  };
-  addPlayer(line, IsDoubles ? 2 : 1);
-  addPlayer(above, IsDoubles ? 1 : 2);
+  AddPositionItems(column, row, IsDoubles, true);
   TKorvelTableCell* below = GetCell(column, row + 1);
   if (below && (ShowScore || ShowSource)) {
     below->Tag = P;
@@ -145,6 +138,31 @@ void TKorvelDraw::AddMatchCells(int32_t column, int32_t row, int32_t P, bool IsD
     item->FontColor = clRed;
     item->FontItalic = true;
   }
+}
+
+// Doubles put the first player above the line and the partner on it.
+void TKorvelDraw::AddPositionItems(int32_t column, int32_t line, bool doubles, bool shrink) {
+  for (auto [row, kind] : {std::pair{line - 1, doubles ? 1 : 2}, std::pair{line, doubles ? 2 : 1}})
+    if (TKorvelTableCell* cell = GetCell(column, row)) {
+      TKorvelTableCellItem* item = cell->Items().Add();
+      item->ItemType = kind;
+      item->VerticalAlignment = vaBottom;
+      item->MultiLine = false;
+      item->ShrinkToFit = shrink;
+    }
+}
+
+TKorvelTableCell* TKorvelDraw::InsertEntryCell(int32_t row, int32_t index, const TDrawColumn& column) {
+  TKorvelTableCells& cells = KorvelTableRows().At(row)->KorvelTableCells();
+  TKorvelTableCell* cell = cells.Insert(std::min(index, cells.Count()));
+  if (const TKorvelTableCell* neighbour = GetCell(cell->Col() + 1, row)) {
+    cell->Tag = neighbour->Tag;
+    cell->FrameTop = neighbour->FrameTop;
+    cell->FrameBottom = neighbour->FrameBottom;
+  }
+  cell->SetWidth(column.Width);
+  cell->Visible = column.Visible;
+  return cell;
 }
 
 void TKorvelDraw::ResetTable(int32_t rows, int32_t cells) {

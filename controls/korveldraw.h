@@ -2,10 +2,10 @@
 
 #include "controls/customkorveltable.h"
 #include "controls/drawcolumns.h"
-#include "controls/korveldrawsubtype.h"
 #include "foundation/datetime.h"
 #include "foundation/gui/reportdrawheader.h"
 #include "foundation/stringtable.h"
+#include "storage/korveldrawsubtype.h"
 
 #include <QColor>
 #include <QPoint>
@@ -215,6 +215,14 @@ class TKorvelDraw : public TCustomKorvelTable, public IReportDrawHeader {
   void InsertBracketEntryColumns(int32_t at, int32_t frameRows, int32_t type2Below);
   // Row count and, in each row, the given number of cells.
   void ResetTable(int32_t rows, int32_t cells);
+  // "Winner" (or `last`), "Final", "Semifinals", "Quarterfinals", else "Round %d".
+  static QString KnockOutTitle(int32_t aCol, int32_t NumCols, const TStringEntry& last);
+  static QString RoundTitle(int32_t round);
+  // The two player lines of a bracket position whose line is the bottom of (column, line).
+  void AddPositionItems(int32_t column, int32_t line, bool doubles, bool shrink);
+  // A new cell at `index` of the row taking the tag and the top and bottom frames of its right
+  // neighbour and the column's width and visibility.
+  TKorvelTableCell* InsertEntryCell(int32_t row, int32_t index, const TDrawColumn& column);
   void AddTitle(int32_t column, const QString& text);
   void AddLineNumber(int32_t row, int32_t number, bool frameRows);
   void AddConnector(int32_t column, int32_t fromRow, int32_t toRow);
@@ -228,9 +236,8 @@ class TKorvelDraw : public TCustomKorvelTable, public IReportDrawHeader {
                      bool bold) const;
   void FillStandingsItem(const TKorvelTableCell* cell, TKorvelTableCellItem* item) const;
 
-  // The match an action works on: M, or its reverse match when M is no match.
-  TMatch* PlayableMatch(TMatch* M) const;
-  void NoMatch() const;
+  TMatch* CurrentMatch() const;
+  void ActOnPairing(void (TMatch::*action)());
   bool Ask(const QString& question) const;
   void MoveToPlanning(int32_t planning);
   void MoveAlongRow(int step);

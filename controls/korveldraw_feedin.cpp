@@ -9,10 +9,6 @@ namespace {
 constexpr int32_t kFeedInWidth = 160;
 constexpr int32_t kCompassWidth = 140;
 
-QString RoundTitle(int32_t round) {
-  return QString::asprintf(qPrintable(LoadStr(str::korveldraw::RoundNr)), round);
-}
-
 // The brackets of the continuous feed-in views: a DrawBracket entry reads (X0, Y0, planning,
 // size, title); a mini bracket also gives its line spacing.
 struct TBracketCall {
@@ -52,21 +48,8 @@ void TKorvelDraw::DrawContinuous(int32_t Size, int32_t Tab) {
   if (Tab == 1)
     for (int32_t i = 1; i <= Size; ++i)
       AddLineNumber(2 * i, i, true);
-  using namespace str::korveldraw;
-  for (int32_t k = 1; k <= C; ++k) {
-    QString title;
-    if (k == C)
-      title = LoadStr(Winner);
-    else if (k == C - 1)
-      title = LoadStr(Final);
-    else if (k == C - 2)
-      title = LoadStr(Semifinals);
-    else if (k == C - 3)
-      title = LoadStr(Quarterfinals);
-    else
-      title = RoundTitle(k);
-    AddTitle(k, title);
-  }
+  for (int32_t k = 1; k <= C; ++k)
+    AddTitle(k, KnockOutTitle(k, C, str::korveldraw::Winner));
 
   auto bracket = [this](const TBracketCall& b) {
     DrawBracket(b.X0, b.Y0, b.Planning, b.Size, 0, QString(), QString::fromLatin1(b.Title));
@@ -179,13 +162,7 @@ void TKorvelDraw::DrawCompassBracket(int32_t Size, int32_t FirstColumn, int32_t 
       if (belowLine)
         if (TKorvelTableCell* cell = GetCell(column, L + 1))
           cell->Tag = tag;
-      for (auto [row, kind] : {std::pair{L - 1, doubles ? 1 : 2}, std::pair{L, doubles ? 2 : 1}})
-        if (TKorvelTableCell* cell = GetCell(column, row)) {
-          TKorvelTableCellItem* item = cell->Items().Add();
-          item->ItemType = kind;
-          item->VerticalAlignment = vaBottom;
-          item->MultiLine = false;
-        }
+      AddPositionItems(column, L, doubles, false);
       if (belowLine)
         if (TKorvelTableCell* cell = GetCell(column, L + 1)) {
           TKorvelTableCellItem* item = cell->Items().Add();
@@ -349,13 +326,7 @@ void TKorvelDraw::DrawMatchplay(int32_t Size) {
     for (int32_t row = L - 1; row <= (rowBelow ? L + 1 : L); ++row)
       if (TKorvelTableCell* cell = GetCell(column, row))
         cell->Tag = tag;
-    for (auto [row, kind] : {std::pair{L - 1, doubles ? 1 : 2}, std::pair{L, doubles ? 2 : 1}})
-      if (TKorvelTableCell* cell = GetCell(column, row)) {
-        TKorvelTableCellItem* item = cell->Items().Add();
-        item->ItemType = kind;
-        item->VerticalAlignment = vaBottom;
-        item->MultiLine = false;
-      }
+    AddPositionItems(column, L, doubles, false);
   };
   auto below = [this](int32_t column, int32_t L, int32_t kind) {
     if (TKorvelTableCell* cell = GetCell(column, L + 1)) {

@@ -198,16 +198,8 @@ void TKorvelDraw::InsertEntryColumns(TFillRoutine routine, int32_t eliminationSi
   int32_t m = 0;
   for (const auto& column : DrawColumns) {
     for (int32_t i = 0; i < Rows(); ++i) {
-      TKorvelTableCells& cells = KorvelTableRows().At(i)->KorvelTableCells();
-      TKorvelTableCell* cell = cells.Insert(std::min(m + 1, cells.Count()));
+      TKorvelTableCell* cell = InsertEntryCell(i, m + 1, *column);
       const TKorvelTableCell* neighbour = GetCell(cell->Col() + 1, i);
-      if (neighbour) {
-        cell->Tag = neighbour->Tag;
-        cell->FrameBottom = neighbour->FrameBottom;
-        cell->FrameTop = neighbour->FrameTop;
-      }
-      cell->SetWidth(column->Width);
-      cell->Visible = column->Visible;
       TKorvelTableCellItem* item = cell->Items().Add();
       item->HorizontalAlignment = column->HorizontalAlignment;
       item->VerticalAlignment = vaBottom;
@@ -265,16 +257,8 @@ void TKorvelDraw::InsertBracketEntryColumns(int32_t at, int32_t frameRows, int32
   int32_t m = 0;
   for (const auto& column : DrawColumns) {
     for (int32_t i = 0; i < Rows(); ++i) {
-      TKorvelTableCells& cells = KorvelTableRows().At(i)->KorvelTableCells();
-      TKorvelTableCell* cell = cells.Insert(std::min(at + m, cells.Count()));
+      TKorvelTableCell* cell = InsertEntryCell(i, at + m, *column);
       const TKorvelTableCell* neighbour = GetCell(cell->Col() + 1, i);
-      if (neighbour) {
-        cell->Tag = neighbour->Tag;
-        cell->FrameTop = neighbour->FrameTop;
-        cell->FrameBottom = neighbour->FrameBottom;
-      }
-      cell->SetWidth(column->Width);
-      cell->Visible = column->Visible;
       cell->FrameRight = i <= frameRows;
       TKorvelTableCellItem* item = cell->Items().Add();
       item->HorizontalAlignment = column->HorizontalAlignment;

@@ -89,8 +89,31 @@ void Text(TReportCanvas& c, const QRect& box, const QString& text, int flags) {
   c.DrawText(box, text, flags | dtSingleLine | dtNoPrefix);
 }
 
+QString TournamentName(const TTournament& t) {
+  return t.TournamentInformation ? t.TournamentInformation->TournamentName : QString();
+}
+
+// The tournament's name, bold, at the top left, in the large size lowered to fit the width.
+void TournamentLine(TReportCanvas& c, const TTournament& t, int X, int Y, int W, int size) {
+  const QString name = QStringLiteral(" ") + TournamentName(t);
+  c.Font.Bold = true;
+  c.Font.Size = size;
+  FitFontSize(c, name, W);
+  c.TextOut(X, Y, name);
+}
+
 QRect Band(int left, int top, int right, int bottom) {
   return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// The foot band: web site, program title and club.
+void FootBand(TReportCanvas& c, const QRect& band, const TTournament& t, const QString& regionalWebsite,
+              int size) {
+  c.Font.Size = size;
+  const QString website = Edition() == edMVJX ? regionalWebsite : t.Website;
+  Text(c, band, website + QStringLiteral(" "), dtRight | dtVCenter);
+  Text(c, band, GetApplicationTitle(), dtCenter | dtVCenter);
+  Text(c, band, QStringLiteral(" ") + t.ClubName, dtLeft | dtVCenter);
 }
 }  // namespace
 
@@ -159,12 +182,7 @@ void TKorvelDraw::PaintStandardHeader(TReportCanvas& c, int32_t X, int32_t Y, in
   if (DrawLogo(c, right, Y, 6 * h, true))
     W -= 6 * h;
 
-  const QString name =
-      QStringLiteral(" ") + (t.TournamentInformation ? t.TournamentInformation->TournamentName : QString());
-  c.Font.Bold = true;
-  c.Font.Size = sizes.Large;
-  FitFontSize(c, name, W);
-  c.TextOut(X, Y, name);
+  TournamentLine(c, t, X, Y, W, sizes.Large);
   c.Font.Bold = false;
 
   if (t.TournamentType == 1) {
@@ -183,11 +201,7 @@ void TKorvelDraw::PaintStandardHeader(TReportCanvas& c, int32_t X, int32_t Y, in
   const QString printed = FormatDateTimeDisplay(Program().Clock->Now()) + QStringLiteral(" ");
   Text(c, Band(X, Y + 4 * h, X + W, Y + 5 * h), printed, dtRight | dtBottom);
 
-  const QRect band = Band(X, Y + 5 * h, X + W, Y + 6 * h);
-  const QString website = Edition() == edMVJX ? RegionalFederationWebsite : t.Website;
-  Text(c, band, website + QStringLiteral(" "), dtRight | dtVCenter);
-  Text(c, band, GetApplicationTitle(), dtCenter | dtVCenter);
-  Text(c, band, QStringLiteral(" ") + t.ClubName, dtLeft | dtVCenter);
+  FootBand(c, Band(X, Y + 5 * h, X + W, Y + 6 * h), t, RegionalFederationWebsite, sizes.Small);
   c.Line(X, Y + 6 * h, X + W, Y + 6 * h);
 }
 
@@ -200,12 +214,7 @@ void TKorvelDraw::PaintFederationHeader(TReportCanvas& c, int32_t X, int32_t Y, 
   DrawLogo(c, X + W, Y, 60, true);
   const QRect R(QPoint(X, Y), QPoint(X + W - 1, Y + int(Round(2.5 * h)) - 1));
 
-  const QString name =
-      QStringLiteral(" ") + (t.TournamentInformation ? t.TournamentInformation->TournamentName : QString());
-  c.Font.Bold = true;
-  c.Font.Size = sizes.Large;
-  FitFontSize(c, name, W);
-  c.TextOut(X, Y, name);
+  TournamentLine(c, t, X, Y, W, sizes.Large);
 
   c.Font.Size = 10;
   c.Font.Italic = true;
@@ -243,16 +252,7 @@ void TKorvelDraw::PaintFederationHeader(TReportCanvas& c, int32_t X, int32_t Y, 
   c.PenWidth = savedWidth;
 }
 
-// The foot band of the two forms: web site, program title and club.
 namespace {
-void FormFootBand(TReportCanvas& c, const QRect& band, const TTournament& t, const QString& regionalWebsite) {
-  c.Font.Size = 8;
-  const QString website = Edition() == edMVJX ? regionalWebsite : t.Website;
-  Text(c, band, website + QStringLiteral(" "), dtRight | dtVCenter);
-  Text(c, band, GetApplicationTitle(), dtCenter | dtVCenter);
-  Text(c, band, QStringLiteral(" ") + t.ClubName, dtLeft | dtVCenter);
-}
-
 int FormLineHeight(TReportCanvas& c) {
   const TReportFont saved = c.Font;
   c.Font.Size = 8;
@@ -278,8 +278,7 @@ void TKorvelDraw::PaintRankingFormHeader(TReportCanvas& c, int32_t X, int32_t Y,
   c.Font.Bold = true;
   Text(c, Band(X, Y, X + W, Y + h), GetDrawName() + u' ', dtRight | dtVCenter);
   c.Font.Bold = false;
-  const QString name = t.TournamentInformation ? t.TournamentInformation->TournamentName : QString();
-  Text(c, Band(X, Y, X + W, Y + h), QStringLiteral(" ") + name, dtLeft | dtVCenter);
+  Text(c, Band(X, Y, X + W, Y + h), QStringLiteral(" ") + TournamentName(t), dtLeft | dtVCenter);
   c.Line(X, Y + h, X + W, Y + h);
   // Band 2: three fields, left blank for the referee.
   const int third = W / 3;
@@ -297,7 +296,7 @@ void TKorvelDraw::PaintRankingFormHeader(TReportCanvas& c, int32_t X, int32_t Y,
   c.TextOut(X + W / 2, Y + 3 * h, LoadStr(SeedingDate));
   c.Line(X + W / 2, Y + 3 * h, X + W / 2, Y + 5 * h);
   c.Line(X, Y + 5 * h, X + W, Y + 5 * h);
-  FormFootBand(c, Band(X, Y + 5 * h, X + W, Y + 6 * h), t, RegionalFederationWebsite);
+  FootBand(c, Band(X, Y + 5 * h, X + W, Y + 6 * h), t, RegionalFederationWebsite, 8);
 }
 
 void TKorvelDraw::PaintAgeFormHeader(TReportCanvas& c, int32_t X, int32_t Y, int32_t W, int32_t H) {
@@ -314,8 +313,7 @@ void TKorvelDraw::PaintAgeFormHeader(TReportCanvas& c, int32_t X, int32_t Y, int
 
   // Band 1: tournament, dates, category.
   c.Font.Size = 8;
-  const QString name = t.TournamentInformation ? t.TournamentInformation->TournamentName : QString();
-  c.TextOut(X, Y, QStringLiteral(" ") + name);
+  c.TextOut(X, Y, QStringLiteral(" ") + TournamentName(t));
   c.Font.Size = 6;
   c.TextOut(X + third, Y, LoadStr(TournamentDate));
   c.TextOut(X + 2 * third, Y, LoadStr(TournamentCategory));
@@ -343,5 +341,5 @@ void TKorvelDraw::PaintAgeFormHeader(TReportCanvas& c, int32_t X, int32_t Y, int
     Text(c, lowerHalf(2, Y + 2 * h), years, dtCenter | dtVCenter);
   }
   c.Line(X, Y + 4 * h, X + W, Y + 4 * h);
-  FormFootBand(c, Band(X, Y + 4 * h, X + W, Y + 5 * h), t, RegionalFederationWebsite);
+  FootBand(c, Band(X, Y + 4 * h, X + W, Y + 5 * h), t, RegionalFederationWebsite, 8);
 }

@@ -247,20 +247,27 @@ void TKorvelDraw::MoveRight() {
 
 // ---- actions --------------------------------------------------------------------------------
 
-void TKorvelDraw::NoMatch() const {
-  if (UserInterface)
+// The current match; without one the user hears "no match".
+TMatch* TKorvelDraw::CurrentMatch() const {
+  TMatch* M = SelectedMatch();
+  if (!M && UserInterface)
     UserInterface->ShowMessage(TMessageKind::Information, LoadStr(str::korveldraw::NoMatch));
+  return M;
 }
 
 bool TKorvelDraw::Ask(const QString& question) const {
   return UserInterface && UserInterface->AskYesNo(TMessageKind::Confirmation, question);
 }
 
-TMatch* TKorvelDraw::PlayableMatch(TMatch* M) const {
-  if (M->IsMatch())
-    return M;
-  TMatch* reverse = M->ReverseMatch();
-  return reverse && reverse->IsMatch() ? reverse : nullptr;
+// The pairing the current cell belongs to: its match, or the twin when the cell is a
+// position or the loser side of the pairing.
+void TKorvelDraw::ActOnPairing(void (TMatch::*action)()) {
+  TMatch* M = CurrentMatch();
+  if (!M)
+    return;
+  TMatch* match = M->IsMatch() ? M : M->ReverseMatch();
+  if (match && match->IsMatch())
+    (match->*action)();
 }
 
 void TKorvelDraw::DrawEnter() {
@@ -278,84 +285,52 @@ void TKorvelDraw::DrawEnter() {
 }
 
 void TKorvelDraw::SelectEntry() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (!M->Source1())
+  if (TMatch* M = CurrentMatch(); M && !M->Source1())
     M->SelectEntry();
 }
 
 void TKorvelDraw::SelectConsolationEntry() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (FDraw && FDraw->Consolation != consolationRepechageSemi && !M->Source1())
+  if (TMatch* M = CurrentMatch();
+      M && FDraw && FDraw->Consolation != consolationRepechageSemi && !M->Source1())
     M->SelectConsolationEntry();
 }
 
 void TKorvelDraw::InsertFirstMatchConsolationEntry() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (FDraw && FDraw->Consolation == consolationFirstMatch && M->IsLoser())
+  if (TMatch* M = CurrentMatch(); M && FDraw && FDraw->Consolation == consolationFirstMatch && M->IsLoser())
     M->SelectConsolationEntry();
 }
 
 void TKorvelDraw::MatchProperties() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (TMatch* match = PlayableMatch(M))
-    match->Properties();
+  ActOnPairing(&TMatch::Properties);
 }
 
 void TKorvelDraw::PlanMatch() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (TMatch* match = PlayableMatch(M))
-    match->Plan();
+  ActOnPairing(&TMatch::Plan);
 }
 
 void TKorvelDraw::ShowMatch() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (TMatch* match = PlayableMatch(M))
-    match->Show();
+  ActOnPairing(&TMatch::Show);
 }
 
 void TKorvelDraw::ShowOOPMatch() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (TMatch* match = PlayableMatch(M))
-    match->ShowOOP();
+  ActOnPairing(&TMatch::ShowOOP);
 }
 
 void TKorvelDraw::Switch12() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (FDraw && FDraw->Event() && FDraw->Event()->IsDoubles() && M->Entry()) {
+  TMatch* M = CurrentMatch();
+  if (M && FDraw && FDraw->Event() && FDraw->Event()->IsDoubles() && M->Entry()) {
     M->Entry()->Switch();
     Invalidate();
   }
 }
 
 void TKorvelDraw::ReplacePartner() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (!M->Source1())
+  if (TMatch* M = CurrentMatch(); M && !M->Source1())
     M->ReplacePartner();
 }
 
 void TKorvelDraw::EntryProperties() {
-  TMatch* M = SelectedMatch();
-  if (!M)
-    return NoMatch();
-  if (M->Entry())
+  if (TMatch* M = CurrentMatch(); M && M->Entry())
     M->EntryProperties();
 }
 
@@ -367,9 +342,9 @@ void TKorvelDraw::ForwardByes() {
 }
 
 void TKorvelDraw::ClearMatch() {
-  TMatch* M = SelectedMatch();
+  TMatch* M = CurrentMatch();
   if (!M)
-    return NoMatch();
+    return;
   if (!M->IsMatch() && M->ReverseMatch())
     M = M->ReverseMatch();
   TEvent* event = FDraw ? FDraw->Event() : nullptr;
@@ -396,9 +371,9 @@ void TKorvelDraw::ClearMatch() {
 }
 
 void TKorvelDraw::DeleteEntry() {
-  TMatch* M = SelectedMatch();
+  TMatch* M = CurrentMatch();
   if (!M)
-    return NoMatch();
+    return;
   if (!M->IsMatch() && M->ReverseMatch())
     M = M->ReverseMatch();
   using namespace str::korveldraw;

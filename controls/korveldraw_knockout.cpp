@@ -10,22 +10,6 @@
 namespace {
 constexpr int32_t kRoundWidth = 160;
 
-QString RoundTitle(int32_t round) {
-  return QString::asprintf(qPrintable(LoadStr(str::korveldraw::RoundNr)), round);
-}
-
-// The items of a bracket position: the first player's line above the bracket line in
-// doubles and on it in singles, the other line in the other cell.
-void AddPlayerItem(TKorvelTableCell* cell, int32_t kind, bool shrink) {
-  if (!cell)
-    return;
-  TKorvelTableCellItem* item = cell->Items().Add();
-  item->ItemType = kind;
-  item->VerticalAlignment = vaBottom;
-  item->MultiLine = false;
-  item->ShrinkToFit = shrink;
-}
-
 void AddBelowItem(TKorvelTableCell* cell, int32_t kind) {
   if (!cell)
     return;
@@ -87,22 +71,9 @@ void TKorvelDraw::DrawEliminationConsolation(int32_t Size) {
     corner->FrameBottom = true;
   for (int32_t i = 1; i <= Size; ++i)
     AddLineNumber((i - 1) * 4 + 2, i, false);
-  using namespace str::korveldraw;
-  for (int32_t k = 1; k <= R; ++k) {
-    QString title;
-    if (k == R)
-      title =
-          LoadStr(FDrawSubType == vdPlayOff || FDrawSubType == vdConsolationPlayoff ? ThirdPlace : Winner);
-    else if (k == R - 1)
-      title = LoadStr(Final);
-    else if (k == R - 2)
-      title = LoadStr(Semifinals);
-    else if (k == R - 3)
-      title = LoadStr(Quarterfinals);
-    else
-      title = RoundTitle(k);
-    AddTitle(k, title);
-  }
+  const bool playOff = FDrawSubType == vdPlayOff || FDrawSubType == vdConsolationPlayoff;
+  for (int32_t k = 1; k <= R; ++k)
+    AddTitle(k, KnockOutTitle(k, R, playOff ? str::korveldraw::ThirdPlace : str::korveldraw::Winner));
   const bool doubles = IsDoublesDraw();
   int32_t n = Size, s = 2, d = 4;
   for (int32_t k = 1; k <= R; ++k) {
@@ -113,8 +84,7 @@ void TKorvelDraw::DrawEliminationConsolation(int32_t Size) {
         SetTag(GetCell(k, row), tag);
       if (TKorvelTableCell* line = GetCell(k, L))
         line->FrameBottom = true;
-      AddPlayerItem(GetCell(k, L - 1), doubles ? 1 : 2, false);
-      AddPlayerItem(GetCell(k, L), doubles ? 2 : 1, false);
+      AddPositionItems(k, L, doubles, false);
       AddBelowItem(GetCell(k, L + 1), k == 1 ? 7 : 3);
       if (i % 2 == 0)
         AddConnector(k, L - d + 1, L);
@@ -147,8 +117,7 @@ void TKorvelDraw::DrawBracket(int32_t X0, int32_t Y0, int32_t Planning, int32_t 
         line->FrameBottom = true;
       SetTag(GetCell(h, L - 1), tag);
       SetTag(GetCell(h, L), tag);
-      AddPlayerItem(GetCell(h, L - 1), doubles ? 1 : 2, true);
-      AddPlayerItem(GetCell(h, L), doubles ? 2 : 1, true);
+      AddPositionItems(h, L, doubles, true);
       if (i > 1) {
         SetTag(GetCell(h, L + 1), tag);
         SetTag(GetCell(h, L + 2), tag);
@@ -182,8 +151,7 @@ void TKorvelDraw::DrawMiniBracket(int32_t X0, int32_t Y0, int32_t Planning, int3
       // Only the line of the match the small bracket feeds is a position of its own.
       SetTag(GetCell(h, s - 1), Planning);
       SetTag(GetCell(h, s), Planning);
-      AddPlayerItem(GetCell(h, s - 1), doubles ? 1 : 2, true);
-      AddPlayerItem(GetCell(h, s), doubles ? 2 : 1, true);
+      AddPositionItems(h, s, doubles, true);
       if (i > 1) {
         SetTag(GetCell(h, s + 1), Planning);
         SetTag(GetCell(h, s + 2), Planning);

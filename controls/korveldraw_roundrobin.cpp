@@ -202,14 +202,8 @@ void TKorvelDraw::DrawGrid(int32_t Size, int32_t gridColumns, bool swiss,
   int32_t m = 0;
   for (const auto& column : DrawColumns) {
     for (int32_t p = 0; p <= N; ++p) {
-      TKorvelTableCell* cell = KorvelTableRows().At(p)->KorvelTableCells().Insert(m + 1);
-      const TKorvelTableCell* neighbour = GetCell(m + 2, p);
-      cell->Tag = neighbour->Tag;
-      cell->SetWidth(column->Width);
-      cell->Visible = column->Visible;
+      TKorvelTableCell* cell = InsertEntryCell(p, m + 1, *column);
       cell->FrameRight = true;
-      cell->FrameTop = neighbour->FrameTop;
-      cell->FrameBottom = neighbour->FrameBottom;
       TKorvelTableCellItem* item = AddItem(cell, column->HorizontalAlignment, vaBottom);
       if (p == 0) {
         item->Text = column->Caption;

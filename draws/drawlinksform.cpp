@@ -1,6 +1,6 @@
 #include "draws/drawlinksform.h"
 
-#include "draws/drawtoolprompts.h"
+#include "foundation/userinterface.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/events/link.h"
@@ -21,8 +21,8 @@ QString EntryText(const TLink* link) {
 }
 }  // namespace
 
-TDrawLinksForm::TDrawLinksForm(TTournament& tournament, IDrawToolPrompts& prompts)
-    : FTournament(tournament), FPrompts(prompts) {
+TDrawLinksForm::TDrawLinksForm(TTournament& tournament, IUserInterface& ui)
+    : FTournament(tournament), FUI(ui) {
   for (TEvent* event : tournament.Events())
     for (TDraw* draw : event->Draws())
       Draws.push_back({draw, draw->DrawName(), YesNoText(draw->Ready())});
@@ -109,7 +109,8 @@ void TDrawLinksForm::Properties() {
 
 void TDrawLinksForm::AddLink() {
   TDraw* draw = CurrentDraw();
-  if (!draw || !FPrompts.Confirm(LoadStr(str::drawlinks::ConfirmAdd).arg(draw->DrawName())))
+  if (!draw ||
+      !FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::drawlinks::ConfirmAdd).arg(draw->DrawName())))
     return;
   TLink* link = FTournament.Links().Add();
   link->SetSourceDraw(draw);
@@ -131,10 +132,10 @@ void TDrawLinksForm::DeleteLink() {
   if (!link)
     return;
   if (link->SourceRanking > 0) {
-    FPrompts.Information(LoadStr(Automatic));
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(Automatic));
     return;
   }
-  if (!FPrompts.Confirm(LoadStr(link->Linked() ? ConfirmDeleteUsed : ConfirmDelete)))
+  if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(link->Linked() ? ConfirmDeleteUsed : ConfirmDelete)))
     return;
   const int32_t index = SelectedLink;
   link->Delete();
@@ -170,7 +171,7 @@ void TDrawLinksForm::Forward() {
     return;
   switch (link->Status()) {
     case lsNotLinked:
-      FPrompts.Information(LoadStr(NotSelected));
+      FUI.ShowMessage(TMessageKind::Information, LoadStr(NotSelected));
       return;
     case lsForwarded:
       return;
@@ -178,18 +179,19 @@ void TDrawLinksForm::Forward() {
       break;
   }
   if (link->SourceRanking <= 0) {
-    FPrompts.Information(LoadStr(MadeByHand));
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(MadeByHand));
     return;
   }
   TEntry* entry = nullptr;
   const int32_t count = link->RankedEntry(entry);
   if (count == 0 || !entry) {
-    FPrompts.Information(count > 1 ? LoadStr(SameRanking).arg(count) : LoadStr(NoEntries));
+    FUI.ShowMessage(TMessageKind::Information,
+                    count > 1 ? LoadStr(SameRanking).arg(count) : LoadStr(NoEntries));
     return;
   }
   TMatch* position = link->Matches().First();
   if (position->Entry()) {
-    FPrompts.Information(LoadStr(PositionTaken));
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(PositionTaken));
     return;
   }
   TStage* target = position->Draw() ? position->Draw()->Stage() : nullptr;
@@ -206,13 +208,13 @@ void TDrawLinksForm::Forward() {
   ListLinks();
 }
 
-TLinkPropertiesForm::TLinkPropertiesForm(TLink* link, IDrawToolPrompts& prompts)
-    : Link(link), Name(link ? link->Name : QString()), FPrompts(prompts) {}
+TLinkPropertiesForm::TLinkPropertiesForm(TLink* link, IUserInterface& ui)
+    : Link(link), Name(link ? link->Name : QString()), FUI(ui) {}
 
 bool TLinkPropertiesForm::Apply() {
   FocusName = false;
   if (Name.trimmed().isEmpty()) {
-    FPrompts.Error(LoadStr(str::drawlinks::EnterName));
+    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::drawlinks::EnterName));
     FocusName = true;
     return false;
   }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-class IDrawToolPrompts;
+class IUserInterface;
 class TDraw;
 class TLink;
 class TMatch;
@@ -66,7 +66,7 @@ class TDrawLinksForm {
     bool Red = false;  // linked and forwarded, but not the entry ranked at the source place
   };
 
-  TDrawLinksForm(TTournament& tournament, IDrawToolPrompts& prompts);
+  TDrawLinksForm(TTournament& tournament, IUserInterface& ui);
 
   std::vector<TDrawRow> Draws;  // every draw of every event; the first is selected
   std::vector<TLinkRow> Links;  // the links of the selected draw
@@ -97,13 +97,13 @@ class TDrawLinksForm {
   void ShowInDraw(TMatch* match);
 
   TTournament& FTournament;
-  IDrawToolPrompts& FPrompts;
+  IUserInterface& FUI;
 };
 
 // The name of one link.
 class TLinkPropertiesForm {
  public:
-  TLinkPropertiesForm(TLink* link, IDrawToolPrompts& prompts);
+  TLinkPropertiesForm(TLink* link, IUserInterface& ui);
 
   TLink* Link;
   QString Name;
@@ -114,5 +114,5 @@ class TLinkPropertiesForm {
   bool Apply();
 
  private:
-  IDrawToolPrompts& FPrompts;
+  IUserInterface& FUI;
 };

@@ -227,8 +227,10 @@ void TDrawMaker::GetSeparationValues(TEntryPlaceHolder* holder, int32_t type, co
         if (!stats || !match->Draw())
           continue;
         value1 = match->Draw()->Name;
-        const int32_t seed = stats->GetRanking() == 1 ? 1 + previousDraws.IndexOf(match->Draw()) : 99999;
-        holder->Seed1 = holder->Seed2 = seed;
+        // A group outside the previous stage has no number: its winner stays unseeded rather
+        // than taking seed 0, which would sort before seed 1.
+        const int32_t group = previousDraws.IndexOf(match->Draw());
+        holder->Seed1 = holder->Seed2 = stats->GetRanking() == 1 && group >= 0 ? 1 + group : 99999;
       }
       break;
     default:

@@ -11,6 +11,45 @@
 
 #include <utility>
 
+// ---- the delete writers --------------------------------------------------------------------------
+
+void BatchDeleteStageEntries(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("stageentry", t.StageEntryListDelete);
+}
+void BatchDeleteEntries(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("entry", t.EntryListDelete);
+}
+void BatchDeleteRankingEntries(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("rankingentry", t.RankingEntryListDelete);
+}
+void BatchDeleteAvailabilities(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("availability", t.AvailabilityListDelete);
+}
+void BatchDeletePlayers(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("player", t.PlayerListDelete);
+}
+void BatchDeleteTeams(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("player", t.TeamListDelete);
+}
+void BatchDeleteLinks(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("link", t.LinkListDelete);
+}
+void BatchDeleteMatches(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("playermatch", t.MatchListDelete);
+}
+void BatchDeleteDraws(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("draw", t.DrawListDelete);
+}
+void BatchDeleteStages(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("stage", t.StageListDelete);
+}
+void BatchDeleteEvents(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("event", t.EventListDelete);
+}
+void BatchDeleteMatchWarnings(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("matchwarning", t.MatchWarningListDelete);
+}
+
 namespace {
 // Calls `visit` with every save list of the queue, in commit order, and the queue's number.
 template <class Visit>
@@ -45,21 +84,24 @@ void ForEachSaveList(TKorvelTransaction& t, Visit&& visit) {
 struct TDeleteQueue {
   TBulkQueue Queue;
   TIdList TKorvelTransaction::*List;
-  const char* Table;
+  void (*Writer)(TDM&, TKorvelTransaction&);
 };
 constexpr TDeleteQueue DeleteQueues[] = {
-    {TBulkQueue::StageEntryListDelete, &TKorvelTransaction::StageEntryListDelete, "stageentry"},
-    {TBulkQueue::EntryListDelete, &TKorvelTransaction::EntryListDelete, "entry"},
-    {TBulkQueue::RankingEntryListDelete, &TKorvelTransaction::RankingEntryListDelete, "rankingentry"},
-    {TBulkQueue::AvailabilityListDelete, &TKorvelTransaction::AvailabilityListDelete, "availability"},
-    {TBulkQueue::PlayerListDelete, &TKorvelTransaction::PlayerListDelete, "player"},
-    {TBulkQueue::TeamListDelete, &TKorvelTransaction::TeamListDelete, "player"},
-    {TBulkQueue::LinkListDelete, &TKorvelTransaction::LinkListDelete, "link"},
-    {TBulkQueue::MatchListDelete, &TKorvelTransaction::MatchListDelete, "playermatch"},
-    {TBulkQueue::DrawListDelete, &TKorvelTransaction::DrawListDelete, "draw"},
-    {TBulkQueue::StageListDelete, &TKorvelTransaction::StageListDelete, "stage"},
-    {TBulkQueue::EventListDelete, &TKorvelTransaction::EventListDelete, "event"},
-    {TBulkQueue::MatchWarningListDelete, &TKorvelTransaction::MatchWarningListDelete, "matchwarning"},
+    {TBulkQueue::StageEntryListDelete, &TKorvelTransaction::StageEntryListDelete, BatchDeleteStageEntries},
+    {TBulkQueue::EntryListDelete, &TKorvelTransaction::EntryListDelete, BatchDeleteEntries},
+    {TBulkQueue::RankingEntryListDelete, &TKorvelTransaction::RankingEntryListDelete,
+     BatchDeleteRankingEntries},
+    {TBulkQueue::AvailabilityListDelete, &TKorvelTransaction::AvailabilityListDelete,
+     BatchDeleteAvailabilities},
+    {TBulkQueue::PlayerListDelete, &TKorvelTransaction::PlayerListDelete, BatchDeletePlayers},
+    {TBulkQueue::TeamListDelete, &TKorvelTransaction::TeamListDelete, BatchDeleteTeams},
+    {TBulkQueue::LinkListDelete, &TKorvelTransaction::LinkListDelete, BatchDeleteLinks},
+    {TBulkQueue::MatchListDelete, &TKorvelTransaction::MatchListDelete, BatchDeleteMatches},
+    {TBulkQueue::DrawListDelete, &TKorvelTransaction::DrawListDelete, BatchDeleteDraws},
+    {TBulkQueue::StageListDelete, &TKorvelTransaction::StageListDelete, BatchDeleteStages},
+    {TBulkQueue::EventListDelete, &TKorvelTransaction::EventListDelete, BatchDeleteEvents},
+    {TBulkQueue::MatchWarningListDelete, &TKorvelTransaction::MatchWarningListDelete,
+     BatchDeleteMatchWarnings},
 };
 
 constexpr const char* QueueNames[] = {"LeagueListSave",
@@ -105,7 +147,7 @@ static_assert(std::size(QueueNames) == size_t(TBulkQueue::Count));
 TBulkCommit::TBulkCommit(TDM& dm) : FDM(dm), FWriters(size_t(TBulkQueue::Count)) {
   SetWriter(TBulkQueue::PlayerListSave, [this](TKorvelTransaction& t) { BatchSavePlayers(FDM, t); });
   for (const TDeleteQueue& queue : DeleteQueues)
-    SetWriter(queue.Queue, [this, queue](TKorvelTransaction& t) { BatchDelete(queue.Table, t.*queue.List); });
+    SetWriter(queue.Queue, [this, queue](TKorvelTransaction& t) { queue.Writer(FDM, t); });
 }
 
 TBulkCommit::~TBulkCommit() = default;

@@ -89,3 +89,17 @@ class TBulkCommit {
   std::function<void()> FAfterQueues, FAfterQueuesRolledBack;
   std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> FStatements;
 };
+
+// The delete writers of the queue, each the generic delete of its queue's ids on its table.
+void BatchDeleteStageEntries(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteEntries(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteRankingEntries(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteAvailabilities(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeletePlayers(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteTeams(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteLinks(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteMatches(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteDraws(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteStages(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteEvents(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteMatchWarnings(TDM& dm, TKorvelTransaction& transaction);

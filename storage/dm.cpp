@@ -4,16 +4,25 @@
 #include "model/kernel/tournament.h"
 #include "model/people/player.h"
 #include "storage/bulkcommit.h"
+#include "storage/clubtables.h"
 #include "storage/databaseerror.h"
 #include "storage/drawtables.h"
 #include "storage/entrytables.h"
 #include "storage/eventtables.h"
 #include "storage/formattables.h"
+#include "storage/informationtables.h"
+#include "storage/leaguescoringtables.h"
+#include "storage/leveltables.h"
+#include "storage/locationtables.h"
+#include "storage/messagetables.h"
+#include "storage/orderofplaytables.h"
+#include "storage/paymenttables.h"
 #include "storage/playertable.h"
 #include "storage/savepoint.h"
 #include "storage/schema.h"
 #include "storage/settings.h"
 #include "storage/teamtables.h"
+#include "storage/tournamentdaytables.h"
 #include "storage/usagelog.h"
 
 #include <SQLiteCpp/Database.h>
@@ -131,6 +140,7 @@ void TDM::Close() {
   FBulkCommit->ConnectionClosing();
   FDatabase.reset();
   FFileName.clear();
+  FKorvelDraws.clear();
 }
 
 void TDM::CreateFile(const QString& fileName, bool overwrite) {
@@ -195,6 +205,16 @@ void TDM::ConnectDB(TTournament& tournament) {
     SaveTournamentLog(*this, group, action, log, data);
   };
   ConnectDrawHooks(*this, tournament);
+  ConnectLocationTables(*this, tournament);
+  ConnectTournamentDayTables(*this, tournament);
+  ConnectClubTables(*this, tournament);
+  ConnectLevelTables(*this, tournament);
+  ConnectPaymentTables(*this, tournament);
+  ConnectMessageTables(*this, tournament);
+  ConnectOrderOfPlayTables(*this, tournament);
+  ConnectLeagueScoringTables(*this, tournament);
+  ConnectInformationTables(*this, tournament);
+  // Last: it builds on the person and match hooks installed above.
   ConnectTeamTables(*this, tournament);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "storage/drawviews.h"
 #include "storage/opensections.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -19,6 +22,7 @@ class TDraw;
 class TLink;
 class TReplacement;
 class TMatch;
+class TOrderOfPlay;
 
 // The data module: the one owner of the tournament file's connection. Opening checks the
 // file before anything is written; the model reaches the file only through the hooks that
@@ -108,8 +112,19 @@ class TDM {
   std::function<void(const QString&)> OnMessage;
   // Told after a match's record was written (the live TV link sends it on).
   std::function<void(TMatch*)> OnMatchChanged;
-  // A draw was read again: its views are rebuilt from the model (the user interface subscribes).
+  // A draw was read again: its views are rebuilt from the model (the user interface subscribes
+  // and shows KorvelDraws of the draw).
   std::function<void(TDraw*)> OnDrawLoaded;
+
+  // ---- views of draws and orders of play -------------------------------------------------
+  // Makes the draw's views anew with their print settings; nothing for none.
+  void LoadKorvelDraw(TDraw* draw);
+  // The views last made for the draw (by its id); none before.
+  const std::vector<TDrawView>& KorvelDraws(const TDraw* draw) const;
+  // Announces an order of play to the views (the opening calls it for each one it keeps, the
+  // main window for a new one).
+  void LoadOrderOfPlay(TOrderOfPlay* orderOfPlay);
+  std::function<void(TOrderOfPlay*)> OnOrderOfPlayLoaded;
 
   // The program's data module: the free settings routines act on it.
   static TDM* Current();
@@ -125,4 +140,5 @@ class TDM {
   SecretStore* FSecrets;
   std::unique_ptr<TSettings> FSettings;
   std::unique_ptr<TBulkCommit> FBulkCommit;
+  std::unordered_map<int32_t, std::vector<TDrawView>> FKorvelDraws;
 };

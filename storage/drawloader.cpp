@@ -389,6 +389,7 @@ void TDM::LoadDraw(TTournament& tournament, TDraw* only) {
   for (TDraw* draw : loaded) {
     RepairMissingWinners(draw);
     RepairThirdPlace(tournament, draw);
+    LoadKorvelDraw(draw);
     if (OnDrawLoaded)
       OnDrawLoaded(draw);
     draw->SetDrawLoading(false);

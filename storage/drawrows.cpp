@@ -34,18 +34,6 @@ QStringList ReadDrawTemplate(const QString& member) {
   return lines;
 }
 
-// Runs `write` inside a savepoint; any failure is rolled back and raised as EDatabaseError.
-template <class Write>
-void InSavepoint(TDM& dm, const char* name, Write write) {
-  try {
-    TSavepoint savepoint(dm.Connection(), name);
-    write();
-    savepoint.Release();
-  } catch (const SQLite::Exception& e) {
-    throw EDatabaseError(QString::fromUtf8(e.what()));
-  }
-}
-
 void BindRecord(SQLite::Statement& s, const TDraw* draw, const TDBMatch* record) {
   s.bind("@draw", draw->ID());
   s.bind("@event", IdOf(draw->Event()));

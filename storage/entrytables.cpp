@@ -23,15 +23,6 @@ namespace {
 using K = TFieldKind;
 using TNames = std::vector<const char*>;
 
-const TTableDef& Table(const char* name) {
-  return SchemaTable(QLatin1String(name));
-}
-
-template <class T>
-T* ById(const TCollection<T>& collection, int32_t id) {
-  return id > 0 ? collection.ItemByID(id) : nullptr;
-}
-
 const std::vector<TFieldMap<TEntry>>& EntryFields() {
   static const std::vector<TFieldMap<TEntry>> fields = {
       {"player1", K::Reference, [](const TEntry& e) { return QVariant(IdOf(e.Player1())); }},

@@ -4,6 +4,7 @@
 #include "model/events/stage.h"
 #include "model/formats/drawformat.h"
 #include "model/formats/league.h"
+#include "model/formats/leaguescoringformat.h"
 #include "model/formats/scoringformat.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/korveltransaction.h"
@@ -51,6 +52,7 @@ const std::vector<TFieldMap<TLeague>>& LeagueFields() {
       {"displayorder", K::Integer, [](const TLeague& l) { return QVariant(l.DisplayOrder); }},
       {"drawformat", K::Reference, [](const TLeague& l) { return QVariant(IdOf(l.DrawFormat())); }},
       {"grading", K::Integer, [](const TLeague& l) { return QVariant(l.Grading); }},
+      {"parent", K::Reference, [](const TLeague& l) { return QVariant(IdOf(l.Parent())); }},
   };
   return fields;
 }
@@ -104,6 +106,8 @@ const std::vector<TFieldMap<TEvent>>& EventFields() {
       {"tournamentinformationid", K::Reference,
        [](const TEvent& e) { return QVariant(IdOf(e.TournamentInformation())); }},
       {"drawformat", K::Reference, [](const TEvent& e) { return QVariant(IdOf(e.DrawFormat())); }},
+      {"leaguescoringformat", K::Reference,
+       [](const TEvent& e) { return QVariant(IdOf(e.LeagueScoringFormat())); }},
   };
   return fields;
 }
@@ -131,53 +135,14 @@ const std::vector<TFieldMap<TEventPrizeMoney>>& PrizeMoneyFields() {
   return fields;
 }
 
-std::vector<const char*> NamesOf(const auto& fields) {
-  std::vector<const char*> names;
-  for (const auto& field : fields)
-    names.push_back(field.Name);
-  return names;
-}
-
-template <class T>
-int32_t SaveRecord(TDM& dm, const char* table, const std::vector<TFieldMap<T>>& fields,
-                   const std::vector<const char*>& columns, const T& item) {
-  TRecordWriter writer(dm, SchemaTable(QLatin1String(table)), item.ID(), columns);
-  WriteFields(writer, fields, columns, item);
-  return writer.Post();
-}
-
-// The bulk writer of one queue: new items (id 0 or below) are inserted and get their ids,
-// the others updated, both with the same columns.
-template <class T, class Queue>
-void BatchSave(TDM& dm, const char* table, const std::vector<TFieldMap<T>>& fields,
-               const std::vector<const char*>& columns, const Queue& queue) {
-  TBulkStatement<T> insert, update;
-  for (T* item : queue) {
-    if (item->ID() <= 0) {
-      if (!insert.Prepared())
-        insert.Prepare(dm.BulkCommit(), table, fields, columns, false);
-      insert.Execute(*item, 0);
-      item->SetID(static_cast<int32_t>(dm.Connection().getLastInsertRowid()));
-    } else {
-      if (!update.Prepared())
-        update.Prepare(dm.BulkCommit(), table, fields, columns, true);
-      update.Execute(*item, item->ID());
-    }
-  }
-}
-
-template <class T>
-T* ById(const TCollection<T>& collection, int32_t id) {
-  return id > 0 ? collection.ItemByID(id) : nullptr;
-}
 }  // namespace
 
 const std::vector<const char*>& LeagueSaveColumns() {
-  static const std::vector<const char*> names = NamesOf(LeagueFields());
+  static const std::vector<const char*> names = FieldNames(LeagueFields());
   return names;
 }
 const std::vector<const char*>& EventSaveColumns() {
-  static const std::vector<const char*> names = NamesOf(EventFields());
+  static const std::vector<const char*> names = FieldNames(EventFields());
   return names;
 }
 const std::vector<const char*>& StageSaveColumns() {
@@ -219,7 +184,8 @@ const std::vector<const char*>& EventBulkColumns() {
                                                  "ltaentryrestrictions",
                                                  "starttime",
                                                  "matchduration",
-                                                 "tournamentinformationid"};
+                                                 "tournamentinformationid",
+                                                 "leaguescoringformat"};
   return names;
 }
 const std::vector<const char*>& StageBulkColumns() {
@@ -230,7 +196,8 @@ const std::vector<const char*>& StageBulkColumns() {
 // ---- single records ----------------------------------------------------------------------------
 
 void SaveLeague(TDM& dm, TLeague* league) {
-  league->SetID(SaveRecord(dm, "league", LeagueFields(), LeagueSaveColumns(), *league));
+  league->SetID(
+      SaveFields(dm, SchemaTable(QStringLiteral("league")), LeagueFields(), LeagueSaveColumns(), *league));
 }
 
 void DeleteLeague(TDM& dm, TLeague* league) {
@@ -238,7 +205,8 @@ void DeleteLeague(TDM& dm, TLeague* league) {
 }
 
 void SaveEvent(TDM& dm, TEvent* event) {
-  event->SetID(SaveRecord(dm, "event", EventFields(), EventSaveColumns(), *event));
+  event->SetID(
+      SaveFields(dm, SchemaTable(QStringLiteral("event")), EventFields(), EventSaveColumns(), *event));
 }
 
 QStringList EventDeleteLogLines(const TEvent& event) {
@@ -255,7 +223,8 @@ void DeleteEvent(TDM& dm, TEvent* event) {
 }
 
 void SaveStage(TDM& dm, TStage* stage) {
-  stage->SetID(SaveRecord(dm, "stage", StageFields(), StageSaveColumns(), *stage));
+  stage->SetID(
+      SaveFields(dm, SchemaTable(QStringLiteral("stage")), StageFields(), StageSaveColumns(), *stage));
 }
 
 void DeleteStage(TDM& dm, TStage* stage) {
@@ -263,7 +232,8 @@ void DeleteStage(TDM& dm, TStage* stage) {
 }
 
 void SaveEventPrizeMoney(TDM& dm, TEventPrizeMoney* item) {
-  item->SetID(SaveRecord(dm, "eventprizemoney", PrizeMoneyFields(), NamesOf(PrizeMoneyFields()), *item));
+  item->SetID(SaveFields(dm, SchemaTable(QStringLiteral("eventprizemoney")), PrizeMoneyFields(),
+                         FieldNames(PrizeMoneyFields()), *item));
 }
 
 void DeleteEventPrizeMoney(TDM& dm, TEventPrizeMoney* item) {
@@ -273,15 +243,16 @@ void DeleteEventPrizeMoney(TDM& dm, TEventPrizeMoney* item) {
 // ---- bulk writers ------------------------------------------------------------------------------
 
 void BatchSaveLeagues(TDM& dm, TKorvelTransaction& transaction) {
-  BatchSave(dm, "league", LeagueFields(), LeagueBulkColumns(), transaction.LeagueListSave);
+  BatchSaveFields(dm, dm.BulkCommit(), "league", LeagueFields(), LeagueBulkColumns(),
+                  transaction.LeagueListSave);
 }
 
 void BatchSaveEvents(TDM& dm, TKorvelTransaction& transaction) {
-  BatchSave(dm, "event", EventFields(), EventBulkColumns(), transaction.EventListSave);
+  BatchSaveFields(dm, dm.BulkCommit(), "event", EventFields(), EventBulkColumns(), transaction.EventListSave);
 }
 
 void BatchSaveStages(TDM& dm, TKorvelTransaction& transaction) {
-  BatchSave(dm, "stage", StageFields(), StageBulkColumns(), transaction.StageListSave);
+  BatchSaveFields(dm, dm.BulkCommit(), "stage", StageFields(), StageBulkColumns(), transaction.StageListSave);
 }
 
 // ---- loading -----------------------------------------------------------------------------------
@@ -308,6 +279,10 @@ void LoadLeagues(TDM& dm, TTournament& tournament) {
     league->SetDrawFormat(ById(tournament.DrawFormats(), rows.Int(r, "drawformat")));
     league->Grading = rows.Int(r, "grading");
   }
+  // A parent may come after its sub-league in the table.
+  for (int32_t r = 0; r < rows.Count(); ++r)
+    if (TLeague* league = ById(tournament.Leagues(), rows.Int(r, "id")))
+      league->SetParent(ById(tournament.Leagues(), rows.Int(r, "parent")));
 }
 
 void LoadEvents(TDM& dm, TTournament& tournament) {
@@ -363,6 +338,8 @@ void LoadEvents(TDM& dm, TTournament& tournament) {
     event->SetTournamentInformation(
         ById(tournament.TournamentInformations(), rows.Int(r, "tournamentinformationid")));
     event->SetDrawFormat(ById(tournament.DrawFormats(), rows.Int(r, "drawformat")));
+    event->SetLeagueScoringFormat(
+        ById(tournament.LeagueScoringFormats(), rows.Int(r, "leaguescoringformat")));
   }
   // A parent may come after its child in the table.
   for (int32_t r = 0; r < rows.Count(); ++r)

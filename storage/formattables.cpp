@@ -16,15 +16,6 @@
 #include "storage/tablemapping.h"
 
 namespace {
-const TTableDef& Table(const char* name) {
-  return SchemaTable(QLatin1String(name));
-}
-
-template <class T>
-T* ById(const TCollection<T>& collection, int32_t id) {
-  return id > 0 ? collection.ItemByID(id) : nullptr;
-}
-
 template <class T>
 void DeleteRow(TDM& dm, const char* table, T* item) {
   DeleteRecord(dm, Table(table), item->ID());
@@ -139,6 +130,9 @@ void SaveFixture(TDM& dm, TFixture* item) {
   TRecordWriter w(dm, Table("fixture"), item->ID());
   w.SetFieldString("name", item->Name);
   w.SetFieldReference("fixturetemplate", IdOf(item->FixtureTemplate));
+  // The dates and times the fixtures dialog proposes, kept in columns of their own.
+  w.SetFieldDateTime("datesetting", item->DateSetting);
+  w.SetFieldDateTime("timesetting", item->TimeSetting);
   item->SetID(w.Post());
 }
 
@@ -274,6 +268,8 @@ void LoadFixtures(TDM& dm, TTournament& tournament) {
     item->SetID(fixtures.Int(r, "id"));
     item->Name = fixtures.Str(r, "name");
     item->FixtureTemplate = ById(tournament.FixtureTemplates(), fixtures.Int(r, "fixturetemplate"));
+    item->DateSetting = fixtures.Date(r, "datesetting");
+    item->TimeSetting = fixtures.Date(r, "timesetting");
   }
   const TTableRows fixtureItems(dm, "SELECT * FROM [fixtureitem] ORDER BY [id]");
   for (int32_t r = 0; r < fixtureItems.Count(); ++r) {
@@ -288,18 +284,13 @@ void LoadFixtures(TDM& dm, TTournament& tournament) {
 // ---- hooks -------------------------------------------------------------------------------------
 
 void ConnectFormatTables(TDM& dm, TTournament& tournament) {
-  TDM* m = &dm;
-#define JX_CONNECT(Kind)                                                  \
-  tournament.OnSave##Kind = [m](T##Kind* item) { Save##Kind(*m, item); }; \
-  tournament.OnDelete##Kind = [m](T##Kind* item) { Delete##Kind(*m, item); };
-  JX_CONNECT(ScoringFormat)
-  JX_CONNECT(DrawFormat)
-  JX_CONNECT(DrawFormatItem)
-  JX_CONNECT(SeedingRule)
-  JX_CONNECT(SeedingRuleItem)
-  JX_CONNECT(FixtureTemplate)
-  JX_CONNECT(FixtureTemplateItem)
-  JX_CONNECT(Fixture)
-  JX_CONNECT(FixtureItem)
-#undef JX_CONNECT
+  JX_CONNECT_HOOKS(tournament, dm, ScoringFormat);
+  JX_CONNECT_HOOKS(tournament, dm, DrawFormat);
+  JX_CONNECT_HOOKS(tournament, dm, DrawFormatItem);
+  JX_CONNECT_HOOKS(tournament, dm, SeedingRule);
+  JX_CONNECT_HOOKS(tournament, dm, SeedingRuleItem);
+  JX_CONNECT_HOOKS(tournament, dm, FixtureTemplate);
+  JX_CONNECT_HOOKS(tournament, dm, FixtureTemplateItem);
+  JX_CONNECT_HOOKS(tournament, dm, Fixture);
+  JX_CONNECT_HOOKS(tournament, dm, FixtureItem);
 }

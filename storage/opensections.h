@@ -9,10 +9,14 @@ class TTournament;
 
 // The sections of a tournament file in the order the opening reads them: every referenced
 // object exists before the rows that refer to it. Links come before draws (match rows name
-// them) and get their source draws only after the draws and the courts' matches. Team
-// memberships follow the players (teams are rows of the player table), rubbers the draws.
+// them) and get their source draws only after the draws and the courts' matches. League
+// scoring formats, match officials, team memberships, rubbers and rubber definitions are
+// tables of this program's own, read where the rows they refer to exist: memberships after
+// the players (teams are rows of the player table), rubbers after the draws.
 enum class TOpenSection : int32_t {
   ScoringFormat,
+  LeagueScoringFormat,
+  LeagueScoringFormatItem,
   TournamentInformation,
   Location,
   CourtType,
@@ -60,6 +64,7 @@ enum class TOpenSection : int32_t {
   Draw,
   SubMatch,
   CourtMatch,
+  MatchOfficial,
   LinkSourceDraw,
   Notes,
   Income,

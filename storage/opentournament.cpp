@@ -4,18 +4,27 @@
 #include "foundation/utilities.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/kernel/korveltransaction.h"
+#include "storage/clubtables.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/drawtables.h"
 #include "storage/entrytables.h"
 #include "storage/eventtables.h"
 #include "storage/formattables.h"
+#include "storage/informationtables.h"
+#include "storage/leaguescoringtables.h"
+#include "storage/leveltables.h"
+#include "storage/locationtables.h"
+#include "storage/messagetables.h"
+#include "storage/orderofplaytables.h"
+#include "storage/paymenttables.h"
 #include "storage/playertable.h"
 #include "storage/savepoint.h"
 #include "storage/schema.h"
 #include "storage/sectionrows.h"
 #include "storage/settings.h"
 #include "storage/teamtables.h"
+#include "storage/tournamentdaytables.h"
 #include "storage/usagelog.h"
 
 #include <SQLiteCpp/Database.h>
@@ -27,76 +36,41 @@ namespace str::storage {
 inline constexpr TStringEntry UnknownError{0, "Unknown Error"};
 }
 
-// ---- sections of tables that other parts of the storage read -----------------------------------
-void LoadTournamentInformationSection(TDM&, TTournament&) {}
-void LoadLocationSection(TDM&, TTournament&) {}
-void LoadCourtTypeSection(TDM&, TTournament&) {}
-void LoadCourtSection(TDM&, TTournament&) {}
-void LoadEntryFormItemSection(TDM&, TTournament&) {}
-void LoadCourtAvailabilitySection(TDM&, TTournament&) {}
-void LoadTournamentDaySection(TDM&, TTournament&) {}
-void LoadTournamentTimeSection(TDM&, TTournament&) {}
-void LoadDistrictSection(TDM&, TTournament&) {}
-void LoadClubSection(TDM&, TTournament&) {}
-void LoadPlayerLevelSection(TDM&, TTournament&) {}
+// ---- sections that no table module reads yet ----------------------------------------------------
 void RunFederationFixUp(TDM&, TTournament&) {}
-void LoadParaClassSection(TDM&, TTournament&) {}
-void LoadOfficialSection(TDM&, TTournament&) {}
-void LoadOfficialFunctionSection(TDM&, TTournament&) {}
-void LoadPlayerSection(TDM& dm, TTournament& tournament) {
-  LoadPlayers(dm, tournament);
+
+namespace {
+// The availability sections differ by object type only.
+template <int32_t ObjectType>
+void LoadAvailabilitySection(TDM& dm, TTournament& tournament) {
+  LoadAvailabilities(dm, tournament, ObjectType);
 }
-void LoadPlayerAvailabilitySection(TDM&, TTournament&) {}
-void LoadEventAvailabilitySection(TDM&, TTournament&) {}
-void LoadPlayerEntryFormItemSection(TDM&, TTournament&) {}
-void LoadPaymentSection(TDM&, TTournament&) {}
-void LoadPlayerLevelEntrySection(TDM&, TTournament&) {}
-void LoadPlayerRatingEntrySection(TDM&, TTournament&) {}
-void LoadRankingCategorySection(TDM&, TTournament&) {}
-void LoadRankingEntrySection(TDM&, TTournament&) {}
-void LoadPlayerZRPSection(TDM&, TTournament&) {}
-void LoadPlayerUTRSection(TDM&, TTournament&) {}
-void LoadCourtMatchSection(TDM&, TTournament&) {}
-void LoadNotesSection(TDM&, TTournament&) {}
-void LoadIncomeSection(TDM&, TTournament&) {}
-void LoadOrderOfPlaySection(TDM&, TTournament&) {}
-void LoadOrderOfPlayItemSection(TDM&, TTournament&) {}
-void LoadPlayerPrizeMoneySection(TDM&, TTournament&) {}
-void LoadCodeViolationSection(TDM&, TTournament&) {}
-void LoadMessageSection(TDM&, TTournament&) {}
-void LoadMessageMatchSection(TDM&, TTournament&) {}
-void LoadMatchWarningSection(TDM&, TTournament&) {}
-void LoadRatingSectionSection(TDM&, TTournament&) {}
-void LoadFilesSection(TDM&, TTournament&) {}
-void LoadMailTemplateSection(TDM&, TTournament&) {}
-void LoadTournamentScheduleSection(TDM&, TTournament&) {}
-void LoadEventScheduleSection(TDM&, TTournament&) {}
-void LoadEventScheduleBlockSection(TDM&, TTournament&) {}
-void LoadEventScheduleItemSection(TDM&, TTournament&) {}
-void LoadEventPartSection(TDM&, TTournament&) {}
+}  // namespace
 
 TOpenSections::TOpenSections() {
   using S = TOpenSection;
   auto& l = FLoaders;
   l[size_t(S::ScoringFormat)] = LoadScoringFormats;
-  l[size_t(S::TournamentInformation)] = LoadTournamentInformationSection;
-  l[size_t(S::Location)] = LoadLocationSection;
-  l[size_t(S::CourtType)] = LoadCourtTypeSection;
-  l[size_t(S::Court)] = LoadCourtSection;
-  l[size_t(S::EntryFormItem)] = LoadEntryFormItemSection;
-  l[size_t(S::CourtAvailability)] = LoadCourtAvailabilitySection;
-  l[size_t(S::TournamentDay)] = LoadTournamentDaySection;
-  l[size_t(S::TournamentTime)] = LoadTournamentTimeSection;
-  l[size_t(S::District)] = LoadDistrictSection;
-  l[size_t(S::Club)] = LoadClubSection;
-  l[size_t(S::PlayerLevel)] = LoadPlayerLevelSection;
+  l[size_t(S::LeagueScoringFormat)] = LoadLeagueScoringFormats;
+  l[size_t(S::LeagueScoringFormatItem)] = LoadLeagueScoringFormatItems;
+  l[size_t(S::TournamentInformation)] = LoadTournamentInformations;
+  l[size_t(S::Location)] = LoadLocations;
+  l[size_t(S::CourtType)] = LoadCourtTypes;
+  l[size_t(S::Court)] = LoadCourts;
+  l[size_t(S::EntryFormItem)] = LoadEntryFormItems;
+  l[size_t(S::CourtAvailability)] = LoadAvailabilitySection<aoCourt>;
+  l[size_t(S::TournamentDay)] = LoadTournamentDays;
+  l[size_t(S::TournamentTime)] = LoadTournamentTimes;
+  l[size_t(S::District)] = LoadDistricts;
+  l[size_t(S::Club)] = LoadClubs;
+  l[size_t(S::PlayerLevel)] = LoadPlayerLevels;
   l[size_t(S::FederationFixUp)] = RunFederationFixUp;
-  l[size_t(S::ParaClass)] = LoadParaClassSection;
-  l[size_t(S::Official)] = LoadOfficialSection;
-  l[size_t(S::OfficialFunction)] = LoadOfficialFunctionSection;
-  l[size_t(S::Player)] = LoadPlayerSection;
+  l[size_t(S::ParaClass)] = LoadParaClasses;
+  l[size_t(S::Official)] = LoadOfficials;
+  l[size_t(S::OfficialFunction)] = LoadOfficialFunctions;
+  l[size_t(S::Player)] = LoadPlayers;
   l[size_t(S::TeamPlayer)] = LoadTeamPlayers;
-  l[size_t(S::PlayerAvailability)] = LoadPlayerAvailabilitySection;
+  l[size_t(S::PlayerAvailability)] = LoadAvailabilitySection<aoPlayer>;
   l[size_t(S::DrawFormat)] = LoadDrawFormats;
   // read with the draw formats
   l[size_t(S::SeedingRule)] = LoadSeedingRules;
@@ -105,7 +79,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::Event)] = LoadEvents;
   l[size_t(S::EventSubMatch)] = LoadEventSubMatches;
   l[size_t(S::Stage)] = LoadStages;
-  l[size_t(S::EventAvailability)] = LoadEventAvailabilitySection;
+  l[size_t(S::EventAvailability)] = LoadAvailabilitySection<aoEvent>;
   l[size_t(S::EventPrizeMoney)] = LoadEventPrizeMoneys;
   l[size_t(S::FixtureTemplate)] = LoadFixtures;
   // read with the fixtures
@@ -114,38 +88,39 @@ TOpenSections::TOpenSections() {
   l[size_t(S::Entry)] = LoadEntries;
   l[size_t(S::StageEntry)] = LoadStageEntries;
   l[size_t(S::OnlineEntry)] = LoadOnlineEntries;
-  l[size_t(S::PlayerEntryFormItem)] = LoadPlayerEntryFormItemSection;
-  l[size_t(S::Payment)] = LoadPaymentSection;
-  l[size_t(S::PlayerLevelEntry)] = LoadPlayerLevelEntrySection;
-  l[size_t(S::PlayerRatingEntry)] = LoadPlayerRatingEntrySection;
-  l[size_t(S::RankingCategory)] = LoadRankingCategorySection;
-  l[size_t(S::RankingEntry)] = LoadRankingEntrySection;
-  l[size_t(S::PlayerZRP)] = LoadPlayerZRPSection;
-  l[size_t(S::PlayerUTR)] = LoadPlayerUTRSection;
+  l[size_t(S::PlayerEntryFormItem)] = LoadPlayerEntryFormItems;
+  l[size_t(S::Payment)] = LoadPayments;
+  l[size_t(S::PlayerLevelEntry)] = LoadPlayerLevelEntries;
+  l[size_t(S::PlayerRatingEntry)] = LoadRatingEntries;
+  l[size_t(S::RankingCategory)] = LoadRankingCategories;
+  l[size_t(S::RankingEntry)] = LoadRankingEntries;
+  l[size_t(S::PlayerZRP)] = LoadPlayerZRPs;
+  l[size_t(S::PlayerUTR)] = LoadPlayerUTRs;
   l[size_t(S::Link)] = LoadLinkSection;
   l[size_t(S::Draw)] = LoadDrawSection;
   l[size_t(S::SubMatch)] = LoadSubMatches;
-  l[size_t(S::CourtMatch)] = LoadCourtMatchSection;
+  l[size_t(S::CourtMatch)] = LoadCourtMatches;
+  l[size_t(S::MatchOfficial)] = LoadMatchOfficials;
   l[size_t(S::LinkSourceDraw)] = LoadLinkSourceDrawSection;
-  l[size_t(S::Notes)] = LoadNotesSection;
-  l[size_t(S::Income)] = LoadIncomeSection;
-  l[size_t(S::OrderOfPlay)] = LoadOrderOfPlaySection;
-  l[size_t(S::OrderOfPlayItem)] = LoadOrderOfPlayItemSection;
-  l[size_t(S::PlayerPrizeMoney)] = LoadPlayerPrizeMoneySection;
-  l[size_t(S::CodeViolation)] = LoadCodeViolationSection;
+  l[size_t(S::Notes)] = LoadNotes;
+  l[size_t(S::Income)] = LoadIncomes;
+  l[size_t(S::OrderOfPlay)] = LoadOrdersOfPlay;
+  l[size_t(S::OrderOfPlayItem)] = LoadOrderOfPlayItems;
+  l[size_t(S::PlayerPrizeMoney)] = LoadPlayerPrizeMoneys;
+  l[size_t(S::CodeViolation)] = LoadCodeViolations;
   l[size_t(S::Withdrawal)] = LoadWithdrawals;
-  l[size_t(S::Message)] = LoadMessageSection;
-  l[size_t(S::MessageMatch)] = LoadMessageMatchSection;
-  l[size_t(S::MatchWarning)] = LoadMatchWarningSection;
+  l[size_t(S::Message)] = LoadMessages;
+  l[size_t(S::MessageMatch)] = LoadMessageMatches;
+  l[size_t(S::MatchWarning)] = LoadMatchWarnings;
   l[size_t(S::Replacement)] = LoadReplacementSection;
-  l[size_t(S::RatingSection)] = LoadRatingSectionSection;
-  l[size_t(S::Files)] = LoadFilesSection;
-  l[size_t(S::MailTemplate)] = LoadMailTemplateSection;
-  l[size_t(S::TournamentSchedule)] = LoadTournamentScheduleSection;
-  l[size_t(S::EventSchedule)] = LoadEventScheduleSection;
-  l[size_t(S::EventScheduleBlock)] = LoadEventScheduleBlockSection;
-  l[size_t(S::EventScheduleItem)] = LoadEventScheduleItemSection;
-  l[size_t(S::EventPart)] = LoadEventPartSection;
+  l[size_t(S::RatingSection)] = LoadRatingSections;
+  l[size_t(S::Files)] = LoadTournamentFiles;
+  l[size_t(S::MailTemplate)] = LoadMailTemplates;
+  l[size_t(S::TournamentSchedule)] = LoadTournamentSchedules;
+  l[size_t(S::EventSchedule)] = LoadEventSchedules;
+  l[size_t(S::EventScheduleBlock)] = LoadEventScheduleBlocks;
+  l[size_t(S::EventScheduleItem)] = LoadEventScheduleItems;
+  l[size_t(S::EventPart)] = LoadEventParts;
   l[size_t(S::EventBlock)] = LoadEventBlocks;
 }
 

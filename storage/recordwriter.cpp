@@ -14,7 +14,12 @@
 
 TRecordWriter::TRecordWriter(TDM& dm, const TTableDef& table, int32_t id,
                              const std::vector<const char*>& columns)
-    : FDM(dm), FTable(table), FID(id) {
+    : TRecordWriter(dm, table, id > 0 ? QStringLiteral("[id] = @id") : QString(),
+                    id > 0 ? TParams{{"@id", QVariant(qint64(id))}} : TParams{}, columns) {}
+
+TRecordWriter::TRecordWriter(TDM& dm, const TTableDef& table, const QString& condition, const TParams& params,
+                             const std::vector<const char*>& columns)
+    : FDM(dm), FTable(table) {
   QStringList names;
   if (columns.empty())
     for (const TColumnDef& column : table.Columns)
@@ -25,19 +30,24 @@ TRecordWriter::TRecordWriter(TDM& dm, const TTableDef& table, int32_t id,
   for (const QString& name : names)
     FNames.push_back(name.toLower());
   FValues.resize(FNames.size());
-  if (id <= 0)
-    return;
+  if (!condition.isEmpty())
+    Read(condition, params);
+}
+
+void TRecordWriter::Read(const QString& condition, const TParams& params) {
   QStringList selected;
-  for (const QString& name : names)
+  for (const QString& name : FNames)
     selected << QStringLiteral("[%1]").arg(name);
-  const QString sql = QStringLiteral("SELECT [id]%1%2 FROM [%3] WHERE [id] = @id")
+  const QString sql = QStringLiteral("SELECT rowid%1%2 FROM [%3] WHERE %4 LIMIT 1")
                           .arg(selected.isEmpty() ? QString() : QStringLiteral(", "),
-                               selected.join(QStringLiteral(", ")), QLatin1String(table.Name));
+                               selected.join(QStringLiteral(", ")), QLatin1String(FTable.Name), condition);
   try {
-    SQLite::Statement query(dm.Connection(), sql.toStdString());
-    query.bind("@id", id);
+    SQLite::Statement query(FDM.Connection(), sql.toStdString());
+    for (const auto& [name, value] : params)
+      BindValue(query, QString::fromLatin1(name), value);
     if (query.executeStep()) {
       FFound = true;
+      FRowID = query.getColumn(0).getInt64();
       for (size_t i = 0; i < FNames.size(); ++i)
         FValues[i] = ColumnValue(query, static_cast<int>(i) + 1);
     }
@@ -91,6 +101,12 @@ void TRecordWriter::SetFieldInteger(const char* name, int32_t value) {
     Change(column, ToStorage(column, value));
 }
 
+void TRecordWriter::SetFieldLargeInteger(const char* name, int64_t value) {
+  const TColumnDef& column = Column(name);
+  if (StoredAsInteger(column, Stored(column)) != value)
+    Change(column, QVariant(qint64(value)));
+}
+
 void TRecordWriter::SetFieldBoolean(const char* name, bool value) {
   const TColumnDef& column = Column(name);
   if ((StoredAsInteger(column, Stored(column)) != 0) != value)
@@ -138,47 +154,46 @@ void TRecordWriter::AssignFieldBoolean(const char* name, bool value) {
 
 int32_t TRecordWriter::Post() {
   SQLite::Database& db = FDM.Connection();
+  if (FFound && FChanges.empty())
+    return static_cast<int32_t>(FRowID);
   QStringList names, params;
   for (const TChange& change : FChanges) {
     names << QStringLiteral("[%1]").arg(QLatin1String(change.Column->Name));
     params << QStringLiteral("@%1").arg(QLatin1String(change.Column->Name));
   }
+  QString sql;
+  if (FFound) {
+    QStringList sets;
+    for (qsizetype i = 0; i < names.size(); ++i)
+      sets << names[i] + QStringLiteral(" = ") + params[i];
+    sql = QStringLiteral("UPDATE [%1] SET %2 WHERE rowid = @rowid")
+              .arg(QLatin1String(FTable.Name), sets.join(QStringLiteral(", ")));
+  } else if (names.isEmpty()) {
+    sql = QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(QLatin1String(FTable.Name));
+  } else {
+    sql = QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+              .arg(QLatin1String(FTable.Name), names.join(QStringLiteral(", ")),
+                   params.join(QStringLiteral(", ")));
+  }
   try {
-    if (FFound) {
-      if (FChanges.empty())
-        return FID;
-      QStringList sets;
-      for (qsizetype i = 0; i < names.size(); ++i)
-        sets << names[i] + QStringLiteral(" = ") + params[i];
-      const QString sql = QStringLiteral("UPDATE [%1] SET %2 WHERE [id] = @id")
-                              .arg(QLatin1String(FTable.Name), sets.join(QStringLiteral(", ")));
-      SQLite::Statement update(db, sql.toStdString());
-      for (const TChange& change : FChanges)
-        BindValue(update, QStringLiteral("@%1").arg(QLatin1String(change.Column->Name)), change.Value);
-      update.bind("@id", FID);
-      update.exec();
-      return FID;
-    }
-    const QString sql =
-        names.isEmpty() ? QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(QLatin1String(FTable.Name))
-                        : QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                              .arg(QLatin1String(FTable.Name), names.join(QStringLiteral(", ")),
-                                   params.join(QStringLiteral(", ")));
-    SQLite::Statement insert(db, sql.toStdString());
+    SQLite::Statement statement(db, sql.toStdString());
     for (const TChange& change : FChanges)
-      BindValue(insert, QStringLiteral("@%1").arg(QLatin1String(change.Column->Name)), change.Value);
-    insert.exec();
+      BindValue(statement, QStringLiteral("@%1").arg(QLatin1String(change.Column->Name)), change.Value);
+    if (FFound)
+      statement.bind("@rowid", int64_t(FRowID));
+    statement.exec();
   } catch (const SQLite::Exception& e) {
     throw EDatabaseError(QString::fromUtf8(e.what()));
   }
-  FID = static_cast<int32_t>(db.getLastInsertRowid());
+  if (!FFound)
+    FRowID = db.getLastInsertRowid();
   FFound = true;
   for (const TChange& change : FChanges)
     for (size_t i = 0; i < FNames.size(); ++i)
       if (FNames[i] == QString::fromLatin1(change.Column->Name).toLower())
         FValues[i] = change.Value;
   FChanges.clear();
-  return FID;
+  return static_cast<int32_t>(FRowID);
 }
 
 void DeleteRecord(TDM& dm, const TTableDef& table, int32_t id) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TDM;
@@ -22,11 +23,18 @@ class TRecordWriter {
   // `columns` are the columns the caller may write (all of the table's when empty); the row
   // with that id is read at once (none for an id of 0 or below).
   TRecordWriter(TDM& dm, const TTableDef& table, int32_t id, const std::vector<const char*>& columns = {});
+  // The first row that the condition selects, for tables whose rows are found by other keys
+  // than the id. The condition is the program's own text; every value in it is a bound
+  // parameter ("@name", value).
+  using TParams = std::vector<std::pair<const char*, QVariant>>;
+  TRecordWriter(TDM& dm, const TTableDef& table, const QString& condition, const TParams& params,
+                const std::vector<const char*>& columns = {});
 
   // The set-if-changed writers.
   void SetFieldString(const char* column, const QString& value);  // cut to the column's size
   void SetFieldText(const char* column, const QString& value);    // uncut
   void SetFieldInteger(const char* column, int32_t value);
+  void SetFieldLargeInteger(const char* column, int64_t value);
   void SetFieldBoolean(const char* column, bool value);
   void SetFieldFloat(const char* column, double value);
   void SetFieldDateTime(const char* column, TDateTime value);
@@ -38,7 +46,8 @@ class TRecordWriter {
   void AssignFieldBoolean(const char* column, bool value);
 
   bool IsNew() const { return !FFound; }
-  // Inserts or updates the changed columns; returns the row's id. An unchanged row is not written.
+  // Inserts or updates the changed columns; returns the row's id (its row number, which is the
+  // id where the database gives the ids). An unchanged row is not written.
   int32_t Post();
   int32_t ChangedCount() const { return static_cast<int32_t>(FChanges.size()); }
 
@@ -47,6 +56,7 @@ class TRecordWriter {
     const TColumnDef* Column;
     QVariant Value;  // null: NULL
   };
+  void Read(const QString& condition, const TParams& params);
   const TColumnDef& Column(const char* name) const;
   // The stored value in the storage form of its column (invalid QVariant for NULL).
   QVariant Stored(const TColumnDef& column) const;
@@ -54,7 +64,7 @@ class TRecordWriter {
 
   TDM& FDM;
   const TTableDef& FTable;
-  int32_t FID;
+  int64_t FRowID = 0;
   bool FFound = false;
   std::vector<QString> FNames;    // lower-case names of the columns read
   std::vector<QVariant> FValues;  // their stored values

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "storage/databaseerror.h"
+
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
 #include <QString>
+
+class TDM;
 
 // One savepoint around a routine's writes: rolled back unless released. Savepoints nest, so
 // a routine that keeps its writes together may run inside another that does the same.
@@ -13,6 +17,7 @@ class TSavepoint {
       : FDB(db), FName(name), FOutermost(sqlite3_get_autocommit(db.getHandle()) != 0) {
     Exec(QStringLiteral("SAVEPOINT %1").arg(QLatin1String(FName)));
   }
+  TSavepoint(TDM& dm, const char* name);
   ~TSavepoint() { Rollback(); }
   TSavepoint(const TSavepoint&) = delete;
   TSavepoint& operator=(const TSavepoint&) = delete;
@@ -43,3 +48,16 @@ class TSavepoint {
   bool FOutermost;
   bool FOpen = true;
 };
+
+// Runs `write` inside a savepoint; any failure is rolled back. The program's own errors go on
+// as they are, the database library's as EDatabaseError.
+template <class Write>
+void InSavepoint(TDM& dm, const char* name, Write write) {
+  try {
+    TSavepoint savepoint(dm, name);
+    write();
+    savepoint.Release();
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+}

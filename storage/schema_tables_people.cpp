@@ -82,7 +82,8 @@ std::vector<TTableDef> PeopleAndAdministrationTables() {
        {{"foreignid", S},   {"offencetype", I}, {"entryoffence", I},  {"match", I},  {"step", I},
         {"setscore", S},    {"gamescore", S},   {"pointsscore", S},   {"player", I}, {"code", I},
         {"description", M}, {"official", I},    {"cvdate", D},        {"fine", C},   {"withdrawalmethod", I},
-        {"reason", I},      {"followup", B},    {"tournamentkey", S}, {"event", I},  {"sortorder", I}}},
+        {"reason", I},      {"followup", B},    {"tournamentkey", S}, {"event", I},  {"sortorder", I},
+        {"submatch", I}}},
       {"message",
        TKeyKind::Auto,
        {{"player", I},
@@ -149,6 +150,8 @@ std::vector<TTableDef> PeopleAndAdministrationTables() {
         {"refereecertification", I},
         {"officialid", S}}},
       {"OfficialFunction", TKeyKind::Auto, {{"name", S}}},
+      // The officials of a match, each in a function.
+      {"matchofficial", TKeyKind::Auto, {{"match", I}, {"official", I}, {"officialfunction", I}}},
       {"tournamentinformation",
        TKeyKind::Auto,
        {{"organization", I},

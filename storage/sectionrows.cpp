@@ -3,6 +3,7 @@
 #include "foundation/numeric.h"
 #include "storage/dm.h"
 #include "storage/sqlvalues.h"
+#include "storage/tablemapping.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -48,6 +49,10 @@ int32_t TSectionRows::Integer(const char* column) const {
   if (value.typeId() == QMetaType::Double)
     return static_cast<int32_t>(std::llround(value.toDouble()));
   return static_cast<int32_t>(value.toLongLong());
+}
+
+Currency TSectionRows::Money(const char* column) const {
+  return Currency::FromRaw(LoadedValue(TFieldKind::Currency, Value(column)).toLongLong());
 }
 
 double TSectionRows::Float(const char* column) const {

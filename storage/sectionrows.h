@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/currency.h"
+#include "foundation/datetime.h"
 #include "storage/databaseerror.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -41,6 +44,9 @@ class TSectionRows {
   double Float(const char* column) const;
   bool Boolean(const char* column) const { return Integer(column) != 0; }
   QString Text(const char* column) const { return Value(column).toString(); }
+  TDateTime Date(const char* column) const { return Float(column); }
+  Currency Money(const char* column) const;
+  QByteArray Bytes(const char* column) const { return Value(column).toByteArray(); }
   QVariant Value(const char* column) const;
 
  private:

@@ -11,6 +11,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <cmath>
+
 TTableRows::TTableRows(TDM& dm, const char* sql) {
   try {
     SQLite::Statement query(dm.Connection(), sql);
@@ -54,13 +56,7 @@ double TTableRows::Float(int32_t row, const char* column) const {
 }
 
 Currency TTableRows::Money(int32_t row, const char* column) const {
-  const QVariant value = Value(row, column);
-  if (value.isNull())
-    return Currency();
-  // Money columns hold ten-thousandths; a REAL put there by hand is an amount.
-  if (value.typeId() == QMetaType::Double)
-    return Currency::FromRaw(std::llround(value.toDouble() * Currency::Scale));
-  return Currency::FromRaw(value.toLongLong());
+  return Currency::FromRaw(LoadedValue(TFieldKind::Currency, Value(row, column)).toLongLong());
 }
 
 QVariant BulkValue(TFieldKind kind, const QVariant& value) {
@@ -76,15 +72,49 @@ QVariant BulkValue(TFieldKind kind, const QVariant& value) {
     case TFieldKind::DateTime:
       return QVariant(value.toDouble());
     case TFieldKind::String:
+    case TFieldKind::Memo:
       return QVariant(value.toString());
+    case TFieldKind::Blob:
+      return QVariant(value.toByteArray());
   }
   return value;
+}
+
+QVariant LoadedValue(TFieldKind kind, const QVariant& stored) {
+  switch (kind) {
+    case TFieldKind::String:
+    case TFieldKind::Memo:
+      return QVariant(stored.toString());
+    case TFieldKind::Blob:
+      return QVariant(stored.toByteArray());
+    case TFieldKind::Boolean:
+      return QVariant(!stored.isNull() && stored.toDouble() != 0);
+    case TFieldKind::Float:
+    case TFieldKind::DateTime:
+      return QVariant(stored.isNull() ? 0.0 : stored.toDouble());
+    case TFieldKind::Currency:
+      if (stored.typeId() == QMetaType::Double)  // a REAL put there by hand is an amount
+        return QVariant(qint64(std::llround(stored.toDouble() * Currency::Scale)));
+      return QVariant(qint64(stored.toLongLong()));
+    case TFieldKind::Integer:
+    case TFieldKind::Reference:
+      if (stored.typeId() == QMetaType::Double)
+        return QVariant(int32_t(std::llround(stored.toDouble())));
+      return QVariant(int32_t(stored.toLongLong()));
+  }
+  return stored;
 }
 
 void WriteField(TRecordWriter& writer, const char* name, TFieldKind kind, const QVariant& value) {
   switch (kind) {
     case TFieldKind::String:
       writer.SetFieldString(name, value.toString());
+      break;
+    case TFieldKind::Memo:
+      writer.SetFieldText(name, value.toString());
+      break;
+    case TFieldKind::Blob:
+      writer.SetFieldBlob(name, value.toByteArray());
       break;
     case TFieldKind::Integer:
       writer.SetFieldInteger(name, value.toInt());
@@ -105,6 +135,14 @@ void WriteField(TRecordWriter& writer, const char* name, TFieldKind kind, const 
       writer.SetFieldReference(name, value.toInt());
       break;
   }
+}
+
+const TTableDef& Table(const char* name) {
+  return SchemaTable(QLatin1String(name));
+}
+
+int32_t LastInsertId(TDM& dm) {
+  return static_cast<int32_t>(dm.Connection().getLastInsertRowid());
 }
 
 void BindBulkValue(SQLite::Statement& statement, const QString& name, const QVariant& value) {

@@ -2,21 +2,24 @@
 
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
-#include "model/kernel/entity.h"
+#include "model/kernel/collection.h"
+#include "storage/recordwriter.h"
+#include "storage/sectionrows.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace SQLite {
 class Statement;
 }
 class TDM;
-class TRecordWriter;
 class TBulkCommit;
+struct TTableDef;
 class TKorvelQueryBuilder;
 
 // Every row of one query, read before the loader acts on them: a loader may delete rows or
@@ -44,26 +47,69 @@ class TTableRows {
 };
 
 // How a model value is written: through which set-if-changed writer, and which storage form a
-// bulk statement binds. A reference is an id, NULL for none (0 or below).
-enum class TFieldKind : uint8_t { String, Integer, Boolean, Float, DateTime, Currency, Reference };
+// bulk statement binds. A reference is an id, NULL for none (0 or below). A string is cut to
+// its column's size, a memo never; a blob is replaced whole, compared or not.
+enum class TFieldKind : uint8_t {
+  String,
+  Memo,
+  Integer,
+  Boolean,
+  Float,
+  DateTime,
+  Currency,
+  Reference,
+  Blob
+};
 
 // One column of a table and the model value behind it: a QString, an int, a bool, a double,
-// a currency's raw ten-thousandths or a referenced id.
+// a currency's raw ten-thousandths, a referenced id or the bytes of a blob. `Set` gives a
+// loaded value back to the model in the same form (a reference as the id, which the setter
+// resolves through the item's tournament); a column without it is read by its section itself.
 template <class T>
 struct TFieldMap {
   const char* Name;
   TFieldKind Kind;
   std::function<QVariant(const T&)> Get;
+  std::function<void(T&, const QVariant&)> Set = {};
 };
+
+// A column stored straight from a data member of the model class: a QString (text or memo),
+// an int32_t, a bool or a double (floats and date-times).
+template <class T, class V>
+TFieldMap<T> MemberField(const char* name, TFieldKind kind, V T::*field) {
+  static_assert(std::is_same_v<V, QString> || std::is_same_v<V, int32_t> || std::is_same_v<V, bool> ||
+                std::is_same_v<V, double>);
+  return {name, kind, [field](const T& item) { return QVariant(item.*field); },
+          [field](T& item, const QVariant& v) { item.*field = v.value<V>(); }};
+}
 
 inline int32_t IdOf(const TEntity* entity) {
   return entity ? entity->ID() : 0;
 }
 
+// The item a loaded reference names: none for 0, NULL or an unsaved id.
+template <class T>
+T* ById(const TCollection<T>& collection, int32_t id) {
+  return id > 0 ? collection.ItemByID(id) : nullptr;
+}
+
+// The table of the schema that every tournament file has.
+const TTableDef& Table(const char* name);
+
 // The value a bulk statement binds for the column (references of none as NULL).
 QVariant BulkValue(TFieldKind kind, const QVariant& value);
+// A stored value in the model form of its kind; NULL reads as 0, '' or false.
+QVariant LoadedValue(TFieldKind kind, const QVariant& stored);
 // Writes the value through the writer of its kind.
 void WriteField(TRecordWriter& writer, const char* name, TFieldKind kind, const QVariant& value);
+
+template <class T>
+std::vector<const char*> FieldNames(const std::vector<TFieldMap<T>>& fields) {
+  std::vector<const char*> names;
+  for (const TFieldMap<T>& field : fields)
+    names.push_back(field.Name);
+  return names;
+}
 
 template <class T>
 const TFieldMap<T>& FindField(const std::vector<TFieldMap<T>>& fields, const char* name) {
@@ -123,4 +169,87 @@ void TBulkStatement<T>::Execute(const T& item, int32_t id) {
   if (FUpdate)
     BindBulkValue(*FStatement, QStringLiteral("@id"), QVariant(qint64(id)));
   ExecuteBulk(*FStatement);
+}
+
+// Points the save and delete hooks of a kind at the routines Save<Kind> and Delete<Kind>.
+#define JX_CONNECT_HOOKS(tournament, dm, Kind)                                   \
+  (tournament).OnSave##Kind = [m = &(dm)](auto* item) { Save##Kind(*m, item); }; \
+  (tournament).OnDelete##Kind = [m = &(dm)](auto* item) { Delete##Kind(*m, item); }
+
+// ---- the three users of one field list: the single save, the bulk writer and the loader ----
+
+// The id of the row the last INSERT of the connection made.
+int32_t LastInsertId(TDM& dm);
+
+// Writes the named columns of the item into its row (found by id, appended when missing) and
+// returns the row's id.
+template <class T>
+int32_t SaveFields(TDM& dm, const TTableDef& table, const std::vector<TFieldMap<T>>& fields,
+                   const std::vector<const char*>& columns, const T& item) {
+  TRecordWriter writer(dm, table, item.ID(), columns);
+  WriteFields(writer, fields, columns, item);
+  return writer.Post();
+}
+
+// The single save of an item with every column of its list; the item takes the row's id.
+template <class T>
+void SaveItem(TDM& dm, const char* table, const std::vector<TFieldMap<T>>& fields, T* item) {
+  item->SetID(SaveFields(dm, Table(table), fields, FieldNames(fields), *item));
+}
+
+// The bulk writer of one queue: new items (id 0 or below) are inserted with one column set and
+// get their ids, the others updated by id with another.
+template <class T, class Queue>
+void BatchSaveFields(TDM& dm, TBulkCommit& commit, const char* table, const std::vector<TFieldMap<T>>& fields,
+                     const std::vector<const char*>& insertColumns,
+                     const std::vector<const char*>& updateColumns, const Queue& queue) {
+  TBulkStatement<T> insert, update;
+  for (T* item : queue) {
+    if (item->ID() <= 0) {
+      if (!insert.Prepared())
+        insert.Prepare(commit, table, fields, insertColumns, false);
+      insert.Execute(*item, 0);
+      item->SetID(LastInsertId(dm));
+    } else {
+      if (!update.Prepared())
+        update.Prepare(commit, table, fields, updateColumns, true);
+      update.Execute(*item, item->ID());
+    }
+  }
+}
+
+// The same with one column set for both.
+template <class T, class Queue>
+void BatchSaveFields(TDM& dm, TBulkCommit& commit, const char* table, const std::vector<TFieldMap<T>>& fields,
+                     const std::vector<const char*>& columns, const Queue& queue) {
+  BatchSaveFields(dm, commit, table, fields, columns, columns, queue);
+}
+
+// Gives the current row's columns to the item, in the order of the list, through each
+// field's Set; fields without one are left to the caller.
+template <class T>
+void ReadFields(const TSectionRows& rows, const std::vector<TFieldMap<T>>& fields, T& item) {
+  for (const TFieldMap<T>& field : fields)
+    if (field.Set)
+      field.Set(item, LoadedValue(field.Kind, rows.Value(field.Name)));
+}
+
+// A section of the opening in the common shape: every row of the query becomes a new item of
+// the collection with the row's id, then its columns through the fields' Set, then `finish`
+// (for what a setter cannot do alone).
+template <class T, class Collection, class Finish>
+void LoadRows(TDM& dm, const QString& sql, Collection& collection, const std::vector<TFieldMap<T>>& fields,
+              Finish finish, bool progress = true) {
+  TSectionRows rows(dm, sql, progress);
+  while (rows.Next()) {
+    T* item = collection.Add();
+    item->SetID(rows.Integer("id"));
+    ReadFields(rows, fields, *item);
+    finish(*item, rows);
+  }
+}
+
+template <class T, class Collection>
+void LoadRows(TDM& dm, const QString& sql, Collection& collection, const std::vector<TFieldMap<T>>& fields) {
+  LoadRows(dm, sql, collection, fields, [](T&, const TSectionRows&) {});
 }

@@ -63,20 +63,8 @@ bool StillThere(const Collection& collection, T* item) {
   return collection.IndexOf(item) >= 0;
 }
 
-const TTableDef& Table(const char* name) {
-  return SchemaTable(QLatin1String(name));
-}
-
 QVariant Reference(const TEntity* entity) {
   return QVariant(IdOf(entity));
-}
-
-template <class T>
-std::vector<const char*> NamesOf(const std::vector<TFieldMap<T>>& fields) {
-  std::vector<const char*> names;
-  for (const TFieldMap<T>& field : fields)
-    names.push_back(field.Name);
-  return names;
 }
 
 // ---- rubbers --------------------------------------------------------------------------------------
@@ -152,36 +140,9 @@ const std::vector<TFieldMap<TEventSubMatch>>& EventSubMatchFields() {
   return fields;
 }
 
-template <class T>
-void SaveRecord(TDM& dm, const char* table, const std::vector<TFieldMap<T>>& fields, T* item) {
-  static const std::vector<const char*> columns = NamesOf(fields);
-  TRecordWriter writer(dm, Table(table), item->ID(), columns);
-  WriteFields(writer, fields, columns, *item);
-  item->SetID(writer.Post());
-}
-
 void DeleteRow(TDM& dm, const char* table, const TEntity* item) {
   if (item->ID() > 0)
     DeleteRecord(dm, Table(table), item->ID());
-}
-
-// New items (id 0 or below) inserted with their new ids, the others updated, all columns.
-template <class T, class Items>
-void BatchSave(TDM& dm, const char* table, const std::vector<TFieldMap<T>>& fields, const Items& items) {
-  static const std::vector<const char*> columns = NamesOf(fields);
-  TBulkStatement<T> insert, update;
-  for (T* item : items) {
-    if (item->ID() <= 0) {
-      if (!insert.Prepared())
-        insert.Prepare(dm.BulkCommit(), table, fields, columns, false);
-      insert.Execute(*item, 0);
-      item->SetID(static_cast<int32_t>(dm.Connection().getLastInsertRowid()));
-    } else {
-      if (!update.Prepared())
-        update.Prepare(dm.BulkCommit(), table, fields, columns, true);
-      update.Execute(*item, item->ID());
-    }
-  }
 }
 
 // A rubber names its tie by the tie's id: a tie without a row yet makes the rubber wait.
@@ -196,7 +157,7 @@ void SaveSubMatch(TDM& dm, TSubMatch* rubber) {
       held.push_back(rubber);
     return;
   }
-  SaveRecord(dm, "submatch", SubMatchFields(), rubber);
+  SaveItem(dm, "submatch", SubMatchFields(), rubber);
 }
 
 void DeleteSubMatch(TDM& dm, TSubMatch* rubber) {
@@ -322,7 +283,7 @@ void WriteHeldTeamPlayers(TDM& dm) {
 void WriteHeldSubMatches(TDM& dm) {
   TTeamTablesState& state = StateOf(dm);
   WriteHeld(state.HeldRubbers, state.Tournament ? &state.Tournament->SubMatches() : nullptr, TieHasRow,
-            [&dm](TSubMatch* rubber) { SaveRecord(dm, "submatch", SubMatchFields(), rubber); });
+            [&dm](TSubMatch* rubber) { SaveItem(dm, "submatch", SubMatchFields(), rubber); });
 }
 
 // ---- teams ----------------------------------------------------------------------------------------------
@@ -334,11 +295,6 @@ void SaveTeam(TDM& dm, TPlayer* team) {
 
 void DeleteTeam(TDM& dm, TPlayer* team) {
   DeletePlayerRecord(dm, team);
-}
-
-template <class T>
-T* ById(const TCollection<T>& collection, int32_t id) {
-  return id > 0 ? collection.ItemByID(id) : nullptr;
 }
 
 // A person, else a team: both kinds share the player table's ids.
@@ -401,11 +357,11 @@ void ReadRows(TDM& dm, const char* sql, Read read) {
 // --------------------------------------------------------------------------------------------------
 
 std::vector<const char*> SubMatchColumns() {
-  return NamesOf(SubMatchFields());
+  return FieldNames(SubMatchFields());
 }
 
 std::vector<const char*> EventSubMatchColumns() {
-  return NamesOf(EventSubMatchFields());
+  return FieldNames(EventSubMatchFields());
 }
 
 void WriteHeldRows(TDM& dm) {
@@ -427,15 +383,14 @@ void BatchSaveSubMatches(TDM& dm, TKorvelTransaction& transaction) {
       now.push_back(rubber);
     else if (std::find(held.begin(), held.end(), rubber) == held.end())
       held.push_back(rubber);  // its tie is in this commit's match queue, written later
-  BatchSave(dm, "submatch", SubMatchFields(), now);
+  static const std::vector<const char*> columns = FieldNames(SubMatchFields());
+  BatchSaveFields(dm, dm.BulkCommit(), "submatch", SubMatchFields(), columns, now);
 }
 
 void BatchSaveEventSubMatches(TDM& dm, TKorvelTransaction& transaction) {
-  BatchSave(dm, "eventsubmatch", EventSubMatchFields(), transaction.EventSubMatchListSave);
-}
-
-void BatchDeleteTeams(TDM& dm, TKorvelTransaction& transaction) {
-  dm.BulkCommit().BatchDelete("player", transaction.TeamListDelete);
+  static const std::vector<const char*> columns = FieldNames(EventSubMatchFields());
+  BatchSaveFields(dm, dm.BulkCommit(), "eventsubmatch", EventSubMatchFields(), columns,
+                  transaction.EventSubMatchListSave);
 }
 
 void ConnectTeamTables(TDM& dm, TTournament& tournament) {
@@ -453,7 +408,7 @@ void ConnectTeamTables(TDM& dm, TTournament& tournament) {
   tournament.OnSaveSubMatch = [m](TSubMatch* rubber) { SaveSubMatch(*m, rubber); };
   tournament.OnDeleteSubMatch = [m](TSubMatch* rubber) { DeleteSubMatch(*m, rubber); };
   tournament.OnSaveEventSubMatch = [m](TEventSubMatch* definition) {
-    SaveRecord(*m, "eventsubmatch", EventSubMatchFields(), definition);
+    SaveItem(*m, "eventsubmatch", EventSubMatchFields(), definition);
   };
   tournament.OnDeleteEventSubMatch = [m](TEventSubMatch* definition) {
     DeleteRow(*m, "eventsubmatch", definition);
@@ -475,7 +430,6 @@ void ConnectTeamTables(TDM& dm, TTournament& tournament) {
   commit.SetWriter(TBulkQueue::SubMatchListSave, [m](TKorvelTransaction& t) { BatchSaveSubMatches(*m, t); });
   commit.SetWriter(TBulkQueue::EventSubMatchListSave,
                    [m](TKorvelTransaction& t) { BatchSaveEventSubMatches(*m, t); });
-  commit.SetWriter(TBulkQueue::TeamListDelete, [m](TKorvelTransaction& t) { BatchDeleteTeams(*m, t); });
   commit.SetAfterQueues(
       [m] {
         TTeamTablesState& s = StateOf(*m);

@@ -20,11 +20,11 @@ void ConnectTeamTables(TDM& dm, TTournament& tournament);
 // commit runs it after its queues, the single saves of persons, teams and ties after their row.
 void WriteHeldRows(TDM& dm);
 
-// The bulk writers of the queues of teams, rubbers and rubber definitions, and of deleted teams.
+// The bulk writers of the queues of teams, rubbers and rubber definitions (deleted teams go with
+// the bulk commit's own delete writers).
 void BatchSaveTeams(TDM& dm, TKorvelTransaction& transaction);
 void BatchSaveSubMatches(TDM& dm, TKorvelTransaction& transaction);
 void BatchSaveEventSubMatches(TDM& dm, TKorvelTransaction& transaction);
-void BatchDeleteTeams(TDM& dm, TKorvelTransaction& transaction);
 
 // The sections of the opening: rubber definitions after the events, memberships after the
 // players, rubbers after the draws. A rubber whose tie, or a membership whose team or player,

@@ -130,8 +130,7 @@ int32_t TMainSession::LoadTournament() {
   int32_t result = 0;
   {
     TProgressFormScope progress(FUI, LoadStr(str::session::OpenTournament));
-    // Brings an older structure up to date and, after a failure of the database, tries once
-    // more with the structure updated.
+    // Brings an older structure up to date; a file that fails to load is left as it was.
     result = FDM.LoadTournament(FTournament);
     if (result < 0)
       return result;

@@ -1,20 +1,20 @@
 #include "draws/gui/drawcleardialog.h"
 
-#include "foundation/exceptions.h"
+#include "foundation/commandguard.h"
+#include "foundation/userinterface.h"
 #include "model/events/draw.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmDrawClear::TfrmDrawClear(TTournament& tournament, QWidget* parent) : QDialog(parent), FForm(tournament) {
+TfrmDrawClear::TfrmDrawClear(TTournament& tournament, IUserInterface& ui, QWidget* parent)
+    : QDialog(parent), FUI(ui), FForm(tournament) {
   using namespace str::drawclear;
   setWindowTitle(LoadStr(Caption));
   auto* layout = new QVBoxLayout(this);
@@ -69,20 +69,12 @@ void TfrmDrawClear::accept() {
   FForm.ClearOfficials = FOfficials->isChecked();
   FForm.ClearLinks = FLinks->isChecked();
   setEnabled(false);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   // What was cleared before a failure is committed all the same, so the dialog closes with
   // OK either way and the main window shows the draws as they now are.
-  QString failure;
-  try {
+  RunGuarded(FUI, [this] {
+    TBusyCursor busy(FUI);
     FForm.Apply();
-  } catch (const Exception& error) {
-    failure = error.Message();
-  } catch (const std::exception& error) {
-    failure = QString::fromUtf8(error.what());
-  }
-  QApplication::restoreOverrideCursor();
+  });
   setEnabled(true);
-  if (!failure.isEmpty())
-    QMessageBox::critical(this, windowTitle(), failure);
   QDialog::accept();
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class IUserInterface;
 class QCheckBox;
 class QTreeWidget;
 class TMatchList;
@@ -12,7 +13,7 @@ class TMatchList;
 class TfrmDrawClear : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmDrawClear(TTournament& tournament, QWidget* parent = nullptr);
+  TfrmDrawClear(TTournament& tournament, IUserInterface& ui, QWidget* parent = nullptr);
 
   // Clears one draw without the dialog.
   static void Execute(TDraw* draw, TMatchList* matchList, bool clearTimes, bool clearResults,
@@ -29,6 +30,7 @@ class TfrmDrawClear : public QDialog {
  private:
   void CheckAll(bool checked);
 
+  IUserInterface& FUI;
   TDrawClearForm FForm;
   QTreeWidget* FDraws;
   QCheckBox *FEntries, *FTimes, *FResults, *FOfficials, *FLinks;

@@ -1,6 +1,7 @@
 #include "draws/gui/linksdialog.h"
 
-#include "foundation/exceptions.h"
+#include "foundation/commandguard.h"
+#include "foundation/userinterface.h"
 #include "model/events/draw.h"
 #include "model/events/link.h"
 
@@ -11,19 +12,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmLinks::TfrmLinks(TTournament& tournament, QWidget* parent)
-    : QDialog(parent), FForm(tournament, FPrompts) {
+TfrmLinks::TfrmLinks(TTournament& tournament, IUserInterface& ui, QWidget* parent)
+    : QDialog(parent), FUI(ui), FForm(tournament, ui) {
   using namespace str::drawlinks;
   setWindowTitle(LoadStr(Caption));
   FForm.EditLinkProperties = [this](TLink* link) {
-    TfrmLinkProperties properties(link, this);
+    TfrmLinkProperties properties(link, FUI, this);
     return properties.exec() == QDialog::Accepted;
   };
 
@@ -79,13 +79,7 @@ TfrmLinks::TfrmLinks(TTournament& tournament, QWidget* parent)
 
 template <class Command>
 void TfrmLinks::Run(Command command) {
-  try {
-    command();
-  } catch (const Exception& error) {
-    QMessageBox::critical(this, windowTitle(), error.Message());
-  } catch (const std::exception& error) {
-    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(error.what()));
-  }
+  RunGuarded(FUI, command);
   FillDraws();
   if (FForm.CloseRequested)
     accept();
@@ -138,8 +132,8 @@ bool TfrmLinks::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-TfrmLinkProperties::TfrmLinkProperties(TLink* link, QWidget* parent)
-    : QDialog(parent), FForm(link, FPrompts) {
+TfrmLinkProperties::TfrmLinkProperties(TLink* link, IUserInterface& ui, QWidget* parent)
+    : QDialog(parent), FForm(link, ui) {
   using namespace str::drawlinks;
   setWindowTitle(LoadStr(PropertiesCaption));
   auto* layout = new QVBoxLayout(this);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "draws/drawlinksform.h"
-#include "draws/gui/messageboxprompts.h"
 
 #include <QDialog>
 
@@ -13,7 +12,7 @@ class QTreeWidget;
 class TfrmLinks : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmLinks(TTournament& tournament, QWidget* parent = nullptr);
+  TfrmLinks(TTournament& tournament, IUserInterface& ui, QWidget* parent = nullptr);
 
   void ShowDraw(const TDraw* draw);
 
@@ -27,11 +26,11 @@ class TfrmLinks : public QDialog {
  private:
   void FillDraws();
   void FillLinks();
-  // Runs a command of the form, then shows its result (or its failure).
+  // Runs a command of the form under the command guard, then shows its result.
   template <class Command>
   void Run(Command command);
 
-  TMessageBoxPrompts FPrompts{this};
+  IUserInterface& FUI;
   TDrawLinksForm FForm;
   QTreeWidget* FDraws;
   QTreeWidget* FLinks;
@@ -42,7 +41,7 @@ class TfrmLinks : public QDialog {
 class TfrmLinkProperties : public QDialog {
   Q_OBJECT
  public:
-  TfrmLinkProperties(TLink* link, QWidget* parent = nullptr);
+  TfrmLinkProperties(TLink* link, IUserInterface& ui, QWidget* parent = nullptr);
   void SetLink(TLink* link);
 
   QLineEdit* NameEdit() const { return FName; }
@@ -50,7 +49,6 @@ class TfrmLinkProperties : public QDialog {
   bool ApplyName();
 
  private:
-  TMessageBoxPrompts FPrompts{this};
   TLinkPropertiesForm FForm;
   QLineEdit* FName;
 };

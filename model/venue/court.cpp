@@ -6,8 +6,10 @@
 #include "model/kernel/movingsetter.h"
 #include "model/matches/match.h"
 #include "model/matches/submatch.h"
+#include "model/venue/eventscheduleitem.h"
 #include "model/venue/location.h"
 #include "model/venue/locationcapacity.h"
+#include "model/venue/orderofplay.h"
 #include "model/venue/tournamentday.h"
 
 namespace {
@@ -86,6 +88,11 @@ void TCourt::Delete() {
         draw->SetCourt(nullptr);
         draw->Save();
       }
+    for (TOrderOfPlay* oop : tournament->OrderOfPlays())
+      oop->RemoveCourt(this);
+    for (TEventScheduleItem* item : tournament->EventScheduleItems())
+      if (item->Court == this)
+        item->Court = nullptr;
     // The planning counters point at courts too.
     for (TTournamentDay* day : tournament->TournamentDays())
       for (TTournamenttime* time : day->TournamentTimes())

@@ -2,6 +2,7 @@
 
 #include "model/kernel/entitystore.h"
 #include "model/kernel/tournament.h"
+#include "model/venue/eventscheduleblock.h"
 
 TEventSchedule::TEventSchedule(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -10,5 +11,8 @@ void TEventSchedule::Save() {
 }
 
 void TEventSchedule::Delete() {
+  while (!FBlocks.IsEmpty())
+    FBlocks.First()->Delete();
+  TournamentDay = nullptr;
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteEventSchedule);
 }

@@ -8,6 +8,7 @@
 #include "model/people/club.h"
 #include "model/people/player.h"
 #include "model/venue/court.h"
+#include "model/venue/tournamentschedule.h"
 
 TLocation::TLocation(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -57,6 +58,12 @@ void TLocation::Delete() {
         if (changed)
           player->Save();
       }
+    std::vector<TTournamentSchedule*> rows;
+    for (TTournamentSchedule* row : tournament->TournamentSchedules())
+      if (row->Location == this)
+        rows.push_back(row);
+    for (TTournamentSchedule* row : rows)
+      row->Delete();
   }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteLocation);
 }

@@ -5,6 +5,7 @@
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/matches/submatch.h"
+#include "model/venue/orderofplay.h"
 
 TOrderOfPlayItem::TOrderOfPlayItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -16,6 +17,7 @@ void TOrderOfPlayItem::Save() {
 void TOrderOfPlayItem::Delete() {
   SetMatch(nullptr);
   SetSubMatch(nullptr);
+  SetOrderOfPlay(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::OOPItemListSave, &TTournament::OnDeleteOrderOfPlayItem);
 }
 
@@ -27,4 +29,9 @@ void TOrderOfPlayItem::SetMatch(TMatch* value) {
 void TOrderOfPlayItem::SetSubMatch(TSubMatch* value) {
   MoveReference(
       this, FSubMatch, value, [](TSubMatch * subMatch) -> auto& { return subMatch->OrderOfPlayItems(); });
+}
+
+void TOrderOfPlayItem::SetOrderOfPlay(TOrderOfPlay* value) {
+  MoveReference(
+      this, FOrderOfPlay, value, [](TOrderOfPlay * oop) -> auto& { return oop->OrderOfPlayItems(); });
 }

@@ -3,10 +3,24 @@
 #include "foundation/displayformat.h"
 #include "model/kernel/entitystore.h"
 #include "model/matches/match.h"
+#include "model/venue/eventschedule.h"
+#include "model/venue/orderofplay.h"
+#include "model/venue/tournamentschedule.h"
 #include "model/vocabulary/availabilitybits.h"
 
 #include <QPoint>
 #include <algorithm>
+
+namespace {
+template <class Collection>
+auto ItemsOfDay(const Collection& collection, const TTournamentDay* day) {
+  std::vector<decltype(*collection.begin())> items;
+  for (auto* item : collection)
+    if (item->TournamentDay == day)
+      items.push_back(item);
+  return items;
+}
+}  // namespace
 
 TTournamentDay::TTournamentDay(TCollectionBase* collection)
     : TEntity(collection, 0),
@@ -17,8 +31,15 @@ void TTournamentDay::Save() {
 }
 
 void TTournamentDay::Delete() {
-  // The orders of play, event schedules and schedule rows of the day are not linked to it
-  // in the model yet; their kinds take their step here when they are.
+  if (TTournament* tournament = Tournament()) {
+    // From copies: each delete takes its item out of the collection walked.
+    for (TOrderOfPlay* oop : ItemsOfDay(tournament->OrderOfPlays(), this))
+      oop->Delete();
+    for (TEventSchedule* schedule : ItemsOfDay(tournament->EventSchedules(), this))
+      schedule->Delete();
+    for (TTournamentSchedule* row : ItemsOfDay(tournament->TournamentSchedules(), this))
+      row->Delete();
+  }
   while (!FTournamentTimes->IsEmpty())
     FTournamentTimes->Items(0)->Delete();
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteTournamentDay);

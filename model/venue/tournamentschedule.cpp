@@ -10,6 +10,14 @@ void TTournamentSchedule::Save() {
              &TTournament::OnSaveTournamentSchedule);
 }
 
+void TTournamentSchedule::SetMatch(TMatch* value) {
+  if (FMatch && FMatch->TournamentSchedule() == this)
+    FMatch->SetTournamentSchedule(nullptr);
+  FMatch = value;
+  if (FMatch)
+    FMatch->SetTournamentSchedule(this);
+}
+
 void TTournamentSchedule::Delete() {
   if (FMatch && FMatch->TournamentSchedule() == this)
     FMatch->SetTournamentSchedule(nullptr);
@@ -18,6 +26,8 @@ void TTournamentSchedule::Delete() {
       if (match->TournamentSchedule() == this)
         match->SetTournamentSchedule(nullptr);
   FMatch = nullptr;
+  TournamentDay = nullptr;
+  Location = nullptr;
   DeleteEntity(this, nullptr, &TKorvelTransaction::TournamentScheduleListSave,
                &TTournament::OnDeleteTournamentSchedule);
 }

@@ -4,8 +4,11 @@
 #include "model/kernel/itemlist.h"
 
 class TMatch;
+class TLocation;
+class TTournamentDay;
 
-// A row of the tournament schedule that planned a match.
+// A row of the tournament schedule: which round (a match of it stands for the round) is
+// played on which day and at which location, in which place of the day's list.
 class TTournamentSchedule : public TEntity {
  public:
   explicit TTournamentSchedule(TCollectionBase* collection);
@@ -15,7 +18,16 @@ class TTournamentSchedule : public TEntity {
   void Delete();
 
   TMatch* Match() const { return FMatch; }
-  void SetMatch(TMatch* value) { FMatch = value; }
+  // The old match forgets the row, the new one points at it.
+  void SetMatch(TMatch* value);
+
+  TTournamentDay* TournamentDay = nullptr;
+  TLocation* Location = nullptr;
+  int32_t MatchFilter = 0;
+  int32_t MatchOrder = 0;
+  int32_t SortOrder = 0;
+  int32_t NumMatches = 0;    // counted, never stored
+  int32_t NumScheduled = 0;  // likewise
 
  private:
   TMatch* FMatch = nullptr;

@@ -3,6 +3,7 @@
 #include "draws/gui/entryexcludedialog.h"
 #include "draws/gui/linksdialog.h"
 #include "tests/support/recordingsink.h"
+#include "tests/support/scripteduserinterface.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,6 +19,7 @@ namespace {
 // back to it. JX_GRAB_DIR=<folder> saves a picture of each for review.
 struct DrawDialogs : TDrawMakerFixture {
   TRecordingSink Sink{T};
+  TScriptedUserInterface UI;
   void Grab(QWidget& widget, const char* name) {
     const QString folder = qEnvironmentVariable("JX_GRAB_DIR");
     widget.show();
@@ -35,7 +37,7 @@ struct DrawDialogs : TDrawMakerFixture {
 TEST_F(DrawDialogs, ClearDrawsBindsRowsAndOptions) {
   TDraw* draw = B.KnockOut(Event, 4);
   B.KnockOut(B.Event("WS"), 8, true);
-  TfrmDrawClear dialog(T);
+  TfrmDrawClear dialog(T, UI);
   Grab(dialog, "drawclear");
   ASSERT_EQ(dialog.DrawList()->topLevelItemCount(), 2);
   EXPECT_EQ(dialog.DrawList()->topLevelItem(1)->text(3), QStringLiteral("Yes"));
@@ -67,7 +69,7 @@ TEST_F(DrawDialogs, LinksListsDrawsAndTheirLinks) {
   source->MatchByPlanning(1001)->SetEntry(Entry(QStringLiteral("Winner")));
   main->EntryMatchByLineNr(1)->SetEntry(Entry(QStringLiteral("Other")));
 
-  TfrmLinks dialog(T);
+  TfrmLinks dialog(T, UI);
   dialog.ShowDraw(source);
   Grab(dialog, "links");
   EXPECT_EQ(dialog.DrawList()->topLevelItemCount(), 2);
@@ -81,7 +83,7 @@ TEST_F(DrawDialogs, LinksListsDrawsAndTheirLinks) {
   dialog.DrawList()->setCurrentItem(dialog.DrawList()->topLevelItem(0));
   EXPECT_EQ(dialog.LinkList()->topLevelItemCount(), 0);
 
-  TfrmLinkProperties properties(link);
+  TfrmLinkProperties properties(link, UI);
   Grab(properties, "linkproperties");
   EXPECT_EQ(properties.NameEdit()->text(), QStringLiteral("Q #1"));
   properties.NameEdit()->setText(QStringLiteral("Qualifier 1"));

@@ -1,6 +1,6 @@
 #include "drawmakerfixture.h"
+#include "tests/support/golden.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -209,6 +209,130 @@ TEST_F(Lottery, MoreParticipantsThanPlacesLeavesTheLastOut) {
   EXPECT_TRUE(lines.count(QStringLiteral("P1")) && lines.count(QStringLiteral("P2")));
 }
 
+TEST_F(Lottery, CountryMatesGoToDifferentHalvesOnlyWithTheSecondarySeparation) {
+  Draw(1, 8);
+  for (int32_t i = 1; i <= 8; ++i)
+    Entry(QStringLiteral("P%1").arg(i), QStringLiteral("C%1").arg(i), 0,
+          i <= 2 ? QStringLiteral("NED") : QStringLiteral("Country%1").arg(i));
+  for (bool secondary : {true, false}) {
+    SCOPED_TRACE(secondary ? "by country" : "by club only");
+    auto maker = Maker();
+    maker->SeparationType = 1;
+    maker->SeparationType2 = secondary ? 4 : 0;
+    maker->SeparationOptimization = 2;
+    int32_t sameHalf = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      maker->Execute(seed);
+      EXPECT_EQ(maker->BestNumErrors, 0);
+      auto lines = LinesByName(*maker);
+      sameHalf += Half(lines["P1"], 8) == Half(lines["P2"], 8);
+    }
+    if (secondary) {
+      EXPECT_EQ(sameHalf, 0);
+    } else {
+      EXPECT_GT(sameHalf, 0);
+    }
+  }
+}
+
+TEST_F(Lottery, ClubMatesGoToDifferentGroups) {
+  for (const char* name : {"A", "B", "C", "D"})
+    Draw(2, 4, 0, name);
+  for (int32_t i = 1; i <= 4; ++i) {
+    Entry(QStringLiteral("Same%1").arg(i), QStringLiteral("Same"));
+    Entry(QStringLiteral("Other%1").arg(i), QStringLiteral("Other"));
+  }
+  for (int32_t i = 1; i <= 8; ++i)
+    Entry(QStringLiteral("Own%1").arg(i), QStringLiteral("Own%1").arg(i));
+  auto maker = Maker();
+  maker->SeparationType = 1;
+  maker->SeparationOptimization = 2;
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    maker->Execute(seed);
+    EXPECT_EQ(maker->BestNumErrors, 0);
+    std::map<QString, std::set<QString>> groups;  // club -> groups
+    std::map<QString, int32_t> sizes;
+    for (const TMatchPlaceHolder* position : maker->LotteryFillOrder.Data()) {
+      ASSERT_NE(position->EntryPlaceHolder, nullptr);
+      const QString group = position->Match->Draw()->Name;
+      groups[position->EntryPlaceHolder->DisplaySeparation].insert(group);
+      ++sizes[group];
+    }
+    EXPECT_EQ(groups[QStringLiteral("Same")].size(), 4u) << seed;
+    EXPECT_EQ(groups[QStringLiteral("Other")].size(), 4u) << seed;
+    for (const auto& [group, size] : sizes)
+      EXPECT_EQ(size, 4) << group.toStdString();
+  }
+}
+
+TEST_F(Lottery, ClubMatesGoToGroupsWhoseWinnersMeetOnlyInTheFinal) {
+  std::map<QString, TDraw*> groups;
+  for (const char* name : {"A", "B", "C", "D"})
+    groups[QString::fromUtf8(name)] = Draw(2, 3, 0, name);
+  Entry(QStringLiteral("Same1"), QStringLiteral("Same"));
+  Entry(QStringLiteral("Same2"), QStringLiteral("Same"));
+  for (int32_t i = 1; i <= 10; ++i)
+    Entry(QStringLiteral("Own%1").arg(i), QStringLiteral("Own%1").arg(i));
+  const auto halvesApart = [&](TDrawMaker& maker) {
+    std::map<QString, QString> groupOf;
+    for (const TMatchPlaceHolder* position : maker.LotteryFillOrder.Data())
+      if (position->EntryPlaceHolder)
+        groupOf[position->EntryPlaceHolder->Entry->Player1()->LastName] = position->Match->Draw()->Name;
+    // The winners of A and D meet in one half of the knock-out, those of C and B in the other.
+    const auto half = [](const QString& group) { return group == u"A" || group == u"D" ? 0 : 1; };
+    return half(groupOf[QStringLiteral("Same1")]) != half(groupOf[QStringLiteral("Same2")]);
+  };
+  const auto apartIn = [&](int32_t runs) {
+    auto maker = Maker();
+    maker->SeparationType = 1;
+    maker->SeparationOptimization = 2;
+    int32_t apart = 0;
+    for (int32_t seed = 1; seed <= runs; ++seed) {
+      maker->Execute(static_cast<uint32_t>(seed));
+      EXPECT_EQ(maker->BestNumErrors, 0);
+      apart += halvesApart(*maker);
+    }
+    return apart;
+  };
+  // Without the knock-out the two only go to different groups.
+  EXPECT_LT(apartIn(40), 40);
+
+  TDraw* knockOut = B.Generated(Event, 1, 4, B.Stage(Event, 1));
+  for (const auto& [name, line] : std::map<QString, int32_t>{{"A", 1}, {"D", 2}, {"C", 3}, {"B", 4}}) {
+    TLink* winner = T.Links().Add();
+    winner->SetSourceDraw(groups[name]);
+    winner->SourceRanking = 1;
+    knockOut->EntryMatchByLineNr(line)->SetLink(winner);
+  }
+  EXPECT_EQ(apartIn(40), 40);
+}
+
+TEST_F(Lottery, QualifyingSectionsTakeOneSeedEachAndSpreadClubMates) {
+  Draw(6, 16, 4);
+  for (int32_t s = 1; s <= 4; ++s)
+    Entry(QStringLiteral("Seed%1").arg(s), QStringLiteral("S%1").arg(s), s);
+  for (int32_t i = 1; i <= 4; ++i)
+    Entry(QStringLiteral("Same%1").arg(i), QStringLiteral("Same"));
+  for (int32_t i = 1; i <= 4; ++i)
+    Entry(QStringLiteral("Own%1").arg(i), QStringLiteral("Own%1").arg(i));
+  auto maker = Maker();
+  maker->SeparationType = 1;
+  maker->SeparationOptimization = 2;
+  const auto section = [](int32_t line) { return (line - 1) / 4; };
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    maker->Execute(seed);
+    EXPECT_EQ(maker->BestNumErrors, 0);
+    auto lines = LinesByName(*maker);
+    EXPECT_EQ(lines.size(), 12u);
+    for (int32_t s = 1; s <= 4; ++s)
+      EXPECT_EQ(lines[QStringLiteral("Seed%1").arg(s)], 4 * (s - 1) + 1) << seed;
+    std::set<int32_t> sections;
+    for (int32_t i = 1; i <= 4; ++i)
+      sections.insert(section(lines[QStringLiteral("Same%1").arg(i)]));
+    EXPECT_EQ(sections.size(), 4u) << seed;
+  }
+}
+
 // ---- the draw replays from its seed --------------------------------------------------------
 
 struct Replay : TDrawMakerFixture {
@@ -237,22 +361,7 @@ TEST_F(Replay, AFixedRunSeedGivesTheGoldenDrawOrder) {
   auto maker = Configured();
   maker->Execute(20250301);
   const QString actual = maker->LotteryDrawOrderText() + QLatin1Char('\n');
-  const QString name = QStringLiteral(JX_TEST_DATA_DIR "/drawmaker_data/drawmaker_golden.txt");
-  if (qEnvironmentVariableIntValue("JX_UPDATE_GOLDEN") == 1) {
-    QFile out(name);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(actual.toUtf8());
-    return;
-  }
-  QFile in(name);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "no golden file";
-  const QString expected = QString::fromUtf8(in.readAll());
-  if (expected != actual) {
-    QFile out(QStringLiteral(JX_TEST_DATA_DIR "/drawmaker_data/drawmaker_golden.actual.txt"));
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      out.write(actual.toUtf8());
-  }
-  EXPECT_EQ(expected.toStdString(), actual.toStdString());
+  ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/drawmaker_data/drawmaker_golden"), actual);
 }
 
 TEST_F(Replay, TheLoggedSeedMakesTheSameDraw) {

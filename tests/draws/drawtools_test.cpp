@@ -1,32 +1,11 @@
 #include "drawmakerfixture.h"
 #include "draws/drawclearform.h"
 #include "draws/drawlinksform.h"
-#include "draws/drawtoolprompts.h"
 #include "draws/entryexcludeform.h"
 #include "tests/support/recordingsink.h"
-
-#include <deque>
+#include "tests/support/scripteduserinterface.h"
 
 namespace {
-
-// Answers the questions it was told to expect, in order, and records every text.
-class TScriptedPrompts final : public IDrawToolPrompts {
- public:
-  std::deque<bool> Answers;
-  QStringList Texts;
-  void Information(const QString& text) override { Texts << text; }
-  void Error(const QString& text) override { Texts << QStringLiteral("error: ") + text; }
-  bool Confirm(const QString& text) override {
-    Texts << text;
-    if (Answers.empty()) {
-      ADD_FAILURE() << "unexpected question: " << text.toStdString();
-      return false;
-    }
-    const bool answer = Answers.front();
-    Answers.pop_front();
-    return answer;
-  }
-};
 
 // ---- clearing draws ---------------------------------------------------------------------------
 
@@ -112,7 +91,7 @@ TEST_F(ClearDraws, WhatEachOptionClears) {
 
 struct TLinksWorld : TDrawMakerWorld {
   TRecordingSink Sink{T};
-  TScriptedPrompts Prompts;
+  TScriptedUserInterface UI;
   TStage* Qualifying = nullptr;
   TDraw* Source = nullptr;  // a knock-out of the qualifying stage
   TDraw* Main = nullptr;
@@ -144,7 +123,7 @@ struct TLinksWorld : TDrawMakerWorld {
     return entry;
   }
   TDrawLinksForm Form() {
-    TDrawLinksForm form(T, Prompts);
+    TDrawLinksForm form(T, UI);
     form.ShowDraw(Source);
     return form;
   }
@@ -177,15 +156,16 @@ TEST_F(Links, DeletingRefusesAutomaticLinksAndAsksForOthers) {
   TDrawLinksForm form = Form();
   Select(form, Winner);
   form.DeleteLink();
-  EXPECT_EQ(Prompts.Texts.last(), QStringLiteral("This is an automatic link. It can not be deleted."));
+  EXPECT_EQ(UI.Messages.last(),
+            QStringLiteral("Information: This is an automatic link. It can not be deleted."));
   EXPECT_EQ(Source->Links().Count(), 3);
 
   Select(form, Hand);
-  Prompts.Answers = {false, true};
+  const QString used =
+      QStringLiteral("This link is used in 1 or more matches. Are you sure you want to delete this link?");
+  UI.ExpectYesNo(used, false).ExpectYesNo(used, true);
   form.DeleteLink();
-  EXPECT_EQ(
-      Prompts.Texts.last(),
-      QStringLiteral("This link is used in 1 or more matches. Are you sure you want to delete this link?"));
+  EXPECT_EQ(UI.Questions.last(), used);
   EXPECT_EQ(Source->Links().Count(), 3);
   form.DeleteLink();
   EXPECT_EQ(Source->Links().Count(), 2);
@@ -193,9 +173,9 @@ TEST_F(Links, DeletingRefusesAutomaticLinksAndAsksForOthers) {
   EXPECT_EQ(form.Links.size(), 2u);
 
   Select(form, Loose);
-  Prompts.Answers = {true};
+  UI.ExpectYesNo(QStringLiteral("Are you sure"), true);
   form.DeleteLink();
-  EXPECT_EQ(Prompts.Texts.last(), QStringLiteral("Are you sure you want to delete this link?"));
+  EXPECT_EQ(UI.Questions.last(), QStringLiteral("Are you sure you want to delete this link?"));
   EXPECT_EQ(Source->Links().Count(), 1);
 }
 
@@ -206,15 +186,15 @@ TEST_F(Links, AddingALinkAndCancellingItsPropertiesLeavesNone) {
     named = link->Name;
     return false;
   };
-  Prompts.Answers = {true};
+  UI.ExpectYesNo(QStringLiteral("add a link"), true);
   form.AddLink();
-  EXPECT_EQ(Prompts.Texts.last(), QStringLiteral("Are you sure you want to add a link to MS - Q?"));
+  EXPECT_EQ(UI.Questions.last(), QStringLiteral("Are you sure you want to add a link to MS - Q?"));
   EXPECT_EQ(named, QStringLiteral("New Link"));
   EXPECT_EQ(T.Links().Count(), 3);
   EXPECT_EQ(form.Links.size(), 3u);
 
   form.EditLinkProperties = [](TLink*) { return true; };
-  Prompts.Answers = {true};
+  UI.ExpectYesNo(QStringLiteral("add a link"), true);
   form.AddLink();
   EXPECT_EQ(T.Links().Count(), 4);
   ASSERT_NE(form.CurrentLink(), nullptr);
@@ -246,9 +226,10 @@ TEST_F(Links, ForwardTellsWhyNothingMoves) {
     Select(form, fixture.*c.Link);
     form.Forward();
     if (c.Message)
-      EXPECT_EQ(fixture.Prompts.Texts, QStringList{QString::fromUtf8(c.Message)});
+      EXPECT_EQ(fixture.UI.Messages,
+                QStringList{QStringLiteral("Information: ") + QString::fromUtf8(c.Message)});
     else
-      EXPECT_TRUE(fixture.Prompts.Texts.isEmpty());
+      EXPECT_TRUE(fixture.UI.Messages.isEmpty());
   }
 }
 
@@ -261,7 +242,8 @@ TEST_F(Links, ForwardOntoAnOccupiedPositionOfSeveralIsRefused) {
   TDrawLinksForm form = Form();
   Select(form, Winner);
   form.Forward();
-  EXPECT_EQ(Prompts.Texts, QStringList{QStringLiteral("The linked position already holds an entry.")});
+  EXPECT_EQ(UI.Messages,
+            QStringList{QStringLiteral("Information: The linked position already holds an entry.")});
   EXPECT_EQ(Main->EntryMatchByLineNr(1)->Entry(), other);
 }
 
@@ -270,7 +252,7 @@ TEST_F(Links, ForwardingAQualifierMakesItOneInTheMainDraw) {
   TDrawLinksForm form = Form();
   Select(form, Winner);
   form.Forward();
-  EXPECT_TRUE(Prompts.Texts.isEmpty());
+  EXPECT_TRUE(UI.Messages.isEmpty());
   EXPECT_EQ(Main->EntryMatchByLineNr(1)->Entry(), qualifier);
   const TStageEntry* stageEntry = qualifier->StageEntries().FindStage(Stage);
   ASSERT_NE(stageEntry, nullptr);
@@ -288,23 +270,23 @@ TEST_F(Links, ForwardingASharedGroupPlaceIsRefused) {
     group->RankingList().Add(lines[i]);
   }
   TLink* first = Link(group, 1, QStringLiteral("Group A #1"), Main->EntryMatchByLineNr(8));
-  TDrawLinksForm form(T, Prompts);
+  TDrawLinksForm form(T, UI);
   form.ShowDraw(group);
   Select(form, first);
   EXPECT_EQ(form.Links[0].Team, QStringLiteral("2 entries have ranking #1."));
   form.Forward();
-  EXPECT_EQ(Prompts.Texts,
-            QStringList{QStringLiteral("This link can not be forwarded. 2 entries have the same ranking.")});
+  EXPECT_EQ(UI.Messages,
+            QStringList{QStringLiteral(
+                "Information: This link can not be forwarded. 2 entries have the same ranking.")});
 }
 
 TEST_F(Links, TheNameMayNotBeBlank) {
-  TScriptedPrompts prompts;
-  TLinkPropertiesForm properties(Hand, prompts);
+  TLinkPropertiesForm properties(Hand, UI);
   EXPECT_EQ(properties.Name, QStringLiteral("Lucky"));
   properties.Name = QStringLiteral("   ");
   EXPECT_FALSE(properties.Apply());
   EXPECT_TRUE(properties.FocusName);
-  EXPECT_EQ(prompts.Texts, QStringList{QStringLiteral("error: Please enter a name for this link.")});
+  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Error: Please enter a name for this link.")});
   EXPECT_EQ(Hand->Name, QStringLiteral("Lucky"));
   properties.Name = QStringLiteral(" Lucky Loser ");
   Sink.Lines.clear();

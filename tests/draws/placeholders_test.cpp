@@ -147,3 +147,68 @@ TEST_F(PlaceHolders, FindLineNrTakesTheFirstPositionOfThatLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaceHolders, UnrankedDoublesPairIsRankedByAcceptanceAfterEveryRankedOne) {
+  Event->EventType = 2;
+  List.Doubles = true;
+  TEntry* entry = Entry(QStringLiteral("One"), QStringLiteral("Alpha"));
+  entry->SetPlayer2(Player(QStringLiteral("Two"), QStringLiteral("Alpha")));
+  entry->AcceptType = 4;
+  entry->AcceptPosition = 7;
+  TEntryPlaceHolder* holder = Holder(1, 99999, 0, "Alpha");
+  holder->Entry = entry;
+  List.SelectTopXPerGroup(2, 0, false);
+  EXPECT_EQ(holder->Ranking, 999999 + 40007);
+}
+
+TEST_F(PlaceHolders, EditionsRankWithinTheGroupByTheirOwnKeys) {
+  struct TPlayerCase {
+    const char* Club;
+    int32_t National, Junior, Seed;
+    int32_t Key, TopX;  // the ranking key the edition fills, and the rank it gives
+  };
+  const struct {
+    const char* Name;
+    int Edition;
+    int32_t MaxAge;
+    std::vector<TPlayerCase> Players;
+  } cases[] = {
+      {"under 12: national ranking; the unranked after the first leave top-X",
+       edMVJX,
+       12,
+       {{"A", 5, 1, 99999, 5, 1}, {"A", 0, 2, 99999, 999999, 0}, {"B", 0, 3, 99999, 999999, 0}}},
+      {"older juniors: junior seed ranking",
+       edMVJX,
+       14,
+       {{"A", 5, 7, 99999, 7, 2}, {"A", 0, 3, 99999, 3, 1}, {"B", 0, 0, 99999, 999999, 1}}},
+      {"by seed; unranked entries stay in",
+       edRUREDI,
+       0,
+       {{"A", 0, 0, 2, 2, 2}, {"A", 0, 0, 1, 1, 1}, {"B", 0, 0, 99999, 99999, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Context->Edition = c.Edition;
+    Event->MaxAge = c.MaxAge;
+    Holders.Clear();
+    List.Clear();
+    std::vector<TEntryPlaceHolder*> holders;
+    for (const TPlayerCase& p : c.Players) {
+      TEntry* entry = Entry(QStringLiteral("P%1").arg(holders.size()), QString::fromUtf8(p.Club));
+      entry->Player1()->NationalRanking = p.National;
+      entry->Player1()->SeedRankingJunior = p.Junior;
+      holders.push_back(Holder(static_cast<int32_t>(holders.size()), p.Seed, 0, p.Club));
+      holders.back()->Entry = entry;
+    }
+    List.SelectTopXPerGroup(2, 0, false);
+    for (size_t i = 0; i < holders.size(); ++i) {
+      const int32_t key = c.Edition == edMVJX ? holders[i]->RankingJunior : holders[i]->Ranking;
+      EXPECT_EQ(key, c.Players[i].Key) << i;
+      EXPECT_EQ(holders[i]->TopXRanking, c.Players[i].TopX) << i;
+    }
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/archive.h"
 #include "foundation/abort.h"
+#include "foundation/compressor.h"
 #include "foundation/fragmentedstream.h"
 #include "foundation/streamerror.h"
 #include "foundation/streamio.h"
@@ -266,6 +267,16 @@ TEST_F(ArchiveTest, EveryRefusalOfADamagedArchiveSaysWhy) {
     }
   for (int length = 0; length < good.size(); length += 7)
     damaged.push_back(good.left(length));
+  // What the reader, its fragments and its compressors say about a damaged archive.
+  QStringList known{QStringLiteral("Read header error.")};
+  for (const TStringEntry& entry :
+       {str::archive::ReadError, str::archive::VersionError, str::archive::ReadErrorSize,
+        str::archive::ReadErrorPosition, str::archive::ReadErrorSizeInArchive,
+        str::archive::ReadErrorCompressMode, str::archive::UnknownCompressionType,
+        str::archive::UnsafeMemberName, str::compressor::CannotReadHeader, str::compressor::VersionError,
+        str::compressor::CompressorTypeError, str::compressor::ArchiveCorrupt, str::compressor::UnexpectedEof,
+        str::compressor::ReadError})
+    known << LoadStr(entry);
   int refusals = 0;
   for (size_t i = 0; i < damaged.size(); ++i) {
     WriteFile(Path("bad.dat"), damaged[i]);
@@ -282,7 +293,8 @@ TEST_F(ArchiveTest, EveryRefusalOfADamagedArchiveSaysWhy) {
       message = QString::fromUtf8(e.what());
       ++refusals;
     }
-    EXPECT_FALSE(message.isEmpty()) << "damaged copy " << i;
+    EXPECT_TRUE(message == u"<none>" || known.contains(message))
+        << "damaged copy " << i << ": " << message.toStdString();
   }
   EXPECT_GT(refusals, 100);
 }

@@ -443,8 +443,9 @@ TEST_F(OpenTournamentTest, FederationEditionsGiveMissingMatchCodes) {
     EXPECT_EQ(Count("SELECT count(*) FROM playermatch WHERE code = 'KEEP'"), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM playermatch WHERE code = '' OR code IS NULL"),
               edition == 0 ? 1 : 0);
-    if (edition == 1)
+    if (edition == 1) {
       EXPECT_EQ(Count("SELECT count(DISTINCT code) FROM playermatch"), 7);
+    }
   }
 }
 

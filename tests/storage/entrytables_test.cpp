@@ -52,8 +52,6 @@ class EntryTablesTest : public TableStorageTest {
     entry->SetPlayer2(player2);
     return entry;
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
   QMap<QString, QString> Row(const char* table, int32_t id) {
     SQLite::Statement query(FDM->Connection(), std::string("SELECT * FROM [") + table + "] WHERE id = @id");
     query.bind("@id", id);

@@ -24,8 +24,6 @@ class EventTablesTest : public TableStorageTest {
     LoadStages(*FDM, t);
     LoadEventPrizeMoneys(*FDM, t);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
 };
 
 TEST_F(EventTablesTest, EverythingStoredComesBackAndLoadingWritesNothing) {

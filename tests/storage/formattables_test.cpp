@@ -21,8 +21,6 @@ class FormatTablesTest : public TableStorageTest {
     LoadSeedingRules(*FDM, t);
     LoadFixtures(*FDM, t);
   }
-  std::string Get(const std::string& sql) { return FDM->Connection().execAndGet(sql).getString(); }
-  void Exec(const std::string& sql) { FDM->Connection().exec(sql); }
   QStringList DumpAll() {
     QStringList dumps;
     for (const char* table :

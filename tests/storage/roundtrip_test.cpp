@@ -1,7 +1,9 @@
 // A whole tournament written through the storage, closed and opened into a fresh model.
 #include "drawdump.h"
 #include "drawfixture.h"
+#include "kinddump.h"
 
+#include "foundation/programcontext.h"
 #include "model/events/seedingrule.h"
 #include "model/events/seedingruleitem.h"
 #include "model/events/stageentry.h"
@@ -16,11 +18,15 @@
 #include "model/information/onlineentry.h"
 #include "model/money/eventprizemoney.h"
 #include "model/money/withdrawal.h"
+#include "storage/leveltables.h"
 #include "storage/sqlvalues.h"
+#include "tests/support/everykind.h"
+#include "tests/support/files/tournamentfile.h"
 #include "tests/support/largetournament.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <QRegularExpression>
+#include <optional>
 
 namespace {
 template <class Collection>
@@ -38,12 +44,20 @@ std::vector<int32_t> Ids(const Collection& collection) {
   return ids;
 }
 
-// The tournament file opened with every loader the program has.
+// The tournament file opened with every loader the program has, in the general edition: the
+// federation editions leave a player's club to their downloads and set the men's key type at
+// every opening.
 class RoundTripTest : public DrawStorageTest {
  protected:
   void SetUp() override {
+    FContext.emplace();
+    (*FContext)->Edition = edJX;
     DrawStorageTest::SetUp();
     FDM->OpenSections = TOpenSections();
+  }
+  void TearDown() override {
+    DrawStorageTest::TearDown();
+    FContext.reset();
   }
 
   int32_t Reopen() {
@@ -55,6 +69,8 @@ class RoundTripTest : public DrawStorageTest {
     FDM->OnMessage = [this](const QString& message) { FMessages << message; };
     return FDM->LoadTournament(FTournament);
   }
+
+  std::optional<TScopedProgramContext> FContext;
 
   // Every row of every table but the usage log, which each opening adds to.
   std::map<std::string, QString> DumpFile() {
@@ -134,7 +150,43 @@ class RoundTripTest : public DrawStorageTest {
             Ids(t.Draws()),
             Ids(t.Links()),
             Ids(t.Replacements()),
-            Ids(t.Matches())};
+            Ids(t.Matches()),
+            Ids(t.Districts()),
+            Ids(t.Clubs()),
+            Ids(t.Locations()),
+            Ids(t.Courts()),
+            Ids(t.CourtTypes()),
+            Ids(t.PlayerLevels()),
+            Ids(t.ParaClasses()),
+            Ids(t.Officials()),
+            Ids(t.OfficialFunctions()),
+            Ids(t.MatchOfficials()),
+            Ids(t.TournamentInformations()),
+            Ids(t.LeagueScoringFormats()),
+            Ids(t.LeagueScoringFormatItems()),
+            Ids(t.RankingCategories()),
+            Ids(t.PlayerLevelEntries()),
+            Ids(t.RatingEntries()),
+            Ids(t.RankingEntries()),
+            Ids(t.RatingSections()),
+            Ids(t.EntryFormItems()),
+            Ids(t.PlayerEntryFormItems()),
+            Ids(t.Payments()),
+            Ids(t.Incomes()),
+            Ids(t.Expenses()),
+            Ids(t.PlayerPrizeMoneys()),
+            Ids(t.CodeViolations()),
+            Ids(t.TournamentMessages()),
+            Ids(t.MessageMatches()),
+            Ids(t.MatchWarnings()),
+            Ids(t.Notes()),
+            Ids(t.MailTemplates()),
+            Ids(t.TournamentDays()),
+            Ids(t.Availabilities()),
+            Ids(t.OrderOfPlays()),
+            Ids(t.OrderOfPlayItems()),
+            Ids(t.TournamentSchedules()),
+            Ids(t.TournamentFiles())};
   }
 
   void SaveEverything() {
@@ -161,6 +213,16 @@ class RoundTripTest : public DrawStorageTest {
     SaveAll(t.Links());
     SaveAll(t.Replacements());
     SaveAll(t.Matches());
+    SaveEveryKind(t);
+    for (TParaClass* para : t.ParaClasses())
+      SaveParaClass(*FDM, para);
+  }
+
+  // Every kind besides the draws, made by the shared generator and stored as the program
+  // stores each.
+  void AddEveryOtherKind() {
+    AddEveryKind(FTournament, 5);
+    StoreEveryKind(*FDM, FTournament);
   }
 
   TPlayer* NewPlayer() {
@@ -187,8 +249,20 @@ class RoundTripTest : public DrawStorageTest {
     return entry;
   }
 
-  // Formats, leagues, parent events, stages, prize money, entries and one draw of every kind.
+  // A venue, formats, leagues, parent events, stages, prize money, entries and one draw of
+  // every kind.
   void BuildTournament() {
+    TLocation* park = FTournament.Locations().Add();
+    park->Name = QStringLiteral("Park");
+    park->Save();
+    for (int32_t i = 0; i < 4; ++i) {
+      TCourt* court = FTournament.Courts().Add();
+      court->Name = QStringLiteral("Court %1").arg(i + 1);
+      court->SetLocation(park);
+      court->SortOrder = i;
+      court->Save();
+    }
+
     TScoringFormat* scoring = FTournament.ScoringFormats().Add();
     scoring->Name = QStringLiteral("Best of 3");
     scoring->NumSets = 3;
@@ -331,6 +405,7 @@ class RoundTripTest : public DrawStorageTest {
     replacement->Player1 = FTournament.Players()[2];
     replacement->Replacing1 = FTournament.Players()[3];
     replacement->Save();
+    AddEveryOtherKind();
   }
 };
 
@@ -339,7 +414,7 @@ TEST_F(RoundTripTest, AWholeTournamentComesBackFieldByField) {
   if (HasFatalFailure())
     return;
   const std::map<std::string, QString> file = DumpFile();
-  const QStringList objects = drawdump::Dump(FTournament);
+  const QStringList objects = drawdump::Dump(FTournament) + kinddump::Dump(FTournament);
   const std::vector<std::vector<int32_t>> ids = AllIds();
 
   // The first opening into a fresh model and a second one: neither writes, both read back the
@@ -349,7 +424,7 @@ TEST_F(RoundTripTest, AWholeTournamentComesBackFieldByField) {
     ASSERT_EQ(Reopen(), 0) << FMessages.join(QLatin1Char('\n')).toStdString();
     ExpectSameFile(file, DumpFile(), "opening wrote to the file");
     EXPECT_EQ(AllIds(), ids) << "an object was lost, added or got another id";
-    const QStringList reread = drawdump::Dump(FTournament);
+    const QStringList reread = drawdump::Dump(FTournament) + kinddump::Dump(FTournament);
     ASSERT_EQ(reread.size(), objects.size());
     for (qsizetype i = 0; i < objects.size(); ++i)
       EXPECT_EQ(reread[i].toStdString(), objects[i].toStdString());

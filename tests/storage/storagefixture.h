@@ -79,6 +79,8 @@ class TableStorageTest : public StorageTest {
   int Count(const char* table) const {
     return FDM->Connection().execAndGet(std::string("SELECT count(*) FROM [") + table + "]").getInt();
   }
+  std::string Get(const std::string& sql) const { return FDM->Connection().execAndGet(sql).getString(); }
+  void Exec(const std::string& sql) const { FDM->Connection().exec(sql); }
 
   TTournament FTournament;
 };

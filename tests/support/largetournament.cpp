@@ -1,5 +1,7 @@
 #include "tests/support/largetournament.h"
 
+#include "tests/support/everykind.h"
+
 #include "foundation/datetime.h"
 #include "model/draws/drawgenerator.h"
 #include "model/draws/drawstructure.h"
@@ -29,6 +31,10 @@ TLargeTournament::TLargeTournament(TTournament& tournament, const TOptions& opti
   AddEvents(FOptions.Events);
   if (FOptions.TeamLeagues > 0)
     AddTeamLeagues(FOptions.TeamLeagues);
+  if (FOptions.EveryKind) {
+    AddEveryKind(FTournament, FOptions.Seed);
+    AssignIDs();
+  }
 }
 
 void TLargeTournament::AddEvents(int32_t count) {
@@ -140,9 +146,51 @@ void TLargeTournament::AssignIDs() {
   give(FTournament.Locations());
   // Teams share the players' ids: one id space for both kinds of player record.
   give(FTournament.Teams());
-  give(FTournament.Leagues());
   give(FTournament.EventSubMatches());
   give(FTournament.SubMatches());
+  if (!FOptions.EveryKind) {
+    give(FTournament.Leagues());  // the team leagues'
+    return;
+  }
+  give(FTournament.Districts());
+  give(FTournament.Clubs());
+  give(FTournament.CourtTypes());
+  give(FTournament.PlayerLevelEntries());
+  give(FTournament.RatingEntries());
+  give(FTournament.RankingCategories());
+  give(FTournament.RankingEntries());
+  give(FTournament.RatingSections());
+  give(FTournament.EntryFormItems());
+  give(FTournament.PlayerEntryFormItems());
+  give(FTournament.Payments());
+  give(FTournament.Incomes());
+  give(FTournament.Expenses());
+  give(FTournament.PlayerPrizeMoneys());
+  give(FTournament.CodeViolations());
+  give(FTournament.TournamentMessages());
+  give(FTournament.MessageMatches());
+  give(FTournament.MatchWarnings());
+  give(FTournament.Notes());
+  give(FTournament.MailTemplates());
+  give(FTournament.TournamentDays());
+  give(FTournament.Availabilities());
+  give(FTournament.OrderOfPlays());
+  give(FTournament.OrderOfPlayItems());
+  give(FTournament.TournamentSchedules());
+  give(FTournament.EventSchedules());
+  give(FTournament.EventScheduleBlocks());
+  give(FTournament.EventScheduleItems());
+  give(FTournament.EventParts());
+  give(FTournament.Leagues());
+  give(FTournament.LeagueScoringFormats());
+  give(FTournament.LeagueScoringFormatItems());
+  give(FTournament.Fixtures());
+  for (TTournamentDay* day : FTournament.TournamentDays())
+    give(day->TournamentTimes());
+  for (TPlayer* player : FTournament.Players()) {
+    player->PlayerZRP()->SetID(player->ID());
+    player->PlayerUTR()->SetID(player->ID());
+  }
 }
 
 int32_t TLargeTournament::MatchPositions() const {

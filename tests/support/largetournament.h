@@ -37,6 +37,8 @@ class TLargeTournament {
     // ties played rubber by rubber.
     int32_t TeamLeagues = 0;
     int32_t TeamsPerLeague = 4;
+    // Also one or more objects of every other kind the tournament file stores.
+    bool EveryKind = false;
   };
 
   // The kinds of draw the events cycle through: draw type and consolation type.

@@ -4,6 +4,10 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "model/kernel/korveltransaction.h"
 #include "storage/dm.h"
+#include "storage/leveltables.h"
+#include "storage/settings.h"
+#include "storage/tournamentdaytables.h"
+#include "tests/support/everykind.h"
 #include "tests/support/largetournament.h"
 
 #include <SQLiteCpp/Database.h>
@@ -195,4 +199,18 @@ int32_t WriteTeamLeagueFile(const QString& fileName, int32_t rubbers, uint32_t s
   t.Transaction().Commit();
   dm.Connection().exec("COMMIT");
   return t.SubMatches().Count();
+}
+
+void StoreEveryKind(TDM& dm, TTournament& t) {
+  for (TOfficialfunction* function : t.OfficialFunctions()) {
+    SQLite::Statement insert(dm.Connection(), "INSERT INTO OfficialFunction (name) VALUES (@name)");
+    insert.bind("@name", function->Name.toStdString());
+    insert.exec();
+    function->SetID(int32_t(dm.Connection().getLastInsertRowid()));
+  }
+  for (TParaClass* para : t.ParaClasses())
+    SaveParaClass(dm, para);
+  SaveEveryKind(t);
+  dm.Settings().SetSettingInteger(QStringLiteral("NrTimes"), t.TournamentDays().NrOfTimesPerDay());
+  RebuildTournamentTimes(dm, t);
 }

@@ -3,11 +3,12 @@
 #include <QString>
 #include <cstdint>
 
+class TDM;
 class TTournament;
 
 // Writes a tournament built in memory (ids as generated) into an existing, empty tournament
 // file with plain statements: events, stages, players, entries, draws and their matches.
-// Courts and the other kinds the opening does not read yet are left out.
+// Courts and the other kinds are left out (StoreEveryKind below adds them).
 void WriteTournamentRows(const QString& fileName, const TTournament& tournament);
 
 // A new tournament file at `fileName` holding a generated tournament of at least `positions`
@@ -28,3 +29,9 @@ void ForgetStoredIds(TTournament& tournament);
 // the storage as the program writes it: the draws' positions one by one, the rubber
 // definitions, memberships and rubbers in one bulk change. Returns the number of rubbers.
 int32_t WriteTeamLeagueFile(const QString& fileName, int32_t rubbers, uint32_t seed = 3);
+
+// Stores what AddEveryKind made (tests/support/everykind.h) through the data module, as the
+// program stores each kind: SaveEveryKind, then the para classes as the new-tournament
+// command saves them, the official functions as rows of another program (this one never
+// writes them), the slot count setting and the rewritten time table.
+void StoreEveryKind(TDM& dm, TTournament& tournament);
