@@ -38,6 +38,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Convert order of play");
     case TDialog::TVInterface:
       return QStringLiteral("TV interface");
+    case TDialog::MatchProperties:
+      return QStringLiteral("Match properties");
   }
   return QString();
 }

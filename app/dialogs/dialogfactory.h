@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class TDraw;
+class TMatch;
 class TStage;
 
 // The dialogs of other subsystems that the main window's commands open.
@@ -27,6 +28,7 @@ enum class TDialog {
   CourtPlanning,
   ConvertOrderOfPlay,
   TVInterface,
+  MatchProperties,  // the match dialog, opened by the model's match-properties hook
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -62,6 +64,8 @@ class IDialogFactory {
   virtual void ShowCourtPlanning() = 0;
   virtual void ShowConvertOrderOfPlay() = 0;
   virtual void ShowTVInterface() = 0;
+  // The match dialog for one match; true when it closed with OK (the result is stored then).
+  virtual bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -88,6 +92,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowCourtPlanning() override {}
   void ShowConvertOrderOfPlay() override {}
   void ShowTVInterface() override {}
+  bool ShowMatchProperties(TMatch*, bool) override { return false; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

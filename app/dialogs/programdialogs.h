@@ -4,16 +4,21 @@
 
 #include <QPointer>
 
+class IUserInterface;
 class QWidget;
 
-// The dialogs the program has: the About box. Every other dialog is absent until its
-// subsystem is built.
+// The dialogs the program has: the About box and the match dialog. Every other dialog is
+// absent until its subsystem is built.
 class TProgramDialogs final : public TAbsentDialogs {
  public:
   void SetOwner(QWidget* owner) { FOwner = owner; }
+  // The dialogs' questions and messages go here.
+  void SetUserInterface(IUserInterface* ui) { FUI = ui; }
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
+  bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override;
 
  private:
   QPointer<QWidget> FOwner;
+  IUserInterface* FUI = nullptr;
 };

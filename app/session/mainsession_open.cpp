@@ -1,5 +1,6 @@
 // Opening, loading and closing a tournament file.
 #include "app/commands/compact.h"
+#include "app/dialogs/dialogfactory.h"
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
@@ -119,6 +120,14 @@ void TMainSession::InstallHooks() {
     const int32_t size = draw->DrawSize;
     if (size == 8 || size == 16 || size == 32)
       LoadStringsFromSysArchive(lines, QStringLiteral("drawtemplates\\ProgressiveKnockout%1.csv").arg(size));
+  };
+  FTournament.OnMatchProperties = [this](TMatch* match) {
+    // A match decided against a bye has nothing to enter.
+    if (!FDialogs.Has(TDialog::MatchProperties) || match->ForwardBye())
+      return;
+    match->CacheUpdate();
+    FDialogs.ShowMatchProperties(match,
+                                 FDM.Settings().GetSettingBool(QStringLiteral("AutoCompleteScore"), true));
   };
   FTournament.OnUploadMatch = [this](TMatch* match) { FUpload.UpdateMatchOnline(match); };
   FTournament.OnUploadCourt = [this](TCourt* court) { FUpload.UpdateCourtOnline(court); };

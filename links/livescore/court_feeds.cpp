@@ -71,18 +71,12 @@ QString TSets::SimpleXML() const {
   for (const auto& set : *this) {
     x += S("<SET") + Attribute(S("ID"), ++setNr) + Attribute(S("T1"), set->Team1Points) +
          Attribute(S("T2"), set->Team2Points) + Attribute(S("W"), set->Winner) +
-         Attribute(S("TYPE"), set->SetType) + S("><GAMES>");
-    int32_t gameNr = 0;
-    for (const auto& game : set->Games()) {
-      x += S("<GAME") + Attribute(S("ID"), ++gameNr) + Attribute(S("T1"), game->Team1Points) +
-           Attribute(S("T2"), game->Team2Points) + Attribute(S("W"), game->Winner) +
-           Attribute(S("TYPE"), game->GameType) + S("><SCORES>");
-      for (const auto& score : game->Scores())
-        x += S("<SCORE") + Attribute(S("T1"), score->Team1Score) + Attribute(S("T2"), score->Team2Score) +
+         Attribute(S("TYPE"), set->SetType) + S(">");
+    x += GamesXML(*set, [](const TScore& score) {
+      return S("<SCORE") + Attribute(S("T1"), score.Team1Score) + Attribute(S("T2"), score.Team2Score) +
              S("/>");
-      x += S("</SCORES></GAME>");
-    }
-    x += S("</GAMES></SET>");
+    });
+    x += S("</SET>");
   }
   return x + S("</SETS>");
 }

@@ -61,22 +61,25 @@ QString TSets::XML(bool withGames) const {
          Attribute(S("V"), set->Verlengen()) + Attribute(S("AV"), set->AskedVerlengen()) +
          Attribute(S("TYPE"), set->SetType) + S(">");
     x += DateElement(S("ST"), set->StartTime);
-    if (withGames) {
-      x += S("<GAMES>");
-      int32_t gameNr = 0;
-      for (const auto& game : set->Games()) {
-        x += S("<GAME") + Attribute(S("ID"), ++gameNr) + Attribute(S("T1"), game->Team1Points) +
-             Attribute(S("T2"), game->Team2Points) + Attribute(S("W"), game->Winner) +
-             Attribute(S("TYPE"), game->GameType) + S("><SCORES>");
-        for (const auto& score : game->Scores())
-          x += ScoreXML(*score);
-        x += S("</SCORES></GAME>");
-      }
-      x += S("</GAMES>");
-    }
+    if (withGames)
+      x += GamesXML(*set, ScoreXML);
     x += S("</SET>");
   }
   return x + S("</SETS>");
+}
+
+QString TSets::GamesXML(const TSet& set, QString (*scoreXML)(const TScore&)) {
+  QString x = S("<GAMES>");
+  int32_t gameNr = 0;
+  for (const auto& game : set.Games()) {
+    x += S("<GAME") + Attribute(S("ID"), ++gameNr) + Attribute(S("T1"), game->Team1Points) +
+         Attribute(S("T2"), game->Team2Points) + Attribute(S("W"), game->Winner) +
+         Attribute(S("TYPE"), game->GameType) + S("><SCORES>");
+    for (const auto& score : game->Scores())
+      x += scoreXML(*score);
+    x += S("</SCORES></GAME>");
+  }
+  return x + S("</GAMES>");
 }
 
 void TSets::ReadFromXML(const QDomNode& court) {

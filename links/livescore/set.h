@@ -89,6 +89,10 @@ class TSets : public TLiveCollection<TSets, TSet, TCourt> {
   // The sets parts of the outside feeds.
   QString BWinXML() const;
   QString SimpleXML() const;
+
+ private:
+  // The GAMES element of a set, numbered from 1, each point score written by scoreXML.
+  static QString GamesXML(const TSet& set, QString (*scoreXML)(const TScore&));
 };
 
 }  // namespace livescore

@@ -124,6 +124,10 @@ class TFakeDialogs final : public TAbsentDialogs {
     return StartOfficial;
   }
   void RunDrawSimulation(TDraw* draw) override { Shown << QStringLiteral("DrawSimulation ") + draw->Name; }
+  bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override {
+    Shown << QStringLiteral("MatchProperties %1 %2").arg(match->Planning()).arg(autoCompleteScore);
+    return true;
+  }
 };
 
 // A program folder with the built system archive, options in a file of their own, a scripted

@@ -202,7 +202,6 @@ TEST_F(MatchDialog, WidgetsShowTheLoadedMatch) {
   EXPECT_FALSE(d.Pages->isTabVisible(mpResultOverride));
   QTest::mouseClick(d.Button4, Qt::LeftButton);
   EXPECT_EQ(Fakes.Calls, QStringList{"score sheet"});
-  d.grab().save(QStringLiteral("/tmp/i36_matchdialog.png"));
 }
 
 }  // namespace

@@ -66,7 +66,6 @@ TEST(GroupSizesDialog, RefillsOnEveryChange) {
   dialog.findChild<QSpinBox*>(QStringLiteral("MaxGroupSize"))->setValue(7);
   EXPECT_EQ(table->topLevelItem(4)->text(2), QStringLiteral("1 x 7"));
   EXPECT_EQ(dialog.Form().MaxGroupSize.Value(), 7);
-  dialog.grab().save(QStringLiteral("/tmp/i36_groupsizes.png"));
 }
 
 }  // namespace

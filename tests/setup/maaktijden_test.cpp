@@ -118,7 +118,6 @@ TEST(MaakTijdenDialog, PreviewFollowsTheListsButNotTheReplaceChoice) {
   EXPECT_EQ(preview->item(1, 0)->text(), QStringLiteral("09:00"));
   interval->setCurrentIndex(interval->findText(QStringLiteral("30 minutes")));
   EXPECT_EQ(preview->item(1, 0)->text(), QStringLiteral("07:00"));
-  dialog.grab().save(QStringLiteral("/tmp/i36_times.png"));
 }
 
 }  // namespace

@@ -191,7 +191,6 @@ TEST_F(ScoreFormatTest, DialogShowsTheFailureAndStaysOpen) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(ui.Messages, QStringList{"Error: You already have a scoringformat with this name."});
   EXPECT_EQ(f->Name, QStringLiteral("Mine"));
-  dialog.grab().save(QStringLiteral("/tmp/i36_scoreformat.png"));
 }
 
 }  // namespace

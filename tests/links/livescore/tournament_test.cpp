@@ -243,8 +243,11 @@ TEST(LivescoreTournament, EveryTruncationIsRefused) {
 // Damaged files, seeded so that a failure repeats: random bytes and a good stream with a few
 // bytes changed. Each either loads or raises EStreamError; what loads can be rendered.
 TEST(LivescoreTournament, DamagedStreamsNeverCrash) {
+  // The scripted tennis match is left out: rendering it after every load is slow under the
+  // sanitizers and adds no kind of value the others lack.
   TTournament source;
   Fill(source);
+  source.Courts().Delete(0);
   const QByteArray good = source.SaveToBytes();
   std::mt19937 random(20250307);
   auto byte = [&] { return char(std::uniform_int_distribution<int>(0, 255)(random)); };

@@ -1,0 +1,29 @@
+#include "tests/app/appfixture.h"
+
+namespace {
+
+TMatch* FirstRealMatch(TTournament& t) {
+  for (TMatch* m : t.Matches())
+    if (m->IsMatch() && m->Entry1() && m->Entry2())
+      return m;
+  return nullptr;
+}
+
+// The model's match-properties hook opens the match dialog once a file is open, with the
+// tournament's auto-score setting; without the dialog nothing opens.
+TEST_F(AppTest, MatchPropertiesOpenTheMatchDialogWithTheAutoScoreSetting) {
+  const QString file = SmallFile(QStringLiteral("results.jx"));
+  StoreSettings(file, [](TSettings& s) { s.SetSettingBool(QStringLiteral("AutoCompleteScore"), false); });
+  Session->OpenFile(file, false);
+  ASSERT_TRUE(Session->IsOpen());
+  TMatch* match = FirstRealMatch(Tournament);
+  ASSERT_NE(match, nullptr);
+  match->Properties();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  Dialogs.Present.insert(TDialog::MatchProperties);
+  match->Properties();
+  EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("MatchProperties %1 0").arg(match->Planning())});
+  Session->CloseTournament();
+}
+
+}  // namespace
