@@ -28,6 +28,9 @@ void BatchDeleteAvailabilities(TDM& dm, TKorvelTransaction& t) {
 void BatchDeletePlayers(TDM& dm, TKorvelTransaction& t) {
   dm.BulkCommit().BatchDelete("player", t.PlayerListDelete);
 }
+void BatchDeleteTeams(TDM& dm, TKorvelTransaction& t) {
+  dm.BulkCommit().BatchDelete("player", t.TeamListDelete);
+}
 void BatchDeleteLinks(TDM& dm, TKorvelTransaction& t) {
   dm.BulkCommit().BatchDelete("link", t.LinkListDelete);
 }
@@ -53,10 +56,13 @@ template <class Visit>
 void ForEachSaveList(TKorvelTransaction& t, Visit&& visit) {
   visit(TBulkQueue::LeagueListSave, t.LeagueListSave);
   visit(TBulkQueue::EventListSave, t.EventListSave);
+  visit(TBulkQueue::EventSubMatchListSave, t.EventSubMatchListSave);
   visit(TBulkQueue::StageListSave, t.StageListSave);
   visit(TBulkQueue::ClubListSave, t.ClubListSave);
+  visit(TBulkQueue::TeamListSave, t.TeamListSave);
   visit(TBulkQueue::PlayerListSave, t.PlayerListSave);
   visit(TBulkQueue::AvailabilityListSave, t.AvailabilityListSave);
+  visit(TBulkQueue::SubMatchListSave, t.SubMatchListSave);
   visit(TBulkQueue::OOPItemListSave, t.OOPItemListSave);
   visit(TBulkQueue::EntryListSave, t.EntryListSave);
   visit(TBulkQueue::StageEntryListSave, t.StageEntryListSave);
@@ -88,6 +94,7 @@ constexpr TDeleteQueue DeleteQueues[] = {
     {TBulkQueue::AvailabilityListDelete, &TKorvelTransaction::AvailabilityListDelete,
      BatchDeleteAvailabilities},
     {TBulkQueue::PlayerListDelete, &TKorvelTransaction::PlayerListDelete, BatchDeletePlayers},
+    {TBulkQueue::TeamListDelete, &TKorvelTransaction::TeamListDelete, BatchDeleteTeams},
     {TBulkQueue::LinkListDelete, &TKorvelTransaction::LinkListDelete, BatchDeleteLinks},
     {TBulkQueue::MatchListDelete, &TKorvelTransaction::MatchListDelete, BatchDeleteMatches},
     {TBulkQueue::DrawListDelete, &TKorvelTransaction::DrawListDelete, BatchDeleteDraws},
@@ -99,10 +106,13 @@ constexpr TDeleteQueue DeleteQueues[] = {
 
 constexpr const char* QueueNames[] = {"LeagueListSave",
                                       "EventListSave",
+                                      "EventSubMatchListSave",
                                       "StageListSave",
                                       "ClubListSave",
+                                      "TeamListSave",
                                       "PlayerListSave",
                                       "AvailabilityListSave",
+                                      "SubMatchListSave",
                                       "OOPItemListSave",
                                       "EntryListSave",
                                       "StageEntryListSave",
@@ -124,6 +134,7 @@ constexpr const char* QueueNames[] = {"LeagueListSave",
                                       "RankingEntryListDelete",
                                       "AvailabilityListDelete",
                                       "PlayerListDelete",
+                                      "TeamListDelete",
                                       "LinkListDelete",
                                       "MatchListDelete",
                                       "DrawListDelete",
@@ -147,6 +158,11 @@ const char* TBulkCommit::QueueName(TBulkQueue queue) {
 
 void TBulkCommit::SetWriter(TBulkQueue queue, TWriter writer) {
   FWriters[size_t(queue)] = std::move(writer);
+}
+
+void TBulkCommit::SetAfterQueues(std::function<void()> write, std::function<void()> rolledBack) {
+  FAfterQueues = std::move(write);
+  FAfterQueuesRolledBack = std::move(rolledBack);
 }
 
 void TBulkCommit::ConnectionClosing() {
@@ -174,12 +190,6 @@ void TBulkCommit::BatchDelete(const char* table, const TIdList& ids) {
 }
 
 void TBulkCommit::Commit(TKorvelTransaction& transaction) {
-  // The queues without a writer of this module belong to the team competitions: dropped.
-  transaction.TeamListSave.Clear();
-  transaction.SubMatchListSave.Clear();
-  transaction.EventSubMatchListSave.Clear();
-  transaction.TeamListDelete.Clear();
-
   std::vector<TBulkQueue> pending;
   std::vector<std::pair<TEntity*, int32_t>> unsaved;
   ForEachSaveList(transaction, [&](TBulkQueue queue, auto& list) {
@@ -202,15 +212,22 @@ void TBulkCommit::Commit(TKorvelTransaction& transaction) {
   } catch (const SQLite::Exception& e) {
     throw EDatabaseError(LoadStr(str::storage::BulkWriteFailed).arg(QString::fromUtf8(e.what())));
   }
+  bool afterQueuesRan = false;
   try {
     for (TBulkQueue queue : pending)
       FWriters[size_t(queue)](transaction);
+    if (FAfterQueues) {
+      afterQueuesRan = true;
+      FAfterQueues();
+    }
     db.exec("RELEASE bulkcommit");
   } catch (const std::exception& e) {
     db.tryExec("ROLLBACK TO bulkcommit");
     db.tryExec("RELEASE bulkcommit");
     for (auto& [entity, id] : unsaved)
       entity->SetID(id);
+    if (afterQueuesRan && FAfterQueuesRolledBack)
+      FAfterQueuesRolledBack();
     const QString reason = dynamic_cast<const Exception*>(&e) ? static_cast<const Exception&>(e).Message()
                                                               : QString::fromUtf8(e.what());
     throw EDatabaseError(LoadStr(str::storage::BulkWriteFailed).arg(reason));

@@ -18,10 +18,13 @@ class TIdList;
 enum class TBulkQueue : int32_t {
   LeagueListSave,
   EventListSave,
+  EventSubMatchListSave,
   StageListSave,
   ClubListSave,
+  TeamListSave,
   PlayerListSave,
   AvailabilityListSave,
+  SubMatchListSave,
   OOPItemListSave,
   EntryListSave,
   StageEntryListSave,
@@ -43,6 +46,7 @@ enum class TBulkQueue : int32_t {
   RankingEntryListDelete,
   AvailabilityListDelete,
   PlayerListDelete,
+  TeamListDelete,
   LinkListDelete,
   MatchListDelete,
   DrawListDelete,
@@ -65,6 +69,9 @@ class TBulkCommit {
 
   // The writer of a queue; an empty writer leaves the queue to a later commit.
   void SetWriter(TBulkQueue queue, TWriter writer);
+  // Runs after every queue's writer, inside the commit's savepoint (rows that waited for ids
+  // the queues hand out); `rolledBack` is told when a commit in which it ran was taken back.
+  void SetAfterQueues(std::function<void()> write, std::function<void()> rolledBack);
   void Commit(TKorvelTransaction& transaction);
 
   // The statement for that text, prepared once per connection and reset for reuse.
@@ -79,6 +86,7 @@ class TBulkCommit {
  private:
   TDM& FDM;
   std::vector<TWriter> FWriters;
+  std::function<void()> FAfterQueues, FAfterQueuesRolledBack;
   std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> FStatements;
 };
 
@@ -88,6 +96,7 @@ void BatchDeleteEntries(TDM& dm, TKorvelTransaction& transaction);
 void BatchDeleteRankingEntries(TDM& dm, TKorvelTransaction& transaction);
 void BatchDeleteAvailabilities(TDM& dm, TKorvelTransaction& transaction);
 void BatchDeletePlayers(TDM& dm, TKorvelTransaction& transaction);
+void BatchDeleteTeams(TDM& dm, TKorvelTransaction& transaction);
 void BatchDeleteLinks(TDM& dm, TKorvelTransaction& transaction);
 void BatchDeleteMatches(TDM& dm, TKorvelTransaction& transaction);
 void BatchDeleteDraws(TDM& dm, TKorvelTransaction& transaction);

@@ -21,6 +21,7 @@
 #include "storage/savepoint.h"
 #include "storage/schema.h"
 #include "storage/settings.h"
+#include "storage/teamtables.h"
 #include "storage/tournamentdaytables.h"
 #include "storage/usagelog.h"
 
@@ -213,6 +214,8 @@ void TDM::ConnectDB(TTournament& tournament) {
   ConnectOrderOfPlayTables(*this, tournament);
   ConnectLeagueScoringTables(*this, tournament);
   ConnectInformationTables(*this, tournament);
+  // Last: it builds on the person and match hooks installed above.
+  ConnectTeamTables(*this, tournament);
 }
 
 void TDM::InstallTransactionHooks(TTournament& tournament) {

@@ -253,7 +253,10 @@ void LoadEntries(TDM& dm, TTournament& tournament) {
     const int32_t id = rows.Int(r, "id");
     entry->SetEvent(ById(tournament.Events(), rows.Int(r, "event")));
     const int32_t player1 = rows.Int(r, "player1");
+    // Persons and teams share the player table's ids: a team event's entry names its team.
     TPlayer* first = ById(tournament.Players(), player1);
+    if (!first)
+      first = ById(tournament.Teams(), player1);
     if (!first) {
       entry->SetID(id);
       entry->Delete();

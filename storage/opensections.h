@@ -10,8 +10,9 @@ class TTournament;
 // The sections of a tournament file in the order the opening reads them: every referenced
 // object exists before the rows that refer to it. Links come before draws (match rows name
 // them) and get their source draws only after the draws and the courts' matches. League
-// scoring formats and match officials are tables of this program's own, read where the rows
-// they refer to exist.
+// scoring formats, match officials, team memberships, rubbers and rubber definitions are
+// tables of this program's own, read where the rows they refer to exist: memberships after
+// the players (teams are rows of the player table), rubbers after the draws.
 enum class TOpenSection : int32_t {
   ScoringFormat,
   LeagueScoringFormat,
@@ -32,6 +33,7 @@ enum class TOpenSection : int32_t {
   Official,
   OfficialFunction,
   Player,
+  TeamPlayer,
   PlayerAvailability,
   DrawFormat,
   DrawFormatItem,
@@ -39,6 +41,7 @@ enum class TOpenSection : int32_t {
   SeedingRuleItem,
   League,
   Event,
+  EventSubMatch,
   Stage,
   EventAvailability,
   EventPrizeMoney,
@@ -59,6 +62,7 @@ enum class TOpenSection : int32_t {
   PlayerUTR,
   Link,
   Draw,
+  SubMatch,
   CourtMatch,
   MatchOfficial,
   LinkSourceDraw,

@@ -23,6 +23,7 @@
 #include "storage/schema.h"
 #include "storage/sectionrows.h"
 #include "storage/settings.h"
+#include "storage/teamtables.h"
 #include "storage/tournamentdaytables.h"
 #include "storage/usagelog.h"
 
@@ -68,6 +69,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::Official)] = LoadOfficials;
   l[size_t(S::OfficialFunction)] = LoadOfficialFunctions;
   l[size_t(S::Player)] = LoadPlayers;
+  l[size_t(S::TeamPlayer)] = LoadTeamPlayers;
   l[size_t(S::PlayerAvailability)] = LoadAvailabilitySection<aoPlayer>;
   l[size_t(S::DrawFormat)] = LoadDrawFormats;
   // read with the draw formats
@@ -75,6 +77,7 @@ TOpenSections::TOpenSections() {
   // read with the seeding rules
   l[size_t(S::League)] = LoadLeagues;
   l[size_t(S::Event)] = LoadEvents;
+  l[size_t(S::EventSubMatch)] = LoadEventSubMatches;
   l[size_t(S::Stage)] = LoadStages;
   l[size_t(S::EventAvailability)] = LoadAvailabilitySection<aoEvent>;
   l[size_t(S::EventPrizeMoney)] = LoadEventPrizeMoneys;
@@ -95,6 +98,7 @@ TOpenSections::TOpenSections() {
   l[size_t(S::PlayerUTR)] = LoadPlayerUTRs;
   l[size_t(S::Link)] = LoadLinkSection;
   l[size_t(S::Draw)] = LoadDrawSection;
+  l[size_t(S::SubMatch)] = LoadSubMatches;
   l[size_t(S::CourtMatch)] = LoadCourtMatches;
   l[size_t(S::MatchOfficial)] = LoadMatchOfficials;
   l[size_t(S::LinkSourceDraw)] = LoadLinkSourceDrawSection;

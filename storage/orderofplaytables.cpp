@@ -4,6 +4,7 @@
 #include "model/kernel/korveltransaction.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "model/matches/submatch.h"
 #include "model/venue/court.h"
 #include "model/venue/eventpart.h"
 #include "model/venue/eventschedule.h"
@@ -76,6 +77,9 @@ const std::vector<TFieldMap<TOrderOfPlayItem>>& CellFields() {
        [](C& c, const QVariant& v) { c.OrderOfPlayType = v.toInt(); }},
       {"tofinish", K::Boolean, [](const C& c) { return QVariant(c.ToFinish); },
        [](C& c, const QVariant& v) { c.ToFinish = v.toBool(); }},
+      // Rubbers are read before the cells (after the draws).
+      {"submatch", K::Reference, [](const C& c) { return Id(c.SubMatch()); },
+       [](C& c, const QVariant& v) { c.SetSubMatch(ById(c.Tournament()->SubMatches(), v.toInt())); }},
   };
   return fields;
 }

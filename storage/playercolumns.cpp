@@ -169,6 +169,15 @@ const std::vector<TPlayerColumn>& PlayerColumns() {
       {"item1", TColumnType::Integer, TPlayerGroup::Unused, TNoField{}},
       {"item2", TColumnType::Integer, TPlayerGroup::Unused, TNoField{}},
       {"item3", TColumnType::Integer, TPlayerGroup::Unused, TNoField{}},
+      // A team is a player record of its own kind: NULL or 1 a person, 2 a team.
+      {"playertype", TColumnType::Integer, TPlayerGroup::Team, &TPlayer::PlayerType},
+      {"dayofweek", TColumnType::Integer, TPlayerGroup::Team, &TPlayer::DayOfWeek},
+      {"plantime", TColumnType::DateTime, TPlayerGroup::Team, &TPlayer::PlanTime},
+      {"preferredlocation1", TColumnType::Integer, TPlayerGroup::Team, &TPlayer::PreferredLocation1},
+      {"teamnr", TColumnType::Text, TPlayerGroup::Team, &TPlayer::TeamNr},
+      {"agegroup", TColumnType::Text, TPlayerGroup::Team, &TPlayer::AgeGroup},
+      {"jugend", TColumnType::Text, TPlayerGroup::Team, &TPlayer::Jugend},
+      {"stamspeler", TColumnType::Text, TPlayerGroup::Team, &TPlayer::StamSpeler},
   };
   return columns;
 }

@@ -13,10 +13,12 @@ class TPlayer;
 class TClub;
 class TCountry;
 class TParaClass;
+class TLocation;
 
 // Which saves write a column of the player table: every edition, the general edition only,
-// the federation editions only, or no model field at all (kept for migrations).
-enum class TPlayerGroup : uint8_t { Every, General, Federation, Unused };
+// the federation editions only, or no model field at all (kept for migrations). Team columns
+// are written for team records only, so a person's row stays as it always was.
+enum class TPlayerGroup : uint8_t { Every, General, Federation, Unused, Team };
 
 struct TNoField {};
 // The club goes through the player's moving setter, which keeps the club's lists.
@@ -24,7 +26,8 @@ struct TPlayerClubField {};
 // The model field behind a column (date-times are doubles: the column's type tells them apart).
 using TPlayerField =
     std::variant<TNoField, QString TPlayer::*, int32_t TPlayer::*, bool TPlayer::*, double TPlayer::*,
-                 Currency TPlayer::*, TCountry * TPlayer::*, TPlayerClubField, TParaClass * TPlayer::*>;
+                 Currency TPlayer::*, TCountry * TPlayer::*, TPlayerClubField, TParaClass * TPlayer::*,
+                 uint16_t TPlayer::*, TLocation * TPlayer::*>;
 
 struct TPlayerColumn {
   const char* Name;

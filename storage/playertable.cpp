@@ -6,6 +6,7 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "model/rankings/paraclass.h"
+#include "model/venue/location.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/playercolumns.h"
@@ -55,6 +56,8 @@ void WriteColumn(TRecordWriter& writer, const TPlayerColumn& column, const TPlay
                  [&](TCountry* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
                  [&](TPlayerClubField) { writer.SetFieldReference(name, IdOf(player.Club())); },
                  [&](TParaClass* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
+                 [&](uint16_t TPlayer::*field) { writer.SetFieldInteger(name, player.*field); },
+                 [&](TLocation* TPlayer::*field) { writer.SetFieldReference(name, IdOf(player.*field)); },
              },
              column.Field);
 }
@@ -85,6 +88,10 @@ void ReadColumn(const TPlayerColumn& column, const QVariant& value, TPlayer& pla
                  [&](TParaClass* TPlayer::*field) {
                    player.*field = AsInt(value) ? tournament.ParaClasses().ItemByID(AsInt(value)) : nullptr;
                  },
+                 [&](uint16_t TPlayer::*field) { player.*field = static_cast<uint16_t>(AsInt(value)); },
+                 [&](TLocation* TPlayer::*field) {
+                   player.*field = AsInt(value) ? tournament.Locations().ItemByID(AsInt(value)) : nullptr;
+                 },
              },
              column.Field);
 }
@@ -99,12 +106,29 @@ std::vector<const char*> PlayerSaveColumns(bool federationEdition) {
   return names;
 }
 
-void SavePlayerRecord(TDM& dm, TPlayer* player) {
-  const std::vector<const char*> names = PlayerSaveColumns(IsFederationEdition());
+std::vector<const char*> TeamSaveColumns(bool federationEdition) {
+  std::vector<const char*> names = PlayerSaveColumns(federationEdition);
+  for (const TPlayerColumn& column : PlayerColumns())
+    if (column.Group == TPlayerGroup::Team)
+      names.push_back(column.Name);
+  return names;
+}
+
+namespace {
+void WriteRecord(TDM& dm, TPlayer* player, const std::vector<const char*>& names) {
   TRecordWriter writer(dm, SchemaTable(QStringLiteral("player")), player->ID(), names);
   for (const char* name : names)
     WriteColumn(writer, *FindPlayerColumn(QLatin1String(name)), *player);
   player->SetID(writer.Post());
+}
+}  // namespace
+
+void SavePlayerRecord(TDM& dm, TPlayer* player) {
+  WriteRecord(dm, player, PlayerSaveColumns(IsFederationEdition()));
+}
+
+void SaveTeamRecord(TDM& dm, TPlayer* team) {
+  WriteRecord(dm, team, TeamSaveColumns(IsFederationEdition()));
 }
 
 void DeletePlayerRecord(TDM& dm, TPlayer* player) {
@@ -137,16 +161,21 @@ void LoadPlayers(TDM& dm, TTournament& tournament) {
     SQLite::Statement query(dm.Connection(), "SELECT * FROM [player] ORDER BY [id]");
     std::vector<std::pair<const TPlayerColumn*, int>> columns;
     int idIndex = -1;
+    int typeIndex = -1;
     for (int i = 0; i < query.getColumnCount(); ++i) {
       const QString name = QString::fromUtf8(query.getColumnName(i));
       if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
         idIndex = i;
+      else if (name.compare(QLatin1String("playertype"), Qt::CaseInsensitive) == 0)
+        typeIndex = i;
       else if (const TPlayerColumn* column = FindPlayerColumn(name))
         columns.emplace_back(column, i);
     }
     while (query.executeStep()) {
-      TPlayer* player = tournament.Players().Add();
-      player->PlayerType = ptPerson;
+      // The kind first: the club setter files a record among the club's players or teams by it.
+      const bool team = typeIndex >= 0 && AsInt(ColumnValue(query, typeIndex)) == ptTeam;
+      TPlayer* player = team ? tournament.Teams().Add() : tournament.Players().Add();
+      player->PlayerType = team ? ptTeam : ptPerson;
       player->SetID(AsInt(ColumnValue(query, idIndex)));
       for (const auto& [column, index] : columns)
         ReadColumn(*column, ColumnValue(query, index), *player, tournament);
@@ -155,6 +184,10 @@ void LoadPlayers(TDM& dm, TTournament& tournament) {
       player->FirstName = player->FirstName.trimmed();
       player->MiddleName = player->MiddleName.trimmed();
       player->MemberID = player->MemberID.trimmed();
+      if (team) {
+        player->CopyToTeamsList();
+        continue;
+      }
       LoadPlayerPicture(player, tournament.PictureDir);
       player->CopyToPlayersList();
     }

@@ -5,6 +5,7 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "model/rankings/paraclass.h"
+#include "model/venue/location.h"
 #include "model/vocabulary/organization.h"
 #include "storage/bulkcommit.h"
 #include "storage/dm.h"
@@ -41,7 +42,7 @@ void AppendConditional(TNames& names) {
 TNames AllModelColumns() {
   TNames names;
   for (const TPlayerColumn& column : PlayerColumns())
-    if (column.Group != TPlayerGroup::Unused)
+    if (column.Group != TPlayerGroup::Unused && column.Group != TPlayerGroup::Team)
       names.push_back(column.Name);
   return names;
 }
@@ -72,7 +73,8 @@ void BindPlayerValue(SQLite::Statement& statement, int index, const TPlayerColum
           if constexpr (std::is_same_v<V, QString>) {
             scratch = value.toUtf8();
             statement.bind(index, scratch.constData());
-          } else if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, bool>) {
+          } else if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, bool> ||
+                               std::is_same_v<V, uint16_t>) {
             statement.bind(index, int32_t(value));
           } else if constexpr (std::is_same_v<V, double>) {
             statement.bind(index, value);

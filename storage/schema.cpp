@@ -22,7 +22,8 @@ const TColumnDef* TTableDef::FindColumn(const QString& name) const {
 const std::vector<TTableDef>& TournamentSchema() {
   static const std::vector<TTableDef> schema = [] {
     std::vector<TTableDef> tables;
-    for (auto group : {SettingsAndPlayerTables, DrawAndScheduleTables, PeopleAndAdministrationTables})
+    for (auto group :
+         {SettingsAndPlayerTables, DrawAndScheduleTables, PeopleAndAdministrationTables, TeamTables})
       for (TTableDef& table : group())
         tables.push_back(std::move(table));
     return tables;

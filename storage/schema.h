@@ -80,3 +80,4 @@ int32_t UpdateTournamentSchema(SQLite::Database& db);
 std::vector<TTableDef> SettingsAndPlayerTables();
 std::vector<TTableDef> DrawAndScheduleTables();
 std::vector<TTableDef> PeopleAndAdministrationTables();
+std::vector<TTableDef> TeamTables();

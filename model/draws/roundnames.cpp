@@ -392,10 +392,6 @@ void TDraw::InitRoundNames() {
   }
 }
 
-bool TDraw::ApplyDefaultFixtureTemplate() {
-  return false;
-}
-
 void TDraw::InitMatchNrs() {
   if (ApplyDefaultFixtureTemplate())
     return;

@@ -8,6 +8,7 @@
 #include "model/kernel/exchangesort.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "model/matches/submatch.h"
 #include "model/people/entry.h"
 #include "model/vocabulary/sportsetup.h"
 #include "model/vocabulary/vocabulary.h"
@@ -65,6 +66,15 @@ struct TSideFigures {
   int32_t ScoreDifference = 0;
   int32_t SetDifference() const { return CheckedSub(SetsWon, SetsLost); }
 };
+
+// The calculated scores of every position and of its rubbers, filled again from the entered.
+void RefreshCalculatedScores(const TItemList<TMatch>& matches) {
+  for (TMatch* match : matches) {
+    match->InitCalcSore();
+    for (TSubMatch* rubber : match->SubMatches())
+      rubber->InitCalcScores();
+  }
+}
 
 TSideFigures SideFigures(const TMatch* match, bool second) {
   const TScoreTotals t = ScoreTotalsOf(match->ScoreRules(), match->CalcScores);
@@ -438,8 +448,7 @@ bool RuleActive(const TTournament& tournament, int32_t id) {
 
 void TDraw::DoCalculateRanking() {
   if (!IsRoundRobin()) {
-    for (TMatch* match : FMatches)
-      match->InitCalcSore();
+    RefreshCalculatedScores(FMatches);
     return;
   }
   if (DrawType == drawTypeSwissLadder) {
@@ -509,8 +518,7 @@ void TDraw::GetExcludedEntryLines(bool walkovers, bool retirements, bool withdra
 
 void TDraw::CalculateEntryStats(bool walkovers, bool retirements, bool withdrawn, TMatchList& excluded) {
   GetExcludedEntryLines(walkovers, retirements, withdrawn, excluded);
-  for (TMatch* match : FMatches)
-    match->InitCalcSore();
+  RefreshCalculatedScores(FMatches);
 
   const TTournament* tournament = Tournament();
   const int32_t pointsType = tournament ? tournament->PointsType : 0;
@@ -562,7 +570,13 @@ void TDraw::CalculateEntryStats(bool walkovers, bool retirements, bool withdrawn
       s.FGameSaldo = CheckedAdd(s.FGameSaldo, f.ScoreDifference);
       s.FGamesFor = CheckedAdd(s.FGamesFor, f.GamesWon);
       s.FGamesAgainst = CheckedAdd(s.FGamesAgainst, f.GamesLost);
-      // Rubbers carry no scores of their own yet, so the team counters stay as they are.
+      s.FTeamSetsFor = CheckedAdd(s.FTeamSetsFor, second ? match->TeamSetsAgainst() : match->TeamSetsFor());
+      s.FTeamSetsAgainst =
+          CheckedAdd(s.FTeamSetsAgainst, second ? match->TeamSetsFor() : match->TeamSetsAgainst());
+      s.FTeamGamesFor =
+          CheckedAdd(s.FTeamGamesFor, second ? match->TeamGamesAgainst() : match->TeamGamesFor());
+      s.FTeamGamesAgainst =
+          CheckedAdd(s.FTeamGamesAgainst, second ? match->TeamGamesFor() : match->TeamGamesAgainst());
       if (match->ShootOutWinner == side && tournament)
         s.FMatchPoints = CheckedAdd(s.FMatchPoints, tournament->ShootoutBonus);
       if (winner == side) {

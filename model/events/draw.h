@@ -134,7 +134,8 @@ class TDraw : public TEntity {
   void InitRoundNames();
   // Numbers the match positions and leaves the match list in numbering order.
   void InitMatchNrs();
-  // False until fixture templates can be executed.
+  // A round robin takes the first default fixture template of its size and number of legs
+  // and applies it; false when there is none (draws/drawteams.cpp).
   bool ApplyDefaultFixtureTemplate();
   void InitQORLivescore() {}
 
@@ -143,6 +144,8 @@ class TDraw : public TEntity {
   void GenerateScheduledFixture();
   void RemoveConsolation();
   void RemoveConsolationPlayoff();
+  // The rubbers of every real match, from the event's rubber definitions (drawteams.cpp).
+  void CreateSubMatches();
 
   // ---- parts built elsewhere ------------------------------------------------------------------
   void UpdateDrawStructure();

@@ -6,6 +6,7 @@
 #include "model/draws/drawstats.h"
 #include "model/events/drawlist.h"
 #include "model/events/eventlist.h"
+#include "model/events/eventsubmatch.h"
 #include "model/events/stagelist.h"
 #include "model/information/onlineentry.h"
 #include "model/kernel/collection.h"
@@ -149,7 +150,9 @@ class TEvent : public TEntity {
   TEventList& ChildEvents() { return FChildEvents; }
   const TEventList& ChildEvents() const { return FChildEvents; }
   TAvailabilityList& Availability() { return FAvailability; }
-  TItemList<TEventSubMatch>& EventSubMatches() { return FEventSubMatches; }
+  // Kept by the definitions' Event setter.
+  TEventSubMatchList& EventSubMatches() { return FEventSubMatches; }
+  const TEventSubMatchList& EventSubMatches() const { return FEventSubMatches; }
   TEventPrizeMoneyList& EventPrizeMoneys() { return FEventPrizeMoneys; }
   TPlayerPrizeMoneyList& PlayerPrizeMoneys() { return FPlayerPrizeMoneys; }
   TRatingSectionList& RatingSections() { return FRatingSections; }
@@ -203,7 +206,7 @@ class TEvent : public TEntity {
   TStageList FStages;
   TEventList FChildEvents;
   TAvailabilityList FAvailability;
-  TItemList<TEventSubMatch> FEventSubMatches;
+  TEventSubMatchList FEventSubMatches;
   TEventPrizeMoneyList FEventPrizeMoneys;
   TPlayerPrizeMoneyList FPlayerPrizeMoneys;
   TRatingSectionList FRatingSections;

@@ -3,6 +3,7 @@
 #include "model/events/draw.h"
 #include "model/formats/fixtureitem.h"
 #include "model/kernel/entitystore.h"
+#include "model/kernel/findbytext.h"
 #include "model/kernel/tournament.h"
 
 TFixture::TFixture(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -13,10 +14,17 @@ void TFixture::Save() {
 
 void TFixture::Delete() {
   while (!FFixtureItems.IsEmpty())
-    FFixtureItems.Last()->SetFixture(nullptr);
+    FFixtureItems.Last()->Delete();
+  FixtureTemplate = nullptr;
   if (TTournament* tournament = Tournament())
     for (TDraw* draw : tournament->Draws())
-      if (draw->Fixture == this)
+      if (draw->Fixture == this) {
         draw->Fixture = nullptr;
+        draw->Save();
+      }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteFixture);
+}
+
+TFixture* TFixtures::FindName(const QString& name) const {
+  return FindByText(*this, name, &TFixture::Name);
 }

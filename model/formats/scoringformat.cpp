@@ -6,6 +6,7 @@
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/matches/score.h"
+#include "model/matches/submatch.h"
 
 namespace str::scoring {
 inline constexpr TStringEntry DefaultName{0, "Default"};
@@ -52,6 +53,12 @@ void TScoringFormat::Delete() {
       if (match->ScoringFormat() == this) {
         match->SetScoringFormat(nullptr);
         match->Save();
+      }
+  if (TTournament* tournament = Tournament())
+    for (TSubMatch* rubber : tournament->SubMatches())
+      if (rubber->ScoringFormat == this) {
+        rubber->ScoringFormat = nullptr;
+        rubber->Save();
       }
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteScoringFormat);
 }

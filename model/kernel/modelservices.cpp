@@ -8,6 +8,7 @@
 #include "model/matches/match.h"
 #include "model/matches/matchlist.h"
 #include "model/matches/official.h"
+#include "model/matches/submatch.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
@@ -161,4 +162,22 @@ TCountry* TModelServices::OfficialCountry(const TOfficial* official) {
 
 TClub* TModelServices::OfficialClub(const TOfficial* official) {
   return official ? official->Club : nullptr;
+}
+
+// ---- rubbers ----------------------------------------------------------------------------------
+
+TDateTime TModelServices::SubMatchOrderOfPlayDate(const TSubMatch* subMatch) {
+  if (!subMatch)
+    return 0;
+  TDateTime earliest = 0;
+  for (const TOrderOfPlayItem* cell : subMatch->OrderOfPlayItems()) {
+    const TDateTime date = OrderOfPlayItemDate(cell);
+    if (date != 0 && (earliest == 0 || date < earliest))
+      earliest = date;
+  }
+  return earliest;
+}
+
+TCourt* TModelServices::SubMatchCourt(const TSubMatch* subMatch) {
+  return subMatch ? subMatch->Court() : nullptr;
 }

@@ -118,8 +118,8 @@ class TModelServices {
   virtual int32_t OrderOfPlayItemPlanning(const TOrderOfPlayItem* item) { return 0; }
   virtual TCourt* OrderOfPlayItemCourt(const TOrderOfPlayItem* item) { return nullptr; }
   // The earliest day of the rubber's order-of-play cells; 0 when it has none.
-  virtual TDateTime SubMatchOrderOfPlayDate(const TSubMatch* subMatch) { return 0; }
-  virtual TCourt* SubMatchCourt(const TSubMatch* subMatch) { return nullptr; }
+  virtual TDateTime SubMatchOrderOfPlayDate(const TSubMatch* subMatch);
+  virtual TCourt* SubMatchCourt(const TSubMatch* subMatch);
   // The official's country and club; none without an official.
   virtual TCountry* OfficialCountry(const TOfficial* official);
   virtual TClub* OfficialClub(const TOfficial* official);

@@ -191,6 +191,11 @@ void TTournament::EntityDeleting(TEntity* entity) {
   if (auto* entry = dynamic_cast<TEntry*>(entity))
     for (TDraw* draw : Draws())
       draw->DrawFinalPositionList.RemoveEntry(entry);
+  // The clubs' home and away counters name days until they are built again.
+  if (auto* day = dynamic_cast<TTournamentDay*>(entity))
+    for (TClub* club : Clubs())
+      if (TDayHomeAwayCounter* counter = club->DayHomeAwayCounters().ItemByDay(day))
+        club->DayHomeAwayCounters().Remove(counter);
   if (OnEntityDeleting)
     OnEntityDeleting(entity);
 }

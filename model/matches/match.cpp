@@ -676,8 +676,10 @@ void TMatch::ClearMatch(bool clearTime, bool clearResult, bool clearCourt, bool 
     ClearScores();
     Team1PenaltyPoints = Team2PenaltyPoints = 0;
     Team1PenaltyPointsRubbers = Team2PenaltyPointsRubbers = 0;
-    for (TSubMatch* subMatch : FSubMatches)
-      subMatch->Save();  // the rubbers' own clearing belongs to team matches
+    for (TSubMatch* subMatch : FSubMatches) {
+      subMatch->Clear();
+      subMatch->Save();
+    }
   }
   if (clearTime) {
     if (FWinner == 0) {

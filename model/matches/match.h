@@ -7,6 +7,7 @@
 #include "model/kernel/collection.h"
 #include "model/matches/matchlist.h"
 #include "model/matches/score.h"
+#include "model/matches/submatchlist.h"
 #include "model/money/codeviolation.h"
 
 #include <QString>
@@ -85,7 +86,8 @@ class TMatch : public TEntity {
   void SetScoringFormat(TScoringFormat* value) { FScoringFormat = value; }
 
   TItemList<TMatchOfficial>& MatchOfficials() { return FMatchOfficials; }
-  TItemList<TSubMatch>& SubMatches() { return FSubMatches; }
+  TSubMatchList& SubMatches() { return FSubMatches; }
+  const TSubMatchList& SubMatches() const { return FSubMatches; }
   TCodeViolationList& CodeViolations() { return FCodeViolations; }
   TItemList<TOrderOfPlayItem>& OrderOfPlayItems() { return FOrderOfPlayItems; }
   TItemList<TMessageMatch>& MessageMatches() { return FMessageMatches; }
@@ -229,6 +231,30 @@ class TMatch : public TEntity {
   int32_t SetsDifference() const;
   // The standings points of side 1, or of side 2 when `side2`.
   int32_t MatchPoints(bool side2) const;
+
+  // ---- team matches and their rubbers (teammatch.cpp) ---------------------------------------
+  // Creates, renumbers and removes the tie's rubbers to match the event's rubber definitions.
+  void CreateSubMatches();
+  // Gives the rubbers the first fixed play order in which no player plays two in a row.
+  void AutoOrderMatches();
+  // Each is true for a tie without rubbers.
+  bool TeamMatchCompleted() const;
+  bool SubMatchesFinished() const;
+  bool SubMatchesComplete() const;
+  // No winner yet, and a rubber has one.
+  bool SubMatchesInProgress() const;
+  bool SubMatchOnCourt() const;
+  // The tie's score of side 1 and side 2 by the tournament's SubPointsType; refreshes the
+  // rubbers' calculated scores. 0 for a node that is no match.
+  int32_t Team1CalcScore() const;
+  int32_t Team2CalcScore() const;
+  // Sums over the rubbers.
+  int32_t TeamGamesFor() const;
+  int32_t TeamGamesAgainst() const;
+  int32_t TeamGameSaldo() const;
+  int32_t TeamSetsFor() const;
+  int32_t TeamSetsAgainst() const;
+  int32_t TeamSetSaldo() const;
 
   // ---- winner processing and draw navigation (winnerprocessing.cpp, drawnavigation.cpp,
   // matchtexts.cpp) ------------------------------------------------------------------------
@@ -395,7 +421,7 @@ class TMatch : public TEntity {
   int32_t FVideoStreaming = 0;
   bool FModified = false;
   TItemList<TMatchOfficial> FMatchOfficials;
-  TItemList<TSubMatch> FSubMatches;
+  TSubMatchList FSubMatches;
   TCodeViolationList FCodeViolations;
   TItemList<TOrderOfPlayItem> FOrderOfPlayItems;
   TItemList<TMessageMatch> FMessageMatches;

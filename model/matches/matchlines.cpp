@@ -68,21 +68,6 @@ QString OOPExtraText(const TPlayer* player, int32_t extra) {
   }
 }
 
-QString PressName(const TPlayer* player, int32_t format) {
-  if (!player)
-    return {};
-  switch (format) {
-    case 0:
-      return player->FLName();
-    case 1:
-      return player->InitialName();
-    case 2:
-      return player->LastName;
-    default:
-      return {};
-  }
-}
-
 QString PressExtra(const TPlayer* player, int32_t extra) {
   if (!player)
     return {};
@@ -328,4 +313,19 @@ void TMatch::ShowDebugInfo() const {
         << QStringLiteral("CODE: ") + QORMatchID();
   if (const TTournament* tournament = Tournament())
     tournament->Context().Notifier().ShowMessage(lines.join(QStringLiteral("\r\n")));
+}
+
+QString PressName(const TPlayer* player, int32_t format) {
+  if (!player)
+    return {};
+  switch (format) {
+    case 0:
+      return player->FLName();
+    case 1:
+      return player->InitialName();
+    case 2:
+      return player->LastName;
+    default:
+      return {};
+  }
 }

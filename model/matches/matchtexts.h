@@ -25,6 +25,12 @@ inline constexpr TStringEntry Consolation{0, "Consolation"};
 // columns show the rubbers' points. `names` is the line's StandingNames.
 class TEntry;
 
+class TPlayer;
+
+// A player's name in press lines: 0 first and last name, 1 initials, 2 the last name, any
+// other format nothing.
+QString PressName(const TPlayer* player, int32_t format);
+
 // The names column of a group line: the first player's name, and a pair's second player's
 // on a line of its own.
 QString StandingNames(const TEntry* entry);

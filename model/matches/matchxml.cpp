@@ -396,6 +396,12 @@ QString TMatch::AsXML() const {
             crlf;
   }
   text += QStringLiteral("  </SETS>") + crlf;
+  if (!FSubMatches.IsEmpty()) {
+    text += QStringLiteral("  <SUBMATCHES>") + crlf;
+    for (const TSubMatch* subMatch : FSubMatches)
+      text += subMatch->AsXML();
+    text += QStringLiteral("  </SUBMATCHES>") + crlf;
+  }
   return text + QStringLiteral("  </MATCH>");
 }
 

@@ -8,6 +8,7 @@
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/matches/matchofficial.h"
+#include "model/matches/submatch.h"
 #include "model/money/codeviolation.h"
 #include "model/people/personnames.h"
 
@@ -29,6 +30,15 @@ void TOfficial::Delete() {
       match->SetOfficial1(nullptr);
     else
       FMatches.Remove(match);
+  }
+  while (!FSubMatches.IsEmpty()) {
+    TSubMatch* rubber = FSubMatches.Last();
+    if (rubber->Official2() == this)
+      rubber->SetOfficial2(nullptr);
+    else if (rubber->Official1() == this)
+      rubber->SetOfficial1(nullptr);
+    else
+      FSubMatches.Remove(rubber);
   }
   // An assignment must not name a freed official; it stays on its match without one.
   while (!FMatchOfficials.IsEmpty()) {

@@ -119,6 +119,9 @@ struct TResultTextInput {
 };
 // The result text from side 1's view, or from side 2's when `reverse`.
 QString ResultText(const TResultTextInput& input, bool reverse);
+// The sets with a score, each "6-4", "7-6(5)" or, for a last set counted as won, "[10-8]",
+// and each followed by a blank; side 2's games first when `reverse`.
+QString PlainSetsText(const TScoreRules& rules, const TScore& scores, bool reverse);
 
 // The standings points of a set by the side's lead in it (>= 3, 2, 1, 0, -1, -2, <= -3).
 int32_t SetPointsForDifference(const TTournament& tournament, int32_t difference);

@@ -74,26 +74,30 @@ QString TableTennisSets(const TResultTextInput& input, bool reverse) {
 }
 
 QString PlainSets(const TResultTextInput& input, bool reverse) {
-  const bool bracketLast = IsSetTypeCountedAsWins(input.Rules.LastSetType);
+  return PlainSetsText(input.Rules, input.Scores, reverse);
+}
+
+}  // namespace
+
+QString PlainSetsText(const TScoreRules& rules, const TScore& scores, bool reverse) {
+  const bool bracketLast = IsSetTypeCountedAsWins(rules.LastSetType);
   const int32_t own = reverse ? 2 : 1;
   QString text;
   for (int32_t s = 1; s <= TScore::NumSets; ++s) {
-    if (!input.Scores.HasScore(s))
+    if (!scores.HasScore(s))
       continue;
-    const int32_t first = input.Scores.Side(s, own);
-    const int32_t second = input.Scores.Side(s, 3 - own);
-    if (bracketLast && s == input.Rules.NumSets)
+    const int32_t first = scores.Side(s, own);
+    const int32_t second = scores.Side(s, 3 - own);
+    if (bracketLast && s == rules.NumSets)
       text += QStringLiteral("[%1-%2]").arg(first).arg(second);
     else
       text += QStringLiteral("%1-%2").arg(first).arg(second);
-    if (input.Scores.TieBreak(s) >= 0)
-      text += QStringLiteral("(%1)").arg(input.Scores.TieBreak(s));
+    if (scores.TieBreak(s) >= 0)
+      text += QStringLiteral("(%1)").arg(scores.TieBreak(s));
     text += QLatin1Char(' ');
   }
   return text;
 }
-
-}  // namespace
 
 QString ResultText(const TResultTextInput& input, bool reverse) {
   QString text;

@@ -1,13 +1,16 @@
 #include "model/people/club.h"
 
 #include "model/kernel/entitystore.h"
+#include "model/kernel/keycompare.h"
 #include "model/kernel/movingsetter.h"
 #include "model/kernel/textcompare.h"
 #include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 #include "model/matches/official.h"
 #include "model/people/district.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
+#include "model/venue/tournamentday.h"
 
 namespace {
 TClub* FindBy(const TClubs& clubs, const QString& text, QString TClub::*field) {
@@ -88,4 +91,29 @@ Currency TClub::TotalFee() const {
 
 Currency TClub::AmountDue() const {
   return TotalFee() - FPayments.Total();
+}
+
+void TClub::CountHomeAway() {
+  TTournament* tournament = Tournament();
+  if (!tournament)
+    return;
+  for (TPlayer* team : FTeams) {
+    TMatchList matches;
+    team->MatchesToPlay(matches, true, false);
+    for (TMatch* match : matches) {
+      const TTournamentDay* day = tournament->TournamentDays().ItemByDate(match->PlayTime());
+      TDayHomeAwayCounter* counter = day ? FDayHomeAwayCounters.ItemByDay(day) : nullptr;
+      if (!counter)
+        continue;
+      const bool side1 = match->Player1() == team || match->Player2() == team;
+      const bool side2 = match->Player3() == team || match->Player4() == team;
+      if (!side1 && !side2)
+        continue;
+      const bool home = side1 != match->ReverseHomeAway;
+      ++(home ? counter->Home : counter->Away);
+      for (TTimeHomeAwayCounter* time : counter->TimeHomeAwayCounters)
+        if (CompareDateTime(time->Time, match->PlayTime()) == 0)
+          ++(home ? time->Home : time->Away);
+    }
+  }
 }

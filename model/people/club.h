@@ -4,6 +4,7 @@
 #include "model/kernel/itemlist.h"
 #include "model/money/payment.h"
 #include "model/people/playerlist.h"
+#include "model/venue/dayhomeawaycounter.h"
 
 #include <QString>
 
@@ -41,6 +42,11 @@ class TClub : public TEntity {
   // fee runs over the club's entries; the amount due is that less the club's payments.
   Currency TotalFee() const;
   Currency AmountDue() const;
+  // One counter per tournament day and start time (built by their Init).
+  TDayHomeAwayCounters& DayHomeAwayCounters() { return FDayHomeAwayCounters; }
+  // Adds the planned and finished matches of the club's teams to the counters of their day
+  // and start time, at home or away by the side the team plays on.
+  void CountHomeAway();
 
   QString Name;
   QString ClubID;     // number or code at its federation
@@ -61,6 +67,7 @@ class TClub : public TEntity {
   TPlayerList FPlayers;
   TPlayerList FTeams;
   TPaymentList FPayments;
+  TDayHomeAwayCounters FDayHomeAwayCounters;
 };
 
 class TClubs : public TCollection<TClub> {

@@ -11,6 +11,7 @@
 #include "model/kernel/modelservices.h"
 #include "model/kernel/textcompare.h"
 #include "model/kernel/tournament.h"
+#include "model/matches/submatch.h"
 #include "model/messages/note.h"
 #include "model/money/withdrawal.h"
 #include "model/people/club.h"
@@ -145,6 +146,10 @@ void TPlayer::Delete() {
   RewriteEntries();
   while (!FTeamPlayers.IsEmpty())
     FTeamPlayers.First()->Delete();
+  // Callers ask CanDelete first; should the player still be lined up, the rubber loses it
+  // rather than keep a freed one.
+  while (!FSubMatches.IsEmpty())
+    FSubMatches.Last()->RemovePlayer(this);
   while (!FAvailability.IsEmpty()) {
     TAvailability* availability = FAvailability.First();
     FAvailability.Delete(0);
@@ -160,8 +165,8 @@ void TPlayer::Delete() {
     // Replacements name players by pointer: none may keep the freed player.
     for (TReplacement* replacement : tournament->Replacements()) {
       bool changed = false;
-      for (TPlayer** field : {&replacement->Player1, &replacement->Player2, &replacement->Replacing1,
-                              &replacement->Replacing2})
+      for (TPlayer** field :
+           {&replacement->Player1, &replacement->Player2, &replacement->Replacing1, &replacement->Replacing2})
         if (*field == this) {
           *field = nullptr;
           changed = true;

@@ -5,6 +5,7 @@
 #include "model/kernel/entitystore.h"
 #include "model/kernel/movingsetter.h"
 #include "model/matches/match.h"
+#include "model/matches/submatch.h"
 #include "model/venue/eventscheduleitem.h"
 #include "model/venue/location.h"
 #include "model/venue/locationcapacity.h"
@@ -76,7 +77,8 @@ void TCourt::Delete() {
   // rather than keep a freed one.
   while (!FMatches.IsEmpty())
     FMatches.Last()->SetCourt(nullptr);
-  FSubMatches.Clear();
+  while (!FSubMatches.IsEmpty())
+    FSubMatches.Last()->SetCourt(nullptr);
   if (TTournament* tournament = Tournament()) {
     for (TMatch* match : tournament->Matches())
       if (match->OrgCourt() == this)
@@ -111,7 +113,7 @@ bool TCourt::CanDelete() const {
     for (const TMatch* match : tournament->Matches())
       if (match->Court() == this)
         return false;
-  return true;
+  return FSubMatches.IsEmpty();
 }
 
 QString TCourt::FullName() const {

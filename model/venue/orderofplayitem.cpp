@@ -4,6 +4,7 @@
 #include "model/kernel/movingsetter.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "model/matches/submatch.h"
 #include "model/venue/orderofplay.h"
 
 TOrderOfPlayItem::TOrderOfPlayItem(TCollectionBase* collection) : TEntity(collection, 0) {}
@@ -15,6 +16,7 @@ void TOrderOfPlayItem::Save() {
 
 void TOrderOfPlayItem::Delete() {
   SetMatch(nullptr);
+  SetSubMatch(nullptr);
   SetOrderOfPlay(nullptr);
   DeleteEntity(this, nullptr, &TKorvelTransaction::OOPItemListSave, &TTournament::OnDeleteOrderOfPlayItem);
 }
@@ -22,6 +24,11 @@ void TOrderOfPlayItem::Delete() {
 void TOrderOfPlayItem::SetMatch(TMatch* value) {
   MoveReference(
       this, FMatch, value, [](TMatch * match) -> auto& { return match->OrderOfPlayItems(); });
+}
+
+void TOrderOfPlayItem::SetSubMatch(TSubMatch* value) {
+  MoveReference(
+      this, FSubMatch, value, [](TSubMatch * subMatch) -> auto& { return subMatch->OrderOfPlayItems(); });
 }
 
 void TOrderOfPlayItem::SetOrderOfPlay(TOrderOfPlay* value) {

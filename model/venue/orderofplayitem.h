@@ -8,6 +8,7 @@
 
 class TMatch;
 class TOrderOfPlay;
+class TSubMatch;
 
 // One cell of an order of play: row x 1000 + the court's id in Planning, a match or a text,
 // and how its start is announced.
@@ -17,12 +18,15 @@ class TOrderOfPlayItem : public TEntity {
   explicit TOrderOfPlayItem(TCollectionBase* collection);
 
   void Save();
-  // Leaves its match and order of play, then always goes through the delete hook.
+  // Leaves its match, rubber and order of play, then always goes through the delete hook.
   void Delete();
 
   TMatch* Match() const { return FMatch; }
   // Moves the item between the matches' OrderOfPlayItems lists.
   void SetMatch(TMatch* value);
+  TSubMatch* SubMatch() const { return FSubMatch; }
+  // Moves the item between the rubbers' OrderOfPlayItems lists.
+  void SetSubMatch(TSubMatch* value);
   TOrderOfPlay* OrderOfPlay() const { return FOrderOfPlay; }
   // Moves the item between the orders of play's OrderOfPlayItems lists.
   void SetOrderOfPlay(TOrderOfPlay* value);
@@ -37,6 +41,7 @@ class TOrderOfPlayItem : public TEntity {
 
  private:
   TMatch* FMatch = nullptr;
+  TSubMatch* FSubMatch = nullptr;
   TOrderOfPlay* FOrderOfPlay = nullptr;
 };
 

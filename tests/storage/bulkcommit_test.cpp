@@ -30,8 +30,9 @@ class BulkCommitTest : public StorageTest {
 
 TEST_F(BulkCommitTest, QueuesAreWrittenInTheirOrder) {
   std::vector<std::string> written;
-  for (TBulkQueue queue : {TBulkQueue::ClubListSave, TBulkQueue::PlayerListSave, TBulkQueue::EntryListDelete,
-                           TBulkQueue::PlayerListDelete, TBulkQueue::MatchWarningListDelete})
+  for (TBulkQueue queue :
+       {TBulkQueue::ClubListSave, TBulkQueue::PlayerListSave, TBulkQueue::EntryListDelete,
+        TBulkQueue::PlayerListDelete, TBulkQueue::TeamListDelete, TBulkQueue::MatchWarningListDelete})
     FDM->BulkCommit().SetWriter(
         queue, [&written, queue](TKorvelTransaction&) { written.push_back(TBulkCommit::QueueName(queue)); });
   Queue().BeginTransaction();
@@ -40,10 +41,11 @@ TEST_F(BulkCommitTest, QueuesAreWrittenInTheirOrder) {
   NewPlayer(QStringLiteral("A"))->Save();
   FTournament.Clubs().Add()->Save();
   Queue().EntryListDelete.AddOnce(3);
-  Queue().TeamListDelete.AddOnce(8);  // no writer: emptied without a word
+  Queue().TeamListDelete.AddOnce(8);
   Queue().Commit();
-  EXPECT_EQ(written, (std::vector<std::string>{"ClubListSave", "PlayerListSave", "EntryListDelete",
-                                               "PlayerListDelete", "MatchWarningListDelete"}));
+  EXPECT_EQ(written,
+            (std::vector<std::string>{"ClubListSave", "PlayerListSave", "EntryListDelete", "PlayerListDelete",
+                                      "TeamListDelete", "MatchWarningListDelete"}));
   EXPECT_TRUE(Queue().PlayerListSave.IsEmpty());
   EXPECT_TRUE(Queue().EntryListDelete.IsEmpty());
   EXPECT_TRUE(Queue().TeamListDelete.IsEmpty());

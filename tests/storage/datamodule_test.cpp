@@ -88,15 +88,18 @@ TEST_F(DataModuleTest, ConnectDBInstallsTheHooksOfTheStoredKindsOnly) {
                                         "StageEntry",
                                         "LeagueScoringFormat",
                                         "LeagueScoringFormatItem",
-                                        "MatchOfficial"};
+                                        "MatchOfficial",
+                                        "Team",
+                                        "TeamPlayer",
+                                        "SubMatch",
+                                        "EventSubMatch"};
   EXPECT_EQ(saved, stored);
   EXPECT_EQ(deleted, stored);
   EXPECT_TRUE(tournament.OnSaveTournamentLog);
   EXPECT_FALSE(tournament.OnSaveMatchList);
-  // Para classes are saved by the making of a new tournament only, never deleted; countries,
-  // official functions, teams, team players, rubbers and team ties have no hook here.
-  for (const char* kind :
-       {"ParaClass", "Country", "OfficialFunction", "Team", "TeamPlayer", "SubMatch", "EventSubMatch"}) {
+  // Para classes are saved by the making of a new tournament only, never deleted; countries
+  // and official functions have no hook here.
+  for (const char* kind : {"ParaClass", "Country", "OfficialFunction"}) {
     EXPECT_FALSE(saved.count(kind)) << kind;
     EXPECT_FALSE(deleted.count(kind)) << kind;
   }

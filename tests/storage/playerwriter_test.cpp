@@ -55,8 +55,9 @@ TEST(PlayerListColumnsTest, SetsByListTypeAndOrganization) {
       {"unassigned type", pltKNLTBCheck, 1, false, false, "*"},
   };
   QStringList all;
+  // A team's own columns are written by the team's save only.
   for (const TPlayerColumn& column : PlayerColumns())
-    if (column.Group != TPlayerGroup::Unused)
+    if (column.Group != TPlayerGroup::Unused && column.Group != TPlayerGroup::Team)
       all << QLatin1String(column.Name);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -27,7 +27,7 @@ std::map<QString, TActualColumn> ActualColumns(SQLite::Database& db, const char*
 }
 
 TEST_F(SchemaTest, ANewFileHasEveryTableWithItsColumnsAndTypes) {
-  ASSERT_EQ(TournamentSchema().size(), 71u);
+  ASSERT_EQ(TournamentSchema().size(), 74u);
   SQLite::Database& db = FDM->Connection();
   for (const TTableDef& table : TournamentSchema()) {
     SCOPED_TRACE(table.Name);

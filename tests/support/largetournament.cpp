@@ -29,6 +29,8 @@ TLargeTournament::TLargeTournament(TTournament& tournament, const TOptions& opti
     FCourts.push_back(court);
   }
   AddEvents(FOptions.Events);
+  if (FOptions.TeamLeagues > 0)
+    AddTeamLeagues(FOptions.TeamLeagues);
   if (FOptions.EveryKind) {
     AddEveryKind(FTournament, FOptions.Seed);
     AssignIDs();
@@ -142,8 +144,14 @@ void TLargeTournament::AssignIDs() {
   give(FTournament.Matches());
   give(FTournament.Courts());
   give(FTournament.Locations());
-  if (!FOptions.EveryKind)
+  // Teams share the players' ids: one id space for both kinds of player record.
+  give(FTournament.Teams());
+  give(FTournament.EventSubMatches());
+  give(FTournament.SubMatches());
+  if (!FOptions.EveryKind) {
+    give(FTournament.Leagues());  // the team leagues'
     return;
+  }
   give(FTournament.Districts());
   give(FTournament.Clubs());
   give(FTournament.CourtTypes());

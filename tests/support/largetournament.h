@@ -9,6 +9,7 @@ class TDraw;
 class TEvent;
 class TMatch;
 class TCourt;
+class TPlayer;
 
 // Builds large tournaments through the model's own API, the same for the same seed:
 // players, one entry per draw line, events whose draws cycle through every draw type and
@@ -30,6 +31,12 @@ class TLargeTournament {
     int32_t ResultPercent = 30;
     int32_t PlannedPercent = 20;
     int32_t Courts = 12;
+    // Team round robins added after the events: each a league with its own team event of
+    // rubbers MS, WS, MD1, MD2 and XD, a round robin of TeamsPerLeague teams with their members
+    // (one withdrawn and replaced per team), the ties' rubbers lined up, ResultPercent of the
+    // ties played rubber by rubber.
+    int32_t TeamLeagues = 0;
+    int32_t TeamsPerLeague = 4;
     // Also one or more objects of every other kind the tournament file stores.
     bool EveryKind = false;
   };
@@ -46,9 +53,13 @@ class TLargeTournament {
   // Adds events of the configured draw size (continuing the cycle of draw kinds), then ids
   // and classification.
   void AddEvents(int32_t count);
+  // Adds team leagues as the options describe them, then ids and classification.
+  void AddTeamLeagues(int32_t count);
 
   TTournament& Tournament() const { return FTournament; }
   const std::vector<TDraw*>& Draws() const { return FDraws; }
+  // The round robins of the team leagues.
+  const std::vector<TDraw*>& TeamDraws() const { return FTeamDraws; }
   // Every position of every generated draw.
   int32_t MatchPositions() const;
   // Real matches whose two sides are both known and that have no result yet.
@@ -60,11 +71,17 @@ class TLargeTournament {
   void PlaceEntries(TEvent* event, TDraw* draw);
   void PlayAndPlan(TDraw* draw);
   void AssignIDs();
+  // largetournament_teams.cpp
+  void AddTeamLeague();
+  TPlayer* AddTeam(TEvent* event, TMatch* position);
+  void LineUpAndPlay(TMatch* tie);
 
   TTournament& FTournament;
   TOptions FOptions;
   std::mt19937 FRandom;
   std::vector<TDraw*> FDraws;
+  std::vector<TDraw*> FTeamDraws;
+  int32_t FLeagueCount = 0;
   std::vector<TCourt*> FCourts;
   int32_t FEventCount = 0;
   int32_t FNextID = 1;

@@ -33,6 +33,29 @@ TCourt* TTournamentBuilder::Court(TLocation* location) {
   return court;
 }
 
+TPlayer* TTournamentBuilder::Person(const char* lastName, int32_t gender) {
+  TPlayer* player = FTournament.Players().Add();
+  player->PlayerType = ptPerson;
+  player->LastName = QString::fromUtf8(lastName);
+  player->Gender = gender;
+  return player;
+}
+
+TPlayer* TTournamentBuilder::Team(const char* name) {
+  TPlayer* team = FTournament.Teams().Add();
+  team->PlayerType = ptTeam;
+  team->LastName = QString::fromUtf8(name);
+  return team;
+}
+
+TSubMatch* TTournamentBuilder::Rubber(TMatch* tie, int32_t matchType, int32_t matchTypeNo) {
+  TSubMatch* rubber = FTournament.SubMatches().Add();
+  rubber->SetMatch(tie);
+  rubber->MatchType = matchType;
+  rubber->MatchTypeNo = matchTypeNo;
+  return rubber;
+}
+
 TMatch* TTournamentBuilder::Node(TDraw* draw, int32_t planning) {
   TMatch* match = FTournament.Matches().Add();
   match->SetPlanning(planning);

@@ -11,6 +11,8 @@ class TEntry;
 class TMatch;
 class TCourt;
 class TLocation;
+class TPlayer;
+class TSubMatch;
 
 // Builds small tournaments through the model's own API in a few lines:
 //   TTournamentBuilder b(tournament);
@@ -35,6 +37,11 @@ class TTournamentBuilder {
   TEntry* Entry(TEvent* event);
   TCourt* Court(TLocation* location = nullptr);
   TLocation* Location();
+  // A person (in Players) and a team record (in Teams) with that last name.
+  TPlayer* Person(const char* lastName, int32_t gender = 0);
+  TPlayer* Team(const char* name);
+  // A rubber of the tie; its type and number within the type.
+  TSubMatch* Rubber(TMatch* tie, int32_t matchType, int32_t matchTypeNo = 0);
   // Gives every entity of the draws, matches, events and entries an id, as a load would.
   void AssignIDs();
 

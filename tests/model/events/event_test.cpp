@@ -187,14 +187,16 @@ TEST_F(EventTest, TargetsThatGoFirstLeaveTheEventWithoutThem) {
   TEvent* event = Event();
   TLeague* league = t.Leagues().Add();
   TPlayerLevel* level = t.PlayerLevels().Add();
-  event->SetLeague(league);
   event->MaxLevel = level;
   event->MinLevel = level;
-  league->Delete();
   level->Delete();
-  EXPECT_EQ(event->League(), nullptr);
   EXPECT_EQ(event->MaxLevel, nullptr);
   EXPECT_EQ(event->MinLevel, nullptr);
+  // A league takes its events with it.
+  event->SetLeague(league);
+  const int32_t events = t.Events().Count();
+  league->Delete();
+  EXPECT_EQ(t.Events().Count(), events - 1);
 }
 
 TEST_F(EventTest, MergeToJoinsSamePlayersAndMovesDrawsWithAStage) {

@@ -2,6 +2,7 @@
 
 #include "foundation/secretstore.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/korveltransaction.h"
 #include "storage/dm.h"
 #include "storage/leveltables.h"
 #include "storage/settings.h"
@@ -23,6 +24,18 @@ int32_t IdOf(const TEntity* e) {
 }
 int32_t Plan(const TMatch* m) {
   return m ? m->Planning() : 0;
+}
+
+template <class Collection>
+void SaveAll(const Collection& collection) {
+  for (auto* item : collection)
+    item->Save();
+}
+
+template <class Collection>
+void ForgetIds(const Collection& collection) {
+  for (auto* item : collection)
+    item->SetID(0);
 }
 
 void BindOrNull(SQLite::Statement& s, const char* name, int32_t id) {
@@ -136,6 +149,56 @@ int32_t WriteOpenedLargeTournamentFile(const QString& fileName, int32_t position
   if (dm.LoadTournament(tournament) != 0)
     throw std::runtime_error("the generated file does not open");
   return written;
+}
+
+void ForgetStoredIds(TTournament& t) {
+  ForgetIds(t.Leagues());
+  ForgetIds(t.Events());
+  ForgetIds(t.Stages());
+  ForgetIds(t.Players());
+  ForgetIds(t.Teams());
+  ForgetIds(t.Entries());
+  ForgetIds(t.Draws());
+  ForgetIds(t.Matches());
+  ForgetIds(t.EventSubMatches());
+  ForgetIds(t.SubMatches());
+  for (TMatch* match : t.Matches())
+    match->StoreDrawInfo = true;
+}
+
+int32_t WriteTeamLeagueFile(const QString& fileName, int32_t rubbers, uint32_t seed) {
+  TDM::CreateFile(fileName);
+  TTournament t;
+  TLargeTournament::TOptions options{.Events = 0, .Seed = seed, .ResultPercent = 70, .PlannedPercent = 0};
+  options.Courts = 0;
+  options.TeamsPerLeague = 10;
+  TLargeTournament big(t, options);
+  while (t.SubMatches().Count() < rubbers)
+    big.AddTeamLeagues(1);
+  ForgetStoredIds(t);
+
+  TMemorySecretStore secrets;
+  TDM dm(&secrets);
+  dm.Open(fileName);
+  dm.ConnectDB(t);
+  dm.InstallTransactionHooks(t);
+  // One transaction of the file: each single save would otherwise wait for the disk.
+  dm.Connection().exec("BEGIN");
+  SaveAll(t.Leagues());
+  SaveAll(t.Events());
+  SaveAll(t.Stages());
+  SaveAll(t.Players());
+  SaveAll(t.Teams());
+  SaveAll(t.Entries());
+  SaveAll(t.Draws());
+  SaveAll(t.Matches());
+  t.Transaction().BeginTransaction();
+  SaveAll(t.EventSubMatches());
+  SaveAll(t.TeamPlayers());
+  SaveAll(t.SubMatches());
+  t.Transaction().Commit();
+  dm.Connection().exec("COMMIT");
+  return t.SubMatches().Count();
 }
 
 void StoreEveryKind(TDM& dm, TTournament& t) {
