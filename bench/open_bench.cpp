@@ -7,6 +7,7 @@
 #include "foundation/secretstore.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
+#include "storage/drawcheck.h"
 #include "tests/support/everykind.h"
 #include "tests/support/files/tournamentfile.h"
 
@@ -170,6 +171,45 @@ void BM_PlainSqliteRead(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * file.Positions);
 }
 
+// What the opening spends on refusing damaged draws: the wiring check of every draw's slots
+// and the check that no draw feeds itself through links, over the same file's rows. Beside
+// BM_OpenTournament it gives the share of the opening these checks take.
+void BM_DamagedDrawChecks(benchmark::State& state) {
+  TFile& file = File(int32_t(state.range(0)));
+  std::vector<std::vector<TSlotWiring>> draws;
+  {
+    SQLite::Database db(file.Name.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db,
+                            "SELECT draw, planning, van1, van2, wn, vn FROM playermatch ORDER BY draw, id");
+    int32_t current = -1;
+    while (query.executeStep()) {
+      if (query.getColumn(0).getInt() != current) {
+        current = query.getColumn(0).getInt();
+        draws.emplace_back();
+      }
+      draws.back().push_back({query.getColumn(1).getInt(), query.getColumn(2).getInt(),
+                              query.getColumn(3).getInt(), query.getColumn(4).getInt(),
+                              query.getColumn(5).getInt()});
+    }
+  }
+  TMemorySecretStore secrets;
+  TTournament tournament;
+  TDM dm(&secrets);
+  dm.Open(file.Name);
+  dm.ConnectDB(tournament);
+  if (dm.LoadTournament(tournament) != 0)
+    state.SkipWithError("the file did not load");
+  for (auto _ : state) {
+    for (const std::vector<TSlotWiring>& wiring : draws)
+      benchmark::DoNotOptimize(CheckSlotWiring(wiring));
+    CheckDrawLinks(tournament);
+  }
+  dm.Close();
+  state.counters["positions"] = file.Positions;
+  state.SetItemsProcessed(state.iterations() * file.Positions);
+}
+
 BENCHMARK(BM_OpenTournament)->Arg(15000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamagedDrawChecks)->Arg(15000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSqliteRead)->Arg(15000)->Arg(30000)->Unit(benchmark::kMillisecond);
 }  // namespace
