@@ -4,6 +4,7 @@
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
+#include "app/session/warningbar.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
@@ -195,19 +196,15 @@ void TMainSession::RunFixUpSteps() {
 void TMainSession::DoTournamentStatusChanged() {
   const int32_t urgent = FTournament.StatusUpdate1;
   const int32_t other = FTournament.StatusUpdate2;
-  const int32_t edition = Program().Edition;
-  if ((edition == edRERUD && HideQORWarning) || (urgent <= 0 && other <= 0)) {
-    FView.SetWarningBar(QString());
-    return;
+  const TWarningBarState bar = WarningBarState(Program().Edition, HideQORWarning, urgent, other);
+  FView.SetWarningBar(bar.Text);
+  if (bar.Visible)
+    FView.SetWarningBarColors(bar.Brush, bar.Pen);
+  // Written also while the bar is hidden by the desk: the counters would go stale otherwise.
+  if (FTournament.State.testFlag(tsOpen) && FDM.Connected()) {
+    FDM.Settings().SetSettingInteger(QStringLiteral("TournamentStatus1"), urgent);
+    FDM.Settings().SetSettingInteger(QStringLiteral("TournamentStatus2"), other);
   }
-  QString text;
-  if (edition == edRERUD)
-    text = urgent > 0 ? LoadStr(str::session::SubmitUrgentChanges).arg(urgent).arg(other)
-                      : LoadStr(str::session::SubmitChanges).arg(other);
-  else
-    text =
-        urgent > 0 ? LoadStr(str::session::PublishDraws) : LoadStr(str::session::PublishChanges).arg(other);
-  FView.SetWarningBar(text);
 }
 
 void TMainSession::DoTournamentValueChanged(int32_t value) {

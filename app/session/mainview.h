@@ -2,6 +2,7 @@
 
 #include "app/session/pages.h"
 
+#include <QColor>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -73,4 +74,6 @@ class IMainView {
   virtual bool IsMaximized() const = 0;
   // Closes the main window; without the close question when `ask` is false.
   virtual void CloseWindow(bool ask) = 0;
+  // The warning bar's fill and outline while it is shown.
+  virtual void SetWarningBarColors(const QColor& /*brush*/, const QColor& /*pen*/) {}
 };
