@@ -122,8 +122,9 @@ bool TCourtDesk::DoMatchToCourt(TMatch* match, TCourt* court, bool showWarnings)
                         LoadStr(str::courts::OnOrderOfPlay).arg(courtWord, match->Court()->Name));
         return false;
       }
-      if (!FUI.AskYesNo(TMessageKind::Warning, LoadStr(str::courts::ScheduledElsewhere)
-                                                   .arg(courtWord, match->Court()->Name, courtWord, court->Name)))
+      if (!FUI.AskYesNo(TMessageKind::Warning,
+                        LoadStr(str::courts::ScheduledElsewhere)
+                            .arg(courtWord, match->Court()->Name, courtWord, court->Name)))
         return false;
       Log(QStringLiteral("Set match on court ") + court->Name +
           QStringLiteral(" USER CONFIRMED OVERWRITE MATCH SCHEDULED TO COURT ") + match->Court()->Name);
@@ -135,7 +136,8 @@ bool TCourtDesk::DoMatchToCourt(TMatch* match, TCourt* court, bool showWarnings)
     if (court->Match()) {
       if (!FUI.AskYesNo(TMessageKind::Warning, LoadStr(str::courts::CourtBusy).arg(courtWord, courtWord)))
         return false;
-      Log(QStringLiteral("Set match on court ") + court->Name + QStringLiteral(" USER CONFIRMED OVERWRITE BUSY COURT"));
+      Log(QStringLiteral("Set match on court ") + court->Name +
+          QStringLiteral(" USER CONFIRMED OVERWRITE BUSY COURT"));
     }
     if (Strip && Strip->Location() && court->Location() != Strip->Location()) {
       FUI.ShowMessage(TMessageKind::Error, LoadStr(str::courts::OtherLocation).arg(courtWord, court->Name));
@@ -250,7 +252,8 @@ void TCourtDesk::FreeCourt(TCourt* court, bool confirm) {
       IUserInterface& ui = FUI;
       Live->ClearCourt(court->ID(), [&ui](bool sent) { Reply(ui, str::courts::ClearCourtFailed, sent); });
     }
-    Log(QStringLiteral("Clear court ") + court->Name + u' ' + (match ? match->LogInfo() : QStringLiteral(" - ")));
+    Log(QStringLiteral("Clear court ") + court->Name + u' ' +
+        (match ? match->LogInfo() : QStringLiteral(" - ")));
   }
   AfterCourtChange();
 }

@@ -20,8 +20,9 @@ class TTournament;
 namespace str::courts {
 inline constexpr TStringEntry PlayerBusy{0, "Player %1 is playing %2 on %3 %4."};
 inline constexpr TStringEntry OnOrderOfPlay{
-    0, "This match is on the order of play %1 [%2]. Please change the order of play before putting this match "
-       "on court."};
+    0,
+    "This match is on the order of play %1 [%2]. Please change the order of play before putting this match "
+    "on court."};
 inline constexpr TStringEntry ScheduledElsewhere{
     0, "This match is scheduled for %1 %2. Are you sure you want to put this match on %3 %4 instead?"};
 inline constexpr TStringEntry StillPutOnCourt{0, "Do you still want to put this match on the %1?"};
@@ -57,10 +58,10 @@ struct TCourtMenus {
     int32_t ID = 0;
     TCourt* Court = nullptr;
   };
-  std::vector<TItem> Courts;        // both court menus, in court order
-  std::vector<TItem> FilterItems;   // "All" (no court), then every court
-  int32_t SelectedFilter = 0;       // the item of the tournament's court filter
-  QString FilterLabel;              // the court word and ":"
+  std::vector<TItem> Courts;       // both court menus, in court order
+  std::vector<TItem> FilterItems;  // "All" (no court), then every court
+  int32_t SelectedFilter = 0;      // the item of the tournament's court filter
+  QString FilterLabel;             // the court word and ":"
 };
 
 // Marks the players and teams on court as playing: both players of each side of every

@@ -17,14 +17,14 @@
 
 const std::vector<QString>& DrawActionNames() {
   static const std::vector<QString> names = {
-      QStringLiteral("DrawMatchProperties"),      QStringLiteral("DrawSchedule"),
-      QStringLiteral("DrawScheduleRound"),        QStringLiteral("DrawScheduleRoundRobin"),
-      QStringLiteral("DrawShowMatch"),            QStringLiteral("DrawClearMatch"),
-      QStringLiteral("DrawClearRoundSchedule"),   QStringLiteral("actDrawRoundRobinResults"),
-      QStringLiteral("DrawGenerateSwissLadder"),  QStringLiteral("DrawSelectEntry"),
-      QStringLiteral("DrawDeleteEntry"),          QStringLiteral("MatchSwitch12"),
-      QStringLiteral("DrawEntryProperties"),      QStringLiteral("DrawChangePartner"),
-      QStringLiteral("DrawLinksThis"),            QStringLiteral("DrawStandingsThis"),
+      QStringLiteral("DrawMatchProperties"),     QStringLiteral("DrawSchedule"),
+      QStringLiteral("DrawScheduleRound"),       QStringLiteral("DrawScheduleRoundRobin"),
+      QStringLiteral("DrawShowMatch"),           QStringLiteral("DrawClearMatch"),
+      QStringLiteral("DrawClearRoundSchedule"),  QStringLiteral("actDrawRoundRobinResults"),
+      QStringLiteral("DrawGenerateSwissLadder"), QStringLiteral("DrawSelectEntry"),
+      QStringLiteral("DrawDeleteEntry"),         QStringLiteral("MatchSwitch12"),
+      QStringLiteral("DrawEntryProperties"),     QStringLiteral("DrawChangePartner"),
+      QStringLiteral("DrawLinksThis"),           QStringLiteral("DrawStandingsThis"),
   };
   return names;
 }
@@ -40,7 +40,9 @@ QHash<QString, TDrawActionState> DrawActionRules(const TMatch* match) {
   const TEvent* event = draw ? draw->Event() : nullptr;
   const bool isMatch = match->Source1() != nullptr;
   const bool hasEntry = match->Entry() != nullptr;
-  const auto set = [&](const char* name, bool enabled) { state[QString::fromLatin1(name)].Enabled = enabled; };
+  const auto set = [&](const char* name, bool enabled) {
+    state[QString::fromLatin1(name)].Enabled = enabled;
+  };
   set("DrawMatchProperties", isMatch);
   set("DrawEntryProperties", hasEntry);
   const bool doublesEntry = event && event->IsDoubles() && hasEntry;
@@ -48,8 +50,8 @@ QHash<QString, TDrawActionState> DrawActionRules(const TMatch* match) {
   set("MatchSwitch12", doublesEntry);
   set("DrawSelectEntry", !isMatch);
   set("DrawDeleteEntry", !isMatch && (hasEntry || match->Link()));
-  for (const char* name : {"DrawClearMatch", "DrawShowMatch", "DrawSchedule", "DrawScheduleRound",
-                           "DrawClearRoundSchedule"})
+  for (const char* name :
+       {"DrawClearMatch", "DrawShowMatch", "DrawSchedule", "DrawScheduleRound", "DrawClearRoundSchedule"})
     set(name, isMatch);
   const bool roundRobin = draw && draw->IsRoundRobin();
   set("DrawScheduleRoundRobin", roundRobin);

@@ -22,11 +22,13 @@ inline constexpr TStringEntry NoDraws{0, "No draws"};
 inline constexpr TStringEntry FinishedKNLTB{
     0,
     "Uw toernooi is klaar.\r\nNa afloop van een open toernooi dient u de uitslagen te versturen naar de "
-    "KNLTB.\r\nU kunt nu onder menu [toernooi- KNLTB - Uitslagen versturen] het uitslagen bestand aanmaken en "
+    "KNLTB.\r\nU kunt nu onder menu [toernooi- KNLTB - Uitslagen versturen] het uitslagen bestand aanmaken "
+    "en "
     "versturen."};
-inline constexpr TStringEntry Finished{0,
-                                       "Your tournament is finished.\r\nYou can now submit the results.\r\nPlease "
-                                       "use menu function Tournament > Submit Tournament Results."};
+inline constexpr TStringEntry Finished{
+    0,
+    "Your tournament is finished.\r\nYou can now submit the results.\r\nPlease "
+    "use menu function Tournament > Submit Tournament Results."};
 }  // namespace str::drawspage
 
 // The sheets of the draws page: each holds one draw view, or the one "No draws" label. Views

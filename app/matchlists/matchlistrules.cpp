@@ -40,7 +40,7 @@ TSeparatorKind SeparatorKind(const TMatch* previous, const TMatch& match) {
   if (!previous || previous->PlayTime() == match.PlayTime())
     return TSeparatorKind::None;
   return DateOf(previous->PlayTime()) != DateOf(match.PlayTime()) ? TSeparatorKind::NewDay
-                                                                    : TSeparatorKind::NewTime;
+                                                                  : TSeparatorKind::NewTime;
 }
 
 TDisplayedSides DisplayedSides(const TMatch& match) {
@@ -206,8 +206,8 @@ std::vector<TMatchMenuItem> MatchMenuItems(const TTournament& tournament, const 
     }
   for (int32_t i = 0; i < 4; ++i)
     if (players[i]) {
-      TMatchMenuItem item{TMatchMenuItemKind::Player, players[i]->FormatName(), const_cast<TPlayer*>(players[i]),
-                          i + 1};
+      TMatchMenuItem item{TMatchMenuItemKind::Player, players[i]->FormatName(),
+                          const_cast<TPlayer*>(players[i]), i + 1};
       item.HasNoteImage = !players[i]->Memo.trimmed().isEmpty();
       items.push_back(item);
     }

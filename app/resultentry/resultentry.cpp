@@ -51,7 +51,8 @@ struct TOldState {
 };
 }  // namespace
 
-TResultEntry::TResultEntry(TTournament& tournament, IUserInterface& ui, const IClock& clock, TCourtDesk& courts)
+TResultEntry::TResultEntry(TTournament& tournament, IUserInterface& ui, const IClock& clock,
+                           TCourtDesk& courts)
     : FTournament(tournament), FUI(ui), FClock(clock), FCourts(courts) {}
 
 bool TResultEntry::Ask(const QString& question) const {
@@ -85,7 +86,8 @@ void TResultEntry::DoMatchProperties(TMatch* match) {
   FinishEntry(*match, old.Winner, old.Court);
 }
 
-void TResultEntry::AfterResult(TMatch& match, int32_t oldScoreStatus, int32_t oldWinner, bool roundCompletedBefore) {
+void TResultEntry::AfterResult(TMatch& match, int32_t oldScoreStatus, int32_t oldWinner,
+                               bool roundCompletedBefore) {
   const bool winnerChanged = match.Winner() != oldWinner;
   CourtAndController(match, winnerChanged);
   if (Program().Edition == edRERUD)
@@ -235,8 +237,8 @@ void TResultEntry::FinishedDrawAndNextMatch(TMatch& match, bool winnerChanged) {
 
 void TResultEntry::NextSwissRound(TMatch& match, bool roundCompletedBefore) {
   TDraw* draw = match.Draw();
-  if (!draw || draw->DrawType != drawTypeSwissLadder || match.RoundNr >= draw->DrawRounds || roundCompletedBefore ||
-      !draw->IsRoundCompleted(match.RoundNr) || !Dialogs.MakeSwissLadderRound)
+  if (!draw || draw->DrawType != drawTypeSwissLadder || match.RoundNr >= draw->DrawRounds ||
+      roundCompletedBefore || !draw->IsRoundCompleted(match.RoundNr) || !Dialogs.MakeSwissLadderRound)
     return;
   if (Ask(LoadStr(str::resultentry::NextSwissRound).arg(match.RoundNr).arg(draw->DrawName())))
     Dialogs.MakeSwissLadderRound(draw, match.RoundNr + 1);
@@ -245,7 +247,8 @@ void TResultEntry::NextSwissRound(TMatch& match, bool roundCompletedBefore) {
 void TResultEntry::DoPlanMatch(TMatch* match) {
   if (!match)
     return;
-  if (!match->IsPlayable() && !FUI.AskYesNo(TMessageKind::Warning, LoadStr(str::resultentry::NotEnoughPlayers)))
+  if (!match->IsPlayable() &&
+      !FUI.AskYesNo(TMessageKind::Warning, LoadStr(str::resultentry::NotEnoughPlayers)))
     return;
   if (Dialogs.Planning)
     Dialogs.Planning(match);

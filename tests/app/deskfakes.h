@@ -15,8 +15,8 @@ class TFakeLiveCourts final : public ILiveScoreCourts {
  public:
   QStringList Calls;
   bool Answer = true;
-  std::set<int32_t> Courts;                   // live court ids
-  std::map<int32_t, int32_t> MatchOnCourt;    // match id -> live court id
+  std::set<int32_t> Courts;                 // live court ids
+  std::map<int32_t, int32_t> MatchOnCourt;  // match id -> live court id
   std::map<int32_t, TFinishedLiveMatch> Finished;
 
   void ClearCourtOfMatch(int32_t courtId, int32_t matchId, std::function<void(bool)> reply) override {
@@ -36,7 +36,8 @@ class TFakeLiveCourts final : public ILiveScoreCourts {
     Calls << QStringLiteral("SetMatchOnCourt %1 %2").arg(courtId).arg(match.Planning());
     reply(Answer);
   }
-  void SetMatchWalkover(int32_t courtId, const QString& courtName, const TMatch& match, TReply reply) override {
+  void SetMatchWalkover(int32_t courtId, const QString& courtName, const TMatch& match,
+                        TReply reply) override {
     Calls << QStringLiteral("SetMatchWalkover %1 %2 %3 winner %4 status %5")
                  .arg(courtId)
                  .arg(courtName)
@@ -49,7 +50,8 @@ class TFakeLiveCourts final : public ILiveScoreCourts {
     Calls << QStringLiteral("UpdateMatchInformation %1").arg(match.Planning());
     reply(Answer);
   }
-  void SetMatchesOnCourt(const std::vector<std::pair<int32_t, const TMatch*>>& courts, TReply reply) override {
+  void SetMatchesOnCourt(const std::vector<std::pair<int32_t, const TMatch*>>& courts,
+                         TReply reply) override {
     QStringList parts;
     for (const auto& [court, match] : courts)
       parts << QStringLiteral("%1:%2").arg(court).arg(match ? match->Planning() : 0);

@@ -1,6 +1,6 @@
+#include "app/resultentry/resultentry.h"
 #include "app/courts/courtdesk.h"
 #include "app/resultentry/liveprefill.h"
-#include "app/resultentry/resultentry.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "tests/app/deskfakes.h"
@@ -101,7 +101,9 @@ class ResultEntryTest : public ::testing::Test {
     Entry.Dialogs.WithdrawalProperties = [this](TWithDrawal* withdrawal) {
       Shown << QStringLiteral("Withdrawal ") + withdrawal->Player()->LastName;
     };
-    Entry.ShowMatchInDraw = [this](TMatch* match) { Shown << QStringLiteral("ShowInDraw %1").arg(match->Planning()); };
+    Entry.ShowMatchInDraw = [this](TMatch* match) {
+      Shown << QStringLiteral("ShowInDraw %1").arg(match->Planning());
+    };
     Entry.WriteLog = [this](const QString& line) { Log << line; };
     Entry.TV = &TV;
   }
@@ -282,7 +284,8 @@ TEST_F(ResultEntryTest, ACompletedSwissRoundBeforeTheLastAsksForTheNext) {
     for (TMatch* match : draw->Matches())
       if (match->Source1())
         match->RoundNr = c.Round;
-    TMatch* match = draw->MatchByPlanning(1002)->IsMatch() ? draw->MatchByPlanning(1002) : draw->MatchByPlanning(2001);
+    TMatch* match =
+        draw->MatchByPlanning(1002)->IsMatch() ? draw->MatchByPlanning(1002) : draw->MatchByPlanning(2001);
     if (c.Round == 3)
       UI.ExpectYesNo(QStringLiteral("Round 3 of draw"), true);
     Shown.clear();
@@ -294,7 +297,9 @@ TEST_F(ResultEntryTest, ACompletedSwissRoundBeforeTheLastAsksForTheNext) {
 
 TEST_F(ResultEntryTest, PlanningAMatchWithoutEnoughPlayersAsksFirst) {
   TDraw* draw = KnockOut4();
-  Entry.Dialogs.Planning = [this](TMatch* match) { Shown << QStringLiteral("Planning %1").arg(match->Planning()); };
+  Entry.Dialogs.Planning = [this](TMatch* match) {
+    Shown << QStringLiteral("Planning %1").arg(match->Planning());
+  };
   draw->MatchByPlanning(3001)->SetEntry(nullptr);
   draw->MatchByPlanning(3002)->SetEntry(nullptr);
   UI.ExpectYesNo(QStringLiteral("Not enough players"), false);
