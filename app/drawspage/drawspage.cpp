@@ -94,14 +94,13 @@ TMatch* HighlightTarget(TMatch* match) {
   return match;
 }
 
-QString FinishedTournamentNotice(const TTournament& tournament, bool resultSubmission) {
-  const int32_t organization = tournament.Organization();
+QString FinishedTournamentNotice(int32_t organization, int32_t tournamentType, bool active,
+                                 bool resultSubmission, const std::vector<int32_t>& eventStatuses) {
   const bool knltb = organization == 1 || organization == 104;
-  if (!((tournament.TournamentType == 1 && knltb) || resultSubmission) || !tournament.Active)
+  if (!((tournamentType == 1 && knltb) || resultSubmission) || !active)
     return {};
   int32_t unfinished = 0, finished = 0;
-  for (const TEvent* event : tournament.Events()) {
-    const int32_t status = event->Status();
+  for (const int32_t status : eventStatuses) {
     if (status >= esNoPlayersInDraw && status <= esScheduled)
       ++unfinished;
     else if (status == esFinished)
@@ -110,6 +109,14 @@ QString FinishedTournamentNotice(const TTournament& tournament, bool resultSubmi
   if (unfinished > 0 || finished == 0)
     return {};
   return LoadStr(knltb ? str::drawspage::FinishedKNLTB : str::drawspage::Finished);
+}
+
+QString FinishedTournamentNotice(const TTournament& tournament, bool resultSubmission) {
+  std::vector<int32_t> statuses;
+  for (const TEvent* event : tournament.Events())
+    statuses.push_back(event->Status());
+  return FinishedTournamentNotice(tournament.Organization(), tournament.TournamentType, tournament.Active,
+                                  resultSubmission, statuses);
 }
 
 TDrawsPage::TDrawsPage(TTournament& tournament, TDrawViewSet& views, IDrawSheets& sheets, IUserInterface& ui)

@@ -77,6 +77,9 @@ TMatch* HighlightTarget(TMatch* match);
 
 // The finished-tournament notice after an event's status changed; empty when none is due.
 QString FinishedTournamentNotice(const TTournament& tournament, bool resultSubmission);
+// The same from the events' statuses: due when none is still to play and one is finished.
+QString FinishedTournamentNotice(int32_t organization, int32_t tournamentType, bool active,
+                                 bool resultSubmission, const std::vector<int32_t>& eventStatuses);
 
 // The draws page: the sheets of the selected event, bringing a match into view, the draw
 // actions of the current cell and the page's commands. Views come from the draw view set.
