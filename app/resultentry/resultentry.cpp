@@ -245,7 +245,8 @@ void TResultEntry::NextSwissRound(TMatch& match, bool roundCompletedBefore) {
 }
 
 void TResultEntry::DoPlanMatch(TMatch* match) {
-  if (!match)
+  // Without the planning dialog there is nothing to ask about.
+  if (!match || !Dialogs.Planning)
     return;
   if (!match->IsPlayable() &&
       !FUI.AskYesNo(TMessageKind::Warning, LoadStr(str::resultentry::NotEnoughPlayers)))

@@ -1,6 +1,9 @@
 // Opening, loading and closing a tournament file.
 #include "app/commands/compact.h"
+#include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
+#include "app/drawspage/drawspage.h"
+#include "app/resultentry/resultentry.h"
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
@@ -112,7 +115,12 @@ void TMainSession::InstallHooks() {
   // empty, so the model asks nothing of them.
   FTournament.OnUpdateMatchList = [this](TMatchList*) { FView.Refresh(TViewRefresh::RepaintMatchLists); };
   FTournament.OnInvalidateDraw = [this](TDraw*) { FView.Refresh(TViewRefresh::RepaintDraws); };
-  FTournament.OnEventStatusChanged = [this](TEvent*) { FView.Refresh(TViewRefresh::ShowEvents); };
+  FTournament.OnEventStatusChanged = [this](TEvent*) {
+    FView.Refresh(TViewRefresh::ShowEvents);
+    const QString notice = FinishedTournamentNotice(FTournament, OrganizationProfile().UseResultSubmission);
+    if (!notice.isEmpty())
+      FUI.ShowMessage(TMessageKind::Information, notice);
+  };
   FTournament.OnTournamentStatusChanged = nullptr;
   FTournament.OnTournamentValueChanged = nullptr;
   FTournament.OnReadDrawTemplate = [](TDraw* draw, QStringList& lines) {
@@ -123,13 +131,19 @@ void TMainSession::InstallHooks() {
       LoadStringsFromSysArchive(lines, QStringLiteral("drawtemplates\\ProgressiveKnockout%1.csv").arg(size));
   };
   FTournament.OnMatchProperties = [this](TMatch* match) {
-    // A match decided against a bye has nothing to enter.
-    if (!FDialogs.Has(TDialog::MatchProperties) || match->ForwardBye())
-      return;
-    match->CacheUpdate();
-    FDialogs.ShowMatchProperties(match,
-                                 FDM.Settings().GetSettingBool(QStringLiteral("AutoCompleteScore"), true));
+    // Without the match dialog nothing opens; asked at every call, as the dialogs may come later.
+    FResultEntry->Dialogs.MatchProperties = nullptr;
+    if (FDialogs.Has(TDialog::MatchProperties))
+      FResultEntry->Dialogs.MatchProperties = [this](TMatch* m, const TLivePrefill*) {
+        return FDialogs.ShowMatchProperties(
+            m, FDM.Settings().GetSettingBool(QStringLiteral("AutoCompleteScore"), true));
+      };
+    FResultEntry->DoMatchProperties(match);
   };
+  FTournament.OnPlanEvent = [this](TMatch* match) { FResultEntry->DoPlanMatch(match); };
+  FTournament.OnShowMatchInDraw = [this](TMatch* match) { FView.ShowMatchInDraw(match); };
+  FTournament.OnShowMatch = [this](TMatch* match) { FView.ShowMatch(match); };
+  FCourtDesk->Settings = &FDM.Settings();
   FTournament.OnUploadMatch = [this](TMatch* match) { FUpload.UpdateMatchOnline(match); };
   FTournament.OnUploadCourt = [this](TCourt* court) { FUpload.UpdateCourtOnline(court); };
   FTournament.OnUploadLocation = [this](TLocation* location) { FUpload.UpdateLocationOnline(location); };

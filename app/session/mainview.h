@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class TMatch;
 class TMenuState;
 
 // The views of the main window that the commands refresh by name.
@@ -76,4 +77,7 @@ class IMainView {
   virtual void CloseWindow(bool ask) = 0;
   // The warning bar's fill and outline while it is shown.
   virtual void SetWarningBarColors(const QColor& /*brush*/, const QColor& /*pen*/) {}
+  // Brings the match into view in its draw, or in the match lists.
+  virtual void ShowMatchInDraw(TMatch* /*match*/) {}
+  virtual void ShowMatch(TMatch* /*match*/) {}
 };
