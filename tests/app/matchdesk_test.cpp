@@ -31,25 +31,6 @@ class MatchDeskTest : public AppTest {
     QDir().mkpath(folder);
     EXPECT_TRUE(window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
   }
-  // Two events with knock-out draws of 8 and 4 lines, one event without a draw, and a named
-  // player on every line.
-  QString DeskFile(const QString& name) {
-    const QString fileName = EmptyFile(name);
-    TTournament t;
-    TTournamentBuilder b(t);
-    b.KnockOut(b.Event("MS"), 8);
-    b.KnockOut(b.Event("WS"), 4);
-    b.Event("XD");
-    b.AssignIDs();
-    for (TEntry* entry : t.Entries()) {
-      TPlayer* player = t.Players().Add();
-      player->SetID(entry->ID());
-      player->LastName = QStringLiteral("Player %1").arg(entry->ID());
-      entry->SetPlayer1(player);
-    }
-    WriteTournamentRows(fileName, t);
-    return fileName;
-  }
 };
 
 TEST_F(MatchDeskTest, TheWarningBarCountersAreWrittenAlsoWhileTheBarIsHidden) {
@@ -88,7 +69,7 @@ TEST_F(MatchDeskTest, TheWarningBarCountersAreWrittenAlsoWhileTheBarIsHidden) {
 }
 
 TEST_F(MatchDeskTest, AResultEnteredFromTheListReachesTheDrawAndStaysAfterReopening) {
-  const QString file = DeskFile(QStringLiteral("desk.jx"));
+  const QString file = SmallFile(QStringLiteral("desk.jx"));
   TProgramDialogs dialogs;
   dialogs.SetUserInterface(&UI);
   TMainProgram program(UI, Config, dialogs, &Secrets);
@@ -106,7 +87,10 @@ TEST_F(MatchDeskTest, AResultEnteredFromTheListReachesTheDrawAndStaysAfterReopen
   auto* sheets = window.findChild<QTabWidget*>(QStringLiteral("pgDraw"));
   ASSERT_NE(sheets, nullptr);
   TEvent* ms = t.Events()[0];
-  TEvent* xd = t.Events()[2];
+  // An event without a draw, for this run only.
+  TEvent* xd = t.Events().Add();
+  xd->Name = QStringLiteral("XD");
+  window.Refresh(TViewRefresh::ShowEvents);
   ASSERT_TRUE(window.DrawsPage());
   TDraw* msDraw = ms->Draws()[0];
   const auto& msViews = program.DrawViews().KorvelDraws(msDraw);
