@@ -170,11 +170,10 @@ int32_t FindMatchRow(const TMatchList& list, int32_t selected, int32_t direction
   const int32_t count = list.Count();
   if (count == 0 || text.isEmpty())
     return -1;
-  const QString lower = text.toLower();
   const auto matches = [&](int32_t row) {
     const TMatch* match = list[row];
-    return match->Team1(false, false, true).toLower().contains(lower) ||
-           match->Team2(false, false, true).toLower().contains(lower);
+    return match->Team1(false, false, true).contains(text, Qt::CaseInsensitive) ||
+           match->Team2(false, false, true).contains(text, Qt::CaseInsensitive);
   };
   if (direction < 0) {
     // Without a selection only the first row is tried.
