@@ -3,6 +3,7 @@
 #include "app/commands/maincommands.h"
 #include "app/drawspage/drawsheets.h"
 #include "app/drawspage/drawspage.h"
+#include "app/drawspage/roundrobinview.h"
 #include "app/matchlists/matchespage.h"
 #include "app/menus/mainactions.h"
 #include "app/menus/menurules.h"
@@ -18,6 +19,7 @@
 #include "model/matches/match.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
+#include "results/roundrobinresults.h"
 #include "storage/dm.h"
 
 #include <QAction>
@@ -105,6 +107,31 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
   connect(FDrawEvents, &QTreeWidget::currentItemChanged, this,
           [this] { RunGuarded(FSession->UI(), [this] { FDrawsPage->ShowDraws(); }); });
   connect(FDrawSheets, &QTabWidget::currentChanged, this, [this] { FDrawsPage->SheetChanged(); });
+  FDrawsPage->RoundRobinResults = [this](TKorvelDraw* view) {
+    TRoundRobinViewLoan loan(*view);
+    TfrmRoundRobinResults dialog(FSession->UI(), this);
+    dialog.SetKorvelDraw(&loan);
+    dialog.exec();
+  };
+  // The draw commands act on the cell of the active view, through the view's own actions.
+  FCommands->Register(QStringLiteral("actDrawRoundRobinResults"),
+                      [this] { FDrawsPage->RoundRobinResultsExecute(); });
+  const std::pair<const char*, void (TKorvelDraw::*)()> viewCommands[] = {
+      {"DrawMatchProperties", &TKorvelDraw::MatchProperties},
+      {"DrawSchedule", &TKorvelDraw::PlanMatch},
+      {"DrawShowMatch", &TKorvelDraw::ShowMatch},
+      {"DrawClearMatch", &TKorvelDraw::ClearMatch},
+      {"DrawSelectEntry", &TKorvelDraw::SelectEntry},
+      {"DrawDeleteEntry", &TKorvelDraw::DeleteEntry},
+      {"MatchSwitch12", &TKorvelDraw::Switch12},
+      {"DrawEntryProperties", &TKorvelDraw::EntryProperties},
+      {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
+      {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
+  for (const auto& [name, call] : viewCommands)
+    FCommands->Register(QString::fromLatin1(name), [this, call = call] {
+      if (TKorvelDraw* view = FDrawsPage->ActiveView())
+        (view->*call)();
+    });
 }
 
 TEvent* TfrmMain::SelectedDrawEvent() const {
