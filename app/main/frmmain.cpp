@@ -1,6 +1,7 @@
 #include "app/main/frmmain.h"
 
 #include "app/commands/maincommands.h"
+#include "app/courts/courtdesk.h"
 #include "app/drawspage/drawsheets.h"
 #include "app/drawspage/drawspage.h"
 #include "app/drawspage/roundrobinview.h"
@@ -19,6 +20,7 @@
 #include "model/matches/match.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
+#include "model/venue/court.h"
 #include "results/roundrobinresults.h"
 #include "storage/dm.h"
 
@@ -84,6 +86,28 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   FMatchesPage = new TMatchesPage(session.Tournament(), FMatchesHost);
   FMatchesHost->layout()->addWidget(FMatchesPage);
   FMatchesPage->ActionByName = [this](const QString& name) { return Action(name); };
+  // The court menus: one item a court, rebuilt with the courts.
+  FPopupCourts = new QMenu(this);
+  FPopupCourts->setObjectName(QStringLiteral("PopupCourts"));
+  FPopupCourtsFree = new QMenu(this);
+  FPopupCourtsFree->setObjectName(QStringLiteral("PopupCourtsFree"));
+  if (QAction* toCourt = Action(QStringLiteral("MatchToCourt")))
+    toCourt->setMenu(FPopupCourts);
+  if (QAction* free = Action(QStringLiteral("MatchFreeCourt")))
+    free->setMenu(FPopupCourtsFree);
+  commands.Register(QStringLiteral("MatchToCourt"), [this] {
+    TMatch* match = FMatchesPage->SelectedMatch();
+    if (!match || FMatchesPage->ActiveKind() != mlScheduled)
+      return;
+    if (match->Court())
+      FSession->Courts().DoMatchToCourt(match, match->Court(), true);
+    else
+      FPopupCourts->popup(QCursor::pos());
+  });
+  commands.Register(QStringLiteral("MatchAllMatchesOnCourt"), [this] {
+    if (FMatchesPage->ActiveKind() == mlScheduled)
+      FSession->Courts().PutTimeSlotOnCourt(FMatchesPage->SelectedMatch());
+  });
   FMatchesPage->TabChanged = [this](const QString& caption) {
     FSession->MatchesTab = caption;
     if (FSession->ActivePage() == pgMatches)
@@ -232,6 +256,25 @@ void TfrmMain::DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button) {
     }
   }
   menu.exec(QCursor::pos());
+}
+
+void TfrmMain::ShowCourts() {
+  FPopupCourts->clear();
+  FPopupCourtsFree->clear();
+  const TCourtMenus menus = FSession->Courts().ShowCourts();
+  for (const TCourtMenus::TItem& item : menus.Courts) {
+    TCourt* court = item.Court;
+    connect(FPopupCourts->addAction(item.Caption), &QAction::triggered, this, [this, court] {
+      RunGuarded(FSession->UI(), [this, court] {
+        if (TMatch* match =
+                FMatchesPage->ActiveKind() == mlScheduled ? FMatchesPage->SelectedMatch() : nullptr)
+          FSession->Courts().DoMatchToCourt(match, court, true);
+      });
+    });
+    connect(FPopupCourtsFree->addAction(item.Caption), &QAction::triggered, this, [this, court] {
+      RunGuarded(FSession->UI(), [this, court] { FSession->Courts().FreeCourt(court, true); });
+    });
+  }
 }
 
 void TfrmMain::ShowMatchInDraw(TMatch* match) {
@@ -571,6 +614,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         sheet->update();
       if (auto* host = qobject_cast<QAbstractScrollArea*>(FDrawSheets->currentWidget()))
         host->viewport()->update();
+      break;
+    case TViewRefresh::ShowCourts:
+      ShowCourts();
       break;
     case TViewRefresh::ShowDraws:
       if (FDrawsPage)

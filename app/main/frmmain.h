@@ -93,6 +93,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   bool SelectDrawEvent(TEvent* event);
   void DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button);
   void DrawChange(TKorvelDraw* view);
+  void ShowCourts();
 
   TMainSession* FSession = nullptr;
   TMainCommands* FCommands = nullptr;
@@ -121,6 +122,8 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QTabWidget* FDrawSheets = nullptr;
   QTabWidget* FOOPSheets = nullptr;
   QWidget* FMatchesHost = nullptr;
+  QMenu* FPopupCourts = nullptr;
+  QMenu* FPopupCourtsFree = nullptr;
   TMatchesPage* FMatchesPage = nullptr;
   TDrawViewSet* FDrawViews = nullptr;
   std::unique_ptr<TDrawSheets> FDrawSheetHost;
