@@ -1,5 +1,6 @@
 #include "app/commands/maincommands.h"
 
+#include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/menus/mainactions.h"
 #include "app/session/mainsession.h"
@@ -180,13 +181,6 @@ void TMainCommands::RunKey(TKeyCommand command) {
 }
 
 void TMainCommands::ClearAllCourts() {
-  if (!FSession.UI().AskYesNo(TMessageKind::Confirmation, LoadStr(str::commands::ClearAllCourts)))
-    return;
-  for (TCourt* court : FSession.Tournament().Courts())
-    if (court->Match()) {
-      court->SetMatch(nullptr);
-      court->Save();
-    }
+  FSession.Courts().ClearAllCourts();
   FSession.View().Refresh(TViewRefresh::ShowCourts);
-  FSession.View().Refresh(TViewRefresh::RepaintFirstMatchList);
 }

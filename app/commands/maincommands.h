@@ -14,10 +14,6 @@
 class TMainSession;
 enum class TDialog;
 
-namespace str::commands {
-inline constexpr TStringEntry ClearAllCourts{0, "Are you sure you want to clear all courts?"};
-}
-
 // The commands of the main window by action name: each runs inside the guard, so a fault
 // becomes a message and the program goes on. A command whose handler or dialog is not built
 // yet does not exist; the window shows it disabled.

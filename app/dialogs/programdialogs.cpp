@@ -19,5 +19,5 @@ bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore)
   // stay disabled.
   TfrmMatchProperties dialog(*match->Tournament(), *FUI, *Program().Clock, {}, autoCompleteScore, FOwner);
   dialog.SetMatch(match);
-  return dialog.exec() == QDialog::Accepted;
+  return (RunDialog ? RunDialog(dialog) : dialog.exec()) == QDialog::Accepted;
 }

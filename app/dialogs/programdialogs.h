@@ -3,8 +3,10 @@
 #include "app/dialogs/dialogfactory.h"
 
 #include <QPointer>
+#include <functional>
 
 class IUserInterface;
+class QDialog;
 class QWidget;
 
 // The dialogs the program has: the About box and the match dialog. Every other dialog is
@@ -17,6 +19,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override;
+  // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
+  std::function<int(QDialog&)> RunDialog;
 
  private:
   QPointer<QWidget> FOwner;

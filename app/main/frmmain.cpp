@@ -1,14 +1,27 @@
 #include "app/main/frmmain.h"
 
 #include "app/commands/maincommands.h"
+#include "app/courts/courtdesk.h"
+#include "app/drawspage/drawsheets.h"
+#include "app/drawspage/drawspage.h"
+#include "app/drawspage/roundrobinview.h"
+#include "app/matchlists/matchespage.h"
 #include "app/menus/mainactions.h"
 #include "app/menus/menurules.h"
+#include "app/resultentry/resultentry.h"
 #include "app/session/mainsession.h"
 #include "app/session/overviewtext.h"
 #include "app/startup/startup.h"
+#include "controls/drawviewset.h"
+#include "controls/korveldraw.h"
 #include "foundation/commandguard.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/venue/court.h"
+#include "results/roundrobinresults.h"
 #include "storage/dm.h"
 
 #include <QAction>
@@ -21,8 +34,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -68,6 +83,219 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   FSession = &session;
   FCommands = &commands;
   FStartup = &startup;
+  FMatchesPage = new TMatchesPage(session.Tournament(), FMatchesHost);
+  FMatchesHost->layout()->addWidget(FMatchesPage);
+  FMatchesPage->ActionByName = [this](const QString& name) { return Action(name); };
+  // The court menus: one item a court, rebuilt with the courts.
+  FPopupCourts = new QMenu(this);
+  FPopupCourts->setObjectName(QStringLiteral("PopupCourts"));
+  FPopupCourtsFree = new QMenu(this);
+  FPopupCourtsFree->setObjectName(QStringLiteral("PopupCourtsFree"));
+  if (QAction* toCourt = Action(QStringLiteral("MatchToCourt")))
+    toCourt->setMenu(FPopupCourts);
+  if (QAction* free = Action(QStringLiteral("MatchFreeCourt")))
+    free->setMenu(FPopupCourtsFree);
+  commands.Register(QStringLiteral("MatchToCourt"), [this] {
+    TMatch* match = FMatchesPage->SelectedMatch();
+    if (!match || FMatchesPage->ActiveKind() != mlScheduled)
+      return;
+    if (match->Court())
+      FSession->Courts().DoMatchToCourt(match, match->Court(), true);
+    else
+      FPopupCourts->popup(QCursor::pos());
+  });
+  commands.Register(QStringLiteral("MatchAllMatchesOnCourt"), [this] {
+    if (FMatchesPage->ActiveKind() == mlScheduled)
+      FSession->Courts().PutTimeSlotOnCourt(FMatchesPage->SelectedMatch());
+  });
+  FMatchesPage->TabChanged = [this](const QString& caption) {
+    FSession->MatchesTab = caption;
+    if (FSession->ActivePage() == pgMatches)
+      RunGuarded(FSession->UI(), [this] { FSession->ShowPage(pgMatches); });
+  };
+}
+
+void TfrmMain::SetDrawViews(TDrawViewSet& views) {
+  FDrawViews = &views;
+  FDrawSheetHost = std::make_unique<TDrawSheets>(*FDrawSheets);
+  FDrawsPage = std::make_unique<TDrawsPage>(FSession->Tournament(), views, *FDrawSheetHost, FSession->UI());
+  FDrawsPage->SelectedEvent = [this] { return SelectedDrawEvent(); };
+  FDrawsPage->SelectEvent = [this](TEvent* event) { return SelectDrawEvent(event); };
+  FDrawsPage->ShowPage = [this] { FSession->ShowPage(pgDraws); };
+  FDrawSheetHost->MouseDown = [this](TKorvelDraw* view, Qt::MouseButton button, int, int) {
+    DrawMouseDown(view, button);
+  };
+  FDrawSheetHost->Change = [this](TKorvelDraw* view) { DrawChange(view); };
+  // A draw read again or deleted takes its views away: no sheet may keep showing one.
+  views.OnViewsDropping = [this](const TDraw*) { FDrawSheetHost->ClearSheets(); };
+  connect(FDrawEvents, &QTreeWidget::currentItemChanged, this,
+          [this] { RunGuarded(FSession->UI(), [this] { FDrawsPage->ShowDraws(); }); });
+  connect(FDrawSheets, &QTabWidget::currentChanged, this, [this] { FDrawsPage->SheetChanged(); });
+  FDrawsPage->RoundRobinResults = [this](TKorvelDraw* view) {
+    TRoundRobinViewLoan loan(*view);
+    TfrmRoundRobinResults dialog(FSession->UI(), this);
+    dialog.SetKorvelDraw(&loan);
+    dialog.exec();
+  };
+  // The draw commands act on the cell of the active view, through the view's own actions.
+  FCommands->Register(QStringLiteral("actDrawRoundRobinResults"),
+                      [this] { FDrawsPage->RoundRobinResultsExecute(); });
+  const std::pair<const char*, void (TKorvelDraw::*)()> viewCommands[] = {
+      {"DrawMatchProperties", &TKorvelDraw::MatchProperties},
+      {"DrawSchedule", &TKorvelDraw::PlanMatch},
+      {"DrawShowMatch", &TKorvelDraw::ShowMatch},
+      {"DrawClearMatch", &TKorvelDraw::ClearMatch},
+      {"DrawSelectEntry", &TKorvelDraw::SelectEntry},
+      {"DrawDeleteEntry", &TKorvelDraw::DeleteEntry},
+      {"MatchSwitch12", &TKorvelDraw::Switch12},
+      {"DrawEntryProperties", &TKorvelDraw::EntryProperties},
+      {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
+      {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
+  for (const auto& [name, call] : viewCommands)
+    FCommands->Register(QString::fromLatin1(name), [this, call = call] {
+      if (TKorvelDraw* view = FDrawsPage->ActiveView())
+        (view->*call)();
+    });
+}
+
+TEvent* TfrmMain::SelectedDrawEvent() const {
+  const QTreeWidgetItem* item = FDrawEvents->currentItem();
+  return item ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+bool TfrmMain::SelectDrawEvent(TEvent* event) {
+  for (int i = 0; i < FDrawEvents->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = FDrawEvents->topLevelItem(i);
+    if (item->data(0, Qt::UserRole).value<void*>() != event)
+      continue;
+    // Selecting another event rebuilds its sheets at once through the tree's change.
+    if (FDrawEvents->currentItem() != item)
+      FDrawEvents->setCurrentItem(item);
+    FDrawEvents->scrollToItem(item);
+    return true;
+  }
+  return false;
+}
+
+void TfrmMain::DrawChange(TKorvelDraw* view) {
+  QHash<QString, TDrawActionState> state;
+  if (!FDrawsPage || !FDrawsPage->DrawChange(view, state))
+    return;
+  for (auto it = state.cbegin(); it != state.cend(); ++it)
+    if (QAction* action = Action(it.key())) {
+      action->setEnabled(it.value().Enabled);
+      action->setVisible(it.value().Visible);
+    }
+}
+
+void TfrmMain::DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button) {
+  if (button != Qt::RightButton || !FDrawsPage || view != FDrawsPage->ActiveView())
+    return;
+  TMatch* match = view->SelectedMatch();
+  // The menu and the items made for it live only while it is open.
+  QMenu menu(this);
+  const char* const fixed[] = {"DrawMatchProperties",
+                               "DrawSchedule",
+                               "DrawScheduleRound",
+                               "DrawScheduleRoundRobin",
+                               nullptr,
+                               "DrawShowMatch",
+                               "DrawClearMatch",
+                               "DrawClearRoundSchedule",
+                               nullptr,
+                               "actDrawRoundRobinResults",
+                               "DrawGenerateSwissLadder",
+                               nullptr,
+                               "DrawPrintThis",
+                               nullptr,
+                               "DrawSelectEntry",
+                               "DrawDeleteEntry",
+                               "MatchSwitch12",
+                               "DrawEntryProperties",
+                               "DrawChangePartner",
+                               nullptr,
+                               "DrawForwardByes",
+                               "DrawFooter",
+                               "DrawLinksThis",
+                               "DrawStandingsThis",
+                               nullptr,
+                               "DrawRevisedDraw"};
+  for (const char* name : fixed) {
+    if (!name) {
+      menu.addSeparator();
+      continue;
+    }
+    if (QAction* action = Action(QString::fromLatin1(name)))
+      menu.addAction(action);
+  }
+  if (QAction* revised = Action(QStringLiteral("DrawRevisedDraw"))) {
+    revised->setCheckable(true);
+    revised->setChecked(view->Draw() && view->Draw()->Revised);
+  }
+  QMenu* highlight = menu.addMenu(QStringLiteral("Highlight"));
+  if (match) {
+    bool first = true;
+    for (TPlayer* player : DrawMenuPlayers(*match)) {
+      if (first)
+        menu.addSeparator();
+      first = false;
+      menu.addAction(player->FormatName());
+    }
+    for (int32_t kind = 0; kind <= 6; ++kind) {
+      QAction* item = highlight->addAction(QString());
+      if (kind > 0) {
+        QPixmap swatch(16, 16);
+        swatch.fill(TKorvelDraw::GetHighlightColor(kind, false));
+        item->setIcon(QIcon(swatch));
+      }
+      item->setCheckable(true);
+      item->setChecked(match->Highlight == kind);
+      connect(item, &QAction::triggered, this, [this, kind] {
+        RunGuarded(FSession->UI(), [this, kind] { FDrawsPage->DrawHighlightClick(kind); });
+      });
+    }
+  }
+  menu.exec(QCursor::pos());
+}
+
+void TfrmMain::ShowCourts() {
+  FPopupCourts->clear();
+  FPopupCourtsFree->clear();
+  const TCourtMenus menus = FSession->Courts().ShowCourts();
+  for (const TCourtMenus::TItem& item : menus.Courts) {
+    TCourt* court = item.Court;
+    connect(FPopupCourts->addAction(item.Caption), &QAction::triggered, this, [this, court] {
+      RunGuarded(FSession->UI(), [this, court] {
+        if (TMatch* match =
+                FMatchesPage->ActiveKind() == mlScheduled ? FMatchesPage->SelectedMatch() : nullptr)
+          FSession->Courts().DoMatchToCourt(match, court, true);
+      });
+    });
+    connect(FPopupCourtsFree->addAction(item.Caption), &QAction::triggered, this, [this, court] {
+      RunGuarded(FSession->UI(), [this, court] { FSession->Courts().FreeCourt(court, true); });
+    });
+  }
+}
+
+void TfrmMain::ShowMatchInDraw(TMatch* match) {
+  if (FDrawsPage)
+    FDrawsPage->ShowMatchInDraw(match);
+}
+
+void TfrmMain::ShowMatch(TMatch* match) {
+  if (!FMatchesPage || !FSession)
+    return;
+  // The page is shown only when a list holds the match.
+  for (int32_t kind = 0; kind < 3; ++kind)
+    if (FMatchesPage->Model(kind) && FMatchesPage->ShowMatch(match)) {
+      FSession->ShowPage(pgMatches);
+      return;
+    }
+}
+
+void TfrmMain::SetWarningBarColors(const QColor& brush, const QColor& pen) {
+  FWarning->setStyleSheet(
+      QStringLiteral("background:%1; border:1px solid %2; padding:4px;").arg(brush.name(), pen.name()));
 }
 
 void TfrmMain::BuildMenus() {
@@ -207,38 +435,11 @@ void TfrmMain::BuildPages() {
         FSession->SetEventTreeWidth(splitter->sizes().value(0));
     });
 
-  // 4: matches.
-  auto* matches = new QWidget;
-  auto* matchesLayout = new QVBoxLayout(matches);
-  FMatchTabs = new QTabBar(matches);
-  FMatchTabs->setObjectName(QStringLiteral("TabSetMatches"));
-  for (const QString& tab : MatchTabCaptions())
-    FMatchTabs->addTab(tab);
-  matchesLayout->addWidget(FMatchTabs);
-  FMatchSearch = new QWidget(matches);
-  auto* searchLayout = new QHBoxLayout(FMatchSearch);
-  FMatchSearchText = new QLineEdit(FMatchSearch);
-  FMatchSearchText->setObjectName(QStringLiteral("edtMatchSearch"));
-  searchLayout->addWidget(FMatchSearchText);
-  FMatchSearch->hide();
-  matchesLayout->addWidget(FMatchSearch);
-  auto* matchStack = new QStackedWidget(matches);
-  for (size_t i = 0; i < FMatchLists.size(); ++i) {
-    FMatchLists[i] = List(matchStack, {QStringLiteral("Time"), QStringLiteral("Event"),
-                                       QStringLiteral("Round"), QStringLiteral("Match")});
-    FMatchLists[i]->setObjectName(QStringLiteral("lvMatch%1").arg(i + 1));
-    matchStack->addWidget(FMatchLists[i]);
-  }
-  matchesLayout->addWidget(matchStack, 1);
-  connect(FMatchTabs, &QTabBar::currentChanged, this, [this, matchStack](int index) {
-    matchStack->setCurrentIndex(index);
-    if (FSession) {
-      FSession->MatchesTab = FMatchTabs->tabText(index);
-      if (FSession->ActivePage() == pgMatches)
-        FSession->ShowPage(pgMatches);
-    }
-  });
-  FPages->addWidget(PageFrame(QStringLiteral("TabMatches"), matches));
+  // 4: matches; the lists come with the tournament (Bind).
+  FMatchesHost = new QWidget;
+  auto* matchesLayout = new QVBoxLayout(FMatchesHost);
+  matchesLayout->setContentsMargins(0, 0, 0, 0);
+  FPages->addWidget(PageFrame(QStringLiteral("TabMatches"), FMatchesHost));
 
   // 5: notes, with the four buttons of the note's player.
   auto* notes = new QWidget;
@@ -372,8 +573,10 @@ void TfrmMain::FillEventTrees() {
     tree->clear();
     if (!FSession)
       continue;
-    for (TEvent* event : FSession->Tournament().Events())
-      new QTreeWidgetItem(tree, {event->Name});
+    for (TEvent* event : FSession->Tournament().Events()) {
+      auto* item = new QTreeWidgetItem(tree, {event->Name});
+      item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(event)));
+    }
   }
 }
 
@@ -399,12 +602,25 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     }
     case TViewRefresh::RepaintMatchLists:
+      if (FMatchesPage)
+        FMatchesPage->Refresh();
+      break;
     case TViewRefresh::RepaintFirstMatchList:
-      for (QTreeWidget* list : FMatchLists)
-        list->viewport()->update();
+      if (FMatchesPage)
+        FMatchesPage->RepaintScheduled();
       break;
     case TViewRefresh::RepaintDraws:
-      FDrawSheets->update();
+      if (QWidget* sheet = FDrawSheets->currentWidget())
+        sheet->update();
+      if (auto* host = qobject_cast<QAbstractScrollArea*>(FDrawSheets->currentWidget()))
+        host->viewport()->update();
+      break;
+    case TViewRefresh::ShowCourts:
+      ShowCourts();
+      break;
+    case TViewRefresh::ShowDraws:
+      if (FDrawsPage)
+        FDrawsPage->ShowDraws();
       break;
     case TViewRefresh::UpdateStatusCount: {
       const TTournament& t = FSession->Tournament();
@@ -425,11 +641,13 @@ void TfrmMain::ClearViews() {
   FRosterEvents->clear();
   FDrawEvents->clear();
   FPlayers->clear();
-  for (QTreeWidget* list : FMatchLists)
-    list->clear();
+  if (FMatchesPage)
+    FMatchesPage->Clear();
   FNotes->clear();
   FMessages->clear();
   FStatistics->clear();
+  if (FDrawSheetHost)
+    FDrawSheetHost->ClearSheets();
   while (FDrawSheets->count() > 0)
     delete FDrawSheets->widget(0);
   while (FOOPSheets->count() > 0)
@@ -457,9 +675,8 @@ void TfrmMain::StepSheet(int32_t page, int32_t delta) {
 }
 
 void TfrmMain::SetMatchSearchVisible(bool visible, bool focus) {
-  FMatchSearch->setVisible(visible);
-  if (visible && focus)
-    FMatchSearchText->setFocus();
+  if (FMatchesPage)
+    FMatchesPage->SetSearchBarVisible(visible, focus);
 }
 
 void TfrmMain::ShowLogSheet() {
@@ -468,26 +685,12 @@ void TfrmMain::ShowLogSheet() {
 }
 
 std::vector<int32_t> TfrmMain::MatchColumnWidths(int32_t list) const {
-  std::vector<int32_t> widths;
-  if (list < 1 || list > 3)
-    return widths;
-  const QTreeWidget* view = FMatchLists[size_t(list - 1)];
-  for (int i = 0; i < view->columnCount(); ++i)
-    widths.push_back(view->columnWidth(i));
-  return widths;
+  return FMatchesPage ? FMatchesPage->ColumnWidths(list - 1) : std::vector<int32_t>{};
 }
 
 void TfrmMain::SetMatchColumnWidths(int32_t list, const std::vector<int32_t>& widths) {
-  if (list < 1 || list > 3)
-    return;
-  QTreeWidget* view = FMatchLists[size_t(list - 1)];
-  for (size_t i = 0; i < widths.size() && int(i) < view->columnCount(); ++i) {
-    // The automatic widths of the original list view: fit the contents or the header.
-    if (widths[i] < 0)
-      view->resizeColumnToContents(int(i));
-    else
-      view->setColumnWidth(int(i), widths[i]);
-  }
+  if (FMatchesPage)
+    FMatchesPage->SetColumnWidths(list - 1, widths);
 }
 
 void TfrmMain::SetWindowSize(int32_t width, int32_t height) {

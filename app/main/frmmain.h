@@ -23,6 +23,12 @@ class QSplitter;
 class TMainSession;
 class TMainCommands;
 class TStartup;
+class TDrawViewSet;
+class TDrawsPage;
+class TDrawSheets;
+class TKorvelDraw;
+class TMatchesPage;
+class TEvent;
 
 // The main window: menus and tool bars made from the table of items, the navigation bar, the
 // pages and the status bar. It only binds widgets: every decision is the session's and the
@@ -38,6 +44,10 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The QAction of an item of the table; null for none.
   QAction* Action(const QString& name) const { return FActions.value(name, nullptr); }
   QStackedWidget* Pages() const { return FPages; }
+  // The views of the loaded draws, which the draws page lends its sheets; set once.
+  void SetDrawViews(TDrawViewSet& views);
+  TMatchesPage* MatchesPage() const { return FMatchesPage; }
+  TDrawsPage* DrawsPage() const { return FDrawsPage.get(); }
 
   // ---- IMainView -------------------------------------------------------------------------
   void ShowPage(const TPageInfo& info) override;
@@ -62,6 +72,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void SetMaximized(bool maximized) override;
   bool IsMaximized() const override;
   void CloseWindow(bool ask) override;
+  void SetWarningBarColors(const QColor& brush, const QColor& pen) override;
+  void ShowMatchInDraw(TMatch* match) override;
+  void ShowMatch(TMatch* match) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +89,11 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QWidget* PageFrame(const QString& title, QWidget* body);
   void FillEventTrees();
   void UpdateOverview();
+  TEvent* SelectedDrawEvent() const;
+  bool SelectDrawEvent(TEvent* event);
+  void DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button);
+  void DrawChange(TKorvelDraw* view);
+  void ShowCourts();
 
   TMainSession* FSession = nullptr;
   TMainCommands* FCommands = nullptr;
@@ -103,10 +121,13 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QTabWidget* FRosterTabs = nullptr;
   QTabWidget* FDrawSheets = nullptr;
   QTabWidget* FOOPSheets = nullptr;
-  QTabBar* FMatchTabs = nullptr;
-  QWidget* FMatchSearch = nullptr;
-  QLineEdit* FMatchSearchText = nullptr;
-  std::array<QTreeWidget*, 3> FMatchLists{};
+  QWidget* FMatchesHost = nullptr;
+  QMenu* FPopupCourts = nullptr;
+  QMenu* FPopupCourtsFree = nullptr;
+  TMatchesPage* FMatchesPage = nullptr;
+  TDrawViewSet* FDrawViews = nullptr;
+  std::unique_ptr<TDrawSheets> FDrawSheetHost;
+  std::unique_ptr<TDrawsPage> FDrawsPage;
   QTreeWidget* FNotes = nullptr;
   QTreeWidget* FMessages = nullptr;
   QWidget* FLogSheet = nullptr;

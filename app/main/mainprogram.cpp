@@ -5,6 +5,7 @@
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/startup/startup.h"
+#include "controls/drawviewset.h"
 #include "model/kernel/sysarchiveresources.h"
 #include "model/kernel/tournament.h"
 #include "storage/dm.h"
@@ -16,6 +17,7 @@ TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, ID
       FDM(std::make_unique<TDM>(secrets)),
       FUpload(std::make_unique<TNoUploadQueue>()),
       FLinks(std::make_unique<TNoLiveLinks>()),
+      FDrawViews(std::make_unique<TDrawViewSet>(*FTournament, FDM.get(), &ui)),
       FWindow(std::make_unique<TfrmMain>()) {
   // The model reads its data tables (prize tables and the like) from the system archive.
   FTournament->Context().SetResources(FResources.get());
@@ -25,12 +27,15 @@ TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, ID
   FCommands = std::make_unique<TMainCommands>(*FSession);
   FStartup = std::make_unique<TStartup>(*FSession, *FCommands);
   FWindow->Bind(*FSession, *FCommands, *FStartup);
+  FWindow->SetDrawViews(*FDrawViews);
 }
 
 TMainProgram::~TMainProgram() {
   FStartup->FormDestroy();
   // The window goes first: it still points at the logic while it is torn down.
   FWindow.reset();
+  // The views go before the data module and the tournament they subscribe to.
+  FDrawViews.reset();
   FStartup.reset();
   FCommands.reset();
   FSession.reset();

@@ -16,6 +16,7 @@ class TMainCommands;
 class TStartup;
 class TNoUploadQueue;
 class TNoLiveLinks;
+class TDrawViewSet;
 struct TStartupSwitches;
 
 // The main window with everything it works with, put together in the order the program
@@ -41,6 +42,7 @@ class TMainProgram {
   TStartup& Startup() const { return *FStartup; }
   TTournament& Tournament() const { return *FTournament; }
   TDM& DM() const { return *FDM; }
+  TDrawViewSet& DrawViews() const { return *FDrawViews; }
 
  private:
   std::unique_ptr<TTournament> FTournament;
@@ -48,6 +50,7 @@ class TMainProgram {
   std::unique_ptr<TDM> FDM;
   std::unique_ptr<TNoUploadQueue> FUpload;
   std::unique_ptr<TNoLiveLinks> FLinks;
+  std::unique_ptr<TDrawViewSet> FDrawViews;
   std::unique_ptr<TfrmMain> FWindow;
   std::unique_ptr<TMainSession> FSession;
   std::unique_ptr<TMainCommands> FCommands;

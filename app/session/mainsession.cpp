@@ -1,12 +1,15 @@
 #include "app/session/mainsession.h"
 
 #include "app/commands/compact.h"
+#include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/menus/mainactions.h"
+#include "app/resultentry/resultentry.h"
 #include "app/session/laterservices.h"
 #include "app/session/mainview.h"
 #include "app/session/uinotifier.h"
 #include "foundation/configuration.h"
+#include "foundation/daylog.h"
 #include "foundation/programcontext.h"
 #include "foundation/sportedition.h"
 #include "foundation/userinterface.h"
@@ -30,7 +33,15 @@ TMainSession::TMainSession(TTournament& tournament, TDM& dm, TConfiguration& con
       FUpload(upload),
       FLinks(links),
       FNotifier(std::make_unique<TUserInterfaceNotifier>(ui)),
+      FCourtDesk(std::make_unique<TCourtDesk>(tournament, ui, *Program().Clock)),
+      FResultEntry(std::make_unique<TResultEntry>(tournament, ui, *Program().Clock, *FCourtDesk)),
       FMenus(TMenuState::Initial()) {
+  const auto log = [](const QString& line) { WriteLog(line); };
+  FCourtDesk->WriteLog = log;
+  FResultEntry->WriteLog = log;
+  FCourtDesk->RepaintScheduledList = [this] { FView.Refresh(TViewRefresh::RepaintFirstMatchList); };
+  FResultEntry->RepaintScheduledList = FCourtDesk->RepaintScheduledList;
+  FResultEntry->ShowMatchInDraw = [this](TMatch* match) { FView.ShowMatchInDraw(match); };
   TickCount = [] {
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now().time_since_epoch())

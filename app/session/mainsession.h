@@ -20,6 +20,9 @@ class IUploadQueue;
 class ILiveLinks;
 class ILiveScoreClient;
 class IModelNotifier;
+class TCourtDesk;
+class TResultEntry;
+class TMatch;
 
 namespace str::session {
 inline constexpr TStringEntry ReadOnly{0, "This file %1 is read-only and cannot be opened."};
@@ -106,6 +109,10 @@ class TMainSession {
   // The caption of the selected tab of the match lists ("Scheduled " and so on).
   QString MatchesTab;
 
+  // ---- matches, courts and results -----------------------------------------------------------
+  TCourtDesk& Courts() const { return *FCourtDesk; }
+  TResultEntry& ResultEntry() const { return *FResultEntry; }
+
   // ---- availability of the commands ------------------------------------------------------
   void InitMenus();
   TMenuState& Menus() { return FMenus; }
@@ -151,6 +158,8 @@ class TMainSession {
   IUploadQueue& FUpload;
   ILiveLinks& FLinks;
   std::unique_ptr<IModelNotifier> FNotifier;
+  std::unique_ptr<TCourtDesk> FCourtDesk;
+  std::unique_ptr<TResultEntry> FResultEntry;
   TMenuState FMenus;
   TTournamentSettingsValues FSettings;
   int32_t FActivePage = 1;

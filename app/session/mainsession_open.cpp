@@ -1,9 +1,13 @@
 // Opening, loading and closing a tournament file.
 #include "app/commands/compact.h"
+#include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
+#include "app/drawspage/drawspage.h"
+#include "app/resultentry/resultentry.h"
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
+#include "app/session/warningbar.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
@@ -111,7 +115,12 @@ void TMainSession::InstallHooks() {
   // empty, so the model asks nothing of them.
   FTournament.OnUpdateMatchList = [this](TMatchList*) { FView.Refresh(TViewRefresh::RepaintMatchLists); };
   FTournament.OnInvalidateDraw = [this](TDraw*) { FView.Refresh(TViewRefresh::RepaintDraws); };
-  FTournament.OnEventStatusChanged = [this](TEvent*) { FView.Refresh(TViewRefresh::ShowEvents); };
+  FTournament.OnEventStatusChanged = [this](TEvent*) {
+    FView.Refresh(TViewRefresh::ShowEvents);
+    const QString notice = FinishedTournamentNotice(FTournament, OrganizationProfile().UseResultSubmission);
+    if (!notice.isEmpty())
+      FUI.ShowMessage(TMessageKind::Information, notice);
+  };
   FTournament.OnTournamentStatusChanged = nullptr;
   FTournament.OnTournamentValueChanged = nullptr;
   FTournament.OnReadDrawTemplate = [](TDraw* draw, QStringList& lines) {
@@ -122,13 +131,19 @@ void TMainSession::InstallHooks() {
       LoadStringsFromSysArchive(lines, QStringLiteral("drawtemplates\\ProgressiveKnockout%1.csv").arg(size));
   };
   FTournament.OnMatchProperties = [this](TMatch* match) {
-    // A match decided against a bye has nothing to enter.
-    if (!FDialogs.Has(TDialog::MatchProperties) || match->ForwardBye())
-      return;
-    match->CacheUpdate();
-    FDialogs.ShowMatchProperties(match,
-                                 FDM.Settings().GetSettingBool(QStringLiteral("AutoCompleteScore"), true));
+    // Without the match dialog nothing opens; asked at every call, as the dialogs may come later.
+    FResultEntry->Dialogs.MatchProperties = nullptr;
+    if (FDialogs.Has(TDialog::MatchProperties))
+      FResultEntry->Dialogs.MatchProperties = [this](TMatch* m, const TLivePrefill*) {
+        return FDialogs.ShowMatchProperties(
+            m, FDM.Settings().GetSettingBool(QStringLiteral("AutoCompleteScore"), true));
+      };
+    FResultEntry->DoMatchProperties(match);
   };
+  FTournament.OnPlanEvent = [this](TMatch* match) { FResultEntry->DoPlanMatch(match); };
+  FTournament.OnShowMatchInDraw = [this](TMatch* match) { FView.ShowMatchInDraw(match); };
+  FTournament.OnShowMatch = [this](TMatch* match) { FView.ShowMatch(match); };
+  FCourtDesk->Settings = &FDM.Settings();
   FTournament.OnUploadMatch = [this](TMatch* match) { FUpload.UpdateMatchOnline(match); };
   FTournament.OnUploadCourt = [this](TCourt* court) { FUpload.UpdateCourtOnline(court); };
   FTournament.OnUploadLocation = [this](TLocation* location) { FUpload.UpdateLocationOnline(location); };
@@ -195,19 +210,15 @@ void TMainSession::RunFixUpSteps() {
 void TMainSession::DoTournamentStatusChanged() {
   const int32_t urgent = FTournament.StatusUpdate1;
   const int32_t other = FTournament.StatusUpdate2;
-  const int32_t edition = Program().Edition;
-  if ((edition == edRERUD && HideQORWarning) || (urgent <= 0 && other <= 0)) {
-    FView.SetWarningBar(QString());
-    return;
+  const TWarningBarState bar = WarningBarState(Program().Edition, HideQORWarning, urgent, other);
+  FView.SetWarningBar(bar.Text);
+  if (bar.Visible)
+    FView.SetWarningBarColors(bar.Brush, bar.Pen);
+  // Written also while the bar is hidden by the desk: the counters would go stale otherwise.
+  if (FTournament.State.testFlag(tsOpen) && FDM.Connected()) {
+    FDM.Settings().SetSettingInteger(QStringLiteral("TournamentStatus1"), urgent);
+    FDM.Settings().SetSettingInteger(QStringLiteral("TournamentStatus2"), other);
   }
-  QString text;
-  if (edition == edRERUD)
-    text = urgent > 0 ? LoadStr(str::session::SubmitUrgentChanges).arg(urgent).arg(other)
-                      : LoadStr(str::session::SubmitChanges).arg(other);
-  else
-    text =
-        urgent > 0 ? LoadStr(str::session::PublishDraws) : LoadStr(str::session::PublishChanges).arg(other);
-  FView.SetWarningBar(text);
 }
 
 void TMainSession::DoTournamentValueChanged(int32_t value) {

@@ -2,10 +2,12 @@
 
 #include "app/session/pages.h"
 
+#include <QColor>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
+class TMatch;
 class TMenuState;
 
 // The views of the main window that the commands refresh by name.
@@ -73,4 +75,9 @@ class IMainView {
   virtual bool IsMaximized() const = 0;
   // Closes the main window; without the close question when `ask` is false.
   virtual void CloseWindow(bool ask) = 0;
+  // The warning bar's fill and outline while it is shown.
+  virtual void SetWarningBarColors(const QColor& /*brush*/, const QColor& /*pen*/) {}
+  // Brings the match into view in its draw, or in the match lists.
+  virtual void ShowMatchInDraw(TMatch* /*match*/) {}
+  virtual void ShowMatch(TMatch* /*match*/) {}
 };

@@ -1,0 +1,187 @@
+#include "tests/app/appfixture.h"
+
+#include "app/dialogs/programdialogs.h"
+#include "app/drawspage/drawspage.h"
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+#include "app/matchlists/matchespage.h"
+#include "app/matchlists/matchlistmodel.h"
+#include "controls/drawviewset.h"
+#include "model/formats/scoringformat.h"
+#include "results/frmmatchproperties.h"
+#include "results/scoreeditbox.h"
+#include "results/scoreeditmodel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class MatchDeskTest : public AppTest {
+ protected:
+  void Grab(QWidget& window, const char* name) {
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
+  }
+};
+
+TEST_F(MatchDeskTest, TheWarningBarCountersAreWrittenAlsoWhileTheBarIsHidden) {
+  struct TCase {
+    int Edition;
+    bool Hide;
+    int32_t Urgent, Other;
+    bool Visible;
+    QColor Brush;
+  };
+  const TCase cases[] = {
+      {edJX, false, 0, 3, true, QColor(252, 247, 182)},
+      {edJX, false, 1, 3, true, QColor(248, 212, 212)},
+      {edRERUD, true, 2, 5, false, QColor()},
+  };
+  const QString file = EmptyFile(QStringLiteral("counters.jx"));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Urgent);
+    FContext->Edition = c.Edition;
+    Session->OpenFile(file, false);
+    ASSERT_TRUE(Session->IsOpen());
+    Session->HideQORWarning = c.Hide;
+    Tournament.StatusUpdate1 = c.Urgent;
+    Tournament.StatusUpdate2 = c.Other;
+    Tournament.OnTournamentStatusChanged();
+    EXPECT_EQ(View.Warning.isEmpty(), !c.Visible);
+    Session->CloseTournament();
+    int32_t urgent = -1, other = -1;
+    StoreSettings(file, [&](TSettings& s) {
+      urgent = s.GetSettingInteger(QStringLiteral("TournamentStatus1"), -1);
+      other = s.GetSettingInteger(QStringLiteral("TournamentStatus2"), -1);
+    });
+    EXPECT_EQ(urgent, c.Urgent);
+    EXPECT_EQ(other, c.Other);
+  }
+}
+
+TEST_F(MatchDeskTest, AResultEnteredFromTheListReachesTheDrawAndStaysAfterReopening) {
+  const QString file = SmallFile(QStringLiteral("desk.jx"));
+  TProgramDialogs dialogs;
+  dialogs.SetUserInterface(&UI);
+  TMainProgram program(UI, Config, dialogs, &Secrets);
+  TfrmMain& window = program.Window();
+  dialogs.SetOwner(&window);
+  window.resize(1200, 760);
+  program.Create(TStartupSwitches{});
+  program.Show({});
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  TTournament& t = program.Tournament();
+
+  // The draws page: a sheet per view of the event, "No draws" for the event without one.
+  program.Session().ShowPage(pgDraws);
+  auto* sheets = window.findChild<QTabWidget*>(QStringLiteral("pgDraw"));
+  ASSERT_NE(sheets, nullptr);
+  TEvent* ms = t.Events()[0];
+  // An event without a draw, for this run only.
+  TEvent* xd = t.Events().Add();
+  xd->Name = QStringLiteral("XD");
+  window.Refresh(TViewRefresh::ShowEvents);
+  ASSERT_TRUE(window.DrawsPage());
+  TDraw* msDraw = ms->Draws()[0];
+  const auto& msViews = program.DrawViews().KorvelDraws(msDraw);
+  ASSERT_FALSE(msViews.empty());
+  window.DrawsPage()->ShowEventDraws(xd);
+  ASSERT_EQ(sheets->count(), 1);
+  EXPECT_EQ(sheets->widget(0)->findChild<QLabel*>()->text(), QStringLiteral("No draws"));
+  window.DrawsPage()->ShowEventDraws(ms);
+  EXPECT_EQ(sheets->count(), int(msViews.size()));
+  EXPECT_EQ(window.DrawsPage()->ActiveView(), msViews[0]);
+  Grab(window, "desk-01-draws");
+
+  // The lists show the rows and their counts.
+  program.Session().ShowPage(pgMatches);
+  TMatchesPage* page = window.MatchesPage();
+  ASSERT_NE(page, nullptr);
+  int32_t rows = 0;
+  for (int32_t kind = 0; kind < 3; ++kind)
+    rows += page->Model(kind)->rowCount();
+  EXPECT_GT(rows, 0);
+  const int32_t unscheduled = page->Model(mlUnscheduled)->rowCount();
+  EXPECT_EQ(unscheduled, t.FilteredUnscheduledMatches().Count());
+  TMatch* match = msDraw->MatchByPlanning(3001);
+  ASSERT_NE(match, nullptr);
+  // Best of three sets, as the score box shows them.
+  TScoringFormat* format = t.ScoringFormats().Add();
+  format->Name = QStringLiteral("Best of three");
+  format->NumSets = 3;
+  match->SetScoringFormat(format);
+  ASSERT_TRUE(page->ShowMatch(match));
+  EXPECT_EQ(page->ActiveKind(), int32_t(mlUnscheduled));
+  Grab(window, "desk-02-lists");
+
+  // A double-click opens the real match dialog; the desk types 6-3 6-4 and presses Enter.
+  int runs = 0;
+  dialogs.RunDialog = [&runs](QDialog& dialog) {
+    ++runs;
+    auto& d = static_cast<TfrmMatchProperties&>(dialog);
+    d.show();
+    d.activateWindow();
+    // The double-click that opened it is still being handled: the dialog takes the activation
+    // itself.
+    QApplication::setActiveWindow(&d);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    TScoreEditBox& box = *d.ScoreEditBox1;
+    const QRect cell = box.Model().EditorRect(box.width(), box.height());
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 2 - 3 * 18 + 5, cell.center().y()));
+    for (QChar c : QStringLiteral("6 3 6 4"))
+      QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(box.Editor(), Qt::Key_Return);
+    return d.result();
+  };
+  QTableView* view = page->View(mlUnscheduled);
+  const int row = page->Model(mlUnscheduled)->RowOf(match);
+  ASSERT_GE(row, 0);
+  const QRect rect = view->visualRect(page->Model(mlUnscheduled)->index(row, 4));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+  ASSERT_EQ(runs, 1);
+  EXPECT_EQ(match->Winner(), 1);
+  EXPECT_EQ(match->Score().trimmed(), QStringLiteral("6-3 6-4"));
+  TMatch* next = msDraw->MatchByPlanning(2001);
+  ASSERT_NE(next->Source1(), nullptr);
+  EXPECT_EQ(next->Entry1(), match->Entry1());
+  EXPECT_EQ(page->Model(mlFinished)->RowOf(match) >= 0, true);
+
+  // The winner shows in the next round of the draw view.
+  window.DrawsPage()->ShowMatchInDraw(next);
+  EXPECT_EQ(program.Session().ActivePage(), pgDraws);
+  EXPECT_TRUE(window.DrawsPage()->ActiveView()->IsMatchVisible(next));
+  Grab(window, "desk-03-draw-after-result");
+
+  // Reopened, the result is there.
+  const int32_t matchId = match->ID();
+  program.Session().CloseTournament();
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  TMatch* again = nullptr;
+  for (TMatch* m : t.Matches())
+    if (m->ID() == matchId)
+      again = m;
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Winner(), 1);
+  EXPECT_EQ(again->Score().trimmed(), QStringLiteral("6-3 6-4"));
+  ASSERT_NE(again->WinnerTo(), nullptr);
+  EXPECT_EQ(again->WinnerTo()->Entry1(), again->Entry1());
+
+  UI.ExpectYesNo(QStringLiteral("Do you want to close"), true);
+  window.close();
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
+}
+
+}  // namespace
