@@ -160,7 +160,7 @@ void TBulkCommit::SetWriter(TBulkQueue queue, TWriter writer) {
   FWriters[size_t(queue)] = std::move(writer);
 }
 
-void TBulkCommit::SetAfterQueues(std::function<void()> write, std::function<void()> rolledBack) {
+void TBulkCommit::SetAfterQueues(std::function<void(TTournament&)> write, std::function<void()> rolledBack) {
   FAfterQueues = std::move(write);
   FAfterQueuesRolledBack = std::move(rolledBack);
 }
@@ -218,7 +218,7 @@ void TBulkCommit::Commit(TKorvelTransaction& transaction) {
       FWriters[size_t(queue)](transaction);
     if (FAfterQueues) {
       afterQueuesRan = true;
-      FAfterQueues();
+      FAfterQueues(transaction.Tournament());
     }
     db.exec("RELEASE bulkcommit");
   } catch (const std::exception& e) {

@@ -12,6 +12,7 @@ class Statement;
 }
 class TDM;
 class TKorvelTransaction;
+class TTournament;
 class TIdList;
 
 // The queues of the bulk-save queue in the order the commit writes them.
@@ -70,8 +71,9 @@ class TBulkCommit {
   // The writer of a queue; an empty writer leaves the queue to a later commit.
   void SetWriter(TBulkQueue queue, TWriter writer);
   // Runs after every queue's writer, inside the commit's savepoint (rows that waited for ids
-  // the queues hand out); `rolledBack` is told when a commit in which it ran was taken back.
-  void SetAfterQueues(std::function<void()> write, std::function<void()> rolledBack);
+  // the queues hand out), given the model being committed; `rolledBack` is told when a
+  // commit in which it ran was taken back.
+  void SetAfterQueues(std::function<void(TTournament&)> write, std::function<void()> rolledBack);
   void Commit(TKorvelTransaction& transaction);
 
   // The statement for that text, prepared once per connection and reset for reuse.
@@ -86,7 +88,8 @@ class TBulkCommit {
  private:
   TDM& FDM;
   std::vector<TWriter> FWriters;
-  std::function<void()> FAfterQueues, FAfterQueuesRolledBack;
+  std::function<void(TTournament&)> FAfterQueues;
+  std::function<void()> FAfterQueuesRolledBack;
   std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> FStatements;
 };
 

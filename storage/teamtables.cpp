@@ -272,25 +272,31 @@ void WriteHeld(std::vector<T*>& held, const Collection* collection, Ready ready,
   }
 }
 
-// The memberships whose team and player have rows now.
-void WriteHeldTeamPlayers(TDM& dm) {
+// The memberships whose team and player have rows now. Only the model the storage is
+// connected to holds them; a call from another (one read earlier from the same file) may
+// outlive that model, so the held rows are not touched then.
+void WriteHeldTeamPlayers(TDM& dm, TTournament& caller) {
   TTeamTablesState& state = StateOf(dm);
-  WriteHeld(state.Held, state.Tournament ? &state.Tournament->TeamPlayers() : nullptr, HasRows,
+  if (state.Tournament != &caller)
+    return;
+  WriteHeld(state.Held, &caller.TeamPlayers(), HasRows,
             [&dm](TTeamPlayer* member) { WriteMembership(dm, member); });
 }
 
 // The rubbers whose tie has a row now.
-void WriteHeldSubMatches(TDM& dm) {
+void WriteHeldSubMatches(TDM& dm, TTournament& caller) {
   TTeamTablesState& state = StateOf(dm);
-  WriteHeld(state.HeldRubbers, state.Tournament ? &state.Tournament->SubMatches() : nullptr, TieHasRow,
+  if (state.Tournament != &caller)
+    return;
+  WriteHeld(state.HeldRubbers, &caller.SubMatches(), TieHasRow,
             [&dm](TSubMatch* rubber) { SaveItem(dm, "submatch", SubMatchFields(), rubber); });
 }
 
 // ---- teams ----------------------------------------------------------------------------------------------
 
-void SaveTeam(TDM& dm, TPlayer* team) {
+void SaveTeam(TDM& dm, TTournament& tournament, TPlayer* team) {
   SaveTeamRecord(dm, team);
-  WriteHeldTeamPlayers(dm);
+  WriteHeldTeamPlayers(dm, tournament);
 }
 
 void DeleteTeam(TDM& dm, TPlayer* team) {
@@ -364,9 +370,9 @@ std::vector<const char*> EventSubMatchColumns() {
   return FieldNames(EventSubMatchFields());
 }
 
-void WriteHeldRows(TDM& dm) {
-  WriteHeldTeamPlayers(dm);
-  WriteHeldSubMatches(dm);
+void WriteHeldRows(TDM& dm, TTournament& tournament) {
+  WriteHeldTeamPlayers(dm, tournament);
+  WriteHeldSubMatches(dm, tournament);
 }
 
 void BatchSaveTeams(TDM& dm, TKorvelTransaction& transaction) {
@@ -395,13 +401,14 @@ void BatchSaveEventSubMatches(TDM& dm, TKorvelTransaction& transaction) {
 
 void ConnectTeamTables(TDM& dm, TTournament& tournament) {
   TDM* m = &dm;
+  TTournament* t = &tournament;  // the model owns these hooks, so it outlives them
   TTeamTablesState& state = StateOf(dm);
   // What was held or written for another model means nothing for this one.
   if (state.Tournament != &tournament) {
     state = TTeamTablesState();
     state.Tournament = &tournament;
   }
-  tournament.OnSaveTeam = [m](TPlayer* team) { SaveTeam(*m, team); };
+  tournament.OnSaveTeam = [m, t](TPlayer* team) { SaveTeam(*m, *t, team); };
   tournament.OnDeleteTeam = [m](TPlayer* team) { DeleteTeam(*m, team); };
   tournament.OnSaveTeamPlayer = [m](TTeamPlayer* member) { SaveTeamPlayer(*m, member); };
   tournament.OnDeleteTeamPlayer = [m](TTeamPlayer* member) { DeleteTeamPlayer(*m, member); };
@@ -415,14 +422,14 @@ void ConnectTeamTables(TDM& dm, TTournament& tournament) {
   };
   // A person's or a tie's first row may be what a held membership or rubber waits for.
   if (auto savePlayer = tournament.OnSavePlayer)
-    tournament.OnSavePlayer = [m, savePlayer](TPlayer* player) {
+    tournament.OnSavePlayer = [m, t, savePlayer](TPlayer* player) {
       savePlayer(player);
-      WriteHeldTeamPlayers(*m);
+      WriteHeldTeamPlayers(*m, *t);
     };
   if (auto saveMatch = tournament.OnSaveMatch)
-    tournament.OnSaveMatch = [m, saveMatch](TMatch* match) {
+    tournament.OnSaveMatch = [m, t, saveMatch](TMatch* match) {
       saveMatch(match);
-      WriteHeldSubMatches(*m);
+      WriteHeldSubMatches(*m, *t);
     };
 
   TBulkCommit& commit = dm.BulkCommit();
@@ -431,12 +438,12 @@ void ConnectTeamTables(TDM& dm, TTournament& tournament) {
   commit.SetWriter(TBulkQueue::EventSubMatchListSave,
                    [m](TKorvelTransaction& t) { BatchSaveEventSubMatches(*m, t); });
   commit.SetAfterQueues(
-      [m] {
+      [m](TTournament& committed) {
         TTeamTablesState& s = StateOf(*m);
         s.HeldBefore = s.Held;
         s.WrittenBefore = s.Written;
         s.HeldRubbersBefore = s.HeldRubbers;
-        WriteHeldRows(*m);
+        WriteHeldRows(*m, committed);
       },
       [m] {
         // The rows written after the queues were taken back with the commit.

@@ -18,7 +18,7 @@ void ConnectTeamTables(TDM& dm, TTournament& tournament);
 // Writes the memberships held back because their team or player had no row yet, and the
 // rubbers held back because their tie had none, for those whose rows exist now. The bulk
 // commit runs it after its queues, the single saves of persons, teams and ties after their row.
-void WriteHeldRows(TDM& dm);
+void WriteHeldRows(TDM& dm, TTournament& tournament);
 
 // The bulk writers of the queues of teams, rubbers and rubber definitions (deleted teams go with
 // the bulk commit's own delete writers).

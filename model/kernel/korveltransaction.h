@@ -63,6 +63,9 @@ class TKorvelTransaction {
   TKorvelTransaction(const TKorvelTransaction&) = delete;
   TKorvelTransaction& operator=(const TKorvelTransaction&) = delete;
 
+  // The model whose saves and deletes this queue holds.
+  TTournament& Tournament() const { return FTournament; }
+
   void BeginTransaction();
   // Closes one level; the outermost one has the hook write everything, then reports each
   // list the hook left behind. When the hook raises, ids it handed out to queued items are
