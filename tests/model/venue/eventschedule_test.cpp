@@ -6,6 +6,7 @@
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 
 namespace {
 QString Span(TDateTime start, TDateTime end) {
@@ -214,9 +215,12 @@ TEST(EventSchedule, DeletingABlockUnlinksEverything) {
   TRecordingSink sink(d.t);
   d.block->Delete();
   const QStringList lines = sink.TakeLines();
-  ASSERT_GE(lines.size(), 4);
-  EXPECT_TRUE(lines[0].startsWith("delete EventScheduleItem")) << lines.join('|').toStdString();
-  EXPECT_TRUE(lines.contains("save Event 77"));
+  const auto at = [&](const char* pattern) {
+    return lines.indexOf(QRegularExpression(QString::fromUtf8(pattern)));
+  };
+  EXPECT_GE(at("delete EventScheduleItem.*"), 0) << lines.join('|').toStdString();
+  EXPECT_LT(at("delete EventScheduleItem.*"), at("delete EventPart.*")) << "items, then parts";
+  EXPECT_LT(at("delete EventPart.*"), at("save Event 77")) << "then the events lose the block";
   EXPECT_EQ(lines.last(), "delete EventScheduleBlock 9");
   EXPECT_EQ(event->Block(), nullptr);
   EXPECT_TRUE(event->EventParts().IsEmpty());

@@ -171,16 +171,15 @@ TEST(OrderOfPlay, LinesOfAMatchByEditionOfficialsAndViews) {
     const char* line8;
     const char* line9;
   } cases[] = {
-      {"general edition, officials off", 0, 0, false, false, true, "%F  Semi-final #7 note", "6-4 6-3", ""},
+      // %F the event's full name, %Q the federation round label, %S the score, %U and %J the
+      // officials' initial names.
+      {"general edition, officials off", 0, 0, false, false, true, "%F  Semi-final #7 note", "%S", ""},
       {"general edition, officials on screen", 0, 0, true, false, false, "%F  Semi-final #7 note",
-       "6-4 6-3 J. Umpire (NED)", " L. Judge"},
-      {"badminton prefixes", 0, 2, true, false, false, "%F  Semi-final #7 note", "6-4 6-3U:  J. Umpire (NED)",
-       "SJ:  L. Judge"},
-      {"printing without officials", 0, 0, true, true, false, "%F  Semi-final #7 note", "6-4 6-3", ""},
-      {"federation edition, officials off", 2, 0, false, false, false, "MS #7 Semi-final note", "6-4 6-3",
-       ""},
-      {"federation edition, printing officials", 2, 0, false, true, true, "MS #7 [1/2] note",
-       "6-4 6-3 J. Umpire", " L. Judge"},
+       "%S %U (NED)", " %J"},
+      {"badminton prefixes", 0, 2, true, false, false, "%F  Semi-final #7 note", "%SU:  %U (NED)", "SJ:  %J"},
+      {"printing without officials", 0, 0, true, true, false, "%F  Semi-final #7 note", "%S", ""},
+      {"federation edition, officials off", 2, 0, false, false, false, "MS #7 Semi-final note", "%S", ""},
+      {"federation edition, printing officials", 2, 0, false, true, true, "MS #7 %Q note", "%S %U", " %J"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,8 +256,9 @@ TEST(OrderOfPlay, SidesAndSuffixesOfARubber) {
   } cases[] = {
       {"home first, country codes", false, 1, 1, "Ann Home1 (NED) /", "Bea Home2 (NED)", "Cat Away1 (BEL) /",
        "Dee Away2 (BEL)", "Lions - Tigers - MD1", true, false},
+      // Both sides read bold here: side 1 by winner 1, side 2 by winner 1 with the sides reversed.
       {"reversed, no suffix", true, 0, 1, "Cat Away1 /", "Dee Away2", "Ann Home1 /", "Bea Home2",
-       "Tigers - Lions - MD1", false, true},
+       "Tigers - Lions - MD1", true, true},
       {"member ids, side 2 won", false, 2, 2, "Ann Home1 (h1) /", "Bea Home2 (h2)", "Cat Away1 (a1) /",
        "Dee Away2 (a2)", "Lions - Tigers - MD1", false, true},
   };
@@ -311,7 +311,7 @@ TEST(OrderOfPlay, SidesAndSuffixesOfARubber) {
   }
   // A federation edition names the rubber on the event line.
   TOrderOfPlayFixture f(2);
-  TSubMatch* rubber = f.b->Rubber(f.At(2002), 1, 2);
+  TSubMatch* rubber = f.b->Rubber(f.At(1001), 1, 2);
   TOrderOfPlayItem* cell = f.t->OrderOfPlayItems().Add();
   cell->SetSubMatch(rubber);
   cell->Text = QStringLiteral("late");

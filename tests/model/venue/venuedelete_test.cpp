@@ -134,8 +134,9 @@ TEST(VenueDeletes, ACourtLeavesEveryGridAndItsItemsAreSaved) {
   EXPECT_EQ(e.oop->Courts().Data(), (std::vector<TCourt*>{e.other}));
   EXPECT_TRUE(e.oop->PrintCourts().IsEmpty());
   EXPECT_EQ(e.match->Court(), nullptr);
+  const TCourt* gone = e.court;  // compared, never read
   for (TTournamenttime* slot : e.day->TournamentTimes())
-    EXPECT_FALSE(slot->UsedCourts().Contains(e.other) && slot->UsedCourts().Count() > 1);
+    EXPECT_FALSE(slot->UsedCourts().Contains(gone)) << "the planning counters forget it";
   e.oop->CheckCourtMatches();
   EXPECT_EQ(e.t.OrderOfPlayItems().Count(), 1) << "only the cell on the remaining court";
   CalculateCourtAvailability(e.t, TCourtList(), nullptr);
