@@ -1,3 +1,4 @@
+#include "foundation/displayformat.h"
 #include "foundation/exceptions.h"
 #include "foundation/xmlescape.h"
 #include "model/kernel/korveltransaction.h"
@@ -44,6 +45,8 @@ TEST(OrderOfPlay, DefaultsAndFooterTextsByEdition) {
 
 TEST(OrderOfPlay, StartAnnouncementOnlyForAMatch) {
   TOrderOfPlayFixture f;
+  const uint8_t style = TimeDisplayStyle();
+  SetTimeDisplayStyle(1);  // "hh:nn"
   TOrderOfPlayItem* cell = f.Cell(f.centre, 1);
   cell->Text = QStringLiteral("Doors open");
   EXPECT_EQ(cell->GetString(1), "") << "no match: empty whatever the type";
@@ -70,6 +73,7 @@ TEST(OrderOfPlay, StartAnnouncementOnlyForAMatch) {
     cell->OrderOfPlayType = c.type;
     EXPECT_EQ(cell->GetString(1), QString::fromUtf8(c.text)) << c.type;
   }
+  SetTimeDisplayStyle(style);
 }
 
 TEST(OrderOfPlay, CellNamesCountRowsTheirOwnWay) {
@@ -211,10 +215,18 @@ TEST(OrderOfPlay, LinesOfAMatchByEditionOfficialsAndViews) {
     match->SetOfficial2(judge);
     TOrderOfPlayItem* cell = f.Cell(f.centre, 1, match);
     cell->Text = QStringLiteral("note");
-    EXPECT_EQ(cell->GetString(2),
-              QString::fromUtf8(c.line2).replace(QStringLiteral("%F"), f.event->FullName()));
-    EXPECT_EQ(cell->GetString(8), QString::fromUtf8(c.line8));
-    EXPECT_EQ(cell->GetString(9), QString::fromUtf8(c.line9));
+    const auto expand = [&](const char* text) {
+      return QString::fromUtf8(text)
+          .replace(QStringLiteral("%F"), f.event->FullName())
+          .replace(QStringLiteral("%Q"), match->QORRoundName())
+          .replace(QStringLiteral("%S"), match->Score())
+          .replace(QStringLiteral("%U"), umpire->InitialName())
+          .replace(QStringLiteral("%J"), judge->InitialName());
+    };
+    EXPECT_FALSE(match->Score().isEmpty());
+    EXPECT_EQ(cell->GetString(2), expand(c.line2));
+    EXPECT_EQ(cell->GetString(8), expand(c.line8));
+    EXPECT_EQ(cell->GetString(9), expand(c.line9));
     EXPECT_EQ(cell->GetString(5), "vs.");
     EXPECT_EQ(cell->GetString(10), "") << "rubber lines stay empty for a match";
     EXPECT_EQ(cell->GetString(11), "");
@@ -231,11 +243,16 @@ TEST(OrderOfPlay, ResultLineOfAnUnfinishedMatch) {
   TMatch* match = f.At(2001);
   TOrderOfPlayItem* cell = f.Cell(f.centre, 1, match);
   EXPECT_EQ(cell->GetString(8), "") << "no score yet";
-  match->SetScores(1, 1, 3);
-  match->SetScores(1, 2, 5);
+  // Entered and counted, as the result dialog leaves a score.
+  const auto score = [match](int32_t set, int32_t a, int32_t b) {
+    match->SetScores(set, 1, a);
+    match->SetScores(set, 2, b);
+    match->SetCalcScores(set, 1, a);
+    match->SetCalcScores(set, 2, b);
+  };
+  score(1, 3, 5);
   EXPECT_EQ(cell->GetString(8), "To finish " + match->Score());
-  match->SetScores(1, 1, 6);
-  match->SetScores(1, 2, 4);
+  score(1, 6, 4);
   match->SetWinner(2);
   EXPECT_EQ(cell->GetString(8), match->ReverseScore());
   EXPECT_NE(match->ReverseScore(), match->Score());
