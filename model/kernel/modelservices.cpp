@@ -12,6 +12,12 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
+#include "model/venue/eventpart.h"
+#include "model/venue/eventschedule.h"
+#include "model/venue/eventscheduleblock.h"
+#include "model/venue/eventscheduleitem.h"
+#include "model/venue/orderofplayitem.h"
+#include "model/venue/tournamentday.h"
 
 #include <algorithm>
 
@@ -171,7 +177,7 @@ TDateTime TModelServices::SubMatchOrderOfPlayDate(const TSubMatch* subMatch) {
     return 0;
   TDateTime earliest = 0;
   for (const TOrderOfPlayItem* cell : subMatch->OrderOfPlayItems()) {
-    const TDateTime date = OrderOfPlayItemDate(cell);
+    const TDateTime date = cell->Date();
     if (date != 0 && (earliest == 0 || date < earliest))
       earliest = date;
   }
@@ -180,4 +186,31 @@ TDateTime TModelServices::SubMatchOrderOfPlayDate(const TSubMatch* subMatch) {
 
 TCourt* TModelServices::SubMatchCourt(const TSubMatch* subMatch) {
   return subMatch ? subMatch->Court() : nullptr;
+}
+
+// ---- order-of-play cells and event parts --------------------------------------------------------
+
+bool TModelServices::LastScheduledOrderOfPlayItem(const TMatch* match, int32_t& number, QString& courtName) {
+  const TOrderOfPlayItem* cell =
+      match ? LastScheduledItem(const_cast<TMatch*>(match)->OrderOfPlayItems()) : nullptr;
+  if (!cell)
+    return false;
+  number = cell->RoundNr();
+  courtName = cell->CourtName();
+  return true;
+}
+
+int32_t TModelServices::LastOrderOfPlayPlanning(const TMatch* match) {
+  const TOrderOfPlayItem* cell =
+      match ? LastScheduledItem(const_cast<TMatch*>(match)->OrderOfPlayItems()) : nullptr;
+  return cell ? cell->Planning : 0;
+}
+
+TDateTime TModelServices::EventPartStart(const TEventPart* part) {
+  const TEventScheduleItem* item = part ? part->EventScheduleItem() : nullptr;
+  const TEventScheduleBlock* block = item ? item->Block() : nullptr;
+  const TEventSchedule* schedule = block ? block->EventSchedule() : nullptr;
+  if (!schedule || !schedule->TournamentDay)
+    return 0;
+  return ComposeDateTime(DateOf(schedule->TournamentDay->Date), TimeOf(item->StartTime));
 }

@@ -63,7 +63,7 @@ class TModelServices {
   virtual TPlayerLevel* PlayerEventLevel(const TPlayer* player, TEvent* event);
   virtual TDrawFormat* DefaultDrawFormat(TTournament& tournament) { return nullptr; }
   // The start of a scheduled event part (its schedule day plus its time); 0 when none.
-  virtual TDateTime EventPartStart(const TEventPart* part) { return 0; }
+  virtual TDateTime EventPartStart(const TEventPart* part);
   // The side texts of a match without country, short name or seed (side 1 or 2).
   virtual QString MatchTeamText(const TMatch* match, int32_t side);
   // The entry line of a round robin has a ranking set by hand.
@@ -100,23 +100,16 @@ class TModelServices {
   // The matches the entry has played or may still play (TEntry::GetMatchesToPlay).
   virtual void EntryMatchesToPlay(const TEntry* entry, TMatchList& list, bool includeFinished,
                                   bool includeNotScheduled);
-  // The last scheduled order-of-play item of the match: its number and its court's name.
-  virtual bool LastScheduledOrderOfPlayItem(const TMatch* match, int32_t& number, QString& courtName) {
-    return false;
-  }
+  // The last scheduled order-of-play item of the match: its row and its court's name.
+  virtual bool LastScheduledOrderOfPlayItem(const TMatch* match, int32_t& number, QString& courtName);
 
   // ---- match lists (order-of-play cells and previous-week players come later) ---------------
   // The planning number of the match's last scheduled order-of-play cell; 0 when none.
-  virtual int32_t LastOrderOfPlayPlanning(const TMatch* match) { return 0; }
+  virtual int32_t LastOrderOfPlayPlanning(const TMatch* match);
   // How many of the match's potential players play a tournament in the previous week.
   virtual int32_t NumPlayersPreviouwWeek(const TMatch* match);
 
-  // ---- match scheduling: order-of-play cells, rubbers and officials (matchscheduling.cpp) -----
-  // The day of the cell's order of play, date only; 0 when none.
-  virtual TDateTime OrderOfPlayItemDate(const TOrderOfPlayItem* item) { return 0; }
-  // The cell's key: row x 1000 + court id (its round is the key div 1000).
-  virtual int32_t OrderOfPlayItemPlanning(const TOrderOfPlayItem* item) { return 0; }
-  virtual TCourt* OrderOfPlayItemCourt(const TOrderOfPlayItem* item) { return nullptr; }
+  // ---- match scheduling: rubbers and officials (matchscheduling.cpp) -------------------------
   // The earliest day of the rubber's order-of-play cells; 0 when it has none.
   virtual TDateTime SubMatchOrderOfPlayDate(const TSubMatch* subMatch);
   virtual TCourt* SubMatchCourt(const TSubMatch* subMatch);

@@ -1,5 +1,6 @@
 #include "model/people/club.h"
 
+#include "model/events/event.h"
 #include "model/kernel/entitystore.h"
 #include "model/kernel/keycompare.h"
 #include "model/kernel/movingsetter.h"
@@ -10,7 +11,11 @@
 #include "model/people/district.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
+#include "model/venue/eventschedule.h"
+#include "model/venue/eventscheduleblock.h"
 #include "model/venue/tournamentday.h"
+
+#include <algorithm>
 
 namespace {
 TClub* FindBy(const TClubs& clubs, const QString& text, QString TClub::*field) {
@@ -116,4 +121,29 @@ void TClub::CountHomeAway() {
           ++(home ? time->Home : time->Away);
     }
   }
+}
+
+int32_t TClub::JudoPlayers(const TTournamentDay* day) const {
+  if (!day)
+    return 0;
+  int32_t count = 0;
+  for (const TPlayer* player : FPlayers)
+    for (const TEntry* entry : player->Entries()) {
+      const TEvent* event = entry->Event();
+      const TEventScheduleBlock* block = event ? event->Block() : nullptr;
+      const TEventSchedule* schedule = block ? block->EventSchedule() : nullptr;
+      if (schedule && schedule->TournamentDay == day)
+        ++count;
+    }
+  return count;
+}
+
+int32_t TClub::CoachCards(const TTournamentDay* day) const {
+  const TTournament* tournament = Tournament();
+  if (!tournament || tournament->PlayersPerCoach <= 0)
+    return 0;
+  const int32_t players = JudoPlayers(day);
+  const int32_t cards =
+      players / tournament->PlayersPerCoach + (players % tournament->PlayersPerCoach != 0 ? 1 : 0);
+  return std::min(cards, tournament->MaxCoaches);
 }

@@ -14,6 +14,8 @@ class TLocation;
 
 // A club of players and teams. It points at its members through its own lists, which the
 // players' club setter keeps in step.
+class TTournamentDay;
+
 class TClub : public TEntity {
  public:
   explicit TClub(TCollectionBase* collection);
@@ -47,6 +49,10 @@ class TClub : public TEntity {
   // Adds the planned and finished matches of the club's teams to the counters of their day
   // and start time, at home or away by the side the team plays on.
   void CountHomeAway();
+  // Entries of the club's persons in events whose schedule block lies on the day.
+  int32_t JudoPlayers(const TTournamentDay* day) const;
+  // JudoPlayers per PlayersPerCoach, rounded up, at most MaxCoaches; 0 without a ratio.
+  int32_t CoachCards(const TTournamentDay* day) const;
 
   QString Name;
   QString ClubID;     // number or code at its federation

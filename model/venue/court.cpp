@@ -90,9 +90,12 @@ void TCourt::Delete() {
       }
     for (TOrderOfPlay* oop : tournament->OrderOfPlays())
       oop->RemoveCourt(this);
+    // Stored items must not keep the id of a court that is gone.
     for (TEventScheduleItem* item : tournament->EventScheduleItems())
-      if (item->Court == this)
+      if (item->Court == this) {
         item->Court = nullptr;
+        item->Save();
+      }
     // The planning counters point at courts too.
     for (TTournamentDay* day : tournament->TournamentDays())
       for (TTournamenttime* time : day->TournamentTimes())

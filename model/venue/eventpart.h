@@ -38,6 +38,14 @@ class TEventPart : public TEntity {
 class TEventParts : public TCollection<TEventPart> {
  public:
   using TCollection::TCollection;
+  // By the event's duration (longest first), the event's id, then PartNr (exchange sort).
+  void Sort();
 };
 
-using TEventPartList = TItemList<TEventPart>;
+class TEventPartList : public TItemList<TEventPart> {
+ public:
+  // By location id (highest first), duration (longest first), ages, gender, event id and
+  // PartNr (exchange sort).
+  void Sort();
+  int32_t TotalActualDuration() const;
+};

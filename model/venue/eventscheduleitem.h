@@ -22,6 +22,10 @@ class TEventScheduleItem : public TEntity {
   void SetBlock(TEventScheduleBlock* value);
   // Kept by the parts' item setter.
   TItemList<TEventPart>& EventParts() { return FEventParts; }
+  const TItemList<TEventPart>& EventParts() const { return FEventParts; }
+  // Keeps the first part and runs every further one after it on the same mat, each in an item
+  // of its own as long as the part's planned minutes. Nothing with fewer than two parts.
+  void Split();
 
   TDateTime StartTime = 0;
   TCourt* Court = nullptr;  // the mat; a plain reference
@@ -37,4 +41,8 @@ class TEventScheduleItems : public TCollection<TEventScheduleItem> {
   using TCollection::TCollection;
 };
 
-using TEventScheduleItemList = TItemList<TEventScheduleItem>;
+class TEventScheduleItemList : public TItemList<TEventScheduleItem> {
+ public:
+  // By start time, to the millisecond (exchange sort).
+  void SortTime();
+};

@@ -55,38 +55,20 @@ void AddEntryPlayers(const TEntry* entry, TPlayerList& players) {
       players.Add(player);
 }
 
-// ---- order-of-play cells, read through the services --------------------------------------------
-
-TDateTime CellDate(TModelServices& services, const TOrderOfPlayItem* cell) {
-  return DateOf(services.OrderOfPlayItemDate(cell));
-}
-
-// The cell on the latest day, the first of several on that day.
-TOrderOfPlayItem* LastScheduledItem(const TMatch* match, TModelServices& services) {
-  TOrderOfPlayItem* result = nullptr;
-  TDateTime latest = 0;
-  for (TOrderOfPlayItem* cell : const_cast<TMatch*>(match)->OrderOfPlayItems()) {
-    const TDateTime date = CellDate(services, cell);
-    if (!result || date > latest) {
-      result = cell;
-      latest = date;
-    }
-  }
-  return result;
-}
+// ---- order-of-play cells ----------------------------------------------------------------------
 
 // The round of the match's cell on that date; -1 without one.
-int32_t RoundOnDate(const TMatch* match, TModelServices& services, TDateTime date) {
-  for (TOrderOfPlayItem* cell : const_cast<TMatch*>(match)->OrderOfPlayItems())
-    if (CellDate(services, cell) == DateOf(date))
-      return services.OrderOfPlayItemPlanning(cell) / 1000;
+int32_t RoundOnDate(const TMatch* match, TDateTime date) {
+  for (const TOrderOfPlayItem* cell : const_cast<TMatch*>(match)->OrderOfPlayItems())
+    if (cell->Date() == DateOf(date))
+      return cell->RoundNr();
   return -1;
 }
 
 // The round of the first cell; -1 without a cell.
-int32_t FirstCellRound(const TMatch* match, TModelServices& services) {
-  TOrderOfPlayItem* cell = const_cast<TMatch*>(match)->OrderOfPlayItems().First();
-  return cell ? services.OrderOfPlayItemPlanning(cell) / 1000 : -1;
+int32_t FirstCellRound(const TMatch* match) {
+  const TOrderOfPlayItem* cell = const_cast<TMatch*>(match)->OrderOfPlayItems().First();
+  return cell ? cell->RoundNr() : -1;
 }
 
 // ---- the walks through the draw ----------------------------------------------------------------
@@ -346,11 +328,10 @@ void TMatch::SetPlayTimeFromOOP() {
   Save();
   TDateTime day = 0;
   TCourt* court = nullptr;
-  if (TModelServices* services = ServicesOf(this))
-    if (TOrderOfPlayItem* cell = LastScheduledItem(this, *services)) {
-      day = CellDate(*services, cell);
-      court = services->OrderOfPlayItemCourt(cell);
-    }
+  if (const TOrderOfPlayItem* cell = LastScheduledItem(FOrderOfPlayItems)) {
+    day = cell->Date();
+    court = cell->Court();
+  }
   SetPlayTime(day);
   SetCourt(court);
   CalculateMatchOrder();
@@ -485,12 +466,11 @@ bool TMatch::Conflicts(const TMatch* match) const {
       return false;
     return match->Draw() != FDraw && !IsExclusiveWith(match);
   }
-  TModelServices* services = ServicesOf(this);
-  if (!services)
+  if (!Tournament())
     return false;
-  const int32_t round = FirstCellRound(this, *services);
-  return round != -1 && round == FirstCellRound(match, *services) &&
-         DateOf(FPlayTime) == DateOf(match->PlayTime()) && !IsExclusiveWith(match);
+  const int32_t round = FirstCellRound(this);
+  return round != -1 && round == FirstCellRound(match) && DateOf(FPlayTime) == DateOf(match->PlayTime()) &&
+         !IsExclusiveWith(match);
 }
 
 bool TMatch::IsComplete() const {
@@ -517,18 +497,17 @@ bool TMatch::ReadyToPlay() const {
 }
 
 TMatch* TMatch::PlayerNextMatchOnThisDay(TPlayer* player) const {
-  TModelServices* services = ServicesOf(this);
-  if (!player || !services)
+  if (!player || !Tournament())
     return nullptr;
   TMatchList matches;
   player->ScheduledMatches(matches);
   const TDateTime date = DateOf(FPlayTime);
-  const int32_t round = RoundOnDate(this, *services, FPlayTime);
+  const int32_t round = RoundOnDate(this, FPlayTime);
   TMatchList later;
   for (TMatch* match : matches) {
     if (match == this || DateOf(match->PlayTime()) != date || TimeOf(match->PlayTime()) <= TimeOf(FPlayTime))
       continue;
-    const int32_t otherRound = RoundOnDate(match, *services, match->PlayTime());
+    const int32_t otherRound = RoundOnDate(match, match->PlayTime());
     if (round != -1 && otherRound != -1 && otherRound < round)
       continue;
     later.Add(match);

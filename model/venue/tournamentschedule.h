@@ -4,6 +4,7 @@
 #include "model/kernel/itemlist.h"
 
 class TMatch;
+class TMatchList;
 class TLocation;
 class TTournamentDay;
 
@@ -21,6 +22,12 @@ class TTournamentSchedule : public TEntity {
   // The old match forgets the row, the new one points at it.
   void SetMatch(TMatch* value);
 
+  // The matches of the row's match's draw with the same round name that pass the filter;
+  // empty without a match.
+  void GetMatches(TMatchList& list) const;
+  // Counts the playable matches of GetMatches and those of them with a play time.
+  void Calculate();
+
   TTournamentDay* TournamentDay = nullptr;
   TLocation* Location = nullptr;
   int32_t MatchFilter = 0;
@@ -33,9 +40,21 @@ class TTournamentSchedule : public TEntity {
   TMatch* FMatch = nullptr;
 };
 
+class TTournamentScheduleList : public TItemList<TTournamentSchedule> {
+ public:
+  // By location id where both rows have one, then SortOrder (exchange sort).
+  void SortDisplayOrder();
+};
+
 class TTournamentSchedules : public TCollection<TTournamentSchedule> {
  public:
   using TCollection::TCollection;
+  // Empties the list, then adds the rows whose match lies in the match's draw and has exactly
+  // its round name.
+  void Find(const TMatch* match, TTournamentScheduleList& list) const;
+  // By day, then location id where both rows have one, then SortOrder (exchange sort).
+  void Sort();
 };
 
-using TTournamentScheduleList = TItemList<TTournamentSchedule>;
+// The collection's name as the file format has always spelt it.
+using TTourmamentSchedules = TTournamentSchedules;

@@ -120,6 +120,8 @@ TEST_F(OrderOfPlayTablesTest, OrderOfPlayCellsAndScheduleRowsComeBack) {
   EXPECT_EQ(lcell->RoundNr(), 3);
   EXPECT_EQ(lcell->Match(), lmatch);
   EXPECT_TRUE(lmatch->OrderOfPlayItems().Contains(lcell));
+  EXPECT_EQ(lcell->Court(), loop->Courts()[0]) << "the key finds the loaded court";
+  EXPECT_EQ(lcell->Date(), 45500);
   ASSERT_EQ(loaded->TournamentSchedules().Count(), 1);
   EXPECT_EQ(lmatch->TournamentSchedule(), loaded->TournamentSchedules()[0]);
   EXPECT_EQ(loaded->TournamentSchedules()[0]->Location, loaded->Locations()[0]);

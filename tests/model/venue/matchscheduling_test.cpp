@@ -168,10 +168,10 @@ TEST(MatchScheduling, TeamMatchTakesDayAndCourtFromRubbers) {
   TSubMatch* rubber3 = f.t.SubMatches().Add();
   for (TSubMatch* rubber : {rubber1, rubber2, rubber3})
     rubber->SetMatch(tie);
-  f.Services.RubberDate[rubber1] = Day(6);
-  f.Services.RubberDate[rubber2] = Day(4);  // the earliest day
-  f.Services.RubberCourt[rubber2] = court2;
-  f.Services.RubberCourt[rubber3] = court1;
+  f.RubberCell(rubber1, Day(6));
+  f.RubberCell(rubber2, Day(4));  // the earliest day
+  rubber2->SetCourt(court2);
+  rubber3->SetCourt(court1);
 
   tie->SetCourt(other);
   tie->CalculatePlayTimeFromSubMatches();
@@ -335,9 +335,9 @@ TEST(MatchScheduling, ConflictsAtTheSameTimeOrRound) {
   f.Cell(a, Day(3), 2);
   TOrderOfPlayItem* cell = f.Cell(b, Day(3), 2);
   EXPECT_TRUE(a->Conflicts(b));
-  f.Services.CellPlanning[cell] = 3001;
+  cell->Planning = 3000;
   EXPECT_FALSE(a->Conflicts(b)) << "another round";
-  f.Services.CellPlanning[cell] = 2001;
+  cell->Planning = 2000;
   b->SetPlayTime(Day(4));
   EXPECT_FALSE(a->Conflicts(b)) << "another date";
 }

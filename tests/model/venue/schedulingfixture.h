@@ -13,14 +13,8 @@
 #include <map>
 #include <vector>
 
-// Order-of-play cells, rubbers and officials answered from plain maps, as the parts that
-// own them will answer.
+// Officials' countries and clubs answered from plain maps.
 struct TSchedulingServices : TModelServices {
-  std::map<const TOrderOfPlayItem*, TDateTime> CellDate;
-  std::map<const TOrderOfPlayItem*, int32_t> CellPlanning;
-  std::map<const TOrderOfPlayItem*, TCourt*> CellCourt;
-  std::map<const TSubMatch*, TDateTime> RubberDate;
-  std::map<const TSubMatch*, TCourt*> RubberCourt;
   std::map<const TOfficial*, TCountry*> Country;
   std::map<const TOfficial*, TClub*> Club;
 
@@ -29,11 +23,6 @@ struct TSchedulingServices : TModelServices {
     auto it = map.find(key);
     return it == map.end() ? typename Map::mapped_type{} : it->second;
   }
-  TDateTime OrderOfPlayItemDate(const TOrderOfPlayItem* item) override { return Find(CellDate, item); }
-  int32_t OrderOfPlayItemPlanning(const TOrderOfPlayItem* item) override { return Find(CellPlanning, item); }
-  TCourt* OrderOfPlayItemCourt(const TOrderOfPlayItem* item) override { return Find(CellCourt, item); }
-  TDateTime SubMatchOrderOfPlayDate(const TSubMatch* rubber) override { return Find(RubberDate, rubber); }
-  TCourt* SubMatchCourt(const TSubMatch* rubber) override { return Find(RubberCourt, rubber); }
   TCountry* OfficialCountry(const TOfficial* official) override { return Find(Country, official); }
   TClub* OfficialClub(const TOfficial* official) override { return Find(Club, official); }
 };
@@ -72,13 +61,41 @@ class TSchedulingFixture {
 
   TMatch* At(int32_t planning) const { return draw->MatchByPlanning(planning); }
   TPlayer* Player(int32_t line) const { return players[line - 1]; }
-  // A cell holding the match on the day, in the row.
+  // The order of play of that date, its day and itself made when missing.
+  TOrderOfPlay* OrderOfPlayOn(TDateTime date) {
+    TTournamentDay* day = t.TournamentDays().ItemByDate(date);
+    if (!day) {
+      day = t.TournamentDays().Add();
+      day->Date = date;
+    }
+    TOrderOfPlay* oop = t.OrderOfPlays().ItemByDay(day);
+    if (!oop) {
+      oop = t.OrderOfPlays().Add();
+      oop->TournamentDay = day;
+    }
+    return oop;
+  }
+  // A cell of the day's order of play holding the match, in the row on the court (none: a
+  // court no look-up finds).
   TOrderOfPlayItem* Cell(TMatch* match, TDateTime day, int32_t row, TCourt* court = nullptr) {
     TOrderOfPlayItem* cell = t.OrderOfPlayItems().Add();
+    cell->SetOrderOfPlay(OrderOfPlayOn(day));
     cell->SetMatch(match);
-    Services.CellDate[cell] = day;
-    Services.CellPlanning[cell] = row * 1000 + 1;
-    Services.CellCourt[cell] = court;
+    if (court) {
+      if (court->ID() <= 0)
+        court->SetID(FNextCourtId++);
+      cell->SetCourtRound(court, row);
+    } else {
+      cell->Planning = row * 1000;
+    }
+    return cell;
+  }
+  // A cell of the day's order of play holding the rubber.
+  TOrderOfPlayItem* RubberCell(TSubMatch* rubber, TDateTime day) {
+    TOrderOfPlayItem* cell = t.OrderOfPlayItems().Add();
+    cell->SetOrderOfPlay(OrderOfPlayOn(day));
+    cell->SetSubMatch(rubber);
+    cell->Planning = 1000;
     return cell;
   }
 
@@ -89,4 +106,7 @@ class TSchedulingFixture {
   TStage* stage = nullptr;
   TDraw* draw = nullptr;
   std::vector<TPlayer*> players;
+
+ private:
+  int32_t FNextCourtId = 900;
 };

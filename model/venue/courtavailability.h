@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/datetime.h"
+
+#include <QPoint>
+#include <cstdint>
+
+class TCourtList;
+class TLocation;
+class TTournament;
+class TTournamenttime;
+
+// The root's court counters of the day x time-slot grid and its date operations on that grid.
+
+// Recomputes every slot's court counters from the availability mode and the planned matches
+// still to be played; `location` is the one whose capacity counts when courts are counted by
+// capacity (none: all locations). A planned match at a location without capacity in its slot
+// is reported through the notifier.
+void CalculateCourtAvailability(TTournament& tournament, const TCourtList& planCourts, TLocation* location);
+// The slot at exactly that date and time (under a millisecond apart); none for 0 or no slot.
+TTournamenttime* DateTimeToTournamentTime(const TTournament& tournament, TDateTime dateTime);
+// The last slot at or before the time; before the day's first slot, the previous day's last.
+QPoint DateTimeToNotBeforeXY(const TTournament& tournament, TDateTime dateTime);
+// The first slot at or after the time (hours and minutes); after the last, the next day's first.
+QPoint DateTimeToNotAfterXY(const TTournament& tournament, TDateTime dateTime);
+// Whole days since the last tournament day; 0 until it is over, or without days.
+int32_t DaysPastLastDay(const TTournament& tournament);
+// Today lies within the tournament days.
+bool IsPlaying(const TTournament& tournament);
+// Marks the players and teams of the matches and rubbers now on court, clearing the rest.
+void InitIsPlaying(TTournament& tournament);
