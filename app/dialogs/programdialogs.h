@@ -6,6 +6,7 @@
 
 class IUserInterface;
 class QWidget;
+class TMainSession;
 
 // The dialogs the program has: the About box and the match dialog. Every other dialog is
 // absent until its subsystem is built.
@@ -14,11 +15,16 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetOwner(QWidget* owner) { FOwner = owner; }
   // The dialogs' questions and messages go here.
   void SetUserInterface(IUserInterface* ui) { FUI = ui; }
+  // The backup and restore wizards work on the session's tournament file.
+  void SetSession(TMainSession* session) { FSession = session; }
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override;
+  void ShowBackupWizard() override;
+  void ShowRestoreWizard(const QString& backupFile) override;
 
  private:
   QPointer<QWidget> FOwner;
   IUserInterface* FUI = nullptr;
+  TMainSession* FSession = nullptr;
 };
