@@ -117,6 +117,13 @@ class BackupRestoreTest : public ::testing::Test {
     WriteBackup(FDM, backup);
     return backup;
   }
+  // The open tournament file's rows, read while it is closed.
+  QString Dump() {
+    FDM.Close();
+    const QString dump = DumpFile(FTournamentFile);
+    FDM.Open(FTournamentFile);
+    return dump;
+  }
   QStringList FolderFiles(const QString& folder) const {
     return QDir(FDir.filePath(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   }
@@ -131,7 +138,7 @@ class BackupRestoreTest : public ::testing::Test {
 };
 
 TEST_F(BackupRestoreTest, BackupThenRestoreReproducesEveryTable) {
-  const QString original = DumpFile(FTournamentFile);
+  const QString original = Dump();
   const QString backup = Backup();
   EXPECT_TRUE(FDM.Connected());  // the tournament stays open
   EXPECT_TRUE(TestBackupFile(backup));
@@ -149,7 +156,7 @@ TEST_F(BackupRestoreTest, BackupThenRestoreReproducesEveryTable) {
 }
 
 TEST_F(BackupRestoreTest, RestoringOverTheOpenTournamentReplacesIt) {
-  const QString original = DumpFile(FTournamentFile);
+  const QString original = Dump();
   const QString backup = Backup();
   FDM.Connection().exec("DELETE FROM player");
   TFakeServices services(FDM);
@@ -174,7 +181,7 @@ const TBadBackupCase BadBackupCases[] = {
      [](const QString& b, const QByteArray& good, const QByteArray&) {
        WriteAll(b, good.left(good.size() / 2));
      },
-     false, "", false},
+     false, "Club Open.jx", false},
     {"two members",
      [](const QString& b, const QByteArray&, const QByteArray& t) {
        WriteArchive(b, {{QStringLiteral("a.jx"), t}, {QStringLiteral("b.jx"), t}});

@@ -7,20 +7,6 @@
 #include <QStringList>
 
 namespace {
-// The program-wide organization values a case sets, restored afterwards.
-class TOrganizationScope {
- public:
-  TOrganizationScope() : FOrganization(Program().Organization), FLevels(Program().OrganizationLevels) {}
-  ~TOrganizationScope() {
-    Program().Organization = FOrganization;
-    Program().OrganizationLevels = FLevels;
-  }
-
- private:
-  int FOrganization;
-  QString FLevels;
-};
-
 enum class TAnswer { None, Yes, No };
 
 struct TFixUpCase {
@@ -99,7 +85,7 @@ class FederationFixUpTest : public TableStorageTest, public ::testing::WithParam
                   .arg(QString::fromUtf8(query.getColumn(2).getText()));
     return rows.join(QLatin1Char(' '));
   }
-  TOrganizationScope FScope;
+  TScopedProgramContext FContext;
 };
 
 TEST_P(FederationFixUpTest, RepairsTheLevelsOfItsOrganization) {
@@ -143,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FederationFixUpTest, ::testing::ValuesIn(FixUpCa
 using KNLTBCleanUpTest = TableStorageTest;
 
 TEST_F(KNLTBCleanUpTest, AfterALoadWithADownloadFileTheFederationStateGoes) {
-  TOrganizationScope scope;
+  TScopedProgramContext context;
   const struct {
     const char* Title;
     int FileType;

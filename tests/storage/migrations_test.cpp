@@ -35,6 +35,8 @@ class MigrationTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(FDir.isValid());
     FFileName = FDir.filePath(QStringLiteral("old.jx"));
+    // The general edition unless a case says otherwise: the build's own may be a federation's.
+    Program().Edition = edJX;
   }
   void MakeOldFile(int32_t version, const std::vector<const char*>& statements) {
     SQLite::Database db(FFileName.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -86,6 +88,8 @@ class MigrationTest : public ::testing::Test {
     return dump.join(QLatin1Char('\n'));
   }
 
+  // The sport, organization and edition the cases set are the process's: put back afterwards.
+  TScopedProgramContext FContext;
   QTemporaryDir FDir;
   QString FFileName;
   TMemorySecretStore FSecrets;
@@ -271,18 +275,20 @@ const TDataCase DataCases[] = {
      13},
     {"federation edition: a lone group-1 main draw moves to group 2",
      201810,
-     {"CREATE TABLE draw (id INTEGER PRIMARY KEY AUTOINCREMENT, event INTEGER, drawgroup INTEGER, drawtype "
-      "INTEGER, "
-      "qualification INTEGER)",
+     {"CREATE TABLE event (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT)",
+      "INSERT INTO event (name) VALUES ('A'), ('B'), ('C')",
+      "CREATE TABLE draw (id INTEGER PRIMARY KEY AUTOINCREMENT, event INTEGER, drawgroup INTEGER, drawtype "
+      "INTEGER, qualification INTEGER)",
       "INSERT INTO draw (event, drawgroup, drawtype, qualification) VALUES (1, 1, 1, 0)"},
      "SELECT id, drawgroup FROM draw ORDER BY id",
      "1,2",
      edMVJX},
     {"federation edition: a qualifying group 2 exchanges with group 1",
      201810,
-     {"CREATE TABLE draw (id INTEGER PRIMARY KEY AUTOINCREMENT, event INTEGER, drawgroup INTEGER, drawtype "
-      "INTEGER, "
-      "qualification INTEGER)",
+     {"CREATE TABLE event (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT)",
+      "INSERT INTO event (name) VALUES ('A'), ('B'), ('C')",
+      "CREATE TABLE draw (id INTEGER PRIMARY KEY AUTOINCREMENT, event INTEGER, drawgroup INTEGER, drawtype "
+      "INTEGER, qualification INTEGER)",
       "INSERT INTO draw (event, drawgroup, drawtype, qualification) VALUES (1, 1, 1, 0), (1, 2, 6, 1), (2, "
       "1, 1, 0), "
       "(2, 2, 3, 0), (3, 1, 1, 1)"},
@@ -291,9 +297,10 @@ const TDataCase DataCases[] = {
      edRERUD},
     {"general edition: no draw moves",
      201810,
-     {"CREATE TABLE draw (id INTEGER PRIMARY KEY AUTOINCREMENT, event INTEGER, drawgroup INTEGER, drawtype "
-      "INTEGER, "
-      "qualification INTEGER)",
+     {"CREATE TABLE event (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT)",
+      "INSERT INTO event (name) VALUES ('A'), ('B'), ('C')",
+      "CREATE TABLE draw (id INTEGER PRIMARY KEY AUTOINCREMENT, event INTEGER, drawgroup INTEGER, drawtype "
+      "INTEGER, qualification INTEGER)",
       "INSERT INTO draw (event, drawgroup, drawtype, qualification) VALUES (1, 1, 1, 0), (1, 2, 6, 1)"},
      "SELECT id, drawgroup FROM draw ORDER BY id",
      "1,1;2,2",
