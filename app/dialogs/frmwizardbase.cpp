@@ -1,5 +1,6 @@
 #include "app/dialogs/frmwizardbase.h"
 
+#include "foundation/exceptions.h"
 #include "foundation/gui/sysarchivegraphics.h"
 #include "foundation/stringtable.h"
 #include "storage/backupwizardform.h"
@@ -21,6 +22,8 @@ inline constexpr TStringEntry Help{0, "Help"};
 TfrmWizardBase::TfrmWizardBase(const QString& objectName, const QString& pictureMember, QWidget* owner)
     : QDialog(owner) {
   setObjectName(objectName);
+  // Wide enough for a full path in the file boxes.
+  setMinimumWidth(520);
   auto* layout = new QVBoxLayout(this);
   auto* titleArea = new QHBoxLayout;
   auto* titles = new QVBoxLayout;
@@ -35,7 +38,11 @@ TfrmWizardBase::TfrmWizardBase(const QString& objectName, const QString& picture
   titles->addWidget(lblPageSubtitle);
   titleArea->addLayout(titles, 1);
   QImage picture;
-  LoadGraphicFromSysArchive(picture, pictureMember);
+  try {
+    LoadGraphicFromSysArchive(picture, pictureMember);
+  } catch (const Exception&) {
+    // Only a picture: a missing system archive must not keep the wizard from its work.
+  }
   if (!picture.isNull()) {
     auto* image = new QLabel(this);
     image->setPixmap(QPixmap::fromImage(picture));
