@@ -15,6 +15,7 @@
 #include "storage/leveltables.h"
 #include "storage/locationtables.h"
 #include "storage/messagetables.h"
+#include "storage/migrations.h"
 #include "storage/orderofplaytables.h"
 #include "storage/paymenttables.h"
 #include "storage/playertable.h"
@@ -159,18 +160,29 @@ void TDM::CreateFile(const QString& fileName, bool overwrite) {
   }
 }
 
-int32_t TDM::UpdateStructure() {
+int32_t TDM::UpdateStructure(TTournament* tournament) {
   SQLite::Database& db = Connection();
+  FDataMigrated = false;
   try {
     // A savepoint, so the opening can take the update back with the rest of a failed load.
     TSavepoint update(db, "structureupdate");
-    const int32_t added = UpdateTournamentSchema(db);
-    // The version last: a file whose update failed keeps its old version and is updated again.
-    FSettings->SetSettingInteger(QStringLiteral("Version"), CurrentStructureVersion);
+    // The stored version decides which steps are due, also when an update is forced or retried.
+    const int32_t stored = FSettings->GetSettingInteger(QStringLiteral("Version"), 0);
+    int32_t added = UpdateTournamentSchema(db);
+    if (stored < CurrentStructureVersion) {
+      added += AddLegacyColumns(*this);
+      FDataMigrated = RunDataMigrations(*this, tournament, stored) > 0;
+      // The version last: a file whose update failed keeps its old version and is updated again.
+      FSettings->SetSettingInteger(QStringLiteral("Version"), CurrentStructureVersion);
+    }
     update.Release();
     return added;
   } catch (const SQLite::Exception& e) {
+    FDataMigrated = false;
     throw EDatabaseError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    FDataMigrated = false;
+    throw;
   }
 }
 

@@ -49,9 +49,15 @@ class TDM {
   // A new tournament file with every table of the schema and the current version.
   // An existing file is replaced only with `overwrite`, else "File exists".
   static void CreateFile(const QString& fileName, bool overwrite = false);
-  // Brings the open file to the current structure: missing tables, columns and indexes, then
-  // the version, in one transaction. Returns the number of things added.
-  int32_t UpdateStructure();
+  // Brings the open file to the current structure in one transaction: missing tables, columns
+  // and indexes; for a file of an older version also the columns its data steps read and those
+  // steps (conditions judged on `tournament`); then the version. A failure of a step takes all
+  // of it back and raises. Returns the number of tables, columns and indexes added.
+  int32_t UpdateStructure(TTournament* tournament = nullptr);
+  // Whether the last UpdateStructure ran data steps.
+  bool DataMigrated() const { return FDataMigrated; }
+  // Told the name of each data step before it runs.
+  std::function<void(const QString& step)> OnMigrationStep;
 
   // Points the model's hooks for the tables this module writes at it.
   void ConnectDB(TTournament& tournament);
@@ -136,6 +142,7 @@ class TDM {
 
   std::unique_ptr<SQLite::Database> FDatabase;
   QString FLoadFailure;  // the last loader failure's message
+  bool FDataMigrated = false;
   QString FFileName;
   SecretStore* FSecrets;
   std::unique_ptr<TSettings> FSettings;

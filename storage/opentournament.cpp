@@ -10,6 +10,7 @@
 #include "storage/drawtables.h"
 #include "storage/entrytables.h"
 #include "storage/eventtables.h"
+#include "storage/federationfixups.h"
 #include "storage/formattables.h"
 #include "storage/informationtables.h"
 #include "storage/leaguescoringtables.h"
@@ -35,9 +36,6 @@
 namespace str::storage {
 inline constexpr TStringEntry UnknownError{0, "Unknown Error"};
 }
-
-// ---- sections that no table module reads yet ----------------------------------------------------
-void RunFederationFixUp(TDM&, TTournament&) {}
 
 namespace {
 // The availability sections differ by object type only.
@@ -235,7 +233,11 @@ int32_t TDM::LoadTournament(TTournament& tournament) {
   TSavepoint& opening = *savepoint;
   int32_t result = 0;
   try {
-    UpdateStructure();
+    UpdateStructure(&tournament);
+    // A data step may have put rows into the model (the standard ranking categories): the
+    // load reads everything from the file.
+    if (FDataMigrated)
+      tournament.Clear();
     result = OpenTournament(tournament, 1);
   } catch (...) {
     opening.Rollback();
@@ -253,10 +255,19 @@ int32_t TDM::LoadTournament(TTournament& tournament) {
     return result;
   }
   try {
+    // After a successful load, within the opening's transaction like every other repair.
+    if (NeedsKNLTBCleanUp(tournament))
+      KNLTBCleanUp(*this, tournament);
     opening.Release();
   } catch (const SQLite::Exception& e) {
     opening.Rollback();
     throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+  if (FDataMigrated) {
+    // One compaction after the upgrade is kept. A failure here loses nothing: the upgrade is
+    // written already and the file merely stays larger than it needs to be.
+    FDatabase->tryExec("VACUUM");
+    FDataMigrated = false;
   }
   return 0;
 }

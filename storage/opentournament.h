@@ -3,5 +3,5 @@
 class TDM;
 class TTournament;
 
-// The sections of the opening that no table module reads yet: each reads nothing.
+// Repairs the player levels of federations whose level schemes changed (federationfixups.cpp).
 void RunFederationFixUp(TDM& dm, TTournament& tournament);

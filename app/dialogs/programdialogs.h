@@ -8,6 +8,7 @@
 class IUserInterface;
 class QDialog;
 class QWidget;
+class TMainSession;
 
 // The dialogs the program has: the About box and the match dialog. Every other dialog is
 // absent until its subsystem is built.
@@ -16,13 +17,18 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetOwner(QWidget* owner) { FOwner = owner; }
   // The dialogs' questions and messages go here.
   void SetUserInterface(IUserInterface* ui) { FUI = ui; }
+  // The backup and restore wizards work on the session's tournament file.
+  void SetSession(TMainSession* session) { FSession = session; }
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override;
+  void ShowBackupWizard() override;
+  void ShowRestoreWizard(const QString& backupFile) override;
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 
  private:
   QPointer<QWidget> FOwner;
   IUserInterface* FUI = nullptr;
+  TMainSession* FSession = nullptr;
 };

@@ -96,6 +96,7 @@ int main(int argc, char* argv[]) {
   ui.SetOwner(&program.Window());
   dialogs.SetOwner(&program.Window());
   dialogs.SetUserInterface(&ui);
+  dialogs.SetSession(&program.Session());
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 
   // The splash stays until its time is up; the event loop runs meanwhile.

@@ -68,7 +68,7 @@ void TMainSession::OpenFile(const QString& fileName, bool forceUpdate) {
     if (forceUpdate) {
       // The forced update brings the structure up to date whatever the version says, in a
       // compacted file.
-      FDM.UpdateStructure();
+      FDM.UpdateStructure(&FTournament);
       FDM.Close();
       if (Compact)
         Compact(fileName);

@@ -456,7 +456,8 @@ TEST_F(OpenTournamentTest, WhatTheLoaderMissesIsAddedBeforeTheLoadAndNothingIsLo
     int32_t Version;  // a table of the current version missing is damage, of an older one not
   } cases[] = {
       {"missing column", "ALTER TABLE draw DROP COLUMN grading", CurrentStructureVersion},
-      {"missing table of an older file", "DROP TABLE replacement", 201102},
+      // Older, yet past every data step's threshold: the steps would change what is compared.
+      {"missing table of an older file", "DROP TABLE replacement", 202004},
   };
   TEvent* event = Event("MS");
   MakeDraw(event, {1, 8});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/dialogs/frmwizardbase.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class TBackupWizardForm;
+
+// The backup wizard's widgets; every decision is the form's.
+class TfrmBackupWizard final : public TfrmWizardBase {
+  Q_OBJECT
+ public:
+  TfrmBackupWizard(TBackupWizardForm& form, QWidget* owner);
+
+ private:
+  void ShowPage() override;
+  void FormBack() override;
+  bool FormNext() override;
+  bool FocusBoxAfterNext() const override;
+
+  TBackupWizardForm& FForm;
+  QLabel* lblTournamentName = nullptr;
+  QLabel* lblTournamentFile = nullptr;
+  QLineEdit* edtBackupFile = nullptr;
+  QProgressBar* FAnimation = nullptr;
+  QLabel* lblResult = nullptr;
+};
