@@ -1,17 +1,28 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/main/frmabout.h"
+#include "app/options/frmoptions.h"
+#include "foundation/configuration.h"
 #include "foundation/programcontext.h"
 #include "model/matches/match.h"
 #include "results/frmmatchproperties.h"
 
 bool TProgramDialogs::Has(TDialog dialog) const {
-  return dialog == TDialog::About || (dialog == TDialog::MatchProperties && FUI);
+  return dialog == TDialog::About ||
+         ((dialog == TDialog::MatchProperties || dialog == TDialog::Options) && FUI);
 }
 
 void TProgramDialogs::ShowAbout() {
   TfrmAbout about(FOwner);
   about.exec();
+}
+
+bool TProgramDialogs::ShowOptions(int32_t page) {
+  TfrmOptions dialog(Configuration(), *FUI,
+                     TfrmOptions::DesktopServices(OrganizationWebsite ? OrganizationWebsite() : QString()),
+                     FOwner);
+  dialog.Form().PageIndex = page;
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore) {

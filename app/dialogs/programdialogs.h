@@ -3,19 +3,23 @@
 #include "app/dialogs/dialogfactory.h"
 
 #include <QPointer>
+#include <functional>
 
 class IUserInterface;
 class QWidget;
 
-// The dialogs the program has: the About box and the match dialog. Every other dialog is
+// The dialogs the program has: the About box, the options and the match dialog. Every other dialog is
 // absent until its subsystem is built.
 class TProgramDialogs final : public TAbsentDialogs {
  public:
   void SetOwner(QWidget* owner) { FOwner = owner; }
   // The dialogs' questions and messages go here.
   void SetUserInterface(IUserInterface* ui) { FUI = ui; }
+  // The open tournament's web site setting, for the options' help link.
+  std::function<QString()> OrganizationWebsite;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
+  bool ShowOptions(int32_t page) override;
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override;
 
  private:

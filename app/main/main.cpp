@@ -13,6 +13,7 @@
 #include "foundation/labelmanager.h"
 #include "foundation/programcontext.h"
 #include "foundation/sportedition.h"
+#include "model/kernel/tournament.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,6 +97,7 @@ int main(int argc, char* argv[]) {
   ui.SetOwner(&program.Window());
   dialogs.SetOwner(&program.Window());
   dialogs.SetUserInterface(&ui);
+  dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 
   // The splash stays until its time is up; the event loop runs meanwhile.
