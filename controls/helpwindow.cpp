@@ -21,6 +21,8 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
 THelpWindow::THelpWindow(THelpTopics& topics, QWidget* parent) : QWidget(parent), FTopics(topics) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Help"));
+  // An open help window must not keep the program running once the main window is closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
   auto* contents = new QPushButton(QStringLiteral("Contents"), this);
   auto* index = new QPushButton(QStringLiteral("Index"), this);
   FSearch = new QLineEdit(this);

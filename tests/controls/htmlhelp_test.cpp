@@ -58,6 +58,7 @@ TEST(HTMLHelp, WindowShowsPagesByContext) {
   THelpWindow* window = help.Window();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));  // closing the main window ends the program
   EXPECT_EQ(window->CurrentPage(), QStringLiteral("dial.html"));
   EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("Calling a player")));
   help.ShowContext(99999);
