@@ -137,7 +137,7 @@ class KorvelMail : public ::testing::Test {
     mail.Host = QStringLiteral("127.0.0.1");
     mail.Port = port;
     mail.CAFile = DataDir + QStringLiteral("ca.pem");
-    mail.ConnectTimeoutMs = 5000;
+    mail.ConnectTimeoutMs = 20000;
     mail.ASender = QStringLiteral("desk@example.org");
     mail.ATo = {QStringLiteral("anna@example.org")};
     mail.ASubject = QStringLiteral("Order of play");

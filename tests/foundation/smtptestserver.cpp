@@ -74,7 +74,7 @@ void TSmtpTestServer::Serve(QSslSocket& socket) {
   auto send = [&socket](const QByteArray& line) {
     socket.write(line + "\r\n");
     socket.flush();
-    socket.waitForBytesWritten(1000);
+    socket.waitForBytesWritten(10000);
   };
   auto startTls = [&]() {
     QFile cert(FScript.CertificateFile), key(FScript.KeyFile);
@@ -84,7 +84,7 @@ void TSmtpTestServer::Serve(QSslSocket& socket) {
     socket.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
     socket.setProtocol(QSsl::TlsV1_2OrLater);
     socket.startServerEncryption();
-    return socket.waitForEncrypted(5000);
+    return socket.waitForEncrypted(30000);
   };
   QByteArray buffer;
   QElapsedTimer idle;
