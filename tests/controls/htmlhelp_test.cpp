@@ -1,5 +1,6 @@
 #include "controls/htmlhelp.h"
 #include "controls/helpwindow.h"
+#include "widgetartifacts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ TEST(HTMLHelp, WindowShowsPagesByContext) {
   EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));  // closing the main window ends the program
   EXPECT_EQ(window->CurrentPage(), QStringLiteral("dial.html"));
   EXPECT_TRUE(window->Browser()->toPlainText().contains(QStringLiteral("Calling a player")));
+  KeepGrab(*window, QStringLiteral("helpwindow"));
   help.ShowContext(99999);
   EXPECT_EQ(window->CurrentPage(), QStringLiteral("contents.html"));
   // A link between pages stays inside the help.
