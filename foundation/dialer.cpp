@@ -11,7 +11,7 @@
 #include <cerrno>
 
 namespace {
-// The buffer of the telephony request held 80 characters.
+// Telephony requests carry at most 80 characters.
 constexpr qsizetype MaxTelephonyNumber = 80;
 
 // Writes every byte, going on after an interrupted or partial write.

@@ -61,7 +61,7 @@ QString TOptionsForm::PageCaption(int page) {
 
 void TOptionsForm::FormCreate() {
   PageIndex = pgGeneral;
-  // COM1 to COM8 as the original offered them, then the modem devices of this computer.
+  // The serial ports COM1 to COM8, then the modem devices of this computer.
   cbComport.Clear();
   for (int port = 1; port <= 8; ++port)
     cbComport.Add(QStringLiteral("COM%1").arg(port));

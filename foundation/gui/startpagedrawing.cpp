@@ -39,7 +39,7 @@ QColor LightenColor(const QColor& color, int percentage) {
 }
 
 void DrawPie(QPainter& canvas, QPoint centre, int radius, double firstAngle, double secondAngle) {
-  // The slice follows the rounded end points, as the arc of the original drawing call did.
+  // The slice runs between the rounded end points, so lines drawn to them meet its edges.
   auto endPoint = [&](double degrees) {
     const double a = degrees * DegreesToRadians;
     return QPoint(RoundInt(centre.x() + radius * std::sin(a)), RoundInt(centre.y() - radius * std::cos(a)));
