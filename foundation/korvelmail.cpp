@@ -44,7 +44,7 @@ struct TReplies {
   QByteArray Current;  // the reply being read, several lines for a multi-line reply
   QByteArray Last;     // the last complete reply
   int LastCode = 0;
-  bool Sending = false;  // the envelope has started: the connection and login are behind us
+  bool Sending = false;   // the envelope has started: the connection and login are behind us
   bool Quitting = false;  // the goodbye after a failure must not hide the reply that caused it
 };
 
@@ -418,22 +418,22 @@ bool TKorvelMail::SendHTML() {
   if (code == CURLE_OK)
     return true;
 
-  QString message_;
+  QString failure;
   if (replies.LastCode >= 400) {
     const QString reply = QString::fromUtf8(replies.Last);
-    message_ = LoadStr(str::mail::ServerReply).replace(QStringLiteral("%s"), firstTo) +
-               QStringLiteral("\r\n\r\n") + reply;
+    failure = LoadStr(str::mail::ServerReply).replace(QStringLiteral("%s"), firstTo) +
+              QStringLiteral("\r\n\r\n") + reply;
     if (replies.Sending && FUI)
       FUI->SetClipboardText(reply);
   } else if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
              (code == CURLE_OPERATION_TIMEDOUT && replies.LastCode == 0)) {
-    message_ = LoadStr(str::mail::ServerNotFound);
+    failure = LoadStr(str::mail::ServerNotFound);
   } else {
     const QString detail = errorBuffer[0] ? QString::fromUtf8(errorBuffer).trimmed()
                                           : QString::fromUtf8(curl_easy_strerror(code));
-    message_ = LoadStr(str::mail::OtherError).replace(QStringLiteral("%s"), firstTo) +
-               QStringLiteral("\r\n\r\n") + detail;
+    failure = LoadStr(str::mail::OtherError).replace(QStringLiteral("%s"), firstTo) +
+              QStringLiteral("\r\n\r\n") + detail;
   }
-  Report(message_);
+  Report(failure);
   return false;
 }
