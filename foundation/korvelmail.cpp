@@ -402,7 +402,7 @@ bool TKorvelMail::SendHTML() {
   curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(curl, CURLOPT_MIMEPOST, message.get());
-  // The replies are watched for the failure messages; the debug callback sees no body.
+  // The server's replies are watched for the failure messages; nothing sent is kept.
   curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, OnDebug);
   curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &replies);
   curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
