@@ -4,8 +4,10 @@
 #include "app/dialogs/frmrestorewizard.h"
 #include "app/dialogs/sessionbackupservices.h"
 #include "app/main/frmabout.h"
+#include "app/options/frmoptions.h"
 #include "app/session/mainsession.h"
 #include "foundation/clock.h"
+#include "foundation/configuration.h"
 #include "foundation/programcontext.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
@@ -19,12 +21,21 @@
 bool TProgramDialogs::Has(TDialog dialog) const {
   if (dialog == TDialog::BackupWizard || dialog == TDialog::RestoreWizard)
     return FUI && FSession;
-  return dialog == TDialog::About || (dialog == TDialog::MatchProperties && FUI);
+  return dialog == TDialog::About ||
+         ((dialog == TDialog::MatchProperties || dialog == TDialog::Options) && FUI);
 }
 
 void TProgramDialogs::ShowAbout() {
   TfrmAbout about(FOwner);
   about.exec();
+}
+
+bool TProgramDialogs::ShowOptions(int32_t page) {
+  TfrmOptions dialog(Configuration(), *FUI,
+                     TfrmOptions::DesktopServices(OrganizationWebsite ? OrganizationWebsite() : QString()),
+                     FOwner);
+  dialog.Form().PageIndex = page;
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore) {

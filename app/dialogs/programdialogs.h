@@ -10,7 +10,7 @@ class QDialog;
 class QWidget;
 class TMainSession;
 
-// The dialogs the program has: the About box and the match dialog. Every other dialog is
+// The dialogs the program has: the About box, the options and the match dialog. Every other dialog is
 // absent until its subsystem is built.
 class TProgramDialogs final : public TAbsentDialogs {
  public:
@@ -19,8 +19,11 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetUserInterface(IUserInterface* ui) { FUI = ui; }
   // The backup and restore wizards work on the session's tournament file.
   void SetSession(TMainSession* session) { FSession = session; }
+  // The open tournament's web site setting, for the options' help link.
+  std::function<QString()> OrganizationWebsite;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
+  bool ShowOptions(int32_t page) override;
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override;
   void ShowBackupWizard() override;
   void ShowRestoreWizard(const QString& backupFile) override;

@@ -11,8 +11,11 @@
 #include "app/resultentry/resultentry.h"
 #include "app/session/mainsession.h"
 #include "app/session/overviewtext.h"
+#include "app/session/pages.h"
 #include "app/startup/startup.h"
+#include "app/systeminfo/formsysteminfo.h"
 #include "controls/drawviewset.h"
+#include "controls/htmlhelp.h"
 #include "controls/korveldraw.h"
 #include "foundation/commandguard.h"
 #include "foundation/programcontext.h"
@@ -83,6 +86,9 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   FSession = &session;
   FCommands = &commands;
   FStartup = &startup;
+  // The help window and the system information are widgets of their own: the window opens them.
+  FCommands->Register(QStringLiteral("HelpContents"), [] { HTMLHelp().ShowContents(); });
+  FCommands->Register(QStringLiteral("HelpSystemInfo"), [this] { ShowSystemInfo(this, FSession->UI()); });
   FMatchesPage = new TMatchesPage(session.Tournament(), FMatchesHost);
   FMatchesHost->layout()->addWidget(FMatchesPage);
   FMatchesPage->ActionByName = [this](const QString& name) { return Action(name); };
@@ -720,6 +726,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && FCommands && isActiveWindow() &&
       QApplication::activeModalWidget() == nullptr) {
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && FSession) {
+      // The help of the page on show.
+      const int32_t context = PageInfo(FSession->ActivePage(), QString(), 0).HelpContext;
+      RunGuarded(FSession->UI(), [context] { HTMLHelp().ShowContext(context); });
+      return true;
+    }
     if (FCommands->HandleKey(key->key(), key->modifiers()))
       return true;
   }

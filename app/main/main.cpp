@@ -13,6 +13,7 @@
 #include "foundation/labelmanager.h"
 #include "foundation/programcontext.h"
 #include "foundation/sportedition.h"
+#include "model/kernel/tournament.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +98,7 @@ int main(int argc, char* argv[]) {
   dialogs.SetOwner(&program.Window());
   dialogs.SetUserInterface(&ui);
   dialogs.SetSession(&program.Session());
+  dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 
   // The splash stays until its time is up; the event loop runs meanwhile.

@@ -124,7 +124,7 @@ std::optional<int32_t> TScriptedUserInterface::ChooseColor(int32_t) {
 
 bool TScriptedUserInterface::OpenUrl(const QString& url) {
   OpenedUrls << url;
-  return true;
+  return OpenUrlResult;
 }
 
 void TScriptedUserInterface::ShowTaskWindow(TFormProgress& progress) {

@@ -43,6 +43,7 @@ class TScriptedUserInterface final : public IUserInterface {
   std::vector<TFileChoice> FileChoices;
   QString Clipboard;
   QStringList OpenedUrls;
+  bool OpenUrlResult = true;  // what OpenUrl answers: false as when no program takes the address
   // The busy window: every caption shown and the last position.
   QStringList ProgressCaptions;
   int32_t ProgressPosition = 0;
