@@ -1,0 +1,155 @@
+#include "draws/makealldrawsform.h"
+
+#include "foundation/formprogress.h"
+#include "foundation/programcontext.h"
+#include "foundation/randomsource.h"
+#include "model/events/seedingrule.h"
+#include "model/formats/drawformat.h"
+#include "model/formats/drawformatitem.h"
+#include "tests/storage/drawfixture.h"
+#include "tests/support/localepin.h"
+#include "tests/support/scripteduserinterface.h"
+
+namespace {
+
+// Two events in a real tournament file, one draw format (knock-out up to 8, groups of four
+// with a play-off up to 16) and the default seeding rule.
+class MakeAllDrawsTest : public DrawStorageTest {
+ protected:
+  void SetUp() override {
+    DrawStorageTest::SetUp();
+    Context->Edition = edJX;
+    TDrawFormat* format = FTournament.DrawFormats().Add();
+    format->Name = QStringLiteral("Standard");
+    format->IsDefault = true;
+    format->Save();
+    Step(format, 0, 8);
+    Step(format, 1, 16)->SetNumToPlayoff(2);
+    TSeedingRule* rule = FTournament.SeedingRules().Add();
+    rule->Name = QStringLiteral("Default");
+    rule->IsDefault = true;
+    rule->Save();
+    rule->InitDefaultItems();
+    FMen = EventWithEntries("MS", 6);
+    FWomen = EventWithEntries("WS", 10);
+    FEmpty = EventWithEntries("XD", 1);
+  }
+
+  TDrawFormatItem* Step(TDrawFormat* format, int32_t composition, int32_t maxEntries) {
+    TDrawFormatItem* item = FTournament.DrawFormatItems().Add();
+    item->SetDrawFormat(format);
+    item->DrawComposition = composition;
+    item->MaxEntries = maxEntries;
+    item->MaxGroupSize = 4;
+    item->SetGroupMethod(1);
+    item->Save();
+    return item;
+  }
+
+  TEvent* EventWithEntries(const char* name, int32_t entries) {
+    TEvent* event = Event(name);
+    TStage* stage = event->AddStageType(1);
+    for (int32_t i = 0; i < entries; ++i) {
+      TEntry* entry = Entry(event);
+      TPlayer* player = FTournament.Players().Add();
+      player->LastName = QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(i + 1);
+      player->Ranking1 = i + 1;
+      entry->SetPlayer1(player);
+      TStageEntry* se = entry->AddToStageType(stage->StageType);
+      se->Save();
+    }
+    return event;
+  }
+
+  // "name/size/entries placed on its lines", by name.
+  QStringList Draws(const TEvent* event) const {
+    QStringList out;
+    for (const TDraw* draw : event->Draws()) {
+      int32_t placed = 0;
+      for (int32_t line = 1; line <= draw->DrawSize; ++line)
+        if (const TMatch* position = draw->EntryMatchByLineNr(line); position && position->Entry())
+          ++placed;
+      out << QStringLiteral("%1/%2/%3").arg(draw->Name).arg(draw->DrawSize).arg(placed);
+    }
+    out.sort();
+    return out;
+  }
+
+  TScopedProgramContext Context;
+  TEvent *FMen = nullptr, *FWomen = nullptr, *FEmpty = nullptr;
+  TRandomSource FRandom{9};
+  TScriptedUserInterface FUI;
+};
+
+TEST_F(MakeAllDrawsTest, FiguresFollowTheFormatAndTheRule) {
+  TMakeAllDrawsForm form(FTournament, *FDM, FRandom, FUI);
+  ASSERT_EQ(form.Rows.size(), 3u);
+  EXPECT_EQ(form.Rows[0].Entries, "6");
+  EXPECT_EQ(form.Rows[0].DrawType, "Elimination");
+  EXPECT_EQ(form.Rows[0].Seeds, "2");
+  EXPECT_EQ(form.Rows[0].Matches, "5");
+  EXPECT_EQ(form.Rows[1].DrawType, "Round Robin + playoff");
+  EXPECT_EQ(form.Rows[1].Seeds, "3");  // one a group, three groups
+  // Groups of 4, 3, 3 (6 + 3 + 3) and a play-off of the six places (6 - 1).
+  EXPECT_EQ(form.Rows[1].Matches, "17");
+  EXPECT_FALSE(form.Rows[2].Checked);  // a single entry
+  EXPECT_EQ(form.Rows[2].DrawType, "");
+  EXPECT_EQ(form.TotalMatches, 22);
+  form.SelectDrawFormat(-1);
+  EXPECT_EQ(form.Rows[0].DrawType, "");
+  EXPECT_EQ(form.Rows[0].Seeds, "");
+  EXPECT_EQ(form.TotalMatches, 0);
+}
+
+TEST_F(MakeAllDrawsTest, GenerateMakesSeedsAndFillsThenSkipsOnASecondRun) {
+  TMakeAllDrawsForm form(FTournament, *FDM, FRandom, FUI);
+  TFormProgress progress;
+  form.Generate(progress);
+  EXPECT_EQ(FUI.Messages, QStringList());
+  ASSERT_EQ(progress.Tasks().size(), 2u);
+  EXPECT_EQ(progress.Tasks()[0].Status, tsTaskOK);
+  EXPECT_EQ(progress.Tasks()[1].Status, tsTaskOK);
+  EXPECT_EQ(Draws(FMen), QStringList({"MS/8/6"}));
+  // Three groups of four places for the ten entries, and the play-off waiting for them.
+  const QStringList women = Draws(FWomen);
+  ASSERT_EQ(women.size(), 4);
+  EXPECT_TRUE(women[0].startsWith("Group A/4/"));
+  EXPECT_TRUE(women[2].startsWith("Group C/4/"));
+  EXPECT_EQ(women[3], "WS/8/0");
+  int32_t placed = 0;
+  for (const QString& draw : women)
+    placed += draw.section(u'/', 2).toInt();
+  EXPECT_EQ(placed, 10);
+  int32_t seeds = 0;
+  for (const TStageEntry* se : FMen->Stages()[0]->StageEntries())
+    seeds += se->Seed1 != 0;
+  EXPECT_EQ(seeds, 2);
+  const QStringList men = Draws(FMen);
+  form.Generate(progress);
+  ASSERT_EQ(FUI.Messages.size(), 1);
+  EXPECT_TRUE(FUI.Messages[0].contains("MS - Main Draw\nWS - Main Draw"));
+  const int32_t menID = FMen->ID(), womenID = FWomen->ID();
+  ASSERT_EQ(Reopen(), 0);
+  FMen = FTournament.Events().ItemByID(menID);
+  FWomen = FTournament.Events().ItemByID(womenID);
+  EXPECT_EQ(Draws(FMen), men);
+  EXPECT_EQ(Draws(FWomen), women);
+}
+
+TEST_F(MakeAllDrawsTest, DeleteDrawsTakesThePlayOffAndResetClearsSeeds) {
+  TMakeAllDrawsForm form(FTournament, *FDM, FRandom, FUI);
+  TFormProgress progress;
+  form.Generate(progress);
+  FUI.ExpectYesNo(QStringLiteral("delete all draws"), true);
+  form.DeleteDraws(progress);
+  EXPECT_EQ(FMen->Draws().Count(), 0);
+  EXPECT_EQ(FWomen->Draws().Count(), 0);
+  EXPECT_EQ(Count("select count(*) from draw"), 0);
+  FUI.ExpectYesNo(QStringLiteral("reset all seedings"), true);
+  form.ResetSeeds();
+  for (const TStageEntry* se : FMen->Stages()[0]->StageEntries())
+    EXPECT_EQ(se->Seed1, 0);
+  EXPECT_TRUE(FUI.AllUsed());
+}
+
+}  // namespace
