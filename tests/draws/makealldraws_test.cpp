@@ -153,3 +153,57 @@ TEST_F(MakeAllDrawsTest, DeleteDrawsTakesThePlayOffAndResetClearsSeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each composition of a draw-format step makes its draws in the stages of its structure.
+TEST_F(MakeAllDrawsTest, EachCompositionMakesItsStages) {
+  struct {
+    const char* Name;
+    int32_t Composition;
+    int32_t StageType;  // of the stage made
+    int32_t Entries;
+    QStringList Expected;  // "draw name/draw type/stage type", by name
+  } cases[] = {
+      {"elimination", 0, 1, 6, {"E0/1/1"}},
+      {"groups with a play-off", 1, 1, 10, {"E1/1/8", "Group A/2/1", "Group B/2/1", "Group C/2/1"}},
+      {"round robin", 3, 1, 5, {"E3/2/1"}},
+      {"round robin qualifying groups",
+       3,
+       2,
+       10,
+       {"Qualification 1/2/2", "Qualification 2/2/2", "Qualification 3/2/2"}},
+      {"qualifying draw", 9, 2, 12, {"Qualification/6/2"}},
+      {"compass", 10, 1, 6, {"E10/5/1"}},
+      {"groups into a compass draw", 11, 1, 10, {"E11/5/8", "Group A/2/1", "Group B/2/1", "Group C/2/1"}},
+      {"monrad makes nothing", 2, 1, 6, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TEvent* event = Event(QStringLiteral("E%1").arg(c.Composition).toLatin1().constData());
+    TStage* stage = event->AddStageType(c.StageType);
+    for (int32_t i = 0; i < c.Entries; ++i) {
+      TEntry* entry = Entry(event);
+      TPlayer* player = FTournament.Players().Add();
+      player->Ranking1 = i + 1;
+      entry->SetPlayer1(player);
+      entry->AddToStageType(c.StageType)->Save();
+    }
+    TDrawFormatItem* item = FTournament.DrawFormatItems().Add();
+    item->DrawComposition = c.Composition;
+    item->MaxGroupSize = 4;
+    item->SetGroupMethod(1);
+    item->SetNumQualifiers(4);
+    TStageDrawMaker maker(*FDM, FRandom);
+    maker.Stage = stage;
+    maker.DrawFormatItem = item;
+    maker.Execute();
+    QStringList made;
+    for (const TDraw* draw : event->Draws())
+      made << QStringLiteral("%1/%2/%3").arg(draw->Name).arg(draw->DrawType).arg(draw->Stage()->StageType);
+    made.sort();
+    EXPECT_EQ(made, c.Expected);
+  }
+}
+
+}  // namespace

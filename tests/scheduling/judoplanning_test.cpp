@@ -247,6 +247,36 @@ TEST_F(JudoPlanningTest, MultiMakeNamesEventsWithoutApprovedPlayers) {
   EXPECT_EQ(empty->Draws().Count(), 0);
 }
 
+// Each composition of the draw format makes its draws in the stages of its structure.
+TEST_F(JudoPlanningTest, EachCompositionMakesItsStages) {
+  const struct {
+    const char* Name;
+    int32_t Composition;
+    int32_t Players;
+    QStringList Expected;  // "draw name/draw type/stage type", by name
+  } cases[] = {
+      {"knock-out", 0, 6, {"K0/1/1"}},
+      {"groups with a play-off", 1, 7, {"Group A/2/1", "Group B/2/1", "K1/1/8"}},
+      {"round robins", 3, 7, {"Position 1-4/2/1", "Position 5-8/2/1"}},
+      {"home and away", 6, 4, {"K6/4/1"}},
+      {"three times", 7, 3, {"K7/8/1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<double> weights;
+    for (int32_t i = 0; i < c.Players; ++i)
+      weights.push_back(60 + i);
+    TEvent* event = WeightClass(QStringLiteral("K%1").arg(c.Composition).toLatin1().constData(), weights);
+    Format({{c.Composition, 64}});
+    ASSERT_TRUE(Planning().MakeEventDraws(event, jmdNormal));
+    QStringList made;
+    for (const TDraw* draw : event->Draws())
+      made << QStringLiteral("%1/%2/%3").arg(draw->Name).arg(draw->DrawType).arg(draw->Stage()->StageType);
+    made.sort();
+    EXPECT_EQ(made, c.Expected);
+  }
+}
+
 // Club mates in one round-robin group.
 TEST(JudoClubMates, MeetInTheFirstRound) {
   const struct {
