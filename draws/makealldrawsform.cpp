@@ -200,35 +200,33 @@ void TMakeAllDrawsForm::Generate(TFormProgress& progress) {
                     LoadStr(str::makealldraws::Skipped) + QStringLiteral("\n\n") + skipped);
   if (queue.empty())
     return;
-  QStringList failures;
+  QString failure;
   FUI.ShowTaskWindow(progress);
   try {
     progress.BeginFirstTask();
     for (size_t i = 0; i < queue.size(); ++i) {
       try {
         queue[i]->Execute();
-        progress.UpdateProgress(int32_t(i) + 1, int32_t(queue.size()));
-        progress.CompleteTask(tsTaskOK);
       } catch (const std::exception& e) {
-        // A stage that fails keeps the draws made before the fault and is marked failed; the
-        // other stages still get theirs.
-        const QString message =
-            TaskName(*queue[i]) + QStringLiteral(": ") +
-            (dynamic_cast<const Exception*>(&e) ? static_cast<const Exception&>(e).Message()
-                                                : QString::fromUtf8(e.what()));
-        failures << message;
-        progress.AddError(message);
-        progress.UpdateProgress(int32_t(i) + 1, int32_t(queue.size()));
+        // The stage keeps the draws made before the fault; it is marked failed, which ends
+        // the run (the stages after it are left as they are).
+        const auto* own = dynamic_cast<const Exception*>(&e);
+        failure =
+            TaskName(*queue[i]) + QStringLiteral(": ") + (own ? own->Message() : QString::fromUtf8(e.what()));
+        progress.AddError(failure);
         progress.CompleteTask(tsTaskFailed);
+        break;
       }
+      progress.UpdateProgress(int32_t(i) + 1, int32_t(queue.size()));
+      progress.CompleteTask(tsTaskOK);
     }
   } catch (...) {
     FUI.CloseTaskWindow(progress);
     throw;
   }
   FUI.CloseTaskWindow(progress);
-  if (!failures.isEmpty())
-    FUI.ShowMessage(TMessageKind::Error, failures.join(u'\n'));
+  if (!failure.isEmpty())
+    FUI.ShowMessage(TMessageKind::Error, failure);
 }
 
 void TMakeAllDrawsForm::DeleteDraws(TFormProgress& progress) {

@@ -63,9 +63,9 @@ class TMakeAllDrawsForm {
   void CheckNone();
   void UpdateList();
   void Settings();
-  // Makes the checked stages without draws, each a task of `progress`; a stage that fails
-  // is marked failed and the next one goes on; the failures are told at the end. Stages with
-  // draws are named in a message first.
+  // Makes the checked stages without draws, each a task of `progress`; a stage that fails is
+  // marked failed, which ends the run, and its fault is told. Stages with draws are named in a
+  // message first.
   void Generate(TFormProgress& progress);
   void DeleteDraws(TFormProgress& progress);
   void ResetSeeds();

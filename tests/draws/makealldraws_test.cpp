@@ -207,3 +207,29 @@ TEST_F(MakeAllDrawsTest, EachCompositionMakesItsStages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MakeAllDrawsTest, AStageThatFailsIsMarkedAndEndsTheRun) {
+  FDM->Connection().exec(
+      "CREATE TRIGGER failing BEFORE INSERT ON playermatch "
+      "WHEN (SELECT name FROM draw WHERE id = NEW.draw) = 'MS' "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  TMakeAllDrawsForm form(FTournament, *FDM, FRandom, FUI);
+  TFormProgress progress;
+  form.Generate(progress);
+  ASSERT_EQ(progress.Tasks().size(), 2u);
+  EXPECT_EQ(progress.Tasks()[0].Status, tsTaskFailed);
+  EXPECT_EQ(progress.Tasks()[1].Status, tsTaskCancelled);
+  ASSERT_EQ(FUI.Messages.size(), 1);
+  EXPECT_TRUE(FUI.Messages[0].startsWith("Error: MS - Main Draw: "));
+  EXPECT_EQ(FMen->Draws().Count(), 0);  // no draw left without its matches
+  EXPECT_EQ(Count("select count(*) from draw where name = 'MS'"), 0);
+  EXPECT_EQ(FWomen->Draws().Count(), 0);
+  FDM->Connection().exec("DROP TRIGGER failing");
+  form.Generate(progress);  // a second run makes what is missing
+  EXPECT_EQ(FMen->Draws().Count(), 1);
+  EXPECT_EQ(FWomen->Draws().Count(), 4);
+}
+
+}  // namespace
