@@ -189,6 +189,43 @@ TEST(AutoAccept, CandidatesAndCounts) {
   EXPECT_EQ(w.Entries[1]->AcceptType, 99);
 }
 
+TEST(AutoAccept, EachOrderBreaksItsTiesInTurn) {
+  struct {
+    const char* Name;
+    TAcceptOrder Order;
+    QString Expected;
+  } cases[] = {
+      // a: rank 3, 10 points; b: rank 1, 10 points; c: rank 1, 30 points; d: rank 2, 10 points.
+      {"ranking, then the random tag", acceptRanking, "c b d a"},
+      {"points (most first), then ranking", acceptPoints, "c b d a"},
+      {"entry date alone: equal dates keep the tags out", acceptEntryDateTime, "a b c d"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TAcceptWorld w({1});
+    const struct {
+      const char* Name;
+      int32_t Ranking;
+      double Points;
+      int32_t Tag;
+    } entries[] = {{"a", 3, 10, 4}, {"b", 1, 10, 9}, {"c", 1, 30, 2}, {"d", 2, 10, 1}};
+    for (const auto& e : entries)
+      w.Entry(e.Name, e.Ranking)->Player1()->Points1 = e.Points;
+    TAutoAccept form(w.T, w.Random);
+    form.SetEvent(w.Event);
+    for (size_t i = 0; i < w.Entries.size(); ++i)
+      w.Entries[i]->RandomTag = entries[i].Tag;
+    TEntryList list;
+    for (TEntry* entry : w.Entries)
+      list.Add(entry);
+    form.SortEntries(list, c.Order);
+    QStringList order;
+    for (const TEntry* entry : list)
+      order << entry->Player1()->LastName;
+    EXPECT_EQ(order.join(' '), c.Expected);
+  }
+}
+
 TEST(AutoAccept, OrderItemsByOrganisation) {
   struct {
     const char* Name;
