@@ -43,6 +43,20 @@ QString WildCardText(int32_t count) {
              : LoadStr(str::autoaccept::WildCards).replace(QLatin1String("%d"), QString::number(count));
 }
 
+// Runs the writes in one bulk change whose entry list is marked as an acceptance, also when
+// a write fails (the change commits what was queued either way).
+void InAcceptanceChange(TTournament& tournament, const std::function<void()>& work) {
+  TBulkChange change(tournament);
+  try {
+    work();
+  } catch (...) {
+    tournament.Transaction().SetEntryListType(eltAcceptance);
+    throw;
+  }
+  tournament.Transaction().SetEntryListType(eltAcceptance);
+  change.Commit();
+}
+
 }  // namespace
 
 TAutoAccept::TAutoAccept(TTournament& tournament, IRandomSource& random)
@@ -273,7 +287,6 @@ void TAutoAccept::Assign() {
   pass([&](TEntry*) { return preQual.Count() < PreQual; }, preQual);
   pass([](TEntry*) { return true; }, alternates);
 
-  TBulkChange change(FTournament);
   const struct {
     TEntryList* List;
     int32_t AcceptType;
@@ -282,7 +295,7 @@ void TAutoAccept::Assign() {
                 {&qual, 2, stageQualifying},
                 {&preQual, 12, stagePreQualifying},
                 {&alternates, 3, stageAlternatesType}};
-  try {
+  InAcceptanceChange(FTournament, [&] {
     for (const auto& w : writes) {
       // Every order re-sorts, Rating too: wild cards take their place among the others.
       SortEntries(*w.List, order);
@@ -294,28 +307,17 @@ void TAutoAccept::Assign() {
         entry->Save();
       }
     }
-  } catch (...) {
-    FTournament.Transaction().SetEntryListType(eltAcceptance);
-    throw;
-  }
-  FTournament.Transaction().SetEntryListType(eltAcceptance);
-  change.Commit();
+  });
   UpdateEntries();
 }
 
 void TAutoAccept::Clear() {
-  TBulkChange change(FTournament);
-  try {
+  InAcceptanceChange(FTournament, [this] {
     for (TEntry* entry : EntryList) {
       entry->AcceptType = 0;
       entry->AcceptPosition = 0;
       entry->SetToStageType(stageMainDraw);
       entry->Save();
     }
-  } catch (...) {
-    FTournament.Transaction().SetEntryListType(eltAcceptance);
-    throw;
-  }
-  FTournament.Transaction().SetEntryListType(eltAcceptance);
-  change.Commit();
+  });
 }

@@ -335,10 +335,8 @@ void TAutoSeed::Sort() {
   Items = std::move(sorted);
 }
 
-bool TAutoSeed::IsBlank(const TEntry* entry) const {
-  if (!Blanks || !entry)
-    return false;
-  switch (SelectedOrder()) {
+bool IsSeedBlank(const TEntry* entry, int32_t seedType, const TEvent* event) {
+  switch (seedType) {
     case smRanking:
       return entry->Ranking() >= kUnranked;
     case smRating:
@@ -346,18 +344,27 @@ bool TAutoSeed::IsBlank(const TEntry* entry) const {
     case smPoints:
       return entry->Points() <= 0;
     case smLevel:
-      return !entry->Player1() || !entry->Player1()->EventLevel(FEvent);
+      return !entry->Player1() || !entry->Player1()->EventLevel(event);
     case smRecentForm:
       return entry->RecentForm == 0;
-    case smUTR:
-      return entry->UTR() == 0;
     case smZRP:
-    case smZRPRanking:
-      return entry->ZRP() == 0;
-    case smRRPercentage:
+      return entry->ZRP() <= 0;
+    default:
       return false;
   }
-  return false;
+}
+
+bool TAutoSeed::IsBlank(const TEntry* entry) const {
+  if (!Blanks || !entry)
+    return false;
+  switch (SelectedOrder()) {
+    case smZRPRanking:
+      return entry->ZRP() == 0;
+    case smUTR:
+      return entry->UTR() == 0;
+    default:
+      return IsSeedBlank(entry, SelectedOrder(), FEvent);
+  }
 }
 
 int32_t TAutoSeed::TakeSeedType() {

@@ -45,6 +45,10 @@ std::pair<int32_t, int32_t> SeedGroupRange(int32_t s);
 // first, then blocks of a seed for each group.
 std::pair<int32_t, int32_t> RoundRobinSeedRange(int32_t s, int32_t seeds, int32_t groups);
 
+// Whether an entry has no value to be seeded by for a seed type (0 ranking, 1 rating,
+// 2 points, 3 level, 4 recent form, 5 ZRP); never for the other types.
+bool IsSeedBlank(const TEntry* entry, int32_t seedType, const TEvent* event);
+
 // Seeds the entries of one stage of an event: the stage's entries sorted by a seeding order,
 // and the first N given their seeds by one click, each click in one bulk change. The
 // automatic seeding dialog binds to it.

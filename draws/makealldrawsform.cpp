@@ -201,30 +201,20 @@ void TMakeAllDrawsForm::Generate(TFormProgress& progress) {
   if (queue.empty())
     return;
   QString failure;
-  FUI.ShowTaskWindow(progress);
-  try {
-    progress.BeginFirstTask();
-    for (size_t i = 0; i < queue.size(); ++i) {
-      try {
-        queue[i]->Execute();
-      } catch (const std::exception& e) {
-        // The stage keeps the draws made before the fault; it is marked failed, which ends
-        // the run (the stages after it are left as they are).
-        const auto* own = dynamic_cast<const Exception*>(&e);
-        failure =
-            TaskName(*queue[i]) + QStringLiteral(": ") + (own ? own->Message() : QString::fromUtf8(e.what()));
-        progress.AddError(failure);
-        progress.CompleteTask(tsTaskFailed);
-        break;
-      }
-      progress.UpdateProgress(int32_t(i) + 1, int32_t(queue.size()));
-      progress.CompleteTask(tsTaskOK);
+  RunTasks(progress, queue.size(), [&](size_t i) {
+    try {
+      queue[i]->Execute();
+      return true;
+    } catch (const std::exception& e) {
+      // The stage keeps the draws made before the fault; it is marked failed, which ends the
+      // run (the stages after it are left as they are).
+      const auto* own = dynamic_cast<const Exception*>(&e);
+      failure =
+          TaskName(*queue[i]) + QStringLiteral(": ") + (own ? own->Message() : QString::fromUtf8(e.what()));
+      progress.AddError(failure);
+      return false;
     }
-  } catch (...) {
-    FUI.CloseTaskWindow(progress);
-    throw;
-  }
-  FUI.CloseTaskWindow(progress);
+  });
   if (!failure.isEmpty())
     FUI.ShowMessage(TMessageKind::Error, failure);
 }
@@ -241,22 +231,33 @@ void TMakeAllDrawsForm::DeleteDraws(TFormProgress& progress) {
     }
   if (queue.empty())
     return;
+  RunTasks(progress, queue.size(), [&](size_t i) {
+    TStage* stage = queue[i]->Stage;
+    TEvent* event = stage->Event();
+    std::vector<TDraw*> draws(stage->Draws().begin(), stage->Draws().end());
+    // A main stage takes the play-off draws made from its groups with it.
+    if (stage->StageType == stageMainDraw)
+      for (TStage* other : event->Stages())
+        if (other->StageType == stagePlayoff)
+          draws.insert(draws.end(), other->Draws().begin(), other->Draws().end());
+    for (TDraw* draw : draws)
+      draw->Delete();
+    event->UpdateStatus();
+    return true;
+  });
+}
+
+void TMakeAllDrawsForm::RunTasks(TFormProgress& progress, size_t count,
+                                 const std::function<bool(size_t)>& step) {
   FUI.ShowTaskWindow(progress);
   try {
     progress.BeginFirstTask();
-    for (size_t i = 0; i < queue.size(); ++i) {
-      TStage* stage = queue[i]->Stage;
-      TEvent* event = stage->Event();
-      std::vector<TDraw*> draws(stage->Draws().begin(), stage->Draws().end());
-      // A main stage takes the play-off draws made from its groups with it.
-      if (stage->StageType == stageMainDraw)
-        for (TStage* other : event->Stages())
-          if (other->StageType == stagePlayoff)
-            draws.insert(draws.end(), other->Draws().begin(), other->Draws().end());
-      for (TDraw* draw : draws)
-        draw->Delete();
-      event->UpdateStatus();
-      progress.UpdateProgress(int32_t(i) + 1, int32_t(queue.size()));
+    for (size_t i = 0; i < count; ++i) {
+      if (!step(i)) {
+        progress.CompleteTask(tsTaskFailed);
+        break;
+      }
+      progress.UpdateProgress(int32_t(i) + 1, int32_t(count));
       progress.CompleteTask(tsTaskOK);
     }
   } catch (...) {

@@ -77,6 +77,9 @@ class TMakeAllDrawsForm {
   void FillStageList();
   void UpdateStageMakers();
   static QString TaskName(const TStageDrawMaker& maker);
+  // Shows the task window while `step` runs for each task; a step that returns false marks
+  // its task failed and ends the run. The window is closed however the run ends.
+  void RunTasks(TFormProgress& progress, size_t count, const std::function<bool(size_t)>& step);
 
   TTournament& FTournament;
   TDM& FDM;

@@ -1,5 +1,6 @@
 #include "draws/stagedrawmaker.h"
 
+#include "draws/autoseed.h"
 #include "draws/drawmaker.h"
 #include "draws/eventdraws.h"
 #include "foundation/numeric.h"
@@ -31,8 +32,6 @@ inline constexpr TStringEntry Qualification{0, "Qualification"};
 }  // namespace str::stagedrawmaker
 
 namespace {
-
-constexpr int32_t kUnranked = 999999;
 
 int32_t Setting(TSettings* settings, const char* name, int32_t defaultValue) {
   return settings ? settings->GetSettingInteger(QLatin1String(name), defaultValue) : defaultValue;
@@ -74,25 +73,6 @@ int32_t EliminationConsolationMatches(int32_t consolation, int32_t n) {
 // 2, 4, 8 ... 256 places for the play-off of P group places; 0 beyond.
 int32_t PlayoffDrawSize(int32_t places) {
   return places >= 1 && places <= 256 ? std::max(2, NextPowerOfTwo(places)) : 0;
-}
-
-bool IsBlank(const TEntry* entry, int32_t seedType, const TEvent* event) {
-  switch (seedType) {
-    case smRanking:
-      return entry->Ranking() >= kUnranked;
-    case smRating:
-      return entry->Rating() >= kUnranked;
-    case smPoints:
-      return entry->Points() <= 0;
-    case smLevel:
-      return !entry->Player1() || !entry->Player1()->EventLevel(event);
-    case smRecentForm:
-      return entry->RecentForm == 0;
-    case smZRP:
-      return entry->ZRP() <= 0;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -285,7 +265,7 @@ void TStageDrawMaker::SeedEntries() {
   }
   for (int32_t p = 1; p <= list.Count() && p <= NumSeeds; ++p) {
     TStageEntry* se = list[p - 1];
-    if (!se->Entry() || IsBlank(se->Entry(), seedType, Stage->Event()))
+    if (!se->Entry() || IsSeedBlank(se->Entry(), seedType, Stage->Event()))
       continue;
     se->Seed1 = p;
     se->Seed2 = 0;
