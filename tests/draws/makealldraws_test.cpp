@@ -101,6 +101,17 @@ TEST_F(MakeAllDrawsTest, FiguresFollowTheFormatAndTheRule) {
   EXPECT_EQ(form.TotalMatches, 0);
 }
 
+TEST_F(MakeAllDrawsTest, IncompleteEntriesAreCountedApart) {
+  TEvent* doubles = EventWithEntries("MD", 3);
+  doubles->EventType = 2;
+  for (int32_t i = 0; i < 2; ++i)
+    doubles->Entries()[i]->SetPlayer2(FTournament.Players().Add());
+  TMakeAllDrawsForm form(FTournament, *FDM, FRandom, FUI);
+  ASSERT_EQ(form.Rows.size(), 4u);
+  EXPECT_EQ(form.Rows[3].Entries, "2 (1)");
+  EXPECT_TRUE(form.Rows[3].Checked);
+}
+
 TEST_F(MakeAllDrawsTest, GenerateMakesSeedsAndFillsThenSkipsOnASecondRun) {
   TMakeAllDrawsForm form(FTournament, *FDM, FRandom, FUI);
   TFormProgress progress;
