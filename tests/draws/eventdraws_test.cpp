@@ -191,6 +191,33 @@ TEST_F(MakeDrawsTest, BestRunnersUpOnlyBelowTheSize) {
   }
 }
 
+TEST_F(MakeDrawsTest, TwoPerGroupWithBestThirdAndExtraPlayOff) {
+  TEventSettings s = Groups(3, 8, 2);
+  s.LinkBestNr3 = true;
+  s.NumMainDraws = 2;
+  s.ExtraPlayoffs = true;
+  MakeDraws(*FDM, FEvent, &s);
+  const std::vector<int> lines = GroupQualifierLines(3);
+  const auto expected = [&](int first) {
+    std::map<int, QString> byLine;
+    for (int g = 1; g <= 3; ++g) {
+      const QString group = QStringLiteral("Group ") + QChar('A' + g - 1);
+      byLine[lines[g - 1]] = group + u'/' + QString::number(first);
+      byLine[lines[6 - g]] = group + u'/' + QString::number(first + 1);
+    }
+    return byLine;
+  };
+  std::map<int, QString> main = expected(1);
+  main[SeedPositionLine(8, 7)] = QStringLiteral("Best Nr. 3");  // 2n + 1 = 7 is below 8
+  QStringList first, second;
+  for (const auto& [line, source] : main)
+    first << QString::number(line) + u':' + source;
+  for (const auto& [line, source] : expected(3))
+    second << QString::number(line) + u':' + source;
+  EXPECT_EQ(Placed(DrawNamed("Position 01-08")), first);
+  EXPECT_EQ(Placed(DrawNamed("Position 09-16")), second);
+}
+
 TEST_F(MakeDrawsTest, LinksStayUnplacedWhenSwitchedOffOrTooManyGroups) {
   struct {
     const char* Name;
