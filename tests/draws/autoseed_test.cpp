@@ -3,6 +3,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/randomsource.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "tests/storage/drawfixture.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include "tests/support/localepin.h"
@@ -196,6 +197,29 @@ TEST(AutoSeed, OrderItemsAndDefaultsByOrganisation) {
     EXPECT_EQ(form.SeedOrder, c.Expected);
     EXPECT_EQ(form.Blanks, c.Blanks);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The seed type chosen is kept in the tournament file for the next time.
+class AutoSeedTypeTest : public DrawStorageTest {};
+
+TEST_F(AutoSeedTypeTest, KeptBySeeding) {
+  TRandomSource random(1);
+  {
+    TAutoSeed form(FTournament, random, &FDM->Settings());
+    EXPECT_EQ(form.SelectedSeedType, 0);  // "1, 2, 3, 4, 5, 6..." by default
+    form.SelectSeedType(1);
+    form.SeedTopN(0);
+  }
+  EXPECT_EQ(FDM->Settings().GetSettingInteger(QStringLiteral("AutoSeedType"), 0), 2);
+  TAutoSeed again(FTournament, random, &FDM->Settings());
+  EXPECT_EQ(again.SelectedSeedType, 1);
+  again.SelectSeedType(-1);
+  again.SeedTopN(0);  // nothing chosen: kept as 1
+  EXPECT_EQ(FDM->Settings().GetSettingInteger(QStringLiteral("AutoSeedType"), 0), 1);
 }
 
 }  // namespace
