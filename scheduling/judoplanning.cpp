@@ -284,19 +284,7 @@ void TJudoPlanning::SaveJudoLottery(TDrawMaker& maker) {
         if (match->Entry() || match->Link() || match->Winner() != 0)
           match->ClearScore();
   TBulkChange change(FTournament, TBulkChange::ClassifyMatches);
-  std::vector<TDraw*> touched;
-  for (const TMatchPlaceHolder* position : maker.LotteryFillOrder.Data()) {
-    TMatch* match = position->Match;
-    if (!match)
-      continue;
-    const TEntryPlaceHolder* participant = position->EntryPlaceHolder;
-    match->SetEntry(participant ? participant->Entry : nullptr);
-    match->SetLink(participant ? participant->Link : nullptr);
-    match->Save();
-    if (TDraw* draw = match->Draw(); draw && std::find(touched.begin(), touched.end(), draw) == touched.end())
-      touched.push_back(draw);
-  }
-  for (TDraw* draw : touched) {
+  for (TDraw* draw : maker.WriteLotteryPositions(false)) {
     PairClubMates(draw);
     if (draw->Event())
       draw->Event()->UpdateStatus();
