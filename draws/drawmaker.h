@@ -107,6 +107,10 @@ class TDrawMaker {
   void DoLottery();
   // Writes the kept lottery into the draws in one bulk change, with its draw log.
   void SaveLottery();
+  // Puts the kept lottery's participants on their positions (nothing where none) and saves
+  // each position; with `checkConflicts` each placed entry checks its conflicts. Returns the
+  // draws written, each once, in order. The caller holds the bulk change.
+  std::vector<TDraw*> WriteLotteryPositions(bool checkConflicts);
   void WriteDrawLog();
   // Takes the entries, links and results off the stage's first-round positions.
   void ClearDraws();

@@ -102,6 +102,24 @@ void TDrawMaker::WriteDrawLog() {
   SaveTournamentLog(*tournament, lcDraw, laMakeDraw, event ? event->ID() : 0);
 }
 
+std::vector<TDraw*> TDrawMaker::WriteLotteryPositions(bool checkConflicts) {
+  std::vector<TDraw*> touched;
+  for (const TMatchPlaceHolder* position : LotteryFillOrder.Data()) {
+    TMatch* match = position->Match;
+    if (!match)
+      continue;
+    const TEntryPlaceHolder* participant = position->EntryPlaceHolder;
+    match->SetEntry(participant ? participant->Entry : nullptr);
+    match->SetLink(participant ? participant->Link : nullptr);
+    if (checkConflicts && match->Entry())
+      match->Entry()->CheckConflicts(true);
+    match->Save();
+    if (TDraw* draw = match->Draw(); draw && std::find(touched.begin(), touched.end(), draw) == touched.end())
+      touched.push_back(draw);
+  }
+  return touched;
+}
+
 void TDrawMaker::SaveLottery() {
   TTournament* tournament = Stage ? Stage->Tournament() : nullptr;
   if (!tournament)
@@ -111,21 +129,7 @@ void TDrawMaker::SaveLottery() {
   // queue and the batch) when a step fails.
   TBulkChange change(*tournament, TBulkChange::ClassifyMatches);
   try {
-    std::vector<TDraw*> touched;
-    for (const TMatchPlaceHolder* position : LotteryFillOrder.Data()) {
-      TMatch* match = position->Match;
-      if (!match)
-        continue;
-      const TEntryPlaceHolder* participant = position->EntryPlaceHolder;
-      match->SetEntry(participant ? participant->Entry : nullptr);
-      match->SetLink(participant ? participant->Link : nullptr);
-      if (match->Entry())
-        match->Entry()->CheckConflicts(true);
-      match->Save();
-      if (TDraw* draw = match->Draw();
-          draw && std::find(touched.begin(), touched.end(), draw) == touched.end())
-        touched.push_back(draw);
-    }
+    const std::vector<TDraw*> touched = WriteLotteryPositions(true);
     for (TDraw* draw : touched) {
       if (draw->Event())
         draw->Event()->UpdateStatus();

@@ -22,6 +22,9 @@ class TSeedingRule : public TEntity {
   // A new step of this rule, saved.
   TSeedingRuleItem* AddSeedingRule(int32_t maxEntries, int32_t numSeeds);
 
+  // The step for a draw of `numEntries` entries, as TDrawFormat::FindItem.
+  TSeedingRuleItem* FindItem(int32_t numEntries);
+
   // Kept in step by the items' setter.
   TItemList<TSeedingRuleItem>& SeedingRuleItems() { return FSeedingRuleItems; }
 

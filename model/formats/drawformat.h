@@ -28,6 +28,11 @@ class TDrawFormat : public TEntity {
   // nothing when the format has main-draw steps already.
   void InitDefaultItems();
 
+  // The step for a draw of `numEntries` entries: the smallest sufficient MaxEntries among the
+  // main (stage type 1) or qualifying (2) steps; none below 2 entries or beyond every step.
+  // Leaves that list sorted by MaxEntries.
+  TDrawFormatItem* FindItem(int32_t numEntries, int32_t stageType);
+
   // The events and leagues that refer to it (kept in step by their setters).
   TItemList<TEvent>& Events() { return FEvents; }
   TItemList<TLeague>& Leagues() { return FLeagues; }
