@@ -83,15 +83,18 @@ void TPage::Init() {
     layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
   if (dpi <= 0)
     dpi = 254;
-  const QRect full = layout.fullRectPixels(dpi);
-  const QRect paint = layout.paintRectPixels(dpi);
+  // From millimetres, so that A4 at 254 dpi is exactly 2100 x 2970 (Qt's pixel rectangles
+  // go through whole points and lose a pixel).
+  const QRectF full = layout.fullRect(QPageLayout::Millimeter);
+  const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+  auto px = [dpi](double mm) { return int(Round(mm / 25.4 * dpi)); };
   PrinterDPI = QPoint(dpi, dpi);
-  PhysicalWidth = full.width();
-  PhysicalLength = full.height();
-  Width = paint.width();
-  Length = paint.height();
-  PhysicalLeftMargin = paint.left() - full.left();
-  PhysicalTopMargin = paint.top() - full.top();
+  PhysicalWidth = px(full.width());
+  PhysicalLength = px(full.height());
+  Width = px(paint.width());
+  Length = px(paint.height());
+  PhysicalLeftMargin = px(paint.left() - full.left());
+  PhysicalTopMargin = px(paint.top() - full.top());
   PhysicalRightMargin = PhysicalWidth - Width - PhysicalLeftMargin;
   PhysicalBottomMargin = PhysicalLength - Length - PhysicalTopMargin;
   TopMargin = int(Round(WantedMargin * PrinterDPI.y()));

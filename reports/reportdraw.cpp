@@ -12,6 +12,7 @@
 #include "reports/korvelimage.h"
 #include "reports/korvellabel.h"
 #include "reports/printdrawview.h"
+#include "reports/reportdates.h"
 #include "reports/reportpicture.h"
 #include "reports/reportunits.h"
 
@@ -86,6 +87,8 @@ TqrDraw::TqrDraw() {
 
 TqrDraw::~TqrDraw() = default;
 
+// The band stays enabled: a page whose footer and banner have no height skips it in its
+// before-print handler.
 void TqrDraw::SetFooterHeight(bool footer) {
   FFooterHeight = footer ? FooterBandHeight() : 0;
   QRDrawFooter1->Top = 0;
@@ -93,7 +96,6 @@ void TqrDraw::SetFooterHeight(bool footer) {
   QRKorvelImage1->Top = FFooterHeight;
   QRKorvelImage1->Height = FBannerHeight;
   PageFooterBand()->Height = FFooterHeight + FBannerHeight;
-  PageFooterBand()->Enabled = PageFooterBand()->Height > 0;
 }
 
 void TqrDraw::Init(TDrawSectionList* aDrawSectionList) {
@@ -182,8 +184,8 @@ void TqrDraw::BeforePrint(bool& printReport) {
     lblDatetime->Enabled = false;
   } else {
     lblDatetime->Enabled = true;
-    lblDatetime->Caption = LoadStr(str::reportdraw::Printed) + u' ' +
-                           FormatDateTime(QStringLiteral("c"), Program().Clock->Now());
+    lblDatetime->Caption =
+        LoadStr(str::reportdraw::Printed) + u' ' + FormatReportDateTime(Program().Clock->Now());
     lblDatetime->Left = 0;
     lblDatetime->Width = PageWidth() - LeftMargin - RightMargin;
   }

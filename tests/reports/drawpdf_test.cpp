@@ -8,6 +8,7 @@
 #include "tests/controls/generateddraw.h"
 #include "tests/controls/korveldrawfixture.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
@@ -79,6 +80,11 @@ TEST_F(DrawPdf, EveryDrawTypeInEveryEditionLayoutGoesToAnA4Pdf) {
       {"double elimination", {.DrawType = 18, .Size = 8}, ""},
   };
   QTemporaryDir dir;
+  // For looking at the pages: the files stay when this is set.
+  if (qEnvironmentVariableIsSet("JX_KEEP_TEST_OUTPUT")) {
+    dir.setAutoRemove(false);
+    std::printf("PDF files in %s\n", qPrintable(dir.path()));
+  }
   int n = 0;
   for (int edition : {edJX, edRERUD}) {
     for (const TPdfCase& c : cases) {

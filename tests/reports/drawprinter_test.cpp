@@ -228,7 +228,7 @@ TEST(DrawPrinterOutput, PdfPagesAreA4LaidOutWithTheirOwnMarginsAndPlacedOneToOne
   ASSERT_TRUE(p.waitForFinished());
   const QString info = QString::fromUtf8(p.readAllStandardOutput());
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4")))) << info.toStdString();
-  EXPECT_TRUE(info.contains(QStringLiteral("841.89 x 595.2"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)")))) << info.toStdString();
 }
 
 TEST(DrawPrinterOutput, NothingToPrintWithoutDraws) {

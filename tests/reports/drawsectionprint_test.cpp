@@ -316,5 +316,5 @@ TEST_F(DrawPrintables, TheGeneralEditionPrintsAFooterOnlyForFooterDraws) {
   bool stamped = false;
   for (const QString& t : pages.Pages[0].Texts())
     stamped = stamped || t.startsWith(QStringLiteral("Printed: "));
-  EXPECT_TRUE(stamped);
+  EXPECT_TRUE(stamped) << pages.Pages[0].Texts().join(u'|').toStdString();
 }
