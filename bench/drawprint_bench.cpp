@@ -4,6 +4,7 @@
 // (near 4 when the cost is linear) and the ratio to the plain report are the figures.
 #include "controls/drawviewset.h"
 #include "foundation/gui/displaylist.h"
+#include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "reports/drawprinter.h"
 #include "reports/drawsectioncutter.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // The general edition's dialog: sections by lines per page, the other views scaled.
+  Program().Edition = edJX;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

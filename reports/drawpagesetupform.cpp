@@ -112,7 +112,8 @@ void TDrawPageSetupForm::UpdatePreview() {
     line({0, y}, {Geometry.ImageWidth, y}, TPenStyle::Dot, QColor(192, 192, 192));
   TDisplayItem frame;
   frame.Kind = TDisplayItem::Rectangle;
-  frame.Box = QRect(0, 0, Geometry.ImageWidth, Geometry.ImageHeight);
+  // A pen rectangle covers its right and bottom edge too: one less keeps the frame on the picture.
+  frame.Box = QRect(0, 0, std::max(0, Geometry.ImageWidth - 1), std::max(0, Geometry.ImageHeight - 1));
   frame.Color = Qt::black;
   picture->Items.push_back(frame);
   Preview = picture;

@@ -8,12 +8,12 @@
 #include "tests/controls/generateddraw.h"
 #include "tests/controls/korveldrawfixture.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 QString RunTool(const char* tool, const QStringList& args) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -78,4 +79,7 @@ TEST_F(PrintDrawsDialogs, PageSetupShowsTheSheets) {
   dialog.show();
   EXPECT_EQ(dialog.Zoom()->currentText(), QStringLiteral("100"));
   EXPECT_FALSE(dialog.ImagePaper()->pixmap().isNull());
+  // For looking at the window: a picture of it when this is set.
+  if (qEnvironmentVariableIsSet("JX_KEEP_TEST_OUTPUT"))
+    dialog.grab().save(QDir::temp().filePath(QStringLiteral("pagesetup.png")));
 }
