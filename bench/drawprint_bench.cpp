@@ -89,9 +89,17 @@ void BM_EveryDrawToOnePdf(benchmark::State& state) {
     pages = run.Print(all, dir.filePath("all.pdf"));
     full = timer.nsecsElapsed() / 1e9;
     if (rows == 0) {
-      rows = 100;
-      while (PlainReport(rows, dir.filePath("probe.pdf")) < pages)
-        rows += std::max(100, rows / 2);
+      // The fewest rows that fill as many pages, found by halving.
+      int lo = 0, hi = 100;
+      while (PlainReport(hi, dir.filePath("probe.pdf")) < pages) {
+        lo = hi;
+        hi *= 2;
+      }
+      while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        (PlainReport(mid, dir.filePath("probe.pdf")) < pages ? lo : hi) = mid;
+      }
+      rows = hi;
     }
     timer.restart();
     plainPages = PlainReport(rows, dir.filePath("plain.pdf"));
