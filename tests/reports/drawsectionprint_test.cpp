@@ -8,6 +8,7 @@
 #include "model/people/player.h"
 #include "reports/drawfooter.h"
 #include "reports/drawsection.h"
+#include "reports/korvelimage.h"
 #include "reports/report.h"
 #include "reports/reportdraw.h"
 #include "tests/controls/drawlayoutfixture.h"
@@ -16,6 +17,8 @@
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 // One section or footer printed alone on an A4 page of the report canvas.
@@ -317,4 +320,44 @@ TEST_F(DrawPrintables, TheGeneralEditionPrintsAFooterOnlyForFooterDraws) {
   for (const QString& t : pages.Pages[0].Texts())
     stamped = stamped || t.startsWith(QStringLiteral("Printed: "));
   EXPECT_TRUE(stamped) << pages.Pages[0].Texts().join(u'|').toStdString();
+}
+
+TEST_F(DrawPrintables, TheBannerIsReadOnlyFromARegularPictureFile) {
+  QTemporaryDir dir;
+  const QString picture = dir.filePath(QStringLiteral("banner.png"));
+  QImage image(40, 10, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(picture));
+  const QString unreadable = dir.filePath(QStringLiteral("broken.png"));
+  QFile broken(unreadable);
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a picture");
+  broken.close();
+  const struct {
+    const char* name;
+    QString file;
+    bool banner;
+    bool picture;
+  } cases[] = {{"a picture", picture, true, true},
+               {"a folder", dir.path(), false, false},
+               {"no such file", dir.filePath(QStringLiteral("none.png")), false, false},
+               {"a file that is no picture: an empty banner", unreadable, true, false}};
+  TDraw* draw = Knockout(8);
+  TFakePrintView view(100, 100);
+  view.FDraw = draw;
+  TDrawSection section;
+  section.KorvelDraw = &view;
+  TDrawSectionList list;
+  list.Add(&section);
+  for (const auto& c : cases) {
+    T.DrawBanner = c.file;
+    TqrDraw report;
+    report.Init(&list);
+    EXPECT_EQ(report.HasBanner(), c.banner) << c.name;
+    EXPECT_EQ(!report.QRKorvelImage1->Picture().isNull(), c.picture) << c.name;
+    // The banner's room is taken off the bracket only when there is a banner.
+    EXPECT_EQ(report.DetailHeight(),
+              2970 - 254 - TqrDraw::HeaderBandHeight() - (c.banner ? TqrDraw::BannerBandHeight() : 0))
+        << c.name;
+  }
 }
