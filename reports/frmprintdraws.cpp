@@ -141,8 +141,9 @@ TfrmPrintDraws::TfrmPrintDraws(IPrintDrawsHost& host, IUserInterface& ui, TConfi
   });
   connect(ok, &QPushButton::clicked, this, [this] {
     ReadOptions();
-    Guarded([this] { FForm.Ok(); });
-    accept();
+    // A print that failed leaves the dialog open.
+    if (RunGuarded(FUI, [this] { FForm.Ok(); }))
+      accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

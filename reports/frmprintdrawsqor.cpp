@@ -73,8 +73,9 @@ TfrmPrintDrawsQOR::TfrmPrintDrawsQOR(IPrintDrawsHost& host, IUserInterface& ui, 
   connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] { Run(true); });
   connect(btnPreview, &QPushButton::clicked, this, [this] { Run(true); });
   connect(btnPrint, &QPushButton::clicked, this, [this] {
-    Run(false);
-    accept();
+    // A print that failed leaves the dialog open.
+    if (Run(false))
+      accept();
   });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -84,13 +85,14 @@ TfrmPrintDrawsQOR::~TfrmPrintDrawsQOR() {
   FForm.SaveOptions();
 }
 
-void TfrmPrintDrawsQOR::Run(bool preview) {
+bool TfrmPrintDrawsQOR::Run(bool preview) {
   ReadForm();
   btnPreview->setEnabled(false);
   btnPrint->setEnabled(false);
-  RunGuarded(FUI, [&] { FForm.Run(preview); });
+  const bool done = RunGuarded(FUI, [&] { FForm.Run(preview); });
   btnPreview->setEnabled(true);
   btnPrint->setEnabled(true);
+  return done;
 }
 
 void TfrmPrintDrawsQOR::ReadForm() {

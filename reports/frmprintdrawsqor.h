@@ -23,7 +23,7 @@ class TfrmPrintDrawsQOR : public QDialog {
 
  private:
   void ReadForm();
-  void Run(bool preview);
+  bool Run(bool preview);  // false when it failed
 
   IUserInterface& FUI;
   TPrintDrawsQORForm FForm;
