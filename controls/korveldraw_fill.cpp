@@ -1,4 +1,5 @@
 #include "controls/drawdesigner.h"
+#include "controls/drawsubtypes.h"
 #include "controls/korveldraw.h"
 
 #include "model/events/draw.h"
@@ -8,34 +9,6 @@
 
 namespace {
 constexpr int32_t kRoundWidth = 160;
-
-// The planning offset of DrawElimination's bracket by the view's part of the draw.
-int32_t EliminationOffset(TKorvelDrawSubType subType) {
-  switch (subType) {
-    case vdConsolation:
-    case vdPlate:
-    case vdCompassW:
-      return 100000;
-    case vdConsolationPlayoff:
-      return 100002;
-    case vdSpecialPlate:
-    case vdCompassNE:
-      return 200000;
-    case vdConsolationPlate:
-    case vdCompassSW:
-      return 300000;
-    case vdCompassN:
-      return 400000;
-    case vdCompassNW:
-      return 500000;
-    case vdCompassS:
-      return 600000;
-    case vdCompassSE:
-      return 700000;
-    default:
-      return 0;
-  }
-}
 
 bool HasRightCaption(const TDrawDesignerColumn& column) {
   return std::any_of(column.DrawLines.begin(), column.DrawLines.end(),
@@ -57,7 +30,7 @@ void TKorvelDraw::DrawGeneric(int32_t /*Size*/, int32_t /*Tab*/) {
 }
 
 void TKorvelDraw::DrawElimination(int32_t Size) {
-  const int32_t offset = EliminationOffset(FDrawSubType);
+  const int32_t offset = SubTypePlanningOffset(FDrawSubType);
   const int32_t drawType = FDraw ? FDraw->DrawType : 0;
   const int32_t consolationType = FDraw ? FDraw->Consolation : 0;
   const bool consolation = offset != 0 && drawType != drawTypeCompass;

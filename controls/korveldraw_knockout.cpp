@@ -1,5 +1,7 @@
 #include "controls/korveldraw.h"
 
+#include "controls/drawsubtypes.h"
+
 #include "foundation/numeric.h"
 #include "model/events/draw.h"
 #include "model/kernel/log2.h"
@@ -169,28 +171,7 @@ void TKorvelDraw::DrawMiniBracket(int32_t X0, int32_t Y0, int32_t Planning, int3
 int32_t TKorvelDraw::NumCols() const {
   if (!FDraw)
     return 0;
-  int32_t S = FDraw->DrawSize;
-  switch (FDrawSubType) {
-    case vdConsolation:
-    case vdPlate:
-    case vdSpecialPlate:
-    case vdCompassW:
-      S /= 2;
-      break;
-    case vdConsolationPlate:
-    case vdCompassS:
-    case vdCompassN:
-      S /= 4;
-      break;
-    case vdCompassSW:
-    case vdCompassSE:
-    case vdCompassNW:
-    case vdCompassNE:
-      S /= 8;
-      break;
-    default:
-      break;
-  }
+  const int32_t S = SubTypeLines(FDrawSubType, FDraw->DrawSize);
   int32_t n = RoundLog2(S) + 1;
   if (FDrawSubType == vdConsolation) {
     switch (FDraw->Consolation) {

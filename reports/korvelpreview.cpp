@@ -260,7 +260,13 @@ void TQRKorvelPreview::ExportPDF() {
   const QString fileName = AskSaveFileName(QString(), QStringLiteral("pdf (*.pdf)"), QStringLiteral("pdf"));
   if (fileName.isEmpty())
     return;
-  Guarded([&] { SaveDisplayListPdf(FPages, fileName); });
+  bool saved = false;
+  Guarded([&] {
+    SaveDisplayListPdf(FPages, fileName);
+    saved = true;
+  });
+  if (saved && OnPrinted)
+    OnPrinted();
 }
 
 void TQRKorvelPreview::ExportWithFilter(const QString& extension) {
@@ -305,12 +311,16 @@ void TQRKorvelPreview::PrintReport() {
     return;
   }
   dxBtnPrint->setEnabled(false);
+  bool printed = false;
   Guarded([&] {
     if (FPrinter.outputFormat() == QPrinter::PdfFormat)
       FPrinter.setOutputFormat(QPrinter::NativeFormat);
     PrintDisplayList(FReport.Prepare(TReportTarget::Printer), FPrinter);
+    printed = true;
   });
   dxBtnPrint->setEnabled(true);
+  if (printed && OnPrinted)
+    OnPrinted();
 }
 
 void TQRKorvelPreview::PrintSetup() {
@@ -354,7 +364,12 @@ TQRKorvelPreview* TQRCustomPreviewInterface::Show(TReport& report) {
 }
 
 void TQRCustomPreviewInterface::ShowModal(TReport& report) {
+  ShowModal(report, {});
+}
+
+void TQRCustomPreviewInterface::ShowModal(TReport& report, const std::function<void()>& onPrinted) {
   auto* window = new TQRKorvelPreview(report);
+  window->OnPrinted = onPrinted;
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;

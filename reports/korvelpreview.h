@@ -57,6 +57,8 @@ class TQRKorvelPreview : public QMainWindow {
   std::function<QString(const QString& title, const QString& filter, const QString& extension)>
       AskSaveFileName;
   std::function<void(const QString& message)> ShowMessage;
+  // Told when the pages went to the printer or into a PDF file without error.
+  std::function<void()> OnPrinted;
 
   int CurrentPage() const;
   int PageCount() const;
@@ -107,4 +109,6 @@ class TQRCustomPreviewInterface {
  public:
   static TQRKorvelPreview* Show(TReport& report);
   static void ShowModal(TReport& report);
+  // The same, telling `onPrinted` when the user printed or saved the pages from it.
+  static void ShowModal(TReport& report, const std::function<void()>& onPrinted);
 };

@@ -29,26 +29,28 @@ void InitPdfDocument(QPdfWriter& pdf) {
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
+void SaveDisplayListPdf(const TDisplayList& list, QIODevice& device) {
+  QPdfWriter pdf(&device);
+  InitPdfDocument(pdf);
+  pdf.setTitle(list.Title);
+  if (!list.Pages.empty())
+    pdf.setPageLayout(LayoutOf(list.Pages.front()));
+  QPainter painter(&pdf);
+  for (size_t i = 0; i < list.Pages.size(); ++i) {
+    if (i > 0) {
+      pdf.setPageLayout(LayoutOf(list.Pages[i]));
+      pdf.newPage();
+    }
+    ReplayPage(painter, list.Pages[i]);
+  }
+  painter.end();
+}
+
 void SaveDisplayListPdf(const TDisplayList& list, const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::WriteOnly))
     throw Exception(LoadStr(str::reportprint::CannotWrite).arg(fileName, file.errorString()));
-  {
-    QPdfWriter pdf(&file);
-    InitPdfDocument(pdf);
-    pdf.setTitle(list.Title);
-    if (!list.Pages.empty())
-      pdf.setPageLayout(LayoutOf(list.Pages.front()));
-    QPainter painter(&pdf);
-    for (size_t i = 0; i < list.Pages.size(); ++i) {
-      if (i > 0) {
-        pdf.setPageLayout(LayoutOf(list.Pages[i]));
-        pdf.newPage();
-      }
-      ReplayPage(painter, list.Pages[i]);
-    }
-    painter.end();
-  }
+  SaveDisplayListPdf(list, file);
   if (file.error() != QFileDevice::NoError)
     throw Exception(LoadStr(str::reportprint::CannotWrite).arg(fileName, file.errorString()));
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QIODevice;
 class QPdfWriter;
 class QPrinter;
 struct TDisplayList;
@@ -21,6 +22,8 @@ void InitPdfDocument(QPdfWriter& pdf);
 // Writes the pages to a PDF file, each page with its own orientation; the document title is
 // the list's title. Raises an Exception when the file cannot be written.
 void SaveDisplayListPdf(const TDisplayList& list, const QString& fileName);
+// The same into an open device (publishing uploads the bytes without a file).
+void SaveDisplayListPdf(const TDisplayList& list, QIODevice& device);
 
 // Whether printing on paper is possible; preview and PDF never ask.
 bool HasPrinters();

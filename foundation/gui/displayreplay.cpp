@@ -148,6 +148,8 @@ void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi, 
         if (!item.Page || item.Page->Width <= 0 || item.Page->Height <= 0)
           break;
         painter.save();
+        // A sub-page is a window: what lies outside its own page is not drawn.
+        painter.setClipRect(item.Box, Qt::IntersectClip);
         painter.translate(item.Box.topLeft());
         painter.scale(double(item.Box.width()) / item.Page->Width,
                       double(item.Box.height()) / item.Page->Height);
