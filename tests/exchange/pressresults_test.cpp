@@ -133,3 +133,29 @@ TEST_F(PressResults, TheDaysDecidedMatchesByEventAndRound) {
             (QStringList{QStringLiteral("Spring Open"), FormatLongDayDate(EncodeDate(2025, 5, 2))}));
 }
 }  // namespace
+
+#include "exchange/frmpressresults.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace {
+TEST_F(PressResults, TheDialogShowsTheFormsChoices) {
+  Day(2025, 5, 1);
+  Day(2025, 5, 2);
+  Stored[QStringLiteral("MatchReportExtra")] = 2;
+  TPressResultsForm form = Form(EncodeDate(2025, 5, 2));
+  TfrmPressResults dialog(form);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Press Results"));
+  EXPECT_EQ(dialog.lvDay->count(), 2);
+  EXPECT_EQ(dialog.lvDay->currentRow(), 1);
+  EXPECT_EQ(dialog.cbMatchExtra->currentText(), QStringLiteral("State"));
+  dialog.cbName->setCurrentIndex(1);
+  UI.ExpectSaveFile(QString());
+  dialog.Button1Click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Stored[QStringLiteral("PressResultsName")], 1);
+  if (qEnvironmentVariableIsSet("JX_SHOT"))
+    dialog.grab().save(qEnvironmentVariable("JX_SHOT"));
+}
+}  // namespace
