@@ -1,4 +1,5 @@
 #include "exchange/pressresults.h"
+#include "exchange/frmpressresults.h"
 #include "foundation/datetime.h"
 #include "foundation/displayformat.h"
 #include "foundation/win1252.h"
@@ -10,7 +11,9 @@
 #include "tests/support/scripteduserinterface.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <map>
 
@@ -133,11 +136,6 @@ TEST_F(PressResults, TheDaysDecidedMatchesByEventAndRound) {
             (QStringList{QStringLiteral("Spring Open"), FormatLongDayDate(EncodeDate(2025, 5, 2))}));
 }
 }  // namespace
-
-#include "exchange/frmpressresults.h"
-
-#include <QComboBox>
-#include <QListWidget>
 
 namespace {
 TEST_F(PressResults, TheDialogShowsTheFormsChoices) {
