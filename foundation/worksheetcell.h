@@ -25,6 +25,7 @@ struct TCellValue {
   double Number = 0;  // Number, NumericFormula
   QString Text;       // Text, TextFormula; the error text of Error and ErrorFormula
   bool Boolean = false;
+  bool Date = false;  // a number the workbook formats as a date or time
 
   static TCellValue OfNumber(double value) { return {TCellKind::Number, value, {}, false}; }
   static TCellValue OfText(const QString& text) { return {TCellKind::Text, 0, text, false}; }

@@ -2,62 +2,65 @@
 
 #include "foundation/exceptions.h"
 #include "foundation/textutils.h"
+#include "foundation/workbookwriter.h"
 #include "foundation/xmlescape.h"
 
-#include <xlsxwriter.h>
-#include <QFile>
-
 namespace {
-QString CellName(lxw_row_t row, lxw_col_t col) {
-  char name[LXW_MAX_CELL_NAME_LENGTH];
-  lxw_rowcol_to_cell(name, row, col);
-  return QString::fromLatin1(name);
+QString CellName(int32_t row, int32_t column) {
+  QString letters;
+  for (int32_t c = column + 1; c > 0; c = (c - 1) / 26)
+    letters.prepend(QChar(u'A' + (c - 1) % 26));
+  return letters + QString::number(row + 1);
 }
 }  // namespace
 
 QStringList ExportToXlsx(const std::vector<TExportItem>& items, const QString& fileName) {
-  const QByteArray path = QFile::encodeName(fileName);
-  lxw_workbook* workbook = workbook_new(path.constData());
-  if (!workbook)
-    throw Exception(LoadStr(str::reportexport::WorkbookFailed).arg(fileName));
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-  lxw_format* bold = workbook_add_format(workbook);
-  format_set_bold(bold);
   QStringList cut;
   bool written = true;
-  lxw_row_t r = 0;
-  for (const TExportRow& row : ExportRows(items)) {
-    lxw_col_t c = 0;
-    for (const TExportItem& cell : row) {
-      const QString text = cell.Text.trimmed();
-      lxw_format* format = cell.Font.Bold ? bold : nullptr;
-      double value = 0;
-      switch (ClassifyExportCell(text, &value)) {
-        case TExportCellKind::Empty:
-          break;
-        case TExportCellKind::Number:
-          written = worksheet_write_number(sheet, r, c, value, format) == LXW_NO_ERROR && written;
-          break;
-        case TExportCellKind::Text:
-        case TExportCellKind::FormulaLike: {
-          // A NUL would end the text early; the other characters XML cannot hold would make
-          // the sheet unreadable.
-          QString stored = XmlReplaceIllegalChars(text);
-          if (stored.size() > MaxWorkbookCellText) {
-            stored = LeftWholeCharacters(stored, MaxWorkbookCellText);
-            cut << CellName(r, c);
+  {
+    TWorkbookWriter workbook(fileName);
+    TWorkbookSheet& sheet = workbook.AddSheet(QStringLiteral("Sheet1"));
+    int32_t r = 0;
+    for (const TExportRow& row : ExportRows(items)) {
+      int32_t c = 0;
+      for (const TExportItem& cell : row) {
+        const QString text = cell.Text.trimmed();
+        const uint32_t style = cell.Font.Bold ? csBold : csPlain;
+        double value = 0;
+        try {
+          switch (ClassifyExportCell(text, &value)) {
+            case TExportCellKind::Empty:
+              break;
+            case TExportCellKind::Number:
+              sheet.WriteNumber(r, c, value, style);
+              break;
+            case TExportCellKind::Text:
+            case TExportCellKind::FormulaLike: {
+              // A NUL would end the text early; the other characters XML cannot hold would
+              // make the sheet unreadable.
+              QString stored = XmlReplaceIllegalChars(text);
+              if (stored.size() > MaxWorkbookCellText) {
+                stored = LeftWholeCharacters(stored, MaxWorkbookCellText);
+                cut << CellName(r, c);
+              }
+              sheet.WriteText(r, c, stored, style);
+              break;
+            }
           }
-          written =
-              worksheet_write_string(sheet, r, c, stored.toUtf8().constData(), format) == LXW_NO_ERROR &&
-              written;
-          break;
+        } catch (const Exception&) {
+          written = false;
         }
+        ++c;
       }
-      ++c;
+      ++r;
     }
-    ++r;
+    try {
+      workbook.Save();
+    } catch (const Exception&) {
+      written = false;
+    }
   }
-  if (workbook_close(workbook) != LXW_NO_ERROR || !written)
+  if (!written)
     throw Exception(LoadStr(str::reportexport::WorkbookFailed).arg(fileName));
   return cut;
 }

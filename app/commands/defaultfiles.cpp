@@ -1,6 +1,6 @@
 #include "app/commands/defaultfiles.h"
 
-#include "foundation/xlsxsheet.h"
+#include "foundation/xlsworksheet.h"
 
 namespace {
 int32_t NumberOr0(const QString& text) {
@@ -56,17 +56,17 @@ QString FixtureFileOf(int32_t organization) {
   }
 }
 
-std::vector<TParaClassRecord> ParaClassesOf(const TXlsxSheet& sheet, int32_t organization) {
+std::vector<TParaClassRecord> ParaClassesOf(const TXLSWorksheet& sheet, int32_t organization) {
   std::vector<TParaClassRecord> classes;
   // The last used row is the workbook's closing row and is not read.
-  for (int32_t row = 1; row < sheet.LastUsedRow(); ++row) {
+  for (int32_t row = 1; row < sheet.LastRow(); ++row) {
     bool ok = false;
-    const double id = sheet.Cell(row, 0).trimmed().toDouble(&ok);
+    const double id = sheet.CellAsString(0, row).trimmed().toDouble(&ok);
     if (!ok || id != double(organization))
       continue;
-    // A number cell may read "3" or "3.0".
-    const int32_t classId = int32_t(sheet.Cell(row, 1).trimmed().toDouble());
-    classes.push_back({classId, sheet.Cell(row, 2).trimmed()});
+    // A text cell may read "3" or "3.0".
+    const int32_t classId = int32_t(sheet.CellAsString(1, row).trimmed().toDouble());
+    classes.push_back({classId, sheet.CellAsString(2, row).trimmed()});
   }
   return classes;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-class TXlsxSheet;
+class TXLSWorksheet;
 
 // One template of a fixture file with its pairings, in file order.
 struct TFixtureTemplateRecord {
@@ -41,7 +41,7 @@ struct TParaClassRecord {
   QString Name;
   bool operator==(const TParaClassRecord&) const = default;
 };
-std::vector<TParaClassRecord> ParaClassesOf(const TXlsxSheet& sheet, int32_t organization);
+std::vector<TParaClassRecord> ParaClassesOf(const TXLSWorksheet& sheet, int32_t organization);
 
 // The system-archive member of the organization's para-class workbook; empty for none.
 QString ParaClassFileOf(int32_t organization);

@@ -11,7 +11,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/sysarchive.h"
 #include "foundation/userinterface.h"
-#include "foundation/xlsxsheet.h"
+#include "foundation/xlsworkbook.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/vocabulary/organization.h"
 #include "storage/dm.h"
@@ -70,7 +70,10 @@ void ImportDefaultParaClasses(TTournament& t) {
   QByteArray workbook;
   if (!ReadSysArchiveMember(member, workbook))
     return;
-  for (const TParaClassRecord& record : ParaClassesOf(TXlsxSheet::FromBytes(workbook), t.Organization())) {
+  const TXLSWorkbook book = TXLSWorkbook::FromBytes(workbook);
+  if (book.Count() == 0)
+    return;
+  for (const TParaClassRecord& record : ParaClassesOf(*book.Sheet(0), t.Organization())) {
     TParaClass* paraClass = t.ParaClasses().Add();
     paraClass->SetID(record.ID);
     paraClass->Name = record.Name;

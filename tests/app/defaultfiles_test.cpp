@@ -1,7 +1,7 @@
 #include "app/commands/defaultfiles.h"
 #include "foundation/programcontext.h"
 #include "foundation/sysarchive.h"
-#include "foundation/xlsxsheet.h"
+#include "foundation/xlsworkbook.h"
 #include "tests/support/zipbytes.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,9 @@ TEST(DefaultFiles, TheArchivedFilesParse) {
   }
   QByteArray workbook;
   ASSERT_TRUE(ReadSysArchiveMember(QStringLiteral("para\\para.xlsx"), workbook));
-  const TXlsxSheet sheet = TXlsxSheet::FromBytes(workbook);
+  const TXLSWorkbook book = TXLSWorkbook::FromBytes(workbook);
+  ASSERT_GE(book.Count(), 1);
+  const TXLSWorksheet& sheet = *book.Sheet(0);
   const auto bwf = ParaClassesOf(sheet, 24);
   ASSERT_EQ(bwf.size(), 6u);
   EXPECT_EQ(bwf[0], (TParaClassRecord{1, QStringLiteral("WH1")}));
@@ -112,6 +114,6 @@ TEST(ParaClasses, TheLastUsedRowIsNotRead) {
     sheet += "</sheetData></worksheet>";
     const QByteArray workbook = "<workbook><sheets><sheet name=\"S\" sheetId=\"1\"/></sheets></workbook>";
     const QByteArray zip = ZipBytes({{"xl/workbook.xml", workbook}, {"xl/worksheets/sheet1.xml", sheet}});
-    EXPECT_EQ(ParaClassesOf(TXlsxSheet::FromBytes(zip), 5), c.Expected);
+    EXPECT_EQ(ParaClassesOf(*TXLSWorkbook::FromBytes(zip).Sheet(0), 5), c.Expected);
   }
 }

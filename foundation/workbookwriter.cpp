@@ -1,0 +1,209 @@
+#include "foundation/workbookwriter.h"
+
+#include "foundation/exceptions.h"
+
+#include <xlsxwriter.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+constexpr qsizetype MaxSheetName = 31;
+
+QString CleanText(const QString& text) {
+  QString clean;
+  clean.reserve(text.size());
+  for (const QChar c : text)
+    if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
+      clean += c;
+  return clean;
+}
+
+QString CellName(int32_t row, int32_t column) {
+  if (row < 0 || column < 0 || column >= 16384 || row >= 1048576)
+    return QStringLiteral("%1:%2").arg(row).arg(column);
+  char name[LXW_MAX_CELL_NAME_LENGTH];
+  lxw_rowcol_to_cell(name, lxw_row_t(row), lxw_col_t(column));
+  return QString::fromLatin1(name);
+}
+
+QString ErrorText(int error) {
+  return QString::fromUtf8(lxw_strerror(lxw_error(error)));
+}
+}  // namespace
+
+double TextColumnWidth(const QString& text) {
+  qsizetype widest = 0;
+  for (const QStringView line : QStringView(text).split(u'\n'))
+    widest = std::max(widest, line.size());
+  return std::min<double>(255, static_cast<double>(widest) + 1);
+}
+
+void TWorkbookSheet::Check(int error, int32_t row, int32_t column) const {
+  if (error != LXW_NO_ERROR)
+    throw Exception(LoadStr(str::workbookwriter::CellFailed).arg(CellName(row, column), ErrorText(error)));
+}
+
+void TWorkbookSheet::Measure(int32_t column, const QString& text) {
+  double& width = FWidths[column];
+  width = std::max(width, TextColumnWidth(text));
+}
+
+void TWorkbookSheet::WriteText(int32_t row, int32_t column, const QString& text, uint32_t style) {
+  const QString clean = CleanText(text);
+  if (row < 0 || column < 0)
+    Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, row, column);
+  Check(worksheet_write_string(FSheet, lxw_row_t(row), lxw_col_t(column), clean.toUtf8().constData(),
+                               FOwner.Format(style)),
+        row, column);
+  Measure(column, clean);
+}
+
+void TWorkbookSheet::WriteNumber(int32_t row, int32_t column, double value, uint32_t style) {
+  if (row < 0 || column < 0)
+    Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, row, column);
+  Check(worksheet_write_number(FSheet, lxw_row_t(row), lxw_col_t(column), value, FOwner.Format(style)), row,
+        column);
+  Measure(column, QString::number(value, 'g', 15));
+}
+
+void TWorkbookSheet::WriteInteger(int32_t row, int32_t column, int64_t value, uint32_t style) {
+  WriteNumber(row, column, double(value), style);
+}
+
+void TWorkbookSheet::WriteDateTime(int32_t row, int32_t column, double value, uint32_t style) {
+  if ((style & csDateTime) == 0)
+    style |= csDateTime;
+  if (row < 0 || column < 0)
+    Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, row, column);
+  Check(worksheet_write_number(FSheet, lxw_row_t(row), lxw_col_t(column), value, FOwner.Format(style)), row,
+        column);
+  // As wide as "yyyy-mm-dd hh:mm".
+  Measure(column, QString((style & csDateTime) == csDateTime ? 16 : (style & csDate) ? 10 : 5, u'0'));
+}
+
+void TWorkbookSheet::WriteFormula(int32_t row, int32_t column, const QString& formula, uint32_t style) {
+  if (row < 0 || column < 0)
+    Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, row, column);
+  Check(worksheet_write_formula(FSheet, lxw_row_t(row), lxw_col_t(column),
+                                CleanText(formula).toUtf8().constData(), FOwner.Format(style)),
+        row, column);
+}
+
+void TWorkbookSheet::SetColumnWidth(int32_t column, double width) {
+  if (column >= 0)
+    worksheet_set_column(FSheet, lxw_col_t(column), lxw_col_t(column), width, nullptr);
+}
+
+void TWorkbookSheet::FitColumns(int32_t first, int32_t last) {
+  for (const auto& [column, width] : FWidths)
+    if (column >= first && column <= last)
+      SetColumnWidth(column, width);
+}
+
+TWorkbookWriter::TWorkbookWriter(const QString& fileName) : FFileName(fileName) {
+  // A name reserved beside the target, so the rename stays on one file system.
+  const QFileInfo target(fileName);
+  QTemporaryFile reserve(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+  reserve.setAutoRemove(false);
+  if (!reserve.open())
+    throw Exception(LoadStr(str::workbookwriter::CannotWrite).arg(fileName, reserve.errorString()));
+  FTemporary = reserve.fileName();
+  reserve.close();
+  FWorkbook = workbook_new(QFile::encodeName(FTemporary).constData());
+  if (!FWorkbook) {
+    QFile::remove(FTemporary);
+    throw Exception(LoadStr(str::workbookwriter::CannotWrite).arg(fileName, QString()));
+  }
+}
+
+TWorkbookWriter::~TWorkbookWriter() {
+  if (!FSaved) {
+    // Nothing was put in place: free the workbook without leaving a file behind.
+    if (FWorkbook)
+      workbook_close(FWorkbook);
+    QFile::remove(FTemporary);
+  }
+}
+
+QString TWorkbookWriter::SheetName(const QString& wanted, const std::vector<QString>& taken) {
+  static const QString refused = QStringLiteral("[]:*?/\\");
+  QString name;
+  for (const QChar c : wanted)
+    if (c.unicode() >= 0x20 && !refused.contains(c))
+      name += c;
+  // A name may neither start nor end with an apostrophe.
+  while (name.startsWith(u'\''))
+    name.remove(0, 1);
+  while (name.endsWith(u'\''))
+    name.chop(1);
+  name = name.left(MaxSheetName).trimmed();
+  if (name.isEmpty())
+    name = QStringLiteral("Sheet");
+  const auto isTaken = [&](const QString& candidate) {
+    return std::any_of(taken.begin(), taken.end(),
+                       [&](const QString& t) { return t.compare(candidate, Qt::CaseInsensitive) == 0; });
+  };
+  QString unique = name;
+  for (int n = 2; isTaken(unique); ++n) {
+    const QString suffix = QStringLiteral(" (%1)").arg(n);
+    unique = name.left(MaxSheetName - suffix.size()) + suffix;
+  }
+  return unique;
+}
+
+TWorkbookSheet& TWorkbookWriter::AddSheet(const QString& name) {
+  const QString clean = SheetName(name, FNames);
+  lxw_worksheet* sheet = workbook_add_worksheet(FWorkbook, clean.toUtf8().constData());
+  if (!sheet)
+    throw Exception(LoadStr(str::workbookwriter::CannotWrite).arg(FFileName, clean));
+  FNames.push_back(clean);
+  FSheets.push_back(std::unique_ptr<TWorkbookSheet>(new TWorkbookSheet(*this, sheet)));
+  return *FSheets.back();
+}
+
+lxw_format* TWorkbookWriter::Format(uint32_t style) {
+  if (style == csPlain)
+    return nullptr;
+  auto found = FFormats.find(style);
+  if (found != FFormats.end())
+    return found->second;
+  lxw_format* format = workbook_add_format(FWorkbook);
+  if (style & csBold)
+    format_set_bold(format);
+  if (style & csBottomBorder)
+    format_set_bottom(format, LXW_BORDER_THIN);
+  if ((style & csDateTime) == csDateTime)
+    format_set_num_format(format, "yyyy-mm-dd hh:mm");
+  else if (style & csDate)
+    format_set_num_format(format, "yyyy-mm-dd");
+  else if (style & csTime)
+    format_set_num_format(format, "hh:mm");
+  FFormats.emplace(style, format);
+  return format;
+}
+
+void TWorkbookWriter::Save() {
+  if (FSaved)
+    return;
+  if (FSheets.empty())
+    AddSheet(QStringLiteral("Sheet1"));
+  const lxw_error error = workbook_close(FWorkbook);
+  FWorkbook = nullptr;
+  if (error != LXW_NO_ERROR)
+    throw Exception(LoadStr(str::workbookwriter::CannotWrite).arg(FFileName, ErrorText(error)));
+  std::error_code ec;
+  std::filesystem::rename(std::filesystem::path(FTemporary.toStdU16String()),
+                          std::filesystem::path(FFileName.toStdU16String()), ec);
+  if (ec)
+    throw Exception(
+        LoadStr(str::workbookwriter::CannotWrite).arg(FFileName, QString::fromStdString(ec.message())));
+  FSaved = true;
+  // The reserved name was private to the user; the workbook is an ordinary document.
+  QFile::setPermissions(FFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ReadOther);
+}
