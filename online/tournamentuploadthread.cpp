@@ -164,7 +164,12 @@ void TTournamentUploadThread::BeginUpdate() {
 }
 
 void TTournamentUploadThread::EndUpdate() {
-  --FUpdateCount;
+  {
+    // Under the lock, or the thread may test the count just before it falls and then sleep
+    // through the notification.
+    std::lock_guard lock(FLock);
+    --FUpdateCount;
+  }
   FChanged.notify_all();
 }
 

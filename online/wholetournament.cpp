@@ -81,7 +81,8 @@ class TWholeTournamentWriter {
   int32_t Int(const char16_t* name, int32_t def) { return FSettings.GetSettingInteger(S(name), def); }
   bool Bool(const char16_t* name, bool def) { return FSettings.GetSettingBool(S(name), def); }
   double Float(const char16_t* name, double def) { return FSettings.GetSettingFloat(S(name), def); }
-  TDateTime Utc(TDateTime local) { return LocalToUTC(OnlineState().PublishTimeZone, local); }
+  // A date-time of 0 means none and stays 0, so its item is left out.
+  TDateTime Utc(TDateTime local) { return local == 0 ? 0 : LocalToUTC(OnlineState().PublishTimeZone, local); }
   // A memo setting in the memo form; a failure leaves the item out and the rest is written.
   void MemoItem(const char16_t* item, const char16_t* setting, bool binary);
 
