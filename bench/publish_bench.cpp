@@ -1,4 +1,4 @@
-// The "PUBLISHTOURNAMENT" document of a generated tournament of about 2,500 players and
+// The "PUBLISHTOURNAMENT" document of a generated tournament of 2,500 players and about
 // 8,000 matches: built from the model and serialised, beside a QXmlStreamWriter pass that
 // writes the same elements from the finished tree in the same run, so the ratio shows what
 // the model walk and the document add to plain XML writing.
@@ -21,7 +21,16 @@ struct TFixture {
   TTournament Tournament;
   TMapSyncSettings Settings;
   TFixture() {
-    TLargeTournament big(Tournament, {.Events = 130, .DrawSize = 32, .Seed = 7});
+    TLargeTournament big(Tournament, {.Events = 137, .DrawSize = 16, .Seed = 7});
+    // Players who entered nothing yet are published too; they make up the 2,500.
+    int32_t nextId = 1;
+    for (TPlayer* player : Tournament.Players())
+      nextId = std::max(nextId, player->ID() + 1);
+    while (Tournament.Players().Count() < 2500) {
+      TPlayer* player = Tournament.Players().Add();
+      player->LastName = QStringLiteral("Reserve %1").arg(nextId);
+      player->SetID(nextId++);
+    }
     Settings.Values[QStringLiteral("TimeZone")] = QStringLiteral("W. Europe Standard Time");
   }
 };

@@ -25,6 +25,8 @@
 #include <QTimeZone>
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 constexpr qint64 MsPerDay = 86400000;
 constexpr double UnixEpochDay = 25569.0;  // 1 January 1970 as a day number
@@ -42,9 +44,6 @@ qint64 OffsetMsAt(const QTimeZone& zone, qint64 utcMs) {
   return qint64(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC))) * 1000;
 }
 
-QString S(const char16_t* text) {
-  return QString::fromUtf16(text);
-}
 }  // namespace
 
 TOnlineState& OnlineState() {
@@ -108,36 +107,36 @@ int32_t PublishTimesMode(ISyncSettings& settings) {
 TXMLNode* AddLocationDetails(TXJXSync& request, TXMLNode* tournamentNode, TTournament& tournament,
                              TLocation* location) {
   TXMLNode* g = request.AddLocation(tournamentNode, location->ID(), location->Name);
-  request.AddStringItem(g, S(u"Code"), location->LocationID);
+  request.AddStringItem(g, u"Code"_s, location->LocationID);
   if (location->LocationNr != 0)
-    request.AddStringItem(g, S(u"Number"), QString::number(location->LocationNr));
-  request.AddStringItem(g, S(u"Address1"), location->Address);
-  request.AddStringItem(g, S(u"PostalCode"), location->PostalCode);
-  request.AddStringItem(g, S(u"City"), location->City);
-  request.AddStringItem(g, S(u"State"), location->State);
+    request.AddStringItem(g, u"Number"_s, QString::number(location->LocationNr));
+  request.AddStringItem(g, u"Address1"_s, location->Address);
+  request.AddStringItem(g, u"PostalCode"_s, location->PostalCode);
+  request.AddStringItem(g, u"City"_s, location->City);
+  request.AddStringItem(g, u"State"_s, location->State);
   if (location->Country)
-    request.AddStringItem(g, S(u"Country"), location->Country->KorvelCode);
-  request.AddStringItem(g, S(u"ExtraInfo"), TextToHtmlLines(location->ExtraInfo));
-  request.AddStringItem(g, S(u"Description"), TextToHtmlLines(location->Description));
-  request.AddStringItem(g, S(u"Phone"), location->Phone);
+    request.AddStringItem(g, u"Country"_s, location->Country->KorvelCode);
+  request.AddStringItem(g, u"ExtraInfo"_s, TextToHtmlLines(location->ExtraInfo));
+  request.AddStringItem(g, u"Description"_s, TextToHtmlLines(location->Description));
+  request.AddStringItem(g, u"Phone"_s, location->Phone);
   if (!location->ClubID.isEmpty())
     if (TClub* club = tournament.Clubs().FindClubID(location->ClubID))
-      request.AddIntegerItem(g, S(u"ClubID"), club->ID());
-  request.AddFloatItem(g, S(u"Longitude"), location->Longitude);
-  request.AddFloatItem(g, S(u"Latitude"), location->Latitude);
-  request.AddStringItem(g, S(u"Contact"), location->Contact);
+      request.AddIntegerItem(g, u"ClubID"_s, club->ID());
+  request.AddFloatItem(g, u"Longitude"_s, location->Longitude);
+  request.AddFloatItem(g, u"Latitude"_s, location->Latitude);
+  request.AddStringItem(g, u"Contact"_s, location->Contact);
   return g;
 }
 
 TXMLNode* AddCourtDetails(TXJXSync& request, TXMLNode* tournamentNode, TCourt* court) {
   TXMLNode* g = request.AddCourt(tournamentNode, court->ID(), court->Name);
-  request.AddIntegerItem(g, S(u"DisplayOrder"), court->SortOrder);
+  request.AddIntegerItem(g, u"DisplayOrder"_s, court->SortOrder);
   if (court->Location())
-    request.AddIntegerItem(g, S(u"LocationID"), court->Location()->ID());
+    request.AddIntegerItem(g, u"LocationID"_s, court->Location()->ID());
   if (court->Match())
-    request.AddIntegerItem(g, S(u"MatchID"), court->Match()->ID());
+    request.AddIntegerItem(g, u"MatchID"_s, court->Match()->ID());
   if (court->CourtSurface > 0)
-    request.AddIntegerItem(g, S(u"SurfaceTypeID"), court->CourtSurface);
+    request.AddIntegerItem(g, u"SurfaceTypeID"_s, court->CourtSurface);
   return g;
 }
 
@@ -156,23 +155,23 @@ bool PublishPlannedTime(const TTournament& tournament, const TMatch* match, int3
 }
 
 void AddEntryStats(TXJXSync& request, TXMLNode* g, const TEntryStats& stats) {
-  request.AddIntegerItem(g, S(u"Rank"), stats.GetRanking(), 0);
-  request.AddIntegerItem(g, S(u"MatchesPlayed"), stats.FNumPlayed, 0);
-  request.AddIntegerItem(g, S(u"MatchPoints"), stats.FMatchPoints, 0);
-  request.AddIntegerItem(g, S(u"MatchesWon"), stats.FMatchesWon, 0);
-  request.AddIntegerItem(g, S(u"MatchesLost"), stats.FMatchesLost, 0);
-  request.AddIntegerItem(g, S(u"MatchesDraw"), stats.FMatchesDraw, 0);
-  request.AddIntegerItem(g, S(u"SetsFor"), stats.FSetsFor, 0);
-  request.AddIntegerItem(g, S(u"SetsAgainst"), stats.FSetsAgainst, 0);
-  request.AddIntegerItem(g, S(u"SetSaldo"), stats.FSetSaldo, 0);
-  request.AddFloatItem(g, S(u"SetRatio"), stats.FSetRatio, 0.0);
-  request.AddFloatItem(g, S(u"SetPercentage"), stats.FSetPercentage, 0.0);
-  request.AddIntegerItem(g, S(u"GamesFor"), stats.FGamesFor, 0);
-  request.AddIntegerItem(g, S(u"GamesAgainst"), stats.FGamesAgainst, 0);
-  request.AddIntegerItem(g, S(u"GameSaldo"), stats.FGameSaldo, 0);
-  request.AddFloatItem(g, S(u"GameRatio"), stats.FGameRatio, 0.0);
-  request.AddFloatItem(g, S(u"GamePercentage"), stats.FGamePercentage, 0.0);
-  request.AddIntegerItem(g, S(u"BHZ"), stats.FBHZ, 0);
+  request.AddIntegerItem(g, u"Rank"_s, stats.GetRanking(), 0);
+  request.AddIntegerItem(g, u"MatchesPlayed"_s, stats.FNumPlayed, 0);
+  request.AddIntegerItem(g, u"MatchPoints"_s, stats.FMatchPoints, 0);
+  request.AddIntegerItem(g, u"MatchesWon"_s, stats.FMatchesWon, 0);
+  request.AddIntegerItem(g, u"MatchesLost"_s, stats.FMatchesLost, 0);
+  request.AddIntegerItem(g, u"MatchesDraw"_s, stats.FMatchesDraw, 0);
+  request.AddIntegerItem(g, u"SetsFor"_s, stats.FSetsFor, 0);
+  request.AddIntegerItem(g, u"SetsAgainst"_s, stats.FSetsAgainst, 0);
+  request.AddIntegerItem(g, u"SetSaldo"_s, stats.FSetSaldo, 0);
+  request.AddFloatItem(g, u"SetRatio"_s, stats.FSetRatio, 0.0);
+  request.AddFloatItem(g, u"SetPercentage"_s, stats.FSetPercentage, 0.0);
+  request.AddIntegerItem(g, u"GamesFor"_s, stats.FGamesFor, 0);
+  request.AddIntegerItem(g, u"GamesAgainst"_s, stats.FGamesAgainst, 0);
+  request.AddIntegerItem(g, u"GameSaldo"_s, stats.FGameSaldo, 0);
+  request.AddFloatItem(g, u"GameRatio"_s, stats.FGameRatio, 0.0);
+  request.AddFloatItem(g, u"GamePercentage"_s, stats.FGamePercentage, 0.0);
+  request.AddIntegerItem(g, u"BHZ"_s, stats.FBHZ, 0);
 }
 }  // namespace
 
@@ -180,58 +179,58 @@ TXMLNode* AddMatchDetails(TXJXSync& request, TXMLNode* tournamentNode, TTourname
                           int32_t publishTimesMode) {
   TXMLNode* g = request.AddMatch(tournamentNode, match->ID(), match->Draw() ? match->Draw()->ID() : 0,
                                  match->Planning());
-  request.AddDateTimeItem(g, S(u"LastUpdatedUTC"), match->LastUpdatedUTC);
+  request.AddDateTimeItem(g, u"LastUpdatedUTC"_s, match->LastUpdatedUTC);
   if (match->Entry())
-    request.AddIntegerItem(g, S(u"EntryID"), match->Entry()->ID());
+    request.AddIntegerItem(g, u"EntryID"_s, match->Entry()->ID());
   if (match->Link()) {
-    request.AddIntegerItem(g, S(u"LinkID"), match->Link()->ID());
-    request.AddStringItem(g, S(u"Link"), match->Link()->Name);
+    request.AddIntegerItem(g, u"LinkID"_s, match->Link()->ID());
+    request.AddStringItem(g, u"Link"_s, match->Link()->Name);
   }
   if (match->Source1())
-    request.AddIntegerItem(g, S(u"From1"), match->Source1()->Planning());
+    request.AddIntegerItem(g, u"From1"_s, match->Source1()->Planning());
   if (match->Source2())
-    request.AddIntegerItem(g, S(u"From2"), match->Source2()->Planning());
+    request.AddIntegerItem(g, u"From2"_s, match->Source2()->Planning());
   if (match->WinnerTo())
-    request.AddIntegerItem(g, S(u"WinnerTo"), match->WinnerTo()->Planning());
+    request.AddIntegerItem(g, u"WinnerTo"_s, match->WinnerTo()->Planning());
   if (match->LoserTo())
-    request.AddIntegerItem(g, S(u"LoserTo"), match->LoserTo()->Planning());
-  request.AddIntegerItem(g, S(u"Winner"), match->Winner(), 0);
-  request.AddBooleanItem(g, S(u"IsMatch"), match->IsMatch(), false);
-  request.AddBooleanItem(g, S(u"IsPlayable"), match->IsPlayable(), false);
-  request.AddBooleanItem(g, S(u"ReverseHomeAway"), match->ReverseHomeAway, false);
-  request.AddIntegerItem(g, S(u"DisplayOrder"), match->matchOrder);
-  request.AddIntegerItem(g, S(u"Round"), match->RoundNr);
-  request.AddStringItem(g, S(u"RoundName"), match->RoundName);
+    request.AddIntegerItem(g, u"LoserTo"_s, match->LoserTo()->Planning());
+  request.AddIntegerItem(g, u"Winner"_s, match->Winner(), 0);
+  request.AddBooleanItem(g, u"IsMatch"_s, match->IsMatch(), false);
+  request.AddBooleanItem(g, u"IsPlayable"_s, match->IsPlayable(), false);
+  request.AddBooleanItem(g, u"ReverseHomeAway"_s, match->ReverseHomeAway, false);
+  request.AddIntegerItem(g, u"DisplayOrder"_s, match->matchOrder);
+  request.AddIntegerItem(g, u"Round"_s, match->RoundNr);
+  request.AddStringItem(g, u"RoundName"_s, match->RoundName);
   if (match->ScoringFormat())
-    request.AddIntegerItem(g, S(u"ScoreSettingID"), match->ScoringFormat()->ID());
+    request.AddIntegerItem(g, u"ScoreSettingID"_s, match->ScoringFormat()->ID());
   if (match->Official1())
-    request.AddIntegerItem(g, S(u"Official1ID"), match->Official1()->ID());
+    request.AddIntegerItem(g, u"Official1ID"_s, match->Official1()->ID());
   if (match->Official2())
-    request.AddIntegerItem(g, S(u"Official2ID"), match->Official2()->ID());
+    request.AddIntegerItem(g, u"Official2ID"_s, match->Official2()->ID());
   for (int32_t set = 1; set <= 7; ++set)
     if (match->SetPlayed(set))
       request.AddSet(g, match->GetScores(set, 1), match->GetScores(set, 2), match->GetScores(set, 3));
-  request.AddIntegerItem(g, S(u"ScoreStatus"), match->ScoreStatus());
+  request.AddIntegerItem(g, u"ScoreStatus"_s, match->ScoreStatus());
   if (tournament.Context().Edition() != EditionMalvori)
-    request.AddIntegerItem(g, S(u"Duration"), match->Duration());
+    request.AddIntegerItem(g, u"Duration"_s, match->Duration());
   if (!match->IsLoser() && match->PlayTime() != 0) {
-    request.AddDateTimeItem(g, S(u"ProvisionalPlannedTime"), match->PlayTime());
-    request.AddDateTimeItem(g, S(u"OriginalPlannedTime"), match->PrevPlayTime);
+    request.AddDateTimeItem(g, u"ProvisionalPlannedTime"_s, match->PlayTime());
+    request.AddDateTimeItem(g, u"OriginalPlannedTime"_s, match->PrevPlayTime);
     if (PublishPlannedTime(tournament, match, publishTimesMode)) {
-      request.AddDateTimeItem(g, S(u"PlannedTime"), match->PlayTime());
+      request.AddDateTimeItem(g, u"PlannedTime"_s, match->PlayTime());
       if (match->Court())
-        request.AddIntegerItem(g, S(u"CourtID"), match->Court()->ID());
+        request.AddIntegerItem(g, u"CourtID"_s, match->Court()->ID());
       if (TLocation* location = match->CalcLocation())
-        request.AddIntegerItem(g, S(u"LocationID"), location->ID());
+        request.AddIntegerItem(g, u"LocationID"_s, location->ID());
     }
   }
-  request.AddDateTimeItem(g, S(u"StartTime"), match->StartTime);
-  request.AddDateTimeItem(g, S(u"EndTime"), match->EndTime);
-  request.AddIntegerItem(g, S(u"PlayerStatus"), match->Status);
-  request.AddIntegerItem(g, S(u"Highlight"), match->Highlight);
-  request.AddStringItem(g, S(u"Remarks"), match->Note);
+  request.AddDateTimeItem(g, u"StartTime"_s, match->StartTime);
+  request.AddDateTimeItem(g, u"EndTime"_s, match->EndTime);
+  request.AddIntegerItem(g, u"PlayerStatus"_s, match->Status);
+  request.AddIntegerItem(g, u"Highlight"_s, match->Highlight);
+  request.AddStringItem(g, u"Remarks"_s, match->Note);
   if (match->NoteTimeStamp != 0)
-    request.AddDateTimeItem(g, S(u"RemarksLastChanged"),
+    request.AddDateTimeItem(g, u"RemarksLastChanged"_s,
                             LocalToUTC(OnlineState().PublishTimeZone, match->NoteTimeStamp));
   if (const TEntryStats* stats = match->EntryStats())
     AddEntryStats(request, g, *stats);

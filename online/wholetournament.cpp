@@ -49,6 +49,8 @@
 #include "online/syncsettings.h"
 #include "online/xjxsync.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 constexpr int32_t VersionHi = 2025;
 constexpr int32_t VersionLo = 3;
@@ -152,27 +154,27 @@ void TWholeTournamentWriter::Header(int32_t status) {
   const QString name = T.TournamentInformation ? T.TournamentInformation->TournamentName : QString();
   N = R.AddTournament(Str(u"UniCode"), name, 0, T.TournamentType, T.Sport());
   if (status > 0)
-    R.AddIntegerItem(N, S(u"TournamentStatus"), status);
+    R.AddIntegerItem(N, u"TournamentStatus"_s, status);
   MemoItem(u"Regulations", u"Regulations", true);
   for (int32_t i = 0; i < T.TournamentInformations().Count(); ++i) {
     TTournamentInformation* info = T.TournamentInformations()[i];
     if (info->TournamentInformationType != 5)
       continue;
-    R.AddStringItem(N, S(u"ApplicationCode"), info->ApplicationCode);
+    R.AddStringItem(N, u"ApplicationCode"_s, info->ApplicationCode);
     R.AddSetting(N, 14026, info->StartDate);
     R.AddSetting(N, 14027, info->EndDate);
     break;
   }
-  R.AddFloatItem(N, S(u"Event1Fee"), T.Fee1.ToDouble());
-  R.AddFloatItem(N, S(u"Event2Fee"), T.Fee2.ToDouble());
-  R.AddFloatItem(N, S(u"Event3Fee"), T.Fee3.ToDouble());
-  R.AddIntegerItem(N, S(u"EntryFeeTypeID"), T.FeeType);
-  R.AddStringItem(N, S(u"ExternalCode"),
+  R.AddFloatItem(N, u"Event1Fee"_s, T.Fee1.ToDouble());
+  R.AddFloatItem(N, u"Event2Fee"_s, T.Fee2.ToDouble());
+  R.AddFloatItem(N, u"Event3Fee"_s, T.Fee3.ToDouble());
+  R.AddIntegerItem(N, u"EntryFeeTypeID"_s, T.FeeType);
+  R.AddStringItem(N, u"ExternalCode"_s,
                   FOrganization == OrgLTA ? Str(u"LTASiebelID") : Str(u"TournamentForeignID"));
   MemoItem(u"Description", u"PublishDescription", false);
   if (OnlineState().AllowOverwriteOnline)
-    R.AddBooleanItem(N, S(u"AllowPublishOnlineTournament"), true);
-  R.AddStringItem(N, S(u"Number"), Str(u"TournamentNr"));
+    R.AddBooleanItem(N, u"AllowPublishOnlineTournament"_s, true);
+  R.AddStringItem(N, u"Number"_s, Str(u"TournamentNr"));
 }
 
 // Step 10: the numbered settings.
@@ -244,7 +246,7 @@ void TWholeTournamentWriter::Settings() {
 // Steps 11 to 13: time zone, first and last day, the moment of writing.
 void TWholeTournamentWriter::Dates() {
   const QString zone = Str(u"TimeZone");
-  R.AddStringItem(N, S(u"TimeZone"), zone);
+  R.AddStringItem(N, u"TimeZone"_s, zone);
   OnlineState().PublishTimeZone = zone;
   if (T.TournamentDays().Count() > 0) {
     TDateTime first = DateOf(T.TournamentDays()[0]->Date), last = first;
@@ -253,12 +255,12 @@ void TWholeTournamentWriter::Dates() {
       last = std::max(last, DateOf(T.TournamentDays()[i]->Date));
     }
     last += EncodeTime(23, 59, 59, 0);
-    R.AddDateTimeItem(N, S(u"StartDate"), first);
-    R.AddDateTimeItem(N, S(u"EndDate"), last);
-    R.AddDateTimeItem(N, S(u"UTCStartDate"), Utc(first));
-    R.AddDateTimeItem(N, S(u"UTCEndDate"), Utc(last));
+    R.AddDateTimeItem(N, u"StartDate"_s, first);
+    R.AddDateTimeItem(N, u"EndDate"_s, last);
+    R.AddDateTimeItem(N, u"UTCStartDate"_s, Utc(first));
+    R.AddDateTimeItem(N, u"UTCEndDate"_s, Utc(last));
   }
-  R.AddDateTimeItem(N, S(u"LastUpdated"), T.Context().Clock().Now());
+  R.AddDateTimeItem(N, u"LastUpdated"_s, T.Context().Clock().Now());
 }
 
 // Step 14: online entry. A negative setting counts as its absolute value.
@@ -268,10 +270,10 @@ void TWholeTournamentWriter::OnlineEntry() {
     return;
   const TDateTime start = DateOf(Float(u"StartEntry", 0)) + Float(u"StartEntryTime", 0);
   const TDateTime end = DateOf(Float(u"FinalEntry", 0)) + Float(u"FinalEntryTime", EncodeTime(23, 59, 0, 0));
-  R.AddDateTimeItem(N, S(u"OnlineEntryStartDate"), start);
-  R.AddDateTimeItem(N, S(u"OnlineEntryEndDate"), end);
-  R.AddDateTimeItem(N, S(u"OnlineEntryUTCStartDate"), Utc(start));
-  R.AddDateTimeItem(N, S(u"OnlineEntryUTCEndDate"), Utc(end));
+  R.AddDateTimeItem(N, u"OnlineEntryStartDate"_s, start);
+  R.AddDateTimeItem(N, u"OnlineEntryEndDate"_s, end);
+  R.AddDateTimeItem(N, u"OnlineEntryUTCStartDate"_s, Utc(start));
+  R.AddDateTimeItem(N, u"OnlineEntryUTCEndDate"_s, Utc(end));
   if (onlineEntry == 1) {
     const bool four =
         FOrganization == 83 || FOrganization == 102 || FOrganization == 126 || FOrganization == 141;
@@ -283,7 +285,7 @@ void TWholeTournamentWriter::OnlineEntry() {
     R.AddSetting(N, 14004, Utc(DateOf(Float(u"WithdrawalDate", 0)) + Float(u"WithdrawalTime", 0)));
   if (OrganizationProfile().UseEarlyBird && Bool(u"SettingEarlyBirdEnabled", false)) {
     R.AddSetting(N, 1527, DateOf(Float(u"EarlyBirdDate", 0)) + EncodeTime(23, 59, 59, 0));
-    R.AddSetting(N, 1528, FSettings.GetSettingCurrency(S(u"EarlyBirdAmount"), Currency()));
+    R.AddSetting(N, 1528, FSettings.GetSettingCurrency(u"EarlyBirdAmount"_s, Currency()));
   }
   R.AddSetting(N, 1064, FOrganization == OrgLTA ? 3 : FOrganization == 64 ? 2 : 1);
 }
@@ -291,9 +293,9 @@ void TWholeTournamentWriter::OnlineEntry() {
 // Steps 15 to 18: product, venue, contact and referee.
 void TWholeTournamentWriter::Identity() {
   TXMLNode* product = R.AddProduct(N, VersionHi, VersionLo, GetLanguageID());
-  R.AddIntegerItem(product, S(u"ResX"), FEnvironment.ResX);
-  R.AddIntegerItem(product, S(u"ResY"), FEnvironment.ResY);
-  R.AddStringItem(product, S(u"OS"), FEnvironment.OS);
+  R.AddIntegerItem(product, u"ResX"_s, FEnvironment.ResX);
+  R.AddIntegerItem(product, u"ResY"_s, FEnvironment.ResY);
+  R.AddStringItem(product, u"OS"_s, FEnvironment.OS);
   TXMLNode* venue = R.AddVenue(N);
   const struct {
     const char16_t* Item;
@@ -313,14 +315,14 @@ void TWholeTournamentWriter::Identity() {
   for (const auto& item : venueItems)
     R.AddStringItem(venue, S(item.Item), Str(item.Setting));
   TXMLNode* contact = R.AddContact(N);
-  R.AddStringItem(contact, S(u"Name"), Str(u"director"));
-  R.AddStringItem(contact, S(u"Phone"), Str(u"DirectorPhone"));
-  R.AddStringItem(contact, S(u"Email"), Str(u"DirectorEmail"));
+  R.AddStringItem(contact, u"Name"_s, Str(u"director"));
+  R.AddStringItem(contact, u"Phone"_s, Str(u"DirectorPhone"));
+  R.AddStringItem(contact, u"Email"_s, Str(u"DirectorEmail"));
   if (FOrganization != OrgMalvori && Bool(u"OnlineReferee", false)) {
     TXMLNode* referee = R.AddReferee(N);
-    R.AddStringItem(referee, S(u"Name"), Str(u"Referee"));
-    R.AddStringItem(referee, S(u"Phone"), Str(u"RefereePhone"));
-    R.AddStringItem(referee, S(u"Email"), Str(u"RefereeEmail"));
+    R.AddStringItem(referee, u"Name"_s, Str(u"Referee"));
+    R.AddStringItem(referee, u"Phone"_s, Str(u"RefereePhone"));
+    R.AddStringItem(referee, u"Email"_s, Str(u"RefereeEmail"));
   }
 }
 
@@ -340,7 +342,7 @@ void TWholeTournamentWriter::Formats() {
     for (TFixtureTemplateItem* item : tmpl->FixtureTemplateItems()) {
       TXMLNode* g = R.AddFixtureTemplateItem(N, tmpl->ID(), item->ID(), item->Round, item->matchNr,
                                              item->matchNr, item->Team1, item->Team2, item->Stage);
-      R.AddIntegerItem(g, S(u"TeamLocationID"), item->Location);
+      R.AddIntegerItem(g, u"TeamLocationID"_s, item->Location);
     }
   }
   for (int32_t i = 0; i < T.Fixtures().Count(); ++i) {
@@ -350,7 +352,7 @@ void TWholeTournamentWriter::Formats() {
     R.AddFixture(N, fixture->FixtureTemplate->ID(), fixture->ID(), fixture->Name);
     for (TFixtureItem* item : fixture->FixtureItems()) {
       TXMLNode* g = R.AddFixtureItem(N, fixture->ID(), item->Round);
-      R.AddDateTimeItem(g, S(u"PlannedTime"), item->PlayTime);
+      R.AddDateTimeItem(g, u"PlannedTime"_s, item->PlayTime);
     }
   }
   for (int32_t i = 0; i < T.ScoringFormats().Count(); ++i) {
@@ -366,9 +368,9 @@ void TWholeTournamentWriter::Calendar() {
   for (int32_t i = 0; i < days.Count(); ++i) {
     TTournamentDay* day = days[i];
     TXMLNode* g = R.AddDay(N, day->Date);
-    R.AddBooleanItem(g, S(u"NoAbsence"), !day->AllowAvailability);
-    R.AddTimeItem(g, S(u"StartTime"), day->StartAvailability);
-    R.AddTimeItem(g, S(u"EndTime"), day->EndAvailability);
+    R.AddBooleanItem(g, u"NoAbsence"_s, !day->AllowAvailability);
+    R.AddTimeItem(g, u"StartTime"_s, day->StartAvailability);
+    R.AddTimeItem(g, u"EndTime"_s, day->EndAvailability);
   }
   for (int32_t i = 0; i < days.Count(); ++i) {
     TTournamentTimes& times = days[i]->TournamentTimes();
@@ -377,9 +379,9 @@ void TWholeTournamentWriter::Calendar() {
       for (int32_t l = 0; l < T.Locations().Count(); ++l) {
         TLocation* location = T.Locations()[l];
         TXMLNode* g = R.AddTime(N, days[i]->Date, time->Time);
-        R.AddIntegerItem(g, S(u"LocationID"), location->ID());
+        R.AddIntegerItem(g, u"LocationID"_s, location->ID());
         TLocationCapacity* capacity = time->LocationCapacityList().ItemByLocation(location);
-        R.AddIntegerItem(g, S(u"NumCourts"), capacity ? capacity->NumCourts : 0);
+        R.AddIntegerItem(g, u"NumCourts"_s, capacity ? capacity->NumCourts : 0);
       }
     }
   }
@@ -387,13 +389,13 @@ void TWholeTournamentWriter::Calendar() {
     TLeague* league = T.Leagues()[i];
     TXMLNode* g = R.AddLeagueType(N, league->ID(), league->Name,
                                   league->Parent() ? league->Parent()->ID() : 0, league->DisplayOrder);
-    R.AddIntegerItem(g, S(u"GenderID"), league->Gender);
-    R.AddIntegerItem(g, S(u"GameTypeID"), league->EventType());
-    R.AddIntegerItem(g, S(u"Min_Age"), league->MinAge);
-    R.AddIntegerItem(g, S(u"Max_Age"), league->MaxAge);
-    R.AddFloatItem(g, S(u"Fee"), league->Fee.ToDouble());
-    R.AddIntegerItem(g, S(u"ContestTime"), league->ContestTime);
-    R.AddIntegerItem(g, S(u"Grading"), league->Grading);
+    R.AddIntegerItem(g, u"GenderID"_s, league->Gender);
+    R.AddIntegerItem(g, u"GameTypeID"_s, league->EventType());
+    R.AddIntegerItem(g, u"Min_Age"_s, league->MinAge);
+    R.AddIntegerItem(g, u"Max_Age"_s, league->MaxAge);
+    R.AddFloatItem(g, u"Fee"_s, league->Fee.ToDouble());
+    R.AddIntegerItem(g, u"ContestTime"_s, league->ContestTime);
+    R.AddIntegerItem(g, u"Grading"_s, league->Grading);
   }
 }
 
@@ -402,64 +404,64 @@ void TWholeTournamentWriter::Events() {
   for (int32_t i = 0; i < T.Events().Count(); ++i) {
     TEvent* event = T.Events()[i];
     TXMLNode* g = R.AddEvent(N, event->ID(), event->Name);
-    R.AddStringItem(g, S(u"RemoteCode"), event->ForeignID);
-    R.AddIntegerItem(g, S(u"GameTypeID"), event->EventType);
-    R.AddIntegerItem(g, S(u"GenderID"), event->Gender);
-    R.AddIntegerItem(g, S(u"LevelID"), event->MaxLevel ? event->MaxLevel->ID() : 0);
-    R.AddIntegerItem(g, S(u"Min_LevelID"), event->MinLevel ? event->MinLevel->ID() : 0);
-    R.AddIntegerItem(g, S(u"ParaClassID"), event->ParaClass ? event->ParaClass->ID() : 0);
-    R.AddIntegerItem(g, S(u"Min_Age"), event->MinAge);
-    R.AddIntegerItem(g, S(u"Max_Age"), event->MaxAge);
-    R.AddFloatItem(g, S(u"Fee"), event->Fee.ToDouble());
-    R.AddBooleanItem(g, S(u"AllowOnlineEntry"), event->AllowOnlineEntry);
+    R.AddStringItem(g, u"RemoteCode"_s, event->ForeignID);
+    R.AddIntegerItem(g, u"GameTypeID"_s, event->EventType);
+    R.AddIntegerItem(g, u"GenderID"_s, event->Gender);
+    R.AddIntegerItem(g, u"LevelID"_s, event->MaxLevel ? event->MaxLevel->ID() : 0);
+    R.AddIntegerItem(g, u"Min_LevelID"_s, event->MinLevel ? event->MinLevel->ID() : 0);
+    R.AddIntegerItem(g, u"ParaClassID"_s, event->ParaClass ? event->ParaClass->ID() : 0);
+    R.AddIntegerItem(g, u"Min_Age"_s, event->MinAge);
+    R.AddIntegerItem(g, u"Max_Age"_s, event->MaxAge);
+    R.AddFloatItem(g, u"Fee"_s, event->Fee.ToDouble());
+    R.AddBooleanItem(g, u"AllowOnlineEntry"_s, event->AllowOnlineEntry);
     if (event->League())
-      R.AddIntegerItem(g, S(u"LeagueDivisionID"), event->League()->ID());
+      R.AddIntegerItem(g, u"LeagueDivisionID"_s, event->League()->ID());
     if (event->ParentEvent())
-      R.AddIntegerItem(g, S(u"ParentEventID"), event->ParentEvent()->ID());
-    R.AddIntegerItem(g, S(u"GradingID"), event->Grading);
-    R.AddIntegerItem(g, S(u"SubGradingID"), event->SubGrading);
-    R.AddIntegerItem(g, S(u"SubGrading2ID"), event->SubGrading2);
-    R.AddIntegerItem(g, S(u"DisplayOrder"), event->SortOrder);
+      R.AddIntegerItem(g, u"ParentEventID"_s, event->ParentEvent()->ID());
+    R.AddIntegerItem(g, u"GradingID"_s, event->Grading);
+    R.AddIntegerItem(g, u"SubGradingID"_s, event->SubGrading);
+    R.AddIntegerItem(g, u"SubGrading2ID"_s, event->SubGrading2);
+    R.AddIntegerItem(g, u"DisplayOrder"_s, event->SortOrder);
     if (FOrganization == 26) {
-      R.AddFloatItem(g, S(u"Points1"), event->NumRanked);
-      R.AddFloatItem(g, S(u"Points2"), event->Top8AVGRank());
+      R.AddFloatItem(g, u"Points1"_s, event->NumRanked);
+      R.AddFloatItem(g, u"Points2"_s, event->Top8AVGRank());
     } else if (FOrganization == 72) {
-      R.AddFloatItem(g, S(u"Points1"), event->Points1);
-      R.AddFloatItem(g, S(u"Points2"), event->Points2);
+      R.AddFloatItem(g, u"Points1"_s, event->Points1);
+      R.AddFloatItem(g, u"Points2"_s, event->Points2);
     } else if (FOrganization == 30) {
-      R.AddFloatItem(g, S(u"Points1"), event->Points1);
+      R.AddFloatItem(g, u"Points1"_s, event->Points1);
     } else if (FOrganization == 64) {
-      R.AddFloatItem(g, S(u"Points1"), event->Top4AVGRating());
+      R.AddFloatItem(g, u"Points1"_s, event->Top4AVGRating());
     }
-    R.AddIntegerItem(g, S(u"MaxOnlineEntries"), event->MaxOnlineEntries);
-    R.AddIntegerItem(g, S(u"MaxReserveEntries"), event->MaxReserveEntries);
-    R.AddIntegerItem(g, S(u"Min_Weight"), event->MinWeight);
-    R.AddIntegerItem(g, S(u"Max_Weight"), event->MaxWeight);
-    R.AddDateTimeItem(g, S(u"StartDate"), event->StartDate);
-    R.AddDateTimeItem(g, S(u"EndDate"), event->EndDate);
+    R.AddIntegerItem(g, u"MaxOnlineEntries"_s, event->MaxOnlineEntries);
+    R.AddIntegerItem(g, u"MaxReserveEntries"_s, event->MaxReserveEntries);
+    R.AddIntegerItem(g, u"Min_Weight"_s, event->MinWeight);
+    R.AddIntegerItem(g, u"Max_Weight"_s, event->MaxWeight);
+    R.AddDateTimeItem(g, u"StartDate"_s, event->StartDate);
+    R.AddDateTimeItem(g, u"EndDate"_s, event->EndDate);
     if (FOrganization == OrgLTA) {
       if (event->EntryStartDate != 0)
-        R.AddDateTimeItem(g, S(u"EntryStartDate"), Utc(event->EntryStartDate));
+        R.AddDateTimeItem(g, u"EntryStartDate"_s, Utc(event->EntryStartDate));
       if (event->EntryEndDate != 0)
-        R.AddDateTimeItem(g, S(u"EntryEndDate"), Utc(event->EntryEndDate));
+        R.AddDateTimeItem(g, u"EntryEndDate"_s, Utc(event->EntryEndDate));
       if (event->WithdrawalDate != 0)
-        R.AddDateTimeItem(g, S(u"WithdrawalDeadline"), Utc(event->WithdrawalDate));
-      R.AddIntegerItem(g, S(u"LTAEntryRestrictions"), event->LTAEntryRestrictions);
+        R.AddDateTimeItem(g, u"WithdrawalDeadline"_s, Utc(event->WithdrawalDate));
+      R.AddIntegerItem(g, u"LTAEntryRestrictions"_s, event->LTAEntryRestrictions);
     }
     if (TEventScheduleBlock* block = event->Block()) {
       const TEventSchedule* schedule = block->EventSchedule();
       const TDateTime day = schedule && schedule->TournamentDay ? DateOf(schedule->TournamentDay->Date) : 0;
-      R.AddDateTimeItem(g, S(u"WeighIn_Start"), day + TimeOf(block->WeighStart));
-      R.AddDateTimeItem(g, S(u"WeighIn_End"), day + TimeOf(block->WeighFinish));
+      R.AddDateTimeItem(g, u"WeighIn_Start"_s, day + TimeOf(block->WeighStart));
+      R.AddDateTimeItem(g, u"WeighIn_End"_s, day + TimeOf(block->WeighFinish));
     }
   }
   for (int32_t i = 0; i < T.Stages().Count(); ++i) {
     TStage* stage = T.Stages()[i];
     TXMLNode* g = R.AddStage(N, stage->ID(), stage->Name, stage->StageType);
-    R.AddIntegerItem(g, S(u"EventID"), stage->Event() ? stage->Event()->ID() : 0);
-    R.AddIntegerItem(g, S(u"DisplayOrder"), stage->DisplayOrder);
+    R.AddIntegerItem(g, u"EventID"_s, stage->Event() ? stage->Event()->ID() : 0);
+    R.AddIntegerItem(g, u"DisplayOrder"_s, stage->DisplayOrder);
     if (stage->ScoringFormat())
-      R.AddIntegerItem(g, S(u"ScoreSettingID"), stage->ScoringFormat()->ID());
+      R.AddIntegerItem(g, u"ScoreSettingID"_s, stage->ScoringFormat()->ID());
   }
   for (int32_t i = 0; i < T.EventSubMatches().Count(); ++i) {
     TEventSubMatch* rubber = T.EventSubMatches()[i];
@@ -471,27 +473,27 @@ void TWholeTournamentWriter::Events() {
     if (club->Players().IsEmpty() && club->Teams().IsEmpty())
       continue;
     TXMLNode* g = R.AddClub(N, club->ID(), club->Name);
-    const QString items[][2] = {{S(u"Code"), club->ClubID},
-                                {S(u"Guid"), club->ForeignID},
-                                {S(u"Contact"), club->Contact},
-                                {S(u"Address1"), club->Address},
-                                {S(u"Address2"), club->Address2},
-                                {S(u"Address3"), club->Address3},
-                                {S(u"PostalCode"), club->PostalCode},
-                                {S(u"City"), club->City},
-                                {S(u"State"), club->State},
-                                {S(u"Phone"), club->Phone},
-                                {S(u"Phone2"), club->PhonePrivate},
-                                {S(u"Mobile"), club->Mobile},
-                                {S(u"Fax"), club->Fax},
-                                {S(u"Fax2"), club->FaxPrivate},
-                                {S(u"Website"), club->Website},
-                                {S(u"ExternalLink"), club->ExternalLink},
-                                {S(u"Email"), club->Email}};
+    const QString items[][2] = {{u"Code"_s, club->ClubID},
+                                {u"Guid"_s, club->ForeignID},
+                                {u"Contact"_s, club->Contact},
+                                {u"Address1"_s, club->Address},
+                                {u"Address2"_s, club->Address2},
+                                {u"Address3"_s, club->Address3},
+                                {u"PostalCode"_s, club->PostalCode},
+                                {u"City"_s, club->City},
+                                {u"State"_s, club->State},
+                                {u"Phone"_s, club->Phone},
+                                {u"Phone2"_s, club->PhonePrivate},
+                                {u"Mobile"_s, club->Mobile},
+                                {u"Fax"_s, club->Fax},
+                                {u"Fax2"_s, club->FaxPrivate},
+                                {u"Website"_s, club->Website},
+                                {u"ExternalLink"_s, club->ExternalLink},
+                                {u"Email"_s, club->Email}};
     for (const auto& item : items)
       R.AddStringItem(g, item[0], item[1]);
     if (club->Location)
-      R.AddIntegerItem(g, S(u"LocationID"), club->Location->ID());
+      R.AddIntegerItem(g, u"LocationID"_s, club->Location->ID());
   }
 }
 
@@ -507,29 +509,29 @@ void TWholeTournamentWriter::Draws() {
     for (TDraw* draw : draws) {
       TStage* stage = draw->Stage();
       TXMLNode* g = R.AddDraw(N, draw->ID(), event->ID(), draw->Name);
-      R.AddStringItem(g, S(u"Code"), draw->ForeignID);
-      R.AddIntegerItem(g, S(u"DrawTypeID"), draw->DrawType - 1);
-      R.AddIntegerItem(g, S(u"DrawSize"), draw->DrawSize);
-      R.AddIntegerItem(g, S(u"DrawEndSize"), draw->DrawEndSize);
-      R.AddIntegerItem(g, S(u"DrawRounds"), draw->DrawRounds);
-      R.AddIntegerItem(g, S(u"StageID"), stage ? stage->ID() : 0);
-      R.AddIntegerItem(g, S(u"DrawGroupID"), !stage ? 0 : stage->StageType == 5 ? 99 : stage->DrawGroup);
-      R.AddIntegerItem(g, S(u"ConsolationTypeID"), draw->Consolation);
-      R.AddIntegerItem(g, S(u"LastFeedinRound"), draw->GetLastFeedInRound());
-      R.AddIntegerItem(g, S(u"PlayOffSize"), draw->PlayOffSize);
-      R.AddIntegerItem(g, S(u"Position"), draw->Position);
+      R.AddStringItem(g, u"Code"_s, draw->ForeignID);
+      R.AddIntegerItem(g, u"DrawTypeID"_s, draw->DrawType - 1);
+      R.AddIntegerItem(g, u"DrawSize"_s, draw->DrawSize);
+      R.AddIntegerItem(g, u"DrawEndSize"_s, draw->DrawEndSize);
+      R.AddIntegerItem(g, u"DrawRounds"_s, draw->DrawRounds);
+      R.AddIntegerItem(g, u"StageID"_s, stage ? stage->ID() : 0);
+      R.AddIntegerItem(g, u"DrawGroupID"_s, !stage ? 0 : stage->StageType == 5 ? 99 : stage->DrawGroup);
+      R.AddIntegerItem(g, u"ConsolationTypeID"_s, draw->Consolation);
+      R.AddIntegerItem(g, u"LastFeedinRound"_s, draw->GetLastFeedInRound());
+      R.AddIntegerItem(g, u"PlayOffSize"_s, draw->PlayOffSize);
+      R.AddIntegerItem(g, u"Position"_s, draw->Position);
       const bool qualification =
           stage != lastStage || (stage && (stage->StageType == 2 || stage->StageType == 4));
-      R.AddBooleanItem(g, S(u"Qualification"), qualification);
-      R.AddIntegerItem(g, S(u"ConsolationPlayOffSize"), draw->ConsolationPlayOffSize);
-      R.AddIntegerItem(g, S(u"DisplayOrder"), draw->DisplayOrder);
-      R.AddIntegerItem(g, S(u"GradingID"), draw->Grading);
+      R.AddBooleanItem(g, u"Qualification"_s, qualification);
+      R.AddIntegerItem(g, u"ConsolationPlayOffSize"_s, draw->ConsolationPlayOffSize);
+      R.AddIntegerItem(g, u"DisplayOrder"_s, draw->DisplayOrder);
+      R.AddIntegerItem(g, u"GradingID"_s, draw->Grading);
       if (draw->Fixture)
-        R.AddIntegerItem(g, S(u"FixtureID"), draw->Fixture->ID());
+        R.AddIntegerItem(g, u"FixtureID"_s, draw->Fixture->ID());
       if (draw->Location())
-        R.AddIntegerItem(g, S(u"LocationID"), draw->Location()->ID());
+        R.AddIntegerItem(g, u"LocationID"_s, draw->Location()->ID());
       if (draw->Court())
-        R.AddIntegerItem(g, S(u"CourtID"), draw->Court()->ID());
+        R.AddIntegerItem(g, u"CourtID"_s, draw->Court()->ID());
     }
   }
 }
@@ -541,36 +543,36 @@ void TWholeTournamentWriter::Players() {
     TPlayer* player = T.Players()[i];
     TXMLNode* g = R.AddPlayer(N, player->ID());
     if (player->Club())
-      R.AddIntegerItem(g, S(u"ClubID"), player->Club()->ID());
-    R.AddStringItem(g, S(u"MemberID"), player->MemberID);
+      R.AddIntegerItem(g, u"ClubID"_s, player->Club()->ID());
+    R.AddStringItem(g, u"MemberID"_s, player->MemberID);
     if (player->ForeignID.size() > ForeignIdCodeLength)
-      R.AddStringItem(g, S(u"Code"), player->ForeignID);
-    R.AddStringItem(g, S(u"UserCode"), player->UserCode);
-    R.AddStringItem(g, S(u"Lastname"), player->LastName);
-    R.AddStringItem(g, S(u"Firstname"), player->FirstName);
-    R.AddStringItem(g, S(u"Middlename"), player->MiddleName);
-    R.AddStringItem(g, S(u"Email"), player->Email);
-    R.AddStringItem(g, S(u"Mobile"), player->Mobile);
-    R.AddStringItem(g, S(u"Phone"), player->PhoneHome);
-    R.AddStringItem(g, S(u"State"), player->State);
+      R.AddStringItem(g, u"Code"_s, player->ForeignID);
+    R.AddStringItem(g, u"UserCode"_s, player->UserCode);
+    R.AddStringItem(g, u"Lastname"_s, player->LastName);
+    R.AddStringItem(g, u"Firstname"_s, player->FirstName);
+    R.AddStringItem(g, u"Middlename"_s, player->MiddleName);
+    R.AddStringItem(g, u"Email"_s, player->Email);
+    R.AddStringItem(g, u"Mobile"_s, player->Mobile);
+    R.AddStringItem(g, u"Phone"_s, player->PhoneHome);
+    R.AddStringItem(g, u"State"_s, player->State);
     if (player->Country)
-      R.AddStringItem(g, S(u"Country"), player->Country->KorvelCode);
-    R.AddIntegerItem(g, S(u"Rank"), player->Ranking1, 0);
-    R.AddIntegerItem(g, S(u"RankDouble"), player->Ranking2, 0);
-    R.AddIntegerItem(g, S(u"RankMix"), player->Ranking3, 0);
-    R.AddIntegerItem(g, S(u"GenderID"), player->Gender);
-    R.AddDateTimeItem(g, S(u"DateOfBirth"), player->DateOfBirth);
+      R.AddStringItem(g, u"Country"_s, player->Country->KorvelCode);
+    R.AddIntegerItem(g, u"Rank"_s, player->Ranking1, 0);
+    R.AddIntegerItem(g, u"RankDouble"_s, player->Ranking2, 0);
+    R.AddIntegerItem(g, u"RankMix"_s, player->Ranking3, 0);
+    R.AddIntegerItem(g, u"GenderID"_s, player->Gender);
+    R.AddDateTimeItem(g, u"DateOfBirth"_s, player->DateOfBirth);
     if (player->HasAsianName)
-      R.AddIntegerItem(g, S(u"NameTypeID"), 1);
-    R.AddStringItem(g, S(u"Remarks"), player->Memo);
-    R.AddBooleanItem(g, S(u"PlaysPreviousWeek"), player->PlaysPreviousWeek);
+      R.AddIntegerItem(g, u"NameTypeID"_s, 1);
+    R.AddStringItem(g, u"Remarks"_s, player->Memo);
+    R.AddBooleanItem(g, u"PlaysPreviousWeek"_s, player->PlaysPreviousWeek);
     const char16_t* strengths[] = {u"StrengthID_Single", u"StrengthID_Double", u"StrengthID_Mixed"};
     for (int32_t matchType = 1; matchType <= 3; ++matchType) {
       TPlayerLevel* level = player->FindPlayerLevel(1, matchType);
       R.AddIntegerItem(g, S(strengths[matchType - 1]), level ? level->ID() : 0, 0);
     }
     if (paraClasses)
-      R.AddIntegerItem(g, S(u"ParaClassID"), player->ParaClass ? player->ParaClass->ID() : 0, 0);
+      R.AddIntegerItem(g, u"ParaClassID"_s, player->ParaClass ? player->ParaClass->ID() : 0, 0);
   }
   for (int32_t i = 0; i < T.Availabilities().Count(); ++i) {
     TAvailability* availability = T.Availabilities()[i];
@@ -593,20 +595,20 @@ void TWholeTournamentWriter::Entries() {
     TXMLNode* g =
         R.AddEntry(N, entry->ID(), event ? event->ID() : 0, entry->Player1() ? entry->Player1()->ID() : 0);
     if (entry->Player2())
-      R.AddIntegerItem(g, S(u"Player2ID"), entry->Player2()->ID());
+      R.AddIntegerItem(g, u"Player2ID"_s, entry->Player2()->ID());
     const TStageEntryList& stageEntries = entry->StageEntries();
     const bool playOff = event && event->Stages().ItemByStageType(8) && event->Stages().ItemByStageType(1);
     const TStageEntry* main = stageEntries.FindStageType(playOff ? 8 : 1);
     const TStageEntry* qual = stageEntries.FindStageType(playOff ? 1 : 2);
     if (main) {
-      R.AddStringItem(g, S(u"Status"), main->StatusName());
-      R.AddIntegerItem(g, S(u"Seed1"), main->Seed1, 0);
-      R.AddIntegerItem(g, S(u"Seed2"), main->Seed2, 0);
+      R.AddStringItem(g, u"Status"_s, main->StatusName());
+      R.AddIntegerItem(g, u"Seed1"_s, main->Seed1, 0);
+      R.AddIntegerItem(g, u"Seed2"_s, main->Seed2, 0);
     }
     if (qual) {
-      R.AddStringItem(g, S(u"QStatus"), qual->StatusName());
-      R.AddIntegerItem(g, S(u"QSeed1"), qual->Seed1, 0);
-      R.AddIntegerItem(g, S(u"QSeed2"), qual->Seed2, 0);
+      R.AddStringItem(g, u"QStatus"_s, qual->StatusName());
+      R.AddIntegerItem(g, u"QSeed1"_s, qual->Seed1, 0);
+      R.AddIntegerItem(g, u"QSeed2"_s, qual->Seed2, 0);
     }
     int32_t lists = 0;
     for (const TStageEntry* stageEntry : stageEntries) {
@@ -630,11 +632,11 @@ void TWholeTournamentWriter::Entries() {
           break;
       }
     }
-    R.AddIntegerItem(g, S(u"EntryListType"), lists, 0);
-    R.AddIntegerItem(g, S(u"AcceptType"), entry->AcceptType, 0);
-    R.AddIntegerItem(g, S(u"EntryListPosition"), entry->AcceptPosition, 0);
-    R.AddIntegerItem(g, S(u"FinalPosition1"), entry->Position1, 0);
-    R.AddIntegerItem(g, S(u"FinalPosition2"), entry->Position2, 0);
+    R.AddIntegerItem(g, u"EntryListType"_s, lists, 0);
+    R.AddIntegerItem(g, u"AcceptType"_s, entry->AcceptType, 0);
+    R.AddIntegerItem(g, u"EntryListPosition"_s, entry->AcceptPosition, 0);
+    R.AddIntegerItem(g, u"FinalPosition1"_s, entry->Position1, 0);
+    R.AddIntegerItem(g, u"FinalPosition2"_s, entry->Position2, 0);
     const auto addPlayer = [&](const TPlayer* player, const char16_t* ranking, const char16_t* rating,
                                const char16_t* points) {
       R.AddIntegerItem(g, S(ranking), player->EventRanking(event), 0);
@@ -650,9 +652,9 @@ void TWholeTournamentWriter::Entries() {
     TStageEntry* stageEntry = T.StageEntries()[i];
     TXMLNode* g = R.AddStageEntry(N, stageEntry->ID(), stageEntry->Stage() ? stageEntry->Stage()->ID() : 0,
                                   stageEntry->Entry() ? stageEntry->Entry()->ID() : 0);
-    R.AddIntegerItem(g, S(u"StatusID"), stageEntry->Status);
-    R.AddIntegerItem(g, S(u"Seed1"), stageEntry->Seed1, 0);
-    R.AddIntegerItem(g, S(u"Seed2"), stageEntry->Seed2, 0);
+    R.AddIntegerItem(g, u"StatusID"_s, stageEntry->Status);
+    R.AddIntegerItem(g, u"Seed1"_s, stageEntry->Seed1, 0);
+    R.AddIntegerItem(g, u"Seed2"_s, stageEntry->Seed2, 0);
   }
   for (int32_t i = 0; i < T.PlayerPrizeMoneys().Count(); ++i) {
     TPlayerPrizeMoney* prize = T.PlayerPrizeMoneys()[i];
@@ -688,10 +690,10 @@ void TWholeTournamentWriter::OrdersOfPlay() {
       TXMLNode* g = R.AddOrderOfPlayItem(N, item->ID(), oop->ID(), item->Planning % 1000,
                                          item->OrderOfPlayType, item->Planning / 1000);
       if (item->Match())
-        R.AddIntegerItem(g, S(u"MatchID"), item->Match()->ID());
-      R.AddTimeItem(g, S(u"Time"), item->Time);
-      R.AddStringItem(g, S(u"Text"), item->Text);
-      R.AddBooleanItem(g, S(u"ToFinish"), item->ToFinish, false);
+        R.AddIntegerItem(g, u"MatchID"_s, item->Match()->ID());
+      R.AddTimeItem(g, u"Time"_s, item->Time);
+      R.AddStringItem(g, u"Text"_s, item->Text);
+      R.AddBooleanItem(g, u"ToFinish"_s, item->ToFinish, false);
     }
   }
 }
@@ -701,16 +703,16 @@ void TWholeTournamentWriter::Officiating() {
   for (int32_t i = 0; i < T.Officials().Count(); ++i) {
     TOfficial* official = T.Officials()[i];
     TXMLNode* g = R.AddOfficial(N, official->ID());
-    R.AddStringItem(g, S(u"MemberID"), official->OfficialID);
-    R.AddStringItem(g, S(u"Lastname"), official->Name);
-    R.AddStringItem(g, S(u"Firstname"), official->FirstName);
+    R.AddStringItem(g, u"MemberID"_s, official->OfficialID);
+    R.AddStringItem(g, u"Lastname"_s, official->Name);
+    R.AddStringItem(g, u"Firstname"_s, official->FirstName);
     if (official->Club)
-      R.AddIntegerItem(g, S(u"ClubID"), official->Club->ID());
-    R.AddStringItem(g, S(u"State"), official->State);
+      R.AddIntegerItem(g, u"ClubID"_s, official->Club->ID());
+    R.AddStringItem(g, u"State"_s, official->State);
     if (official->Country)
-      R.AddStringItem(g, S(u"Country"), official->Country->KorvelCode);
+      R.AddStringItem(g, u"Country"_s, official->Country->KorvelCode);
     if (official->HasAsianName)
-      R.AddIntegerItem(g, S(u"NameTypeID"), 1);
+      R.AddIntegerItem(g, u"NameTypeID"_s, 1);
   }
   for (int32_t i = 0; i < T.CodeViolations().Count(); ++i) {
     TCodeViolation* violation = T.CodeViolations()[i];
@@ -718,14 +720,14 @@ void TWholeTournamentWriter::Officiating() {
         violation->OffenceType != 0 || violation->Code == 22 || violation->Code == 25 ? 1 : 3;
     TXMLNode* g = R.AddOffence(N, violation->ID(), violation->Player() ? violation->Player()->ID() : 0, type);
     if (violation->Match())
-      R.AddIntegerItem(g, S(u"MatchID"), violation->Match()->ID());
-    R.AddStringItem(g, S(u"OffenceSubTypeCode"), CodeViolationToShortText(violation->Code));
-    R.AddIntegerItem(g, S(u"OffenceStep"), violation->Step);
-    R.AddIntegerItem(g, S(u"OffenceReason"), violation->Reason);
-    R.AddStringItem(g, S(u"Comment"), violation->Description);
+      R.AddIntegerItem(g, u"MatchID"_s, violation->Match()->ID());
+    R.AddStringItem(g, u"OffenceSubTypeCode"_s, CodeViolationToShortText(violation->Code));
+    R.AddIntegerItem(g, u"OffenceStep"_s, violation->Step);
+    R.AddIntegerItem(g, u"OffenceReason"_s, violation->Reason);
+    R.AddStringItem(g, u"Comment"_s, violation->Description);
     if (violation->Official)
-      R.AddStringItem(g, S(u"Official"), violation->Official->FLName());
-    R.AddDateTimeItem(g, S(u"OffenceDate"), violation->Date);
+      R.AddStringItem(g, u"Official"_s, violation->Official->FLName());
+    R.AddDateTimeItem(g, u"OffenceDate"_s, violation->Date);
   }
   for (int32_t i = 0; i < T.MatchWarnings().Count(); ++i) {
     TMatchWarning* warning = T.MatchWarnings()[i];
@@ -733,21 +735,21 @@ void TWholeTournamentWriter::Officiating() {
       continue;
     TXMLNode* g = R.AddMatchWarning(N, warning->ID(), warning->Player() ? warning->Player()->ID() : 0,
                                     warning->Match() ? warning->Match()->ID() : 0);
-    R.AddDateTimeItem(g, S(u"PlannedTime"), warning->PlayTime);
-    R.AddDateTimeItem(g, S(u"TimeStamp"), Utc(warning->TimeStamp));
-    R.AddStringItem(g, S(u"Description"), warning->DrawName);
-    R.AddIntegerItem(g, S(u"Status"), warning->Status);
+    R.AddDateTimeItem(g, u"PlannedTime"_s, warning->PlayTime);
+    R.AddDateTimeItem(g, u"TimeStamp"_s, Utc(warning->TimeStamp));
+    R.AddStringItem(g, u"Description"_s, warning->DrawName);
+    R.AddIntegerItem(g, u"Status"_s, warning->Status);
   }
   for (int32_t i = 0; i < T.Payments().Count(); ++i) {
     TPayment* payment = T.Payments()[i];
     if (!payment->Player())
       continue;
     TXMLNode* g = R.AddPayment(N, payment->ID(), payment->Player()->ID(), payment->Amount);
-    R.AddIntegerItem(g, S(u"PaymentTypeID"), payment->PaymentType);
-    R.AddDateTimeItem(g, S(u"PaymentDate"), payment->PaymentDate);
-    R.AddStringItem(g, S(u"PaymentCode"), payment->Code);
-    R.AddStringItem(g, S(u"PayerCode"), payment->PayerID);
-    R.AddStringItem(g, S(u"PayerName"), payment->PayerName);
+    R.AddIntegerItem(g, u"PaymentTypeID"_s, payment->PaymentType);
+    R.AddDateTimeItem(g, u"PaymentDate"_s, payment->PaymentDate);
+    R.AddStringItem(g, u"PaymentCode"_s, payment->Code);
+    R.AddStringItem(g, u"PayerCode"_s, payment->PayerID);
+    R.AddStringItem(g, u"PayerName"_s, payment->PayerName);
   }
 }
 }  // namespace

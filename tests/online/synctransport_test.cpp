@@ -6,6 +6,8 @@
 #include "tests/support/loopbackhttpserver.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 // Points the program at a server for one test.
@@ -106,4 +108,22 @@ TEST(HttpSyncTransport, FailuresBeforeAnyAnswer) {
     EXPECT_EQ(request.Synchronize(), 101);
     EXPECT_EQ(request.ResultID, 101);
   }
+}
+
+TEST(SyncEndpoint, AddressesComeFromTheIniFile) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("jx.ini"));
+  {
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[KORVEL]\r\nSyncServer=https://sync.platform.test\r\nWebAddress=www.platform.test\r\n");
+  }
+  LoadSyncEndpoint(ini);
+  EXPECT_EQ(SyncServer(), QStringLiteral("https://sync.platform.test"));
+  EXPECT_EQ(PlatformWebAddress(), QStringLiteral("www.platform.test"));
+  // A file without the values leaves them as they are.
+  LoadSyncEndpoint(dir.filePath(QStringLiteral("missing.ini")));
+  EXPECT_EQ(SyncServer(), QStringLiteral("https://sync.platform.test"));
+  SetSyncServer(QString());
+  SetPlatformWebAddress(QString());
 }
