@@ -14,7 +14,6 @@
 #include "online/xjxsync.h"
 
 #include <QObject>
-#include <QPointer>
 #include <chrono>
 
 namespace {
