@@ -67,6 +67,7 @@ void Counters(benchmark::State& state, qsizetype bytes) {
 }
 
 void BM_PublishTournamentDocument(benchmark::State& state) {
+  Fixture();  // generated once, outside the timing
   qsizetype bytes = 0;
   for (auto _ : state) {
     const QString text = Publish();
