@@ -643,6 +643,8 @@ void TWholeTournamentWriter::Entries() {
       R.AddFloatItem(g, S(rating), player->EventRating(event), 0.0);
       R.AddFloatItem(g, S(points), player->EventPoints(event), 0.0);
     };
+    if (!event)
+      continue;
     if (entry->Player1())
       addPlayer(entry->Player1(), u"P1Ranking", u"P1Rating", u"P1Points");
     if (entry->Player2())
