@@ -3,6 +3,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/simplexml.h"
 #include "foundation/xmlnode.h"
+#include "model/draws/entrystats.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/formats/fixturetemplate.h"
@@ -279,4 +280,29 @@ TEST_F(WholeTournament, ObjectRules) {
     EXPECT_EQ(FRequest->GetItemAsInteger(offences->Nodes().GetItem(i), QStringLiteral("OffenceTypeID")),
               types[i])
         << i;
+}
+
+TEST_F(WholeTournament, StandingsRowsCarryTheirNonZeroValues) {
+  TDraw* draw = B.RoundRobin(B.Event("RR"), 3);
+  AssignIDs();
+  TMatch* row = nullptr;
+  for (TMatch* match : draw->Matches())
+    if (match->Entry() && !row)
+      row = match;
+  ASSERT_NE(row, nullptr);
+  TEntryStats& stats = row->AddRankingStats();
+  stats.FCalcRanking = 2;
+  stats.FMatchesWon = 1;
+  stats.FSetRatio = 1.5;
+  TXMLNode* node = nullptr;
+  TXMLNode* matches = Group(Write(), {"Matches"});
+  for (int i = 0; matches && i < matches->Nodes().Count(); ++i)
+    if (FRequest->GetItemAsInteger(matches->Nodes().GetItem(i), QStringLiteral("ID")) == row->ID())
+      node = matches->Nodes().GetItem(i);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(FRequest->GetItemAsInteger(node, QStringLiteral("Rank")), 2);
+  EXPECT_EQ(FRequest->GetItemAsInteger(node, QStringLiteral("MatchesWon")), 1);
+  EXPECT_EQ(FRequest->GetItemAsFloat(node, QStringLiteral("SetRatio")), 1.5);
+  for (const char* absent : {"MatchesLost", "SetsFor", "GameRatio", "BHZ"})
+    EXPECT_FALSE(FRequest->NodeExists(node, QString::fromUtf8(absent))) << absent;
 }
