@@ -401,3 +401,25 @@ TEST_F(UploadThreadTest, StressLosesNoUpdate) {
     EXPECT_TRUE(found) << it.value().toStdString();
   }
 }
+
+TEST_F(UploadThreadTest, QuittingWaitsForTheOneSendUnderWay) {
+  std::atomic<bool> open{false};
+  std::atomic<int> calls{0};
+  Transport.SetScript([&](const QString&) {
+    ++calls;
+    while (!open)
+      std::this_thread::yield();
+    return TSyncReply{100, QString()};  // failed: the item stays queued
+  });
+  T.OnUploadMatch(SomeMatch());
+  ASSERT_TRUE(PumpUntil([&] { return calls.load() == 1; }));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    open = true;
+  });
+  Thread.reset();  // returns once the send under way is answered, and starts no other
+  release.join();
+  Poster.RunPending();  // what the thread posted before quitting does nothing now
+  EXPECT_EQ(calls.load(), 1);
+  EXPECT_EQ(T.NumResultsAutoPublished(), 0);
+}
