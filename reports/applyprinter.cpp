@@ -1,13 +1,26 @@
 #include "reports/applyprinter.h"
 
 #include "foundation/numeric.h"
+#include "reports/drawprinter.h"
 #include "reports/report.h"
 
+#include <QPageLayout>
 #include <QPageSize>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 void ApplyCurrentPrinterToReport(TReport& report) {
-  ApplyPrinterToReport(report, QPrinterInfo::defaultPrinter());
+  // The printer chosen in the program's printer set-up gives paper and orientation; with
+  // none, A4.
+  QPrinter* printer = CurrentPrinter();
+  if (!printer || !printer->pageLayout().isValid()) {
+    ApplyPrinterToReport(report, QPrinterInfo());
+    return;
+  }
+  const QSizeF paper = printer->pageLayout().pageSize().size(QPageSize::Millimeter);
+  report.PaperWidth = RoundInt(paper.width() * 10);
+  report.PaperHeight = RoundInt(paper.height() * 10);
+  report.Landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
 }
 
 void ApplyPrinterToReport(TReport& report, const QPrinterInfo& printer) {

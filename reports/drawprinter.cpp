@@ -53,19 +53,6 @@ void SetCurrentPrinter(QPrinter* printer) {
   GCurrentPrinter = printer;
 }
 
-void ApplyCurrentPrinterToReport(TReport& report) {
-  QPrinter* printer = CurrentPrinter();
-  QSizeF paper(210, 297);
-  bool landscape = false;
-  if (printer && printer->pageLayout().isValid()) {
-    paper = printer->pageLayout().pageSize().size(QPageSize::Millimeter);
-    landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
-  }
-  report.PaperWidth = int(Round(paper.width() * 10));
-  report.PaperHeight = int(Round(paper.height() * 10));
-  report.Landscape = landscape;
-}
-
 // ---- TPage ------------------------------------------------------------------------------------
 
 void TPage::Init() {

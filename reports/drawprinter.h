@@ -26,8 +26,6 @@ QPrinter* CurrentPrinter();
 void SetCurrentPrinter(QPrinter* printer);  // not owned; null: none
 
 class TReport;
-// The report takes the current printer's paper and orientation; A4 portrait without one.
-void ApplyCurrentPrinterToReport(TReport& report);
 
 // The page model of the current printer, in its pixels: sheet, printable area and the
 // half-inch margins wanted. Without a printer it is an A4 sheet at 254 dpi with no

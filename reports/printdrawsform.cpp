@@ -7,6 +7,7 @@
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
+#include "reports/applyprinter.h"
 #include "reports/drawprinter.h"
 #include "reports/drawsectioncutter.h"
 #include "reports/printdrawshost.h"

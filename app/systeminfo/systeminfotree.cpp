@@ -6,7 +6,7 @@
 #include <QUrlQuery>
 
 namespace {
-const QString MakerWebsite = QStringLiteral("www.korvelia.com");
+const QString MakerWebsite = QStringLiteral("www.palvento.example");
 constexpr int FaqDatabase = 16;
 constexpr int FaqSecureConnections = 22;
 
