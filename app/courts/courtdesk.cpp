@@ -13,33 +13,12 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/venue/court.h"
+#include "model/venue/courtavailability.h"
 #include "model/venue/location.h"
 #include "model/vocabulary/vocabulary.h"
 #include "storage/settings.h"
 
 #include <QHostAddress>
-
-void InitIsPlaying(TTournament& tournament) {
-  for (TPlayer* player : tournament.Players())
-    player->IsPlaying = false;
-  for (TPlayer* team : tournament.Teams())
-    team->IsPlaying = false;
-  const auto mark = [](TPlayer* player) {
-    if (player)
-      player->IsPlaying = true;
-  };
-  for (TCourt* court : tournament.Courts()) {
-    if (const TMatch* match = court->Match())
-      for (const TEntry* entry : {match->Entry1(), match->Entry2()})
-        if (entry) {
-          mark(entry->Player1());
-          mark(entry->Player2());
-        }
-    if (const TSubMatch* rubber = court->SubMatch())
-      for (int32_t slot = 0; slot < 6; ++slot)
-        mark(rubber->PlayerSlot(slot));
-  }
-}
 
 namespace {
 // Whole minutes from the start to now, to the nearest (half to even).

@@ -64,10 +64,6 @@ struct TCourtMenus {
   QString FilterLabel;             // the court word and ":"
 };
 
-// Marks the players and teams on court as playing: both players of each side of every
-// court's current match, and every player of every court's current rubber.
-void InitIsPlaying(TTournament& tournament);
-
 // The window's side of the courts during play: putting matches on courts with their checks,
 // questions and log lines, freeing courts, and keeping the court controller and the TV feed in
 // step. The live-score link is on exactly while `Live` is set.

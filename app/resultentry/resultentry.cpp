@@ -16,6 +16,7 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/venue/court.h"
+#include "model/venue/courtavailability.h"
 #include "model/vocabulary/vocabulary.h"
 
 #include <optional>
