@@ -13,7 +13,7 @@ PACKAGES=(
   libsqlitecpp-dev libsqlite3-dev zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
-  libxml2-utils python3 python3-xlwt
+  libxml2-utils python3 python3-xlwt python3-openpyxl
   fonts-dejavu-core fonts-wqy-microhei
 )
 

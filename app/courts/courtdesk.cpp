@@ -179,6 +179,11 @@ void TCourtDesk::PutTimeSlotOnCourt(TMatch* match) {
   }
   if (TV)
     TV->EndLiveTVUpdate();
+  CourtsChanged(message);
+}
+
+// After many courts changed at once: the court controller hears of them in one message.
+void TCourtDesk::CourtsChanged(const std::vector<std::pair<int32_t, const TMatch*>>& message) {
   if (Live) {
     IUserInterface& ui = FUI;
     Live->SetMatchesOnCourt(message, [&ui](bool sent) { Reply(ui, str::courts::BulkFailed, sent); });
@@ -204,15 +209,7 @@ void TCourtDesk::ClearAllCourts() {
     if (Live && Live->HasCourt(court->ID()))
       message.emplace_back(court->ID(), nullptr);
   }
-  if (Live) {
-    IUserInterface& ui = FUI;
-    Live->SetMatchesOnCourt(message, [&ui](bool sent) { Reply(ui, str::courts::BulkFailed, sent); });
-  }
-  if (TV)
-    TV->SendTournamentTVUpdate();
-  InitIsPlaying(FTournament);
-  if (RepaintScheduledList)
-    RepaintScheduledList();
+  CourtsChanged(message);
 }
 
 void TCourtDesk::FreeCourt(TCourt* court, bool confirm) {

@@ -99,6 +99,7 @@ class TCourtDesk {
  private:
   QString BusyPlayerLines(const TMatch& match) const;
   void AfterCourtChange();
+  void CourtsChanged(const std::vector<std::pair<int32_t, const TMatch*>>& message);
   void Log(const QString& line) const;
 
   TTournament& FTournament;
