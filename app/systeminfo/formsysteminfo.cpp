@@ -51,6 +51,9 @@ TFormSystemInfo::TFormSystemInfo(IUserInterface& ui, QWidget* parent) : QDialog(
   tvMain->setObjectName(QStringLiteral("tvMain"));
   tvMain->setHeaderHidden(true);
   tvMain->setColumnCount(1);
+  // Long explanations are not cut: the column takes its text's width and the view scrolls.
+  tvMain->header()->setStretchLastSection(false);
+  tvMain->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(tvMain, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { tvMainDblClick(item); });
   auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -58,7 +61,7 @@ TFormSystemInfo::TFormSystemInfo(IUserInterface& ui, QWidget* parent) : QDialog(
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tvMain);
   layout->addWidget(close, 0, Qt::AlignRight);
-  resize(600, 320);
+  resize(720, 320);
 }
 
 bool TFormSystemInfo::AnalyzeSystem(const ISystemAnalyzer& analyzer) {
