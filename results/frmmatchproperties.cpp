@@ -463,6 +463,10 @@ void TfrmMatchProperties::SetMatch(TMatch* match) {
   FBinder->Refresh();
 }
 
+void TfrmMatchProperties::RefreshControls() {
+  FBinder->Refresh();
+}
+
 void TfrmMatchProperties::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (ScoreEditBox1->isEnabled() && ScoreEditBox1->isVisibleTo(this))

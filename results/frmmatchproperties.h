@@ -34,6 +34,8 @@ class TfrmMatchProperties : public QDialog {
   // Loads the match (before showing the dialog).
   void SetMatch(TMatch* match);
   TMatchPropertiesForm& Form() { return FForm; }
+  // Shows the form's fields again after the caller changed them (before showing the dialog).
+  void RefreshControls();
   // The flags beside the names; the main window's list, not owned.
   void SetFlagImages(TImageList* flags);
 

@@ -68,7 +68,7 @@ TMainCommands::TMainCommands(TMainSession& session) : FSession(session), FFiles(
     if (IsFederationEdition())
       Execute(QStringLiteral("DrawPrintQOR"));
     else
-      FSession.Dialogs().ShowPrintDraws();
+      FSession.Dialogs().ShowPrintDraws(nullptr);
   };
   Register(QStringLiteral("DrawPrint"), printSchemas, TDialog::PrintDraws);
   Register(QStringLiteral("ReportDraws"), printSchemas, TDialog::PrintDraws);

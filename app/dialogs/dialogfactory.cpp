@@ -40,6 +40,14 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("TV interface");
     case TDialog::MatchProperties:
       return QStringLiteral("Match properties");
+    case TDialog::DrawClear:
+      return QStringLiteral("Clear draws");
+    case TDialog::Links:
+      return QStringLiteral("Links");
+    case TDialog::EntryExclude:
+      return QStringLiteral("Exclude entries");
+    case TDialog::PrintDrawsQOR:
+      return QStringLiteral("Print draws (federation)");
   }
   return QString();
 }

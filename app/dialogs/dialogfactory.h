@@ -5,7 +5,9 @@
 #include <cstdint>
 
 class TDraw;
+class TKorvelDraw;
 class TMatch;
+struct TLivePrefill;
 class TStage;
 
 // The dialogs of other subsystems that the main window's commands open.
@@ -29,6 +31,10 @@ enum class TDialog {
   ConvertOrderOfPlay,
   TVInterface,
   MatchProperties,  // the match dialog, opened by the model's match-properties hook
+  DrawClear,
+  Links,
+  EntryExclude,
+  PrintDrawsQOR,  // the federation editions' draw print
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -56,7 +62,9 @@ class IDialogFactory {
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
   virtual void ShowImportSchedule() = 0;
-  virtual void ShowPrintDraws() = 0;
+  // `onlyView`: the one view ticked and selected (print this draw); none: the dialog as it opens.
+  virtual void ShowPrintDraws(TKorvelDraw* onlyView) = 0;
+  virtual void ShowPrintDrawsQOR(TKorvelDraw* onlyView) = 0;
   virtual void RunDrawSimulation(TDraw* draw) = 0;
   virtual void RunFederationDrawSimulation(TStage* stage) = 0;
   virtual void OpenPlayerDatabase() = 0;
@@ -64,8 +72,13 @@ class IDialogFactory {
   virtual void ShowCourtPlanning() = 0;
   virtual void ShowConvertOrderOfPlay() = 0;
   virtual void ShowTVInterface() = 0;
-  // The match dialog for one match; true when it closed with OK (the result is stored then).
-  virtual bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) = 0;
+  // The match dialog for one match, filled with the court controller's result when one is
+  // given; true when it closed with OK (the result is stored then).
+  virtual bool ShowMatchProperties(TMatch* match, bool autoCompleteScore, const TLivePrefill* prefill) = 0;
+  virtual void ShowDrawClear() = 0;
+  // `draw`: the draw chosen in the dialog's list first; none: the dialog's own choice.
+  virtual void ShowLinks(TDraw* draw) = 0;
+  virtual void ShowEntryExclude() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -84,7 +97,8 @@ class TAbsentDialogs : public IDialogFactory {
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}
-  void ShowPrintDraws() override {}
+  void ShowPrintDraws(TKorvelDraw*) override {}
+  void ShowPrintDrawsQOR(TKorvelDraw*) override {}
   void RunDrawSimulation(TDraw*) override {}
   void RunFederationDrawSimulation(TStage*) override {}
   void OpenPlayerDatabase() override {}
@@ -92,7 +106,10 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowCourtPlanning() override {}
   void ShowConvertOrderOfPlay() override {}
   void ShowTVInterface() override {}
-  bool ShowMatchProperties(TMatch*, bool) override { return false; }
+  bool ShowMatchProperties(TMatch*, bool, const TLivePrefill*) override { return false; }
+  void ShowDrawClear() override {}
+  void ShowLinks(TDraw*) override {}
+  void ShowEntryExclude() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

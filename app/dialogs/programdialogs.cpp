@@ -5,13 +5,21 @@
 #include "app/dialogs/sessionbackupservices.h"
 #include "app/main/frmabout.h"
 #include "app/options/frmoptions.h"
+#include "app/resultentry/liveprefill.h"
 #include "app/session/mainsession.h"
+#include "draws/gui/drawcleardialog.h"
+#include "draws/gui/entryexcludedialog.h"
+#include "draws/gui/linksdialog.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "reports/frmprintdraws.h"
+#include "reports/frmprintdrawsqor.h"
+#include "reports/korveldrawprintview.h"
+#include "reports/tournamentprintdrawshost.h"
 #include "results/frmmatchproperties.h"
 #include "storage/backuprestore.h"
 #include "storage/backupwizardform.h"
@@ -19,8 +27,19 @@
 #include "storage/restorewizardform.h"
 
 bool TProgramDialogs::Has(TDialog dialog) const {
-  if (dialog == TDialog::BackupWizard || dialog == TDialog::RestoreWizard)
-    return FUI && FSession;
+  switch (dialog) {
+    case TDialog::BackupWizard:
+    case TDialog::RestoreWizard:
+    case TDialog::DrawClear:
+    case TDialog::Links:
+    case TDialog::EntryExclude:
+      return FUI && FSession;
+    case TDialog::PrintDraws:
+    case TDialog::PrintDrawsQOR:
+      return FUI && FSession && FDrawViews;
+    default:
+      break;
+  }
   return dialog == TDialog::About ||
          ((dialog == TDialog::MatchProperties || dialog == TDialog::Options) && FUI);
 }
@@ -38,12 +57,17 @@ bool TProgramDialogs::ShowOptions(int32_t page) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore) {
+bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
+                                          const TLivePrefill* prefill) {
   // The links, payment, code-violation and message dialogs are not built yet: their buttons
   // stay disabled.
   TfrmMatchProperties dialog(*match->Tournament(), *FUI, *Program().Clock, {}, autoCompleteScore, FOwner);
   dialog.SetMatch(match);
-  return (RunDialog ? RunDialog(dialog) : dialog.exec()) == QDialog::Accepted;
+  if (prefill) {
+    ApplyLivePrefill(*prefill, dialog.Form());
+    dialog.RefreshControls();
+  }
+  return Run(dialog) == QDialog::Accepted;
 }
 
 void TProgramDialogs::ShowBackupWizard() {
@@ -64,4 +88,56 @@ void TProgramDialogs::ShowRestoreWizard(const QString& backupFile) {
   form.Load(backupFile);
   TfrmRestoreWizard wizard(form, FOwner);
   wizard.exec();
+}
+
+int TProgramDialogs::Run(QDialog& dialog) {
+  return RunDialog ? RunDialog(dialog) : dialog.exec();
+}
+
+void TProgramDialogs::ShowDrawClear() {
+  TfrmDrawClear dialog(FSession->Tournament(), *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowLinks(TDraw* draw) {
+  TfrmLinks dialog(FSession->Tournament(), *FUI, FOwner);
+  if (draw)
+    dialog.ShowDraw(draw);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowEntryExclude() {
+  TfrmEntryExclude dialog(FSession->Tournament(), FOwner);
+  Run(dialog);
+}
+
+namespace {
+// The print adapter of the view among the host's; none when the host does not show it.
+IPrintDrawView* PrintViewOf(IPrintDrawsHost& host, const TKorvelDraw* view) {
+  if (view)
+    for (IPrintDrawView* printView : host.Views())
+      if (auto* adapter = dynamic_cast<TKorvelDrawPrintView*>(printView); adapter && &adapter->View() == view)
+        return printView;
+  return nullptr;
+}
+}  // namespace
+
+void TProgramDialogs::ShowPrintDraws(TKorvelDraw* onlyView) {
+  TTournamentPrintDrawsHost host(FSession->Tournament(), *FDrawViews, &FSession->DM(), *FUI, FOwner);
+  TfrmPrintDraws dialog(host, *FUI, FSession->Configuration(), FOwner);
+  if (IPrintDrawView* view = PrintViewOf(host, onlyView)) {
+    dialog.Form().TickOnly(view);
+    dialog.ShowForm();
+  }
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowPrintDrawsQOR(TKorvelDraw* onlyView) {
+  TTournamentPrintDrawsHost host(FSession->Tournament(), *FDrawViews, &FSession->DM(), *FUI, FOwner);
+  TfrmPrintDrawsQOR dialog(host, *FUI, FOwner);
+  if (IPrintDrawView* view = PrintViewOf(host, onlyView)) {
+    dialog.Form().TickOnly(view);
+    dialog.ShowForm();
+  }
+  Run(dialog);
 }

@@ -3,14 +3,12 @@
 #include "controls/drawviewset.h"
 #include "controls/korveldraw.h"
 #include "foundation/userinterface.h"
-#include "foundation/utilities.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
-#include "model/vocabulary/organization.h"
 #include "model/vocabulary/vocabulary.h"
 
 #include <algorithm>
@@ -198,14 +196,6 @@ void TDrawsPage::DrawHighlightClick(int32_t kind) {
 void TDrawsPage::DoInvalidateDraw(TDraw* draw) {
   for (TKorvelDraw* view : FViews.KorvelDraws(draw))
     FSheets.RepaintView(view);
-}
-
-void TDrawsPage::DoEventStatusChanged(TEvent* event) {
-  if (event && SetEventImage)
-    SetEventImage(event, GetEventStatusImageIndex(event->Status()));
-  const QString notice = FinishedTournamentNotice(FTournament, OrganizationProfile().UseResultSubmission);
-  if (!notice.isEmpty())
-    FUI.ShowMessage(TMessageKind::Information, notice);
 }
 
 void TDrawsPage::RoundRobinResultsExecute() {

@@ -107,9 +107,6 @@ class TDrawsPage {
   bool DrawChange(TKorvelDraw* view, QHash<QString, TDrawActionState>& state) const;
   void DrawHighlightClick(int32_t kind);
   void DoInvalidateDraw(TDraw* draw);
-  // The event's status picture in both trees, then the finished-tournament notice when due.
-  void DoEventStatusChanged(TEvent* event);
-  std::function<void(TEvent*, int32_t image)> SetEventImage;
   void RoundRobinResultsExecute();
   void CollectPlayerDrawViews(TPlayer* player, std::vector<TKorvelDraw*>& views,
                               std::vector<TMatch*>& matches) const;

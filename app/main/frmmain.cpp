@@ -2,12 +2,16 @@
 
 #include "app/commands/maincommands.h"
 #include "app/courts/courtdesk.h"
+#include "app/drawspage/drawcommands.h"
 #include "app/drawspage/drawsheets.h"
 #include "app/drawspage/drawspage.h"
 #include "app/drawspage/roundrobinview.h"
+#include "app/icons/smallimages.h"
 #include "app/matchlists/matchespage.h"
 #include "app/menus/mainactions.h"
 #include "app/menus/menurules.h"
+#include "app/orderofplay/oopjumps.h"
+#include "app/orderofplay/oopsheets.h"
 #include "app/resultentry/resultentry.h"
 #include "app/session/mainsession.h"
 #include "app/session/overviewtext.h"
@@ -19,11 +23,14 @@
 #include "controls/korveldraw.h"
 #include "foundation/commandguard.h"
 #include "foundation/programcontext.h"
+#include "foundation/utilities.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/matches/match.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/venue/court.h"
+#include "reports/drawprinter.h"
+#include "reports/reportpdf.h"
 #include "results/roundrobinresults.h"
 #include "storage/dm.h"
 
@@ -41,6 +48,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -76,9 +84,15 @@ TfrmMain::TfrmMain() {
   BuildMenus();
   BuildPages();
   qApp->installEventFilter(this);
+  // Without an installed printer the prints say so instead of writing nowhere.
+  FPrinter = std::make_unique<QPrinter>();
+  if (HasPrinters())
+    SetCurrentPrinter(FPrinter.get());
 }
 
 TfrmMain::~TfrmMain() {
+  if (CurrentPrinter() == FPrinter.get())
+    SetCurrentPrinter(nullptr);
   qApp->removeEventFilter(this);
 }
 
@@ -114,6 +128,10 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
     if (FMatchesPage->ActiveKind() == mlScheduled)
       FSession->Courts().PutTimeSlotOnCourt(FMatchesPage->SelectedMatch());
   });
+  FOOPSheetHost = std::make_unique<TOrderOfPlaySheets>(*FOOPSheets);
+  FOOPJumps = std::make_unique<TOrderOfPlayJumps>(session.Tournament(), *FOOPSheetHost);
+  FOOPJumps->ShowPage = [this] { FSession->ShowPage(pgOrderOfPlay); };
+  FOOPJumps->PageShown = [this] { return FSession->ActivePage() == pgOrderOfPlay; };
   FMatchesPage->TabChanged = [this](const QString& caption) {
     FSession->MatchesTab = caption;
     if (FSession->ActivePage() == pgMatches)
@@ -157,6 +175,7 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       {"DrawEntryProperties", &TKorvelDraw::EntryProperties},
       {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
       {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
+  RegisterDrawCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); });
   for (const auto& [name, call] : viewCommands)
     FCommands->Register(QString::fromLatin1(name), [this, call = call] {
       if (TKorvelDraw* view = FDrawsPage->ActiveView())
@@ -189,7 +208,8 @@ void TfrmMain::DrawChange(TKorvelDraw* view) {
     return;
   for (auto it = state.cbegin(); it != state.cend(); ++it)
     if (QAction* action = Action(it.key())) {
-      action->setEnabled(it.value().Enabled);
+      // A command not built yet stays disabled whatever the cell allows.
+      action->setEnabled(it.value().Enabled && FCommands->Exists(it.key()));
       action->setVisible(it.value().Visible);
     }
 }
@@ -245,7 +265,9 @@ void TfrmMain::DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button) {
       if (first)
         menu.addSeparator();
       first = false;
-      menu.addAction(player->FormatName());
+      QAction* item = menu.addAction(player->FormatName());
+      if (!player->Memo.trimmed().isEmpty())
+        item->setIcon(smallimages::Icon(smallimages::Memo));
     }
     for (int32_t kind = 0; kind <= 6; ++kind) {
       QAction* item = highlight->addAction(QString());
@@ -297,6 +319,24 @@ void TfrmMain::ShowMatch(TMatch* match) {
       FSession->ShowPage(pgMatches);
       return;
     }
+}
+
+void TfrmMain::ShowEventStatus(TEvent* event) {
+  const QIcon icon = smallimages::Icon(event ? GetEventStatusImageIndex(event->Status()) : -1);
+  for (QTreeWidget* tree : {FRosterEvents, FDrawEvents})
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+      if (QTreeWidgetItem* item = tree->topLevelItem(i); item->data(0, Qt::UserRole).value<void*>() == event)
+        item->setIcon(0, icon);
+}
+
+void TfrmMain::ShowOOPMatch(TMatch* match) {
+  if (FOOPJumps && FSession)
+    FOOPJumps->ShowOOPMatch(match, FSession->UseOrderOfPlay);
+}
+
+void TfrmMain::ShowMatchInOOP(TMatch* match) {
+  if (FOOPJumps)
+    FOOPJumps->ShowMatchInOOP(match);
 }
 
 void TfrmMain::SetWarningBarColors(const QColor& brush, const QColor& pen) {
@@ -582,6 +622,7 @@ void TfrmMain::FillEventTrees() {
     for (TEvent* event : FSession->Tournament().Events()) {
       auto* item = new QTreeWidgetItem(tree, {event->Name});
       item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(event)));
+      item->setIcon(0, smallimages::Icon(GetEventStatusImageIndex(event->Status())));
     }
   }
 }

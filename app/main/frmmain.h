@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPrinter;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
@@ -29,6 +30,8 @@ class TDrawSheets;
 class TKorvelDraw;
 class TMatchesPage;
 class TEvent;
+class TOrderOfPlayJumps;
+class TOrderOfPlaySheets;
 
 // The main window: menus and tool bars made from the table of items, the navigation bar, the
 // pages and the status bar. It only binds widgets: every decision is the session's and the
@@ -75,6 +78,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void SetWarningBarColors(const QColor& brush, const QColor& pen) override;
   void ShowMatchInDraw(TMatch* match) override;
   void ShowMatch(TMatch* match) override;
+  void ShowEventStatus(TEvent* event) override;
+  void ShowOOPMatch(TMatch* match) override;
+  void ShowMatchInOOP(TMatch* match) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,4 +138,8 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QTreeWidget* FMessages = nullptr;
   QWidget* FLogSheet = nullptr;
   QLabel* FCourtUsageCaption = nullptr;
+  // The printer the draw prints and reports go to while the window lives.
+  std::unique_ptr<QPrinter> FPrinter;
+  std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;
+  std::unique_ptr<TOrderOfPlayJumps> FOOPJumps;
 };

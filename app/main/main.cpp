@@ -98,6 +98,7 @@ int main(int argc, char* argv[]) {
   dialogs.SetOwner(&program.Window());
   dialogs.SetUserInterface(&ui);
   dialogs.SetSession(&program.Session());
+  dialogs.SetDrawViews(&program.DrawViews());
   dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 

@@ -1,5 +1,6 @@
 #include "app/matchlists/matchespage.h"
 
+#include "app/icons/smallimages.h"
 #include "app/matchlists/matchlistmodel.h"
 #include "controls/korveldraw.h"
 #include "model/kernel/tournament.h"
@@ -259,6 +260,8 @@ void TMatchesPage::ShowMenu(QTableView* view, const QPoint& position) {
       }
       case TMatchMenuItemKind::Player: {
         QAction* action = menu.addAction(item.Name);
+        if (item.HasNoteImage)
+          action->setIcon(smallimages::Icon(smallimages::Memo));
         TPlayer* player = item.Player;
         connect(action, &QAction::triggered, this, [this, player] {
           if (PlayerProperties)

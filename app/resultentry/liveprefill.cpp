@@ -1,6 +1,7 @@
 #include "app/resultentry/liveprefill.h"
 
 #include "controls/livescorecourts.h"
+#include "results/matchpropertiesform.h"
 
 #include <algorithm>
 
@@ -46,4 +47,23 @@ TLivePrefill LivePrefill(const TFinishedLiveMatch& live, bool tennis, bool rever
   prefill.Shuttles = live.ShuttlesUsed;
   prefill.ScoreStatus = live.WinnerScoreStatus;
   return prefill;
+}
+
+void ApplyLivePrefill(const TLivePrefill& prefill, TMatchPropertiesForm& form) {
+  for (size_t k = 0; k < prefill.Rows.size(); ++k) {
+    const std::optional<TLivePrefill::TRow>& row = prefill.Rows[k];
+    if (!row)
+      continue;
+    const int32_t set = int32_t(k) + 1;
+    form.ScoreBox.Score.Set(set, 1, row->Games1);
+    form.ScoreBox.Score.Set(set, 2, row->Games2);
+    if (row->TieBreak)
+      form.ScoreBox.Score.Set(set, 3, *row->TieBreak);
+  }
+  if (prefill.WinnerButton >= 1 && prefill.WinnerButton <= 3)
+    form.WinnerClicked(prefill.WinnerButton);
+  form.Duration.SetValue(prefill.Duration);
+  form.Shuttles.SetValue(prefill.Shuttles);
+  form.ScoreStatus.SelectCode(prefill.ScoreStatus);
+  form.ScoreBox.ScoreStatus = form.SelectedScoreStatus();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 struct TFinishedLiveMatch;
+class TMatchPropertiesForm;
 
 // What a result reported finished by the court controller puts into the match dialog before
 // it is shown, seen from the match's own sides.
@@ -27,3 +28,8 @@ struct TLivePrefill {
 // the first set fill the rows with their last point scores. `reversed` for a match whose home
 // and away are exchanged.
 TLivePrefill LivePrefill(const TFinishedLiveMatch& live, bool tennis, bool reversed);
+
+// Puts the pre-fill into the match dialog's form after its match was loaded: the rows it
+// fills, the winner it names, duration, shuttles and the winner's score status (no status
+// chosen when the list does not offer it).
+void ApplyLivePrefill(const TLivePrefill& prefill, TMatchPropertiesForm& form);

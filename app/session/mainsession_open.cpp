@@ -115,8 +115,9 @@ void TMainSession::InstallHooks() {
   // empty, so the model asks nothing of them.
   FTournament.OnUpdateMatchList = [this](TMatchList*) { FView.Refresh(TViewRefresh::RepaintMatchLists); };
   FTournament.OnInvalidateDraw = [this](TDraw*) { FView.Refresh(TViewRefresh::RepaintDraws); };
-  FTournament.OnEventStatusChanged = [this](TEvent*) {
-    FView.Refresh(TViewRefresh::ShowEvents);
+  FTournament.OnEventStatusChanged = [this](TEvent* event) {
+    // Only the picture changes: rebuilding the trees would lose the event on show.
+    FView.ShowEventStatus(event);
     const QString notice = FinishedTournamentNotice(FTournament, OrganizationProfile().UseResultSubmission);
     if (!notice.isEmpty())
       FUI.ShowMessage(TMessageKind::Information, notice);
@@ -134,15 +135,16 @@ void TMainSession::InstallHooks() {
     // Without the match dialog nothing opens; asked at every call, as the dialogs may come later.
     FResultEntry->Dialogs.MatchProperties = nullptr;
     if (FDialogs.Has(TDialog::MatchProperties))
-      FResultEntry->Dialogs.MatchProperties = [this](TMatch* m, const TLivePrefill*) {
+      FResultEntry->Dialogs.MatchProperties = [this](TMatch* m, const TLivePrefill* prefill) {
         return FDialogs.ShowMatchProperties(
-            m, FDM.Settings().GetSettingBool(QStringLiteral("AutoCompleteScore"), true));
+            m, FDM.Settings().GetSettingBool(QStringLiteral("AutoCompleteScore"), true), prefill);
       };
     FResultEntry->DoMatchProperties(match);
   };
   FTournament.OnPlanEvent = [this](TMatch* match) { FResultEntry->DoPlanMatch(match); };
   FTournament.OnShowMatchInDraw = [this](TMatch* match) { FView.ShowMatchInDraw(match); };
   FTournament.OnShowMatch = [this](TMatch* match) { FView.ShowMatch(match); };
+  FTournament.OnShowOOPMatch = [this](TMatch* match) { FView.ShowOOPMatch(match); };
   FCourtDesk->Settings = &FDM.Settings();
   FTournament.OnUploadMatch = [this](TMatch* match) { FUpload.UpdateMatchOnline(match); };
   FTournament.OnUploadCourt = [this](TCourt* court) { FUpload.UpdateCourtOnline(court); };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class TEvent;
 class TMatch;
 class TMenuState;
 
@@ -80,4 +81,10 @@ class IMainView {
   // Brings the match into view in its draw, or in the match lists.
   virtual void ShowMatchInDraw(TMatch* /*match*/) {}
   virtual void ShowMatch(TMatch* /*match*/) {}
+  // The event's status picture in both event trees.
+  virtual void ShowEventStatus(TEvent* /*event*/) {}
+  // The match's cell in the order of play: its last scheduled one (ShowOOPMatch), or the
+  // first one on the order-of-play page (ShowMatchInOOP).
+  virtual void ShowOOPMatch(TMatch* /*match*/) {}
+  virtual void ShowMatchInOOP(TMatch* /*match*/) {}
 };

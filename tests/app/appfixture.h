@@ -8,9 +8,12 @@
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "app/startup/startup.h"
+#include "controls/korveldraw.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -124,11 +127,35 @@ class TFakeDialogs final : public TAbsentDialogs {
     return StartOfficial;
   }
   void RunDrawSimulation(TDraw* draw) override { Shown << QStringLiteral("DrawSimulation ") + draw->Name; }
-  bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override {
-    Shown << QStringLiteral("MatchProperties %1 %2").arg(match->Planning()).arg(autoCompleteScore);
+  void ShowDrawClear() override { Shown << QStringLiteral("DrawClear"); }
+  void ShowLinks(TDraw* draw) override {
+    Shown << QStringLiteral("Links ") + (draw ? EventName(draw) : "none");
+  }
+  void ShowEntryExclude() override { Shown << QStringLiteral("EntryExclude"); }
+  void ShowPrintDraws(TKorvelDraw* view) override { Shown << QStringLiteral("PrintDraws ") + ViewName(view); }
+  void ShowPrintDrawsQOR(TKorvelDraw* view) override {
+    Shown << QStringLiteral("PrintDrawsQOR ") + ViewName(view);
+    if (OnPrintDrawsQOR)
+      OnPrintDrawsQOR();
+  }
+  std::function<void()> OnPrintDrawsQOR;
+  // How the tests name a draw and a draw view: by the draw's event; a view of none is "all".
+  static QString EventName(const TDraw* draw);
+  static QString ViewName(const TKorvelDraw* view);
+  bool ShowMatchProperties(TMatch* match, bool autoCompleteScore, const TLivePrefill* prefill) override {
+    Shown << QStringLiteral("MatchProperties %1 %2").arg(match->Planning()).arg(autoCompleteScore) +
+                 (prefill ? QStringLiteral(" prefilled") : QString());
     return true;
   }
 };
+
+inline QString TFakeDialogs::EventName(const TDraw* draw) {
+  return draw->Event() ? draw->Event()->Name : QString();
+}
+
+inline QString TFakeDialogs::ViewName(const TKorvelDraw* view) {
+  return view && view->Draw() ? EventName(view->Draw()) : QStringLiteral("all");
+}
 
 // A program folder with the built system archive, options in a file of their own, a scripted
 // desk, a recording window and the window's logic over a data module.

@@ -1,4 +1,6 @@
+#include "app/resultentry/resultentry.h"
 #include "tests/app/appfixture.h"
+#include "tests/app/deskfakes.h"
 
 namespace {
 
@@ -23,6 +25,26 @@ TEST_F(AppTest, MatchPropertiesOpenTheMatchDialogWithTheAutoScoreSetting) {
   Dialogs.Present.insert(TDialog::MatchProperties);
   match->Properties();
   EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("MatchProperties %1 0").arg(match->Planning())});
+  Session->CloseTournament();
+}
+
+// A result the court controller reported finished goes with the match into the dialog.
+TEST_F(AppTest, AFinishedLiveResultGoesIntoTheMatchDialog) {
+  Session->OpenFile(SmallFile(QStringLiteral("live.jx")), false);
+  ASSERT_TRUE(Session->IsOpen());
+  TMatch* match = FirstRealMatch(Tournament);
+  ASSERT_NE(match, nullptr);
+  TFakeLiveCourts live;
+  TFinishedLiveMatch finished;
+  finished.MatchID = match->ID();
+  finished.Winner = 1;
+  live.Finished[match->ID()] = finished;
+  Session->ResultEntry().Live = &live;
+  Dialogs.Present.insert(TDialog::MatchProperties);
+  match->Properties();
+  Session->ResultEntry().Live = nullptr;
+  EXPECT_EQ(Dialogs.Shown,
+            QStringList{QStringLiteral("MatchProperties %1 1 prefilled").arg(match->Planning())});
   Session->CloseTournament();
 }
 

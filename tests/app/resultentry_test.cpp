@@ -1,14 +1,20 @@
 #include "app/resultentry/resultentry.h"
 #include "app/courts/courtdesk.h"
+#include "app/dialogs/programdialogs.h"
 #include "app/resultentry/liveprefill.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "results/frmmatchproperties.h"
 #include "tests/app/deskfakes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scripteduserinterface.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -310,3 +316,63 @@ TEST_F(ResultEntryTest, PlanningAMatchWithoutEnoughPlayersAsksFirst) {
 }
 
 }  // namespace
+
+// The pre-fill reaches the real match dialog through the program's dialog factory: the rows
+// it fills, a row it leaves as the match had it, the winner, duration, shuttles and status.
+TEST(LivePrefillDialog, TheRealMatchDialogShowsThePrefillBeforeItOpens) {
+  TScopedProgramContext context;
+  context->Edition = edJX;
+  TTournament t;
+  TTournamentBuilder b(t);
+  TDraw* draw = b.KnockOut(b.Event("MS"), 4);
+  b.AssignIDs();
+  TMatch* match = draw->MatchByPlanning(2001);
+  match->Scores.Set(3, 1, 2);  // a third set the court controller says nothing about
+  match->Scores.Set(3, 2, 1);
+  TScriptedUserInterface ui;
+  TProgramDialogs dialogs;
+  dialogs.SetUserInterface(&ui);
+  struct TCase {
+    const char* Name;
+    int32_t ScoreStatus;
+    int32_t ExpectedStatus;
+  };
+  for (const TCase& c : {TCase{"an offered status is chosen", scoreRetired, scoreRetired},
+                         TCase{"a status the list lacks leaves none chosen", 99, 0}}) {
+    SCOPED_TRACE(c.Name);
+    TLivePrefill prefill;
+    prefill.Rows[0] = TLivePrefill::TRow{6, 7, 4};
+    prefill.Rows[1] = TLivePrefill::TRow{3, 6, std::nullopt};
+    prefill.WinnerButton = 2;
+    prefill.Duration = 83;
+    prefill.Shuttles = 5;
+    prefill.ScoreStatus = c.ScoreStatus;
+    bool ran = false;
+    dialogs.RunDialog = [&](QDialog& dialog) {
+      ran = true;
+      auto& d = static_cast<TfrmMatchProperties&>(dialog);
+      const TScore& score = d.Form().ScoreBox.Score;
+      EXPECT_EQ((std::array{score.Side1(1), score.Side2(1), score.TieBreak(1)}), (std::array{6, 7, 4}));
+      EXPECT_EQ((std::array{score.Side1(2), score.Side2(2)}), (std::array{3, 6}));
+      EXPECT_EQ((std::array{score.Side1(3), score.Side2(3)}), (std::array{2, 1}));
+      EXPECT_TRUE(d.rgTeam2->isChecked());
+      EXPECT_EQ(d.edtDuur->value(), 83);
+      EXPECT_EQ(d.edtShuttles->value(), 5);
+      EXPECT_EQ(d.Form().SelectedScoreStatus(), c.ExpectedStatus);
+      EXPECT_EQ(d.Form().ScoreBox.ScoreStatus, c.ExpectedStatus);
+      EXPECT_EQ(d.cbScoreStatus->currentIndex(), d.Form().ScoreStatus.ItemIndex);
+      return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(dialogs.ShowMatchProperties(match, true, &prefill));
+    EXPECT_TRUE(ran);
+  }
+  // Without a pre-fill the dialog shows the match as it is.
+  dialogs.RunDialog = [](QDialog& dialog) {
+    auto& d = static_cast<TfrmMatchProperties&>(dialog);
+    EXPECT_EQ(d.Form().ScoreBox.Score.Side1(1), 0);
+    EXPECT_EQ(d.Form().WinnerChoice, 0);
+    return int(QDialog::Rejected);
+  };
+  dialogs.ShowMatchProperties(match, true, nullptr);
+  EXPECT_EQ(match->Winner(), 0);
+}
