@@ -8,15 +8,9 @@
 #include "model/matches/match.h"
 #include "model/vocabulary/vocabulary.h"
 #include "storage/dm.h"
+#include "storage/drawviews.h"
 
 #include <algorithm>
-#include <tuple>
-
-namespace {
-constexpr int32_t kMainSheet = 1;
-constexpr int32_t kConsolationSheet = 3;
-constexpr int32_t kViewsPerDraw = 10000;
-}  // namespace
 
 TDrawViewSet::TDrawViewSet(TTournament& tournament, TDM* dm, IUserInterface* ui)
     : FTournament(tournament), FDM(dm), FUI(ui) {
@@ -99,22 +93,36 @@ void TDrawViewSet::EntityDeleting(TEntity* entity) {
     }
 }
 
-TKorvelDraw* TDrawViewSet::NewView(TDraw* draw, TKorvelDrawSubType subType, int32_t sheet, bool consolation) {
+TKorvelDraw* TDrawViewSet::NewView(TDraw* draw, const TDrawView& spec) {
   TDrawViews& views = FViews[draw];
   auto view = std::make_unique<TKorvelDraw>();
   view->SetDraw(draw);
-  view->SetID(CheckedAdd(CheckedMul(draw->ID(), kViewsPerDraw), int32_t(views.Views.size()) + 1));
-  view->SetSheetID(sheet);
-  view->SetDrawSubType(subType);
-  view->IsConsolation = consolation;
+  view->SetID(CheckedInt32(spec.ID));
+  view->SetSheetID(spec.SheetID);
+  view->SetDrawSubType(spec.DrawSubType);
+  view->IsConsolation = spec.IsConsolation;
   view->UserInterface = FUI;
   view->SetImages(FlagImages);
+  if (!spec.FontName.isEmpty())
+    view->Font.Family = spec.FontName;
+  view->SetPrintZoom(spec.PrintZoom);
+  view->FitToPage = spec.FitToPage;
+  view->Center = spec.Center;
+  view->PaperOrientation = spec.PaperOrientation == 1 ? poLandscape : poPortrait;
   TKorvelDraw* result = view.get();
   views.Owned.push_back(std::move(view));
   views.Views.push_back(result);
   if (OnViewCreated)
     OnViewCreated(result);
   return result;
+}
+
+// The storage decides which views a draw has and keeps their print settings; the data module
+// has them once it read the draw, a draw made here without it gets them afresh.
+std::vector<TDrawView> TDrawViewSet::ViewsOf(const TDraw& draw) const {
+  if (FDM && !FDM->KorvelDraws(&draw).empty())
+    return FDM->KorvelDraws(&draw);
+  return MakeDrawViews(draw);
 }
 
 void TDrawViewSet::LoadKorvelDraw(TDraw* draw) {
@@ -124,17 +132,17 @@ void TDrawViewSet::LoadKorvelDraw(TDraw* draw) {
   FViews[draw];
   FOrder.push_back(draw);
   try {
-    TKorvelDraw* main = NewView(draw, vdMain, kMainSheet, false);
-    main->Font.Family = QStringLiteral("Tahoma");
-    LayOut(*main, [&] { LayOutMain(*main, *draw); });
-    main->InitMatches();
-    AddExtraViews(*draw);
-    if (draw->Consolation > 0)
-      AddConsolationViews(*draw);
-    for (TKorvelDraw* view : KorvelDraws(draw)) {
-      view->DrawColumns.SetVisibleColumns(draw->Columns);
-      view->SetHeaderType(draw->Header);
-      view->InitCursor();
+    const std::vector<TDrawView> specs = ViewsOf(*draw);
+    for (const TDrawView& spec : specs) {
+      TKorvelDraw* view = NewView(draw, spec);
+      LayOut(*view, [&] { LayOutView(*view, *draw, spec); });
+      view->InitMatches();
+    }
+    const std::vector<TKorvelDraw*>& views = KorvelDraws(draw);
+    for (size_t i = 0; i < views.size() && i < specs.size(); ++i) {
+      views[i]->DrawColumns.SetVisibleColumns(specs[i].VisibleColumns);
+      views[i]->SetHeaderType(specs[i].HeaderType);
+      views[i]->InitCursor();
     }
   } catch (...) {
     Drop(draw);
@@ -154,39 +162,33 @@ void TDrawViewSet::LayOut(TKorvelDraw& view, const std::function<void()>& layout
   }
 }
 
-void TDrawViewSet::LayOutMain(TKorvelDraw& view, TDraw& draw) {
-  const int32_t size = draw.DrawSize;
-  switch (draw.DrawType) {
-    case drawTypeElimination:
-    case drawTypeMonrad:
-    case drawTypeRankingSystem:
-    case drawTypeDoubleElimination:
-      view.DrawGeneric(size, 1);
+void TDrawViewSet::LayOutView(TKorvelDraw& view, TDraw& draw, const TDrawView& spec) {
+  switch (spec.Layout) {
+    case TDrawLayout::Generic:
+      view.DrawGeneric(spec.Size, spec.Part);
       break;
-    case drawTypeQualifying:
-      view.DrawGeneric(size, draw.DrawEndSize);
+    case TDrawLayout::RoundRobin:
+      view.DrawRoundRobin(spec.Size, spec.Part);
       break;
-    case drawTypeRoundRobin:
-    case drawTypeRoundRobinHomeAway:
-      view.DrawRoundRobin(size, 1);
+    case TDrawLayout::Compass:
+      view.DrawCompass(spec.Size, spec.Part);
       break;
-    case 8:  // three and four times round: laid out with two passes
-    case 9:
-      view.DrawRoundRobin(size, 2);
+    case TDrawLayout::Matchplay:
+      view.DrawMatchplay(spec.Size);
       break;
-    case drawTypeCompass:
-      view.DrawCompass(size, 1);
+    case TDrawLayout::Continuous:
+      view.DrawContinuous(spec.Size, spec.Part);
       break;
-    case drawTypeMatchplay:
-      view.DrawMatchplay(size);
+    case TDrawLayout::Elimination:
+      view.DrawElimination(spec.Size);
       break;
-    case drawTypeContinuousFeedIn:
-      view.DrawContinuous(size, 1);
+    case TDrawLayout::EliminationConsolation:
+      view.DrawEliminationConsolation(spec.Size);
       break;
-    case drawTypeAMT:
-      view.DrawElimination(size);
+    case TDrawLayout::SwissLadder:
+      view.DrawSwissLadder(spec.Size, spec.Part);
       break;
-    case drawTypeProgressiveKnockout: {
+    case TDrawLayout::Template: {
       // The shell reads the template of the draw's size from the system archive.
       QStringList drawTemplate;
       if (FTournament.OnReadDrawTemplate)
@@ -194,126 +196,7 @@ void TDrawViewSet::LayOutMain(TKorvelDraw& view, TDraw& draw) {
       view.LoadFromTemplate(drawTemplate);
       break;
     }
-    case drawTypeSwissLadder:
-      view.DrawSwissLadder(size, draw.DrawRounds);
-      break;
-    default:
+    case TDrawLayout::None:
       break;  // five and six times round and types without a layout: an empty view
-  }
-}
-
-void TDrawViewSet::AddExtraViews(TDraw& draw) {
-  const int32_t S = draw.DrawSize, P = draw.PlayOffSize, E = draw.DrawEndSize;
-  auto generic = [&](TKorvelDrawSubType subType, int32_t tab) {
-    TKorvelDraw* view = NewView(&draw, subType, kMainSheet, false);
-    LayOut(*view, [&] { view->DrawGeneric(S, tab); });
-    view->InitMatches();
-  };
-  switch (draw.DrawType) {
-    case drawTypeRankingSystem:
-      generic(vdPlate, 2);
-      break;
-    case drawTypeCompass: {
-      std::vector<std::pair<TKorvelDrawSubType, int32_t>> directions;
-      if (S == 32)
-        directions = {{vdCompassW, 2}, {vdCompassN, 3}, {vdCompassS, 6}};
-      else if (S == 64)
-        directions = {{vdCompassW, 2}, {vdCompassN, 3},  {vdCompassNE, 4}, {vdCompassNW, 5},
-                      {vdCompassS, 6}, {vdCompassSW, 7}, {vdCompassSE, 8}};
-      for (const auto& [subType, tab] : directions) {
-        TKorvelDraw* view = NewView(&draw, subType, kMainSheet, false);
-        LayOut(*view, [&] { view->DrawCompass(S, tab); });
-        view->InitMatches();
-      }
-      break;
-    }
-    case drawTypeDoubleElimination:
-      if (S >= 32) {
-        TKorvelDraw* view = NewView(&draw, vdConsolation, kConsolationSheet, true);
-        LayOut(*view, [&] { view->DrawGeneric(S, 2); });
-        view->InitMatches();
-      }
-      break;
-    case drawTypeContinuousFeedIn:
-      for (const auto& [minimum, subType, tab] :
-           {std::tuple{16, vdConsolation, 2}, std::tuple{32, vdPlayOff, 3}}) {
-        if (S < minimum)
-          continue;
-        TKorvelDraw* view = NewView(&draw, subType, kMainSheet, false);
-        LayOut(*view, [&] { view->DrawContinuous(S, tab); });
-        view->InitMatches();
-      }
-      break;
-    case drawTypeElimination:
-      if (P >= 16 || (S > 16 && P >= 8))
-        generic(vdPlate5_8, E);
-      if (P >= 32)
-        generic(vdPlate17_32, E);
-      if (P >= 64)
-        for (TKorvelDrawSubType subType : {vdPlate33_36, vdPlate37_48, vdPlate49_64})
-          generic(subType, E);
-      break;
-    case drawTypeQualifying:
-      if ((P >= 8 && E < 8) || (P >= 16 && E < 16))
-        generic(vdPlate5_8, E);
-      if (P >= 32 && E < 32)
-        generic(vdPlate17_32, E);
-      break;
-    case drawTypeMonrad:
-      if (S >= 16)
-        generic(vdPlate5_8, 2);
-      if (S >= 32)
-        generic(vdPlate17_32, 3);
-      if (S >= 64)
-        for (const auto& [subType, tab] : {std::pair{vdPlate33_36, 5}, {vdPlate37_48, 6}, {vdPlate49_64, 7}})
-          generic(subType, tab);
-      if (S >= 128)
-        for (const auto& [subType, tab] : {std::pair{vdPlate65_128, 9},
-                                           {vdPlate69_80, 10},
-                                           {vdPlate81_96, 11},
-                                           {vdPlate97_100, 12},
-                                           {vdPlate101_112, 13},
-                                           {vdPlate113_128, 14}})
-          generic(subType, tab);
-      break;
-    default:
-      break;
-  }
-}
-
-void TDrawViewSet::AddConsolationViews(TDraw& draw) {
-  const int32_t S = draw.DrawSize;
-  const bool triplePlate = draw.Consolation == consolationTriplePlate;
-  TKorvelDraw* view = NewView(&draw, triplePlate ? vdPlate : vdConsolation, kConsolationSheet, true);
-  // Other draw types get the consolation view without a layout.
-  LayOut(*view, [&] {
-    if (draw.DrawType == drawTypeElimination || draw.DrawType == drawTypeQualifying) {
-      switch (draw.Consolation) {
-        case consolationFirstRound:
-        case consolationFirstMatch:
-        case consolationFullFeedIn:
-        case consolationRepechageSemi:
-        case consolationRepechageAll:
-          view->DrawGeneric(S, 2);
-          break;
-        case consolationTriplePlate:
-          view->DrawElimination(S / 2);
-          break;
-        case consolationCustom:
-          view->DrawElimination(draw.ConsolationSize != 0 ? draw.ConsolationSize : S / 2);
-          break;
-        default:
-          break;
-      }
-    }
-  });
-  view->InitMatches();
-  if (!triplePlate)
-    return;
-  for (const auto& [subType, size] :
-       {std::pair{vdSpecialPlate, S / 2}, std::pair{vdConsolationPlate, S / 4}}) {
-    TKorvelDraw* plate = NewView(&draw, subType, kConsolationSheet, false);
-    LayOut(*plate, [&] { plate->DrawEliminationConsolation(size); });
-    plate->InitMatches();
   }
 }

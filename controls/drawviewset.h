@@ -13,11 +13,12 @@ class TDraw;
 class TEntity;
 class TImageList;
 class TTournament;
+struct TDrawView;
 
 // The views of every loaded draw: one TKorvelDraw per part of a draw (main bracket, plates,
 // play-offs, consolation, compass directions, round-robin grid), made when the data module
-// has read the draw's matches, numbered draw id x 10000 + n in the order they are made, laid
-// out by draw type and bound to the matches. The set owns them; it drops a draw's views when
+// has read the draw's matches, as the storage lists them (MakeDrawViews: number, part, layout,
+// stored print settings), laid out and bound to the matches. The set owns them; it drops a draw's views when
 // the draw is read again or deleted, and a deleted match is unbound from every cell that
 // showed it, so no view ever points at a freed object. The draws page shows one view at a
 // time in a TCellControlView.
@@ -51,11 +52,10 @@ class TDrawViewSet {
   std::function<void(const TDraw*)> OnViewsDropping;
 
  private:
-  TKorvelDraw* NewView(TDraw* draw, TKorvelDrawSubType subType, int32_t sheet, bool consolation);
+  TKorvelDraw* NewView(TDraw* draw, const TDrawView& spec);
+  std::vector<TDrawView> ViewsOf(const TDraw& draw) const;
   void LayOut(TKorvelDraw& view, const std::function<void()>& layout);
-  void LayOutMain(TKorvelDraw& view, TDraw& draw);
-  void AddExtraViews(TDraw& draw);
-  void AddConsolationViews(TDraw& draw);
+  void LayOutView(TKorvelDraw& view, TDraw& draw, const TDrawView& spec);
   void EntityDeleting(TEntity* entity);
 
   struct TDrawViews {

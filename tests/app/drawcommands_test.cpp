@@ -2,6 +2,7 @@
 #include "controls/drawviewset.h"
 #include "foundation/exceptions.h"
 #include "reports/previewexports.h"
+#include "storage/drawviews.h"
 #include "tests/app/appfixture.h"
 
 namespace {
@@ -88,6 +89,41 @@ TEST_F(DrawCommandsTest, TheFederationPrintGivesThePreviewItsExportsBackAlsoAfte
                 PreviewExportCSV);
     EXPECT_EQ(UI.Messages.size(), fail ? 1 : 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A view's print settings written with the file are the view's again after reopening; a view
+// without a stored row has its kind's defaults.
+TEST_F(DrawCommandsTest, StoredPrintSettingsComeBackWithTheViews) {
+  const QString file = SmallFile(QStringLiteral("print.jx"));
+  Session->OpenFile(file, false);
+  ASSERT_TRUE(Session->IsOpen());
+  TKorvelDraw* view = Views.KorvelDraws(Tournament.Draws()[0]).front();
+  TDrawView stored;
+  stored.ID = view->ID();
+  stored.SheetID = view->SheetID();
+  stored.PrintZoom = 80;
+  stored.FitToPage = true;
+  stored.Center = true;
+  stored.PaperOrientation = 1;
+  SaveKorvelDrawSettings(DM, stored);
+  Session->CloseTournament();
+
+  Session->OpenFile(file, false);
+  ASSERT_TRUE(Session->IsOpen());
+  const TKorvelDraw* again = Views.KorvelDraws(Tournament.Draws()[0]).front();
+  EXPECT_EQ(again->PrintZoom(), 80);
+  EXPECT_TRUE(again->FitToPage);
+  EXPECT_TRUE(again->Center);
+  EXPECT_EQ(again->PaperOrientation, poLandscape);
+  const TKorvelDraw* other = Views.KorvelDraws(Tournament.Draws()[1]).front();
+  EXPECT_EQ(other->PrintZoom(), 100);
+  EXPECT_FALSE(other->FitToPage);
+  EXPECT_EQ(other->PaperOrientation, poPortrait);
+  Session->CloseTournament();
 }
 
 }  // namespace
