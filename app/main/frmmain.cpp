@@ -470,10 +470,12 @@ void TfrmMain::BuildPages() {
     return splitter;
   };
   QSplitter* roster = eventPage(FRosterEvents, FRosterTabs, QStringLiteral("PageControl1"));
+  FRosterEvents->setObjectName(QStringLiteral("tvRosterEvent"));
   FRosterTabs->addTab(new QWidget, QStringLiteral("Entries"));
   FRosterTabs->addTab(new QWidget, QStringLiteral("Draws"));
   FPages->addWidget(PageFrame(QStringLiteral("TabRoster"), roster));
   QSplitter* draws = eventPage(FDrawEvents, FDrawSheets, QStringLiteral("pgDraw"));
+  FDrawEvents->setObjectName(QStringLiteral("tvEvent"));
   FPages->addWidget(PageFrame(QStringLiteral("TabDraws"), draws));
   for (QSplitter* splitter : {roster, draws})
     connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] {

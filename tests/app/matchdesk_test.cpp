@@ -7,7 +7,12 @@
 #include "app/matchlists/matchespage.h"
 #include "app/matchlists/matchlistmodel.h"
 #include "controls/drawviewset.h"
+#include "draws/gui/drawcleardialog.h"
+#include "draws/gui/entryexcludedialog.h"
+#include "draws/gui/linksdialog.h"
+#include "foundation/utilities.h"
 #include "model/formats/scoringformat.h"
+#include "reports/frmprintdraws.h"
 #include "results/frmmatchproperties.h"
 #include "results/scoreeditbox.h"
 #include "results/scoreeditmodel.h"
@@ -31,6 +36,29 @@ class MatchDeskTest : public AppTest {
     QDir().mkpath(folder);
     EXPECT_TRUE(window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
   }
+  // The program on its real dialogs, the window shown, the file opened.
+  TMainProgram& StartWith(const QString& file) {
+    Real.SetUserInterface(&UI);
+    Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
+    Real.SetOwner(&Program->Window());
+    Real.SetSession(&Program->Session());
+    Real.SetDrawViews(&Program->DrawViews());
+    Program->Window().resize(1200, 760);
+    Program->Create(TStartupSwitches{});
+    Program->Show({});
+    Program->Session().OpenFile(file, false);
+    return *Program;
+  }
+  // Closes the window with Yes to the question; nothing else was asked or told.
+  void CloseWindow() {
+    UI.ExpectYesNo(QStringLiteral("Do you want to close"), true);
+    Program->Window().close();
+    EXPECT_TRUE(UI.AllUsed());
+    EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
+  }
+
+  TProgramDialogs Real;
+  std::unique_ptr<TMainProgram> Program;
 };
 
 TEST_F(MatchDeskTest, TheWarningBarCountersAreWrittenAlsoWhileTheBarIsHidden) {
@@ -70,15 +98,9 @@ TEST_F(MatchDeskTest, TheWarningBarCountersAreWrittenAlsoWhileTheBarIsHidden) {
 
 TEST_F(MatchDeskTest, AResultEnteredFromTheListReachesTheDrawAndStaysAfterReopening) {
   const QString file = SmallFile(QStringLiteral("desk.jx"));
-  TProgramDialogs dialogs;
-  dialogs.SetUserInterface(&UI);
-  TMainProgram program(UI, Config, dialogs, &Secrets);
+  TMainProgram& program = StartWith(file);
   TfrmMain& window = program.Window();
-  dialogs.SetOwner(&window);
-  window.resize(1200, 760);
-  program.Create(TStartupSwitches{});
-  program.Show({});
-  program.Session().OpenFile(file, false);
+  TProgramDialogs& dialogs = Real;
   ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
   TTournament& t = program.Tournament();
 
@@ -178,10 +200,64 @@ TEST_F(MatchDeskTest, AResultEnteredFromTheListReachesTheDrawAndStaysAfterReopen
   ASSERT_NE(again->WinnerTo(), nullptr);
   EXPECT_EQ(again->WinnerTo()->Entry1(), again->Entry1());
 
-  UI.ExpectYesNo(QStringLiteral("Do you want to close"), true);
-  window.close();
-  EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
+  CloseWindow();
+}
+
+// The draws page's tools open their real dialogs from the window; printing from the page
+// ticks only the view on show; the event trees carry the status pictures and a status change
+// leaves the event and its sheet on show.
+TEST_F(MatchDeskTest, TheDrawToolsAndThePrintOfOneDrawOpenFromTheDrawsPage) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("tools.jx")));
+  TfrmMain& window = program.Window();
+  TProgramDialogs& dialogs = Real;
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  TTournament& t = program.Tournament();
+  TEvent* ms = t.Events()[0];
+  program.Session().ShowPage(pgDraws);
+  window.DrawsPage()->ShowEventDraws(ms);
+  TKorvelDraw* shown = window.DrawsPage()->ActiveView();
+  ASSERT_NE(shown, nullptr);
+
+  for (const char* name : {"tvEvent", "tvRosterEvent"}) {
+    auto* tree = window.findChild<QTreeWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(tree, nullptr) << name;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+      EXPECT_FALSE(tree->topLevelItem(i)->icon(0).isNull()) << name << " row " << i;
+  }
+  auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("tvEvent"));
+  const QImage before = tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
+  const int32_t status = ms->Status();
+  t.OnEventStatusChanged(ms);
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+  EXPECT_EQ(window.DrawsPage()->ActiveView(), shown);
+  EXPECT_EQ(tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage(), before) << "status " << status;
+  Grab(window, "desk-04-draws-with-status-pictures");
+
+  QStringList opened;
+  dialogs.RunDialog = [&](QDialog& dialog) -> int {
+    opened << dialog.windowTitle();
+    dialog.show();
+    if (auto* print = dynamic_cast<TfrmPrintDraws*>(&dialog)) {
+      QStringList ticked;
+      for (int i = 0; i < print->lvDraw()->topLevelItemCount(); ++i)
+        if (print->lvDraw()->topLevelItem(i)->checkState(0) == Qt::Checked)
+          ticked << print->lvDraw()->topLevelItem(i)->text(0);
+      EXPECT_EQ(ticked, QStringList{shown->GetDrawName()});
+      EXPECT_EQ(print->lvDraw()->currentItem()->text(0), shown->GetDrawName());
+      Grab(dialog, "desk-05-print-this-draw");
+    } else if (auto* links = dynamic_cast<TfrmLinks*>(&dialog)) {
+      EXPECT_NE(links->DrawList()->currentItem(), nullptr);
+      Grab(dialog, "desk-06-links-of-the-draw");
+    } else {
+      Grab(dialog, dynamic_cast<TfrmDrawClear*>(&dialog) ? "desk-07-clear-draws" : "desk-08-exclude-entries");
+    }
+    return int(QDialog::Rejected);
+  };
+  for (const char* command : {"DrawPrintThis", "DrawLinksThis", "DrawClear", "DrawExcludePlayers"})
+    EXPECT_TRUE(program.Commands().Execute(QString::fromLatin1(command))) << command;
+  EXPECT_EQ(opened.size(), 4) << opened.join(u',').toStdString();
+
+  CloseWindow();
 }
 
 }  // namespace
