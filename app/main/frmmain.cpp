@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -340,8 +341,8 @@ void TfrmMain::ShowMatchInOOP(TMatch* match) {
 }
 
 void TfrmMain::SetWarningBarColors(const QColor& brush, const QColor& pen) {
-  FWarning->setStyleSheet(
-      QStringLiteral("background:%1; border:1px solid %2; padding:4px;").arg(brush.name(), pen.name()));
+  FWarningBar->setStyleSheet(
+      QStringLiteral("#pnlWarning { background:%1; border:1px solid %2; }").arg(brush.name(), pen.name()));
 }
 
 void TfrmMain::BuildMenus() {
@@ -412,11 +413,36 @@ void TfrmMain::BuildPages() {
   FPageCaption->setObjectName(QStringLiteral("lblOutlookCaption"));
   FPageCaption->setStyleSheet(QStringLiteral("background:#c5c5c5; font-weight:bold; padding:4px;"));
   right->addWidget(FPageCaption);
-  FWarning = new QLabel(central);
-  FWarning->setObjectName(QStringLiteral("pnlWarning"));
-  FWarning->setStyleSheet(QStringLiteral("background:#ffe08a; padding:4px;"));
-  FWarning->hide();
-  right->addWidget(FWarning);
+  // The warning bar: its picture, the text and the Submit button 16 px after the text.
+  FWarningBar = new QFrame(central);
+  FWarningBar->setObjectName(QStringLiteral("pnlWarning"));
+  FWarningBar->setStyleSheet(QStringLiteral("#pnlWarning { background:#ffe08a; }"));
+  auto* warningLayout = new QHBoxLayout(FWarningBar);
+  warningLayout->setContentsMargins(4, 2, 4, 2);
+  auto* picture = new QLabel(FWarningBar);
+  picture->setObjectName(QStringLiteral("imgWarning"));
+  picture->setPixmap(QPixmap::fromImage(smallimages::Image(smallimages::Warning)));
+  warningLayout->addWidget(picture);
+  FWarning = new QLabel(FWarningBar);
+  FWarning->setObjectName(QStringLiteral("lblWarning"));
+  warningLayout->addWidget(FWarning);
+  warningLayout->addSpacing(16);
+  auto* submit = new QPushButton(QStringLiteral("Submit"), FWarningBar);
+  submit->setObjectName(QStringLiteral("btnWarningSubmit"));
+  if (QAction* results = Action(QStringLiteral("TournamentQORResults"))) {
+    // The button follows its action, as a bound button does.
+    const auto follow = [submit, results] {
+      submit->setEnabled(results->isEnabled());
+      submit->setVisible(results->isVisible());
+    };
+    follow();
+    connect(submit, &QPushButton::clicked, results, &QAction::trigger);
+    connect(results, &QAction::changed, submit, follow);
+  }
+  warningLayout->addWidget(submit);
+  warningLayout->addStretch(1);
+  FWarningBar->hide();
+  right->addWidget(FWarningBar);
   FPages = new QStackedWidget(central);
   FPages->setObjectName(QStringLiteral("pgMain"));
   right->addWidget(FPages, 1);
@@ -593,7 +619,7 @@ void TfrmMain::SetEventTreeWidth(int32_t width) {
 
 void TfrmMain::SetWarningBar(const QString& text) {
   FWarning->setText(text);
-  FWarning->setVisible(!text.isEmpty());
+  FWarningBar->setVisible(!text.isEmpty());
 }
 
 void TfrmMain::SetStatusText(const QString& text) {

@@ -113,6 +113,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QToolBar* FTournamentBar = nullptr;
   QListWidget* FNavigation = nullptr;
   QLabel* FPageCaption = nullptr;
+  QWidget* FWarningBar = nullptr;
   QLabel* FWarning = nullptr;
   QLabel* FStatus = nullptr;
   QLabel* FStatusCount = nullptr;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -231,6 +232,16 @@ TEST_F(MatchDeskTest, TheDrawToolsAndThePrintOfOneDrawOpenFromTheDrawsPage) {
   EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
   EXPECT_EQ(window.DrawsPage()->ActiveView(), shown);
   EXPECT_EQ(tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage(), before) << "status " << status;
+  // The warning bar with its picture, text and Submit button.
+  t.StatusUpdate2 = 3;
+  t.OnTournamentStatusChanged();
+  auto* bar = window.findChild<QWidget*>(QStringLiteral("pnlWarning"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblWarning"))->text(),
+            QStringLiteral("PLEASE PUBLISH. 3 change(s) are done."));
+  EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("imgWarning"))->pixmap().isNull());
+  EXPECT_NE(window.findChild<QPushButton*>(QStringLiteral("btnWarningSubmit")), nullptr);
   Grab(window, "desk-04-draws-with-status-pictures");
 
   QStringList opened;
