@@ -261,6 +261,10 @@ void TfrmMain::DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button) {
   }
   QMenu* highlight = menu.addMenu(QStringLiteral("Highlight"));
   if (match) {
+    if (QAction* marked = Action(QStringLiteral("DrawHighLightMatch"))) {
+      marked->setCheckable(true);
+      marked->setChecked(match->Highlight != 0);
+    }
     bool first = true;
     for (TPlayer* player : DrawMenuPlayers(*match)) {
       if (first)

@@ -17,14 +17,17 @@
 #include "results/scoreeditbox.h"
 #include "results/scoreeditmodel.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -243,6 +246,26 @@ TEST_F(MatchDeskTest, TheDrawToolsAndThePrintOfOneDrawOpenFromTheDrawsPage) {
   EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("imgWarning"))->pixmap().isNull());
   EXPECT_NE(window.findChild<QPushButton*>(QStringLiteral("btnWarningSubmit")), nullptr);
   Grab(window, "desk-04-draws-with-status-pictures");
+
+  // The draw menu of a second-round cell: the fixed items, the players of both sources and
+  // the highlight kinds; it closes again without a choice.
+  auto* host = qobject_cast<QAbstractScrollArea*>(
+      window.findChild<QTabWidget*>(QStringLiteral("pgDraw"))->currentWidget());
+  ASSERT_NE(host, nullptr);
+  QStringList menuItems;
+  QTimer::singleShot(0, &window, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* action : menu->actions())
+        if (action->isVisible() && !action->isSeparator())
+          menuItems << action->text();
+      Grab(*menu, "desk-09-draw-menu");
+      menu->close();
+    }
+  });
+  QTest::mouseClick(host->viewport(), Qt::RightButton, {}, QPoint(278, 68));
+  EXPECT_TRUE(menuItems.contains(QStringLiteral("Player 5"))) << menuItems.join(u',').toStdString();
+  EXPECT_TRUE(menuItems.contains(QStringLiteral("Player 6"))) << menuItems.join(u',').toStdString();
+  EXPECT_TRUE(menuItems.contains(QStringLiteral("Highlight")));
 
   QStringList opened;
   dialogs.RunDialog = [&](QDialog& dialog) -> int {
