@@ -2,6 +2,7 @@
 
 #include "app/dialogs/programdialogs.h"
 #include "app/drawspage/drawspage.h"
+#include "app/icons/smallimages.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
 #include "app/matchlists/matchespage.h"
@@ -229,12 +230,13 @@ TEST_F(MatchDeskTest, TheDrawToolsAndThePrintOfOneDrawOpenFromTheDrawsPage) {
       EXPECT_FALSE(tree->topLevelItem(i)->icon(0).isNull()) << name << " row " << i;
   }
   auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("tvEvent"));
-  const QImage before = tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage();
-  const int32_t status = ms->Status();
+  // A status change repaints the event's picture only: the event and its sheet stay on show.
+  tree->topLevelItem(0)->setIcon(0, QIcon());
   t.OnEventStatusChanged(ms);
+  EXPECT_EQ(tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage(),
+            smallimages::Image(GetEventStatusImageIndex(ms->Status())));
   EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
   EXPECT_EQ(window.DrawsPage()->ActiveView(), shown);
-  EXPECT_EQ(tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage(), before) << "status " << status;
   // The warning bar with its picture, text and Submit button.
   t.StatusUpdate2 = 3;
   t.OnTournamentStatusChanged();
