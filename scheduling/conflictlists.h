@@ -3,6 +3,7 @@
 #include "foundation/stringtable.h"
 #include "model/matches/matchlist.h"
 #include "model/people/playerlist.h"
+#include "scheduling/schedulerow.h"
 
 #include <QString>
 #include <cstdint>
@@ -28,6 +29,7 @@ class TConflictRows {
   TMatchList ConflictMatches;
 
   int32_t Count() const { return ConflictPlayers.Count(); }
+  TScheduleRow Row(int32_t k) const { return ScheduleRow(ConflictPlayers[k], ConflictMatches[k]); }
 
  protected:
   void ClearRows();

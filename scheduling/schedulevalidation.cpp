@@ -96,6 +96,35 @@ void TScheduleValidation::SelectDay(TDateTime date) {
     Day = days[0];
 }
 
+void TScheduleValidation::LoadSettings(TSettings& settings) {
+  Settings.Load(settings);
+  SelectDay(Settings.SVDate);
+}
+
+void TScheduleValidation::StoreSettings(TSettings& settings) {
+  if (Day)
+    Settings.SVDate = Day->Date;
+  Settings.Store(settings);
+}
+
+TScheduleRow TScheduleValidation::Row(int32_t index) const {
+  const TMatchValidation* finding = FFindings[index];
+  TScheduleRow row = ScheduleRow(finding->Player, finding->Match);
+  row.Comment = finding->Comment;
+  return row;
+}
+
+int32_t TScheduleValidation::CountOnEveryDay(const std::vector<int32_t>& reasons) {
+  int32_t total = 0;
+  for (TTournamentDay* day : FTournament.TournamentDays()) {
+    Day = day;
+    Run();
+    for (int32_t reason : reasons)
+      total += Count(reason);
+  }
+  return total;
+}
+
 int32_t TScheduleValidation::Count(int32_t reason) const {
   int32_t count = 0;
   for (const TMatchValidation* finding : FFindings)

@@ -3,6 +3,7 @@
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
 #include "model/venue/matchvalidation.h"
+#include "scheduling/schedulerow.h"
 
 #include <QString>
 #include <cstdint>
@@ -88,6 +89,10 @@ class TScheduleValidation {
 
   // The day of that date, else the first day (none without days).
   void SelectDay(TDateTime date);
+  // The settings, and the day they name.
+  void LoadSettings(TSettings& settings);
+  // The settings with the day now selected (kept as it was without one).
+  void StoreSettings(TSettings& settings);
   // Clears the findings and runs every check that is on, in the list's order. Each check that
   // runs adds its group, also when it finds nothing.
   void Run();
@@ -98,6 +103,11 @@ class TScheduleValidation {
   const std::vector<int32_t>& Groups() const { return FGroups; }
   // How many findings of that reason the last run made.
   int32_t Count(int32_t reason) const;
+  // The list's row of a finding: its player, match and comment.
+  TScheduleRow Row(int32_t index) const;
+  // Runs the checks on every day of the tournament and adds up the findings of those
+  // reasons; the day selected and the findings are those of the last day afterwards.
+  int32_t CountOnEveryDay(const std::vector<int32_t>& reasons);
 
   static QString GroupHeader(int32_t reason);
 

@@ -126,3 +126,24 @@ TEST(ConflictLists, RestTimeSettingsAndTitle) {
   again.Load(file.Settings());
   EXPECT_EQ(again.Day, nullptr);
 }
+
+TEST(ConflictLists, ARowOfAMatchThePlayerMayStillReach) {
+  // The first-round match and the final planned within the rest: the final's row shows the
+  // player without the match image, as he has not reached it yet.
+  TScheduleCheckFixture f;
+  TDraw* draw = f.B.KnockOut(f.Singles, 4);
+  TPlayer* a = f.Player("A");
+  draw->MatchByPlanning(3001)->Entry()->SetPlayer1(a);
+  for (int32_t line = 2; line <= 4; ++line)
+    draw->MatchByPlanning(3000 + line)->Entry()->SetPlayer1(f.Player("O"));
+  draw->MatchByPlanning(2001)->SetPlayTime(f.At(1, 10));
+  draw->MatchByPlanning(1001)->SetPlayTime(f.At(1, 10, 30));
+  TPlayerRestTimeList list(f.T, false);
+  list.Day = f.Day1;
+  list.Calculate();
+  ASSERT_GE(list.Count(), 2);
+  EXPECT_EQ(list.ConflictPlayers[0], a);
+  EXPECT_EQ(list.Row(0).Image, TScheduleRowImage::Match);
+  EXPECT_EQ(list.ConflictMatches[1], draw->MatchByPlanning(1001));
+  EXPECT_EQ(list.Row(1).Image, TScheduleRowImage::None);
+}

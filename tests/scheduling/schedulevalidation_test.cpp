@@ -347,3 +347,65 @@ TEST(ScheduleValidation, SettingsDefaultsAndRoundTrip) {
   again.Load(file.Settings());
   EXPECT_EQ(again.MaxMatches, 1);
 }
+
+TEST(ScheduleValidation, SettingsNameTheDayChecked) {
+  TScheduleCheckFixture f;
+  TSettingsFile file;
+  TScheduleValidation v(f.T);
+  v.LoadSettings(file.Settings());
+  EXPECT_EQ(v.Day, f.Day1) << "no day stored: the first";
+  v.Day = f.Day2;
+  v.StoreSettings(file.Settings());
+  TScheduleValidation again(f.T);
+  again.LoadSettings(file.Settings());
+  EXPECT_EQ(again.Day, f.Day2);
+  EXPECT_EQ(again.Settings.SVDate, f.Day2->Date);
+}
+
+TEST(ScheduleValidation, RowsOfTheList) {
+  TScheduleCheckFixture f;
+  TPlayer* a = f.Player("A");
+  TMatch* played = f.Match(f.Singles, {a}, {f.Player("B")}, f.At(1, 10));
+  played->RoundName = QStringLiteral("Final");
+  played->SetWinner(1);
+  played->ProcessWinner();
+  f.Match(f.Singles, {a}, {f.Player("C")}, f.At(1, 11));
+  f.Match(f.Singles, {a}, {f.Player("D")}, f.At(1, 12));
+  TScheduleValidation v(f.T);
+  v.Settings = Only();
+  v.Settings.CheckMaxMatches = true;
+  v.Settings.MaxMatches = 1;
+  v.Settings.CheckRest = true;
+  v.Settings.RestTime = 90;
+  v.Day = f.Day1;
+  v.Run();
+  ASSERT_EQ(v.Findings().Count(), 3);  // the finished match does not count
+  const TScheduleRow rest = v.Row(0);
+  EXPECT_EQ(rest.Image, TScheduleRowImage::Match);
+  EXPECT_EQ(rest.Name, a->FLName());
+  EXPECT_EQ(rest.Draw, v.Findings()[0]->Match->Draw()->DrawName());
+  EXPECT_TRUE(rest.Draw.startsWith(f.Singles->Name));
+  EXPECT_FALSE(rest.Time.isEmpty());
+  EXPECT_EQ(rest.Comment, QStringLiteral("Rest Time"));
+  const TScheduleRow limit = v.Row(2);
+  EXPECT_EQ(limit.Image, TScheduleRowImage::Player);
+  EXPECT_TRUE(limit.Draw.isEmpty() && limit.Round.isEmpty() && limit.Time.isEmpty());
+  EXPECT_EQ(limit.Comment, QStringLiteral("2 Matches"));
+  const TScheduleRow finished = ScheduleRow(a, played);
+  EXPECT_EQ(finished.Image, TScheduleRowImage::Finished);
+  EXPECT_EQ(finished.Round, QStringLiteral("Final"));
+}
+
+TEST(ScheduleValidation, EveryDayAddsUp) {
+  TScheduleCheckFixture f;
+  TPlayer* a = f.Player("A");
+  for (int day : {1, 2}) {
+    f.Match(f.Singles, {a}, {f.Player("B")}, f.At(day, 10));
+    f.Match(f.Singles, {a}, {f.Player("C")}, f.At(day, 10, 30));
+  }
+  TScheduleValidation v(f.T);
+  v.Settings.MaxMatches = 1;
+  EXPECT_EQ(v.CountOnEveryDay({vrRestTime}), 4);
+  EXPECT_EQ(v.CountOnEveryDay({vrMaxMatches}), 2);
+  EXPECT_EQ(v.CountOnEveryDay({vrLateFinish, vrAvailability}), 0);
+}
