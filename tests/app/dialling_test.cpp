@@ -10,6 +10,7 @@
 #include "results/frmmatchproperties.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -136,6 +137,9 @@ TEST_F(DiallingTest, TheNotesPageDialsTheSelectedNotesPlayer) {
   EXPECT_EQ(UI.Messages.value(UI.Messages.size() - 1), QStringLiteral("Information: Please select a note"));
 
   notes->setCurrentItem(notes->topLevelItem(0));
+  program.Window().resize(900, 600);
+  QDir().mkpath(QStringLiteral(JX_ARTIFACTS_DIR));
+  program.Window().grab().save(QStringLiteral(JX_ARTIFACTS_DIR) + QStringLiteral("/notes-page.png"));
   QStringList shown;
   QTimer::singleShot(0, [&shown] {
     auto* dial = dynamic_cast<TfrmDial*>(QApplication::activeModalWidget());

@@ -6,6 +6,7 @@
 #include "foundation/datetime.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +102,8 @@ TEST_F(ResultFileCommandsTest, ThePressResultsDialogWritesTheDaysFile) {
     EXPECT_EQ(press.lvDay->count(), 1);
     EXPECT_EQ(press.lvDay->currentRow(), 0);
     press.cbName->setCurrentIndex(2);
+    QDir().mkpath(QStringLiteral(JX_ARTIFACTS_DIR));
+    press.grab().save(QStringLiteral(JX_ARTIFACTS_DIR) + QStringLiteral("/press-results.png"));
     press.Button1->click();
     return press.result();
   };
