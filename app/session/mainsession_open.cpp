@@ -103,6 +103,9 @@ void TMainSession::OpenFile(const QString& fileName, bool forceUpdate) {
 }
 
 void TMainSession::CloseAfterFailedOpen() {
+  // The loading installed the upload's settings; a file that did not load uploads nothing.
+  FUpload.ClearCache();
+  FUpload.SetSettings(nullptr);
   FDM.Close();
   FTournament.State = tsClosed;
   FTournament.Clear();
