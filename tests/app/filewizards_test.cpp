@@ -110,6 +110,8 @@ TEST_F(FileWizardsTest, TheHelpButtonShowsTheWizardsTopic) {
     Click(wizard, "btnHelp");
     THelpWindow* help = HTMLHelp().Window();
     pages << (help ? help->CurrentPage() : QStringLiteral("<no help window>"));
+    if (help)
+      KeepScreen(*help, QStringLiteral("help-") + wizard.objectName());
     return int(QDialog::Rejected);
   };
   dialogs.ShowBackupWizard();
