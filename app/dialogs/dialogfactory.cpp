@@ -40,6 +40,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("TV interface");
     case TDialog::MatchProperties:
       return QStringLiteral("Match properties");
+    case TDialog::PressResults:
+      return QStringLiteral("Press results");
   }
   return QString();
 }

@@ -29,6 +29,7 @@ enum class TDialog {
   ConvertOrderOfPlay,
   TVInterface,
   MatchProperties,  // the match dialog, opened by the model's match-properties hook
+  PressResults,     // a day's results as press sentences in a text file
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -66,6 +67,7 @@ class IDialogFactory {
   virtual void ShowTVInterface() = 0;
   // The match dialog for one match; true when it closed with OK (the result is stored then).
   virtual bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) = 0;
+  virtual void ShowPressResults() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -93,6 +95,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowConvertOrderOfPlay() override {}
   void ShowTVInterface() override {}
   bool ShowMatchProperties(TMatch*, bool) override { return false; }
+  void ShowPressResults() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -10,8 +10,8 @@ class QDialog;
 class QWidget;
 class TMainSession;
 
-// The dialogs the program has: the About box, the options and the match dialog. Every other dialog is
-// absent until its subsystem is built.
+// The dialogs the program has: the About box, the options, the match dialog, the file wizards and
+// the press results. Every other dialog is absent until its subsystem is built.
 class TProgramDialogs final : public TAbsentDialogs {
  public:
   void SetOwner(QWidget* owner) { FOwner = owner; }
@@ -27,6 +27,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override;
   void ShowBackupWizard() override;
   void ShowRestoreWizard(const QString& backupFile) override;
+  void ShowPressResults() override;
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 

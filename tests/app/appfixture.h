@@ -124,6 +124,7 @@ class TFakeDialogs final : public TAbsentDialogs {
     return StartOfficial;
   }
   void RunDrawSimulation(TDraw* draw) override { Shown << QStringLiteral("DrawSimulation ") + draw->Name; }
+  void ShowPressResults() override { Shown << QStringLiteral("PressResults"); }
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore) override {
     Shown << QStringLiteral("MatchProperties %1 %2").arg(match->Planning()).arg(autoCompleteScore);
     return true;
