@@ -1,5 +1,7 @@
 #include "federation/federationservicesettings.h"
 
+#include "foundation/inifile.h"
+
 namespace {
 TFederationServiceSettings& Settings() {
   static TFederationServiceSettings settings;
@@ -13,6 +15,26 @@ const TFederationServiceSettings& FederationServiceSettings() {
 
 void SetFederationServiceSettings(const TFederationServiceSettings& settings) {
   Settings() = settings;
+}
+
+void LoadFederationServiceSettings(const QString& iniFileName) {
+  const TIniFile ini(iniFileName);
+  const QString section = QStringLiteral("QOR");
+  TFederationServiceSettings settings = FederationServiceSettings();
+  const QString host = ini.ReadString(section, QStringLiteral("ServiceHost"), QString()).trimmed();
+  const QString authority = ini.ReadString(section, QStringLiteral("ServiceAuthority"), QString()).trimmed();
+  const QString sites = ini.ReadString(section, QStringLiteral("WebSites"), QString());
+  if (!host.isEmpty())
+    settings.Host = host;
+  if (!authority.isEmpty())
+    settings.Authority = authority;
+  if (!sites.trimmed().isEmpty()) {
+    settings.WebSites.clear();
+    for (const QString& site : sites.split(u';', Qt::SkipEmptyParts))
+      if (!site.trimmed().isEmpty())
+        settings.WebSites << site.trimmed();
+  }
+  SetFederationServiceSettings(settings);
 }
 
 QString FederationServiceEndpoint(const TFederationServiceSettings& settings) {

@@ -21,6 +21,10 @@ struct TFederationServiceSettings {
 
 const TFederationServiceSettings& FederationServiceSettings();
 void SetFederationServiceSettings(const TFederationServiceSettings& settings);
+// Reads the installation's service from the ini file's section QOR: "ServiceHost",
+// "ServiceAuthority" and "WebSites" (separated by semicolons); absent values keep the current
+// ones. Nothing is built in: without the file no service can be reached.
+void LoadFederationServiceSettings(const QString& iniFileName);
 
 inline constexpr const char* FederationServicePath =
     "/TournamentManagement.Gateway/TournamentManagementServices.svc";

@@ -1,40 +1,15 @@
 #include "foundation/excelimport.h"
 
 #include "foundation/exceptions.h"
+#include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
 
 int32_t TFieldLink::Column() const {
   return ItemIndex >= 0 && size_t(ItemIndex) < Items.size() ? Items[size_t(ItemIndex)].Column : -1;
 }
 
-namespace {
-// What lies at or below the blank is trimmed from header texts. (The model's TrimControl and
-// SameTextAZ do the same; foundation cannot reach them.)
-QString TrimControl(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first].unicode() <= 0x20)
-    ++first;
-  while (last > first && text[last - 1].unicode() <= 0x20)
-    --last;
-  return text.mid(first, last - first);
-}
-
-// Equal when only the case of the letters a to z differs.
-bool SameTextAZ(QStringView a, QStringView b) {
-  if (a.size() != b.size())
-    return false;
-  const auto fold = [](char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; };
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (fold(a[i].unicode()) != fold(b[i].unicode()))
-      return false;
-  return true;
-}
-}  // namespace
-
 TExcelImport::TExcelImport(IUserInterface& ui, TWorksheetChooser chooseWorksheet)
     : FUI(ui), FChooseWorksheet(std::move(chooseWorksheet)) {}
-
 
 bool TExcelImport::OpenFile(const QString& fileName) {
   std::unique_ptr<TXLSWorkbook> workbook;

@@ -1,16 +1,12 @@
 #include "foundation/xmlconvert.h"
 
+#include "foundation/textcompare.h"
+
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-namespace {
-char16_t FoldAZ(char16_t c) {
-  return c >= u'a' && c <= u'z' ? c - 32 : c;
-}
-}  // namespace
 
 TXmlFormatSettings& XmlGlobalFormatSettings() {
   static TXmlFormatSettings settings = [] {
@@ -36,12 +32,7 @@ TXmlFormatSettings XmlFormatSettingsOfLocale(int localeId) {
 }
 
 bool SameXmlName(QStringView a, QStringView b) {
-  if (a.size() != b.size())
-    return false;
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (FoldAZ(a[i].unicode()) != FoldAZ(b[i].unicode()))
-      return false;
-  return true;
+  return SameTextAZ(a, b);
 }
 
 QStringView XmlTrim(QStringView text) {

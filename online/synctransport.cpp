@@ -1,8 +1,8 @@
 #include "online/synctransport.h"
 
+#include "foundation/inifile.h"
 #include "online/httppost.h"
 
-#include <QSettings>
 #include <atomic>
 #include <mutex>
 
@@ -89,10 +89,12 @@ void SetPlatformWebAddress(const QString& address) {
 }
 
 void LoadSyncEndpoint(const QString& iniFileName) {
-  QSettings ini(iniFileName, QSettings::IniFormat);
-  ini.beginGroup(QStringLiteral("KORVEL"));
-  const QString server = ini.value(QStringLiteral("SyncServer")).toString().trimmed();
-  const QString web = ini.value(QStringLiteral("WebAddress")).toString().trimmed();
+  // Read like the program's other switches of this file: names compare without case.
+  const TIniFile ini(iniFileName);
+  const QString server =
+      ini.ReadString(QStringLiteral("KORVEL"), QStringLiteral("SyncServer"), QString()).trimmed();
+  const QString web =
+      ini.ReadString(QStringLiteral("KORVEL"), QStringLiteral("WebAddress"), QString()).trimmed();
   if (!server.isEmpty())
     SetSyncServer(server);
   if (!web.isEmpty())

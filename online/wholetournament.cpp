@@ -666,7 +666,7 @@ void TWholeTournamentWriter::Entries() {
   }
 }
 
-// Step 41. An order of play counts as used once it holds a match or a text.
+// Step 41. Only orders of play that hold a match or a rubber are published.
 void TWholeTournamentWriter::OrdersOfPlay() {
   if (FMode == 1)
     return;
@@ -678,10 +678,7 @@ void TWholeTournamentWriter::OrdersOfPlay() {
     const TDateTime day = oop->TournamentDay ? oop->TournamentDay->Date : 0;
     if (limited && DateOf(day) > lastDay)
       continue;
-    bool used = false;
-    for (const TOrderOfPlayItem* item : oop->OrderOfPlayItems())
-      used = used || item->Match() || !item->Text.isEmpty();
-    if (!used)
+    if (!oop->IsUsed())
       continue;
     R.AddOrderOfPlay(N, oop->ID(), day, oop->NumRounds);
     for (TCourt* court : oop->Courts())

@@ -91,4 +91,7 @@ struct TMatchDialogServices {
   std::function<void()> CourtOverviewChanged;
   // The options' country code, for telling mobile numbers apart and dialling.
   QString CountryCode;
+  // The desk's dialler: whom is called and the number as the row shows it. Without one the
+  // number goes to the desktop's telephone program as a link.
+  std::function<void(const QString& name, const QString& phone)> DialPhone;
 };

@@ -55,7 +55,12 @@ void TMatchPropertiesForm::ShowWarnings() {
 }
 
 void TMatchPropertiesForm::Dial(int32_t row, int32_t number) {
-  const QString text = Rows[size_t(row - 1)].Phone[size_t(number)].Text.trimmed();
+  const TMatchPlayerRow& r = Rows[size_t(row - 1)];
+  if (FServices.DialPhone) {
+    FServices.DialPhone(r.Warned.Caption, r.Phone[size_t(number)].Text);
+    return;
+  }
+  const QString text = r.Phone[size_t(number)].Text.trimmed();
   const QString normalized = NormalizePhoneNumber(text, FServices.CountryCode);
   const QString target = normalized.isEmpty() ? text : normalized;
   if (target.isEmpty())

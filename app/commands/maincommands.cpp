@@ -1,5 +1,6 @@
 #include "app/commands/maincommands.h"
 
+#include "app/commands/resultfilecommands.h"
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/menus/mainactions.h"
@@ -72,6 +73,7 @@ TMainCommands::TMainCommands(TMainSession& session) : FSession(session), FFiles(
   };
   Register(QStringLiteral("DrawPrint"), printSchemas, TDialog::PrintDraws);
   Register(QStringLiteral("ReportDraws"), printSchemas, TDialog::PrintDraws);
+  RegisterResultFileCommands(*this, FSession);
 }
 
 void TMainCommands::Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs) {

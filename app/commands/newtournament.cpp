@@ -256,6 +256,8 @@ void TNewTournament::TournamentNewExecute() {
     return;
   FSession.CloseTournament();
   FSession.DM().Open(fileName);
+  // The first defaults are saved before the file is opened as a whole: they need the same hooks.
+  FSession.InstallHooks();
   InitNewTournamentDefaults(fileName);
 }
 

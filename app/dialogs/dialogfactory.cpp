@@ -48,6 +48,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Exclude entries");
     case TDialog::PrintDrawsQOR:
       return QStringLiteral("Print draws (federation)");
+    case TDialog::PressResults:
+      return QStringLiteral("Press results");
   }
   return QString();
 }

@@ -35,6 +35,7 @@ enum class TDialog {
   Links,
   EntryExclude,
   PrintDrawsQOR,  // the federation editions' draw print
+  PressResults,   // a day's results as press sentences in a text file
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -79,6 +80,7 @@ class IDialogFactory {
   // `draw`: the draw chosen in the dialog's list first; none: the dialog's own choice.
   virtual void ShowLinks(TDraw* draw) = 0;
   virtual void ShowEntryExclude() = 0;
+  virtual void ShowPressResults() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -110,6 +112,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowDrawClear() override {}
   void ShowLinks(TDraw*) override {}
   void ShowEntryExclude() override {}
+  void ShowPressResults() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -7,9 +7,13 @@
 #include "app/options/frmoptions.h"
 #include "app/resultentry/liveprefill.h"
 #include "app/session/mainsession.h"
+#include "controls/frmdial.h"
+#include "controls/htmlhelp.h"
 #include "draws/gui/drawcleardialog.h"
 #include "draws/gui/entryexcludedialog.h"
 #include "draws/gui/linksdialog.h"
+#include "exchange/frmpressresults.h"
+#include "exchange/pressresults.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
@@ -25,6 +29,13 @@
 #include "storage/backupwizardform.h"
 #include "storage/dm.h"
 #include "storage/restorewizardform.h"
+#include "storage/settings.h"
+
+namespace {
+void ShowHelpContext(int32_t context) {
+  HTMLHelp().ShowContext(context);
+}
+}  // namespace
 
 bool TProgramDialogs::Has(TDialog dialog) const {
   switch (dialog) {
@@ -33,6 +44,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::DrawClear:
     case TDialog::Links:
     case TDialog::EntryExclude:
+    case TDialog::PressResults:
       return FUI && FSession;
     case TDialog::PrintDraws:
     case TDialog::PrintDrawsQOR:
@@ -60,8 +72,16 @@ bool TProgramDialogs::ShowOptions(int32_t page) {
 bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
                                           const TLivePrefill* prefill) {
   // The links, payment, code-violation and message dialogs are not built yet: their buttons
-  // stay disabled.
-  TfrmMatchProperties dialog(*match->Tournament(), *FUI, *Program().Clock, {}, autoCompleteScore, FOwner);
+  // stay disabled. The dial buttons call through the desk's dialler, whose dialog belongs to
+  // the match dialog once that exists.
+  QWidget* dialOwner = FOwner;
+  TMatchDialogServices services;
+  services.DialPhone = [this, &dialOwner](const QString& name, const QString& phone) {
+    DialPhoneNumber(dialOwner, *FUI, name, phone);
+  };
+  TfrmMatchProperties dialog(*match->Tournament(), *FUI, *Program().Clock, services, autoCompleteScore,
+                             FOwner);
+  dialOwner = &dialog;
   dialog.SetMatch(match);
   if (prefill) {
     ApplyLivePrefill(*prefill, dialog.Form());
@@ -79,7 +99,8 @@ void TProgramDialogs::ShowBackupWizard() {
                          information ? information->TournamentName : QString());
   form.Load();
   TfrmBackupWizard wizard(form, FOwner);
-  wizard.exec();
+  wizard.SetHelp(ShowHelpContext, TBackupWizardForm::HelpContext);
+  Run(wizard);
 }
 
 void TProgramDialogs::ShowRestoreWizard(const QString& backupFile) {
@@ -87,7 +108,18 @@ void TProgramDialogs::ShowRestoreWizard(const QString& backupFile) {
   TRestoreWizardForm form(FSession->DM(), FSession->Configuration(), *FUI, services);
   form.Load(backupFile);
   TfrmRestoreWizard wizard(form, FOwner);
-  wizard.exec();
+  wizard.SetHelp(ShowHelpContext, TRestoreWizardForm::HelpContext);
+  Run(wizard);
+}
+
+void TProgramDialogs::ShowPressResults() {
+  TSettings& settings = FSession->DM().Settings();
+  TPressResultsForm::TSettingsAccess access{
+      [&settings](const QString& name, int32_t value) { return settings.GetSettingInteger(name, value); },
+      [&settings](const QString& name, int32_t value) { settings.SetSettingInteger(name, value); }};
+  TPressResultsForm form(FSession->Tournament(), *FUI, access, Program().Clock->Now());
+  TfrmPressResults dialog(form, FOwner);
+  Run(dialog);
 }
 
 int TProgramDialogs::Run(QDialog& dialog) {

@@ -11,8 +11,9 @@ class QWidget;
 class TDrawViewSet;
 class TMainSession;
 
-// The dialogs the program has: the About box, the options, the match dialog, the backup wizards,
-// the draw tools and the draw prints. Every other dialog is absent until its subsystem is built.
+// The dialogs the program has: the About box, the options, the match dialog, the file wizards,
+// the press results, the draw tools and the draw prints. Every other dialog is absent until its
+// subsystem is built.
 class TProgramDialogs final : public TAbsentDialogs {
  public:
   void SetOwner(QWidget* owner) { FOwner = owner; }
@@ -35,6 +36,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPrintDrawsQOR(TKorvelDraw* onlyView) override;
   void ShowBackupWizard() override;
   void ShowRestoreWizard(const QString& backupFile) override;
+  void ShowPressResults() override;
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 

@@ -7,6 +7,7 @@
 #include "app/drawspage/drawspage.h"
 #include "app/drawspage/roundrobinview.h"
 #include "app/icons/smallimages.h"
+#include "app/main/overviewbrowser.h"
 #include "app/matchlists/matchespage.h"
 #include "app/menus/mainactions.h"
 #include "app/menus/menurules.h"
@@ -14,18 +15,23 @@
 #include "app/orderofplay/oopsheets.h"
 #include "app/resultentry/resultentry.h"
 #include "app/session/mainsession.h"
+#include "app/session/notedial.h"
+#include "app/session/overviewpictures.h"
 #include "app/session/overviewtext.h"
 #include "app/session/pages.h"
 #include "app/startup/startup.h"
 #include "app/systeminfo/formsysteminfo.h"
 #include "controls/drawviewset.h"
+#include "controls/frmdial.h"
 #include "controls/htmlhelp.h"
 #include "controls/korveldraw.h"
 #include "foundation/commandguard.h"
 #include "foundation/programcontext.h"
+#include "foundation/userinterface.h"
 #include "foundation/utilities.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/matches/match.h"
+#include "model/messages/note.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/venue/court.h"
@@ -456,7 +462,11 @@ void TfrmMain::BuildPages() {
   // 0: overview with its sub-pages.
   FOverviewTabs = new QTabWidget;
   FOverviewTabs->setObjectName(QStringLiteral("PageControl3"));
-  FOverview = new QTextBrowser;
+  auto* overview = new TOverviewBrowser;
+  overview->DrawPicture = [this](const QString& source) {
+    return FSession && FSession->IsOpen() ? OverviewPicture(source, FSession->Tournament()) : QImage();
+  };
+  FOverview = overview;
   FOverview->setObjectName(QStringLiteral("HTMLViewer1"));
   FOverviewTabs->addTab(FOverview, QStringLiteral("Tournament"));
   FCourtUsageCaption = new QLabel;
@@ -532,6 +542,11 @@ void TfrmMain::BuildPages() {
     button->setEnabled(false);
     buttons->addWidget(button);
   }
+  const std::pair<const char*, int32_t> dialButtons[] = {
+      {"SpeedButton5", 0}, {"SpeedButton8", 1}, {"SpeedButton9", 2}};
+  for (const auto& [name, number] : dialButtons)
+    connect(notes->findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+            [this, number] { DialSelectedNote(number); });
   notesLayout->addLayout(buttons);
   FPages->addWidget(PageFrame(QStringLiteral("TabNotes"), notes));
 
@@ -606,6 +621,9 @@ void TfrmMain::ApplyMenus(const TMenuState& state) {
   for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "btnFillOOP"})
     if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
       button->setVisible(state.Visible(QString::fromLatin1(name)));
+  for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9"})
+    if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+      button->setEnabled(state.Enabled(QString::fromLatin1(name)));
 }
 
 void TfrmMain::SetCaption(const QString& caption) {
@@ -646,6 +664,30 @@ void TfrmMain::UpdateOverview() {
                                   open ? CountTournament(FSession->Tournament()) : TOverviewCounts{}));
 }
 
+void TfrmMain::LoadNotes() {
+  FNotes->clear();
+  if (!FSession)
+    return;
+  for (TNote* note : FSession->Tournament().Notes()) {
+    auto* item = new QTreeWidgetItem(FNotes, NoteRow(*note));
+    item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(note)));
+  }
+}
+
+void TfrmMain::DialSelectedNote(int32_t number) {
+  if (!FSession)
+    return;
+  const QTreeWidgetItem* item = FNotes->currentItem();
+  const TNote* note =
+      item && item->isSelected() ? static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  IUserInterface& ui = FSession->UI();
+  RunGuarded(ui, [&] {
+    DialNotePlayer(ui, note, number, [this, &ui](const QString& name, const QString& phone) {
+      DialPhoneNumber(this, ui, name, phone);
+    });
+  });
+}
+
 void TfrmMain::FillEventTrees() {
   for (QTreeWidget* tree : {FRosterEvents, FDrawEvents}) {
     tree->clear();
@@ -668,6 +710,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::ShowEvents:
       FillEventTrees();
+      break;
+    case TViewRefresh::LoadNotes:
+      LoadNotes();
       break;
     case TViewRefresh::LoadPlayers:
       FPlayers->clear();

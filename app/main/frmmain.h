@@ -95,6 +95,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QWidget* PageFrame(const QString& title, QWidget* body);
   void FillEventTrees();
   void UpdateOverview();
+  void LoadNotes();
+  // A dial button of the notes page: 0 home, 1 office, 2 mobile.
+  void DialSelectedNote(int32_t number);
   TEvent* SelectedDrawEvent() const;
   bool SelectDrawEvent(TEvent* event);
   void DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button);

@@ -4,6 +4,7 @@
 #include "app/main/frmmain.h"
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
+#include "app/session/onlineuploadqueue.h"
 #include "app/startup/startup.h"
 #include "controls/drawviewset.h"
 #include "model/kernel/sysarchiveresources.h"
@@ -15,7 +16,7 @@ TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, ID
     : FTournament(std::make_unique<TTournament>()),
       FResources(std::make_unique<TSysArchiveResources>()),
       FDM(std::make_unique<TDM>(secrets)),
-      FUpload(std::make_unique<TNoUploadQueue>()),
+      FUpload(std::make_unique<TOnlineUploadQueue>(*FTournament)),
       FLinks(std::make_unique<TNoLiveLinks>()),
       FDrawViews(std::make_unique<TDrawViewSet>(*FTournament, FDM.get(), &ui)),
       FWindow(std::make_unique<TfrmMain>()) {

@@ -14,7 +14,7 @@ class TfrmMain;
 class TMainSession;
 class TMainCommands;
 class TStartup;
-class TNoUploadQueue;
+class TOnlineUploadQueue;
 class TNoLiveLinks;
 class TDrawViewSet;
 struct TStartupSwitches;
@@ -48,7 +48,8 @@ class TMainProgram {
   std::unique_ptr<TTournament> FTournament;
   std::unique_ptr<TSysArchiveResources> FResources;
   std::unique_ptr<TDM> FDM;
-  std::unique_ptr<TNoUploadQueue> FUpload;
+  // Made before the draw views, which chain their entity-deleting hook after the queue's.
+  std::unique_ptr<TOnlineUploadQueue> FUpload;
   std::unique_ptr<TNoLiveLinks> FLinks;
   std::unique_ptr<TDrawViewSet> FDrawViews;
   std::unique_ptr<TfrmMain> FWindow;

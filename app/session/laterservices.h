@@ -8,6 +8,7 @@
 class TMatch;
 class TCourt;
 class TLocation;
+class TSettings;
 
 // The background upload of changed matches, courts and locations to the online platform.
 class IUploadQueue {
@@ -18,6 +19,9 @@ class IUploadQueue {
   virtual void UpdateMatchOnline(TMatch* match) = 0;
   virtual void UpdateCourtOnline(TCourt* court) = 0;
   virtual void UpdateLocationOnline(TLocation* location) = 0;
+  // The open tournament's settings, which the upload reads while building a request; null
+  // while no tournament is open.
+  virtual void SetSettings(TSettings* settings) = 0;
 };
 
 // What the live-score server is told about the open tournament.
@@ -52,13 +56,15 @@ class ILiveLinks {
   virtual void ApplyLiveTVServerSetting() = 0;
 };
 
-// The services above until their subsystems exist: they do nothing.
+// The services above where a run does without them (tests, benchmarks) or until their
+// subsystems exist: they do nothing. The program uploads through TOnlineUploadQueue.
 class TNoUploadQueue final : public IUploadQueue {
  public:
   void ClearCache() override {}
   void UpdateMatchOnline(TMatch*) override {}
   void UpdateCourtOnline(TCourt*) override {}
   void UpdateLocationOnline(TLocation*) override {}
+  void SetSettings(TSettings*) override {}
 };
 
 class TNoLiveLinks final : public ILiveLinks {

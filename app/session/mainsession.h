@@ -87,6 +87,9 @@ class TMainSession {
   void CloseTournament();
   // Reads the file's settings into the model and the window.
   void LoadTournamentSettings();
+  // Points the model's hooks at the window, the upload queue and the records the data module
+  // leaves to the window; opening a file and making a new one both install them this way.
+  void InstallHooks();
   bool IsOpen() const;
   // The open tournament's name ("Tournament" setting); empty without one.
   QString TournamentName() const;
@@ -141,7 +144,6 @@ class TMainSession {
 
  private:
   int32_t LoadTournament();
-  void InstallHooks();
   void RunFixUps();
   void RunFixUpSteps();
   void SaveFileLog(int32_t action, const QStringList& extraLines);

@@ -20,8 +20,10 @@
 #include "model/people/playerlist.h"
 #include "model/rankings/defaultrankingcategories.h"
 #include "model/vocabulary/organization.h"
+#include "online/jxsynctools.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
+#include "storage/leveltables.h"
 #include "storage/settings.h"
 #include "storage/usagelog.h"
 
@@ -101,6 +103,9 @@ void TMainSession::OpenFile(const QString& fileName, bool forceUpdate) {
 }
 
 void TMainSession::CloseAfterFailedOpen() {
+  // The loading installed the upload's settings; a file that did not load uploads nothing.
+  FUpload.ClearCache();
+  FUpload.SetSettings(nullptr);
   FDM.Close();
   FTournament.State = tsClosed;
   FTournament.Clear();
@@ -149,6 +154,10 @@ void TMainSession::InstallHooks() {
   FTournament.OnUploadMatch = [this](TMatch* match) { FUpload.UpdateMatchOnline(match); };
   FTournament.OnUploadCourt = [this](TCourt* court) { FUpload.UpdateCourtOnline(court); };
   FTournament.OnUploadLocation = [this](TLocation* location) { FUpload.UpdateLocationOnline(location); };
+  FUpload.SetSettings(&FDM.Settings());
+  // Para classes are made only with a new tournament's defaults; the data module's own hooks
+  // leave their record to the window.
+  FTournament.OnSaveParaClass = [this](TParaClass* paraClass) { SaveParaClass(FDM, paraClass); };
 }
 
 int32_t TMainSession::LoadTournament() {
@@ -245,6 +254,8 @@ void TMainSession::LoadTournamentSettings() {
   context.TickCount = TickCount ? TickCount() : 0;
   context.ProgramFolder = Program().ProgramFolder;
   FSettings = ReadTournamentSettings(FDM.Settings(), context);
+  // The upload sends only for a tournament the platform knows by its link code.
+  OnlineState().OnlineLinkCode = FSettings.LinkCode;
   UseOrderOfPlay = FSettings.UseOrderOfPlay;
   DrawFrame = FSettings.DrawFrame;
   SetEventTreeWidth(FSettings.EventWidth);
@@ -264,6 +275,7 @@ void TMainSession::CloseTournament() {
   FLinks.SetMatchControl(false, QString(), QString());
   FTournament.AutoUploadResults = false;
   FUpload.ClearCache();
+  FUpload.SetSettings(nullptr);
   FTournament.PlayersList().Clear();
   FDM.Close();
   FTournament.State = tsClosed;

@@ -37,5 +37,11 @@ QString OverviewHtml(const QString& title, bool open, const QString& name, const
     html += QStringLiteral("<tr><td>") + LoadStr(caption).toHtmlEscaped() +
             QStringLiteral("</td><td align=\"right\">") + QString::number(count) +
             QStringLiteral("</td></tr>");
-  return html + QStringLiteral("</table></body></html>");
+  html += QStringLiteral("</table>");
+  // Drawn by the viewer when it shows the page (the overview's picture names).
+  html +=
+      QStringLiteral("<p><img src=\"donut:matchescompleted\"> <img src=\"donut:matchesscheduled\"></p><p>");
+  for (const char* tile : {"players", "entries", "matches", "events", "courts", "days"})
+    html += QStringLiteral("<img src=\"stat:%1\"> ").arg(QLatin1String(tile));
+  return html + QStringLiteral("</p></body></html>");
 }

@@ -6,6 +6,7 @@
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "app/session/oneof.h"
+#include "federation/federationservicesettings.h"
 #include "foundation/configuration.h"
 #include "foundation/daylog.h"
 #include "foundation/programcontext.h"
@@ -14,6 +15,7 @@
 #include "foundation/userinterface.h"
 #include "foundation/utilities.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "online/synctransport.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
 
@@ -52,6 +54,11 @@ void TStartup::FormCreate(const TStartupSwitches& switches) {
   s.InitDefaultSport();
   s.Configuration().Load(Program().CurrentSportName);
   t.InitSport(t.Sport(), ttRacquet);
+  // The platform's addresses of this installation; an environment switch may replace the server.
+  LoadSyncEndpoint(Program().ProgramFolder + QStringLiteral("jx.ini"));
+  // The federation editions reach their federation's service where the installation says.
+  if (IsFederationEdition())
+    LoadFederationServiceSettings(Program().ProgramFolder + QStringLiteral("jx.ini"));
   InitEnvironment();
   s.InitNavigationBar();
   InitDefaultCountryCode();
@@ -117,6 +124,8 @@ void TStartup::InitEnvironment() {
     FServer = Servers.Development;
     s.UI().ShowMessage(TMessageKind::Information, LoadStr(str::startup::DevelopmentServer).arg(FServer));
   }
+  if (FServer != Servers.Production)
+    SetSyncServer(QStringLiteral("https://") + FServer);
 }
 
 void TStartup::InitDefaultCountryCode() {

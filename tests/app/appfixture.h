@@ -142,6 +142,7 @@ class TFakeDialogs final : public TAbsentDialogs {
   // How the tests name a draw and a draw view: by the draw's event; a view of none is "all".
   static QString EventName(const TDraw* draw);
   static QString ViewName(const TKorvelDraw* view);
+  void ShowPressResults() override { Shown << QStringLiteral("PressResults"); }
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore, const TLivePrefill* prefill) override {
     Shown << QStringLiteral("MatchProperties %1 %2").arg(match->Planning()).arg(autoCompleteScore) +
                  (prefill ? QStringLiteral(" prefilled") : QString());

@@ -1,6 +1,9 @@
 #include "app/dialogs/frmbackupwizard.h"
 #include "app/dialogs/frmrestorewizard.h"
+#include "app/dialogs/programdialogs.h"
 #include "app/dialogs/sessionbackupservices.h"
+#include "controls/helpwindow.h"
+#include "controls/htmlhelp.h"
 #include "storage/backupwizardform.h"
 #include "storage/restorewizardform.h"
 #include "tests/app/appfixture.h"
@@ -92,5 +95,29 @@ TEST_F(FileWizardsTest, BothWizardsWalkTheirPagesOffscreen) {
   EXPECT_TRUE(Session->IsOpen());
   EXPECT_EQ(DM.FileName(), QFileInfo(Path(QStringLiteral("restored/club.jx"))).absoluteFilePath());
   EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
+}
+
+// The Help button of each wizard the menu opens shows the wizard's own page of the help.
+TEST_F(FileWizardsTest, TheHelpButtonShowsTheWizardsTopic) {
+  Session->OpenFile(SmallFile(QStringLiteral("club.jx")), false);
+  ASSERT_TRUE(DM.Connected());
+  Config.BackupFolder = FDir.path();
+  TProgramDialogs dialogs;
+  dialogs.SetUserInterface(&UI);
+  dialogs.SetSession(Session.get());
+  QStringList pages;
+  dialogs.RunDialog = [&pages](QDialog& wizard) {
+    Click(wizard, "btnHelp");
+    THelpWindow* help = HTMLHelp().Window();
+    pages << (help ? help->CurrentPage() : QStringLiteral("<no help window>"));
+    if (help)
+      KeepScreen(*help, QStringLiteral("help-") + wizard.objectName());
+    return int(QDialog::Rejected);
+  };
+  dialogs.ShowBackupWizard();
+  dialogs.ShowRestoreWizard(QString());
+  EXPECT_EQ(pages, (QStringList{QStringLiteral("backup.html"), QStringLiteral("restore.html")}));
+  if (THelpWindow* help = HTMLHelp().Window())
+    help->close();
 }
 }  // namespace

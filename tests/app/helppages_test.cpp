@@ -14,8 +14,8 @@ TEST(HelpPages, EveryContextAndLinkHasItsPage) {
   TScopedProgramContext context;
   context->ProgramFolder = QFileInfo(QStringLiteral(JX_SYSARCHIVE_FILE)).absolutePath() + u'/';
   THelpTopics topics;
-  const int contexts[] = {1,    1000, 2000,  2310,  3000,  4000,  5000,  6000, 7000,
-                          8000, 8500, 13000, 13010, 13020, 13030, 13040, 13050};
+  const int contexts[] = {1,    1000,  2000,  2310,  3000,  4000,  5000,  6000,  7000, 8000,
+                          8500, 10200, 10300, 13000, 13010, 13020, 13030, 13040, 13050};
   QStringList pages{THelpTopics::IndexPage};
   for (int c : contexts) {
     const QString page = topics.PageFor(c);

@@ -153,6 +153,22 @@ TEST_F(NewTournamentTest, FixtureTemplatesAndParaClassesOfTheOrganization) {
   EXPECT_EQ(sink.Lines.filter(QStringLiteral("save ParaClass")).size(), 6);
 }
 
+// The command writes the organization's para classes into the new file: they are there when
+// the file is read back.
+TEST_F(NewTournamentTest, TheCommandWritesTheParaClassesIntoTheFile) {
+  Tournament.SetSport(2);
+  Tournament.SetOrganization(24);
+  InitSportEdition();
+  Tournament.InitOrganization();
+  Tournament.InitSport(2, ttRacquet);
+  RunNew(QStringLiteral("Para Open.jx"));
+  ASSERT_TRUE(Session->IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  QStringList classes;
+  for (const TParaClass* c : Tournament.ParaClasses())
+    classes << QStringLiteral("%1 %2").arg(c->ID()).arg(c->Name);
+  EXPECT_EQ(classes, (QStringList{"1 WH1", "2 WH2", "3 SL3", "4 SL4", "5 SU5", "6 SH6"}));
+}
+
 TEST_F(NewTournamentTest, TheCommandMakesTheFileAndItsLaterDefaults) {
   Config.TournamentFolder = Path(QStringLiteral("folder"));
   Dialogs.Present.insert(TDialog::TournamentProperties);

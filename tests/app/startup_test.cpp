@@ -2,7 +2,9 @@
 
 #include "app/startup/commandline.h"
 #include "app/startup/startupswitches.h"
+#include "federation/federationservicesettings.h"
 #include "model/messages/tournamentmessage.h"
+#include "online/synctransport.h"
 
 namespace {
 void WriteText(const QString& fileName, const QByteArray& text) {
@@ -145,6 +147,35 @@ TEST_F(StartupTest, TheEnvironmentMarksTheCaptionAndLaterSwitchesWin) {
   EXPECT_EQ(Session->Caption(), Program().ProductTitle +
                                     QStringLiteral(" - *** TESTOMGEVING *** - *** TESTOMGEVING *** - *** DEV "
                                                    "ENVIRONMENT ***"));
+}
+
+// The upload and the publishing reach the server the installation's "jx.ini" names; an
+// environment switch sends them to its own server instead.
+TEST_F(StartupTest, ThePlatformServerComesFromTheIniFileUnlessASwitchChoosesOne) {
+  WriteText(Path(QStringLiteral("jx.ini")), "[KORVEL]\nSyncServer=https://sync.own.test\n");
+  Startup->FormCreate(TStartupSwitches{});
+  EXPECT_EQ(SyncServer(), QStringLiteral("https://sync.own.test"));
+  TStartupSwitches s;
+  s.Tempserver = true;
+  Session->Switches = s;
+  Startup->InitEnvironment();
+  EXPECT_EQ(SyncServer(), QStringLiteral("https://") + Startup->Servers.Test);
+  SetSyncServer(QString());
+  SetPlatformWebAddress(QString());
+}
+
+// Only the federation editions take their federation's service from "jx.ini".
+TEST_F(StartupTest, FederationEditionsReadTheirServiceAtStartUp) {
+  WriteText(Path(QStringLiteral("jx.ini")), "[QOR]\nServiceHost=https://ws.federation.test\n");
+  const TFederationServiceSettings saved = FederationServiceSettings();
+  for (const auto& [edition, expected] :
+       {std::pair{edJX, saved.Host}, std::pair{edDEZURA, QStringLiteral("https://ws.federation.test")}}) {
+    FContext->Edition = edition;
+    SetFederationServiceSettings(saved);
+    Startup->FormCreate(TStartupSwitches{});
+    EXPECT_EQ(FederationServiceSettings().Host, expected) << edition;
+  }
+  SetFederationServiceSettings(saved);
 }
 
 TEST_F(StartupTest, TheCommandLineOpensAFile) {

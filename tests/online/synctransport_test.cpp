@@ -124,6 +124,14 @@ TEST(SyncEndpoint, AddressesComeFromTheIniFile) {
   // A file without the values leaves them as they are.
   LoadSyncEndpoint(dir.filePath(QStringLiteral("missing.ini")));
   EXPECT_EQ(SyncServer(), QStringLiteral("https://sync.platform.test"));
+  // Section and key names compare without case, as in the program's other switches.
+  {
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Korvel]\r\nsyncserver=https://other.platform.test\r\n");
+  }
+  LoadSyncEndpoint(ini);
+  EXPECT_EQ(SyncServer(), QStringLiteral("https://other.platform.test"));
   SetSyncServer(QString());
   SetPlatformWebAddress(QString());
 }

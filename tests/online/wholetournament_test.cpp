@@ -201,9 +201,15 @@ TEST_F(WholeTournament, PublishTimesModes) {
   day1->TournamentDay = T.TournamentDays()[0];
   TOrderOfPlay* day2 = T.OrderOfPlays().Add();
   day2->TournamentDay = T.TournamentDays()[1];
-  for (TOrderOfPlay* oop : {day1, day2}) {
+  // A third order of play holds only a text: it is not in use and never published.
+  TOrderOfPlay* textOnly = T.OrderOfPlays().Add();
+  textOnly->TournamentDay = T.TournamentDays()[0];
+  const std::pair<TOrderOfPlay*, TMatch*> cells[] = {
+      {day1, firstRound[0]}, {day2, firstRound[1]}, {textOnly, nullptr}};
+  for (const auto& [oop, match] : cells) {
     TOrderOfPlayItem* item = T.OrderOfPlayItems().Add();
     item->SetOrderOfPlay(oop);
+    item->SetMatch(match);
     item->Text = QStringLiteral("Not before 12:00");
     item->Planning = 2003;
   }

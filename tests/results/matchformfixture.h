@@ -68,6 +68,9 @@ class TFakeMatchServices final : public IPaymentDialog,
     PendingReply = std::move(reply);
   }
 
+  // The desk's dialler, when a test gives one.
+  std::function<void(const QString& name, const QString& phone)> DialPhone;
+
   TMatchDialogServices All() {
     TMatchDialogServices s;
     s.Payments = this;
@@ -81,6 +84,7 @@ class TFakeMatchServices final : public IPaymentDialog,
     s.LiveScores = this;
     s.CourtOverviewChanged = [this] { Calls << QStringLiteral("court overview"); };
     s.CountryCode = QStringLiteral("31");
+    s.DialPhone = DialPhone;
     return s;
   }
 };

@@ -84,6 +84,19 @@ TEST_F(MatchPlayerPages, ContactButtonsFollowTheNumbers) {
   EXPECT_EQ(UI.OpenedUrls, QStringList{"tel:0031612345678"});
 }
 
+// With the desk's dialler the row's name and number go to it as shown; no link is opened.
+TEST_F(MatchPlayerPages, DialButtonsUseTheDesksDiallerWhenThereIsOne) {
+  Match->Player3()->Mobile = QStringLiteral("06-1234 5678");
+  QStringList dialled;
+  Fakes.DialPhone = [&dialled](const QString& name, const QString& phone) { dialled << name + u'|' + phone; };
+  TMatchPropertiesForm& f = Open();
+  f.Dial(3, 2);
+  ASSERT_EQ(dialled.size(), 1);
+  EXPECT_EQ(dialled[0], f.Rows[2].Warned.Caption + QStringLiteral("|06-1234 5678"));
+  EXPECT_FALSE(f.Rows[2].Warned.Caption.isEmpty());
+  EXPECT_TRUE(UI.OpenedUrls.isEmpty());
+}
+
 TEST_F(MatchPlayerPages, ButtonsOfMissingServicesStayDisabled) {
   Match->Player3()->Email = QStringLiteral("kim@example.org");
   TMatchPropertiesForm& f = Open(false);
