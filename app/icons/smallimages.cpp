@@ -1,5 +1,7 @@
 #include "app/icons/smallimages.h"
 
+#include "foundation/utilities.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -125,5 +127,9 @@ QIcon Icon(int32_t index) {
 
 bool Has(int32_t index) {
   return !Image(index).isNull();
+}
+
+QIcon EventStatusIcon(int32_t status) {
+  return Icon(GetEventStatusImageIndex(status));
 }
 }  // namespace smallimages

@@ -19,4 +19,6 @@ inline constexpr int32_t League = 288;
 QImage Image(int32_t index);
 QIcon Icon(int32_t index);
 bool Has(int32_t index);
+// The picture of an event's status in the event trees.
+QIcon EventStatusIcon(int32_t status);
 }  // namespace smallimages

@@ -28,7 +28,6 @@
 #include "foundation/commandguard.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
-#include "foundation/utilities.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/matches/match.h"
 #include "model/messages/note.h"
@@ -333,7 +332,7 @@ void TfrmMain::ShowMatch(TMatch* match) {
 }
 
 void TfrmMain::ShowEventStatus(TEvent* event) {
-  const QIcon icon = smallimages::Icon(event ? GetEventStatusImageIndex(event->Status()) : -1);
+  const QIcon icon = event ? smallimages::EventStatusIcon(event->Status()) : QIcon();
   for (QTreeWidget* tree : {FRosterEvents, FDrawEvents})
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
       if (QTreeWidgetItem* item = tree->topLevelItem(i); item->data(0, Qt::UserRole).value<void*>() == event)
@@ -696,7 +695,7 @@ void TfrmMain::FillEventTrees() {
     for (TEvent* event : FSession->Tournament().Events()) {
       auto* item = new QTreeWidgetItem(tree, {event->Name});
       item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(event)));
-      item->setIcon(0, smallimages::Icon(GetEventStatusImageIndex(event->Status())));
+      item->setIcon(0, smallimages::EventStatusIcon(event->Status()));
     }
   }
 }
