@@ -92,6 +92,10 @@ class TRecordingView final : public IMainView {
   void SetMaximized(bool maximized) override { Calls << QStringLiteral("Maximized %1").arg(maximized); }
   bool IsMaximized() const override { return false; }
   void CloseWindow(bool ask) override { Calls << QStringLiteral("CloseWindow %1").arg(ask); }
+  void ShowOOPMatch(TMatch* match) override {
+    Calls << QStringLiteral("ShowOOPMatch %1").arg(match->Planning());
+  }
+  void ShowEventStatus(TEvent* event) override { Calls << QStringLiteral("ShowEventStatus ") + event->Name; }
 };
 
 // Dialogs of other subsystems: the ones a test names are present and record being opened.

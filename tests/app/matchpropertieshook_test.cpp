@@ -48,4 +48,19 @@ TEST_F(AppTest, AFinishedLiveResultGoesIntoTheMatchDialog) {
   Session->CloseTournament();
 }
 
+// The model's order-of-play and event-status hooks reach the window once a file is open: the
+// match's cell in the order of play, the event's picture (the trees are not rebuilt).
+TEST_F(AppTest, TheOrderOfPlayAndEventStatusHooksReachTheWindow) {
+  Session->OpenFile(SmallFile(QStringLiteral("hooks.jx")), false);
+  ASSERT_TRUE(Session->IsOpen());
+  TMatch* match = FirstRealMatch(Tournament);
+  ASSERT_NE(match, nullptr);
+  View.Calls.clear();
+  match->ShowOOP();
+  Tournament.OnEventStatusChanged(Tournament.Events()[0]);
+  EXPECT_EQ(View.Calls, (QStringList{QStringLiteral("ShowOOPMatch %1").arg(match->Planning()),
+                                     QStringLiteral("ShowEventStatus MS")}));
+  Session->CloseTournament();
+}
+
 }  // namespace
