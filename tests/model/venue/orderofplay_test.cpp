@@ -568,7 +568,8 @@ TEST(OrderOfPlay, VisibleCourtsInTheTablesOrder) {
     TLocation* Location;
     const char* Expected;
   } const cases[] = {
-      {"all: no location first, then by location name ignoring case", nullptr, "Same15 Same16 N914 N113 N212 S111"},
+      {"all: no location first, then by location name ignoring case", nullptr,
+       "Same15 Same16 N914 N113 N212 S111"},
       {"one location", north, "N914 N113 N212"},
       {"a location without courts", f.b->Location(), ""},
   };
