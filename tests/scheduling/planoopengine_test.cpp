@@ -122,6 +122,12 @@ TEST(PlanOOPEngine, FindsTheFirstFreeCellClearOfThePlayersRounds) {
          return 2001;
        },
        1, "R1 Centre"},
+      {"a cell with a rubber but no match is free", 6,
+       [](TOOPCase& c) {
+         c.CellAt(c.f.centre, 1)->SetSubMatch(c.f.b->Rubber(c.f.At(2002), 1));
+         return 2001;
+       },
+       1, "R1 Centre"},
       {"a round and court without a cell is passed over", 6,
        [](TOOPCase& c) {
          c.CellAt(c.f.centre, 1)->Delete();
