@@ -16,9 +16,9 @@ namespace {
 constexpr int32_t kCourts = 6;
 constexpr int32_t kRounds = 40;
 
-// A generated tournament whose players also partner entries of other events (so one player
-// stands in two to four events), and one day's order of play on six courts. A seventh court,
-// listed first, has an id the cell key cannot hold: its key for a round names court 1's cell
+// A generated tournament whose players also partner entries of other events (so many stand in
+// two to four events), and one day's order of play on six courts. A seventh court, first in
+// the table's order, has an id the cell key cannot hold: its key for a round names court 1's cell
 // of the next round, so a search that used it would put a match where its rest was never
 // checked.
 struct TFilledDay {
@@ -126,6 +126,10 @@ TEST(PlanOOPEngineProperty, NoCellItFillsSharesADecidedPlayerWithinTheRestRounds
     for (int32_t rest : {1, 2}) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << ", rest rounds " << rest);
       TFilledDay day(seed);
+      int32_t mostEvents = 0;
+      for (const TPlayer* player : day.t.Players())
+        mostEvents = std::max(mostEvents, player->Entries().Count());
+      EXPECT_GE(mostEvents, 3);
       const std::unordered_set<const TOrderOfPlayItem*> placed = day.Fill(rest, seed);
       std::vector<const TOrderOfPlayItem*> filled;
       for (const TOrderOfPlayItem* cell : day.oop->OrderOfPlayItems())
