@@ -498,6 +498,8 @@ class TTournament {
   // Each empties the list first and fills it as its name says.
   void GetNotScheduleMatches(TMatchList& list) const;
   void GetMatchesPerDay(const TTournamentDay* day, TMatchList& list) const;
+  // Real matches planned on the slot's day and time, to the millisecond; none for no slot.
+  void GetMatchesPerTime(const TTournamenttime* slot, TMatchList& list) const;
   void GetMatchesPerEvent(const TEvent* event, TMatchList& list) const;
   void GetMatchesPerLocation(const TLocation* location, TMatchList& list) const;
   void MakePressOverview(TMatchList& list) const;

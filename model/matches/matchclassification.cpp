@@ -9,6 +9,7 @@
 #include "model/venue/court.h"
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
+#include "model/venue/tournamenttime.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -293,6 +294,17 @@ void TTournament::GetMatchesPerDay(const TTournamentDay* day, TMatchList& list) 
     for (TMatch* match : *source)
       if (std::trunc(match->PlayTime()) == date)
         list.Add(match);
+  list.Sort();
+}
+
+void TTournament::GetMatchesPerTime(const TTournamenttime* slot, TMatchList& list) const {
+  list.Clear();
+  if (!slot)
+    return;
+  const TDateTime time = slot->DateTime();
+  for (TMatch* match : Matches())
+    if (match->IsMatch() && std::abs(match->PlayTime() - time) < 1.0 / MSecsPerDay)
+      list.Add(match);
   list.Sort();
 }
 

@@ -18,6 +18,18 @@ TOrderOfPlay::TOrderOfPlay(TCollectionBase* collection) : TEntity(collection, 0)
   }
 }
 
+void TOrderOfPlay::GetVisibleCourts(const TLocation* location, TCourtList& list) const {
+  // Sorted before filtering, as the table does: the exchange sort leaves ties where it met them.
+  TCourtList sorted;
+  for (TCourt* court : FCourts)
+    sorted.Add(court);
+  sorted.Sort();
+  list.Clear();
+  for (TCourt* court : sorted)
+    if (!location || court->Location() == location)
+      list.Add(court);
+}
+
 void TOrderOfPlay::Save() {
   SaveEntity(this, nullptr, TQueueMode::Always, &TTournament::OnSaveOrderOfPlay);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class TLocation;
 class TMatchList;
 class TTournamentDay;
 
@@ -30,6 +31,9 @@ class TOrderOfPlay : public TEntity {
   // Kept by the cells' order-of-play setter.
   TOrderOfPlayItemList& OrderOfPlayItems() { return FOrderOfPlayItems; }
   const TOrderOfPlayItemList& OrderOfPlayItems() const { return FOrderOfPlayItems; }
+  // The columns as the table shows them, left to right (by location name, sort order, name
+  // and id); with a location only its courts. The order of Courts itself is left alone.
+  void GetVisibleCourts(const TLocation* location, TCourtList& list) const;
   // A column court leaves the grid and the order of play is saved; nothing for another court.
   // The court also leaves the courts chosen for printing, which must not keep a freed court.
   void RemoveCourt(TCourt* court);

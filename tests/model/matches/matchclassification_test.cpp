@@ -224,6 +224,49 @@ TEST(MatchClassification, QueriesEmptyTheirListFirst) {
   EXPECT_EQ(list.Count(), t.FinishedMatches().Count());
 }
 
+// A slot's matches are the real matches planned on its day at its time; a millisecond's
+// rounding still counts as the same time, finished matches and positions are told apart.
+TEST_F(TClassifyFixture, MatchesPerTimeAreTheRealMatchesOnTheSlotsDayAndTime) {
+  TTournamentDay* day = t.TournamentDays().Add();
+  day->Date = EncodeDate(2025, 6, 3);
+  TTournamenttime* slot = day->TournamentTimes().Add();
+  slot->TournamentDay = day;
+  slot->Time = EncodeTime(10, 0, 0, 0);
+  const TDateTime ten = ::At(3, 10);
+  const double ms = 1.0 / MSecsPerDay;
+  struct TCase {
+    const char* Name;
+    int32_t Planning;
+    TDateTime Time;
+    int32_t Winner;
+    bool Listed;
+  } const cases[] = {
+      {"at the slot's time", 3001, ten, 0, true},
+      {"under a millisecond later", 3002, ten + 0.4 * ms, 0, true},
+      {"decided on that slot", 3003, ten, 1, true},
+      {"two milliseconds early", 3004, ten - 2 * ms, 0, false},
+      {"same time, the next day", 2001, ten + 1, 0, false},
+      {"a line is no match", 4001, ten, 0, false},
+  };
+  for (const TCase& c : cases) {
+    At(c.Planning)->SetPlayTime(c.Time);
+    At(c.Planning)->SetWinner(c.Winner);
+  }
+  TMatchList list;
+  list.Add(At(1001));
+  t.GetMatchesPerTime(slot, list);
+  for (const TCase& c : cases)
+    EXPECT_EQ(list.Contains(At(c.Planning)), c.Listed) << c.Name;
+  EXPECT_EQ(list.Count(), 3);
+  TMatchList sorted;
+  for (TMatch* m : list)
+    sorted.Add(m);
+  sorted.Sort();
+  EXPECT_TRUE(sorted.Data() == list.Data());
+  t.GetMatchesPerTime(nullptr, list);
+  EXPECT_TRUE(list.IsEmpty());
+}
+
 }  // namespace
 
 // Results moved on through the draws re-file whole draws at a time (the plate structures of

@@ -541,3 +541,46 @@ TEST(OrderOfPlay, MatchesReadTheirLastCell) {
   EXPECT_EQ(match->PlayTime(), later->Date);
   EXPECT_EQ(match->Court(), f.court2);
 }
+
+// The table's columns: location name, sort order, name, id; a location keeps only its own.
+TEST(OrderOfPlay, VisibleCourtsInTheTablesOrder) {
+  TOrderOfPlayFixture f;
+  TLocation* north = f.b->Location();
+  north->Name = QStringLiteral("north");
+  TLocation* south = f.b->Location();
+  south->Name = QStringLiteral("South");
+  auto add = [&](const char* name, TLocation* location, int32_t sortOrder, int32_t id) {
+    TCourt* court = f.b->Court(location);
+    court->Name = QString::fromLatin1(name);
+    court->SortOrder = sortOrder;
+    court->SetID(id);
+    return court;
+  };
+  f.oop->Courts().Clear();
+  f.oop->Courts().Add(add("S1", south, 0, 11));
+  f.oop->Courts().Add(add("N2", north, 1, 12));
+  f.oop->Courts().Add(add("N1", north, 1, 13));
+  f.oop->Courts().Add(add("N9", north, 0, 14));
+  f.oop->Courts().Add(add("Same", nullptr, 0, 16));
+  f.oop->Courts().Add(add("Same", nullptr, 0, 15));
+  struct TCase {
+    const char* Name;
+    TLocation* Location;
+    const char* Expected;
+  } const cases[] = {
+      {"all: no location first, then by location name ignoring case", nullptr,
+       "Same15 Same16 N914 N113 N212 S111"},
+      {"one location", north, "N914 N113 N212"},
+      {"a location without courts", f.b->Location(), ""},
+  };
+  for (const TCase& c : cases) {
+    TCourtList list;
+    list.Add(f.centre);  // emptied first
+    f.oop->GetVisibleCourts(c.Location, list);
+    QStringList names;
+    for (const TCourt* court : list)
+      names << court->Name + QString::number(court->ID());
+    EXPECT_EQ(names.join(' '), QString::fromLatin1(c.Expected)) << c.Name;
+  }
+  EXPECT_EQ(f.oop->Courts()[0]->Name, QStringLiteral("S1"));  // the stored order stays
+}
