@@ -45,9 +45,11 @@ void TPlanEngine::SetRestAvailability() {
   if (!FTournament || InitPlanning)
     return;
   ClearDays(RestAvailability);
+  // Emptied under force planning too: information left from before would explain limits
+  // that no longer apply.
+  PlanInfoList.Clear();
   if (FForcePlanning)
     return;
-  PlanInfoList.Clear();
   if (!FMatch)
     return;
   ApplyRestWindows();
