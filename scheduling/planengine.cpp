@@ -24,7 +24,10 @@ void TPlanEngine::SetTournament(TTournament* value) {
                      &NowAvailability, &RestAvailability, &LocationAvailability, &SinglesDoublesAvailability})
     sets->assign(days, TAvailabilityBits{});
   MatchUnknownTime.assign(days, false);
-  BuildSwapDays();
+  // A run's engines never use swaps; their search builds the days when it first runs.
+  SwapDays.clear();
+  if (UseSwapMatches)
+    BuildSwapDays();
   UpdatePlanCourts(nullptr, nullptr, nullptr);
 }
 

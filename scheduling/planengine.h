@@ -48,7 +48,8 @@ class TPlanEngine {
 
   // ---- properties ------------------------------------------------------------------------
   TTournament* Tournament() const { return FTournament; }
-  // Sizes the per-day sets, builds the swap days and takes all courts as planning courts.
+  // Sizes the per-day sets, builds the swap days (when swaps are used; else the first search
+  // does) and takes all courts as planning courts.
   void SetTournament(TTournament* value);
   TMatch* Match() const { return FMatch; }
   void SetMatch(TMatch* value);

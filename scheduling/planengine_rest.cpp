@@ -8,6 +8,7 @@
 #include "model/people/player.h"
 #include "model/venue/tournamentday.h"
 
+#include <array>
 #include <cstdlib>
 
 // Rest time, the daily limits and the per-event period limit: the rest set and the plan
@@ -95,24 +96,28 @@ void TPlanEngine::ApplyDailyLimits(const TCountedDates& dates) {
   const TDraw* draw = FMatch->Draw();
   const TEvent* event = draw ? draw->Event() : nullptr;
   const bool plannedSingles = !(event && event->IsDoubles());
-  // Counts per player, entry and day index, taken once from the play times.
+  // Per player and day index: all counted matches, those of the event, the singles.
+  const size_t dayCount = static_cast<size_t>(FCalendar.DayCount());
+  std::vector<std::vector<std::array<int32_t, 3>>> counts(Players.Count(),
+                                                          std::vector<std::array<int32_t, 3>>(dayCount));
+  for (int32_t p = 0; p < Players.Count(); ++p)
+    for (int32_t e = 0; e < Players[p]->Entries().Count(); ++e) {
+      const TEntry* entry = Players[p]->Entries()[e];
+      const bool inEvent = entry->Event() == event;
+      const bool singles = plannedSingles && !(entry->Event() && entry->Event()->IsDoubles());
+      for (TDateTime playTime : dates[p][e]) {
+        const int32_t d = FCalendar.DayOfNumber(PlanDayNumber(playTime));
+        if (d < 0)
+          continue;
+        ++counts[p][d][0];
+        counts[p][d][1] += inEvent ? 1 : 0;
+        counts[p][d][2] += singles ? 1 : 0;
+      }
+    }
   for (int32_t d = 0; d < FCalendar.DayCount(); ++d) {
-    const int32_t date = FCalendar.DayNumber(d);
     for (int32_t p = 0; p < Players.Count(); ++p) {
       TPlayer* player = Players[p];
-      int32_t total = 0, inEvent = 0, singles = 0;
-      for (int32_t e = 0; e < player->Entries().Count(); ++e) {
-        const TEntry* entry = player->Entries()[e];
-        int32_t count = 0;
-        for (TDateTime playTime : dates[p][e])
-          if (PlanDayNumber(playTime) == date)
-            ++count;
-        total += count;
-        if (entry->Event() == event)
-          inEvent += count;
-        if (plannedSingles && !(entry->Event() && entry->Event()->IsDoubles()))
-          singles += count;
-      }
+      const auto [total, inEvent, singles] = counts[p][d];
       const bool dayFull = FMaxMatchesPerDay > 0 && total >= FMaxMatchesPerDay;
       const bool singlesFull = FMaxSinglesPerDay > 0 && singles >= FMaxSinglesPerDay;
       if (dayFull || (FMaxMatchesPerEvent > 0 && inEvent >= FMaxMatchesPerEvent) || singlesFull)

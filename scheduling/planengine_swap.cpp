@@ -84,6 +84,8 @@ void TPlanEngine::RestorePlanning() {
 void TPlanEngine::CalculateSwapMatches() {
   if (InitPlanning || !UseSwapMatches || !FTournament)
     return;
+  if (static_cast<int32_t>(SwapDays.size()) != FCalendar.DayCount())
+    BuildSwapDays();
   for (auto& day : SwapDays)
     for (auto& time : day->SwapTimes)
       time->SwapMatches.clear();

@@ -19,10 +19,12 @@ struct TPlanRunLimits {
 // Plans the matches in the order given as the automatic planning does: a new engine per
 // match with the limits, the first free cell, kept only when the engine calls it valid; the
 // match (and its reverse twin) takes the slot's time at once, so it counts for the matches
-// after it. The engines share one capacity cache unless `shareCache` is off. Returns the
-// matches placed.
+// after it, and its order in the slot. The engines share one capacity cache unless
+// `shareCache` is off; `matchOrder` off leaves the order in the slot alone (whose model
+// routine scans every match of the tournament). Returns the matches placed.
 inline std::vector<TMatch*> PlanMatchesOneByOne(TTournament& t, const std::vector<TMatch*>& order,
-                                                const TPlanRunLimits& limits, bool shareCache = true) {
+                                                const TPlanRunLimits& limits, bool shareCache = true,
+                                                bool matchOrder = true) {
   TCourtList all;
   for (TCourt* court : t.Courts())
     all.Add(court);
@@ -49,7 +51,8 @@ inline std::vector<TMatch*> PlanMatchesOneByOne(TTournament& t, const std::vecto
       if (!twin)
         continue;
       twin->SetPlayTime(when);
-      twin->CalculateMatchOrder();
+      if (matchOrder)
+        twin->CalculateMatchOrder();
       if (cache)
         cache->Placed(twin);
       placed.push_back(twin);
