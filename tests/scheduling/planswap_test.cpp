@@ -167,14 +167,32 @@ TEST(PlanSwap, NothingListed) {
   EXPECT_EQ(TSwapCase::CountListed(*engine), 0) << "nothing scheduled";
 }
 
-TEST(PlanSwap, DrawStartBoundsTheCandidates) {
-  TSwapCase f;
-  // A draw starting at 10:00 on day 1: only candidates after it are listed.
-  f.draw->StartDate = F::Day1() + Hm(10, 0);
-  auto engine = f.Search();
-  EXPECT_TRUE(TSwapCase::Listed(*engine, 0, 2).empty()) << "10:00 is not after the start";
-  EXPECT_FALSE(TSwapCase::Listed(*engine, 1, 1).empty());
-  engine->RestorePlanning();
+// A candidate is listed only where the planned match itself may go.
+TEST(PlanSwap, CandidatesWhereThePlannedMatchMayGo) {
+  struct Row {
+    const char* name;
+    void (*arrange)(TSwapCase&);
+    bool mid, late;  // MS 3002 at day 1 10:00, WS 3002 at day 2 12:00 listed
+  };
+  const Row rows[] = {
+      {"no bound", [](TSwapCase&) {}, true, true},
+      {"draw start 10:00: only after it", [](TSwapCase& f) { f.draw->StartDate = F::Day1() + Hm(10, 0); },
+       false, true},
+      {"a player of the planned match away at 12:00 on day 2",
+       [](TSwapCase& f) { Block(f.t, f.Player(1)->Availability(), F::Day1() + 1, Hm(12, 0), Hm(12, 30)); },
+       true, false},
+      {"the planned match's next round at 11:00 on day 1: only before it",
+       [](TSwapCase& f) { f.At(2001)->SetPlayTime(f.Slot(0, 4)); }, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TSwapCase f;
+    row.arrange(f);
+    auto engine = f.Search();
+    EXPECT_EQ(!TSwapCase::Listed(*engine, 0, 2).empty(), row.mid);
+    EXPECT_EQ(!TSwapCase::Listed(*engine, 1, 6).empty(), row.late);
+    engine->RestorePlanning();
+  }
 }
 
 TEST(PlanSwap, BackupAndRestoreAreExact) {
