@@ -386,3 +386,16 @@ TEST(PlanEngine, CapacityCacheAnswersAsAFullCount) {
   // Three courts in 24 slots could not hold them all without the limits binding.
   EXPECT_LT(placed, static_cast<int32_t>(plan.PlanOrder().size()));
 }
+
+// A slot without a time gives a match no time: it is never found nor valid, even with
+// unlimited courts.
+TEST(PlanEngine, EmptySlotsAreNoPlace) {
+  F f(0);
+  AddDay(f.t, F::Day1(), {Hm(9, 0), 0, Hm(10, 0)});
+  Block(f.t, f.Player(1)->Availability(), F::Day1(), Hm(8, 0), Hm(9, 15));
+  auto engine = f.Engine(f.At(3001));
+  ASSERT_TRUE(engine->GotoFirstAvailableTime());
+  EXPECT_EQ(engine->Selection, QPoint(2, 0));
+  engine->Selection = QPoint(1, 0);
+  EXPECT_FALSE(engine->PlanningValid());
+}
