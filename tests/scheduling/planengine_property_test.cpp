@@ -19,7 +19,8 @@ std::vector<TPlayer*> PlayersOf(const TMatch* match) {
 }
 
 // The findings of a run's schedule: a player's two matches closer than the rest time on one
-// day, or more matches on a day than a limit allows. Empty when the schedule keeps them.
+// day, more matches on a day than a limit allows, or more of one event in the limit's window
+// of days. Empty when the schedule keeps them.
 std::vector<std::string> Findings(const std::vector<TMatch*>& scheduled, const TPlanRunLimits& limits) {
   struct TPlayed {
     const TMatch* Match;
@@ -55,10 +56,18 @@ std::vector<std::string> Findings(const std::vector<TMatch*>& scheduled, const T
       if (count > limits.MaxSinglesPerDay)
         findings.push_back(name + " plays " + std::to_string(count) + " singles on day " +
                            std::to_string(day));
-    for (const auto& [key, count] : perEvent)
-      if (count > limits.MaxMatchesPerEvent)
-        findings.push_back(name + " plays " + std::to_string(count) + " matches of an event on day " +
-                           std::to_string(key.first));
+    // A window of one to three days from each day (period codes 0 to 2).
+    const int32_t window = limits.EventMaxMatchesPeriod + 1;
+    for (const auto& [key, count] : perEvent) {
+      int32_t sum = 0;
+      for (int32_t k = 0; k < window; ++k) {
+        const auto found = perEvent.find({key.first + k, key.second});
+        sum += found == perEvent.end() ? 0 : found->second;
+      }
+      if (sum > limits.MaxMatchesPerEvent)
+        findings.push_back(name + " plays " + std::to_string(sum) + " matches of an event in " +
+                           std::to_string(window) + " days from day " + std::to_string(key.first));
+    }
   }
   return findings;
 }
@@ -70,6 +79,11 @@ TEST(PlanEngineProperty, RunsKeepRestAndLimits) {
   const TPlanRunLimits limitsOf[] = {
       {.RestTime = 60, .MaxMatchesPerDay = 3, .MaxMatchesPerEvent = 2, .MaxSinglesPerDay = 2},
       {.RestTime = 90, .MaxMatchesPerDay = 2, .MaxMatchesPerEvent = 1, .MaxSinglesPerDay = 1},
+      {.RestTime = 60,
+       .MaxMatchesPerDay = 3,
+       .MaxMatchesPerEvent = 3,
+       .EventMaxMatchesPeriod = 1,
+       .MaxSinglesPerDay = 2},
   };
   for (uint32_t seed : {1u, 2u, 3u, 4u}) {
     for (const TPlanRunLimits& limits : limitsOf) {
