@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TCourt;
 class TDrawFinalPosition;
@@ -161,6 +162,9 @@ class TEntry : public TEntity {
   // The entry's scheduled matches on the date; of the given match's event and stage only
   // those on its path (knock-out) or in its draw (round robin).
   int32_t MatchesOnDate(TDateTime date, const TMatch* match);
+  // The play times of the scheduled matches MatchesOnDate counts, one per match, so a caller
+  // counting every day walks the matches once.
+  void CountedMatchDates(const TMatch* match, std::vector<TDateTime>& dates);
   int32_t MaxMatchesToFinal() const;
   int32_t NumMatchesPlayedExclWalkovers() const;
   // One match per draw part the entry stands in.

@@ -184,6 +184,18 @@ TCourt* TEntry::IsOnCourt() const {
 }
 
 int32_t TEntry::MatchesOnDate(TDateTime date, const TMatch* match) {
+  std::vector<TDateTime> dates;
+  CountedMatchDates(match, dates);
+  const TDateTime day = DateOf(date);
+  int32_t count = 0;
+  for (TDateTime playTime : dates)
+    if (DateOf(playTime) == day)
+      ++count;
+  return count;
+}
+
+void TEntry::CountedMatchDates(const TMatch* match, std::vector<TDateTime>& dates) {
+  dates.clear();
   // Refilled here: a list left from an earlier call may name matches deleted since.
   GetScheduledMatches();
   std::unordered_set<const TMatch*> path;
@@ -195,20 +207,15 @@ int32_t TEntry::MatchesOnDate(TDateTime date, const TMatch* match) {
     path.insert(before.begin(), before.end());
     path.insert(after.begin(), after.end());
   }
-  const TDateTime day = DateOf(date);
-  int32_t count = 0;
   for (const TMatch* scheduled : FScheduledMatches) {
-    if (scheduled->PlayTime() == 0 || DateOf(scheduled->PlayTime()) != day)
+    if (scheduled->PlayTime() == 0)
       continue;
     const TDraw* other = scheduled->Draw();
     const bool sameEventAndStage =
         draw && other && other->Event() == draw->Event() && other->Stage() == draw->Stage();
-    if (!sameEventAndStage)
-      ++count;
-    else if (draw->IsRoundRobin() ? other == draw : path.count(scheduled) > 0)
-      ++count;
+    if (!sameEventAndStage || (draw->IsRoundRobin() ? other == draw : path.count(scheduled) > 0))
+      dates.push_back(scheduled->PlayTime());
   }
-  return count;
 }
 
 int32_t TEntry::MaxMatchesToFinal() const {

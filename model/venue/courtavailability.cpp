@@ -80,92 +80,82 @@ void SetCapacities(TTournament& tournament, TTournamenttime* slot, int32_t numCo
 }
 }  // namespace
 
-void CalculateCourtAvailability(TTournament& tournament, const TCourtList& planCourts, TLocation* location) {
-  TTournamentDays& days = tournament.TournamentDays();
-  for (TTournamentDay* day : days)
-    for (TTournamenttime* slot : day->TournamentTimes()) {
-      slot->UsedCourts().Clear();
-      slot->CourtsOfSameRound = 0;
-      slot->SetTotalCourtsAvailable(0);
-      slot->TotalCourtsUsed = 0;
-      slot->ResetPlanCourts();
-    }
+namespace {
+void ResetSlot(TTournamenttime* slot) {
+  slot->UsedCourts().Clear();
+  slot->CourtsOfSameRound = 0;
+  slot->SetTotalCourtsAvailable(0);
+  slot->TotalCourtsUsed = 0;
+  slot->ResetPlanCourts();
+}
 
+// The courts of slot n of day d by the availability mode; in mode 1 from the courts' plan bits,
+// which the caller has rebuilt.
+void SetSlotCapacity(TTournament& tournament, const TCourtList& planCourts, TLocation* location, int32_t d,
+                     int32_t n, TTournamenttime* slot) {
   switch (tournament.CourtAvailability) {
     case 2:
-      for (TTournamentDay* day : days)
-        for (TTournamenttime* slot : day->TournamentTimes()) {
-          slot->SetTotalCourtsAvailable(Unlimited);
-          slot->SetPlanCourtsAvailable(Unlimited);
-          SetCapacities(tournament, slot, Unlimited);
-        }
+      slot->SetTotalCourtsAvailable(Unlimited);
+      slot->SetPlanCourtsAvailable(Unlimited);
+      SetCapacities(tournament, slot, Unlimited);
       break;
-    case 0:
-      for (TTournamentDay* day : days)
-        for (TTournamenttime* slot : day->TournamentTimes()) {
-          const int32_t capacity = slot->GetLocationCapacity(location);
-          slot->SetTotalCourtsAvailable(capacity);
-          slot->SetPlanCourtsAvailable(capacity);
-        }
-      break;
-    case 1: {
-      for (TCourt* court : tournament.Courts())
-        court->SetConvertedBits();
-      for (TTournamentDay* day : days)
-        for (TTournamenttime* slot : day->TournamentTimes())
-          for (TLocationCapacity* capacity : slot->LocationCapacityList())
-            capacity->NumCourts = 0;
-      for (TCourt* court : tournament.Courts()) {
-        const bool planned = planCourts.Contains(court);
-        for (int32_t d = 0; d < days.Count(); ++d) {
-          TTournamentTimes& times = days[d]->TournamentTimes();
-          for (int32_t n = 0; n < times.Count(); ++n) {
-            const bool blocked = d < static_cast<int32_t>(court->PlanAvailability.size()) &&
-                                 InAvailabilityBits(court->PlanAvailability[d], n);
-            if (blocked)
-              continue;
-            TTournamenttime* slot = times[n];
-            slot->SetTotalCourtsAvailable(slot->TotalCourtsAvailable() + 1);
-            if (planned)
-              slot->SetPlanCourtsAvailable(slot->PlanCourtsAvailable() + 1);
-            // A court without a location adds to no location's capacity.
-            if (court->Location())
-              if (TLocationCapacity* capacity = slot->FindLocationCapacity(court->Location()))
-                ++capacity->NumCourts;
-          }
-        }
-      }
+    case 0: {
+      const int32_t capacity = slot->GetLocationCapacity(location);
+      slot->SetTotalCourtsAvailable(capacity);
+      slot->SetPlanCourtsAvailable(capacity);
       break;
     }
+    case 1:
+      for (TLocationCapacity* capacity : slot->LocationCapacityList())
+        capacity->NumCourts = 0;
+      for (TCourt* court : tournament.Courts()) {
+        const bool blocked = d < static_cast<int32_t>(court->PlanAvailability.size()) &&
+                             InAvailabilityBits(court->PlanAvailability[d], n);
+        if (blocked)
+          continue;
+        slot->SetTotalCourtsAvailable(slot->TotalCourtsAvailable() + 1);
+        if (planCourts.Contains(court))
+          slot->SetPlanCourtsAvailable(slot->PlanCourtsAvailable() + 1);
+        // A court without a location adds to no location's capacity.
+        if (court->Location())
+          if (TLocationCapacity* capacity = slot->FindLocationCapacity(court->Location()))
+            ++capacity->NumCourts;
+      }
+      break;
     default:
       break;
   }
+}
 
-  // Planned matches still to be played, grouped by what places them, in precedence order.
+// Counts the planned matches still to be played in their slots (only in `only` when given),
+// grouped by what places them, in precedence order; within a group in the order given.
+template <class Matches>
+void CountPlannedMatches(TTournament& tournament, const TCourtList& planCourts, const Matches& matches,
+                         const TTournamenttime* only) {
   enum { byCourt, byLocation, byDrawCourt, byDrawLocation, byNothing, groupCount };
-  std::array<std::vector<TMatch*>, groupCount> groups;
-  for (TMatch* match : tournament.Matches()) {
+  std::array<std::vector<std::pair<TMatch*, TTournamenttime*>>, groupCount> groups;
+  for (TMatch* match : matches) {
     if (match->Completed() || match->PlayTime() == 0 || !match->IsMatch())
+      continue;
+    TTournamenttime* slot = DateTimeToTournamentTime(tournament, match->PlayTime());
+    if (!slot || (only && slot != only))
       continue;
     const TDraw* draw = match->Draw();
     if (match->Court())
-      groups[byCourt].push_back(match);
+      groups[byCourt].emplace_back(match, slot);
     else if (match->Location())
-      groups[byLocation].push_back(match);
+      groups[byLocation].emplace_back(match, slot);
     else if (draw && draw->Court())
-      groups[byDrawCourt].push_back(match);
+      groups[byDrawCourt].emplace_back(match, slot);
     else if (draw && draw->Location())
-      groups[byDrawLocation].push_back(match);
+      groups[byDrawLocation].emplace_back(match, slot);
     else
-      groups[byNothing].push_back(match);
+      groups[byNothing].emplace_back(match, slot);
   }
 
   TSlotCounter counter(tournament, planCourts);
   for (int group = 0; group < groupCount; ++group)
-    for (TMatch* match : groups[group]) {
-      TTournamenttime* slot = DateTimeToTournamentTime(tournament, match->PlayTime());
-      if (!slot)
-        continue;
+    for (const auto& [match, slot] : groups[group]) {
       switch (group) {
         case byCourt:
         case byDrawCourt: {
@@ -186,6 +176,35 @@ void CalculateCourtAvailability(TTournament& tournament, const TCourtList& planC
         }
       }
     }
+}
+}  // namespace
+
+void CalculateCourtAvailability(TTournament& tournament, const TCourtList& planCourts, TLocation* location) {
+  TTournamentDays& days = tournament.TournamentDays();
+  for (TTournamentDay* day : days)
+    for (TTournamenttime* slot : day->TournamentTimes())
+      ResetSlot(slot);
+  if (tournament.CourtAvailability == 1)
+    for (TCourt* court : tournament.Courts())
+      court->SetConvertedBits();
+  for (int32_t d = 0; d < days.Count(); ++d) {
+    TTournamentTimes& times = days[d]->TournamentTimes();
+    for (int32_t n = 0; n < times.Count(); ++n)
+      SetSlotCapacity(tournament, planCourts, location, d, n, times[n]);
+  }
+  CountPlannedMatches(tournament, planCourts, tournament.Matches(), nullptr);
+}
+
+void RecountSlotCourts(TTournament& tournament, const TCourtList& planCourts, TLocation* location,
+                       const QPoint& cell, const std::vector<TMatch*>& matches) {
+  TTournamentDays& days = tournament.TournamentDays();
+  if (cell.y() < 0 || cell.y() >= days.Count() || cell.x() < 0 ||
+      cell.x() >= days[cell.y()]->TournamentTimes().Count())
+    return;
+  TTournamenttime* slot = days[cell.y()]->TournamentTimes()[cell.x()];
+  ResetSlot(slot);
+  SetSlotCapacity(tournament, planCourts, location, cell.y(), cell.x(), slot);
+  CountPlannedMatches(tournament, planCourts, matches, slot);
 }
 
 // ---- date-times and the grid ---------------------------------------------------------------------

@@ -4,9 +4,11 @@
 
 #include <QPoint>
 #include <cstdint>
+#include <vector>
 
 class TCourtList;
 class TLocation;
+class TMatch;
 class TTournament;
 class TTournamenttime;
 
@@ -17,6 +19,12 @@ class TTournamenttime;
 // capacity (none: all locations). A planned match at a location without capacity in its slot
 // is reported through the notifier.
 void CalculateCourtAvailability(TTournament& tournament, const TCourtList& planCourts, TLocation* location);
+// The same for one slot only, from the planned matches given in the tournament's match order
+// (those of other slots are passed over): a planning run that placed a match there keeps its
+// counters in step without recounting the whole tournament. The courts' plan bits are taken
+// as the last full computation left them.
+void RecountSlotCourts(TTournament& tournament, const TCourtList& planCourts, TLocation* location,
+                       const QPoint& cell, const std::vector<TMatch*>& matches);
 // The slot at exactly that date and time (under a millisecond apart); none for 0 or no slot.
 TTournamenttime* DateTimeToTournamentTime(const TTournament& tournament, TDateTime dateTime);
 // The last slot at or before the time; before the day's first slot, the previous day's last.

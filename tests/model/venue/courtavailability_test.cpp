@@ -157,6 +157,40 @@ TEST(CourtAvailability, MatchesWithoutPlaceAndMissingCapacity) {
   EXPECT_TRUE(only->UsedCourts().IsEmpty());
 }
 
+// Recounting one slot from its matches leaves it as a full count of the tournament does.
+TEST(CourtAvailability, RecountOfOneSlotEqualsAFullCount) {
+  for (int32_t mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    TGrid g;
+    g.t.CourtAvailability = mode;
+    const TDateTime ten = Day1 + Hm(10, 0);
+    g.Planned(3001, ten)->SetLocation(g.north);
+    g.Planned(3002, ten)->SetCourt(g.n1);
+    g.Planned(3003, ten);
+    g.Planned(3004, Day1 + Hm(10, 30));
+    TCourtList plan;
+    plan.Add(g.n1);
+    CalculateCourtAvailability(g.t, plan, nullptr);
+    TTournamenttime* slot = g.Slot(0, 0);
+    const auto counters = [&] {
+      return std::vector<int32_t>{slot->TotalCourtsAvailable(), slot->PlanCourtsAvailable(),
+                                  slot->TotalCourtsUsed,        slot->PlanCourtsUsed,
+                                  g.Capacity(slot)->NumCourts,  g.Capacity(slot)->PlanCourtsUsed};
+    };
+    const std::vector<int32_t> full = counters();
+    const std::vector<TCourt*> used = slot->UsedCourts().Data();
+    // The slot's matches in the tournament's order, with one of another slot passed over.
+    std::vector<TMatch*> matches;
+    for (int32_t planning : {3001, 3002, 3003, 3004})
+      matches.push_back(g.draw->MatchByPlanning(planning));
+    RecountSlotCourts(g.t, plan, nullptr, QPoint(0, 0), matches);
+    EXPECT_EQ(counters(), full);
+    EXPECT_EQ(slot->UsedCourts().Data(), used);
+    EXPECT_EQ(g.Slot(0, 1)->TotalCourtsUsed, 1) << "the other slot untouched";
+    RecountSlotCourts(g.t, plan, nullptr, QPoint(5, 0), matches);  // outside: nothing
+  }
+}
+
 TEST(CourtAvailability, DateTimesToSlotsAndCells) {
   TGrid g;
   const TDateTime almost = Day1 + Hm(10, 30) + 0.4 / MSecsPerDay;  // under a millisecond off
