@@ -1,4 +1,5 @@
 #include "scheduling/planengine.h"
+#include "scheduling/schedulevalidation.h"
 
 #include "foundation/programcontext.h"
 #include "tests/scheduling/planrun.h"
@@ -71,6 +72,25 @@ std::vector<std::string> Findings(const std::vector<TMatch*>& scheduled, const T
   }
   return findings;
 }
+
+// The schedule checks with the run's rest and limits, every other check off; a limit of 0
+// (none) switches its check off, and the per-event check counts days, so it runs only for
+// runs that limit an event per day.
+int32_t ScheduleCheckFindings(TTournament& t, const TPlanRunLimits& limits) {
+  TScheduleValidation v(t);
+  TScheduleValidationSettings& s = v.Settings;
+  s.CheckLateFinish = s.CheckSinglesDoubles = s.CheckMultipleLocations = s.CheckAvailability = false;
+  s.CheckRest = limits.RestTime > 0;
+  s.RestTime = limits.RestTime;
+  s.RestTimeOOP = 0;
+  s.CheckMaxMatches = limits.MaxMatchesPerDay > 0;
+  s.MaxMatches = limits.MaxMatchesPerDay;
+  s.CheckMaxSingles = limits.MaxSinglesPerDay > 0;
+  s.MaxSingles = limits.MaxSinglesPerDay;
+  s.CheckMaxPerEvent = limits.MaxMatchesPerEvent > 0 && limits.EventMaxMatchesPeriod == 0;
+  s.MaxPerEvent = limits.MaxMatchesPerEvent;
+  return v.CountOnEveryDay({vrRestTime, vrMaxMatches, vrMaxSingles, vrMaxPerEvent});
+}
 }  // namespace
 
 // Tournaments of several seeds (knock-outs and round robins, players in two to four events)
@@ -99,6 +119,8 @@ TEST(PlanEngineProperty, RunsKeepRestAndLimits) {
       EXPECT_GT(placed.size(), order.size() / 2) << "most matches find a time";
       const std::vector<std::string> findings = Findings(placed, limits);
       EXPECT_TRUE(findings.empty()) << findings.size() << " findings, first: " << findings.front();
+      // The schedule checks, given the same rest and limits, agree on every day.
+      EXPECT_EQ(ScheduleCheckFindings(t, limits), 0);
       // The order of rounds holds: no match before one that leads into it.
       for (const TMatch* match : placed)
         for (const TMatch* source : {match->Source1(), match->Source2()})
@@ -120,10 +142,10 @@ TEST(PlanEngineProperty, UnlimitedRunBreaksTheLimits) {
   const TPlanRunLimits none{
       .RestTime = 0, .MaxMatchesPerDay = 0, .MaxMatchesPerEvent = 0, .MaxSinglesPerDay = 0};
   const std::vector<TMatch*> placed = PlanMatchesOneByOne(t, plan.PlanOrder(), none);
-  EXPECT_FALSE(
-      Findings(placed,
-               {.RestTime = 60, .MaxMatchesPerDay = 3, .MaxMatchesPerEvent = 2, .MaxSinglesPerDay = 2})
-          .empty());
+  const TPlanRunLimits checked{
+      .RestTime = 60, .MaxMatchesPerDay = 3, .MaxMatchesPerEvent = 2, .MaxSinglesPerDay = 2};
+  EXPECT_FALSE(Findings(placed, checked).empty());
+  EXPECT_GT(ScheduleCheckFindings(t, checked), 0);
 }
 
 // A run with the shared capacity cache gives every match the time a run without it gives.
