@@ -124,8 +124,9 @@ TEST(PlanEngineProperty, RunsKeepRestAndLimits) {
       // The order of rounds holds: no match before one that leads into it.
       for (const TMatch* match : placed)
         for (const TMatch* source : {match->Source1(), match->Source2()})
-          if (source && source->IsMatch() && source->PlayTime() != 0)
+          if (source && source->IsMatch() && source->PlayTime() != 0) {
             EXPECT_LT(source->PlayTime(), match->PlayTime()) << match->Planning();
+          }
     }
   }
 }
