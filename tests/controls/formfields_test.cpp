@@ -29,8 +29,9 @@ TEST_P(MoneyField, ReadsTheUsersNumberFormatByPolicy) {
   field.Text = QString::fromUtf8(c.Text);
   const std::optional<Currency> amount = field.Amount();
   ASSERT_EQ(amount.has_value(), c.Cents.has_value());
-  if (amount)
+  if (amount) {
     EXPECT_EQ(amount->Raw(), *c.Cents * 100);
+  }
   const TApplyResult check = field.Check();
   EXPECT_EQ(bool(check), c.Cents.has_value());
   if (!check) {
@@ -75,8 +76,9 @@ TEST(TimeField, ReadsHoursAndMinutes) {
     field.Text = QString::fromLatin1(c.Text);
     const std::optional<TDateTime> time = field.Time();
     ASSERT_EQ(time.has_value(), c.Minutes.has_value()) << c.Text;
-    if (time)
+    if (time) {
       EXPECT_NEAR(*time * 24 * 60, *c.Minutes, 1e-6) << c.Text;
+    }
     EXPECT_EQ(field.Check().Message, time ? QString() : QStringLiteral("Invalid time entered")) << c.Text;
   }
   TTimeField field;

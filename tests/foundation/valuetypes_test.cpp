@@ -93,8 +93,9 @@ TEST(Currency, ParsesDecimalsExactly) {
   for (const Case& c : cases) {
     Currency v;
     EXPECT_EQ(Currency::TryParse(QString::fromUtf8(c.text), v), c.ok) << c.text;
-    if (c.ok)
+    if (c.ok) {
       EXPECT_EQ(v.Raw(), c.raw) << c.text;
+    }
   }
   EXPECT_THROW(Currency::Parse(QStringLiteral("x")), EConvertError);
 }

@@ -33,8 +33,9 @@ TEST_P(CountryTable, RowsAndCodesFollowSportEditionAndOrganization) {
     const TCountry* country = t.Countries().ItemByID(id);
     ASSERT_NE(country, nullptr) << id;
     EXPECT_EQ(country->Code, QString::fromUtf8(code)) << id;
-    if (*name)
+    if (*name) {
       EXPECT_EQ(country->Name, QString::fromUtf8(name)) << id;
+    }
   }
   // Collection order is ID order, and every row shows its own flag.
   for (int32_t i = 1; i < t.Countries().Count(); ++i)

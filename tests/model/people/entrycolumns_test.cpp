@@ -592,8 +592,9 @@ TEST_F(EntryColumnsTest, RoundRobinStatisticsOfTheFirstRankedLine) {
   } const cases[] = {{120, 0, 0}, {121, 24, 0.5}, {122, 21, 0.625}, {123, 22, 0.5725}};
   for (const auto& c : cases) {
     EXPECT_EQ(entry->GetStringValue(c.Column, nullptr, nullptr), ranked->StandingValue(c.StandingColumn));
-    if (c.Column != 120)
+    if (c.Column != 120) {
       EXPECT_DOUBLE_EQ(entry->GetFloatValue(c.Column, nullptr, nullptr), c.Fraction);
+    }
   }
   EXPECT_EQ(entry->GetStringValue(120, nullptr, nullptr), u"2"_qs);
   EXPECT_EQ(entry->GetIntegerValue(120, player, nullptr), 2);

@@ -271,8 +271,9 @@ TEST(Player, PictureFileIsAPlainNameInsideTheFolder) {
     const QString path =
         TPlayer::PictureFileName(QStringLiteral("/srv/pics/"), QString::fromUtf8(c.MemberID));
     EXPECT_EQ(!path.isEmpty(), c.Accepted) << c.MemberID;
-    if (c.Accepted)
+    if (c.Accepted) {
       EXPECT_EQ(path, QStringLiteral("/srv/pics/12345.jpg"));
+    }
   }
   EXPECT_TRUE(TPlayer::PictureFileName(QString(), QStringLiteral("12345")).isEmpty());
 }

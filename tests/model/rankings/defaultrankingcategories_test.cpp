@@ -184,8 +184,9 @@ TEST_F(RankingCategoriesTest, FixedOrganizationLists) {
     SCOPED_TRACE(c.probe);
     TTournament& t = Tournament(edJX, c.organization);
     InitRankingCategories(t);
-    if (c.count != 0)
+    if (c.count != 0) {
       EXPECT_EQ(t.RankingCategories().Count(), c.count);
+    }
     const TRankingCategory* probe = t.RankingCategories().ItemByName(QString::fromUtf8(c.probe));
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->Gender, c.gender);

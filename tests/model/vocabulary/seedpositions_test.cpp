@@ -34,8 +34,9 @@ TEST(SeedPositionTables, EveryTableIsAPermutationObeyingTheMirrorAndByeRules) {
       const int first = t[k - 1];
       const int partner = first % 2 == 1 ? first + 1 : first - 1;
       EXPECT_EQ(t[size - k], partner) << "bye rule at " << k;
-      if (k % 2 == 0)
+      if (k % 2 == 0) {
         EXPECT_EQ(t[k - 1], size + 1 - t[k - 2]) << "mirror rule at " << k;
+      }
     }
   }
 }
