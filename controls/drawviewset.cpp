@@ -93,22 +93,22 @@ void TDrawViewSet::EntityDeleting(TEntity* entity) {
     }
 }
 
-TKorvelDraw* TDrawViewSet::NewView(TDraw* draw, const TDrawView& spec) {
+TKorvelDraw* TDrawViewSet::NewView(TDraw* draw, const TDrawView& stored) {
   TDrawViews& views = FViews[draw];
   auto view = std::make_unique<TKorvelDraw>();
   view->SetDraw(draw);
-  view->SetID(CheckedInt32(spec.ID));
-  view->SetSheetID(spec.SheetID);
-  view->SetDrawSubType(spec.DrawSubType);
-  view->IsConsolation = spec.IsConsolation;
+  view->SetID(CheckedInt32(stored.ID));
+  view->SetSheetID(stored.SheetID);
+  view->SetDrawSubType(stored.DrawSubType);
+  view->IsConsolation = stored.IsConsolation;
   view->UserInterface = FUI;
   view->SetImages(FlagImages);
-  if (!spec.FontName.isEmpty())
-    view->Font.Family = spec.FontName;
-  view->SetPrintZoom(spec.PrintZoom);
-  view->FitToPage = spec.FitToPage;
-  view->Center = spec.Center;
-  view->PaperOrientation = spec.PaperOrientation == 1 ? poLandscape : poPortrait;
+  if (!stored.FontName.isEmpty())
+    view->Font.Family = stored.FontName;
+  view->SetPrintZoom(stored.PrintZoom);
+  view->FitToPage = stored.FitToPage;
+  view->Center = stored.Center;
+  view->PaperOrientation = stored.PaperOrientation == 1 ? poLandscape : poPortrait;
   TKorvelDraw* result = view.get();
   views.Owned.push_back(std::move(view));
   views.Views.push_back(result);
@@ -132,16 +132,16 @@ void TDrawViewSet::LoadKorvelDraw(TDraw* draw) {
   FViews[draw];
   FOrder.push_back(draw);
   try {
-    const std::vector<TDrawView> specs = ViewsOf(*draw);
-    for (const TDrawView& spec : specs) {
-      TKorvelDraw* view = NewView(draw, spec);
-      LayOut(*view, [&] { LayOutView(*view, *draw, spec); });
+    const std::vector<TDrawView> kept = ViewsOf(*draw);
+    for (const TDrawView& stored : kept) {
+      TKorvelDraw* view = NewView(draw, stored);
+      LayOut(*view, [&] { LayOutView(*view, *draw, stored); });
       view->InitMatches();
     }
     const std::vector<TKorvelDraw*>& views = KorvelDraws(draw);
-    for (size_t i = 0; i < views.size() && i < specs.size(); ++i) {
-      views[i]->DrawColumns.SetVisibleColumns(specs[i].VisibleColumns);
-      views[i]->SetHeaderType(specs[i].HeaderType);
+    for (size_t i = 0; i < views.size() && i < kept.size(); ++i) {
+      views[i]->DrawColumns.SetVisibleColumns(kept[i].VisibleColumns);
+      views[i]->SetHeaderType(kept[i].HeaderType);
       views[i]->InitCursor();
     }
   } catch (...) {
@@ -162,31 +162,31 @@ void TDrawViewSet::LayOut(TKorvelDraw& view, const std::function<void()>& layout
   }
 }
 
-void TDrawViewSet::LayOutView(TKorvelDraw& view, TDraw& draw, const TDrawView& spec) {
-  switch (spec.Layout) {
+void TDrawViewSet::LayOutView(TKorvelDraw& view, TDraw& draw, const TDrawView& stored) {
+  switch (stored.Layout) {
     case TDrawLayout::Generic:
-      view.DrawGeneric(spec.Size, spec.Part);
+      view.DrawGeneric(stored.Size, stored.Part);
       break;
     case TDrawLayout::RoundRobin:
-      view.DrawRoundRobin(spec.Size, spec.Part);
+      view.DrawRoundRobin(stored.Size, stored.Part);
       break;
     case TDrawLayout::Compass:
-      view.DrawCompass(spec.Size, spec.Part);
+      view.DrawCompass(stored.Size, stored.Part);
       break;
     case TDrawLayout::Matchplay:
-      view.DrawMatchplay(spec.Size);
+      view.DrawMatchplay(stored.Size);
       break;
     case TDrawLayout::Continuous:
-      view.DrawContinuous(spec.Size, spec.Part);
+      view.DrawContinuous(stored.Size, stored.Part);
       break;
     case TDrawLayout::Elimination:
-      view.DrawElimination(spec.Size);
+      view.DrawElimination(stored.Size);
       break;
     case TDrawLayout::EliminationConsolation:
-      view.DrawEliminationConsolation(spec.Size);
+      view.DrawEliminationConsolation(stored.Size);
       break;
     case TDrawLayout::SwissLadder:
-      view.DrawSwissLadder(spec.Size, spec.Part);
+      view.DrawSwissLadder(stored.Size, stored.Part);
       break;
     case TDrawLayout::Template: {
       // The shell reads the template of the draw's size from the system archive.

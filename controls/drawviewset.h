@@ -52,10 +52,10 @@ class TDrawViewSet {
   std::function<void(const TDraw*)> OnViewsDropping;
 
  private:
-  TKorvelDraw* NewView(TDraw* draw, const TDrawView& spec);
+  TKorvelDraw* NewView(TDraw* draw, const TDrawView& stored);
   std::vector<TDrawView> ViewsOf(const TDraw& draw) const;
   void LayOut(TKorvelDraw& view, const std::function<void()>& layout);
-  void LayOutView(TKorvelDraw& view, TDraw& draw, const TDrawView& spec);
+  void LayOutView(TKorvelDraw& view, TDraw& draw, const TDrawView& stored);
   void EntityDeleting(TEntity* entity);
 
   struct TDrawViews {
