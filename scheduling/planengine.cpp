@@ -13,6 +13,7 @@
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
 #include "scheduling/plancapacitycache.h"
+#include "scheduling/schedulerules.h"
 
 // ---- properties ------------------------------------------------------------------------------
 
@@ -380,7 +381,7 @@ void TPlanEngine::SetMatchAvailability() {
       BlockCell(MatchAvailability, MatchAfterXY);
   }
 
-  const bool plannedDoubles = draw && draw->Event() && draw->Event()->IsDoubles();
+  const bool plannedDoubles = IsDoublesEventMatch(FMatch);
   const int32_t lastSlot = std::min(FCalendar.SlotCount(), AvailabilityBitCount) - 1;
   for (TPlayer* player : Players)
     for (TEntry* entry : player->Entries())
@@ -396,7 +397,7 @@ void TPlanEngine::SetMatchAvailability() {
         BlockCell(MatchAvailability, cell);
         if (!FSinglesBeforeDoubles || FForcePlanning)
           continue;
-        const bool otherDoubles = otherDraw && otherDraw->Event() && otherDraw->Event()->IsDoubles();
+        const bool otherDoubles = IsDoublesEventMatch(other);
         if (plannedDoubles && !otherDoubles)
           for (int32_t x = 0; x <= cell.x(); ++x)
             BlockCell(SinglesDoublesAvailability, QPoint(x, cell.y()));

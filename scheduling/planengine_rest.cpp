@@ -7,6 +7,7 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/venue/tournamentday.h"
+#include "scheduling/schedulerules.h"
 
 #include <array>
 #include <cstdlib>
@@ -95,7 +96,7 @@ void TPlanEngine::ApplyRestWindows() {
 void TPlanEngine::ApplyDailyLimits(const TCountedDates& dates) {
   const TDraw* draw = FMatch->Draw();
   const TEvent* event = draw ? draw->Event() : nullptr;
-  const bool plannedSingles = !(event && event->IsDoubles());
+  const bool plannedSingles = !IsDoublesEventMatch(FMatch);
   // Per player and day index: all counted matches, those of the event, the singles.
   const size_t dayCount = static_cast<size_t>(FCalendar.DayCount());
   std::vector<std::vector<std::array<int32_t, 3>>> counts(Players.Count(),

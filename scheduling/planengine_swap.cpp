@@ -100,33 +100,29 @@ void TPlanEngine::CalculateSwapMatches() {
     // Before now: by date and minute, as every other clock test of the engine.
     if (TPlanMoment{PlanDayNumber(playTime), PlanMinuteOfDay(playTime)} < nowMoment)
       continue;
-    const QPoint cell = FCalendar.Cell(playTime);
-    if (!FForcePlanning) {
-      if (PlanCellValid(StartDateXY) && PlanCellValid(cell) && !PlanCellAfter(cell, StartDateXY))
-        continue;
-      if (PlanCellValid(EndDateXY) && PlanCellValid(cell) && !PlanCellBefore(cell, EndDateXY))
-        continue;
-      if (PlanCellValid(cell)) {
-        const auto blocks = [&](const std::vector<TAvailabilityBits>& sets, QPoint at) {
-          return at.y() < static_cast<int32_t>(sets.size()) && InAvailabilityBits(sets[at.y()], at.x());
-        };
-        if (blocks(PlayerAvailability, cell) || blocks(MatchAvailability, cell) ||
-            blocks(EventAvailability, cell) || blocks(RestAvailability, cell))
-          continue;
-        if (PlanCellValid(MatchCurrentXY) && blocks(SinglesDoublesAvailability, MatchCurrentXY))
-          continue;
-      }
-    }
-    if (PlanCellValid(cell)) {
-      if (PlanCellValid(MatchBeforeXY) && !PlanCellAfter(cell, MatchBeforeXY))
-        continue;
-      if (PlanCellValid(MatchAfterXY) && !PlanCellBefore(cell, MatchAfterXY))
-        continue;
-    }
-
     // Only a candidate in a slot is listed; its child engine is not worth building otherwise.
+    const QPoint cell = FCalendar.Cell(playTime);
     if (!PlanCellValid(cell))
       continue;
+    if (!FForcePlanning) {
+      if (PlanCellValid(StartDateXY) && !PlanCellAfter(cell, StartDateXY))
+        continue;
+      if (PlanCellValid(EndDateXY) && !PlanCellBefore(cell, EndDateXY))
+        continue;
+      const auto blocks = [&](const std::vector<TAvailabilityBits>& sets, QPoint at) {
+        return at.y() < static_cast<int32_t>(sets.size()) && InAvailabilityBits(sets[at.y()], at.x());
+      };
+      if (blocks(PlayerAvailability, cell) || blocks(MatchAvailability, cell) ||
+          blocks(EventAvailability, cell) || blocks(RestAvailability, cell))
+        continue;
+      if (PlanCellValid(MatchCurrentXY) && blocks(SinglesDoublesAvailability, MatchCurrentXY))
+        continue;
+    }
+    if (PlanCellValid(MatchBeforeXY) && !PlanCellAfter(cell, MatchBeforeXY))
+      continue;
+    if (PlanCellValid(MatchAfterXY) && !PlanCellBefore(cell, MatchAfterXY))
+      continue;
+
     TPlanEngine child;
     child.InitPlanning = true;
     child.ParentPlanEngine = this;
