@@ -170,11 +170,6 @@ void TPrintDrawsForm::PrepareView(IPrintDrawView& view) const {
   Days.Apply(view);
 }
 
-void TPrintDrawsForm::ResetAllViews() {
-  for (IPrintDrawView* v : FHost.Views())
-    v->ResetScheduledFields();
-}
-
 void TPrintDrawsForm::Ok() {
   // A view that section mode would cut into nothing prints scaled rather than not at all.
   auto sectioned = [&](IPrintDrawView* v) {

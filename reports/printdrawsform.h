@@ -94,7 +94,6 @@ class TPrintDrawsForm {
  private:
   // Prepares a view's working fields for painting.
   void PrepareView(IPrintDrawView& view) const;
-  void ResetAllViews();
 
   IPrintDrawsHost& FHost;
   IUserInterface& FUI;
