@@ -34,6 +34,11 @@ bool HasSize(const std::shared_ptr<const TDisplayPage>& m) {
   return W(m) > 0 && H(m) > 0;
 }
 
+// The height of a header or footer picture stretched across the page width; 0 without one.
+int BandHeight(const TPage& page, int width, const std::shared_ptr<const TDisplayPage>& m) {
+  return HasSize(m) ? int(Round(double(width) / page.XPos(W(m)) * page.YPos(H(m)))) : 0;
+}
+
 // A picture of the layout placed on a page; the page is a window, so it is clipped to it.
 void PlacePicture(TDisplayPage& page, const std::shared_ptr<const TDisplayPage>& picture, const QRect& box) {
   if (!HasSize(picture) || box.width() <= 0 || box.height() <= 0)
@@ -160,13 +165,11 @@ void TqrDrawPrinter::LayoutSingle(TPrintDraw& d) {
   const int PW = Page.PrintableWidth(), PL = Page.PrintableLength();
   SrcRect.Right = int(Round(Page.XPos(W(d.MetaFile)) * d.Zoom / 100.0));
   SrcRect.Bottom = int(Round(Page.YPos(H(d.MetaFile)) * d.Zoom / 100.0));
-  HeaderRect = {0, 0, PW,
-                int(Round(double(PW) / Page.XPos(W(d.HeaderMetaFile)) * Page.YPos(H(d.HeaderMetaFile))))};
+  HeaderRect = {0, 0, PW, BandHeight(Page, PW, d.HeaderMetaFile)};
   const int hh = HeaderRect.Height();
   FooterRect = {};
   if (HasSize(d.FooterMetaFile))
-    FooterRect = {0, 0, PW,
-                  int(Round(double(PW) / Page.XPos(W(d.FooterMetaFile)) * Page.YPos(H(d.FooterMetaFile))))};
+    FooterRect = {0, 0, PW, BandHeight(Page, PW, d.FooterMetaFile)};
   const int fh = FooterRect.Height();
   if (d.FitToPage) {
     SrcRect.Right = PW;
@@ -194,12 +197,10 @@ void TqrDrawPrinter::LayoutStacked() {
   int p = 1;
   for (size_t i = 0; i < DrawList.size(); ++i) {
     TPrintDraw& d = *DrawList[i];
-    HeaderRect = {0, 0, PW,
-                  int(Round(double(PW) / Page.XPos(W(d.HeaderMetaFile)) * Page.YPos(H(d.HeaderMetaFile))))};
+    HeaderRect = {0, 0, PW, BandHeight(Page, PW, d.HeaderMetaFile)};
     FooterRect = {};
     if (HasSize(d.FooterMetaFile))
-      FooterRect = {0, 0, PW,
-                    int(Round(double(PW) / Page.XPos(W(d.FooterMetaFile)) * Page.YPos(H(d.FooterMetaFile))))};
+      FooterRect = {0, 0, PW, BandHeight(Page, PW, d.FooterMetaFile)};
     const int hh = HeaderRect.Height(), fh = FooterRect.Height();
     const int bodyW = Page.XPos(W(d.MetaFile)), bodyH = Page.YPos(H(d.MetaFile));
     int b = std::min(PW, int(Round(bodyW * d.Zoom / 100.0)));
@@ -275,14 +276,8 @@ std::shared_ptr<TDisplayPage> TqrDrawPrinter::PageToMetaFile(int PageIndex) cons
   for (const TPrintDraw* d : DrawList) {
     if (d->PrintPage != PageIndex)
       continue;
-    const int hh =
-        HasSize(d->HeaderMetaFile)
-            ? int(Round(double(PW) / Page.XPos(W(d->HeaderMetaFile)) * Page.YPos(H(d->HeaderMetaFile))))
-            : 0;
-    const int fh =
-        HasSize(d->FooterMetaFile)
-            ? int(Round(double(PW) / Page.XPos(W(d->FooterMetaFile)) * Page.YPos(H(d->FooterMetaFile))))
-            : 0;
+    const int hh = BandHeight(Page, PW, d->HeaderMetaFile);
+    const int fh = BandHeight(Page, PW, d->FooterMetaFile);
     PlacePicture(*page, d->HeaderMetaFile, QRect(0, v, PW, hh));
     v += hh;
     PlacePicture(*page, d->MetaFile, QRect(0, v, d->PrintSizeRect.Width(), d->PrintSizeRect.Height()));

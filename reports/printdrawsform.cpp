@@ -170,20 +170,16 @@ void TPrintDrawsForm::PrepareView(IPrintDrawView& view) const {
   Days.Apply(view);
 }
 
-void TPrintDrawsForm::ResetAllViews() {
-  for (IPrintDrawView* v : FHost.Views())
-    v->ResetScheduledFields();
+bool TPrintDrawsForm::PrintsInSections(IPrintDrawView& view) const {
+  // A view that section mode would cut into nothing prints scaled rather than not at all.
+  return !PrintScaledMode && view.Draw() && CanPrintInSections(*view.Draw()) &&
+         !CutIntoSections(view, MaxSingles, MaxDoubles).empty();
 }
 
 void TPrintDrawsForm::Ok() {
-  // A view that section mode would cut into nothing prints scaled rather than not at all.
-  auto sectioned = [&](IPrintDrawView* v) {
-    return !PrintScaledMode && v->Draw() && CanPrintInSections(*v->Draw()) &&
-           !CutIntoSections(*v, MaxSingles, MaxDoubles).empty();
-  };
   std::vector<IPrintDrawView*> work;
   for (const TRow& row : Rows)
-    if (row.Checked && !sectioned(row.View)) {
+    if (row.Checked && !PrintsInSections(*row.View)) {
       PrepareView(*row.View);
       work.push_back(row.View);
     }
@@ -192,7 +188,7 @@ void TPrintDrawsForm::Ok() {
   if (PrintScaledMode)
     return;
   for (const TRow& row : Rows)
-    if (row.Checked && sectioned(row.View))
+    if (row.Checked && PrintsInSections(*row.View))
       work.push_back(row.View);
   if (!work.empty())
     PrintSections(work, false);
@@ -219,8 +215,7 @@ void TPrintDrawsForm::Settings() {
     return;
   }
   IPrintDrawView* view = Rows[size_t(Selected)].View;
-  if (!PrintScaledMode && view->Draw() && CanPrintInSections(*view->Draw()) &&
-      !CutIntoSections(*view, MaxSingles, MaxDoubles).empty())
+  if (PrintsInSections(*view))
     PrintSections({view}, true);
   else
     PreviewScaled(view);

@@ -94,7 +94,8 @@ class TPrintDrawsForm {
  private:
   // Prepares a view's working fields for painting.
   void PrepareView(IPrintDrawView& view) const;
-  void ResetAllViews();
+  // Whether the view goes out cut into sections rather than scaled.
+  bool PrintsInSections(IPrintDrawView& view) const;
 
   IPrintDrawsHost& FHost;
   IUserInterface& FUI;

@@ -40,6 +40,10 @@ bool TqrDraw::IsFooterEdition() {
   return IsFederationEdition();
 }
 
+bool TqrDraw::HasFooter(const TDraw* draw) {
+  return IsFooterEdition() || (draw && draw->Footer == 1);
+}
+
 TqrDraw::TqrDraw() {
   ReportTitle = Program().ProductTitle;
   TReportBand* header = AddBand(TBandKind::PageHeader, HeaderBandHeight());
@@ -60,7 +64,7 @@ TqrDraw::TqrDraw() {
     // Every section fills a page of its own; the page before it ends with its own footer.
     if (index > 1)
       NewColumn();
-    SetFooterHeight(IsFooterEdition() || (DrawOf(DrawSection) && DrawOf(DrawSection)->Footer == 1));
+    SetFooterHeight(HasFooter(DrawOf(DrawSection)));
   };
 
   TReportBand* footer = AddBand(TBandKind::PageFooter, 0);
@@ -75,7 +79,7 @@ TqrDraw::TqrDraw() {
                                 ? DrawSectionList->GetDrawSection(FooterIndex)
                                 : nullptr;
     const TDraw* d = DrawOf(s);
-    SetFooterHeight(IsFooterEdition() || (d && d->Footer == 1));
+    SetFooterHeight(HasFooter(d));
     QRDrawFooter1->Draw = d;
     QRDrawFooter1->Enabled = FFooterHeight > 0;
     ++FooterIndex;
@@ -119,10 +123,9 @@ void TqrDraw::Init(TDrawSectionList* aDrawSectionList) {
     QRKorvelImage1->SetPicture(LoadReportPicture(t->DrawBanner));
   }
   bool footer = IsFooterEdition();
-  if (!footer && DrawSectionList)
-    for (int i = 0; i < DrawSectionList->Count(); ++i)
-      if (const TDraw* d = DrawOf(DrawSectionList->GetDrawSection(i)); d && d->Footer == 1)
-        footer = true;
+  if (DrawSectionList)
+    for (int i = 0; i < DrawSectionList->Count() && !footer; ++i)
+      footer = HasFooter(DrawOf(DrawSectionList->GetDrawSection(i)));
   SetFooterHeight(footer);
   FitDetailBand();
 }
@@ -205,7 +208,7 @@ void TqrDraw::NeedData(bool& moreData) {
     return;
   DrawSection = DrawSectionList->GetDrawSection(index);
   const TDraw* d = DrawOf(DrawSection);
-  SetFooterHeight(IsFooterEdition() || (d && d->Footer == 1));
+  SetFooterHeight(HasFooter(d));
   FitDetailBand();
   QRDrawSection1->DrawSection = DrawSection;
   QRKorvelHeader1->ReportTitle = SectionTitle(index);

@@ -3,6 +3,7 @@
 #include "foundation/stringtable.h"
 #include "reports/report.h"
 
+class TDraw;
 class TDrawSection;
 class TDrawSectionList;
 class TQRDrawFooter;
@@ -60,6 +61,8 @@ class TqrDraw : public TReport {
   void FitDetailBand();
   void SetFooterHeight(bool footer);
   static bool IsFooterEdition();
+  // Whether a page of the draw has the footer: always in the footer edition, else when the draw asks.
+  static bool HasFooter(const TDraw* draw);
   int FFooterHeight = 0;
   int FBannerHeight = 0;
 };

@@ -104,8 +104,9 @@ TEST_F(DrawPdf, EveryDrawTypeInEveryEditionLayoutGoesToAnA4Pdf) {
       EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << c.name;
       const QString text = RunTool("pdftotext", {file, QStringLiteral("-")});
       EXPECT_TRUE(text.contains(QStringLiteral("Player"))) << c.name << " " << edition;
-      if (*c.roundName)
+      if (*c.roundName) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.roundName))) << c.name << " " << edition;
+      }
     }
   }
 }

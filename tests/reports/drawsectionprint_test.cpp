@@ -150,8 +150,9 @@ TEST_F(DrawPrintables, TheFederationCornerFollowsTheEdition) {
     Context->Edition = c.edition;
     TDraw* draw = Knockout(16, c.doubles);
     const QStringList texts = PrintSection(draw, vdMain, 1, 5).Texts();
-    if (*c.legend)
+    if (*c.legend) {
       EXPECT_EQ(Count(texts, QString::fromUtf8(c.legend)), 1) << c.edition;
+    }
     EXPECT_EQ(Count(texts, QStringLiteral("* QOR Ranking")) +
                   Count(texts, QStringLiteral("Rankings: A=Pro+Pro, B=Pro+QOR, C=QOR+QOR")),
               *c.legend ? 1 : 0)
@@ -217,8 +218,9 @@ TEST_F(DrawPrintables, ReplacementLinesStopAtTheEditionsLimit) {
     }
     const QStringList texts = PrintFooter(draw).Texts();
     EXPECT_TRUE(texts.contains(QString::number(c.printed))) << c.edition;
-    if (c.printed < 10)
+    if (c.printed < 10) {
       EXPECT_FALSE(texts.contains(QString::number(c.printed + 1))) << c.edition;
+    }
   }
 }
 
