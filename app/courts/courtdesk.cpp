@@ -40,6 +40,19 @@ void TCourtDesk::Log(const QString& line) const {
     WriteLog(line);
 }
 
+void TCourtDesk::TakeOffCourts(const TMatch& match) {
+  for (TCourt* court : FTournament.Courts())
+    if (court->Match() == &match) {
+      court->SetMatch(nullptr);
+      court->Save();
+    }
+}
+
+void TCourtDesk::ClearLiveCourt(int32_t courtId) {
+  IUserInterface& ui = FUI;
+  Live->ClearCourt(courtId, [&ui](bool sent) { Reply(ui, str::courts::ClearCourtFailed, sent); });
+}
+
 TCourtMenus TCourtDesk::ShowCourts() {
   FTournament.Courts().Sort();
   TCourtMenus menus;
@@ -123,11 +136,7 @@ bool TCourtDesk::DoMatchToCourt(TMatch* match, TCourt* court, bool showWarnings)
       return false;
     }
   }
-  for (TCourt* other : FTournament.Courts())
-    if (other->Match() == match) {
-      other->SetMatch(nullptr);
-      other->Save();
-    }
+  TakeOffCourts(*match);
   if (Strip)
     Strip->Repaint();
   court->SetMatch(match);
@@ -139,8 +148,8 @@ bool TCourtDesk::DoMatchToCourt(TMatch* match, TCourt* court, bool showWarnings)
   match->Save();
   AfterCourtChange();
   if (Live && Live->HasCourt(court->ID())) {
+    ClearLiveCourt(court->ID());
     IUserInterface& ui = FUI;
-    Live->ClearCourt(court->ID(), [&ui](bool sent) { Reply(ui, str::courts::ClearCourtFailed, sent); });
     Live->SetMatchOnCourt(court->ID(), *match,
                           [&ui](bool sent) { Reply(ui, str::courts::MatchToCourtFailed, sent); });
   }
@@ -224,10 +233,8 @@ void TCourtDesk::FreeCourt(TCourt* court, bool confirm) {
       match->SetDuration(MinutesSince(match->StartTime, FClock.Now()));
       match->Save();
     }
-    if (Live && Live->HasCourt(court->ID())) {
-      IUserInterface& ui = FUI;
-      Live->ClearCourt(court->ID(), [&ui](bool sent) { Reply(ui, str::courts::ClearCourtFailed, sent); });
-    }
+    if (Live && Live->HasCourt(court->ID()))
+      ClearLiveCourt(court->ID());
     Log(QStringLiteral("Clear court ") + court->Name + u' ' +
         (match ? match->LogInfo() : QStringLiteral(" - ")));
   }
@@ -237,16 +244,10 @@ void TCourtDesk::FreeCourt(TCourt* court, bool confirm) {
 void TCourtDesk::MatchOffCourt(TMatch* match) {
   if (!match)
     return;
-  for (TCourt* court : FTournament.Courts())
-    if (court->Match() == match) {
-      court->SetMatch(nullptr);
-      court->Save();
-    }
+  TakeOffCourts(*match);
   if (Live)
-    if (const int32_t liveCourt = Live->CourtOfMatch(match->ID())) {
-      IUserInterface& ui = FUI;
-      Live->ClearCourt(liveCourt, [&ui](bool sent) { Reply(ui, str::courts::ClearCourtFailed, sent); });
-    }
+    if (const int32_t liveCourt = Live->CourtOfMatch(match->ID()))
+      ClearLiveCourt(liveCourt);
   if (Strip)
     Strip->Repaint();
 }

@@ -101,6 +101,10 @@ class TCourtDesk {
   void AfterCourtChange();
   void CourtsChanged(const std::vector<std::pair<int32_t, const TMatch*>>& message);
   void Log(const QString& line) const;
+  // Every court holding the match is freed and saved.
+  void TakeOffCourts(const TMatch& match);
+  // Tells the court controller to clear its court; a failure is shown.
+  void ClearLiveCourt(int32_t courtId);
 
   TTournament& FTournament;
   IUserInterface& FUI;

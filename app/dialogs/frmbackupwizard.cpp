@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,12 +42,7 @@ TfrmBackupWizard::TfrmBackupWizard(TBackupWizardForm& form, QWidget* owner)
   fileLayout->addRow(row);
   AddPage(file);
 
-  auto* wait = new QWidget(this);
-  auto* waitLayout = new QVBoxLayout(wait);
-  FAnimation = new QProgressBar(wait);
-  FAnimation->setRange(0, 0);
-  waitLayout->addWidget(FAnimation);
-  AddPage(wait);
+  AddWaitPage();
 
   auto* done = new QWidget(this);
   auto* doneLayout = new QVBoxLayout(done);

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class TBackupWizardForm;
 
 // The backup wizard's widgets; every decision is the form's.
@@ -23,6 +22,5 @@ class TfrmBackupWizard final : public TfrmWizardBase {
   QLabel* lblTournamentName = nullptr;
   QLabel* lblTournamentFile = nullptr;
   QLineEdit* edtBackupFile = nullptr;
-  QProgressBar* FAnimation = nullptr;
   QLabel* lblResult = nullptr;
 };

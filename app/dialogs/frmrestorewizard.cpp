@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,15 +30,6 @@ QLineEdit* AddFileRow(QWidget* page, const QString& boxName, const QString& butt
   layout->addStretch(1);
   return box;
 }
-
-QWidget* AnimationPage(QWidget* owner) {
-  auto* page = new QWidget(owner);
-  auto* layout = new QVBoxLayout(page);
-  auto* animation = new QProgressBar(page);
-  animation->setRange(0, 0);
-  layout->addWidget(animation);
-  return page;
-}
 }  // namespace
 
 TfrmRestoreWizard::TfrmRestoreWizard(TRestoreWizardForm& form, QWidget* owner)
@@ -52,12 +42,12 @@ TfrmRestoreWizard::TfrmRestoreWizard(TRestoreWizardForm& form, QWidget* owner)
   edtBackupFile =
       AddFileRow(backup, QStringLiteral("edtBackupFile"), QStringLiteral("Button3"), browseBackup);
   AddPage(backup);
-  AddPage(AnimationPage(this));
+  AddWaitPage();
   auto* tournament = new QWidget(this);
   edtTournamentFile = AddFileRow(tournament, QStringLiteral("edtTournamentFile"), QStringLiteral("Button4"),
                                  browseTournament);
   AddPage(tournament);
-  AddPage(AnimationPage(this));
+  AddWaitPage();
   connect(browseBackup, &QPushButton::clicked, this, [this] {
     FForm.BrowseBackup();
     ShowPage();

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -85,6 +86,15 @@ void TfrmWizardBase::SetHelp(std::function<void(int32_t)> showHelp, int32_t help
 
 void TfrmWizardBase::AddPage(QWidget* page) {
   FPages->addWidget(page);
+}
+
+void TfrmWizardBase::AddWaitPage() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  auto* animation = new QProgressBar(page);
+  animation->setRange(0, 0);
+  layout->addWidget(animation);
+  AddPage(page);
 }
 
 void TfrmWizardBase::ApplyPage(int32_t index, const TWizardPage& page) {

@@ -24,6 +24,8 @@ class TfrmWizardBase : public QDialog {
  protected:
   // Adds a page; pages are numbered in the order they are added.
   void AddPage(QWidget* page);
+  // Adds a wait page: a running bar while the form works.
+  void AddWaitPage();
   // Shows the page with its titles and button states.
   void ApplyPage(int32_t index, const TWizardPage& page);
   // Repaints whenever the form shows a page, also in the middle of its Next (the wait pages).

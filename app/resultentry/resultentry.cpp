@@ -252,8 +252,7 @@ void TResultEntry::DoPlanMatch(TMatch* match) {
   if (!match->IsPlayable() &&
       !FUI.AskYesNo(TMessageKind::Warning, LoadStr(str::resultentry::NotEnoughPlayers)))
     return;
-  if (Dialogs.Planning)
-    Dialogs.Planning(match);
+  Dialogs.Planning(match);
 }
 
 void TResultEntry::UpdateLivescoreMatchInfo(TMatch* match) {
