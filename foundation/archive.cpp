@@ -6,6 +6,7 @@
 #include "foundation/compressorfast.h"
 #include "foundation/compressorgood.h"
 #include "foundation/compressorgzip.h"
+#include "foundation/durablefile.h"
 #include "foundation/streamerror.h"
 #include "foundation/streamio.h"
 #include "foundation/streamview.h"
@@ -14,13 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <filesystem>
 #include <limits>
-#include <system_error>
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 constexpr qint64 kInt32Max = std::numeric_limits<int32_t>::max();
@@ -72,27 +67,6 @@ TNameSplit SplitMemberName(const QString& AFilename) {
   QString path = AFilename.left(sep + 1);
   path.replace(QLatin1Char('/'), QLatin1Char('\\'));
   return {AFilename.mid(sep + 1), RemoveTrailingBackslash(path)};
-}
-
-std::filesystem::path FsPath(const QString& name) {
-  return std::filesystem::path(name.toStdU16String());
-}
-
-bool ReplaceFile(const QString& from, const QString& to) {
-  std::error_code ec;
-  std::filesystem::rename(FsPath(from), FsPath(to), ec);
-  if (ec)
-    return false;
-#ifdef Q_OS_UNIX
-  // Make the rename itself durable.
-  const QByteArray folder = QFile::encodeName(QFileInfo(to).absolutePath());
-  const int fd = ::open(folder.constData(), O_RDONLY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-#endif
-  return true;
 }
 
 bool IsUnsafeComponent(const QString& part) {
@@ -344,10 +318,10 @@ void TArchive::Rebuild(QIODevice* source) {
   // of the first file is the moment the new archive takes the old one's place.
   bool renamed = true;
   for (int f = 1; f < fragments && renamed; ++f)
-    renamed = ReplaceFile(temporary + QLatin1Char('.') + QString::number(f),
-                          FragmentStem(filename) + QLatin1Char('.') + QString::number(f));
+    renamed = RenameDurably(temporary + QLatin1Char('.') + QString::number(f),
+                            FragmentStem(filename) + QLatin1Char('.') + QString::number(f));
   if (renamed)
-    renamed = ReplaceFile(temporary, filename);
+    renamed = RenameDurably(temporary, filename);
   if (!renamed) {
     QFile::remove(temporary);
     Open(filename);

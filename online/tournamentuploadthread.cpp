@@ -88,28 +88,24 @@ void TTournamentUploadThread::Enqueue(TKind kind, int32_t id) {
   FChanged.notify_all();
 }
 
-void TTournamentUploadThread::UpdateLocationOnline(TLocation* location) {
+void TTournamentUploadThread::EnqueueLogged(TKind kind, int32_t id, const QString& what, int32_t action) {
   if (!Wanted())
     return;
-  Enqueue(kLocation, location->ID());
-  FTournament.TournamentLog().Add(QStringLiteral("Upload: 1 location"));
-  SaveTournamentLog(FTournament, lcUpload, laUploadLocation, location->ID());
+  Enqueue(kind, id);
+  FTournament.TournamentLog().Add(QStringLiteral("Upload: 1 ") + what);
+  SaveTournamentLog(FTournament, lcUpload, action, id);
+}
+
+void TTournamentUploadThread::UpdateLocationOnline(TLocation* location) {
+  EnqueueLogged(kLocation, location->ID(), QStringLiteral("location"), laUploadLocation);
 }
 
 void TTournamentUploadThread::UpdateCourtOnline(TCourt* court) {
-  if (!Wanted())
-    return;
-  Enqueue(kCourt, court->ID());
-  FTournament.TournamentLog().Add(QStringLiteral("Upload: 1 court"));
-  SaveTournamentLog(FTournament, lcUpload, laUploadCourt, court->ID());
+  EnqueueLogged(kCourt, court->ID(), QStringLiteral("court"), laUploadCourt);
 }
 
 void TTournamentUploadThread::UpdateSubMatchOnline(TSubMatch* subMatch) {
-  if (!Wanted())
-    return;
-  Enqueue(kSubMatch, subMatch->ID());
-  FTournament.TournamentLog().Add(QStringLiteral("Upload: 1 submatches"));
-  SaveTournamentLog(FTournament, lcUpload, laUploadSubMatch, subMatch->ID());
+  EnqueueLogged(kSubMatch, subMatch->ID(), QStringLiteral("submatches"), laUploadSubMatch);
 }
 
 void TTournamentUploadThread::UpdateMatchOnline(TMatch* match) {

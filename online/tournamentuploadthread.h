@@ -99,6 +99,8 @@ class TTournamentUploadThread {
 
   bool Wanted() const;
   void Enqueue(TKind kind, int32_t id);
+  // One item queued, with the log's line and entry, when uploads are wanted.
+  void EnqueueLogged(TKind kind, int32_t id, const QString& what, int32_t action);
   void Execute();
   void BuildOnMainThread(const std::shared_ptr<THandOver>& handOver);
   void FinishOnMainThread(const std::shared_ptr<THandOver>& handOver, int outcome);

@@ -4,6 +4,7 @@
 #include "foundation/configuration.h"
 #include "foundation/displayformat.h"
 #include "foundation/stringtable.h"
+#include "foundation/textcompare.h"
 #include "foundation/textutils.h"
 #include "foundation/userinterface.h"
 #include "storage/backuprestore.h"
@@ -28,15 +29,6 @@ inline constexpr TStringEntry NotAValidFilename{0, "This is not a valid filename
 inline constexpr TStringEntry BackupFailed{
     0, "An error occurred during the backup.\r\nThe disk might be full or corrupt."};
 }  // namespace str::backupwizard
-
-QString TrimmedFileName(const QString& text) {
-  qsizetype first = 0, last = text.size();
-  while (first < last && text[first].unicode() <= 32)
-    ++first;
-  while (last > first && text[last - 1].unicode() <= 32)
-    --last;
-  return text.mid(first, last - first);
-}
 
 TBackupWizardForm::TBackupWizardForm(TDM& dm, TConfiguration& configuration, IUserInterface& ui,
                                      const IClock& clock, const QString& tournamentName)
@@ -95,7 +87,7 @@ bool TBackupWizardForm::Next() {
   if (FPage != 0)
     return false;
   BackupFileName = BackupFileBox;
-  if (TrimmedFileName(BackupFileName).isEmpty()) {
+  if (TrimControl(BackupFileName).isEmpty()) {
     FUI.ShowMessage(TMessageKind::Error, LoadStr(str::backupwizard::NotAValidFilename));
     FocusBackupBox = true;
     return false;

@@ -75,5 +75,3 @@ class TBackupWizardForm {
   TWizardPage FShown;
 };
 
-// Trimmed of blanks and control characters at both ends.
-QString TrimmedFileName(const QString& text);

@@ -169,20 +169,18 @@ int32_t TDM::UpdateStructure(TTournament* tournament) {
     // The stored version decides which steps are due, also when an update is forced or retried.
     const int32_t stored = FSettings->GetSettingInteger(QStringLiteral("Version"), 0);
     int32_t added = UpdateTournamentSchema(db);
+    bool migrated = false;
     if (stored < CurrentStructureVersion) {
       added += AddLegacyColumns(*this);
-      FDataMigrated = RunDataMigrations(*this, tournament, stored) > 0;
+      migrated = RunDataMigrations(*this, tournament, stored) > 0;
       // The version last: a file whose update failed keeps its old version and is updated again.
       FSettings->SetSettingInteger(QStringLiteral("Version"), CurrentStructureVersion);
     }
     update.Release();
+    FDataMigrated = migrated;
     return added;
   } catch (const SQLite::Exception& e) {
-    FDataMigrated = false;
     throw EDatabaseError(QString::fromUtf8(e.what()));
-  } catch (...) {
-    FDataMigrated = false;
-    throw;
   }
 }
 

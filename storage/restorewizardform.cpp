@@ -2,6 +2,7 @@
 
 #include "foundation/configuration.h"
 #include "foundation/stringtable.h"
+#include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
 #include "storage/backuprestore.h"
 
@@ -89,7 +90,7 @@ bool TRestoreWizardForm::Next() {
   FocusBackupBox = false;
   switch (FPage) {
     case 0:
-      if (!TrimmedFileName(BackupFileBox).isEmpty() && QFileInfo(BackupFileBox).isFile()) {
+      if (!TrimControl(BackupFileBox).isEmpty() && QFileInfo(BackupFileBox).isFile()) {
         ShowPage(1);
         FUI.ProcessEvents();
         TestBackup();
@@ -102,7 +103,7 @@ bool TRestoreWizardForm::Next() {
       ShowPage(2);
       return false;
     case 2:
-      if (TrimmedFileName(TournamentFileBox).isEmpty()) {
+      if (TrimControl(TournamentFileBox).isEmpty()) {
         FUI.ShowMessage(TMessageKind::Error, LoadStr(NotAValidFilename));
         return false;
       }
