@@ -11,11 +11,10 @@
 class TCountry;
 class TDistrict;
 class TLocation;
+class TTournamentDay;
 
 // A club of players and teams. It points at its members through its own lists, which the
 // players' club setter keeps in step.
-class TTournamentDay;
-
 class TClub : public TEntity {
  public:
   explicit TClub(TCollectionBase* collection);
