@@ -6,8 +6,8 @@
 #include <cmath>
 
 namespace {
-constexpr int32_t kLineStep = 16;  // pixels a scroll bar's arrow moves
-constexpr int32_t kBorder = 4;     // the sunken edge on both sides
+constexpr int32_t kLineStep = 16;    // pixels a scroll bar's arrow moves
+constexpr int32_t kTableBorder = 4;  // the sunken edge on both sides
 
 }  // namespace
 
@@ -164,7 +164,7 @@ int32_t TCustomKorvelTable::ZoomedRowHeights(int32_t from, int32_t to) const {
 
 void TCustomKorvelTable::SetCol(int32_t Value) {
   FCol = std::max(std::min(Value, CellCount(FRow) - 1), FFixedCols);
-  int32_t visible = CheckedSub(Width(), kBorder);
+  int32_t visible = CheckedSub(Width(), kTableBorder);
   if (FVert.InUse())
     visible = CheckedSub(visible, ScrollBarSize);
   visible = CheckedSub(visible, ZoomedCellWidths(FRow, 0, FFixedCols));
@@ -182,7 +182,7 @@ void TCustomKorvelTable::SetCol(int32_t Value) {
 
 void TCustomKorvelTable::SetRow(int32_t Value) {
   FRow = std::max(std::min(Value, Rows() - 1), FFixedRows);
-  int32_t visible = CheckedSub(Height(), kBorder);
+  int32_t visible = CheckedSub(Height(), kTableBorder);
   if (FHorz.InUse())
     visible = CheckedSub(visible, ScrollBarSize);
   visible = CheckedSub(visible, ZoomedRowHeights(0, FFixedRows));
@@ -301,7 +301,7 @@ void TCustomKorvelTable::ScrollCellBlockIntoView() {
     ++lastCol;
 
   const int32_t fixedWidth = ZoomedCellWidths(firstRow, 0, FFixedCols);
-  int32_t visible = CheckedSub(Width(), kBorder);
+  int32_t visible = CheckedSub(Width(), kTableBorder);
   if (FVert.InUse())
     visible = CheckedSub(visible, ScrollBarSize);
   visible = CheckedSub(visible, fixedWidth);
@@ -315,7 +315,7 @@ void TCustomKorvelTable::ScrollCellBlockIntoView() {
   SetScrollPosition(FHorz, position);
 
   const int32_t fixedHeight = ZoomedRowHeights(0, FFixedRows);
-  visible = CheckedSub(Height(), kBorder);
+  visible = CheckedSub(Height(), kTableBorder);
   if (FHorz.InUse())
     visible = CheckedSub(visible, ScrollBarSize);
   visible = CheckedSub(visible, fixedHeight);
@@ -351,7 +351,7 @@ void TCustomKorvelTable::SetZoom(int32_t value) {
 // a bar's appearing causes does not come back here.
 void TCustomKorvelTable::ComputeScrollRanges(bool horizontal, bool vertical) {
   if (horizontal) {
-    int32_t page = CheckedSub(Width(), kBorder);
+    int32_t page = CheckedSub(Width(), kTableBorder);
     if (FVert.InUse())
       page = CheckedSub(page, ScrollBarSize);
     int32_t fixedWidth = 0;
@@ -363,7 +363,7 @@ void TCustomKorvelTable::ComputeScrollRanges(bool horizontal, bool vertical) {
     FHorz.SetInfo(0, CheckedSub(Zoomed(TotalColWidth()), fixed), page);
   }
   if (vertical) {
-    int32_t page = CheckedSub(Height(), kBorder);
+    int32_t page = CheckedSub(Height(), kTableBorder);
     if (FHorz.InUse())
       page = CheckedSub(page, ScrollBarSize);
     int32_t fixedHeight = 0;

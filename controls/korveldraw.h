@@ -69,6 +69,9 @@ inline constexpr TStringEntry Pos5_16{0, " (Pos 5-16)"};
 // go through the user-interface seam. The view holds no widget: TCellControlView shows it.
 class TKorvelDraw : public TCustomKorvelTable, public IReportDrawHeader {
  public:
+  // The width of a round's column in the knock-out and fill layouts.
+  static constexpr int32_t RoundWidth = 160;
+
   TKorvelDraw();
   ~TKorvelDraw() override;
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int32_t kRoundWidth = 160;
 
 bool HasRightCaption(const TDrawDesignerColumn& column) {
   return std::any_of(column.DrawLines.begin(), column.DrawLines.end(),
@@ -85,7 +84,7 @@ void TKorvelDraw::FillFromDesigner(const TDrawDesigner& D, TFillRoutine routine,
   for (int32_t r = 0; r < Rows(); ++r)
     for (int32_t k = 1; k <= N; ++k)
       GetCell(k, r)->SetWidth(routine == TFillRoutine::Template ? D.Columns.GetItem(k - 1)->Width
-                                                                : kRoundWidth);
+                                                                : TKorvelDraw::RoundWidth);
   if (first.NumLinesInColumn() > 0) {
     FHomePos = QPoint(1, first.DrawLines.Items(0)->Row);
     FEndPos = QPoint(1, first.DrawLines.Items(first.NumLinesInColumn() - 1)->Row);

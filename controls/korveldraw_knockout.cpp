@@ -10,7 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr int32_t kRoundWidth = 160;
 
 void AddBelowItem(TKorvelTableCell* cell, int32_t kind) {
   if (!cell)
@@ -66,7 +65,7 @@ void TKorvelDraw::DrawEliminationConsolation(int32_t Size) {
   ResetTable(4 * Size, R + 1);
   for (int32_t r = 0; r < Rows(); ++r) {
     for (int32_t k = 1; k <= R; ++k)
-      GetCell(k, r)->SetWidth(kRoundWidth);
+      GetCell(k, r)->SetWidth(TKorvelDraw::RoundWidth);
     GetCell(0, r)->FrameRight = true;
   }
   if (TKorvelTableCell* corner = GetCell(0, 0))

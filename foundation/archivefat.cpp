@@ -9,19 +9,19 @@
 #include <QIODevice>
 
 namespace {
-[[noreturn]] void Fail(const TStringEntry& message) {
+[[noreturn]] void FailFat(const TStringEntry& message) {
   throw EArchiveError(LoadStr(message));
 }
 
 void WriteField(QIODevice& stream, int32_t value, const TStringEntry& message) {
   if (!StreamWriteInt32(stream, value))
-    Fail(message);
+    FailFat(message);
 }
 
 int32_t ReadField(QIODevice& stream, const TStringEntry& message) {
   int32_t value = 0;
   if (!StreamReadInt32(stream, value))
-    Fail(message);
+    FailFat(message);
   return value;
 }
 
@@ -53,7 +53,7 @@ void TArchiveCustomHeader::SaveToStream(QIODevice& AStream) {
 void TArchiveCustomHeader::LoadFromStream(QIODevice& AStream) {
   const int32_t version = ReadField(AStream, str::archive::ReadError);
   if (version > CorrectVersion)
-    Fail(str::archive::VersionError);
+    FailFat(str::archive::VersionError);
   Version = version;
 }
 
@@ -66,14 +66,14 @@ void TArchiveHeader::New() {
 void TArchiveHeader::SaveToStream(QIODevice& AStream) {
   TArchiveCustomHeader::SaveToStream(AStream);
   if (!StreamWriteExact(AStream, &NrArchiveFiles, 1))
-    Fail(str::archive::WriteError);
+    FailFat(str::archive::WriteError);
   WriteField(AStream, MaxArchiveFileSize, str::archive::WriteError);
 }
 
 void TArchiveHeader::LoadFromStream(QIODevice& AStream) {
   TArchiveCustomHeader::LoadFromStream(AStream);
   if (!StreamReadExact(AStream, &NrArchiveFiles, 1))
-    Fail(str::archive::ReadError);
+    FailFat(str::archive::ReadError);
   MaxArchiveFileSize = ReadField(AStream, str::archive::ReadError);
 }
 
@@ -105,7 +105,7 @@ void TArchiveFATEntry::SaveToStream(QIODevice& AStream, int32_t AVersion) const 
   WriteField(AStream, SizeInArchive, str::archive::WriteErrorSizeInArchive);
   const auto mode = uint8_t(CompressMode);
   if (!StreamWriteExact(AStream, &mode, 1))
-    Fail(str::archive::WriteErrorCompressMode);
+    FailFat(str::archive::WriteErrorCompressMode);
 }
 
 void TArchiveFATEntry::LoadFromStream(QIODevice& AStream, int32_t AVersion) {
@@ -120,14 +120,14 @@ void TArchiveFATEntry::LoadFromStream(QIODevice& AStream, int32_t AVersion) {
     }
   } catch (const EStreamError&) {
     // A name or path longer than what is left of the table: told like any table cut short.
-    Fail(str::archive::ReadError);
+    FailFat(str::archive::ReadError);
   }
   Size = ReadField(AStream, str::archive::ReadErrorSize);
   Position = ReadField(AStream, str::archive::ReadErrorPosition);
   SizeInArchive = ReadField(AStream, str::archive::ReadErrorSizeInArchive);
   uint8_t mode = 0;
   if (!StreamReadExact(AStream, &mode, 1))
-    Fail(str::archive::ReadErrorCompressMode);
+    FailFat(str::archive::ReadErrorCompressMode);
   CompressMode = TCompressMode(mode);
 }
 
@@ -182,7 +182,7 @@ void TArchiveFAT::LoadFromStream(QIODevice& AStream) {
   // The smallest entry: two empty texts, three int32 and the mode byte.
   const qint64 smallest = Header.Version == 102 ? 2 + 12 + 1 : 8 + 12 + 1;
   if (Header.NrFATEntries < 0 || qint64(Header.NrFATEntries) * smallest > StreamBytesLeft(AStream))
-    Fail(str::archive::ReadError);
+    FailFat(str::archive::ReadError);
   FATEntries.reserve(size_t(Header.NrFATEntries));
   for (int32_t i = 0; i < Header.NrFATEntries; ++i) {
     auto entry = std::make_unique<TArchiveFATEntry>();

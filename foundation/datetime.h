@@ -13,6 +13,8 @@ class QDateTime;
 using TDateTime = double;
 
 constexpr int MSecsPerDay = 86400000;
+// As a real, for fractions of a day.
+constexpr double MinutesPerDay = 24 * 60;
 
 // Whole milliseconds of a day number, the way every split starts.
 struct TTimeStamp {
@@ -21,6 +23,11 @@ struct TTimeStamp {
 };
 
 TTimeStamp DateTimeToTimeStamp(TDateTime value);
+// Whole milliseconds since the time stamp's day 0, for exact comparisons and differences.
+inline int64_t DateTimeToMSecs(TDateTime value) {
+  const TTimeStamp stamp = DateTimeToTimeStamp(value);
+  return static_cast<int64_t>(stamp.Date) * MSecsPerDay + stamp.Time;
+}
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& result);
 bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& result);

@@ -7,7 +7,7 @@
 
 namespace {
 // The longest single wait while a stop flag is watched.
-constexpr int StopSlice = 50;
+constexpr int FrameStopSlice = 50;
 
 enum class TWait { Ready, Closed, TimedOut, Stopped };
 
@@ -21,7 +21,7 @@ TWait WaitReadable(QAbstractSocket& socket, const QDeadlineTimer& deadline, cons
     const qint64 left = deadline.remainingTime();
     if (left <= 0)
       return TWait::TimedOut;
-    const int slice = stop ? int(std::min<qint64>(left, StopSlice)) : int(left);
+    const int slice = stop ? int(std::min<qint64>(left, FrameStopSlice)) : int(left);
     if (socket.waitForReadyRead(slice))
       return TWait::Ready;
     if (socket.error() != QAbstractSocket::SocketTimeoutError)
@@ -90,7 +90,7 @@ bool WriteLinkFrame(QAbstractSocket& socket, const QByteArray& payload, int time
     const qint64 left = deadline.remainingTime();
     if (left <= 0)
       return false;
-    const int slice = stop ? int(std::min<qint64>(left, StopSlice)) : int(left);
+    const int slice = stop ? int(std::min<qint64>(left, FrameStopSlice)) : int(left);
     if (socket.waitForBytesWritten(slice))
       deadline.setRemainingTime(timeOut);  // progress: the time-out counts from here
     else if (socket.error() != QAbstractSocket::SocketTimeoutError)

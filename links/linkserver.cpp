@@ -46,7 +46,7 @@ struct TLinkServer::TThreadSlot {
 
 namespace {
 // Waits in slices, so a stop request is seen within this many ms.
-constexpr int StopSlice = 50;
+constexpr int ServerStopSlice = 50;
 
 // The IPv4 form of an address, also of an IPv4 address mapped into IPv6.
 QHostAddress Plain(const QHostAddress& address) {
@@ -191,7 +191,7 @@ void TLinkServer::ReapFinished() {
       running += slot->Done ? 0 : 1;
     if (running <= FHandOver.RunningCount())
       break;
-    FThreadsChanged.wait_for(lock, std::chrono::milliseconds(StopSlice));
+    FThreadsChanged.wait_for(lock, std::chrono::milliseconds(ServerStopSlice));
   }
   for (auto it = FThreads.begin(); it != FThreads.end();) {
     if ((*it)->Done) {
@@ -250,7 +250,7 @@ void TLinkServer::Start() {
       run->Port = listener.serverPort();
       listening.set_value(QString());
       while (!run->Stopping.load())
-        listener.waitForNewConnection(StopSlice);
+        listener.waitForNewConnection(ServerStopSlice);
       listener.close();
     });
     error = listened.get();
@@ -269,11 +269,11 @@ void TLinkServer::Start() {
         while (!run->Stopping.load()) {
           if (socket.state() != QAbstractSocket::BoundState) {
             // A socket error closed it: bind again rather than spin or stop serving.
-            std::this_thread::sleep_for(std::chrono::milliseconds(StopSlice));
+            std::this_thread::sleep_for(std::chrono::milliseconds(ServerStopSlice));
             socket.bind(run->BindAddress, run->Port.load(), QAbstractSocket::DontShareAddress);
             continue;
           }
-          if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(StopSlice))
+          if (!socket.hasPendingDatagrams() && !socket.waitForReadyRead(ServerStopSlice))
             continue;
           while (socket.hasPendingDatagrams() && !run->Stopping.load()) {
             QHostAddress from;

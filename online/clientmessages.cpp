@@ -2,6 +2,7 @@
 #include "foundation/fileversion.h"
 #include "foundation/stringtable.h"
 #include "foundation/utilities.h"
+#include "foundation/version.h"
 #include "foundation/xmlnode.h"
 #include "model/kernel/tournament.h"
 #include "online/jxsynctools.h"
@@ -14,11 +15,6 @@ namespace str::sync {
 inline constexpr TStringEntry UploadFailed{0, "Error %d %s"};
 inline constexpr TStringEntry CannotOpenFile{0, "Cannot open file \"%1\": %2"};
 }  // namespace str::sync
-
-namespace {
-constexpr int32_t VersionHi = 2025;
-constexpr int32_t VersionLo = 3;
-}  // namespace
 
 void BuildNumbersOf(const TVSFixedFileInfo& info, int32_t& hi, int32_t& lo) {
   hi = HiWordOf(info.FileVersionLS);
@@ -49,8 +45,8 @@ void ShowClientMessages(TTournament& tournament, ISyncTransport* transport) {
   int32_t buildHi = 0, buildLo = 0;
   ProgramBuildNumbers(buildHi, buildLo);
   TXJXSync request(QStringLiteral("GETCLIENTMESSAGES"), transport);
-  request.AddActionProductInfo(tournament.Organization(), 1, tournament.Sport(), VersionHi, VersionLo,
-                               buildHi, buildLo, GetLanguageID());
+  request.AddActionProductInfo(tournament.Organization(), 1, tournament.Sport(), ProgramVersionMajor,
+                               ProgramVersionMinor, buildHi, buildLo, GetLanguageID());
   if (request.Synchronize() != syncOk)
     return;
   TXMLNode* result = request.ResultNode();

@@ -2,6 +2,7 @@
 // in the platform's fixed order.
 #include "foundation/clock.h"
 #include "foundation/utilities.h"
+#include "foundation/version.h"
 #include "model/events/draw.h"
 #include "model/events/drawlist.h"
 #include "model/events/event.h"
@@ -52,8 +53,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr int32_t VersionHi = 2025;
-constexpr int32_t VersionLo = 3;
 constexpr int32_t OrgLTA = 17;
 constexpr int32_t OrgMalvori = 41;
 constexpr int32_t ForeignIdCodeLength = 35;  // longer foreign ids go out as Code
@@ -292,7 +291,7 @@ void TWholeTournamentWriter::OnlineEntry() {
 
 // Steps 15 to 18: product, venue, contact and referee.
 void TWholeTournamentWriter::Identity() {
-  TXMLNode* product = R.AddProduct(N, VersionHi, VersionLo, GetLanguageID());
+  TXMLNode* product = R.AddProduct(N, ProgramVersionMajor, ProgramVersionMinor, GetLanguageID());
   R.AddIntegerItem(product, u"ResX"_s, FEnvironment.ResX);
   R.AddIntegerItem(product, u"ResY"_s, FEnvironment.ResY);
   R.AddStringItem(product, u"OS"_s, FEnvironment.OS);

@@ -18,12 +18,6 @@ QPrinter* GCurrentPrinter = nullptr;
 // A gap between a stacked draw's footer and the next draw's header.
 constexpr int kStackGap = 12;
 
-int CeilDiv(int a, int b) {
-  if (b <= 0)
-    return 0;
-  return a <= 0 ? 0 : (a + b - 1) / b;
-}
-
 int W(const std::shared_ptr<const TDisplayPage>& m) {
   return m ? m->Width : 0;
 }

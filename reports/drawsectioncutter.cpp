@@ -13,9 +13,6 @@ namespace {
 int Log2(int value) {
   return value > 0 ? int(Round(std::log2(double(value)))) : 0;
 }
-int CeilDiv(int a, int b) {
-  return b > 0 && a > 0 ? (a + b - 1) / b : 0;
-}
 
 // The strips and pieces both editions share; `adjust` sets what differs per section.
 template <class Adjust>

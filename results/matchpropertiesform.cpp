@@ -34,11 +34,11 @@ void ResetStatuses(std::vector<TChoiceItem>& list) {
   AddStatus(list, scoreRetired);
 }
 
-int32_t SwapSides(int32_t winner) {
+}  // namespace
+
+int32_t TMatchPropertiesForm::SwapSides(int32_t winner) {
   return winner == 1 ? 2 : winner == 2 ? 1 : winner;
 }
-
-}  // namespace
 
 std::vector<TChoiceItem> ScoreStatusChoices(int32_t edition, int32_t organization, int32_t sport) {
   std::vector<TChoiceItem> list;

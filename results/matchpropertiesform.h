@@ -213,6 +213,9 @@ class TMatchPropertiesForm {
   std::vector<TMessageRow> MessageRows;
 
  private:
+  // Side 1 for 2 and 2 for 1: the winner as the dialog shows it when home and away are reversed.
+  static int32_t SwapSides(int32_t winner);
+
   void BuildStatusList();
   void LoadScoringFormats();
   void LoadSide(int32_t firstRow, TEntry* entry, bool sideOne);

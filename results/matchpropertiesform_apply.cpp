@@ -8,12 +8,6 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "model/vocabulary/vocabulary.h"
 
-namespace {
-int32_t SwapSides(int32_t winner) {
-  return winner == 1 ? 2 : winner == 2 ? 1 : winner;
-}
-}  // namespace
-
 TMatchApplyOutcome TMatchPropertiesForm::Ok() {
   switch (ScoreBox.CheckWinner()) {
     case cwContradiction:

@@ -10,6 +10,7 @@
 #include "storage/savepoint.h"
 #include "storage/schema.h"
 #include "storage/sqlvalues.h"
+#include "storage/tablemapping.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -17,9 +18,6 @@
 #include <QDateTime>
 
 namespace {
-int32_t IdOf(const TEntity* entity) {
-  return entity ? entity->ID() : 0;
-}
 
 TDateTime NowUTC(const TDraw* draw) {
   const TTournament* tournament = draw->Tournament();

@@ -11,19 +11,10 @@
 #include "storage/schema.h"
 #include "storage/sectionrows.h"
 #include "storage/sqlvalues.h"
+#include "storage/tablemapping.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-
-namespace {
-int32_t IdOf(const TEntity* entity) {
-  return entity ? entity->ID() : 0;
-}
-
-const TTableDef& Table(const char* name) {
-  return SchemaTable(QLatin1String(name));
-}
-}  // namespace
 
 void ConnectDrawHooks(TDM& dm, TTournament& tournament) {
   tournament.OnSaveDraw = [&dm](TDraw* draw) { dm.SaveDraw(draw); };

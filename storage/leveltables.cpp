@@ -22,14 +22,6 @@
 namespace {
 using K = TFieldKind;
 
-QVariant Id(const TEntity* entity) {
-  return QVariant(IdOf(entity));
-}
-
-TPlayer* PlayerOf(const TEntity& item, const QVariant& id) {
-  return ById(item.Tournament()->Players(), id.toInt());
-}
-
 const std::vector<TFieldMap<TPlayerLevel>>& LevelFields() {
   static const std::vector<TFieldMap<TPlayerLevel>> fields = {
       {"id", K::Integer, [](const TPlayerLevel& l) { return QVariant(l.ID()); }},

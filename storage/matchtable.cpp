@@ -8,6 +8,7 @@
 #include "storage/schema.h"
 #include "storage/settings.h"
 #include "storage/sqlvalues.h"
+#include "storage/tablemapping.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
@@ -21,9 +22,6 @@
 namespace {
 using TNames = std::vector<const char*>;
 
-int32_t IdOf(const TEntity* entity) {
-  return entity ? entity->ID() : 0;
-}
 int32_t PlanningOf(const TMatch* match) {
   return match ? match->Planning() : 0;
 }

@@ -15,12 +15,6 @@
 namespace {
 using K = TFieldKind;
 
-QVariant Id(const TEntity* entity) {
-  return QVariant(IdOf(entity));
-}
-TPlayer* PlayerOf(const TEntity& item, const QVariant& id) {
-  return ById(item.Tournament()->Players(), id.toInt());
-}
 TMatch* MatchOf(const TEntity& item, const QVariant& id) {
   return ById(item.Tournament()->Matches(), id.toInt());
 }

@@ -26,9 +26,6 @@
 namespace {
 using K = TFieldKind;
 
-QVariant Id(const TEntity* entity) {
-  return QVariant(IdOf(entity));
-}
 TTournamentDay* DayOf(const TEntity& item, const QVariant& id) {
   return ById(item.Tournament()->TournamentDays(), id.toInt());
 }

@@ -27,17 +27,11 @@ constexpr int32_t PaymentOnline = 2;
 constexpr int32_t PaymentPaypal = 6;
 constexpr int32_t PaymentActive = 7;
 
-QVariant Id(const TEntity* entity) {
-  return QVariant(IdOf(entity));
-}
 QVariant Money(const Currency& value) {
   return QVariant(qint64(value.Raw()));
 }
 Currency MoneyOf(const QVariant& v) {
   return Currency::FromRaw(v.toLongLong());
-}
-TPlayer* PlayerOf(const TEntity& item, const QVariant& id) {
-  return ById(item.Tournament()->Players(), id.toInt());
 }
 
 const std::vector<TFieldMap<TEntryFormItem>>& EntryFormItemFields() {

@@ -13,6 +13,7 @@
 #include "storage/recordwriter.h"
 #include "storage/schema.h"
 #include "storage/sqlvalues.h"
+#include "storage/tablemapping.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -28,10 +29,6 @@ struct TOverloaded : Ts... {
 };
 template <class... Ts>
 TOverloaded(Ts...) -> TOverloaded<Ts...>;
-
-int32_t IdOf(const TEntity* entity) {
-  return entity ? entity->ID() : 0;
-}
 
 void WriteColumn(TRecordWriter& writer, const TPlayerColumn& column, const TPlayer& player) {
   const char* name = column.Name;

@@ -14,6 +14,7 @@
 #include "storage/querybuilder.h"
 #include "storage/schema.h"
 #include "storage/sqlvalues.h"
+#include "storage/tablemapping.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -45,10 +46,6 @@ TNames AllModelColumns() {
     if (column.Group != TPlayerGroup::Unused && column.Group != TPlayerGroup::Team)
       names.push_back(column.Name);
   return names;
-}
-
-int32_t IdOf(const TEntity* entity) {
-  return entity ? entity->ID() : 0;
 }
 
 // Binds one column of the player at parameter `index`, in the column's storage form.

@@ -26,6 +26,14 @@ enum class TKeyKind : uint8_t {
   None                  // no id column at all
 };
 
+// One-letter column types for the declarative table lists. A function that lists tables
+// brings them in with a using-directive of its own, so they never leak into other files.
+namespace schemacolumns {
+constexpr TColumnType I = TColumnType::Integer, S = TColumnType::Text, M = TColumnType::Memo,
+                      B = TColumnType::Boolean, F = TColumnType::Float, D = TColumnType::DateTime,
+                      C = TColumnType::Currency, X = TColumnType::Blob;
+}  // namespace schemacolumns
+
 struct TColumnDef {
   const char* Name;
   TColumnType Type;

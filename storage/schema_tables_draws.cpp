@@ -1,13 +1,8 @@
 #include "storage/schema.h"
 
-namespace {
-constexpr TColumnType I = TColumnType::Integer, S = TColumnType::Text, M = TColumnType::Memo,
-                      B = TColumnType::Boolean, F = TColumnType::Float, D = TColumnType::DateTime,
-                      C = TColumnType::Currency, X = TColumnType::Blob;
-}  // namespace
-
 // Draws, matches, events and their formats, entries, locations, days and the order of play.
 std::vector<TTableDef> DrawAndScheduleTables() {
+  using namespace schemacolumns;
   return {
       {"draw",
        TKeyKind::Auto,

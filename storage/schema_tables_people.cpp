@@ -1,13 +1,8 @@
 #include "storage/schema.h"
 
-namespace {
-constexpr TColumnType I = TColumnType::Integer, S = TColumnType::Text, M = TColumnType::Memo,
-                      B = TColumnType::Boolean, F = TColumnType::Float, D = TColumnType::DateTime,
-                      C = TColumnType::Currency, X = TColumnType::Blob;
-}  // namespace
-
 // Levels, ratings and rankings, money, messages, clubs and officials, and the file's own records.
 std::vector<TTableDef> PeopleAndAdministrationTables() {
+  using namespace schemacolumns;
   return {
       {"playerlevel",
        TKeyKind::ProgramNoPrimaryKey,

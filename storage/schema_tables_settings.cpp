@@ -2,7 +2,7 @@
 #include "storage/schema.h"
 
 namespace {
-TTableDef SettingsTable(const char* name, TColumnType valueType, const char* indexName) {
+TTableDef SettingsTableDef(const char* name, TColumnType valueType, const char* indexName) {
   return {name,
           TKeyKind::Auto,
           {{"name", TColumnType::Text, 100}, {"Value", valueType}},
@@ -20,7 +20,7 @@ TTableDef PlayerTable() {
 
 // The three settings tables and the player table.
 std::vector<TTableDef> SettingsAndPlayerTables() {
-  return {SettingsTable("Settings", TColumnType::Text, "settings_name"),
-          SettingsTable("SettingsMemo", TColumnType::Memo, "settingsmemo_name"),
-          SettingsTable("SettingsFloat", TColumnType::Float, "settingsfloat_name"), PlayerTable()};
+  return {SettingsTableDef("Settings", TColumnType::Text, "settings_name"),
+          SettingsTableDef("SettingsMemo", TColumnType::Memo, "settingsmemo_name"),
+          SettingsTableDef("SettingsFloat", TColumnType::Float, "settingsfloat_name"), PlayerTable()};
 }

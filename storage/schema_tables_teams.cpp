@@ -1,11 +1,10 @@
 #include "storage/schema.h"
 
 namespace {
-constexpr TColumnType I = TColumnType::Integer, S = TColumnType::Text, B = TColumnType::Boolean,
-                      D = TColumnType::DateTime;
 
 // The seven sets of a score: both sides' games and the tie-break, as a match stores them.
 std::vector<TColumnDef> ScoreColumns() {
+  using namespace schemacolumns;
   static const char* const names[] = {
       "team1set1",    "team1set2",    "team1set3",    "team1set4",    "team1set5",    "team1set6",
       "team1set7",    "team2set1",    "team2set2",    "team2set3",    "team2set4",    "team2set5",
@@ -18,6 +17,7 @@ std::vector<TColumnDef> ScoreColumns() {
 }
 
 TTableDef SubMatchTable() {
+  using namespace schemacolumns;
   TTableDef table{"submatch",
                   TKeyKind::Auto,
                   {{"match", I},
@@ -60,6 +60,7 @@ TTableDef SubMatchTable() {
 // The team competitions: memberships of teams, the rubbers of ties and the rubber definitions
 // of team events. A membership has no id: its team and its player name it.
 std::vector<TTableDef> TeamTables() {
+  using namespace schemacolumns;
   return {{"teamplayer",
            TKeyKind::None,
            {{"team", I},

@@ -1,5 +1,7 @@
 #include "storage/tablemapping.h"
 
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
 #include "storage/bulkcommit.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
@@ -139,6 +141,10 @@ void WriteField(TRecordWriter& writer, const char* name, TFieldKind kind, const 
 
 const TTableDef& Table(const char* name) {
   return SchemaTable(QLatin1String(name));
+}
+
+TPlayer* PlayerOf(const TEntity& item, const QVariant& id) {
+  return ById(item.Tournament()->Players(), id.toInt());
 }
 
 int32_t LastInsertId(TDM& dm) {

@@ -18,6 +18,7 @@ namespace SQLite {
 class Statement;
 }
 class TDM;
+class TPlayer;
 class TBulkCommit;
 struct TTableDef;
 class TKorvelQueryBuilder;
@@ -87,6 +88,11 @@ inline int32_t IdOf(const TEntity* entity) {
   return entity ? entity->ID() : 0;
 }
 
+// A reference as a bound value: 0 for none.
+inline QVariant Id(const TEntity* entity) {
+  return QVariant(IdOf(entity));
+}
+
 // The item a loaded reference names: none for 0, NULL or an unsaved id.
 template <class T>
 T* ById(const TCollection<T>& collection, int32_t id) {
@@ -95,6 +101,9 @@ T* ById(const TCollection<T>& collection, int32_t id) {
 
 // The table of the schema that every tournament file has.
 const TTableDef& Table(const char* name);
+
+// The player a loaded player reference names.
+TPlayer* PlayerOf(const TEntity& item, const QVariant& id);
 
 // The value a bulk statement binds for the column (references of none as NULL).
 QVariant BulkValue(TFieldKind kind, const QVariant& value);

@@ -3,6 +3,7 @@
 #   tools/dev.sh start [file.jx]  install what is missing, build the program only, start it
 #   tools/dev.sh test             install what is missing, build everything, run every test
 #   tools/dev.sh asan             the same tests under AddressSanitizer
+#   tools/dev.sh buildcost        cold build and test run of HEAD on two cores, timed
 set -euo pipefail
 caller_dir=$PWD
 cd "$(dirname "$0")/.."
@@ -67,8 +68,38 @@ case "$mode" in
     build asan -asan
     ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j "$(nproc)"
     ;;
+  buildcost)
+    # What CI pays on a 2-core machine with an empty compiler cache: a fresh clone of HEAD,
+    # configured and built with -j2 pinned to two cores, then every test the same way.
+    # Prints wall time and CPU time (user + system) of the build and of the tests.
+    # JX_BUILDCOST_CPUS picks the two cores (0,1 unless set).
+    head=$(git rev-parse HEAD)
+    work=$(mktemp -d "${TMPDIR:-/tmp}/jx-buildcost.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    git clone -q --no-hardlinks . "$work/src"
+    git -C "$work/src" checkout -q "$head"
+    export CCACHE_DISABLE=1
+    pin=(taskset -c "${JX_BUILDCOST_CPUS:-0,1}")
+    TIMEFORMAT='%R %U %S'
+    { time "${pin[@]}" bash -c "cd '$work/src' && cmake --preset default >/dev/null && \
+        cmake --build --preset default -j 2 >'$work/build.log' 2>&1" ; } 2>"$work/build.time" \
+      || { tail -40 "$work/build.log"; exit 1; }
+    { time "${pin[@]}" bash -c "cd '$work/src' && ctest --preset default -j 2 >'$work/test.log' 2>&1" ; } \
+      2>"$work/test.time" || { tail -40 "$work/test.log"; exit 1; }
+    report() {
+      local what=$1 real user sys
+      read -r real user sys <"$2"
+      awk -v w="$what" -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
+        printf "%-6s wall %7.0f s (%5.1f min)   cpu %7.0f s (user %.0f + system %.0f)\n",
+               w, r, r / 60, u + s, u, s }'
+    }
+    echo "buildcost of $(git rev-parse --short "$head"), 2 cores, no compiler cache:"
+    report build "$work/build.time"
+    report tests "$work/test.time"
+    grep -E 'tests passed|tests failed' "$work/test.log" || true
+    ;;
   *)
-    echo "usage: tools/dev.sh start|test|asan" >&2
+    echo "usage: tools/dev.sh start|test|asan|buildcost" >&2
     exit 2
     ;;
 esac

@@ -14,10 +14,6 @@ namespace livescore {
 using namespace xmltext;
 
 namespace {
-QString S(const char* text) {
-  return QString::fromLatin1(text);
-}
-
 QString NameText(const QString& text, bool cdata) {
   return cdata ? CData(text) : Escaped(text);
 }

@@ -2,16 +2,15 @@
 // controller reports back.
 #include "foundation/xmlnode.h"
 #include "links/livescore/court.h"
+#include "links/livescore/xmltext.h"
 #include "links/livescorexml.h"
 #include "links/scopedlock.h"
 
 namespace livescore {
 
-namespace {
-QString S(const char* text) {
-  return QString::fromLatin1(text);
-}
+using xmltext::S;
 
+namespace {
 QString SituationItem(int index) {
   return QStringLiteral("T%1P%2Situation").arg(index / 3 + 1).arg(index % 3 + 1);
 }

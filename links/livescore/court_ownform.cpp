@@ -17,10 +17,6 @@ namespace livescore {
 using namespace xmltext;
 
 namespace {
-QString S(const char* text) {
-  return QString::fromLatin1(text);
-}
-
 QString PlayerTag(int nr, const char* field) {
   return QStringLiteral("P%1").arg(nr) + QLatin1StringView(field);
 }

@@ -9,6 +9,11 @@
 // value goes out escaped or in CDATA, so a name from an import cannot break the document.
 namespace livescore::xmltext {
 
+// A Latin-1 literal as a text.
+inline QString S(const char* text) {
+  return QString::fromLatin1(text);
+}
+
 // A CDATA section; a "]]>" inside the text is split across two sections, and characters no
 // XML may hold are replaced.
 QString CData(const QString& text);

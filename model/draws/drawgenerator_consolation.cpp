@@ -10,10 +10,6 @@
 namespace {
 constexpr int32_t kConsolation = 100000;
 
-bool IsPowerOfTwo(int32_t value) {
-  return value > 0 && (value & (value - 1)) == 0;
-}
-
 std::vector<int32_t> NaturalOrder(int32_t matches) {
   std::vector<int32_t> order(std::max(matches, 0));
   for (int32_t i = 0; i < matches; ++i)

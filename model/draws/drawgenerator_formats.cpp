@@ -1,4 +1,6 @@
 #include "model/draws/drawgenerator.h"
+
+#include "foundation/numeric.h"
 #include "model/kernel/log2.h"
 
 #include <unordered_map>
@@ -6,10 +8,6 @@
 
 namespace {
 constexpr int32_t kSection = 100000;
-
-bool IsPowerOfTwo(int32_t value) {
-  return value > 0 && (value & (value - 1)) == 0;
-}
 
 // ⌈k/2⌉: the match (pair of positions) that index k belongs to.
 int32_t Half(int32_t k) {

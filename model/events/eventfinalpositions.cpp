@@ -446,7 +446,7 @@ void TFinalPlaces::CleanUp() {
 }
 
 // ceil(a / b) for b > 0, also for negative a.
-int64_t CeilDiv(int64_t a, int64_t b) {
+int64_t CeilDiv64(int64_t a, int64_t b) {
   return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
@@ -638,7 +638,7 @@ void TEvent::CalculateMatches(const TEventSettings* eventSettings) {
   const int64_t withdrawals = tournament ? tournament->JudoCalculationWithDrawals : 0;
   int64_t m = std::min<int64_t>(s.MainDrawSize, n);
   // ⌈(1 − w/100)·m⌉ in integers: a double product such as 0.9 × 20 lands just above 18.
-  m = std::max<int64_t>(CeilDiv((100 - withdrawals) * m, 100), 0);
+  m = std::max<int64_t>(CeilDiv64((100 - withdrawals) * m, 100), 0);
   const int64_t byes = std::max<int64_t>(s.MainDrawSize - m, 0);
 
   NumMainDrawMatches = MainDrawMatches(s, m);

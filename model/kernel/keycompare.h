@@ -23,6 +23,11 @@ inline int32_t CompareBooleans(bool a, bool b) {
   return a == b ? 0 : (a ? 1 : -1);
 }
 
+// Date-times exactly as stored.
+inline int32_t CompareTimes(TDateTime a, TDateTime b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 // Dates and times at millisecond resolution.
 inline int32_t CompareDateTime(TDateTime a, TDateTime b) {
   const auto ms = [](TDateTime value) { return std::llround(value * MSecsPerDay); };

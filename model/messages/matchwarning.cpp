@@ -5,6 +5,7 @@
 #include "model/events/draw.h"
 #include "model/kernel/entitystore.h"
 #include "model/kernel/exchangesort.h"
+#include "model/kernel/keycompare.h"
 #include "model/kernel/movingsetter.h"
 #include "model/kernel/textcompare.h"
 #include "model/kernel/tournament.h"
@@ -12,9 +13,6 @@
 #include "model/people/player.h"
 
 namespace {
-int32_t CompareTime(TDateTime a, TDateTime b) {
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
 
 // The time the player knows of: the own play time, or the last confirmed one when that is
 // set and the own one is 0 or later.
@@ -102,13 +100,13 @@ TMatchWarning* TMatchWarnings::ItemByGUID(const QString& guid) const {
 
 void TMatchWarningList::Sort() {
   ExchangeSortList(*this, [](const TMatchWarning* a, const TMatchWarning* b) {
-    return CompareTime(a->TimeStamp, b->TimeStamp);
+    return CompareTimes(a->TimeStamp, b->TimeStamp);
   });
 }
 
 void TMatchWarningList::SortWarningTime() {
   ExchangeSortList(*this, [](const TMatchWarning* a, const TMatchWarning* b) {
-    const int32_t result = CompareTime(WarningTime(a), WarningTime(b));
+    const int32_t result = CompareTimes(WarningTime(a), WarningTime(b));
     if (result != 0 || !a->Match() || !b->Match())
       return result;
     return CompareInt(a->Match()->ID(), b->Match()->ID());

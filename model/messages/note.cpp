@@ -2,14 +2,12 @@
 
 #include "model/kernel/entitystore.h"
 #include "model/kernel/exchangesort.h"
+#include "model/kernel/keycompare.h"
 #include "model/kernel/textcompare.h"
 #include "model/kernel/tournament.h"
 #include "model/people/player.h"
 
 namespace {
-int32_t CompareTime(TDateTime a, TDateTime b) {
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
 
 QString PlayerName(const TNote* note) {
   return note->Player ? note->Player->LFName() : QString();
@@ -42,17 +40,17 @@ int32_t TNoteList::CompareSubject(const TNote* n1, const TNote* n2) {
 
 int32_t TNoteList::CompareTimeStamp(const TNote* n1, const TNote* n2) {
   const int32_t result = CompareChecked(n1, n2);
-  return result != 0 ? result : CompareTime(n1->TimeStamp, n2->TimeStamp);
+  return result != 0 ? result : CompareTimes(n1->TimeStamp, n2->TimeStamp);
 }
 
 int32_t TNoteList::CompareDateDue(const TNote* n1, const TNote* n2) {
   const int32_t result = CompareChecked(n1, n2);
-  return result != 0 ? result : CompareTime(n1->DueDate, n2->DueDate);
+  return result != 0 ? result : CompareTimes(n1->DueDate, n2->DueDate);
 }
 
 void TNoteList::Sort() {
   ExchangeSortList(*this, [](const TNote* a, const TNote* b) {
     int32_t result = ComparePlayer(a, b);
-    return result != 0 ? result : CompareTime(a->TimeStamp, b->TimeStamp);
+    return result != 0 ? result : CompareTimes(a->TimeStamp, b->TimeStamp);
   });
 }

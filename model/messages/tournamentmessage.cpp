@@ -3,6 +3,7 @@
 #include "foundation/utilities.h"
 #include "model/kernel/entitystore.h"
 #include "model/kernel/exchangesort.h"
+#include "model/kernel/keycompare.h"
 #include "model/kernel/movingsetter.h"
 #include "model/kernel/textcompare.h"
 #include "model/kernel/tournament.h"
@@ -10,12 +11,6 @@
 
 #include <QRegularExpression>
 #include <QStringList>
-
-namespace {
-int32_t CompareTime(TDateTime a, TDateTime b) {
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
-}  // namespace
 
 TTournamentMessage::TTournamentMessage(TCollectionBase* collection)
     : TEntity(collection, 0), GUID(QLatin1Char('{') + NewGuidString() + QLatin1Char('}')) {}
@@ -68,11 +63,11 @@ TTournamentMessage* TTournamentMessages::FindGUID(const QString& text) const {
 // ---- orders of the message views ------------------------------------------------------------
 
 int32_t TTournamentMessageList::CompareCreated(const TTournamentMessage* m1, const TTournamentMessage* m2) {
-  return CompareTime(m1->Created, m2->Created);
+  return CompareTimes(m1->Created, m2->Created);
 }
 
 int32_t TTournamentMessageList::CompareSent(const TTournamentMessage* m1, const TTournamentMessage* m2) {
-  return CompareTime(m1->Sent, m2->Sent);
+  return CompareTimes(m1->Sent, m2->Sent);
 }
 
 int32_t TTournamentMessageList::CompareStatus(const TTournamentMessage* m1, const TTournamentMessage* m2) {

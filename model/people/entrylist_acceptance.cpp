@@ -8,6 +8,7 @@
 #include "model/kernel/textcompare.h"
 #include "model/kernel/tournament.h"
 #include "model/people/entry.h"
+#include "model/people/entryparts.h"
 #include "model/people/player.h"
 #include "model/rankings/rankinggroups.h"
 
@@ -17,15 +18,9 @@
 // edition on every call, so one list sorts differently in different editions.
 
 namespace {
-const TPlayer* P1(const TEntry* entry) {
-  return entry ? entry->Player1() : nullptr;
-}
-const TPlayer* P2(const TEntry* entry) {
-  return entry ? entry->Player2() : nullptr;
-}
-const TEvent* EventOf(const TEntry* entry) {
-  return entry ? entry->Event() : nullptr;
-}
+using entryparts::EventOf;
+using entryparts::P1;
+using entryparts::P2;
 
 int64_t Or999999(int64_t value) {
   return value == 0 ? 999999 : value;

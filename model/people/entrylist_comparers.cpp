@@ -13,6 +13,7 @@
 #include "model/people/country.h"
 #include "model/people/district.h"
 #include "model/people/entry.h"
+#include "model/people/entryparts.h"
 #include "model/people/player.h"
 #include "model/rankings/playerlevel.h"
 #include "model/rankings/playerutr.h"
@@ -20,15 +21,10 @@
 #include <algorithm>
 
 namespace {
-const TPlayer* P1(const TEntry* entry) {
-  return entry ? entry->Player1() : nullptr;
-}
-const TPlayer* P2(const TEntry* entry) {
-  return entry ? entry->Player2() : nullptr;
-}
-const TEvent* EventOf(const TEntry* entry) {
-  return entry ? entry->Event() : nullptr;
-}
+using entryparts::EventOf;
+using entryparts::P1;
+using entryparts::P2;
+
 bool IsDoublesEvent(const TEvent* event) {
   return event && event->IsDoubles();
 }
@@ -361,9 +357,7 @@ int32_t TEntryList::CompareDOB(const TEntry* a, const TEntry* b) {
 }
 
 int32_t TEntryList::CompareNotAvailable(const TEntry* a, const TEntry* b) {
-  auto value = [](const TEntry* entry) {
-    return entry ? entry->NotAvailablePercentage(0) : 0;
-  };
+  auto value = [](const TEntry* entry) { return entry ? entry->NotAvailablePercentage(0) : 0; };
   return CompareInt(value(a), value(b));
 }
 

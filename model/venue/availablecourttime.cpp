@@ -5,10 +5,6 @@
 #include <cstdlib>
 
 namespace {
-int64_t Milliseconds(TDateTime value) {
-  const TTimeStamp stamp = DateTimeToTimeStamp(value);
-  return static_cast<int64_t>(stamp.Date) * MSecsPerDay + stamp.Time;
-}
 
 int CompareCourt(const TAvailableCourtTime* a, const TAvailableCourtTime* b) {
   const TCourt* x = a->Court;
@@ -36,11 +32,12 @@ void ExchangeSort(TAvailableCourtTimesList& list, Compare compare) {
 TAvailableCourtTime::TAvailableCourtTime(TCollectionBase* collection) : TEntity(collection, 0) {}
 
 int32_t TAvailableCourtTime::Duration() const {
-  return static_cast<int32_t>(std::llabs(Milliseconds(EndTime) - Milliseconds(StartTime)) / 60000);
+  return static_cast<int32_t>(std::llabs(DateTimeToMSecs(EndTime) - DateTimeToMSecs(StartTime)) / 60000);
 }
 
 bool TAvailableCourtTime::IsAvailable(TDateTime start, TDateTime end) const {
-  return Milliseconds(start) >= Milliseconds(StartTime) && Milliseconds(end) <= Milliseconds(EndTime);
+  return DateTimeToMSecs(start) >= DateTimeToMSecs(StartTime) &&
+         DateTimeToMSecs(end) <= DateTimeToMSecs(EndTime);
 }
 
 void TAvailableCourtTimesList::SortCourt() {
@@ -49,7 +46,7 @@ void TAvailableCourtTimesList::SortCourt() {
 
 void TAvailableCourtTimesList::SortTime() {
   ExchangeSort(*this, [](const TAvailableCourtTime* a, const TAvailableCourtTime* b) {
-    const int64_t x = Milliseconds(a->StartTime), y = Milliseconds(b->StartTime);
+    const int64_t x = DateTimeToMSecs(a->StartTime), y = DateTimeToMSecs(b->StartTime);
     if (x != y)
       return x < y ? -1 : 1;
     return CompareCourt(a, b);

@@ -15,17 +15,11 @@
 #include "model/venue/tournamentday.h"
 
 namespace {
-constexpr double MinutesPerDay = 24 * 60;
 // Nothing is planned to start at or after this time of day.
 const TDateTime DayEnd = EncodeTime(23, 45, 0, 0);
 
-int64_t Milliseconds(TDateTime value) {
-  const TTimeStamp stamp = DateTimeToTimeStamp(value);
-  return static_cast<int64_t>(stamp.Date) * MSecsPerDay + stamp.Time;
-}
-
 int32_t CompareTime(TDateTime a, TDateTime b) {
-  return CompareInt(Milliseconds(a), Milliseconds(b));
+  return CompareInt(DateTimeToMSecs(a), DateTimeToMSecs(b));
 }
 
 TDateTime AddMinutes(TDateTime value, int32_t minutes) {

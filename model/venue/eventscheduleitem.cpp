@@ -7,10 +7,6 @@
 #include "model/venue/eventpart.h"
 #include "model/venue/eventscheduleblock.h"
 
-namespace {
-constexpr double MinutesPerDay = 24 * 60;
-}  // namespace
-
 TEventScheduleItem::TEventScheduleItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 
 void TEventScheduleItem::Save() {

@@ -4,6 +4,7 @@
 #include "model/matches/official.h"
 #include "model/people/club.h"
 #include "model/people/player.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <functional>
 #include <unordered_map>
@@ -350,8 +351,6 @@ const TCountyRow CountyRows[] = {
     {46, "Wales North", "N.W"},
     {47, "Wales South", "S.W"},
 };
-
-enum : int32_t { sportTennis = 0, sportSquash = 1, sportBadminton = 2, sportTableTennis = 3 };
 
 bool RowPresent(TCountryPresence presence, int32_t sport, int32_t edition, int32_t organization) {
   switch (presence) {

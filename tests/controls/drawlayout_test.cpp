@@ -29,7 +29,7 @@ QString LayoutText(TDraw* draw, const std::vector<TKorvelDrawSubType>& views) {
 
 // Compares with drawlayout_data/<name>.txt; JX_UPDATE_GOLDEN=1 rewrites the file, a mismatch
 // writes <name>.actual.txt beside it and names the first differing line.
-void ExpectGolden(const QString& name, const QString& actual) {
+void ExpectLayoutGolden(const QString& name, const QString& actual) {
   const QString base = QStringLiteral(JX_TEST_DATA_DIR "/drawlayout_data/") + name;
   if (qEnvironmentVariableIntValue("JX_UPDATE_GOLDEN") == 1) {
     QFile out(base + QStringLiteral(".txt"));
@@ -161,7 +161,7 @@ TEST_F(DrawLayoutTest, GoldenLayoutsByDrawType) {
     Context->Edition = c.Edition;
     TDraw* draw = MakeDraw(c.Settings);
     const std::vector<TKorvelDrawSubType> views = Views(*draw);
-    ExpectGolden(QString::fromLatin1(c.Name), LayoutText(draw, views));
+    ExpectLayoutGolden(QString::fromLatin1(c.Name), LayoutText(draw, views));
     for (TKorvelDrawSubType view : views) {
       TDrawDesigner d;
       d.RenderDraw(draw, view, 0);

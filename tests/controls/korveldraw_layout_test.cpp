@@ -14,7 +14,7 @@ TDrawSettings Shape(int32_t type, int32_t size) {
 
 // Every draw type, sub-type and size the bracket layout is tested with, and the view
 // set's own layouts (grids, feed-in, compass, match play, templates).
-std::vector<TViewCase> Cases() {
+std::vector<TViewCase> ViewCases() {
   std::vector<TViewCase> cases;
   auto add = [&cases](const char* name, TDrawSettings s, int edition = edJX) {
     cases.push_back({name, s, edition});
@@ -82,7 +82,7 @@ std::vector<TViewCase> Cases() {
 class KorvelDrawLayout : public ::testing::Test, public TKorvelDrawFixture {};
 
 TEST_F(KorvelDrawLayout, EveryViewOfEveryDrawTypeAsGoldenText) {
-  for (const TViewCase& c : Cases()) {
+  for (const TViewCase& c : ViewCases()) {
     SCOPED_TRACE(c.Name);
     TDraw* draw = MakeViewDraw(c);
     QString text;

@@ -13,12 +13,12 @@
 #include <QRandomGenerator>
 
 namespace {
-const TSoapNamespaces Namespaces = SoapNamespaces(TScriptedFederationService::TestSettings(QString()));
+const TSoapNamespaces FuzzNamespaces = SoapNamespaces(TScriptedFederationService::TestSettings(QString()));
 
 QByteArray SampleReply() {
   const TournamentPackageDataContract package = FilledDistinct<TournamentPackageDataContract>(2);
   const TSoapContractInfo& info = TournamentPackageDataContract::Info();
-  const QString result = TSoapWriter::ContractElement(Namespaces, TSoapNamespace::Service,
+  const QString result = TSoapWriter::ContractElement(FuzzNamespaces, TSoapNamespace::Service,
                                                       "GetTournamentResult", info, &package);
   return TScriptedFederationService::Response(QStringLiteral("GetTournament"), result);
 }
@@ -27,7 +27,7 @@ enum class TOutcome { Read, ParseError, ValueError, Fault, Other };
 
 TOutcome Outcome(const QByteArray& reply) {
   try {
-    ReadSoapReply<TournamentPackageDataContract>(reply, Namespaces, "GetTournament");
+    ReadSoapReply<TournamentPackageDataContract>(reply, FuzzNamespaces, "GetTournament");
     return TOutcome::Read;
   } catch (const EXmlParseError& e) {
     EXPECT_FALSE(e.Message().isEmpty());

@@ -13,7 +13,7 @@
 namespace {
 using TService = TScriptedFederationService;
 
-ClientCredentialsDataContract Credentials() {
+ClientCredentialsDataContract TransportCredentials() {
   ClientCredentialsDataContract credentials;
   credentials.UserName = QStringLiteral("desk");
   credentials.Password = QStringLiteral("pw");
@@ -55,7 +55,7 @@ std::vector<TReplyCase> ReplyCases() {
            "<m:FamilyName>Bakker</m:FamilyName><m:GenderId>2</m:GenderId></m:OfficialDataContract>"
            "</m:Officials></s:GetOfficialsResult>"),
        [](auto& s) {
-         const auto officials = s.GetOfficials(Credentials());
+         const auto officials = s.GetOfficials(TransportCredentials());
          ASSERT_TRUE(officials);
          ASSERT_EQ(officials->Officials().size(), 1u);
          EXPECT_EQ(officials->Officials()[0].ChairUmpireCertificationId(), 3);
@@ -69,7 +69,7 @@ std::vector<TReplyCase> ReplyCases() {
                       "</m:PlayerPlayStatusDataContract><m:PlayerPlayStatusDataContract i:nil=\"true\"/>"
                       "</m:Players></s:GetPlayerPlayStatusesResult>"),
        [key](auto& s) {
-         const auto statuses = s.GetPlayerPlayStatuses(Credentials(), key);
+         const auto statuses = s.GetPlayerPlayStatuses(TransportCredentials(), key);
          ASSERT_TRUE(statuses);
          ASSERT_EQ(statuses->Players().size(), 2u);
          EXPECT_EQ(statuses->Players()[0].CurrentYearFinesOutstanding().Text(), QStringLiteral("12.50"));
@@ -84,17 +84,17 @@ std::vector<TReplyCase> ReplyCases() {
            "<x:Rank>4</x:Rank></x:NationalRankingPlayerDataContract></x:NationalRankingPlayers>"
            "</x:NationalRankingDataContract></x:NationalRankings></s:GetTournamentRankingsResult>"),
        [key](auto& s) {
-         const auto rankings = s.GetTournamentRankings(Credentials(), key, nullptr);
+         const auto rankings = s.GetTournamentRankings(TransportCredentials(), key, nullptr);
          ASSERT_TRUE(rankings);
          ASSERT_EQ(rankings->NationalRankings().size(), 1u);
          EXPECT_EQ(rankings->NationalRankings()[0].NationalRankingPlayers()[0].Rank(), 4);
        }},
       {"IsTournamentDownloadable",
        QStringLiteral("<s:IsTournamentDownloadableResult>true</s:IsTournamentDownloadableResult>"),
-       [key](auto& s) { EXPECT_TRUE(s.IsTournamentDownloadable(Credentials(), key)); }},
+       [key](auto& s) { EXPECT_TRUE(s.IsTournamentDownloadable(TransportCredentials(), key)); }},
       {"GetTournament", PackageResult,
        [key](auto& s) {
-         const auto package = s.GetTournament(Credentials(), key);
+         const auto package = s.GetTournament(TransportCredentials(), key);
          ASSERT_TRUE(package);
          EXPECT_TRUE(package->OrderOfPlays.Specified());
          EXPECT_TRUE(package->OrderOfPlays().empty());
@@ -111,7 +111,7 @@ std::vector<TReplyCase> ReplyCases() {
            "<s:GetTournamentChangeDeltaResult><m:CreationDate>2025-06-01T09:00:00Z</m:CreationDate>"
            "</s:GetTournamentChangeDeltaResult>"),
        [key](auto& s) {
-         const auto delta = s.GetTournamentChangeDelta(Credentials(), key, EncodeDate(2025, 6, 1));
+         const auto delta = s.GetTournamentChangeDelta(TransportCredentials(), key, EncodeDate(2025, 6, 1));
          ASSERT_TRUE(delta);
          EXPECT_FALSE(delta->MatchChangeDelta.Specified());
          EXPECT_TRUE(delta->MatchChangeDelta().empty());
@@ -119,24 +119,25 @@ std::vector<TReplyCase> ReplyCases() {
        }},
       {"IsTournamentResultsUploadable",
        QStringLiteral("<s:IsTournamentResultsUploadableResult>false</s:IsTournamentResultsUploadableResult>"),
-       [key](auto& s) { EXPECT_FALSE(s.IsTournamentResultsUploadable(Credentials(), key)); }},
+       [key](auto& s) { EXPECT_FALSE(s.IsTournamentResultsUploadable(TransportCredentials(), key)); }},
       {"SetTournamentResults", QString(),
        [](auto& s) {
-         EXPECT_NO_THROW(s.SetTournamentResults(Credentials(), TournamentPackageDataContract()));
+         EXPECT_NO_THROW(s.SetTournamentResults(TransportCredentials(), TournamentPackageDataContract()));
        }},
       {"IsTournamentCodeOfConductUploadable", QString(),
-       [key](auto& s) { EXPECT_FALSE(s.IsTournamentCodeOfConductUploadable(Credentials(), key)); }},
+       [key](auto& s) { EXPECT_FALSE(s.IsTournamentCodeOfConductUploadable(TransportCredentials(), key)); }},
       {"SetTournamentCodeOfConduct", QString(),
        [](auto& s) {
-         EXPECT_NO_THROW(s.SetTournamentCodeOfConduct(Credentials(), TournamentCodeOfConductDataContract()));
+         EXPECT_NO_THROW(
+             s.SetTournamentCodeOfConduct(TransportCredentials(), TournamentCodeOfConductDataContract()));
        }},
       {"SetTournamentCodeOfConductPayment", QString(),
        [](auto& s) {
-         EXPECT_NO_THROW(s.SetTournamentCodeOfConductPayment(Credentials(),
+         EXPECT_NO_THROW(s.SetTournamentCodeOfConductPayment(TransportCredentials(),
                                                              TournamentCodeOfConductPaymentDataContract()));
        }},
       {"VerifyPlayers", QStringLiteral("<s:VerifyPlayersResult i:nil=\"true\"/>"),
-       [key](auto& s) { EXPECT_FALSE(s.VerifyPlayers(Credentials(), key, PlayersDataContract())); }},
+       [key](auto& s) { EXPECT_FALSE(s.VerifyPlayers(TransportCredentials(), key, PlayersDataContract())); }},
   };
 }
 
@@ -153,7 +154,7 @@ std::exception_ptr Failure(const TLoopbackReply& reply, int timeoutMs = TKorvelH
   TService service;
   service.Script(QStringLiteral("GetTournament"), reply);
   try {
-    Proxy(timeoutMs)->GetTournament(Credentials(), QStringLiteral("K1"));
+    Proxy(timeoutMs)->GetTournament(TransportCredentials(), QStringLiteral("K1"));
   } catch (...) {
     return std::current_exception();
   }
@@ -201,7 +202,7 @@ TEST(SoapTransport, GzipAndDeflateRepliesReadAlike) {
       reply.Deflate();
     EXPECT_NE(reply.Body == body, qstrcmp(encoding, "identity") != 0) << encoding;
     service.Script(QStringLiteral("GetTournament"), reply);
-    const auto package = proxy->GetTournament(Credentials(), QStringLiteral("K1"));
+    const auto package = proxy->GetTournament(TransportCredentials(), QStringLiteral("K1"));
     ASSERT_TRUE(package) << encoding;
     families.push_back(package->Players()[0].FamilyName() + package->Tournaments()[0].PrizeMoney().Text());
   }
@@ -362,6 +363,6 @@ TEST(SoapTransport, AnUploadTheServiceRefusesRaisesItsFault) {
                      500, "Internal Server Error", "text/xml",
                      Fault(QStringLiteral("<f:NonFatalFaultContract><f:Message>Draw BS18 unknown</f:Message>"
                                           "</f:NonFatalFaultContract>"))));
-  EXPECT_THROW(Proxy()->SetTournamentResults(Credentials(), TournamentPackageDataContract()),
+  EXPECT_THROW(Proxy()->SetTournamentResults(TransportCredentials(), TournamentPackageDataContract()),
                NonFatalFaultContract);
 }

@@ -1,5 +1,6 @@
 #include "finance/clieop.h"
 #include "foundation/exceptions.h"
+#include "tests/finance/collectionfixture.h"
 #include "tests/support/fakes.h"
 #include "tests/support/localepin.h"
 
@@ -10,10 +11,6 @@
 #include <functional>
 
 namespace {
-Currency Money(const char* text) {
-  return Currency::Parse(QString::fromLatin1(text));
-}
-
 // Compares the file's bytes with clieop_data/<name>.cli; JX_UPDATE_GOLDEN=1 rewrites it, a
 // mismatch writes <name>.actual.cli beside it and names the first differing record.
 void ExpectGolden(const QString& name, const QByteArray& actual) {

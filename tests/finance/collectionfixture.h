@@ -9,6 +9,7 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "tests/support/fakes.h"
 #include "tests/support/localepin.h"
+#include "tests/support/money.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"
 
@@ -76,10 +77,6 @@ class TMemoryCollectionSettings final : public ICollectionSettings {
     SetSettingString(name, QString::number(value));
   }
 };
-
-inline Currency Money(const char* text) {
-  return Currency::Parse(QString::fromLatin1(text));
-}
 
 // A tournament whose saves are recorded, with one event whose fee players owe when entered,
 // and a clock at 2025-06-01 14:03:09.

@@ -2,6 +2,7 @@
 #include "foundation/exceptions.h"
 #include "foundation/xmlnode.h"
 #include "schemacheck.h"
+#include "tests/finance/collectionfixture.h"
 #include "tests/support/fakes.h"
 #include "tests/support/localepin.h"
 
@@ -12,10 +13,6 @@
 
 namespace {
 const TDateTime Now = EncodeDate(2025, 6, 1) + EncodeTime(14, 3, 9, 0);
-
-Currency Money(const char* text) {
-  return Currency::Parse(QString::fromLatin1(text));
-}
 
 // Compares with korvelsepa_data/<name>.xml: the compact text the file holds, with a line
 // break between every two tags that have nothing between them. JX_UPDATE_GOLDEN=1 rewrites

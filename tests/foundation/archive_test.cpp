@@ -7,6 +7,7 @@
 #include "foundation/streamstrings.h"
 #include "foundation/sysarchive.h"
 #include "tests/foundation/codec_corpus.h"
+#include "tests/foundation/testfiles.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -15,18 +16,6 @@
 #include <QTemporaryDir>
 
 namespace {
-void WriteFile(const QString& name, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(name).absolutePath());
-  QFile f(name);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray ReadFile(const QString& name) {
-  QFile f(name);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 uint32_t GetLE32Bytes(const QByteArray& bytes, int offset) {
   return GetLE32(reinterpret_cast<const uint8_t*>(bytes.constData()) + offset);
 }
@@ -41,15 +30,6 @@ QByteArray Extract(TArchive& archive, int index) {
   buffer.open(QIODevice::WriteOnly);
   archive.ExtractFileToStream(buffer, index);
   return bytes;
-}
-
-QString MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("<no error>");
 }
 
 class ArchiveTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "foundation/streamio.h"
 #include "foundation/streamview.h"
 #include "tests/foundation/codec_corpus.h"
+#include "tests/foundation/testfiles.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -51,14 +52,6 @@ QByteArray LzrwUnpack(const std::vector<uint8_t>& block) {
   return QByteArray(reinterpret_cast<const char*>(out.data()), n);
 }
 
-QString MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("<no error>");
-}
 }  // namespace
 
 TEST(FastCodec, GoldenBlocks) {

@@ -2,17 +2,13 @@
 #include "foundation/fragmentedstream.h"
 #include "foundation/streamerror.h"
 #include "foundation/streamio.h"
+#include "tests/foundation/testfiles.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
-QByteArray ReadFile(const QString& name) {
-  QFile f(name);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray Counting(int size) {
   QByteArray bytes(size, Qt::Uninitialized);
   for (int i = 0; i < size; ++i)

@@ -1,5 +1,6 @@
 #include "foundation/labeldata.h"
 #include "foundation/labelmanager.h"
+#include "tests/foundation/testfiles.h"
 #include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,6 @@ QByteArray ExampleSheet(const QByteArray& mark = "ZK1.0") {
   for (int32_t n : {3, 8, 70, 37, 0, 0, 0, 0, 0, 0})
     AppendInt(bytes, n);
   return bytes;
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
 }
 
 TLabelData ExampleDefinition() {

@@ -8,18 +8,19 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString Decl = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
+const QString LinkDecl = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
 
 }  // namespace
 
 TEST(LinkXml, NewDocumentCarriesTheEnvelope) {
   TLinkXml doc(QStringLiteral("REGISTER"));
-  EXPECT_EQ(doc.AsUnicodeString(),
-            Decl + QStringLiteral(
-                       "<KORVELXML VERSION=\"1.0\"><GROUP ID=\"Header\"><GROUP ID=\"Version\">"
-                       "<ITEM ID=\"Hi\" TYPE=\"Integer\">1</ITEM><ITEM ID=\"Lo\" TYPE=\"Integer\">1</ITEM>"
-                       "</GROUP></GROUP><GROUP ID=\"Action\"><ITEM ID=\"ID\" TYPE=\"String\">REGISTER</ITEM>"
-                       "</GROUP></KORVELXML>"));
+  EXPECT_EQ(
+      doc.AsUnicodeString(),
+      LinkDecl + QStringLiteral(
+                     "<KORVELXML VERSION=\"1.0\"><GROUP ID=\"Header\"><GROUP ID=\"Version\">"
+                     "<ITEM ID=\"Hi\" TYPE=\"Integer\">1</ITEM><ITEM ID=\"Lo\" TYPE=\"Integer\">1</ITEM>"
+                     "</GROUP></GROUP><GROUP ID=\"Action\"><ITEM ID=\"ID\" TYPE=\"String\">REGISTER</ITEM>"
+                     "</GROUP></KORVELXML>"));
   EXPECT_EQ(doc.ActionName(), QStringLiteral("REGISTER"));
 }
 
@@ -60,7 +61,7 @@ TEST(LinkXml, ActionDataAndResultsFollowTheOmissionRules) {
 }
 
 TEST(LinkXml, OperationsOnADocumentWithoutActionRaiseNoActionNode) {
-  const QString noAction = Decl + u"<KORVELXML VERSION=\"1.0\"><GROUP ID=\"Header\" /></KORVELXML>"_qs;
+  const QString noAction = LinkDecl + u"<KORVELXML VERSION=\"1.0\"><GROUP ID=\"Header\" /></KORVELXML>"_qs;
   struct Case {
     const char* name;
     std::function<void(TLinkXml&)> op;

@@ -10,6 +10,7 @@
 #include "online/xjxsync.h"
 #include "tests/online/syncfakes.h"
 #include "tests/support/fakes.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -17,9 +18,6 @@
 #include <QTimeZone>
 
 namespace {
-std::string Std(const QString& text) {
-  return text.toStdString();
-}
 
 TDateTime At(int y, int m, int d, int h, int n = 0) {
   return EncodeDate(y, m, d) + EncodeTime(h, n, 0, 0);

@@ -23,14 +23,12 @@
 #include "tests/online/syncfakes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/golden.h"
+#include "tests/support/localepin.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-std::string Std(const QString& text) {
-  return text.toStdString();
-}
 
 class WholeTournament : public ::testing::Test {
  protected:

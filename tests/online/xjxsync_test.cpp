@@ -4,6 +4,7 @@
 #include "foundation/xmlnode.h"
 #include "online/synctransport.h"
 #include "tests/online/syncfakes.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
@@ -22,9 +23,6 @@ QString ActionBody(const TXJXSync& request, const QString& action) {
   return text.mid(from + start.size(), to - from - start.size());
 }
 
-std::string Std(const QString& text) {
-  return text.toStdString();
-}
 }  // namespace
 
 TEST(XJXSync, EnvelopeHoldsVersionAndActionOnly) {

@@ -19,7 +19,7 @@
 namespace {
 
 template <class Collection>
-void SaveAll(const Collection& collection) {
+void SaveAllItems(const Collection& collection) {
   for (auto* item : collection)
     item->Save();
 }
@@ -247,32 +247,32 @@ TEST_P(TeamLeagueRoundTrip, EveryStoredFieldComesBackWithTheTeamEntriesAndTheSta
   // What a load would give, undone: every object is new to the file.
   ForgetStoredIds(t);
   auto saveDraws = [&] {
-    SaveAll(t.Draws());
-    SaveAll(t.Matches());
+    SaveAllItems(t.Draws());
+    SaveAllItems(t.Matches());
   };
   auto saveTeamKinds = [&] {
-    SaveAll(t.EventSubMatches());
-    SaveAll(t.TeamPlayers());
-    SaveAll(t.SubMatches());
+    SaveAllItems(t.EventSubMatches());
+    SaveAllItems(t.TeamPlayers());
+    SaveAllItems(t.SubMatches());
   };
   format->Save();
-  SaveAll(t.Leagues());
-  SaveAll(t.Events());
-  SaveAll(t.Stages());
+  SaveAllItems(t.Leagues());
+  SaveAllItems(t.Events());
+  SaveAllItems(t.Stages());
   switch (GetParam().Writing) {
     case TWriting::Singles:
-      SaveAll(t.Players());
-      SaveAll(t.Teams());
-      SaveAll(t.Entries());
+      SaveAllItems(t.Players());
+      SaveAllItems(t.Teams());
+      SaveAllItems(t.Entries());
       saveDraws();
       saveTeamKinds();
       break;
     case TWriting::BulkBeforeTies:
       // Memberships wait for their team's and person's rows, rubbers for their tie's.
       Queue().BeginTransaction();
-      SaveAll(t.Players());
-      SaveAll(t.Teams());
-      SaveAll(t.Entries());
+      SaveAllItems(t.Players());
+      SaveAllItems(t.Teams());
+      SaveAllItems(t.Entries());
       saveTeamKinds();
       Queue().Commit();
       EXPECT_EQ(Count("SELECT count(*) FROM teamplayer"), t.TeamPlayers().Count());
@@ -280,9 +280,9 @@ TEST_P(TeamLeagueRoundTrip, EveryStoredFieldComesBackWithTheTeamEntriesAndTheSta
       saveDraws();
       break;
     case TWriting::BulkAfterTies:
-      SaveAll(t.Players());
-      SaveAll(t.Teams());
-      SaveAll(t.Entries());
+      SaveAllItems(t.Players());
+      SaveAllItems(t.Teams());
+      SaveAllItems(t.Entries());
       saveDraws();
       Queue().BeginTransaction();
       saveTeamKinds();

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <ostream>
+#include <string>
 
 // Pins the default locale for one test and restores the previous one after it.
 class TScopedLocale {
@@ -21,6 +22,11 @@ inline QLocale EnglishUS() {
 }
 inline QLocale GermanGermany() {
   return QLocale(QLocale::German, QLocale::Germany);
+}
+
+// A QString as std::string, for comparing with text literals in assertions.
+inline std::string Std(const QString& text) {
+  return text.toStdString();
 }
 
 // Readable QString values in failure messages.

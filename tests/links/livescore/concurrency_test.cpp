@@ -12,7 +12,9 @@
 #include <atomic>
 #include <thread>
 
-using namespace livescore;
+// Inside the namespace rather than a using-directive, so the livescore types win over the
+// model's types of the same names wherever this file is compiled.
+namespace livescore {
 using namespace lsfixture;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(LivescoreConcurrency, StreamNeverSeesAHalfLoadedCourt) {
   loader.join();
   EXPECT_EQ(torn, 0);
 }
+
+}  // namespace livescore

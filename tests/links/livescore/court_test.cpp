@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace livescore;
+// Inside the namespace rather than a using-directive, so the livescore types win over the
+// model's types of the same names wherever this file is compiled.
+namespace livescore {
 using namespace lsfixture;
 
 namespace {
@@ -523,3 +525,5 @@ TEST(LivescoreDevices, FindDeviceByExactCode) {
   EXPECT_EQ(devices.FindDevice(u"t1"_qs), nullptr);
   EXPECT_THROW(devices.Items(2), ERangeError);
 }
+
+}  // namespace livescore

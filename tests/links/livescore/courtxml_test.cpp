@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace livescore;
+// Inside the namespace rather than a using-directive, so the livescore types win over the
+// model's types of the same names wherever this file is compiled.
+namespace livescore {
 using namespace lsfixture;
 
 namespace {
@@ -540,3 +542,5 @@ TEST(LivescoreOwnForm, Golden) {
   ScriptBadmintonDoubles(badminton);
   ExpectGolden(Golden("own_badminton"), OneElementALine(badminton.XML(true)));
 }
+
+}  // namespace livescore

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace livescore;
+// Inside the namespace rather than a using-directive, so the livescore types win over the
+// model's types of the same names wherever this file is compiled.
+namespace livescore {
 using namespace lsfixture;
 
 namespace {
@@ -355,3 +357,5 @@ TEST(LivescoreFeeds, AwkwardNamesKeepEveryFeedWellFormed) {
   for (const QString& feed : {court.BWinXML(), court.AustraliaXML(), court.LiveStatsXML(), court.XML(true)})
     EXPECT_EQ(XmlError(feed), QString()) << feed.left(200).toStdString();
 }
+
+}  // namespace livescore

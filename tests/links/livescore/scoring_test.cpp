@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace livescore;
+// Inside the namespace rather than a using-directive, so the livescore types win over the
+// model's types of the same names wherever this file is compiled.
+namespace livescore {
 using namespace lsfixture;
 
 namespace {
@@ -591,3 +593,5 @@ TEST(LivescoreSets, AsString) {
   EXPECT_EQ(badminton.Sets().AsString(1), u"1-0 (10-8)0-0 (3-5)0-0 "_qs);
   EXPECT_EQ(TCourt().Sets().AsString(0), QString());
 }
+
+}  // namespace livescore

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace livescore;
+// Inside the namespace rather than a using-directive, so the livescore types win over the
+// model's types of the same names wherever this file is compiled.
+namespace livescore {
 using namespace lsfixture;
 
 namespace {
@@ -495,3 +497,5 @@ TEST(LivescoreStatistic, MatchAddsUpItsSetsAndGames) {
   EXPECT_EQ(court.Sets().Items(0)->Team1Stats.BreakPoints, 1);
   EXPECT_EQ(court.Sets().Items(0)->Team1Stats.BreakPointsWon, 1);
 }
+
+}  // namespace livescore

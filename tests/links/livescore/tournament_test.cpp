@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 #include <random>
 
-using namespace livescore;
+// Inside the namespace rather than a using-directive, so the livescore types win over the
+// model's types of the same names wherever this file is compiled.
+namespace livescore {
 using namespace lsfixture;
 namespace ps = livescore::propertystream;
 
@@ -339,3 +341,5 @@ TEST(LivescorePacketIDList, FileLines) {
   read.LoadFromFile(dir.filePath(u"none.txt"_qs));
   EXPECT_EQ(read.Count(), 0);
 }
+
+}  // namespace livescore

@@ -8,6 +8,7 @@
 #include "model/kernel/sysarchiveresources.h"
 #include "model/kernel/tournament.h"
 #include "model/people/player.h"
+#include "tests/support/localepin.h"
 #include "tests/support/recordingsink.h"
 
 #include <QFile>
@@ -26,9 +27,6 @@ class TFakeResources final : public IModelResources {
   QStringList Data, Asked;
 };
 
-std::string S(const QString& text) {
-  return text.toStdString();
-}
 }  // namespace
 
 TEST(TournamentInformation, InitAddsTheThreeRecordsWithTheEditionsCircuit) {
@@ -108,9 +106,9 @@ TEST(TournamentInformation, PrizeMoneyAsString) {
   TTournament t;
   TTournamentInformation* record = t.TournamentInformations().Add();
   record->SetPrizeMoney(25000);
-  EXPECT_EQ(S(record->PrizeMoneyAsString()), "25000");
+  EXPECT_EQ(Std(record->PrizeMoneyAsString()), "25000");
   record->Hospitality = true;
-  EXPECT_EQ(S(record->PrizeMoneyAsString()), "25000+H");
+  EXPECT_EQ(Std(record->PrizeMoneyAsString()), "25000+H");
 }
 
 TEST(TournamentInformation, TheShippedMensDollarTableGivesTheRoundMoney) {

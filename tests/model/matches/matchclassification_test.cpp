@@ -14,7 +14,7 @@
 
 namespace {
 
-TDateTime At(int day, int hour) {
+TDateTime AtHour(int day, int hour) {
   return FromQDateTime(QDateTime(QDate(2025, 6, day), QTime(hour, 0)));
 }
 
@@ -30,7 +30,7 @@ struct TClassifyFixture : ::testing::Test {
     b.AssignIDs();
     t.OnUpdateMatchList = [this](TMatchList* list) { updates.push_back(list); };
   }
-  TMatch* At(int32_t planning) const { return draw->MatchByPlanning(planning); }
+  TMatch* AtHour(int32_t planning) const { return draw->MatchByPlanning(planning); }
   // Which of the three lists hold the match, and whether each twin agrees.
   std::string Where(const TMatch* m) const {
     std::string where;
@@ -51,7 +51,7 @@ struct TClassifyFixture : ::testing::Test {
 };
 
 TEST_F(TClassifyFixture, EachRealPlayableMatchIsInTheListOfItsClass) {
-  TMatch* m = At(3001);  // first round: both lines hold entries
+  TMatch* m = AtHour(3001);  // first round: both lines hold entries
   struct TCase {
     const char* Name;
     TDateTime Time;
@@ -59,9 +59,9 @@ TEST_F(TClassifyFixture, EachRealPlayableMatchIsInTheListOfItsClass) {
     const char* Where;
   } const cases[] = {
       {"not planned", 0, 0, 0, "Uu"},
-      {"planned", ::At(3, 10), 0, 0, "Ss"},
-      {"planned and decided", ::At(3, 10), 2, 0, "Ff"},
-      {"abandoned without winner", ::At(3, 10), 0, 5, "Ff"},
+      {"planned", ::AtHour(3, 10), 0, 0, "Ss"},
+      {"planned and decided", ::AtHour(3, 10), 2, 0, "Ff"},
+      {"abandoned without winner", ::AtHour(3, 10), 0, 5, "Ff"},
       {"back to not planned", 0, 0, 0, "Uu"},
   };
   for (const TCase& c : cases) {
@@ -72,8 +72,8 @@ TEST_F(TClassifyFixture, EachRealPlayableMatchIsInTheListOfItsClass) {
     EXPECT_EQ(Where(m), c.Where) << c.Name;
   }
   // A line is in no list; a match that loses a participant to a bye leaves all six.
-  EXPECT_EQ(Where(At(4001)), "");
-  At(4002)->SetEntry(nullptr);
+  EXPECT_EQ(Where(AtHour(4001)), "");
+  AtHour(4002)->SetEntry(nullptr);
   m->Save();
   EXPECT_EQ(Where(m), "");
   t.ClassifyAllMatches();
@@ -86,7 +86,7 @@ TEST_F(TClassifyFixture, OneSaveFilesTheMatchAndReportsTheListsInFixedOrder) {
             (std::vector<TMatchList*>{&t.FinishedMatches(), &t.ScheduledMatches(), &t.UnscheduledMatches(),
                                       &t.FinishedMatches(), &t.ScheduledMatches(), &t.UnscheduledMatches()}));
   updates.clear();
-  TMatch* m = At(3002);
+  TMatch* m = AtHour(3002);
   m->SetWinner(1);
   m->Save();
   // Left unscheduled, joined finished; then each node it feeds (2001, 1001) is filed again
@@ -99,12 +99,12 @@ TEST_F(TClassifyFixture, OneSaveFilesTheMatchAndReportsTheListsInFixedOrder) {
 TEST_F(TClassifyFixture, InsideABatchNothingMovesUntilTheCommitFilesEachMatchOnce) {
   t.ClassifyAllMatches();
   updates.clear();
-  TMatch* m = At(3003);
+  TMatch* m = AtHour(3003);
   {
     TBulkChange change(t, TBulkChange::ClassifyMatches);
-    m->SetPlayTime(::At(3, 9));
+    m->SetPlayTime(::AtHour(3, 9));
     m->Save();
-    m->SetPlayTime(::At(3, 11));
+    m->SetPlayTime(::AtHour(3, 11));
     m->Save();
     EXPECT_EQ(Where(m), "Uu");
     EXPECT_TRUE(updates.empty());
@@ -121,8 +121,8 @@ TEST_F(TClassifyFixture, FiltersFollowLocationCourtAndDraw) {
   TCourt* court = b.Court(park);
   TCourt* other = b.Court(b.Location());
   for (int32_t p = 3001; p <= 3004; ++p) {
-    At(p)->SetPlayTime(::At(3, 8 + p % 10));
-    At(p)->SetCourt(p % 2 ? court : other);
+    AtHour(p)->SetPlayTime(::AtHour(3, 8 + p % 10));
+    AtHour(p)->SetCourt(p % 2 ? court : other);
   }
   t.ClassifyAllMatches();
   updates.clear();
@@ -140,8 +140,8 @@ TEST_F(TClassifyFixture, FiltersFollowLocationCourtAndDraw) {
   TDraw* elsewhere = t.Draws().Add();
   t.SetDrawFilter(elsewhere);
   EXPECT_EQ(t.FilteredScheduledMatches().Count(), 0);
-  At(3001)->Save();
-  EXPECT_EQ(Where(At(3001)), "Ss");
+  AtHour(3001)->Save();
+  EXPECT_EQ(Where(AtHour(3001)), "Ss");
 }
 
 // On a generated tournament, single saves with changed times and courts keep every list
@@ -157,7 +157,7 @@ TEST(MatchClassification, SingleSavesKeepTheListsInTheirOrder) {
     TMatch* m = open[random() % open.size()];
     switch (random() % 3) {
       case 0:
-        m->SetPlayTime(At(2 + random() % 3, 8 + random() % 10));
+        m->SetPlayTime(AtHour(2 + random() % 3, 8 + random() % 10));
         m->SetCourt(t.Courts()[random() % t.Courts().Count()]);
         break;
       case 1:
@@ -232,7 +232,7 @@ TEST_F(TClassifyFixture, MatchesPerTimeAreTheRealMatchesOnTheSlotsDayAndTime) {
   TTournamenttime* slot = day->TournamentTimes().Add();
   slot->TournamentDay = day;
   slot->Time = EncodeTime(10, 0, 0, 0);
-  const TDateTime ten = ::At(3, 10);
+  const TDateTime ten = ::AtHour(3, 10);
   const double ms = 1.0 / MSecsPerDay;
   struct TCase {
     const char* Name;
@@ -249,14 +249,14 @@ TEST_F(TClassifyFixture, MatchesPerTimeAreTheRealMatchesOnTheSlotsDayAndTime) {
       {"a line is no match", 4001, ten, 0, false},
   };
   for (const TCase& c : cases) {
-    At(c.Planning)->SetPlayTime(c.Time);
-    At(c.Planning)->SetWinner(c.Winner);
+    AtHour(c.Planning)->SetPlayTime(c.Time);
+    AtHour(c.Planning)->SetWinner(c.Winner);
   }
   TMatchList list;
-  list.Add(At(1001));
+  list.Add(AtHour(1001));
   t.GetMatchesPerTime(slot, list);
   for (const TCase& c : cases)
-    EXPECT_EQ(list.Contains(At(c.Planning)), c.Listed) << c.Name;
+    EXPECT_EQ(list.Contains(AtHour(c.Planning)), c.Listed) << c.Name;
   EXPECT_EQ(list.Count(), 3);
   TMatchList sorted;
   for (TMatch* m : list)
@@ -283,7 +283,7 @@ TEST(MatchClassification, ResultsThroughTheDrawsKeepTheListsWhereARebuildPutsThe
     TMatch* m = open[k];
     open.erase(open.begin() + static_cast<std::ptrdiff_t>(k));
     if (random() % 4 == 0)
-      m->SetPlayTime(At(2 + random() % 3, 8 + random() % 10));
+      m->SetPlayTime(AtHour(2 + random() % 3, 8 + random() % 10));
     m->Scores.Set(1, 1, 6);
     m->Scores.Set(1, 2, 2);
     m->SetWinner(1 + static_cast<int32_t>(random() % 2));
@@ -316,7 +316,7 @@ TEST(MatchClassification, ResultsThroughTheDrawsKeepTheListsWhereARebuildPutsThe
   };
   for (TMatch* m : draw->Matches())
     if (m->IsMatch() && m->Winner() == 0)
-      m->SetPlayTime(At(3, 9));
+      m->SetPlayTime(AtHour(3, 9));
   t.ClassifyMatches(draw->Matches());
   EXPECT_EQ(announced, QStringList({"finished", "scheduled", "unscheduled"}));
   t.OnUpdateMatchList = nullptr;

@@ -3,6 +3,7 @@
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/kernel/modelservices.h"
+#include "tests/support/localepin.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"
 
@@ -72,9 +73,6 @@ class MatchLinesTest : public ::testing::Test {
   TStage* FStage = nullptr;
 };
 
-std::string S(const QString& text) {
-  return text.toStdString();
-}
 }  // namespace
 
 TEST_F(MatchLinesTest, DrawNameOfAConsolationMatchByEdition) {
@@ -93,8 +91,8 @@ TEST_F(MatchLinesTest, DrawNameOfAConsolationMatchByEdition) {
   for (const auto& c : cases) {
     TScopedProgramContext context;
     context->Edition = c.edition;
-    EXPECT_EQ(S(consolation->DrawName()), c.consolation) << c.edition;
-    EXPECT_EQ(S(draw->MatchByPlanning(1001)->DrawName()), c.main) << c.edition;
+    EXPECT_EQ(Std(consolation->DrawName()), c.consolation) << c.edition;
+    EXPECT_EQ(Std(draw->MatchByPlanning(1001)->DrawName()), c.main) << c.edition;
   }
 }
 
@@ -137,7 +135,7 @@ TEST_F(MatchLinesTest, ShortEventName) {
     TMatch* match = T.Matches().Add();
     match->SetDraw(draw);
     match->SetPlanning(c.planning);
-    EXPECT_EQ(S(match->ShortEventName()), c.expected);
+    EXPECT_EQ(Std(match->ShortEventName()), c.expected);
   }
 }
 
@@ -145,21 +143,21 @@ TEST_F(MatchLinesTest, NameLinesOfADrawPosition) {
   TDraw* draw = Draw(true);
   TMatch* line1 = draw->MatchByPlanning(3001);
   Seed(line1->Entry(), 2);
-  EXPECT_EQ(S(line1->Player1Line(nullptr, 0, 0, false)), "Berg, Anna [2]");
-  EXPECT_EQ(S(line1->Player2Line(nullptr, 0, 0, false)), "Gran, Ed");
+  EXPECT_EQ(Std(line1->Player1Line(nullptr, 0, 0, false)), "Berg, Anna [2]");
+  EXPECT_EQ(Std(line1->Player2Line(nullptr, 0, 0, false)), "Gran, Ed");
   TCharMeasurer measurer;
   // As wide as the room there is: initials; narrower: the full name.
-  EXPECT_EQ(S(line1->Player1Line(&measurer, 14, 0, false)), "Berg, A [2]");
-  EXPECT_EQ(S(line1->Player1Line(&measurer, 15, 0, false)), "Berg, Anna [2]");
-  EXPECT_EQ(S(line1->Player2Line(&measurer, 8, 0, false)), "Gran, E");
+  EXPECT_EQ(Std(line1->Player1Line(&measurer, 14, 0, false)), "Berg, A [2]");
+  EXPECT_EQ(Std(line1->Player1Line(&measurer, 15, 0, false)), "Berg, Anna [2]");
+  EXPECT_EQ(Std(line1->Player2Line(&measurer, 8, 0, false)), "Gran, E");
   T.Context().SetTextMeasurer(&measurer);  // no canvas: the context's measurer
-  EXPECT_EQ(S(line1->Player1Line(nullptr, 5, 0, false)), "Berg, A [2]");
+  EXPECT_EQ(Std(line1->Player1Line(nullptr, 5, 0, false)), "Berg, A [2]");
   T.Context().SetTextMeasurer(nullptr);
 
   line1->Entry()->SetPlayer2(nullptr);
-  EXPECT_EQ(S(line1->Player2Line(nullptr, 0, 0, false)), "");
+  EXPECT_EQ(Std(line1->Player2Line(nullptr, 0, 0, false)), "");
   line1->Entry()->PartnerWanted = true;
-  EXPECT_EQ(S(line1->Player2Line(nullptr, 0, 0, false)), "<Partner Wanted>");
+  EXPECT_EQ(Std(line1->Player2Line(nullptr, 0, 0, false)), "<Partner Wanted>");
 }
 
 TEST_F(MatchLinesTest, NameLinesOfAnEmptyPositionShowWherePlannedUpToTheLimit) {
@@ -172,19 +170,19 @@ TEST_F(MatchLinesTest, NameLinesOfAnEmptyPositionShowWherePlannedUpToTheLimit) {
   semi->SetCourt(court);
   semi->SetPlayTime(day + EncodeTime(10, 0, 0, 0));
   T.ShowCourtInDraws = true;
-  EXPECT_EQ(S(semi->Player1Line(nullptr, 0, day, true)), "Centre");
-  EXPECT_EQ(S(semi->Player1Line(nullptr, 0, day - 1, true)), "");  // after the limit
-  EXPECT_EQ(S(semi->Player1Line(nullptr, 0, day, false)), "");
-  EXPECT_EQ(S(semi->Player2Line(nullptr, 0, day, true)), "");  // singles: line 2 stays empty
+  EXPECT_EQ(Std(semi->Player1Line(nullptr, 0, day, true)), "Centre");
+  EXPECT_EQ(Std(semi->Player1Line(nullptr, 0, day - 1, true)), "");  // after the limit
+  EXPECT_EQ(Std(semi->Player1Line(nullptr, 0, day, false)), "");
+  EXPECT_EQ(Std(semi->Player2Line(nullptr, 0, day, true)), "");  // singles: line 2 stays empty
   T.ShowLocationInDraws = true;
-  EXPECT_EQ(S(semi->Player1Line(nullptr, 0, day, true)), "Centre - Park");
+  EXPECT_EQ(Std(semi->Player1Line(nullptr, 0, day, true)), "Centre - Park");
   FEvent->EventType = 2;
-  EXPECT_EQ(S(semi->Player2Line(nullptr, 0, day, true)), "Centre -  Park");
-  EXPECT_EQ(S(semi->Player1Line(nullptr, 0, day, true)), "");
+  EXPECT_EQ(Std(semi->Player2Line(nullptr, 0, day, true)), "Centre -  Park");
+  EXPECT_EQ(Std(semi->Player1Line(nullptr, 0, day, true)), "");
   T.ShowCourtInDraws = false;
-  EXPECT_EQ(S(semi->Player2Line(nullptr, 0, day, true)), " Park");
+  EXPECT_EQ(Std(semi->Player2Line(nullptr, 0, day, true)), " Park");
   semi->SetWinner(1);
-  EXPECT_EQ(S(semi->Player2Line(nullptr, 0, day, true)), "Bye");
+  EXPECT_EQ(Std(semi->Player2Line(nullptr, 0, day, true)), "Bye");
 }
 
 TEST_F(MatchLinesTest, OrderOfPlayLinesInSinglesAndDoubles) {
@@ -207,13 +205,13 @@ TEST_F(MatchLinesTest, OrderOfPlayLinesInSinglesAndDoubles) {
                       {3, 1, "BD", true}};
   for (const auto& l : singlesLines) {
     bool bold = !l.bold, possible = true;
-    EXPECT_EQ(S(match->OOPLine(l.item, bold, possible, l.form)), l.text) << l.item;
+    EXPECT_EQ(Std(match->OOPLine(l.item, bold, possible, l.form)), l.text) << l.item;
     EXPECT_EQ(bold, l.bold) << l.item;
     EXPECT_FALSE(possible);
   }
   match->ReverseHomeAway = true;  // the home lines show side 2
   bool bold = false, possible = false;
-  EXPECT_EQ(S(match->OOPLine(1, bold, possible, 0)), "Bo Dahl (NOR) [4]");
+  EXPECT_EQ(Std(match->OOPLine(1, bold, possible, 0)), "Bo Dahl (NOR) [4]");
   EXPECT_TRUE(bold);
 
   TDraw* doubles = Draw(true);
@@ -224,12 +222,12 @@ TEST_F(MatchLinesTest, OrderOfPlayLinesInSinglesAndDoubles) {
   const char* pairLines[] = {"Ed Gran (M-Gran) [3]", "Anna Berg (M-Berg) /", "Bo Dahl (M-Dahl) [5] /",
                              "Fay Holm (M-Holm)"};
   for (int item = 1; item <= 4; ++item)
-    EXPECT_EQ(S(pair->OOPLine(item, bold, possible, 0)), pairLines[item - 1]) << item;
+    EXPECT_EQ(Std(pair->OOPLine(item, bold, possible, 0)), pairLines[item - 1]) << item;
   const char* pairInitials[] = {"EG", "AB /", "BD /", "FH"};
   for (int item = 1; item <= 4; ++item)
-    EXPECT_EQ(S(pair->OOPLine(item, bold, possible, 1)), pairInitials[item - 1]) << item;
+    EXPECT_EQ(Std(pair->OOPLine(item, bold, possible, 1)), pairInitials[item - 1]) << item;
   T.OOPExtra = 3;  // no club: nothing
-  EXPECT_EQ(S(pair->OOPLine(4, bold, possible, 0)), "Fay Holm");
+  EXPECT_EQ(Std(pair->OOPLine(4, bold, possible, 0)), "Fay Holm");
 }
 
 TEST_F(MatchLinesTest, OrderOfPlayLinesOfSidesStillToBeDecided) {
@@ -243,7 +241,7 @@ TEST_F(MatchLinesTest, OrderOfPlayLinesOfSidesStillToBeDecided) {
   T.PlayerNameFormat = 1;
   for (const auto& l : lines) {
     bool bold = true, possible = false;
-    EXPECT_EQ(S(semi->OOPLine(l.item, bold, possible, 0)), l.text) << l.item;
+    EXPECT_EQ(Std(semi->OOPLine(l.item, bold, possible, 0)), l.text) << l.item;
     EXPECT_TRUE(possible);
     EXPECT_FALSE(bold);
   }
@@ -255,22 +253,23 @@ TEST_F(MatchLinesTest, PressSentences) {
   Seed(match->Entry2(), 2);
   match->SetScores(1, 1, 4), match->SetScores(1, 2, 6);
   match->SetScores(2, 1, 3), match->SetScores(2, 2, 6);
-  const std::string score = S(match->Score()), reverse = S(match->ReverseScore());
-  EXPECT_EQ(S(match->AsPress(0, 7)),
+  const std::string score = Std(match->Score()), reverse = Std(match->ReverseScore());
+  EXPECT_EQ(Std(match->AsPress(0, 7)),
             "Anna Berg, SWE, def. Bo Dahl (2), NOR, " + score + ".");  // no winner yet
   match->SetWinner(2);
-  EXPECT_EQ(S(match->AsPress(2, 6)), "Dahl (2), North, def. Berg, North, " + reverse + ".");
-  EXPECT_EQ(S(match->AsPress(1, 99)), "Dahl, B (2), , def. Berg, A, , " + reverse + ".");
-  EXPECT_EQ(S(match->AsPress(5, 7)), " (2), NOR, def. , SWE, " + reverse + ".");
+  EXPECT_EQ(Std(match->AsPress(2, 6)), "Dahl (2), North, def. Berg, North, " + reverse + ".");
+  EXPECT_EQ(Std(match->AsPress(1, 99)), "Dahl, B (2), , def. Berg, A, , " + reverse + ".");
+  EXPECT_EQ(Std(match->AsPress(5, 7)), " (2), NOR, def. , SWE, " + reverse + ".");
 
   TDraw* doubles = Draw(true);
   TMatch* pair = doubles->MatchByPlanning(2001);
   pair->SetWinner(1);
-  EXPECT_EQ(S(pair->AsPress(2, 7)), "Berg and Gran, SWE, def. Dahl and Holm, NOR, " + S(pair->Score()) + ".");
+  EXPECT_EQ(Std(pair->AsPress(2, 7)),
+            "Berg and Gran, SWE, def. Dahl and Holm, NOR, " + Std(pair->Score()) + ".");
   pair->Entry1()->Player2()->Country = Country("DEN");
-  EXPECT_EQ(S(pair->AsPress(2, 7)).substr(0, 27), "Berg, SWE, and Gran, DEN, d");
+  EXPECT_EQ(Std(pair->AsPress(2, 7)).substr(0, 27), "Berg, SWE, and Gran, DEN, d");
   pair->Source2()->SetEntry(nullptr);
-  EXPECT_EQ(S(pair->AsPress(2, 7)), "Berg, SWE, and Gran, DEN, def.  and , , " + S(pair->Score()) + ".");
+  EXPECT_EQ(Std(pair->AsPress(2, 7)), "Berg, SWE, and Gran, DEN, def.  and , , " + Std(pair->Score()) + ".");
 }
 
 TEST_F(MatchLinesTest, TeamPressLogLineAndCsv) {
@@ -279,11 +278,11 @@ TEST_F(MatchLinesTest, TeamPressLogLineAndCsv) {
   match->SetID(42);
   Seed(match->Entry1(), 1);
   match->SetWinner(1);
-  EXPECT_EQ(S(match->AsTeamPress()), S(match->Team1(false, false, true)) + " - " +
-                                         S(match->Team2(false, false, true)) + " " + S(match->Score()));
+  EXPECT_EQ(Std(match->AsTeamPress()), Std(match->Team1(false, false, true)) + " - " +
+                                           Std(match->Team2(false, false, true)) + " " + Std(match->Score()));
   EXPECT_NE(match->AsTeamPress().indexOf(QStringLiteral("[1]")), -1);
-  EXPECT_EQ(S(match->LogInfo()), "Match[ID:42] Singles Anna Berg/Ed Gran-Bo Dahl/Fay Holm [Score:" +
-                                     S(match->Score()) + "][Winner:1]");
+  EXPECT_EQ(Std(match->LogInfo()), "Match[ID:42] Singles Anna Berg/Ed Gran-Bo Dahl/Fay Holm [Score:" +
+                                       Std(match->Score()) + "][Winner:1]");
   match->Entry2()->SetPlayer2(nullptr);
   EXPECT_NE(match->LogInfo().indexOf(QStringLiteral("-Bo Dahl [Score")), -1);
   EXPECT_TRUE(match->AsCSV().isEmpty());

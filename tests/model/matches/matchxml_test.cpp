@@ -2,6 +2,7 @@
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "tests/support/localepin.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <QXmlStreamReader>
@@ -85,9 +86,6 @@ const char* const Officials =
     "F=\"Bo\" "
     "M=\"\" C=\"\" ID=\"2\" />  </OFFICIALS>\r\n";
 
-std::string S(const QString& text) {
-  return text.toStdString();
-}
 }  // namespace
 
 TEST_F(MatchXmlTest, MatchElement) {
@@ -99,7 +97,7 @@ TEST_F(MatchXmlTest, MatchElement) {
       "ID3=\"M-Dahl\" N4=\"\" F4=\"\" M4=\"\" A4=\"0\" ID4=\"\" C1=\"SWE\" C2=\"\" C3=\"NOR\" C4=\"\" "
       "S1=\"1\" "
       "S2=\"\" T=\"{T}\" W=\"1\" CI=\"{CI}\" S=\"{S}\">\r\n");
-  EXPECT_EQ(S(Match->AsXML()), S(head + QLatin1String(Officials) + QLatin1String(Sets)));
+  EXPECT_EQ(Std(Match->AsXML()), Std(head + QLatin1String(Officials) + QLatin1String(Sets)));
 }
 
 TEST_F(MatchXmlTest, ReversedSidesPutTheHomeSideFirstButKeepTheWinner) {
@@ -115,7 +113,7 @@ TEST_F(MatchXmlTest, ReversedSidesPutTheHomeSideFirstButKeepTheWinner) {
       "S2=\"1\" T=\"{T}\" W=\"1\" CI=\"{CI}\" S=\"{S}\">\r\n");
   const QString sets = QStringLiteral(
       "  <SETS>\r\n    <SET S1=\"4\" S2=\"6\"/>\r\n    <SET S1=\"3\" S2=\"6\"/>\r\n  </SETS>\r\n  </MATCH>");
-  EXPECT_EQ(S(Match->AsXML()), S(head + QLatin1String(Officials) + sets));
+  EXPECT_EQ(Std(Match->AsXML()), Std(head + QLatin1String(Officials) + sets));
 }
 
 TEST_F(MatchXmlTest, AByeSideWritesItsSideTextAsTheName) {
@@ -128,8 +126,9 @@ TEST_F(MatchXmlTest, AByeSideWritesItsSideTextAsTheName) {
   Match->SetPlayTime(EncodeDate(2026, 6, 10));  // a day without a time
   const QString text = Match->AsXML();
   EXPECT_NE(text.indexOf(QStringLiteral(" N3=\"Bye\" F3=\"\" M3=\"\" A3=\"0\" ID3=\"\" N4=\"\"")), -1)
-      << S(text);
-  EXPECT_NE(text.indexOf(QStringLiteral(" C3=\"\" C4=\"\" S1=\"1\" S2=\"\" T=\"\" W=\"0\"")), -1) << S(text);
+      << Std(text);
+  EXPECT_NE(text.indexOf(QStringLiteral(" C3=\"\" C4=\"\" S1=\"1\" S2=\"\" T=\"\" W=\"0\"")), -1)
+      << Std(text);
   EXPECT_EQ(text.indexOf(QStringLiteral(" CT=")), -1);
   EXPECT_TRUE(text.endsWith(
       QStringLiteral("  <OFFICIALS>\r\n  </OFFICIALS>\r\n  <SETS>\r\n  </SETS>\r\n  </MATCH>")));
@@ -177,7 +176,7 @@ TEST_F(MatchXmlTest, OutsideTextsAreEscapedAndReadBack) {
       ++sets;
     }
   }
-  ASSERT_FALSE(reader.hasError()) << S(reader.errorString());
+  ASSERT_FALSE(reader.hasError()) << Std(reader.errorString());
   EXPECT_EQ(name, Berg->LastName);
   EXPECT_EQ(first, Dahl->FirstName);
   EXPECT_EQ(official, QStringLiteral("A&B"));
@@ -218,13 +217,13 @@ TEST_F(MatchXmlTest, FederationMatchIdentifier) {
     Event->Grading = c.grading;
     Draw->QORClassification = c.classification;
     Stage->StageType = c.stageType;
-    EXPECT_EQ(S(Match->QORMatchID()), c.expected);
+    EXPECT_EQ(Std(Match->QORMatchID()), c.expected);
   }
   Event->Gender = 1, Event->EventType = 1, Event->MinAge = 0, Stage->StageType = 1;
   EXPECT_EQ(T.Matches().ItemByQORID(QStringLiteral("m-100-s-m-2-sf-003-x1")), Match);
   EXPECT_EQ(T.Matches().ItemByQORID(QStringLiteral(" ")), nullptr);
   Draw->QORClassification = 13;  // the classification's own code replaces the stage letter
-  EXPECT_EQ(S(Match->QORMatchID()), "M-100-S-PP5-8-2-SF-003-X1");
+  EXPECT_EQ(Std(Match->QORMatchID()), "M-100-S-PP5-8-2-SF-003-X1");
   Draw->QORClassification = 0;
 
   TDraw* group = B.RoundRobin(Event, 3);
@@ -232,47 +231,47 @@ TEST_F(MatchXmlTest, FederationMatchIdentifier) {
   TMatch* cell = group->MatchByPlanning(1002);
   cell->RoundNr = 4;
   cell->matchNr = 7;
-  EXPECT_EQ(S(cell->QORMatchID()), "M-100-S-M-0-007-");
+  EXPECT_EQ(Std(cell->QORMatchID()), "M-100-S-M-0-007-");
 }
 
 TEST_F(MatchXmlTest, FederationTeamMatchIdentifier) {
-  EXPECT_EQ(S(Match->QORTeamMatchID()), "");  // no team-match key record
+  EXPECT_EQ(Std(Match->QORTeamMatchID()), "");  // no team-match key record
   TTournamentInformation* key = T.TournamentInformations().Add();
   key->TournamentInformationType = 4;
   key->QORKeyType = 7;
-  EXPECT_EQ(S(Match->QORTeamMatchID()), "");  // the event has no information record
+  EXPECT_EQ(Std(Match->QORTeamMatchID()), "");  // the event has no information record
   TTournamentInformation* information = T.TournamentInformations().Add();
   information->TournamentID = QStringLiteral("T-9");
   Event->SetTournamentInformation(information);
   Event->MinAge = 35;
   Draw->QORClassification = 0;
-  EXPECT_EQ(S(Match->QORTeamMatchID()), "T-9--SWE-NOR-01");
+  EXPECT_EQ(Std(Match->QORTeamMatchID()), "T-9--SWE-NOR-01");
   key->QORKeyType = 9;
-  EXPECT_EQ(S(Match->QORTeamMatchID()), "T-9-35-M--SWE-NOR-01");
+  EXPECT_EQ(Std(Match->QORTeamMatchID()), "T-9-35-M--SWE-NOR-01");
   Dahl->Country = nullptr;
   Match->Source1()->Entry()->SetPlayer1(nullptr);
-  EXPECT_EQ(S(Match->QORTeamMatchID()), "T-9-35-M--BYE-01");
+  EXPECT_EQ(Std(Match->QORTeamMatchID()), "T-9-35-M--BYE-01");
   key->QORKeyType = 8;
-  EXPECT_EQ(S(Match->QORTeamMatchID()), "T-9");
+  EXPECT_EQ(Std(Match->QORTeamMatchID()), "T-9");
   TTournamentInformation* later = T.TournamentInformations().Add();
   later->TournamentInformationType = 4;  // the last key record decides: 0, nothing
-  EXPECT_EQ(S(Match->QORTeamMatchID()), "");
+  EXPECT_EQ(Std(Match->QORTeamMatchID()), "");
 
   later->QORKeyType = 1;
   TDraw* group = B.RoundRobin(Event, 3);
   group->QORSubGroup = 16;
-  EXPECT_EQ(S(group->MatchByPlanning(1002)->QORTeamMatchID()), "T-9--RR2-BYE-BYE-01");
+  EXPECT_EQ(Std(group->MatchByPlanning(1002)->QORTeamMatchID()), "T-9--RR2-BYE-BYE-01");
 }
 
 TEST_F(MatchXmlTest, RoundLabelOfEliminationAndQualifyingDraws) {
   TDraw* big = B.KnockOut(Event, 32);
   TMatch* third = big->MatchByPlanning(4003);
   third->RoundNr = 2;
-  EXPECT_EQ(S(third->QORRoundName()), "[3/8]");
+  EXPECT_EQ(Std(third->QORRoundName()), "[3/8]");
   big->DrawType = 6;
-  EXPECT_EQ(S(third->QORRoundName()), "[3/8]");
+  EXPECT_EQ(Std(third->QORRoundName()), "[3/8]");
   big->DrawType = 3;
-  EXPECT_EQ(S(third->QORRoundName()), "");
+  EXPECT_EQ(Std(third->QORRoundName()), "");
   TDraw* group = B.RoundRobin(Event, 3);
-  EXPECT_EQ(S(group->MatchByPlanning(1002)->QORRoundName()), "");
+  EXPECT_EQ(Std(group->MatchByPlanning(1002)->QORRoundName()), "");
 }

@@ -7,6 +7,7 @@
 #include "model/matches/matchofficial.h"
 #include "model/matches/officialfunction.h"
 #include "tests/support/fakes.h"
+#include "tests/support/localepin.h"
 #include "tests/support/recordingsink.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,6 @@ class OfficialTest : public ::testing::Test {
   TTournament T;
 };
 
-std::string S(const QString& text) {
-  return text.toStdString();
-}
 }  // namespace
 
 TEST_F(OfficialTest, NameFormats) {
@@ -69,10 +67,10 @@ TEST_F(OfficialTest, NameFormats) {
     SCOPED_TRACE(std::string(c.last) + "/" + c.first + "/" + c.middle + (c.asian ? " asian" : ""));
     TOfficial* official = Official(c.last, c.first, c.middle);
     official->HasAsianName = c.asian;
-    EXPECT_EQ(S(official->FLName()), c.fl);
-    EXPECT_EQ(S(official->FormatName()), c.fl);
-    EXPECT_EQ(S(official->LFName()), c.lf);
-    EXPECT_EQ(S(official->InitialName()), c.initial);
+    EXPECT_EQ(Std(official->FLName()), c.fl);
+    EXPECT_EQ(Std(official->FormatName()), c.fl);
+    EXPECT_EQ(Std(official->LFName()), c.lf);
+    EXPECT_EQ(Std(official->InitialName()), c.initial);
   }
 }
 
@@ -129,14 +127,14 @@ TEST_F(OfficialTest, SortByNameAndByFunction) {
     QStringList text;
     for (TOfficial* official : list)
       text << official->Name + QLatin1Char(' ') + official->FirstName;
-    return S(text.join(QStringLiteral(", ")));
+    return Std(text.join(QStringLiteral(", ")));
   };
   list.SortFunction();
   EXPECT_EQ(names(), "Adams Ed, Berg Al, Adams Cy, Cole Di, berg Bo");
   list.SortName();
   EXPECT_EQ(names().substr(0, 10), "Adams Ed, ");  // equal last names in no defined order
-  EXPECT_EQ(S(list[2]->Name.toUpper()), "BERG");
-  EXPECT_EQ(S(list[4]->Name), "Cole");
+  EXPECT_EQ(Std(list[2]->Name.toUpper()), "BERG");
+  EXPECT_EQ(Std(list[4]->Name), "Cole");
 }
 
 TEST_F(OfficialTest, MatchOfficialHookSeesItsMatchAndOfficialBeforeTheyAreCleared) {

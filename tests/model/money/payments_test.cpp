@@ -5,6 +5,7 @@
 #include "model/vocabulary/officiating.h"
 #include "tests/support/fakes.h"
 #include "tests/support/localepin.h"
+#include "tests/support/money.h"
 #include "tests/support/recordingsink.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,6 @@
 #include <QRegularExpression>
 
 namespace {
-Currency Money(const char* text) {
-  return Currency::Parse(QString::fromLatin1(text));
-}
-
 TPlayer* Person(TTournament& t, const char* last, const char* first = "") {
   TPlayer* player = t.Players().Add();
   player->LastName = QString::fromUtf8(last);

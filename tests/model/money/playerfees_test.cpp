@@ -3,16 +3,13 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "model/vocabulary/officiating.h"
 #include "tests/support/localepin.h"
+#include "tests/support/money.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-Currency Money(const char* text) {
-  return Currency::Parse(QString::fromLatin1(text));
-}
-
 TPayment* Pay(TTournament& t, TPlayer* player, const char* amount) {
   TPayment* payment = t.Payments().Add();
   payment->Amount = Money(amount);

@@ -3,15 +3,12 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "model/vocabulary/organization.h"
 #include "tests/support/localepin.h"
+#include "tests/support/money.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-Currency Money(const char* text) {
-  return Currency::Parse(QString::fromLatin1(text));
-}
-
 struct TColumnsFixture {
   TScopedProgramContext Scope;
   TScopedLocale Locale{EnglishUS()};

@@ -10,7 +10,6 @@
 #include <vector>
 
 namespace {
-const TDateTime Day1 = EncodeDate(2024, 7, 1);
 
 std::vector<int> SetSlots(const TAvailabilityBits& bits) {
   std::vector<int> expected;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const TDateTime Day1 = EncodeDate(2024, 7, 1);
 
 // Two days of four hourly slots (9:00 to 12:00) and a first-round match of two pairs.
 struct Fixture {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-const TDateTime Day1 = EncodeDate(2024, 7, 1);
 
 TCourt* NewCourt(TTournament& t, const char* name, TLocation* location = nullptr, int32_t sortOrder = 0) {
   TCourt* court = t.Courts().Add();

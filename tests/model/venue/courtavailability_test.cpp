@@ -11,14 +11,14 @@
 #include <QPoint>
 
 namespace {
-const TDateTime Day1 = EncodeDate(2025, 8, 4);
+const TDateTime AugustDay1 = EncodeDate(2025, 8, 4);
 
 // Two days of slots 10:00 and 10:30; location North with courts N1 and N2 (capacity 2 in
 // every slot), and a knock-out of eight whose first-round matches are 3001-3004.
 struct TGrid {
   TGrid() {
-    day1 = AddDay(t, Day1, {Hm(10, 0), Hm(10, 30)});
-    day2 = AddDay(t, Day1 + 1, {Hm(10, 0), Hm(10, 30)});
+    day1 = AddDay(t, AugustDay1, {Hm(10, 0), Hm(10, 30)});
+    day2 = AddDay(t, AugustDay1 + 1, {Hm(10, 0), Hm(10, 30)});
     north = b.Location();
     north->Name = QStringLiteral("North");
     n1 = b.Court(north);
@@ -81,7 +81,7 @@ TEST(CourtAvailability, CapacityByMode) {
     plan.Add(g.n2);
     plan.Add(loose);
     // N1 is blocked at 10:30 on the first day.
-    Block(g.t, g.n1->Availability(), Day1, Hm(10, 30), Hm(11, 0));
+    Block(g.t, g.n1->Availability(), AugustDay1, Hm(10, 30), Hm(11, 0));
     for (int pass = 0; pass < 2; ++pass) {
       SCOPED_TRACE(pass);
       CalculateCourtAvailability(g.t, plan, nullptr);
@@ -100,12 +100,12 @@ TEST(CourtAvailability, PlannedMatchesTakeCourtsInPrecedenceOrder) {
   g.t.CourtAvailability = 0;
   TRecordingNotifier notifier;
   g.t.Context().SetNotifier(&notifier);
-  const TDateTime ten = Day1 + Hm(10, 0);
+  const TDateTime ten = AugustDay1 + Hm(10, 0);
   // Listed first but placed by location only: it must not take N1, which a later match has.
   g.Planned(3001, ten)->SetLocation(g.north);
   g.Planned(3002, ten)->SetCourt(g.n1);
   g.Planned(3003, ten)->SetLocation(g.north);
-  g.Planned(3004, Day1 + Hm(10, 5));  // no slot at 10:05
+  g.Planned(3004, AugustDay1 + Hm(10, 5));  // no slot at 10:05
   TCourtList plan;
   plan.Add(g.n1);
   CalculateCourtAvailability(g.t, plan, g.north);
@@ -131,10 +131,10 @@ TEST(CourtAvailability, MatchesWithoutPlaceAndMissingCapacity) {
   g.t.Context().SetNotifier(&notifier);
   TLocation* south = g.b.Location();  // a court, but no capacity in any slot
   TCourt* s1 = g.b.Court(south);
-  g.Planned(3001, Day1 + 1 + Hm(10, 30))->SetCourt(s1);
-  g.Planned(3002, Day1 + 1 + Hm(10, 30));  // nothing places it: the first free court
-  g.Planned(3003, Day1 + 1 + Hm(10, 30));
-  g.Planned(3004, Day1 + 1 + Hm(10, 30));
+  g.Planned(3001, AugustDay1 + 1 + Hm(10, 30))->SetCourt(s1);
+  g.Planned(3002, AugustDay1 + 1 + Hm(10, 30));  // nothing places it: the first free court
+  g.Planned(3003, AugustDay1 + 1 + Hm(10, 30));
+  g.Planned(3004, AugustDay1 + 1 + Hm(10, 30));
   TCourtList plan;
   CalculateCourtAvailability(g.t, plan, nullptr);
   TTournamenttime* slot = g.Slot(1, 1);
@@ -146,10 +146,10 @@ TEST(CourtAvailability, MatchesWithoutPlaceAndMissingCapacity) {
 
   // Without any court a match placed by nothing still counts as planned.
   TTournament bare;
-  AddDay(bare, Day1, {Hm(9, 0)});
+  AddDay(bare, AugustDay1, {Hm(9, 0)});
   TTournamentBuilder b(bare);
   TDraw* draw = b.KnockOut(b.Event("MS"), 4);
-  draw->MatchByPlanning(2001)->SetPlayTime(Day1 + Hm(9, 0));
+  draw->MatchByPlanning(2001)->SetPlayTime(AugustDay1 + Hm(9, 0));
   CalculateCourtAvailability(bare, TCourtList(), nullptr);
   TTournamenttime* only = bare.TournamentDays()[0]->TournamentTimes()[0];
   EXPECT_EQ(only->TotalCourtsUsed, 1);
@@ -163,11 +163,11 @@ TEST(CourtAvailability, RecountOfOneSlotEqualsAFullCount) {
     SCOPED_TRACE(mode);
     TGrid g;
     g.t.CourtAvailability = mode;
-    const TDateTime ten = Day1 + Hm(10, 0);
+    const TDateTime ten = AugustDay1 + Hm(10, 0);
     g.Planned(3001, ten)->SetLocation(g.north);
     g.Planned(3002, ten)->SetCourt(g.n1);
     g.Planned(3003, ten);
-    g.Planned(3004, Day1 + Hm(10, 30));
+    g.Planned(3004, AugustDay1 + Hm(10, 30));
     TCourtList plan;
     plan.Add(g.n1);
     CalculateCourtAvailability(g.t, plan, nullptr);
@@ -193,11 +193,11 @@ TEST(CourtAvailability, RecountOfOneSlotEqualsAFullCount) {
 
 TEST(CourtAvailability, DateTimesToSlotsAndCells) {
   TGrid g;
-  const TDateTime almost = Day1 + Hm(10, 30) + 0.4 / MSecsPerDay;  // under a millisecond off
+  const TDateTime almost = AugustDay1 + Hm(10, 30) + 0.4 / MSecsPerDay;  // under a millisecond off
   EXPECT_EQ(DateTimeToTournamentTime(g.t, almost), g.Slot(0, 1));
-  EXPECT_EQ(DateTimeToTournamentTime(g.t, Day1 + Hm(10, 30) + 2.0 / MSecsPerDay), nullptr);
+  EXPECT_EQ(DateTimeToTournamentTime(g.t, AugustDay1 + Hm(10, 30) + 2.0 / MSecsPerDay), nullptr);
   EXPECT_EQ(DateTimeToTournamentTime(g.t, 0), nullptr);
-  EXPECT_EQ(DateTimeToTournamentTime(g.t, Day1 + 5 + Hm(10, 0)), nullptr);
+  EXPECT_EQ(DateTimeToTournamentTime(g.t, AugustDay1 + 5 + Hm(10, 0)), nullptr);
 
   struct Case {
     const char* name;
@@ -205,21 +205,21 @@ TEST(CourtAvailability, DateTimesToSlotsAndCells) {
     QPoint notBefore, notAfter;
   } cases[] = {
       {"zero", 0, {-1, -1}, {-1, -1}},
-      {"on a slot", Day1 + Hm(10, 30), {1, 0}, {1, 0}},
-      {"between slots", Day1 + Hm(10, 15), {0, 0}, {1, 0}},
-      {"before the first day's first slot", Day1 + Hm(8, 0), {-1, -1}, {0, 0}},
-      {"before the second day's first slot", Day1 + 1 + Hm(8, 0), {1, 0}, {0, 1}},
-      {"after the first day's last slot", Day1 + Hm(23, 0), {1, 0}, {0, 1}},
-      {"after the last day's last slot", Day1 + 1 + Hm(23, 0), {1, 1}, {-1, -1}},
-      {"seconds do not count after", Day1 + Hm(10, 30) + 30.0 / 86400, {1, 0}, {1, 0}},
-      {"no such day", Day1 + 9 + Hm(10, 0), {-1, -1}, {-1, -1}},
+      {"on a slot", AugustDay1 + Hm(10, 30), {1, 0}, {1, 0}},
+      {"between slots", AugustDay1 + Hm(10, 15), {0, 0}, {1, 0}},
+      {"before the first day's first slot", AugustDay1 + Hm(8, 0), {-1, -1}, {0, 0}},
+      {"before the second day's first slot", AugustDay1 + 1 + Hm(8, 0), {1, 0}, {0, 1}},
+      {"after the first day's last slot", AugustDay1 + Hm(23, 0), {1, 0}, {0, 1}},
+      {"after the last day's last slot", AugustDay1 + 1 + Hm(23, 0), {1, 1}, {-1, -1}},
+      {"seconds do not count after", AugustDay1 + Hm(10, 30) + 30.0 / 86400, {1, 0}, {1, 0}},
+      {"no such day", AugustDay1 + 9 + Hm(10, 0), {-1, -1}, {-1, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DateTimeToNotBeforeXY(g.t, c.when), c.notBefore);
     EXPECT_EQ(DateTimeToNotAfterXY(g.t, c.when), c.notAfter);
   }
-  EXPECT_EQ(g.t.DateTimeToXY(Day1 + 1), QPoint(-1, 1)) << "a date without time: its row";
+  EXPECT_EQ(g.t.DateTimeToXY(AugustDay1 + 1), QPoint(-1, 1)) << "a date without time: its row";
 }
 
 TEST(CourtAvailability, PlayingDaysByTheClock) {
@@ -229,14 +229,15 @@ TEST(CourtAvailability, PlayingDaysByTheClock) {
   TTournament t;
   EXPECT_EQ(DaysPastLastDay(t), 0);
   EXPECT_FALSE(IsPlaying(t));
-  AddDay(t, Day1, {Hm(9, 0)});
-  AddDay(t, Day1 + 2, {Hm(9, 0)});
+  AddDay(t, AugustDay1, {Hm(9, 0)});
+  AddDay(t, AugustDay1 + 2, {Hm(9, 0)});
   struct Case {
     TDateTime now;
     int32_t daysPast;
     bool playing;
-  } cases[] = {{Day1 - 1 + 0.5, 0, false}, {Day1 + 0.1, 0, true},  {Day1 + 2 + 0.9, 0, true},
-               {Day1 + 3 + 0.2, 1, false}, {Day1 + 12, 10, false}, {Day1 + 12 - 0.0001, 9, false}};
+  } cases[] = {{AugustDay1 - 1 + 0.5, 0, false}, {AugustDay1 + 0.1, 0, true},
+               {AugustDay1 + 2 + 0.9, 0, true},  {AugustDay1 + 3 + 0.2, 1, false},
+               {AugustDay1 + 12, 10, false},     {AugustDay1 + 12 - 0.0001, 9, false}};
   for (const Case& c : cases) {
     clock.Set(c.now);
     EXPECT_EQ(DaysPastLastDay(t), c.daysPast) << c.now;

@@ -7,10 +7,6 @@
 #include <gtest/gtest.h>
 #include <QPoint>
 
-namespace {
-const TDateTime Day1 = EncodeDate(2024, 7, 1);
-}  // namespace
-
 TEST(TournamentDays, NrOfTimesPerDayGivesEveryDayThatManySlots) {
   TTournament t;
   TRecordingSink sink(t);

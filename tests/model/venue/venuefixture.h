@@ -6,6 +6,9 @@
 
 #include <initializer_list>
 
+// The first day of most venue tests.
+inline const TDateTime Day1 = EncodeDate(2024, 7, 1);
+
 inline TDateTime Hm(int hour, int minute) {
   return EncodeTime(hour, minute, 0, 0);
 }

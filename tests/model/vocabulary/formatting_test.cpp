@@ -3,21 +3,12 @@
 #include "foundation/datetime.h"
 #include "foundation/programcontext.h"
 #include "model/vocabulary/organization.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>
 
 namespace {
-
-// Pins the user's locale for one test and restores it after.
-class TScopedLocale {
- public:
-  explicit TScopedLocale(const QLocale& locale) : FSaved(QLocale()) { QLocale::setDefault(locale); }
-  ~TScopedLocale() { QLocale::setDefault(FSaved); }
-
- private:
-  QLocale FSaved;
-};
 
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale German(QLocale::German, QLocale::Germany);
@@ -35,10 +26,6 @@ class TScopedOrganization {
   TScopedProgramContext FContext;
   TOrganizationProfile FProfile;
 };
-
-std::string S(const QString& text) {
-  return text.toStdString();
-}
 
 }  // namespace
 
@@ -70,16 +57,16 @@ TEST(FloatToStrF, FormatsInTheFiveFloatFormats) {
       {-1234.5, ffNumber, 15, 1, "-1,234.5"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(S(FloatToStrF(c.value, c.format, c.precision, c.digits)), c.text) << c.value;
+    EXPECT_EQ(Std(FloatToStrF(c.value, c.format, c.precision, c.digits)), c.text) << c.value;
 }
 
 TEST(FloatToStrF, UsesTheLocalesSeparators) {
   TScopedLocale locale(German);
-  EXPECT_EQ(S(FloatToStrF(1234567.891, ffNumber, 15, 2)), "1.234.567,89");
-  EXPECT_EQ(S(FloatToStrF(3.5, ffFixed, 15, 2)), "3,50");
-  EXPECT_EQ(S(FloatToStrF(123456.7, ffFixed, 5, 1)), "1,2346E5");
-  EXPECT_EQ(S(FormatFloatOrEmpty(ffFixed, 15, 2, 0)), "");
-  EXPECT_EQ(S(FormatFloatOrEmpty(ffFixed, 15, 2, 0.5)), "0,50");
+  EXPECT_EQ(Std(FloatToStrF(1234567.891, ffNumber, 15, 2)), "1.234.567,89");
+  EXPECT_EQ(Std(FloatToStrF(3.5, ffFixed, 15, 2)), "3,50");
+  EXPECT_EQ(Std(FloatToStrF(123456.7, ffFixed, 5, 1)), "1,2346E5");
+  EXPECT_EQ(Std(FormatFloatOrEmpty(ffFixed, 15, 2, 0)), "");
+  EXPECT_EQ(Std(FormatFloatOrEmpty(ffFixed, 15, 2, 0.5)), "0,50");
 }
 
 TEST(NumberFormatting, PointsRankingsWeightsZRPAndUTR) {
@@ -104,18 +91,18 @@ TEST(NumberFormatting, PointsRankingsWeightsZRPAndUTR) {
       {"no UTR", FormatUTR(0), ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(S(c.text), c.expected) << c.name;
+    EXPECT_EQ(Std(c.text), c.expected) << c.name;
 }
 
 TEST(NumberFormatting, OrganizationDecimals) {
   TScopedLocale locale(English);
   {
     TScopedOrganization org(69);
-    EXPECT_EQ(S(FormatPoints(12.5)), "12.5000");
+    EXPECT_EQ(Std(FormatPoints(12.5)), "12.5000");
   }
   for (int org : {17, 72}) {
     TScopedOrganization scoped(org);
-    EXPECT_EQ(S(FormatZRP(3.27)), "3.3") << org;
+    EXPECT_EQ(Std(FormatZRP(3.27)), "3.3") << org;
   }
 }
 
@@ -133,7 +120,7 @@ TEST(FormatRating, PerOrganization) {
   };
   for (const Case& c : cases) {
     TScopedOrganization org(c.organization);
-    EXPECT_EQ(S(FormatRating(c.rating)), c.text) << c.organization << " " << c.rating;
+    EXPECT_EQ(Std(FormatRating(c.rating)), c.text) << c.organization << " " << c.rating;
   }
 }
 
@@ -162,8 +149,8 @@ TEST(ParseRating, LetterCodesRoundTripExceptRWithAStar) {
   TScopedLocale locale(English);
   TScopedOrganization org(17);
   for (const char* text : {"G1*", "G1", "G4", "O1*", "O2", "R1", "R4"})
-    EXPECT_EQ(S(FormatRating(ParseRating(QString::fromUtf8(text)))), text);
-  EXPECT_EQ(S(FormatRating(ParseRating(QStringLiteral("R1*")))), "");
+    EXPECT_EQ(Std(FormatRating(ParseRating(QString::fromUtf8(text)))), text);
+  EXPECT_EQ(Std(FormatRating(ParseRating(QStringLiteral("R1*")))), "");
 }
 
 TEST(LTARatingOrdinal, OrdersTheRatingsByStrength) {
@@ -184,7 +171,7 @@ TEST(FormatZeroPadded, PadsToTheReferencesWidth) {
   } cases[] = {{5, 12, "05"},     {5, 100, "005"}, {7, 1000, "0007"}, {1234, 12, "1234"},
                {-5, 100, "-005"}, {5, -12, "005"}, {0, 9, "0"}};
   for (const Case& c : cases)
-    EXPECT_EQ(S(FormatZeroPadded(c.value, c.reference)), c.text) << c.value << " " << c.reference;
+    EXPECT_EQ(Std(FormatZeroPadded(c.value, c.reference)), c.text) << c.value << " " << c.reference;
 }
 
 TEST(FormatDisplayDate, FederationPatternOrTheLocalesShortDate) {
@@ -205,6 +192,6 @@ TEST(FormatDisplayDate, FederationPatternOrTheLocalesShortDate) {
   };
   for (const Case& c : cases) {
     context->Edition = c.edition;
-    EXPECT_EQ(S(FormatDisplayDate(c.date)), c.text) << c.edition;
+    EXPECT_EQ(Std(FormatDisplayDate(c.date)), c.text) << c.edition;
   }
 }

@@ -1,6 +1,7 @@
 #include "model/vocabulary/organization.h"
 
 #include "foundation/programcontext.h"
+#include "tests/support/localepin.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,6 @@ TOrganizationProfile Defaults() {
   return p;
 }
 
-std::string S(const QString& text) {
-  return text.toStdString();
-}
-
 }  // namespace
 
 TEST_F(OrganizationTest, NoOrganizationKeepsEveryDefault) {
@@ -48,8 +45,8 @@ TEST_F(OrganizationTest, NoOrganizationKeepsEveryDefault) {
     SCOPED_TRACE(c.organization);
     EXPECT_EQ(Init(c.organization), Defaults());
     const TOrganizationTournamentProperties& t = OrganizationTournamentProperties();
-    EXPECT_EQ(S(t.Website), "general.host");
-    EXPECT_EQ(S(t.OrganizationName), c.name);
+    EXPECT_EQ(Std(t.Website), "general.host");
+    EXPECT_EQ(Std(t.OrganizationName), c.name);
     TOrganizationTournamentProperties expected;
     expected.Website = QStringLiteral("general.host");
     expected.OrganizationName = QString::fromUtf8(c.name);
@@ -87,8 +84,8 @@ TEST_F(OrganizationTest, Organization17) {
 
   const QStringList levels = Program().OrganizationLevels.split(u'\r');
   EXPECT_EQ(levels.size(), 34) << "the last level has no line end";
-  EXPECT_EQ(S(levels.front()), "1.1");
-  EXPECT_EQ(S(levels.back()), "13.4");
+  EXPECT_EQ(Std(levels.front()), "1.1");
+  EXPECT_EQ(Std(levels.back()), "13.4");
 }
 
 TEST_F(OrganizationTest, Organization99) {
@@ -116,7 +113,7 @@ TEST_F(OrganizationTest, Organization99) {
   t.UseDoublesRanking = false;
   t.UseDoublesRating = true;
   EXPECT_EQ(OrganizationTournamentProperties(), t);
-  EXPECT_EQ(S(Program().OrganizationLevels), "1\r2\r3\r4\r5\r6\r7\r");
+  EXPECT_EQ(Std(Program().OrganizationLevels), "1\r2\r3\r4\r5\r6\r7\r");
 }
 
 TEST_F(OrganizationTest, ValuesAndListsOfSingleOrganizations) {
@@ -172,13 +169,13 @@ TEST_F(OrganizationTest, PlayerLevelsAreReplacedOnlyByOrganizationsThatSetThem) 
   };
   for (const Case& c : cases) {
     Init(c.organization);
-    EXPECT_EQ(S(Program().OrganizationLevels), c.levels) << c.organization;
+    EXPECT_EQ(Std(Program().OrganizationLevels), c.levels) << c.organization;
   }
   Init(113);
   const QStringList levels = Program().OrganizationLevels.split(u'\r', Qt::SkipEmptyParts);
   EXPECT_EQ(levels.size(), 59);
-  EXPECT_EQ(S(levels.front()), "60");
-  EXPECT_EQ(S(levels.back()), "2");
+  EXPECT_EQ(Std(levels.front()), "60");
+  EXPECT_EQ(Std(levels.back()), "2");
   Init(42);
   EXPECT_TRUE(Program().OrganizationLevels.endsWith("J\rK\r"));
 }
@@ -221,8 +218,8 @@ TEST_F(OrganizationTest, Organizations91And93DifferOnlyInTheWebHost) {
   TOrganizationTournamentProperties t93 = OrganizationTournamentProperties();
   EXPECT_EQ(p91, p93);
   EXPECT_EQ(levels91, Program().OrganizationLevels);
-  EXPECT_EQ(S(t91.Website), "host91");
-  EXPECT_EQ(S(t93.Website), "host93");
+  EXPECT_EQ(Std(t91.Website), "host91");
+  EXPECT_EQ(Std(t93.Website), "host93");
   t93.Website = t91.Website;
   EXPECT_EQ(t91, t93);
 }
@@ -236,7 +233,7 @@ TEST_F(OrganizationTest, OwnWebHostsOnlyForTheListedOrganizations) {
   } cases[] = {{17, "lta"}, {2, "general"}, {1, "general"}, {0, "general"}, {-1, "general"}};
   for (const Case& c : cases) {
     Init(c.organization);
-    EXPECT_EQ(S(OrganizationTournamentProperties().Website), c.website) << c.organization;
+    EXPECT_EQ(Std(OrganizationTournamentProperties().Website), c.website) << c.organization;
   }
 }
 
