@@ -33,7 +33,7 @@ inline constexpr TStringEntry Schedule{0, "Sch."};
 }  // namespace str::drawcolumns
 
 namespace {
-constexpr int32_t kOrganizationLTA = 17;
+constexpr int32_t kColumnsOrganizationLTA = 17;
 }  // namespace
 
 TDrawColumn* TDrawColumns::Add() {
@@ -50,7 +50,7 @@ TDrawColumn* TDrawColumns::GetItem(int32_t Index) const {
 void TDrawColumns::Init() {
   using namespace str::drawcolumns;
   FItems.clear();
-  const bool lta = Program().Organization == kOrganizationLTA;
+  const bool lta = Program().Organization == kColumnsOrganizationLTA;
   struct TDefinition {
     int32_t Bit, Type0;
     TStringEntry Title, Caption;

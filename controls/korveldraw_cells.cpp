@@ -24,7 +24,7 @@
 #include <climits>
 
 namespace {
-constexpr int32_t kOrganizationLTA = 17;
+constexpr int32_t kCellsOrganizationLTA = 17;
 constexpr int32_t kRoundRobinStateImage = 185;
 const QColor kRelatedColor(240, 240, 240);    // $F0F0F0
 const QColor kSameEntryColor(241, 247, 254);  // $FEF7F1
@@ -341,7 +341,7 @@ void TKorvelDraw::UpdateExtraColumnInformation(TMatch* Match, int32_t CellType, 
         Text = player->Club()->DisplayName();
       break;
     case 17:
-      if (tournament && tournament->Organization() == kOrganizationLTA)
+      if (tournament && tournament->Organization() == kCellsOrganizationLTA)
         Text = player->County ? player->County->Code : QString();
       else
         Text = player->State;

@@ -15,7 +15,7 @@ std::unique_ptr<uint8_t[]> NewWorkBuffer() {
   return std::unique_ptr<uint8_t[]>(new uint8_t[LzrwBufferSize]());
 }
 
-[[noreturn]] void Corrupt() {
+[[noreturn]] void CorruptFast() {
   throw ECompressorError(LoadStr(str::compressor::ArchiveCorrupt));
 }
 }  // namespace
@@ -77,7 +77,7 @@ void TCompressorFast::DecompressStream(QIODevice& Source, QIODevice& Dest, int32
     if (c > LzrwBufferSize)
       throw ECompressorError(LoadStr(str::compressor::ChunkSizeTooLarge));
     if (c < 0)
-      Corrupt();
+      CorruptFast();
     if (!StreamReadExact(Source, in.get(), c))
       throw EStreamError(LoadStr(str::compressor::ReadError));
     consumed += c;
@@ -121,11 +121,11 @@ int32_t TCompressorFast::DecompressBlock(const char* Source, QByteArray& Dest, i
     int32_t appended = 0;
     while (consumed < ASourceSize) {
       if (ASourceSize - consumed < 4)
-        Corrupt();
+        CorruptFast();
       const auto c = int32_t(GetLE32(in + consumed));
       consumed += 4;
       if (c < 0 || c > ASourceSize - consumed)
-        Corrupt();
+        CorruptFast();
       const int32_t produced = DecompressChunk(in + consumed, Buffer.get(), c);
       consumed += c;
       Dest.append(reinterpret_cast<const char*>(Buffer.get()), produced);

@@ -4,7 +4,9 @@
 #include "foundation/numeric.h"
 
 namespace {
-[[noreturn]] void Overflow() { throw EIntOverflow(QStringLiteral("Integer overflow")); }
+[[noreturn]] void CurrencyOverflow() {
+  throw EIntOverflow(QStringLiteral("Integer overflow"));
+}
 
 // Divide by a power of ten, rounding half to even.
 int64_t DivRoundEven(int64_t value, int64_t divisor) {
@@ -17,7 +19,9 @@ int64_t DivRoundEven(int64_t value, int64_t divisor) {
 }
 }  // namespace
 
-Currency Currency::FromDouble(double value) { return Currency(Round(value * Scale)); }
+Currency Currency::FromDouble(double value) {
+  return Currency(Round(value * Scale));
+}
 
 bool Currency::TryParse(const QString& text, Currency& result) {
   QString s = text.trimmed();
@@ -100,22 +104,24 @@ QString Currency::ToString(int decimals) const {
 Currency Currency::operator+(Currency other) const {
   int64_t r;
   if (__builtin_add_overflow(FValue, other.FValue, &r))
-    Overflow();
+    CurrencyOverflow();
   return Currency(r);
 }
 
 Currency Currency::operator-(Currency other) const {
   int64_t r;
   if (__builtin_sub_overflow(FValue, other.FValue, &r))
-    Overflow();
+    CurrencyOverflow();
   return Currency(r);
 }
 
-Currency Currency::operator-() const { return Currency(0) - *this; }
+Currency Currency::operator-() const {
+  return Currency(0) - *this;
+}
 
 Currency Currency::operator*(int64_t factor) const {
   int64_t r;
   if (__builtin_mul_overflow(FValue, factor, &r))
-    Overflow();
+    CurrencyOverflow();
   return Currency(r);
 }

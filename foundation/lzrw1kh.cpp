@@ -9,7 +9,7 @@ namespace {
 constexpr uint8_t kFlagCompressed = 64;
 constexpr uint8_t kFlagStored = 128;
 
-[[noreturn]] void Corrupt() {
+[[noreturn]] void CorruptLzrw() {
   throw ECompressorError(LoadStr(str::compressor::ArchiveCorrupt));
 }
 }  // namespace
@@ -86,46 +86,46 @@ int32_t LzrwDecompressBlock(const uint8_t* In, uint8_t* Out, int32_t m, int32_t 
     return 0;
   if (In[0] == kFlagStored) {
     if (m - 1 > capacity)
-      Corrupt();
+      CorruptLzrw();
     std::memcpy(Out, In + 1, size_t(m - 1));
     return m - 1;
   }
   // Any other flag is a packed block.
   if (m < 3)
-    Corrupt();
+    CorruptLzrw();
   int32_t X = 3, Y = 0, Bit = 16;
   uint16_t Command = uint16_t((In[1] << 8) | In[2]);
   while (X < m) {
     if (Bit == 0) {
       if (X + 1 >= m)
-        Corrupt();
+        CorruptLzrw();
       Command = uint16_t((In[X] << 8) | In[X + 1]);
       X += 2;
       Bit = 16;
       if (X >= m)
-        Corrupt();
+        CorruptLzrw();
     }
     if ((Command & 0x8000) == 0) {
       if (Y >= capacity)
-        Corrupt();
+        CorruptLzrw();
       Out[Y++] = In[X++];
     } else {
       if (X + 1 >= m)
-        Corrupt();
+        CorruptLzrw();
       const int32_t Pos = (In[X] << 4) | (In[X + 1] >> 4);
       if (Pos == 0) {
         if (X + 3 >= m)
-          Corrupt();
+          CorruptLzrw();
         const int32_t count = ((In[X + 1] << 8) | In[X + 2]) + 16;
         if (count > capacity - Y)
-          Corrupt();
+          CorruptLzrw();
         std::memset(Out + Y, In[X + 3], size_t(count));
         Y += count;
         X += 4;
       } else {
         const int32_t length = (In[X + 1] & 15) + 3;
         if (Pos > Y || length > capacity - Y)
-          Corrupt();
+          CorruptLzrw();
         // Byte by byte: a copy may overlap the bytes it produces.
         for (int32_t i = 0; i < length; ++i, ++Y)
           Out[Y] = Out[Y - Pos];

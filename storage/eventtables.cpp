@@ -30,10 +30,6 @@ using K = TFieldKind;
 constexpr int32_t LogGroupEvent = 9;
 constexpr int32_t LogActionDeleteEvent = 17;
 
-QVariant Money(const Currency& value) {
-  return QVariant(qint64(value.Raw()));
-}
-
 const std::vector<TFieldMap<TLeague>>& LeagueFields() {
   static const std::vector<TFieldMap<TLeague>> fields = {
       {"foreignid", K::String, [](const TLeague& l) { return QVariant(l.ForeignID); }},
@@ -125,7 +121,7 @@ const std::vector<TFieldMap<TStage>>& StageFields() {
   return fields;
 }
 
-const std::vector<TFieldMap<TEventPrizeMoney>>& PrizeMoneyFields() {
+const std::vector<TFieldMap<TEventPrizeMoney>>& EventPrizeMoneyFields() {
   static const std::vector<TFieldMap<TEventPrizeMoney>> fields = {
       {"event", K::Reference, [](const TEventPrizeMoney& p) { return QVariant(IdOf(p.Event())); }},
       {"position1", K::Integer, [](const TEventPrizeMoney& p) { return QVariant(p.Position1); }},
@@ -232,8 +228,8 @@ void DeleteStage(TDM& dm, TStage* stage) {
 }
 
 void SaveEventPrizeMoney(TDM& dm, TEventPrizeMoney* item) {
-  item->SetID(SaveFields(dm, SchemaTable(QStringLiteral("eventprizemoney")), PrizeMoneyFields(),
-                         FieldNames(PrizeMoneyFields()), *item));
+  item->SetID(SaveFields(dm, SchemaTable(QStringLiteral("eventprizemoney")), EventPrizeMoneyFields(),
+                         FieldNames(EventPrizeMoneyFields()), *item));
 }
 
 void DeleteEventPrizeMoney(TDM& dm, TEventPrizeMoney* item) {

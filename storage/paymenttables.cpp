@@ -27,9 +27,6 @@ constexpr int32_t PaymentOnline = 2;
 constexpr int32_t PaymentPaypal = 6;
 constexpr int32_t PaymentActive = 7;
 
-QVariant Money(const Currency& value) {
-  return QVariant(qint64(value.Raw()));
-}
 Currency MoneyOf(const QVariant& v) {
   return Currency::FromRaw(v.toLongLong());
 }
@@ -106,7 +103,7 @@ const std::vector<TFieldMap<TIncome>>& IncomeFields() {
   return fields;
 }
 
-const std::vector<TFieldMap<TPlayerPrizeMoney>>& PrizeMoneyFields() {
+const std::vector<TFieldMap<TPlayerPrizeMoney>>& PlayerPrizeMoneyFields() {
   using P = TPlayerPrizeMoney;
   static const std::vector<TFieldMap<P>> fields = {
       {"event", K::Reference, [](const P& p) { return Id(p.Event()); },
@@ -212,7 +209,7 @@ void DeleteIncome(TDM& dm, TIncome* income) {
   DeleteRecord(dm, Table("income"), income->ID());
 }
 void SavePlayerPrizeMoney(TDM& dm, TPlayerPrizeMoney* item) {
-  SaveItem(dm, "playerprizemoney", PrizeMoneyFields(), item);
+  SaveItem(dm, "playerprizemoney", PlayerPrizeMoneyFields(), item);
 }
 void DeletePlayerPrizeMoney(TDM& dm, TPlayerPrizeMoney* item) {
   DeleteRecord(dm, Table("playerprizemoney"), item->ID());
@@ -271,7 +268,7 @@ void LoadIncomes(TDM& dm, TTournament& tournament) {
 
 void LoadPlayerPrizeMoneys(TDM& dm, TTournament& tournament) {
   LoadRows(dm, QStringLiteral("select * from playerprizemoney"), tournament.PlayerPrizeMoneys(),
-           PrizeMoneyFields());
+           PlayerPrizeMoneyFields());
 }
 
 void LoadCodeViolations(TDM& dm, TTournament& tournament) {

@@ -3,7 +3,7 @@
 namespace {
 
 // The seven sets of a score: both sides' games and the tie-break, as a match stores them.
-std::vector<TColumnDef> ScoreColumns() {
+std::vector<TColumnDef> TeamScoreColumns() {
   using namespace schemacolumns;
   static const char* const names[] = {
       "team1set1",    "team1set2",    "team1set3",    "team1set4",    "team1set5",    "team1set6",
@@ -51,7 +51,7 @@ TTableDef SubMatchTable() {
                    {"team1bonusmatch", B},
                    {"team2bonusmatch", B}},
                   {{"submatch_match", {"match"}}}};
-  for (const TColumnDef& column : ScoreColumns())
+  for (const TColumnDef& column : TeamScoreColumns())
     table.Columns.push_back(column);
   return table;
 }

@@ -26,7 +26,7 @@ QStringList SplitLines(const QString& text) {
   return lines;
 }
 
-TDM& CurrentDM() {
+TDM& SettingsDM() {
   if (TDM* dm = TDM::Current())
     return *dm;
   throw EDatabaseError(LoadStr(str::storage::NoFileOpen));
@@ -261,56 +261,56 @@ bool TSettings::IsKNLTBDownload() {
 }
 
 bool GetSettingBool(const QString& name, bool defaultValue) {
-  return CurrentDM().Settings().GetSettingBool(name, defaultValue);
+  return SettingsDM().Settings().GetSettingBool(name, defaultValue);
 }
 int32_t GetSettingInteger(const QString& name, int32_t defaultValue) {
-  return CurrentDM().Settings().GetSettingInteger(name, defaultValue);
+  return SettingsDM().Settings().GetSettingInteger(name, defaultValue);
 }
 QString GetSettingString(const QString& name, const QString& defaultValue) {
-  return CurrentDM().Settings().GetSettingString(name, defaultValue);
+  return SettingsDM().Settings().GetSettingString(name, defaultValue);
 }
 void SetSettingBool(const QString& name, bool value) {
-  CurrentDM().Settings().SetSettingBool(name, value);
+  SettingsDM().Settings().SetSettingBool(name, value);
 }
 void SetSettingInteger(const QString& name, int32_t value) {
-  CurrentDM().Settings().SetSettingInteger(name, value);
+  SettingsDM().Settings().SetSettingInteger(name, value);
 }
 void SetSettingString(const QString& name, const QString& value) {
-  CurrentDM().Settings().SetSettingString(name, value);
+  SettingsDM().Settings().SetSettingString(name, value);
 }
 void DeleteSetting(const QString& name) {
-  CurrentDM().Settings().DeleteSetting(name);
+  SettingsDM().Settings().DeleteSetting(name);
 }
 void GetSettingMemo(const QString& name, QStringList& lines) {
-  lines = CurrentDM().Settings().GetSettingMemo(name);
+  lines = SettingsDM().Settings().GetSettingMemo(name);
 }
 QString GetSettingMemoFirstLine(const QString& name, const QString& defaultValue) {
-  return CurrentDM().Settings().GetSettingMemoFirstLine(name, defaultValue);
+  return SettingsDM().Settings().GetSettingMemoFirstLine(name, defaultValue);
 }
 void SetSettingMemo(const QString& name, const QStringList& lines) {
-  CurrentDM().Settings().SetSettingMemo(name, lines);
+  SettingsDM().Settings().SetSettingMemo(name, lines);
 }
 void SetSettingMemoText(const QString& name, const QString& text) {
-  CurrentDM().Settings().SetSettingMemoText(name, text);
+  SettingsDM().Settings().SetSettingMemoText(name, text);
 }
 void DeleteSettingMemo(const QString& name) {
-  CurrentDM().Settings().DeleteSettingMemo(name);
+  SettingsDM().Settings().DeleteSettingMemo(name);
 }
 double GetSettingFloat(const QString& name, double defaultValue) {
-  return CurrentDM().Settings().GetSettingFloat(name, defaultValue);
+  return SettingsDM().Settings().GetSettingFloat(name, defaultValue);
 }
 void SetSettingFloat(const QString& name, double value) {
-  CurrentDM().Settings().SetSettingFloat(name, value);
+  SettingsDM().Settings().SetSettingFloat(name, value);
 }
 Currency GetSettingCurrency(const QString& name, Currency defaultValue) {
-  return CurrentDM().Settings().GetSettingCurrency(name, defaultValue);
+  return SettingsDM().Settings().GetSettingCurrency(name, defaultValue);
 }
 void SetSettingCurrency(const QString& name, Currency value) {
-  CurrentDM().Settings().SetSettingCurrency(name, value);
+  SettingsDM().Settings().SetSettingCurrency(name, value);
 }
 bool HasLTASiebelID() {
-  return CurrentDM().Settings().HasLTASiebelID();
+  return SettingsDM().Settings().HasLTASiebelID();
 }
 bool IsKNLTBDownload() {
-  return CurrentDM().Settings().IsKNLTBDownload();
+  return SettingsDM().Settings().IsKNLTBDownload();
 }

@@ -93,6 +93,11 @@ inline QVariant Id(const TEntity* entity) {
   return QVariant(IdOf(entity));
 }
 
+// Money as a bound value: ten-thousandths.
+inline QVariant Money(const Currency& value) {
+  return QVariant(qint64(value.Raw()));
+}
+
 // The item a loaded reference names: none for 0, NULL or an unsaved id.
 template <class T>
 T* ById(const TCollection<T>& collection, int32_t id) {

@@ -1,6 +1,7 @@
 #include "model/people/playerlist.h"
 
 #include "model/kernel/indexquicksort.h"
+#include "model/kernel/keycompare.h"
 
 #include "model/events/event.h"
 #include "model/kernel/textcompare.h"
@@ -20,17 +21,11 @@ int Sign(int64_t value) {
   return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
 
-int CompareInt(int64_t a, int64_t b) {
+int CompareInt64(int64_t a, int64_t b) {
   return Sign(a - b);
 }
 
-int CompareFloat(double a, double b) {
-  if (std::fabs(a - b) <= std::max(1e-12 * std::min(std::fabs(a), std::fabs(b)), 1e-12))
-    return 0;
-  return a < b ? -1 : 1;
-}
-
-int CompareText(const QString& a, const QString& b) {
+int CompareTextSign(const QString& a, const QString& b) {
   return Sign(CompareTextAZ(a, b));
 }
 
@@ -68,7 +63,7 @@ int LevelKey(const TPlayer* player, int32_t levelType, int32_t matchType) {
 }
 
 int CompareLevel(const TPlayer* a, const TPlayer* b, int32_t levelType, int32_t matchType) {
-  return CompareInt(LevelKey(a, levelType, matchType), LevelKey(b, levelType, matchType));
+  return CompareInt64(LevelKey(a, levelType, matchType), LevelKey(b, levelType, matchType));
 }
 
 double ZeroAsLast(double value) {
@@ -105,75 +100,76 @@ void TPlayerList::SortChain(std::initializer_list<TCompare> keys, bool withId, b
         break;
     }
     if (result == 0 && withId)
-      result = CompareInt(a->ID(), b->ID());
+      result = CompareInt64(a->ID(), b->ID());
     return negate ? -result : result;
   };
   IndexTrackedQuickSort(Data(), compare);
 }
 
 int TPlayerList::CompareName(const TPlayer* a, const TPlayer* b) {
-  int result = CompareText(a->LastName, b->LastName);
-  return result != 0 ? result : CompareText(a->FirstName, b->FirstName);
+  int result = CompareTextSign(a->LastName, b->LastName);
+  return result != 0 ? result : CompareTextSign(a->FirstName, b->FirstName);
 }
 int TPlayerList::CompareBackNr(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(a->BackNr, b->BackNr);
+  return CompareInt64(a->BackNr, b->BackNr);
 }
 int TPlayerList::ComparePostalCode(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->PostalCode, b->PostalCode);
+  return CompareTextSign(a->PostalCode, b->PostalCode);
 }
 int TPlayerList::CompareTeam(const TPlayer* a, const TPlayer* b) {
-  return CompareText(TeamsText(a), TeamsText(b));
+  return CompareTextSign(TeamsText(a), TeamsText(b));
 }
 int TPlayerList::CompareNumPlayers(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(a->TeamPlayers().Count(), b->TeamPlayers().Count());
+  return CompareInt64(a->TeamPlayers().Count(), b->TeamPlayers().Count());
 }
 int TPlayerList::CompareMatchCount(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(a->SubMatches().Count(), b->SubMatches().Count());
+  return CompareInt64(a->SubMatches().Count(), b->SubMatches().Count());
 }
 int TPlayerList::CompareMemberID(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->MemberID, b->MemberID);
+  return CompareTextSign(a->MemberID, b->MemberID);
 }
 int TPlayerList::CompareForeignID(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->ForeignID, b->ForeignID);
+  return CompareTextSign(a->ForeignID, b->ForeignID);
 }
 int TPlayerList::CompareGender(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(a->Gender, b->Gender);
+  return CompareInt64(a->Gender, b->Gender);
 }
 int TPlayerList::CompareContact(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->Contact, b->Contact);
+  return CompareTextSign(a->Contact, b->Contact);
 }
 int TPlayerList::ComparePhoneHome(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->PhoneHome, b->PhoneHome);
+  return CompareTextSign(a->PhoneHome, b->PhoneHome);
 }
 int TPlayerList::ComparePhoneOffice(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->PhoneOffice, b->PhoneOffice);
+  return CompareTextSign(a->PhoneOffice, b->PhoneOffice);
 }
 int TPlayerList::CompareMobile(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->Mobile, b->Mobile);
+  return CompareTextSign(a->Mobile, b->Mobile);
 }
 int TPlayerList::CompareEmail(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->Email, b->Email);
+  return CompareTextSign(a->Email, b->Email);
 }
 int TPlayerList::CompareEntryDate(const TPlayer* a, const TPlayer* b) {
   return CompareFloat(a->entryDate, b->entryDate);
 }
 int TPlayerList::CompareCountry(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->Country ? a->Country->Code : QString(), b->Country ? b->Country->Code : QString());
+  return CompareTextSign(a->Country ? a->Country->Code : QString(),
+                         b->Country ? b->Country->Code : QString());
 }
 int TPlayerList::CompareCounty(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->County ? a->County->Code : QString(), b->County ? b->County->Code : QString());
+  return CompareTextSign(a->County ? a->County->Code : QString(), b->County ? b->County->Code : QString());
 }
 int TPlayerList::CompareClub(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->Club() ? a->Club()->Name : QString(), b->Club() ? b->Club()->Name : QString());
+  return CompareTextSign(a->Club() ? a->Club()->Name : QString(), b->Club() ? b->Club()->Name : QString());
 }
 int TPlayerList::CompareState(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->State, b->State);
+  return CompareTextSign(a->State, b->State);
 }
 int TPlayerList::CompareRandom(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(a->RandomTag, b->RandomTag);
+  return CompareInt64(a->RandomTag, b->RandomTag);
 }
 int TPlayerList::CompareRanking1(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(a->Ranking1 == 0 ? 999999 : a->Ranking1, b->Ranking1 == 0 ? 999999 : b->Ranking1);
+  return CompareInt64(a->Ranking1 == 0 ? 999999 : a->Ranking1, b->Ranking1 == 0 ? 999999 : b->Ranking1);
 }
 int TPlayerList::ComparePoints1(const TPlayer* a, const TPlayer* b) {
   return CompareFloat(b->Points1, a->Points1);
@@ -188,7 +184,7 @@ int TPlayerList::CompareDOB(const TPlayer* a, const TPlayer* b) {
   return CompareFloat(a->DateOfBirth, b->DateOfBirth);
 }
 int TPlayerList::CompareYOB(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(YearOf(a->DateOfBirth), YearOf(b->DateOfBirth));
+  return CompareInt64(YearOf(a->DateOfBirth), YearOf(b->DateOfBirth));
 }
 
 namespace {
@@ -196,16 +192,16 @@ int CompareCheckedIn(const TPlayer* a, const TPlayer* b) {
   return a->CheckedIn == b->CheckedIn ? 0 : (a->CheckedIn ? 1 : -1);
 }
 int CompareDrawID(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(a->DrawID, b->DrawID);
+  return CompareInt64(a->DrawID, b->DrawID);
 }
 int ComparePaymentIssued(const TPlayer* a, const TPlayer* b) {
-  return CompareInt(a->PaymentIssued, b->PaymentIssued);
+  return CompareInt64(a->PaymentIssued, b->PaymentIssued);
 }
 int CompareCompany(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->Company, b->Company);
+  return CompareTextSign(a->Company, b->Company);
 }
 int CompareMemo(const TPlayer* a, const TPlayer* b) {
-  return CompareText(a->Memo, b->Memo);
+  return CompareTextSign(a->Memo, b->Memo);
 }
 }  // namespace
 
@@ -304,7 +300,7 @@ void TPlayerList::SortPostalCode() {
     for (size_t j = i + 1; j < items.size(); ++j) {
       int order = ComparePostalCode(items[i], items[j]);
       if (order == 0)
-        order = CompareInt(items[i]->ID(), items[j]->ID());
+        order = CompareInt64(items[i]->ID(), items[j]->ID());
       if (order > 0)
         std::swap(items[i], items[j]);
     }
@@ -313,7 +309,7 @@ void TPlayerList::SortPostalCode() {
 // ---- rankings, ratings and levels ------------------------------------------------------------
 
 int TPlayerList::CompareEvents(const TPlayer* a, const TPlayer* b) {
-  return CompareText(EventsText(a), EventsText(b));
+  return CompareTextSign(EventsText(a), EventsText(b));
 }
 int TPlayerList::CompareRating1(const TPlayer* a, const TPlayer* b) {
   return CompareRating(a, b, 1);
@@ -346,7 +342,7 @@ void TPlayerList::SortEventRanking(TEvent* event) {
                if (!event)
                  return 0;
                const int32_t ra = a->EventRanking(event), rb = b->EventRanking(event);
-               return CompareInt(ra == 0 ? 999999 : ra, rb == 0 ? 999999 : rb);
+               return CompareInt64(ra == 0 ? 999999 : ra, rb == 0 ? 999999 : rb);
              },
              CompareName});
 }

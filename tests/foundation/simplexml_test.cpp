@@ -42,7 +42,7 @@ QString DumpChildren(const TSimpleXML& doc) {
   return children.join(u',');
 }
 
-const QString Decl = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
+const QString SimpleDecl = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
 
 // Whether a conforming reader accepts the text, with the reason when it does not.
 QString WellFormedError(const QString& text) {
@@ -132,7 +132,7 @@ TEST(SimpleXml, DeepTreesBuiltInCodeAreWrittenAndFreedWithoutRecursion) {
   node->SetText(u"leaf"_qs);
   QString text = doc->AsString();
   EXPECT_TRUE(text.contains(u"<n><n>leaf</n></n></n>"_qs));
-  EXPECT_EQ(text.size(), Decl.size() + 200000 * 7 + 4);
+  EXPECT_EQ(text.size(), SimpleDecl.size() + 200000 * 7 + 4);
   doc.reset();
 }
 
@@ -171,8 +171,8 @@ TEST(SimpleXml, WritesCompactAndIndentedForms) {
   a->Attributes().AddAttribute(u"x"_qs, 1);
   a->Nodes().Add(u"B"_qs, u"t"_qs);
   a->Nodes().Add(u"C"_qs);
-  EXPECT_EQ(doc.AsString(), Decl + u"<A x=\"1\"><B>t</B><C /></A>"_qs);
-  EXPECT_EQ(doc.AsFormattedString(), Decl + u"<A x=\"1\">\r\n <B>t</B>\r\n <C/>\r\n</A>\r\n"_qs);
+  EXPECT_EQ(doc.AsString(), SimpleDecl + u"<A x=\"1\"><B>t</B><C /></A>"_qs);
+  EXPECT_EQ(doc.AsFormattedString(), SimpleDecl + u"<A x=\"1\">\r\n <B>t</B>\r\n <C/>\r\n</A>\r\n"_qs);
   QString builder;
   doc.ToStringBuilder(builder);
   EXPECT_EQ(builder, doc.AsString() + QChar(0));
@@ -361,7 +361,7 @@ TEST(SimpleXml, SavesWithMarkAndCrLfAndCutsTheStreamAfterIt) {
   stale.setData(QByteArray(500, 'x'));
   stale.open(QIODevice::ReadWrite);
   doc.SaveToStream(stale);
-  QByteArray expected = "\xEF\xBB\xBF" + Decl.toUtf8() + "<a>line1\r\nline2\r\nline3\r\nend</a>\r\n";
+  QByteArray expected = "\xEF\xBB\xBF" + SimpleDecl.toUtf8() + "<a>line1\r\nline2\r\nline3\r\nend</a>\r\n";
   EXPECT_EQ(stale.data(), expected);
 
   QTemporaryDir dir;

@@ -30,7 +30,7 @@
 
 namespace {
 template <class Collection>
-void SaveAll(const Collection& collection) {
+void SaveAllRows(const Collection& collection) {
   for (auto* item : collection)
     item->Save();
 }
@@ -191,28 +191,28 @@ class RoundTripTest : public DrawStorageTest {
 
   void SaveEverything() {
     TTournament& t = FTournament;
-    SaveAll(t.ScoringFormats());
-    SaveAll(t.DrawFormats());
-    SaveAll(t.DrawFormatItems());
-    SaveAll(t.SeedingRules());
-    SaveAll(t.SeedingRuleItems());
-    SaveAll(t.FixtureTemplates());
-    SaveAll(t.FixtureTemplateItems());
-    SaveAll(t.Fixtures());
-    SaveAll(t.FixtureItems());
-    SaveAll(t.Leagues());
-    SaveAll(t.Events());
-    SaveAll(t.Stages());
-    SaveAll(t.EventPrizeMoneys());
-    SaveAll(t.Players());
-    SaveAll(t.Entries());
-    SaveAll(t.StageEntries());
-    SaveAll(t.OnlineEntries());
-    SaveAll(t.Withdrawals());
-    SaveAll(t.Draws());
-    SaveAll(t.Links());
-    SaveAll(t.Replacements());
-    SaveAll(t.Matches());
+    SaveAllRows(t.ScoringFormats());
+    SaveAllRows(t.DrawFormats());
+    SaveAllRows(t.DrawFormatItems());
+    SaveAllRows(t.SeedingRules());
+    SaveAllRows(t.SeedingRuleItems());
+    SaveAllRows(t.FixtureTemplates());
+    SaveAllRows(t.FixtureTemplateItems());
+    SaveAllRows(t.Fixtures());
+    SaveAllRows(t.FixtureItems());
+    SaveAllRows(t.Leagues());
+    SaveAllRows(t.Events());
+    SaveAllRows(t.Stages());
+    SaveAllRows(t.EventPrizeMoneys());
+    SaveAllRows(t.Players());
+    SaveAllRows(t.Entries());
+    SaveAllRows(t.StageEntries());
+    SaveAllRows(t.OnlineEntries());
+    SaveAllRows(t.Withdrawals());
+    SaveAllRows(t.Draws());
+    SaveAllRows(t.Links());
+    SaveAllRows(t.Replacements());
+    SaveAllRows(t.Matches());
     SaveEveryKind(t);
     for (TParaClass* para : t.ParaClasses())
       SaveParaClass(*FDM, para);

@@ -24,7 +24,7 @@ void SaveAllItems(const Collection& collection) {
     item->Save();
 }
 
-int32_t Id(const TEntity* entity) {
+int32_t RowId(const TEntity* entity) {
   return entity ? entity->ID() : 0;
 }
 
@@ -52,35 +52,37 @@ QStringList DumpTeamKinds(const TTournament& t) {
   flush();
   std::map<std::pair<int32_t, int32_t>, QString> members;
   for (const TTeamPlayer* m : t.TeamPlayers())
-    members[{Id(m->Team()), Id(m->Player())}] =
+    members[{RowId(m->Team()), RowId(m->Player())}] =
         QStringLiteral("member %1/%2 role=%3 order=%4 out=%5 %6 %7 %8 by=%9")
-            .arg(Id(m->Team()))
-            .arg(Id(m->Player()))
+            .arg(RowId(m->Team()))
+            .arg(RowId(m->Player()))
             .arg(m->Role())
             .arg(m->PlayerOrder)
             .arg(m->WithDrawn)
             .arg(m->WithDrawalDate, 0, 'g', 17)
             .arg(m->WithDrawalReason)
             .arg(m->WithDrawalNote)
-            .arg(Id(m->WithDrawalReplacedByPlayer));
+            .arg(RowId(m->WithDrawalReplacedByPlayer));
   for (const auto& [key, line] : members)
     lines << line;
   for (const TEventSubMatch* d : t.EventSubMatches())
     byId[d->ID()] = QStringLiteral("definition %1 event=%2 %3 order=%4")
                         .arg(d->ID())
-                        .arg(Id(d->Event()))
+                        .arg(RowId(d->Event()))
                         .arg(d->MatchTypeName())
                         .arg(d->matchOrder);
   flush();
   for (const TEntry* e : t.Entries())
     if (e->Player1() && e->Player1()->IsTeam())
-      byId[e->ID()] =
-          QStringLiteral("entry %1 event=%2 team=%3").arg(e->ID()).arg(Id(e->Event())).arg(Id(e->Player1()));
+      byId[e->ID()] = QStringLiteral("entry %1 event=%2 team=%3")
+                          .arg(e->ID())
+                          .arg(RowId(e->Event()))
+                          .arg(RowId(e->Player1()));
   flush();
   for (const TSubMatch* r : t.SubMatches()) {
     QStringList lineup, scores;
     for (int32_t slot = 0; slot < 6; ++slot)
-      lineup << QString::number(Id(r->PlayerSlot(slot)));
+      lineup << QString::number(RowId(r->PlayerSlot(slot)));
     for (int32_t s = 1; s <= 7; ++s)
       scores << QStringLiteral("%1-%2(%3)")
                     .arg(r->GetScores(s, 1))
@@ -89,7 +91,7 @@ QStringList DumpTeamKinds(const TTournament& t) {
     byId[r->ID()] =
         QStringLiteral("rubber %1 tie=%2 at=%3 code=%4 players=%5 %6 order=%7 winner=%8 status=%9")
             .arg(r->ID())
-            .arg(Id(r->Match()))
+            .arg(RowId(r->Match()))
             .arg(r->Match() ? r->Match()->SubMatches().IndexOf(r) : -1)
             .arg(r->Code, lineup.join(QLatin1Char(',')), r->MatchTypeName())
             .arg(r->MatchOrder)
@@ -103,7 +105,7 @@ QStringList DumpTeamKinds(const TTournament& t) {
             .arg(r->ResultEntered, 0, 'g', 17)
             .arg(r->Duration)
             .arg(r->Shuttles)
-            .arg(Id(r->ScoringFormat))
+            .arg(RowId(r->ScoringFormat))
             .arg(r->ScoreSheetPrinted) +
         QStringLiteral(" live=%1 video=%2 override=%3 bonus=%4,%5 scores=%6")
             .arg(r->Livescore())
