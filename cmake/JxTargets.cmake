@@ -6,6 +6,21 @@ set(JX_PCH_HEADERS
     <QString> <QStringList> <QList> <QHash> <QByteArray> <QVariant> <QDate> <QDateTime>
     <vector> <memory> <functional> <string> <cstdint> <algorithm>)
 
+# One precompiled header is built for all libraries (jx_pch_library) and one for all test and
+# benchmark executables (jx_pch_tests, with GoogleTest); every target reuses one of them rather
+# than compiling its own. They share the compile flags of the targets that reuse them.
+function(jx_pch_target name)
+  set(_source ${CMAKE_BINARY_DIR}/jx_pch/${name}.cpp)
+  if(NOT EXISTS ${_source})
+    file(WRITE ${_source} "// Holds a precompiled header that other targets reuse.\n")
+  endif()
+  add_library(${name} OBJECT ${_source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${JX_PCH_HEADERS})
+  jx_warnings(${name})
+endfunction()
+
 # Unity batches: a target's sources are compiled in batches of at most JX_UNITY_BATCH files,
 # never mixing sub-folders, so a sub-folder's own namespace (livescore, say) and its file-scope
 # using-directives stay out of its neighbours' batches.
@@ -57,7 +72,7 @@ function(jx_library name)
     jx_unity_groups(${name} SOURCES ${_sources})
     target_include_directories(${name} PUBLIC ${JX_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-    target_precompile_headers(${name} PRIVATE ${JX_PCH_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM jx_pch_library)
     jx_warnings(${name})
   else()
     add_library(${name} INTERFACE)
@@ -68,6 +83,11 @@ endfunction()
 
 function(jx_warnings name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # In a unity batch every .cpp but the first counts as a header, so GCC would flag each test
+  # whose fixture sits in an anonymous namespace; that is only true of real headers.
+  if(JX_UNITY_BUILD)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # One GoogleTest executable per folder under tests/.
@@ -80,7 +100,7 @@ function(jx_test_executable name)
   add_executable(${name} ${_sources})
   jx_unity_groups(${name} SOURCES ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} jx_testsupport GTest::gmock GTest::gtest)
-  target_precompile_headers(${name} PRIVATE ${JX_PCH_HEADERS} <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM jx_pch_tests)
   target_compile_definitions(${name} PRIVATE JX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   jx_warnings(${name})
   gtest_discover_tests(${name}

@@ -3,6 +3,7 @@
 #include "foundation/programcontext.h"
 #include "tests/controls/generateddraw.h"
 #include "tests/support/fakes.h"
+#include "tests/support/pdftools.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,7 @@
 namespace {
 
 QString PdfText(const QString& file) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-  if (!process.waitForFinished(30000) || process.exitCode() != 0)
-    return QString();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
 }
 
 // The printed header of a draw view, in each of its designs.

@@ -40,7 +40,7 @@ TEST_P(CellReaders, GiveTheValueOrZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CellReaders,
-    testing::Values(TReadCase{"NoCell", {}, 0, 0, 0}, TReadCase{"Blank", {TCellKind::Blank}, 0, 0, 0},
+    testing::Values(TReadCase{"NoCell", {}, 0, 0, 0}, TReadCase{"Blank", {TCellKind::Blank, 0, {}}, 0, 0, 0},
                     TReadCase{"Boolean", {TCellKind::Boolean, 0, {}, true}, 0, 0, 0},
                     TReadCase{"Error", {TCellKind::Error, 0, "#DIV/0!"}, 0, 0, 0},
                     TReadCase{"TextSeven", TCellValue::OfText("7"), 0, 7, 7},
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TReadCase{"NumberHalfDown", TCellValue::OfNumber(14.5), 14.5, 14.5, 14},
                     TReadCase{"NumberHalfUp", TCellValue::OfNumber(15.5), 15.5, 15.5, 16},
                     TReadCase{"NumberDateTime", TCellValue::OfNumber(45800.75), 45800.75, 45800.75, 45801},
-                    TReadCase{"NumericFormula", {TCellKind::NumericFormula, 2.5}, 2.5, 2.5, 2},
+                    TReadCase{"NumericFormula", {TCellKind::NumericFormula, 2.5, {}}, 2.5, 2.5, 2},
                     TReadCase{"TextFormula", {TCellKind::TextFormula, 0, "7"}, 0, 0, 0},
                     TReadCase{"BooleanFormula", {TCellKind::BooleanFormula, 0, {}, true}, 0, 0, 0},
                     TReadCase{"HugeNumber", TCellValue::OfNumber(1e12), 1e12, 1e12, 0}),

@@ -7,6 +7,7 @@
 #include "reports/reportpdf.h"
 #include "tests/controls/generateddraw.h"
 #include "tests/controls/korveldrawfixture.h"
+#include "tests/support/pdftools.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
@@ -16,15 +17,6 @@
 #include <cstdio>
 
 namespace {
-QString RunTool(const char* tool, const QStringList& args) {
-  const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-  EXPECT_FALSE(program.isEmpty()) << tool << " comes with poppler-utils, one of the build's packages";
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 struct TPdfCase {
   const char* name;
   TDrawShape shape;

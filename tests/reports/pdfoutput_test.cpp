@@ -1,10 +1,11 @@
-#include "tests/support/localepin.h"
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
 #include "reports/reportpdf.h"
 #include "reports/reporttournament.h"
 #include "samplereport.h"
 #include "tests/support/fakes.h"
+#include "tests/support/localepin.h"
+#include "tests/support/pdftools.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
@@ -12,14 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-QString RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000) || process.exitCode() != 0)
-    return QString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class ReportPdf : public ::testing::Test {
  protected:
   TScopedProgramContext Context;
