@@ -58,6 +58,7 @@ class TXLSWorksheet final : public IWorksheet {
       uint64_t Text;  // index into FTexts
     };
   };
+  static_assert(sizeof(TStoredCell) == 16);
   // Where a row's cells begin in FCells.
   struct TRowStart {
     int32_t Row;
