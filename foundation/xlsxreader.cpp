@@ -1,241 +1,83 @@
 #include "foundation/exceptions.h"
 #include "foundation/xlsworkbook.h"
+#include "foundation/xlsxpackage.h"
 
 #include <QDateTime>
 #include <QHash>
-#include <QIODevice>
 #include <QXmlStreamReader>
-
-#include <unzip.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <deque>
+#include <limits>
 
-// Our own .xlsx reader: minizip opens the package and every member is parsed by
-// QXmlStreamReader straight from the inflating stream, so a large sheet is never held
-// inflated in memory.
+// Our own .xlsx reader: the SpreadsheetML of a package's parts, read into a TXLSWorkbook.
 namespace {
-constexpr int32_t MaxColumns = 16384;  // A to XFD
-constexpr int32_t MaxRows = 1048576;
 // Excel stores 1904-based serials 1462 days below the 1900-based ones.
 constexpr double Days1904 = 1462;
 
-[[noreturn]] void Damaged(const QString& what) {
-  throw Exception(LoadStr(str::workbook::Damaged).arg(what));
-}
-
-// minizip reads the package from memory through these callbacks.
-struct TMemoryFile {
-  const QByteArray* Bytes;
-  qint64 Position = 0;
-};
-
-voidpf ZCALLBACK MemOpen(voidpf opaque, const char*, int) {
-  return opaque;
-}
-uLong ZCALLBACK MemRead(voidpf, voidpf stream, void* buf, uLong size) {
-  auto* file = static_cast<TMemoryFile*>(stream);
-  const qint64 available = std::max<qint64>(0, file->Bytes->size() - file->Position);
-  const qint64 n = std::min<qint64>(available, qint64(size));
-  if (n > 0)
-    std::memcpy(buf, file->Bytes->constData() + file->Position, size_t(n));
-  file->Position += n;
-  return uLong(n);
-}
-uLong ZCALLBACK MemWrite(voidpf, voidpf, const void*, uLong) {
-  return 0;
-}
-long ZCALLBACK MemTell(voidpf, voidpf stream) {
-  return long(static_cast<TMemoryFile*>(stream)->Position);
-}
-long ZCALLBACK MemSeek(voidpf, voidpf stream, uLong offset, int origin) {
-  auto* file = static_cast<TMemoryFile*>(stream);
-  qint64 base = 0;
-  if (origin == ZLIB_FILEFUNC_SEEK_CUR)
-    base = file->Position;
-  else if (origin == ZLIB_FILEFUNC_SEEK_END)
-    base = file->Bytes->size();
-  const qint64 target = base + qint64(offset);
-  if (target < 0 || target > file->Bytes->size())
-    return -1;
-  file->Position = target;
-  return 0;
-}
-int ZCALLBACK MemClose(voidpf, voidpf) {
-  return 0;
-}
-int ZCALLBACK MemError(voidpf, voidpf) {
-  return 0;
-}
-
-// The current member of an open package as a sequential device. It counts what it inflates
-// and stops at the limits; the reason is kept for the caller, since the XML parser only
-// sees the stream end early.
-class TMemberDevice final : public QIODevice {
- public:
-  TMemberDevice(unzFile zip, QString name, qint64 compressed, const TWorkbookLimits& limits)
-      : FZip(zip), FName(std::move(name)), FCompressed(std::max<qint64>(1, compressed)), FLimits(limits) {
-    open(QIODevice::ReadOnly);
-  }
-  bool isSequential() const override { return true; }
-  const QString& Failure() const { return FFailure; }
-
- protected:
-  qint64 readData(char* data, qint64 maxSize) override {
-    if (!FFailure.isEmpty() || maxSize <= 0)
-      return -1;
-    const int n = unzReadCurrentFile(FZip, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
-    if (n < 0) {
-      FFailure = LoadStr(str::workbook::Damaged).arg(FName);
-      return -1;
-    }
-    FInflated += n;
-    if (FInflated > FLimits.MaxMemberBytes ||
-        (FInflated > FLimits.MinRatioCheckBytes && FInflated / FCompressed > FLimits.MaxRatio)) {
-      FFailure = LoadStr(str::workbook::TooLarge).arg(FName);
-      return -1;
-    }
-    return n == 0 ? -1 : n;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  unzFile FZip;
-  QString FName;
-  qint64 FCompressed;
-  const TWorkbookLimits& FLimits;
-  qint64 FInflated = 0;
-  QString FFailure;
-};
-
-class TPackage {
- public:
-  TPackage(const QByteArray& bytes, const TWorkbookLimits& limits) : FFile{&bytes}, FLimits(limits) {
-    zlib_filefunc_def functions{};
-    functions.zopen_file = MemOpen;
-    functions.zread_file = MemRead;
-    functions.zwrite_file = MemWrite;
-    functions.ztell_file = MemTell;
-    functions.zseek_file = MemSeek;
-    functions.zclose_file = MemClose;
-    functions.zerror_file = MemError;
-    functions.opaque = &FFile;
-    FZip = unzOpen2(nullptr, &functions);
-    if (!FZip)
-      throw Exception(LoadStr(str::workbook::NoWorkbook));
-  }
-  ~TPackage() { unzClose(FZip); }
-  TPackage(const TPackage&) = delete;
-  TPackage& operator=(const TPackage&) = delete;
-
-  // Parses the member with parse(xml); false when the package has no such member.
-  template <typename TParse>
-  bool Parse(const QString& name, TParse parse) {
-    if (unzLocateFile(FZip, name.toUtf8().constData(), 2) != UNZ_OK)
-      return false;
-    unz_file_info info{};
-    if (unzGetCurrentFileInfo(FZip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        unzOpenCurrentFile(FZip) != UNZ_OK)
-      Damaged(name);
-    struct TCloser {
-      unzFile Zip;
-      ~TCloser() { unzCloseCurrentFile(Zip); }
-    } closer{FZip};
-    TMemberDevice device(FZip, name, qint64(info.compressed_size), FLimits);
-    QXmlStreamReader xml(&device);
-    try {
-      parse(xml);
-    } catch (const Exception&) {
-      if (!device.Failure().isEmpty())
-        throw Exception(device.Failure());
-      throw;
-    }
-    if (!device.Failure().isEmpty())
-      throw Exception(device.Failure());
-    if (xml.hasError())
-      Damaged(name + QStringLiteral(": ") + xml.errorString());
-    return true;
-  }
-
- private:
-  TMemoryFile FFile;
-  const TWorkbookLimits& FLimits;
-  unzFile FZip = nullptr;
-};
-
-// The next token; a document type declaration is refused (it could declare entities that
-// expand without bound) and a parse error ends the member.
-QXmlStreamReader::TokenType Next(QXmlStreamReader& xml, const QString& member) {
-  const QXmlStreamReader::TokenType token = xml.readNext();
-  if (token == QXmlStreamReader::DTD)
-    throw Exception(LoadStr(str::workbook::DtdRefused).arg(member));
-  if (token == QXmlStreamReader::Invalid)
-    Damaged(member + QStringLiteral(": ") + xml.errorString());
-  return token;
-}
-
-bool IsStart(const QXmlStreamReader& xml, const char* name) {
-  return xml.tokenType() == QXmlStreamReader::StartElement && xml.name() == QLatin1String(name);
-}
-bool IsEnd(const QXmlStreamReader& xml, const char* name) {
-  return xml.tokenType() == QXmlStreamReader::EndElement && xml.name() == QLatin1String(name);
-}
-
 // Workbook texts escape characters XML cannot carry (a carriage return among them) as
-// _xHHHH_; "_x005F_" stands for the underscore itself.
-QString DecodeEscapes(const QString& text) {
+// _xHHHH_; "_x005F_" stands for the underscore itself. Decoded in place, as the text only
+// shrinks: a text of many megabytes is not held twice.
+void DecodeEscapes(QString& text) {
   if (!text.contains(QLatin1String("_x")))
-    return text;
-  QString decoded;
-  decoded.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+    return;
+  QChar* out = text.data();
+  const QChar* in = out;
+  const QChar* end = in + text.size();
+  qsizetype kept = 0;
+  while (in < end) {
+    if (*in == u'_' && end - in > 6 && in[1] == u'x' && in[6] == u'_') {
       bool ok = false;
-      const uint code = text.mid(i + 2, 4).toUInt(&ok, 16);
+      const uint code = QStringView(in + 2, 4).toUInt(&ok, 16);
       if (ok) {
-        decoded += QChar(char16_t(code));
-        i += 6;
+        out[kept++] = QChar(char16_t(code));
+        in += 7;
         continue;
       }
     }
-    decoded += text[i];
+    out[kept++] = *in++;
   }
-  return decoded;
+  text.truncate(kept);
 }
 
 // The text of the element the reader stands on (a shared string or an inline string): its
-// runs joined, phonetic runs left out.
-QString ReadRichText(QXmlStreamReader& xml, const QString& member) {
-  QString text;
+// runs joined, phonetic runs left out. False, with the text unfinished, as soon as its runs
+// hold more than maxLength characters.
+bool ReadRichText(TXlsxPart& part, qint64 maxLength, QString& text) {
+  text.clear();
   int depth = 1;
   int phonetic = 0;
   bool inText = false;
-  while (depth > 0 && !xml.atEnd()) {
-    switch (Next(xml, member)) {
+  while (depth > 0 && !part.AtEnd()) {
+    switch (part.Next()) {
       case QXmlStreamReader::StartElement:
         ++depth;
-        if (xml.name() == QLatin1String("rPh"))
+        if (part.Xml().name() == QLatin1String("rPh"))
           ++phonetic;
-        else if (xml.name() == QLatin1String("t"))
+        else if (part.Xml().name() == QLatin1String("t"))
           inText = true;
         break;
       case QXmlStreamReader::EndElement:
         --depth;
-        if (xml.name() == QLatin1String("rPh"))
+        if (part.Xml().name() == QLatin1String("rPh"))
           --phonetic;
-        else if (xml.name() == QLatin1String("t"))
+        else if (part.Xml().name() == QLatin1String("t"))
           inText = false;
         break;
       case QXmlStreamReader::Characters:
-        if (inText && phonetic == 0)
-          text += xml.text();
+        if (inText && phonetic == 0) {
+          if (text.size() + part.Xml().text().size() > maxLength)
+            return false;
+          text += part.Xml().text();
+        }
         break;
       default:
         break;
     }
   }
-  return DecodeEscapes(text);
+  DecodeEscapes(text);
+  return true;
 }
 
 // Whether a custom number format shows a date or a time: a d, m, y, h or s outside quoted
@@ -286,18 +128,19 @@ bool IsTrue(QStringView text) {
   return text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-TBook ReadBook(TPackage& package) {
+TBook ReadBook(TXlsxPackage& package, const TWorkbookLimits& limits) {
   TBook book;
-  const QString member = QStringLiteral("xl/workbook.xml");
-  const bool found = package.Parse(member, [&](QXmlStreamReader& xml) {
-    while (!xml.atEnd()) {
-      if (Next(xml, member) != QXmlStreamReader::StartElement)
+  const bool found = package.Parse(QStringLiteral("xl/workbook.xml"), [&](TXlsxPart& part) {
+    while (!part.AtEnd()) {
+      if (part.Next() != QXmlStreamReader::StartElement)
         continue;
-      if (IsStart(xml, "workbookPr"))
-        book.Date1904 = IsTrue(xml.attributes().value(QLatin1String("date1904")));
-      else if (IsStart(xml, "sheet")) {
+      if (part.IsStart("workbookPr")) {
+        book.Date1904 = IsTrue(part.Xml().attributes().value(QLatin1String("date1904")));
+      } else if (part.IsStart("sheet")) {
+        if (int64_t(book.Sheets.size()) >= limits.MaxSheets)
+          throw Exception(LoadStr(str::workbook::TooManySheets).arg(limits.MaxSheets));
         TSheetEntry entry;
-        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+        for (const QXmlStreamAttribute& attribute : part.Xml().attributes()) {
           if (attribute.name() == QLatin1String("name"))
             entry.Name = attribute.value().toString();
           else if (attribute.name() == QLatin1String("id"))
@@ -313,56 +156,67 @@ TBook ReadBook(TPackage& package) {
 }
 
 // Member names of the workbook's relationships by id, resolved against "xl/".
-QHash<QString, QString> ReadRelations(TPackage& package) {
+QHash<QString, QString> ReadRelations(TXlsxPackage& package) {
   QHash<QString, QString> targets;
-  const QString member = QStringLiteral("xl/_rels/workbook.xml.rels");
-  package.Parse(member, [&](QXmlStreamReader& xml) {
-    while (!xml.atEnd()) {
-      if (Next(xml, member) != QXmlStreamReader::StartElement || !IsStart(xml, "Relationship"))
+  package.Parse(QStringLiteral("xl/_rels/workbook.xml.rels"), [&](TXlsxPart& part) {
+    while (!part.AtEnd()) {
+      if (part.Next() != QXmlStreamReader::StartElement || !part.IsStart("Relationship"))
         continue;
-      const QString target = xml.attributes().value(QLatin1String("Target")).toString();
+      const QXmlStreamAttributes attributes = part.Xml().attributes();
+      const QString target = attributes.value(QLatin1String("Target")).toString();
       QStringList parts = target.startsWith(u'/') ? QStringList() : QStringList{QStringLiteral("xl")};
-      for (const QString& part : target.split(u'/', Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".."))
+      for (const QString& step : target.split(u'/', Qt::SkipEmptyParts)) {
+        if (step == QLatin1String(".."))
           parts.isEmpty() ? void() : parts.removeLast();
-        else if (part != QLatin1String("."))
-          parts << part;
+        else if (step != QLatin1String("."))
+          parts << step;
       }
-      targets.insert(xml.attributes().value(QLatin1String("Id")).toString(), parts.join(u'/'));
+      targets.insert(attributes.value(QLatin1String("Id")).toString(), parts.join(u'/'));
     }
   });
   return targets;
 }
 
-QStringList ReadSharedStrings(TPackage& package) {
-  QStringList strings;
-  const QString member = QStringLiteral("xl/sharedStrings.xml");
-  package.Parse(member, [&](QXmlStreamReader& xml) {
-    while (!xml.atEnd())
-      if (Next(xml, member) == QXmlStreamReader::StartElement && IsStart(xml, "si"))
-        strings << ReadRichText(xml, member);
+// In a deque, which grows without copying the strings it already holds.
+using TSharedStrings = std::deque<QString>;
+
+TSharedStrings ReadSharedStrings(TXlsxPackage& package, const TWorkbookLimits& limits) {
+  TSharedStrings strings;
+  qint64 characters = 0;
+  package.Parse(QStringLiteral("xl/sharedStrings.xml"), [&](TXlsxPart& part) {
+    QString text;
+    while (!part.AtEnd()) {
+      if (part.Next() != QXmlStreamReader::StartElement || !part.IsStart("si"))
+        continue;
+      if (qint64(strings.size()) >= limits.MaxSharedStrings)
+        throw Exception(LoadStr(str::workbook::TooManyStrings).arg(limits.MaxSharedStrings));
+      if (!ReadRichText(part, limits.MaxSharedChars - characters, text))
+        throw Exception(LoadStr(str::workbook::StringsTooLong).arg(limits.MaxSharedChars));
+      characters += text.size();
+      strings.push_back(std::move(text));
+    }
   });
   return strings;
 }
 
 // For every cell format (the s attribute of a cell) whether it shows a date.
-std::vector<bool> ReadDateStyles(TPackage& package) {
+std::vector<bool> ReadDateStyles(TXlsxPackage& package) {
   QHash<int, bool> custom;
   std::vector<bool> styles;
-  const QString member = QStringLiteral("xl/styles.xml");
-  package.Parse(member, [&](QXmlStreamReader& xml) {
+  package.Parse(QStringLiteral("xl/styles.xml"), [&](TXlsxPart& part) {
     bool inCellFormats = false;
-    while (!xml.atEnd()) {
-      const auto token = Next(xml, member);
-      if (IsStart(xml, "numFmt")) {
-        const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
-        custom.insert(id, IsDateFormatCode(xml.attributes().value(QLatin1String("formatCode"))));
-      } else if (IsStart(xml, "cellXfs")) {
+    while (!part.AtEnd()) {
+      const auto token = part.Next();
+      if (part.IsStart("numFmt")) {
+        const QXmlStreamAttributes attributes = part.Xml().attributes();
+        const int id = attributes.value(QLatin1String("numFmtId")).toInt();
+        custom.insert(id, IsDateFormatCode(attributes.value(QLatin1String("formatCode"))));
+      } else if (part.IsStart("cellXfs")) {
         inCellFormats = true;
-      } else if (IsEnd(xml, "cellXfs")) {
+      } else if (part.IsEnd("cellXfs")) {
         inCellFormats = false;
-      } else if (inCellFormats && token == QXmlStreamReader::StartElement && IsStart(xml, "xf")) {
-        const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+      } else if (inCellFormats && token == QXmlStreamReader::StartElement && part.IsStart("xf")) {
+        const int id = part.Xml().attributes().value(QLatin1String("numFmtId")).toInt();
         styles.push_back(custom.contains(id) ? custom.value(id) : IsBuiltInDateFormat(id));
       }
     }
@@ -370,26 +224,52 @@ std::vector<bool> ReadDateStyles(TPackage& package) {
   return styles;
 }
 
-// "B12" → column 1 and row 11; a part that is missing stays -1.
-void ParseReference(QStringView reference, int32_t& column, int32_t& row) {
+// A reference such as "B12": column 1 and row 11. Either part may be missing and stays -1;
+// false when the reference is none or lies outside the largest worksheet. The letters and
+// digits are counted before they are added up, so no reference can overflow.
+bool ParseReference(QStringView reference, int32_t& column, int32_t& row) {
   column = -1;
   row = -1;
   qsizetype i = 0;
-  int64_t c = 0;
+  int32_t c = 0;
   for (; i < reference.size(); ++i) {
-    const char16_t ch = QChar(reference[i]).toUpper().unicode();
+    char16_t ch = reference[i].unicode();
+    if (ch >= u'a' && ch <= u'z')
+      ch = char16_t(ch - u'a' + u'A');
     if (ch < u'A' || ch > u'Z')
       break;
-    c = std::min<int64_t>(c * 26 + (ch - u'A' + 1), int64_t(MaxColumns) + 1);
+    if (i == 3)  // XFD is the last column
+      return false;
+    c = c * 26 + (ch - u'A' + 1);
   }
-  if (i > 0)
-    column = int32_t(c - 1);
-  int64_t r = 0;
-  const qsizetype digits = i;
-  for (; i < reference.size() && reference[i].isDigit(); ++i)
-    r = std::min<int64_t>(r * 10 + reference[i].digitValue(), int64_t(MaxRows) + 1);
-  if (i > digits)
-    row = int32_t(r - 1);
+  const qsizetype letters = i;
+  int32_t r = 0;
+  for (; i < reference.size(); ++i) {
+    const char16_t ch = reference[i].unicode();
+    if (ch < u'0' || ch > u'9' || i - letters == 7)  // 1048576 has seven digits
+      return false;
+    r = r * 10 + (ch - u'0');
+  }
+  if (c > MaxSheetColumns || (i > letters && (r < 1 || r > MaxSheetRows)))
+    return false;
+  if (letters > 0)
+    column = c - 1;
+  if (i > letters)
+    row = r - 1;
+  return true;
+}
+
+// The place as a reference ("XFE1"), for messages.
+QString ReferenceText(int32_t column, int32_t row) {
+  QString letters;
+  for (int32_t c = column + 1; c > 0; c = (c - 1) / 26)
+    letters.prepend(QChar(u'A' + (c - 1) % 26));
+  return letters + QString::number(qint64(row) + 1);
+}
+
+// An attribute's value as a message shows it: a hostile one may be megabytes long.
+QString Shown(QStringView value) {
+  return value.size() <= 24 ? value.toString() : value.left(24).toString() + QStringLiteral("...");
 }
 
 double DaySerial(const QDateTime& moment) {
@@ -399,69 +279,85 @@ double DaySerial(const QDateTime& moment) {
 
 class TSheetReader {
  public:
-  TSheetReader(TXLSWorksheet& sheet, const QString& member, const QStringList& shared,
-               const std::vector<bool>& dateStyles, bool date1904, qint64& cells,
-               const TWorkbookLimits& limits)
+  TSheetReader(TXLSWorksheet& sheet, const TSharedStrings& shared, const std::vector<bool>& dateStyles,
+               bool date1904, qint64& cells, const TWorkbookLimits& limits)
       : FSheet(sheet),
-        FMember(member),
         FShared(shared),
         FDateStyles(dateStyles),
         FDate1904(date1904),
         FCells(cells),
         FLimits(limits) {}
 
-  void Read(QXmlStreamReader& xml) {
-    while (!xml.atEnd()) {
-      if (Next(xml, FMember) != QXmlStreamReader::StartElement)
+  void Read(TXlsxPart& part) {
+    while (!part.AtEnd()) {
+      if (part.Next() != QXmlStreamReader::StartElement)
         continue;
-      if (IsStart(xml, "row")) {
-        bool ok = false;
-        const int32_t number = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-        FRow = ok ? number - 1 : FRow + 1;
+      if (part.IsStart("row")) {
+        FRow = RowOf(part.Xml().attributes());
         FColumn = -1;
-      } else if (IsStart(xml, "c")) {
-        ReadCell(xml);
+      } else if (part.IsStart("c")) {
+        ReadCell(part);
       }
     }
   }
 
  private:
-  void ReadCell(QXmlStreamReader& xml) {
+  // The zero-based row of a row element: its number, or the row after the one before. The
+  // number is checked before anything is added to it or taken from it.
+  int32_t RowOf(const QXmlStreamAttributes& attributes) const {
+    if (!attributes.hasAttribute(QLatin1String("r"))) {
+      if (FRow >= MaxSheetRows - 1)
+        throw Exception(LoadStr(str::workbook::RowOutside).arg(qint64(FRow) + 2));
+      return FRow + 1;
+    }
+    const QStringView text = attributes.value(QLatin1String("r"));
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    if (!ok || number < 1 || number > MaxSheetRows)
+      throw Exception(LoadStr(str::workbook::RowOutside).arg(Shown(text)));
+    return int32_t(number - 1);
+  }
+
+  void ReadCell(TXlsxPart& part) {
+    const QXmlStreamAttributes attributes = part.Xml().attributes();
+    const QStringView reference = attributes.value(QLatin1String("r"));
     int32_t column = -1;
     int32_t row = -1;
-    const QStringView reference = xml.attributes().value(QLatin1String("r"));
-    ParseReference(reference, column, row);
+    if (!ParseReference(reference, column, row))
+      throw Exception(LoadStr(str::workbook::CellOutside).arg(Shown(reference)));
+    // FColumn stays below the last column, so the next one is at most one past it.
     FColumn = column >= 0 ? column : FColumn + 1;
     if (row >= 0)
       FRow = row;
-    if (FRow < 0 || FRow >= MaxRows || FColumn < 0 || FColumn >= MaxColumns)
-      throw Exception(LoadStr(str::workbook::CellOutside).arg(reference.toString()));
-    const QString type = xml.attributes().value(QLatin1String("t")).toString();
-    const int style = xml.attributes().value(QLatin1String("s")).toInt();
+    if (FRow < 0 || FColumn >= MaxSheetColumns)
+      throw Exception(LoadStr(str::workbook::CellOutside)
+                          .arg(FRow < 0 ? Shown(reference) : ReferenceText(FColumn, FRow)));
+    const QString type = attributes.value(QLatin1String("t")).toString();
+    const int style = attributes.value(QLatin1String("s")).toInt();
     bool formula = false;
     bool hasValue = false;
     QString value;
     QString inlineText;
-    while (!xml.atEnd()) {
-      const auto token = Next(xml, FMember);
-      if (token == QXmlStreamReader::EndElement && IsEnd(xml, "c"))
+    while (!part.AtEnd()) {
+      const auto token = part.Next();
+      if (token == QXmlStreamReader::EndElement && part.IsEnd("c"))
         break;
       if (token != QXmlStreamReader::StartElement)
         continue;
-      if (IsStart(xml, "f")) {
+      if (part.IsStart("f")) {
         formula = true;
-        xml.skipCurrentElement();
-      } else if (IsStart(xml, "v")) {
+        part.Skip();
+      } else if (part.IsStart("v")) {
         hasValue = true;
-        value = xml.readElementText(QXmlStreamReader::SkipChildElements);
-      } else if (IsStart(xml, "is")) {
+        value = part.Text();
+      } else if (part.IsStart("is")) {
         hasValue = true;
-        inlineText = ReadRichText(xml, FMember);
+        ReadRichText(part, std::numeric_limits<qint64>::max(), inlineText);
       } else {
-        xml.skipCurrentElement();
+        part.Skip();
       }
     }
-    if (xml.hasError())
+    if (part.Xml().hasError())
       return;  // the package reports it
     if (++FCells > FLimits.MaxCells)
       throw Exception(LoadStr(str::workbook::TooManyCells));
@@ -479,13 +375,14 @@ class TSheetReader {
       bool ok = false;
       const int index = value.trimmed().toInt(&ok);
       cell.Kind = TCellKind::Text;
-      cell.Text = ok && index >= 0 && index < FShared.size() ? FShared[index] : QString();
+      cell.Text = ok && index >= 0 && size_t(index) < FShared.size() ? FShared[size_t(index)] : QString();
     } else if (type == QLatin1String("inlineStr")) {
       cell.Kind = TCellKind::Text;
       cell.Text = inlineText;
     } else if (type == QLatin1String("str")) {
       cell.Kind = formula ? TCellKind::TextFormula : TCellKind::Text;
-      cell.Text = DecodeEscapes(value);
+      cell.Text = value;
+      DecodeEscapes(cell.Text);
     } else if (type == QLatin1String("b")) {
       cell.Kind = formula ? TCellKind::BooleanFormula : TCellKind::Boolean;
       cell.Boolean = value.trimmed() == QLatin1String("1");
@@ -524,8 +421,7 @@ class TSheetReader {
   }
 
   TXLSWorksheet& FSheet;
-  const QString& FMember;
-  const QStringList& FShared;
+  const TSharedStrings& FShared;
   const std::vector<bool>& FDateStyles;
   bool FDate1904;
   qint64& FCells;
@@ -536,11 +432,11 @@ class TSheetReader {
 }  // namespace
 
 void ReadXlsxWorkbook(const QByteArray& bytes, TXLSWorkbook& workbook, const TWorkbookLimits& limits) {
-  TPackage package(bytes, limits);
-  const TBook book = ReadBook(package);
+  TXlsxPackage package(bytes, limits);
+  const TBook book = ReadBook(package, limits);
   workbook.SetDate1904(book.Date1904);
   const QHash<QString, QString> relations = ReadRelations(package);
-  const QStringList shared = ReadSharedStrings(package);
+  const TSharedStrings shared = ReadSharedStrings(package, limits);
   const std::vector<bool> dateStyles = ReadDateStyles(package);
   qint64 cells = 0;
   for (size_t i = 0; i < book.Sheets.size(); ++i) {
@@ -548,8 +444,8 @@ void ReadXlsxWorkbook(const QByteArray& bytes, TXLSWorkbook& workbook, const TWo
     // Without relationships the sheets are found where writers put them.
     const QString member =
         relations.value(book.Sheets[i].RelationId, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1));
-    TSheetReader reader(sheet, member, shared, dateStyles, book.Date1904, cells, limits);
+    TSheetReader reader(sheet, shared, dateStyles, book.Date1904, cells, limits);
     // A sheet whose part is missing reads as an empty sheet.
-    package.Parse(member, [&](QXmlStreamReader& xml) { reader.Read(xml); });
+    package.Parse(member, [&](TXlsxPart& part) { reader.Read(part); });
   }
 }

@@ -167,7 +167,12 @@ TEST_F(ExcelImport, AnUnreadableFileSaysSoAndKeepsTheEarlierSheet) {
   EXPECT_FALSE(import.OpenFile(broken));
   EXPECT_FALSE(import.OpenFile(FDir.filePath(QStringLiteral("missing.xlsx"))));
   ASSERT_EQ(FUI.Messages.size(), 2);
-  EXPECT_TRUE(FUI.Messages[0].startsWith(QStringLiteral("Error: This file cannot be read.\n")));
+  // The reason names the workbook.
+  EXPECT_EQ(FUI.Messages[0],
+            QStringLiteral(
+                "Error: This file cannot be read.\nbroken.xlsx: The file is no .xls or .xlsx workbook."));
+  EXPECT_TRUE(FUI.Messages[1].startsWith(
+      QStringLiteral("Error: This file cannot be read.\nmissing.xlsx: The file cannot be opened: ")));
   EXPECT_EQ(import.Sheet(), before);
   EXPECT_EQ(import.ColByName(QStringLiteral("name")), 0);
   EXPECT_EQ(import.CellAsString(import.Sheet(), 0, 1), QStringLiteral("Smith"));

@@ -260,9 +260,9 @@ TEST(XlsReader, CellsOfBothDateModesReadAlike) {
 
 TEST(WorkbookReader, WhatCannotBeReadSaysWhy) {
   TWorkbookLimits small;
-  small.MaxMemberBytes = 64 * 1024;
+  small.MaxInflatedBytes = 64 * 1024;
   small.MaxCells = 50;
-  small.MinRatioCheckBytes = 16 * 1024;
+  small.MinInflatedBytes = 16 * 1024;
   QByteArray bomb = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>";
   bomb += QByteArray(200 * 1024, ' ') + "</worksheet>";
   QByteArray many = "<worksheet><sheetData>";
@@ -298,7 +298,7 @@ TEST(WorkbookReader, WhatCannotBeReadSaysWhy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     try {
-      TXLSWorkbook::FromBytes(c.Bytes, small);
+      TXLSWorkbook::FromBytes(c.Bytes, {}, small);
       ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
       EXPECT_TRUE(e.Message().contains(QLatin1String(c.Reason))) << e.Message().toStdString();
