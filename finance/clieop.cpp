@@ -2,11 +2,12 @@
 
 #include "finance/bankamounts.h"
 #include "finance/bankdates.h"
+#include "finance/bankfilerefused.h"
+#include "finance/banktext.h"
 #include "foundation/clock.h"
 #include "foundation/fileutils.h"
 #include "foundation/streamerror.h"
 #include "foundation/win1252.h"
-#include "model/kernel/textcompare.h"
 
 #include <QSaveFile>
 
@@ -18,6 +19,13 @@ QString Blanks(int count) {
 // The last `width` characters of the text, with zeros in front where it is shorter.
 QString RightDigits(const QString& digits, int width) {
   return (QString(width, QLatin1Char('0')) + digits).right(width);
+}
+
+// Account numbers are domestic: at most ten digits, as their fields hold.
+constexpr int64_t MaxClieOpAccount = 9'999'999'999LL;
+
+bool FitsAccountField(int64_t account) {
+  return account >= 0 && account <= MaxClieOpAccount;
 }
 }  // namespace
 
@@ -38,12 +46,18 @@ QString TClieOp::ClieOpNumberField(int64_t number, int width) {
   return QStringLiteral("%1").arg(number, 10, 10, QLatin1Char('0')).right(width);
 }
 
+Currency TClieOp::MaxAmount() {
+  return Currency::Parse(QStringLiteral("9999999999.99"));
+}
+
+QString TClieOp::ClieOpText(const QString& text) {
+  // The characters that the Dutch banks' formats share; each is one byte in any code page,
+  // so a filtered text cannot shift the record's fields.
+  return BankCharacters(text, u" .,()+&'-/:?");
+}
+
 QString TClieOp::ClieOpTextField(const QString& text, int width) {
-  // Padded and cut as bytes of the code page the file is written in, so a character that
-  // takes two UTF-16 units (or none there) cannot shift the record's fields.
-  QByteArray bytes = ToWin1252(text).left(width);
-  bytes.append(width - bytes.size(), ' ');
-  return FromWin1252(bytes);
+  return ClieOpText(text).left(width).leftJustified(width, QLatin1Char(' '));
 }
 
 void TClieOp::AddRecord(const QString& record) {
@@ -51,6 +65,8 @@ void TClieOp::AddRecord(const QString& record) {
 }
 
 void TClieOp::MakeClieOpHeader() {
+  if (!FitsAccountField(MyAccount))
+    throw EBankFileRefused(LoadStr(str::bankfile::OwnAccountOutOfRange).arg(MyAccount));
   BatchNumber = 1;
   TransactionCount = 0;
   TotalAmount = Currency();
@@ -69,10 +85,29 @@ void TClieOp::MakeClieOpHeader() {
             (Test ? QStringLiteral("T") : QStringLiteral("P")) + Blanks(2));
 }
 
-void TClieOp::Count(Currency amount, int64_t account) {
+void TClieOp::Count(const QString& Customer, Currency amount, int64_t account) {
+  // An amount field holds digits only: a minus sign or a digit more would be cut into a
+  // different amount.
+  if (amount < Currency())
+    throw EBankFileRefused(
+        LoadStr(str::bankfile::NegativeAmount).arg(ShownAmount(amount), BankPartyName(Customer)));
+  const Currency cents = RoundToCents(amount);
+  if (cents > MaxAmount())
+    throw EBankFileRefused(LoadStr(str::bankfile::AmountTooLarge)
+                               .arg(ShownAmount(amount), BankPartyName(Customer), ShownAmount(MaxAmount())));
+  if (!FitsAccountField(account))
+    throw EBankFileRefused(
+        LoadStr(str::bankfile::AccountOutOfRange).arg(QString::number(account), BankPartyName(Customer)));
+  Currency total;
+  try {
+    // The sum of the amounts as the records show them.
+    total = TotalAmount + cents;
+  } catch (const EIntOverflow&) {
+    throw EBankFileRefused(
+        LoadStr(str::bankfile::TotalTooLarge).arg(ShownAmount(amount), BankPartyName(Customer)));
+  }
   ++TransactionCount;
-  // The sum of the amounts as the records show them.
-  TotalAmount += RoundToCents(amount);
+  TotalAmount = total;
   TotalAccount = (TotalAccount + account + MyAccount) % HashModulus;
 }
 
@@ -83,18 +118,18 @@ void TClieOp::AddReferenceRecords(const QString& CustomerID, const QString& Desc
 
 void TClieOp::AddIncasso(const QString& Customer, Currency Amount, int64_t Account, const QString& City,
                          const QString& CustomerID, const QString& Description) {
-  Count(Amount, Account);
+  Count(Customer, Amount, Account);
   AddRecord(QStringLiteral("0100A1001") + ClieOpAmountField(Amount, 12) + ClieOpNumberField(Account, 10) +
             ClieOpNumberField(MyAccount, 10) + Blanks(9));
   AddRecord(QStringLiteral("0110B") + ClieOpTextField(Customer, 35) + Blanks(10));
-  if (!TrimControl(City).isEmpty())
+  if (!ClieOpText(City).trimmed().isEmpty())
     AddRecord(QStringLiteral("0113B") + ClieOpTextField(City, 35) + Blanks(10));
   AddReferenceRecords(CustomerID, Description);
 }
 
 void TClieOp::AddBetaling(const QString& Customer, Currency Amount, int64_t Account, const QString& City,
                           const QString& CustomerID, const QString& Description) {
-  Count(Amount, Account);
+  Count(Customer, Amount, Account);
   AddRecord(QStringLiteral("0100A0005") + ClieOpAmountField(Amount, 12) + ClieOpNumberField(MyAccount, 10) +
             ClieOpNumberField(Account, 10) + Blanks(9));
   AddReferenceRecords(CustomerID, Description);

@@ -12,7 +12,10 @@ class IClock;
 
 // Writes one bank file in the Dutch ClieOp03 format: fixed records of 50 bytes, one a line,
 // holding one batch of direct debits or of payments between domestic account numbers (up
-// to ten digits). The writer checks nothing; its caller validates accounts and texts.
+// to ten digits). Every text passes the format's character filter and is cut to its field;
+// an amount or account number that does not fit its field raises EBankFileRefused naming
+// the party, before anything of that transaction is written. Whether an account is a valid
+// Dutch account is its caller's check.
 //
 //   TClieOp clieop(clock);
 //   clieop.MyAccount = ...;
@@ -28,9 +31,14 @@ class TClieOp {
   // The clock dates the file header.
   explicit TClieOp(const IClock& clock);
 
-  // Batch number 1, the counters at 0, then the records 0001, 0010, 0020 and 0030.
+  // The widest amount a transaction record holds: twelve digits of cents.
+  static Currency MaxAmount();
+
+  // Batch number 1, the counters at 0, then the records 0001, 0010, 0020 and 0030. Refuses
+  // an own account number that is negative or has more than ten digits.
   void MakeClieOpHeader();
-  // One direct debit from the debtor's account.
+  // One direct debit from the debtor's account. Refuses a negative amount, one above
+  // MaxAmount(), and an account number that is negative or has more than ten digits.
   void AddIncasso(const QString& Customer, Currency Amount, int64_t Account, const QString& City,
                   const QString& CustomerID, const QString& Description);
   // One payment to the beneficiary's account; the place is not written.
@@ -49,7 +57,10 @@ class TClieOp {
   static QString ClieOpAmountField(Currency amount, int width);
   // The number with at least ten digits, of which the rightmost `width` are kept.
   static QString ClieOpNumberField(int64_t number, int width);
-  // The text in the ANSI code page, padded with blanks and cut to `width` bytes.
+  // Accents removed, then only letters, digits, the blank and . , ( ) + & ' - / : ? kept:
+  // no control character, line break or character outside the format reaches a record.
+  static QString ClieOpText(const QString& text);
+  // ClieOpText padded with blanks and cut to `width` characters.
   static QString ClieOpTextField(const QString& text, int width);
 
   int32_t TransactionCount = 0;
@@ -65,7 +76,8 @@ class TClieOp {
   int32_t ClieopType = 0;  // 0 direct debits, any other value payments
 
  private:
-  void Count(Currency amount, int64_t account);
+  // Refuses what the transaction's fields cannot hold, then counts it.
+  void Count(const QString& Customer, Currency amount, int64_t account);
   void AddRecord(const QString& record);
   // The payment reference (0150) and the description (0160).
   void AddReferenceRecords(const QString& CustomerID, const QString& Description);

@@ -140,7 +140,10 @@ bool TCollectionForm::HasValidAccount(const TPlayer& player) const {
     return AccountNumber(player.BankAccount, account) && account != 0 &&
            IsValidDutchBankAccount(player.BankAccount);
   }
-  return IsValidIBAN(player.BankAccount) && !IsBlankSepaName(player.BankAccountName);
+  // A holder's name that the bank's character set empties is no account fault: the writer
+  // refuses it, naming the player, rather than the run listing the player's account as
+  // invalid.
+  return IsValidIBAN(player.BankAccount);
 }
 
 bool TCollectionForm::IsCollectable(const TPlayer& player) const {

@@ -1,4 +1,5 @@
 #include "finance/bankdates.h"
+#include "finance/bankfilerefused.h"
 #include "finance/clieop.h"
 #include "finance/collectionform.h"
 #include "finance/collectionservices.h"
@@ -21,6 +22,12 @@ QString ErrorText(const std::exception& error) {
   if (const auto* own = dynamic_cast<const Exception*>(&error))
     return own->Message();
   return QString::fromUtf8(error.what());
+}
+
+// The player as the person at the desk knows them: the name, or the number without one.
+QString PlayerShown(const TPlayer& player) {
+  const QString name = TrimControl(player.FLName());
+  return name.isEmpty() ? QStringLiteral("#") + QString::number(player.ID()) : name;
 }
 }  // namespace
 
@@ -85,7 +92,12 @@ TCollectionForm::TRun TCollectionForm::Collect(
       run.Skipped << QStringLiteral("-") + player->FLName();
       continue;
     }
-    add(*player, amount);
+    try {
+      add(*player, amount);
+    } catch (const EBankFileRefused& refused) {
+      // The whole run stops: a file without this player would look complete.
+      throw EBankFileRefused(LoadStr(txt::PlayerRefused).arg(PlayerShown(*player), refused.Message()));
+    }
     run.Collected.push_back({player, amount});
   }
   return run;
@@ -132,7 +144,7 @@ TCollectionForm::TRun TCollectionForm::WriteSepa(const QString& fileName) const 
   });
   sepa.FinalizeIncasso();
   if (!run.Collected.empty())
-    sepa.XmlDoc().SaveToFile(fileName, false);
+    sepa.SaveToFile(fileName);
   return run;
 }
 

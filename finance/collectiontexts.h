@@ -65,6 +65,8 @@ inline constexpr TStringEntry PaymentsNotRecorded{
     0,
     "Het bestand is opgeslagen, maar de betalingen konden niet worden vastgelegd. Er is bij geen "
     "enkele speler een betaling vastgelegd.\r\n%1"};
+// A writer's refusal for one player: %1 the player, %2 the reason.
+inline constexpr TStringEntry PlayerRefused{0, "Speler %1: %2\r\nHet bestand is niet opgeslagen."};
 inline constexpr TStringEntry ConfirmReset{
     0,
     "LET OP!\rU gaat nu bij alle spelers de incasso-betalingen verwijderen.\rWeet u zeker dat u dit "

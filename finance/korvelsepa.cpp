@@ -2,10 +2,13 @@
 
 #include "finance/bankamounts.h"
 #include "finance/bankdates.h"
+#include "finance/bankfilerefused.h"
+#include "finance/banktext.h"
 #include "finance/sepachecks.h"
 #include "foundation/clock.h"
 #include "foundation/exceptions.h"
 #include "foundation/stringtable.h"
+#include "foundation/textcompare.h"
 #include "foundation/xmlnode.h"
 
 namespace str::sepa {
@@ -69,6 +72,47 @@ void SetChildText(TXMLNode* parent, QStringView name, const QString& text) {
   if (TXMLNode* child = parent->FindNode(name))
     child->SetText(text);
 }
+
+// The scheme's largest amount of one transaction.
+Currency MaxSepaAmount() {
+  return Currency::Parse(QStringLiteral("999999999.99"));
+}
+
+// A text as the file will hold it; an element the filter left without a character would
+// be empty or blank, which the schema or the banks refuse.
+QString Required(const QString& written, const TStringEntry& field, const QString& party) {
+  if (TrimControl(written).isEmpty())
+    throw EBankFileRefused(party.isNull() ? LoadStr(str::bankfile::EmptyOwnText).arg(LoadStr(field))
+                                          : LoadStr(str::bankfile::EmptyText).arg(LoadStr(field), party));
+  return written;
+}
+
+void CheckOwnAccount(const QString& iban, const QString& bic) {
+  if (!IsValidIBAN(iban))
+    throw EBankFileRefused(LoadStr(str::bankfile::InvalidOwnIBAN).arg(iban));
+  // Written as given, so blanks around it would fail the schema's pattern.
+  if (!IsValidBIC(bic) || bic != TrimControl(bic))
+    throw EBankFileRefused(LoadStr(str::bankfile::InvalidOwnBIC).arg(bic));
+}
+
+// The amount in cents, refused when it is negative, less than a cent or above the scheme's
+// limit.
+Currency TransactionAmount(Currency amount, const QString& party) {
+  if (amount < Currency())
+    throw EBankFileRefused(LoadStr(str::bankfile::NegativeAmount).arg(ShownAmount(amount), party));
+  const Currency cents = RoundToCents(amount);
+  if (cents <= Currency())
+    throw EBankFileRefused(LoadStr(str::bankfile::ZeroAmount).arg(party));
+  if (cents > MaxSepaAmount())
+    throw EBankFileRefused(
+        LoadStr(str::bankfile::AmountTooLarge).arg(ShownAmount(amount), party, ShownAmount(MaxSepaAmount())));
+  return cents;
+}
+
+void CheckIBAN(const QString& iban, const QString& party) {
+  if (!IsValidIBAN(iban))
+    throw EBankFileRefused(LoadStr(str::bankfile::InvalidIBAN).arg(iban, party));
+}
 }  // namespace
 
 TKorvelSepa::TKorvelSepa(const IClock& clock) : FClock(clock) {}
@@ -110,12 +154,19 @@ void TKorvelSepa::InitIncassoXML() {
 }
 
 void TKorvelSepa::AddIncassoHeader() {
+  const QString initiator =
+      Required(Cut(SepaText(MyAccountName), ShortText), str::bankfile::FieldOwnName, QString());
+  const QString batch = Required(Cut(SepaText(BatchName), ShortText), str::bankfile::FieldBatch, QString());
+  CheckOwnAccount(MyIBAN, MyBIC);
+  if (!IsValidCreditorID(IncassantID))
+    throw EBankFileRefused(LoadStr(str::bankfile::InvalidCreditorID).arg(IncassantID));
+
   AddGroupHeader();
   Add(FHeaderNode, u"CtrlSum", QStringLiteral("0.00"));
-  Add(FHeaderNode, u"InitgPty/Nm", Cut(SepaText(MyAccountName), ShortText));
+  Add(FHeaderNode, u"InitgPty/Nm", initiator);
 
   TXMLNode* info = Add(FInitiationNode, u"PmtInf");
-  Add(info, u"PmtInfId", Cut(SepaText(BatchName), ShortText));
+  Add(info, u"PmtInfId", batch);
   Add(info, u"PmtMtd", QStringLiteral("DD"));
   Add(info, u"NbOfTxs", QStringLiteral("1"));
   Add(info, u"CtrlSum", QStringLiteral("0.00"));
@@ -141,15 +192,28 @@ void TKorvelSepa::AddIncassoHeader() {
 void TKorvelSepa::AddIncasso(const QString& AccountName, const QString& AccountIBAN, Currency Amount,
                              const QString& MandateId, const QString& Description, const QString& IncassoID,
                              TDateTime SignatureDate) {
-  const Currency amount = RoundToCents(Amount);
-  TXMLNode* transaction = Add(TransactionParent(), u"DrctDbtTxInf");
+  // Everything is checked before the first element is added: a refused transaction leaves
+  // the document and the counters as they were.
+  TXMLNode* parent = TransactionParent();
+  const QString party = BankPartyName(AccountName);
+  const Currency amount = TransactionAmount(Amount, party);
+  const Currency total = Total(Amount, amount, party);
+  CheckIBAN(AccountIBAN, party);
+  const QString name = Required(Cut(SepaText(AccountName), NameText), str::bankfile::FieldName, party);
+  const QString reference =
+      Required(Cut(SepaText(IncassoID), ShortText), str::bankfile::FieldReference, party);
+  const QString mandate = Required(Cut(SepaText(MandateId), ShortText), str::bankfile::FieldMandate, party);
+  const QString description =
+      Required(Cut(SepaText(Description), ShortText), str::bankfile::FieldDescription, party);
+
+  TXMLNode* transaction = Add(parent, u"DrctDbtTxInf");
   ++FNumTransactions;
-  FTotalAmount += amount;
-  Add(transaction, u"PmtId/EndToEndId", Cut(SepaText(IncassoID), ShortText));
+  FTotalAmount = total;
+  Add(transaction, u"PmtId/EndToEndId", reference);
   Add(transaction, u"InstdAmt", AmountText(amount))->Attributes().AddAttribute(QStringLiteral("Ccy"), "EUR");
-  TXMLNode* mandate = Add(transaction, u"DrctDbtTx/MndtRltdInf");
-  Add(mandate, u"MndtId", Cut(MandateId, ShortText));
-  Add(mandate, u"DtOfSgntr", BankDateText(SignatureDate));
+  TXMLNode* mandateNode = Add(transaction, u"DrctDbtTx/MndtRltdInf");
+  Add(mandateNode, u"MndtId", mandate);
+  Add(mandateNode, u"DtOfSgntr", BankDateText(SignatureDate));
   TXMLNode* institution = Add(transaction, u"DbtrAgt/FinInstnId");
   switch (Bank) {
     case btABNAMRO:
@@ -163,9 +227,17 @@ void TKorvelSepa::AddIncasso(const QString& AccountName, const QString& AccountI
       institution->SetText(u" ");
       break;
   }
-  Add(transaction, u"Dbtr/Nm", Cut(SepaText(AccountName), NameText));
+  Add(transaction, u"Dbtr/Nm", name);
   Add(transaction, u"DbtrAcct/Id/IBAN", AccountIBAN);
-  Add(transaction, u"RmtInf/Ustrd", Cut(SepaText(Description), ShortText));
+  Add(transaction, u"RmtInf/Ustrd", description);
+}
+
+Currency TKorvelSepa::Total(Currency given, Currency amount, const QString& party) const {
+  try {
+    return FTotalAmount + amount;
+  } catch (const EIntOverflow&) {
+    throw EBankFileRefused(LoadStr(str::bankfile::TotalTooLarge).arg(ShownAmount(given), party));
+  }
 }
 
 void TKorvelSepa::WriteTotals() {
@@ -186,11 +258,16 @@ void TKorvelSepa::InitPaymentXML() {
 }
 
 void TKorvelSepa::AddPaymentHeader() {
+  // This message keeps the own name and the batch as typed; only their emptiness is refused.
+  const QString initiator = Required(Cut(MyAccountName, ShortText), str::bankfile::FieldOwnName, QString());
+  const QString batch = Required(Cut(BatchName, ShortText), str::bankfile::FieldBatch, QString());
+  CheckOwnAccount(MyIBAN, MyBIC);
+
   AddGroupHeader();
-  Add(FHeaderNode, u"InitgPty/Nm", Cut(MyAccountName, ShortText));
+  Add(FHeaderNode, u"InitgPty/Nm", initiator);
 
   TXMLNode* info = Add(FInitiationNode, u"PmtInf");
-  Add(info, u"PmtInfId", Cut(BatchName, ShortText));
+  Add(info, u"PmtInfId", batch);
   Add(info, u"PmtMtd", QStringLiteral("TRF"));
   Add(info, u"ReqdExctnDt", BankDateText(ProcessingDate));
   Add(info, u"Dbtr/Nm", Cut(MyAccountName, NameText));
@@ -203,18 +280,34 @@ void TKorvelSepa::AddPaymentHeader() {
 
 void TKorvelSepa::AddPayment(const QString& AccountName, const QString& AccountIBAN, Currency Amount,
                              const QString& Description) {
-  const Currency amount = RoundToCents(Amount);
-  TXMLNode* transaction = Add(TransactionParent(), u"CdtTrfTxInf");
+  TXMLNode* parent = TransactionParent();
+  const QString party = BankPartyName(AccountName);
+  const Currency amount = TransactionAmount(Amount, party);
+  const Currency total = Total(Amount, amount, party);
+  CheckIBAN(AccountIBAN, party);
+  const QString reference =
+      Required(Cut(SepaText(Description), ShortText), str::bankfile::FieldDescription, party);
+  const QString name = Required(Cut(SepaText(AccountName), NameText), str::bankfile::FieldName, party);
+
+  TXMLNode* transaction = Add(parent, u"CdtTrfTxInf");
   ++FNumTransactions;
-  FTotalAmount += amount;
-  Add(transaction, u"PmtId/EndToEndId", Cut(SepaText(Description), ShortText));
+  FTotalAmount = total;
+  Add(transaction, u"PmtId/EndToEndId", reference);
   Add(transaction, u"Amt/InstdAmt", AmountText(amount))
       ->Attributes()
       .AddAttribute(QStringLiteral("Ccy"), "EUR");
-  Add(transaction, u"Cdtr/Nm", Cut(SepaText(AccountName), NameText));
+  Add(transaction, u"Cdtr/Nm", name);
   Add(transaction, u"CdtrAcct/Id/IBAN", AccountIBAN);
 }
 
 void TKorvelSepa::FinalizePayment() {
   WriteTotals();
+}
+
+void TKorvelSepa::SaveToFile(const QString& fileName) const {
+  // Both messages need at least one transaction; a file without any is no file the bank
+  // takes.
+  if (FNumTransactions == 0)
+    throw EBankFileRefused(LoadStr(str::bankfile::NoTransactions));
+  FXmlDoc.SaveToFile(fileName, false);
 }

@@ -27,9 +27,14 @@ enum TBankType : int32_t {
 
 // Builds one SEPA bank file in memory: a direct-debit collection (pain.008.001.02) or a
 // credit transfer (pain.001.001.03). The caller sets the own account data before the
-// header, adds the transactions in order and saves XmlDoc(); the writer checks nothing,
-// so its callers validate the account data first. One writer builds one file. Amounts go
-// into the file and its control sum in whole cents, halves to even.
+// header, adds the transactions in order and saves the file. One writer builds one file.
+// Amounts go into the file and its control sum in whole cents, halves to even.
+//
+// What the file would carry wrongly is refused with EBankFileRefused naming the party,
+// before anything of the header or the transaction is added: an account that fails its
+// check, an amount that is negative, under a cent or above the scheme's limit, and a name,
+// description, reference, mandate or batch that the character filter leaves blank. So
+// every file it saves validates against the message's schema.
 //
 //   TKorvelSepa sepa(clock);
 //   sepa.MyIBAN = ...;
@@ -37,7 +42,7 @@ enum TBankType : int32_t {
 //   sepa.AddIncassoHeader();
 //   sepa.AddIncasso(...);  // per debtor
 //   sepa.FinalizeIncasso();
-//   sepa.XmlDoc().SaveToFile(fileName, false);
+//   sepa.SaveToFile(fileName);
 class TKorvelSepa {
  public:
   // The clock gives the message id and the creation time.
@@ -60,6 +65,10 @@ class TKorvelSepa {
   void AddPayment(const QString& AccountName, const QString& AccountIBAN, Currency Amount,
                   const QString& Description);
   void FinalizePayment();
+
+  // The document compact, in UTF-8, written beside the target and renamed over it. Refuses
+  // a document without transactions, which neither message allows.
+  void SaveToFile(const QString& fileName) const;
 
   TSimpleXML& XmlDoc() { return FXmlDoc; }
   const TSimpleXML& XmlDoc() const { return FXmlDoc; }
@@ -84,6 +93,8 @@ class TKorvelSepa {
   TXMLNode* TransactionParent() const;
   // The count and the control sum into every place of the document that holds them.
   void WriteTotals();
+  // The control sum with one more amount; refused where it would leave the currency's range.
+  Currency Total(Currency given, Currency amount, const QString& party) const;
 
   const IClock& FClock;
   TSimpleXML FXmlDoc;

@@ -1,7 +1,7 @@
 #include "finance/sepachecks.h"
 
+#include "finance/banktext.h"
 #include "foundation/exceptions.h"
-#include "foundation/textutils.h"
 #include "model/kernel/textcompare.h"
 
 #include <QRegularExpression>
@@ -88,12 +88,5 @@ bool IsValidCreditorID(const QString& text) {
 }
 
 QString SepaText(const QString& text) {
-  static const QString others = QStringLiteral(" ()+,-./:?");
-  const QString plain = RemoveDiacritics(text);
-  QString result;
-  result.reserve(plain.size());
-  for (QChar c : plain)
-    if (IsLetter(c) || IsDigit(c) || others.contains(c))
-      result += c;
-  return result;
+  return BankCharacters(text, u" ()+,-./:?");
 }

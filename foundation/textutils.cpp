@@ -1,6 +1,7 @@
 #include "foundation/textutils.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 QString CapitalizeWords(const QString& text) {
   QString result = text;
@@ -76,7 +77,18 @@ QString LeftWholeCharacters(const QString& text, qsizetype size) {
     return QString();
   if (text.size() <= size)
     return text;
-  if (text.at(size - 1).isHighSurrogate() && text.at(size).isLowSurrogate())
-    --size;
-  return text.left(size);
+  // Whether a cluster ends at `size` depends on what stands before it and on the one
+  // character after it (which takes two units when it is a surrogate pair).
+  const QString head = text.left(size + 2);
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, head);
+  clusters.setPosition(size);
+  qsizetype cut = clusters.isAtBoundary() ? size : clusters.toPreviousBoundary();
+  if (cut <= 0) {
+    // One cluster longer than the whole limit (a letter under a pile of marks): keeping
+    // the code points that fit loses less than keeping nothing.
+    cut = size;
+    if (text.at(size - 1).isHighSurrogate() && text.at(size).isLowSurrogate())
+      --cut;
+  }
+  return text.left(cut);
 }

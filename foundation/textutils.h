@@ -24,6 +24,7 @@ double StrToFloatAnySeparator(const QString& text);
 // The decimal text, or an empty text for 0.
 QString IntToStrOrEmpty(int value);
 
-// The first `size` UTF-16 units of the text, one fewer where the cut would fall inside a
-// surrogate pair: a text cut to a column's size never ends in half a character.
+// The text cut to at most `size` UTF-16 units, ending at a whole character cluster: a
+// letter keeps its combining accents, a flag both its letters, a joined emoji all its
+// parts. Only a single cluster longer than `size` is cut inside, at a code point.
 QString LeftWholeCharacters(const QString& text, qsizetype size);

@@ -1,6 +1,8 @@
 #include "foundation/workbookwriter.h"
 
 #include "foundation/exceptions.h"
+#include "foundation/textutils.h"
+#include "foundation/xmlescape.h"
 
 #include <xlsxwriter.h>
 #include <QDir>
@@ -14,13 +16,63 @@
 namespace {
 constexpr qsizetype MaxSheetName = 31;
 
+// Control characters other than tab, line feed and carriage return dropped; the units XML
+// cannot carry at all (U+FFFE, U+FFFF, unpaired surrogates) become U+FFFD, or the file
+// would not open.
 QString CleanText(const QString& text) {
   QString clean;
   clean.reserve(text.size());
   for (const QChar c : text)
     if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
       clean += c;
-  return clean;
+  return XmlReplaceIllegalChars(clean);
+}
+
+// Workbooks read "_xHHHH_" in a text as the character HHHH. Writing every underscore that
+// starts "_x" as "_x005F_" (the underscore's own escape) makes the text read back as typed;
+// readers decode from left to right, so the escapes cannot run into each other.
+bool StartsEscape(const QString& text, qsizetype i) {
+  return text[i] == u'_' && i + 1 < text.size() && (text[i + 1] == u'x' || text[i + 1] == u'X');
+}
+
+QString EscapeUnderscores(const QString& text) {
+  if (!text.contains(QLatin1String("_x"), Qt::CaseInsensitive))
+    return text;
+  QString escaped;
+  escaped.reserve(text.size() + 12);
+  for (qsizetype i = 0; i < text.size(); ++i)
+    escaped += StartsEscape(text, i) ? QStringLiteral("_x005F_") : QString(text[i]);
+  return escaped;
+}
+
+// The longest start of the text that a cell holds once escaped, cut at a whole character.
+// Counted in UTF-16 units of the escaped text: a cell holds that many, and the library,
+// which counts code points of what it is given, never finds more.
+QString CellText(const QString& text, qsizetype maxUnits) {
+  qsizetype units = 0, fits = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    units += StartsEscape(text, i) ? 7 : 1;
+    if (units > maxUnits)
+      break;
+    fits = i + 1;
+  }
+  return fits == text.size() ? text : LeftWholeCharacters(text, fits);
+}
+
+// Trims blanks and the apostrophes a sheet name may neither start nor end with, until
+// neither is left at either end.
+QString TrimSheetName(QString name) {
+  for (;;) {
+    const QString trimmed = name.trimmed();
+    qsizetype first = 0, last = trimmed.size();
+    while (first < last && trimmed[first] == u'\'')
+      ++first;
+    while (last > first && trimmed[last - 1] == u'\'')
+      --last;
+    if (first == 0 && last == trimmed.size() && trimmed.size() == name.size())
+      return name;
+    name = trimmed.mid(first, last - first);
+  }
 }
 
 QString CellName(int32_t row, int32_t column) {
@@ -53,14 +105,16 @@ void TWorkbookSheet::Measure(int32_t column, const QString& text) {
   width = std::max(width, TextColumnWidth(text));
 }
 
-void TWorkbookSheet::WriteText(int32_t row, int32_t column, const QString& text, uint32_t style) {
+bool TWorkbookSheet::WriteText(int32_t row, int32_t column, const QString& text, uint32_t style) {
   const QString clean = CleanText(text);
+  const QString kept = CellText(clean, MaxCellText);
   if (row < 0 || column < 0)
     Check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, row, column);
-  Check(worksheet_write_string(FSheet, lxw_row_t(row), lxw_col_t(column), clean.toUtf8().constData(),
-                               FOwner.Format(style)),
+  Check(worksheet_write_string(FSheet, lxw_row_t(row), lxw_col_t(column),
+                               EscapeUnderscores(kept).toUtf8().constData(), FOwner.Format(style)),
         row, column);
-  Measure(column, clean);
+  Measure(column, kept);
+  return kept.size() < clean.size();
 }
 
 void TWorkbookSheet::WriteNumber(int32_t row, int32_t column, double value, uint32_t style) {
@@ -133,25 +187,24 @@ TWorkbookWriter::~TWorkbookWriter() {
 QString TWorkbookWriter::SheetName(const QString& wanted, const std::vector<QString>& taken) {
   static const QString refused = QStringLiteral("[]:*?/\\");
   QString name;
-  for (const QChar c : wanted)
+  for (const QChar c : CleanText(wanted))
     if (c.unicode() >= 0x20 && !refused.contains(c))
       name += c;
-  // A name may neither start nor end with an apostrophe.
-  while (name.startsWith(u'\''))
-    name.remove(0, 1);
-  while (name.endsWith(u'\''))
-    name.chop(1);
-  name = name.left(MaxSheetName).trimmed();
+  // Cut at a whole character (an emoji or an accented letter never split), then trimmed
+  // again: the cut may leave a blank or an apostrophe at the end.
+  name = TrimSheetName(LeftWholeCharacters(TrimSheetName(name), MaxSheetName));
   if (name.isEmpty())
     name = QStringLiteral("Sheet");
+  // Workbook programs keep "History" for themselves, in any case.
   const auto isTaken = [&](const QString& candidate) {
-    return std::any_of(taken.begin(), taken.end(),
+    return candidate.compare(QLatin1String("History"), Qt::CaseInsensitive) == 0 ||
+           std::any_of(taken.begin(), taken.end(),
                        [&](const QString& t) { return t.compare(candidate, Qt::CaseInsensitive) == 0; });
   };
   QString unique = name;
   for (int n = 2; isTaken(unique); ++n) {
     const QString suffix = QStringLiteral(" (%1)").arg(n);
-    unique = name.left(MaxSheetName - suffix.size()) + suffix;
+    unique = LeftWholeCharacters(name, MaxSheetName - suffix.size()) + suffix;
   }
   return unique;
 }

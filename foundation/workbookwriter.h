@@ -33,9 +33,15 @@ class TWorkbookWriter;
 // Exception with the library's message when the cell cannot be written.
 class TWorkbookSheet {
  public:
-  // A data text, always a text cell (never a formula, whatever it starts with). Control
-  // characters other than tab, line feed and carriage return are dropped.
-  void WriteText(int32_t row, int32_t column, const QString& text, uint32_t style = csPlain);
+  // The most UTF-16 units a cell holds.
+  static constexpr qsizetype MaxCellText = 32767;
+
+  // A data text, always a text cell (never a number or a formula, whatever it looks like),
+  // that reads back as typed ("_x0041_" too). Control characters other than tab, line feed
+  // and carriage return are dropped. A text longer than a cell holds is cut at a whole
+  // character to MaxCellText (shorter only where its "_x" escapes would not fit);
+  // true when it was cut.
+  bool WriteText(int32_t row, int32_t column, const QString& text, uint32_t style = csPlain);
   void WriteNumber(int32_t row, int32_t column, double value, uint32_t style = csPlain);
   void WriteInteger(int32_t row, int32_t column, int64_t value, uint32_t style = csPlain);
   // A day number (days since 30 December 1899); without a date or time style it is shown as
@@ -68,7 +74,9 @@ class TWorkbookWriter {
   TWorkbookWriter(const TWorkbookWriter&) = delete;
   TWorkbookWriter& operator=(const TWorkbookWriter&) = delete;
 
-  // The name is cleaned of what workbooks refuse, cut to 31 characters and made unique.
+  // The name is cleaned of what workbooks refuse, cut to 31 units at a whole character,
+  // kept off the reserved "History" and made unique, so adding a sheet never fails on its
+  // name.
   TWorkbookSheet& AddSheet(const QString& name);
   // Writes the file (with one empty sheet when none was added) and puts it in place.
   void Save();

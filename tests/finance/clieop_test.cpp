@@ -1,6 +1,7 @@
 #include "finance/clieop.h"
 #include "foundation/exceptions.h"
 #include "tests/finance/collectionfixture.h"
+#include "tests/finance/refusal.h"
 #include "tests/support/fakes.h"
 #include "tests/support/localepin.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <limits>
 
 namespace {
 // Compares the file's bytes with clieop_data/<name>.cli; JX_UPDATE_GOLDEN=1 rewrites it, a
@@ -130,24 +132,118 @@ TEST(ClieOp, TotalIsTheSumOfTheAmountsWritten) {
       f.ClieOp.Lines[f.ClieOp.Lines.size() - 2].startsWith(QStringLiteral("9990A000000000000000006")));
 }
 
-TEST(ClieOp, EveryRecordIsFiftyBytes) {
+// Texts as players and clubs type or paste them: nothing outside the format's characters
+// reaches a record, and every record stays 50 characters.
+TEST(ClieOp, TextsKeepOnlyTheFormatsCharacters) {
+  const struct {
+    const char* Name;
+    QString Text;
+    const char* Field;  // the 35-wide field, blanks trimmed on the right
+  } cases[] = {
+      {"line breaks inside", QStringLiteral("Jan\r\nJansen\n"), "JanJansen"},
+      {"control characters and tab",
+       QStringLiteral("A\x01"
+                      "B\tC\x7F") +
+           QChar(0) + QStringLiteral("D"),
+       "ABCD"},
+      {"accents reduced", QStringLiteral("Ånström Désirée Çelik"), "Anstrom Desiree Celik"},
+      {"combining accent reduced", QStringLiteral("Jose\u0301"), "Jose"},
+      {"allowed punctuation stays", QStringLiteral("O'Neil & Zn. (B.V.) +1,-2/3:4?"),
+       "O'Neil & Zn. (B.V.) +1,-2/3:4?"},
+      {"other punctuation dropped", QStringLiteral("a;b=c!d\"e*f@g%h$i_j#k<l>m"), "abcdefghijklm"},
+      {"characters outside Latin dropped", QStringLiteral("東京 Ōsaka \U0001F3BE \u20AC5"), " Osaka  5"},
+      {"line and paragraph separators", QStringLiteral("a\u2028b\u2029c\u0085d"), "abcd"},
+      {"only characters the format lacks", QStringLiteral("東京\r\n"), ""},
+  };
+  for (const auto& c : cases) {
+    TClieOpFixture f;
+    f.ClieOp.CompanyName = c.Text;
+    f.ClieOp.GeneralDescription = c.Text;
+    f.ClieOp.MakeClieOpHeader();
+    f.ClieOp.AddIncasso(c.Text, Money("25"), 417164300, c.Text, c.Text, c.Text);
+    f.ClieOp.AddBetaling(c.Text, Money("25"), 417164300, c.Text, c.Text, c.Text);
+    f.ClieOp.MakeClieOpFooter();
+    const QByteArray bytes = f.ClieOp.AsBytes();
+    const QList<QByteArray> records = bytes.split('\n');
+    for (qsizetype i = 0; i + 1 < records.size(); ++i) {
+      EXPECT_EQ(records[i].size(), 51) << c.Name << ", record " << i + 1 << " (with its CR)";
+      EXPECT_TRUE(records[i].endsWith('\r')) << c.Name << ", record " << i + 1;
+    }
+    for (const char byte : bytes)
+      EXPECT_TRUE((byte >= 0x20 && byte < 0x7F) || byte == '\r' || byte == '\n')
+          << c.Name << ": byte " << int(byte);
+    const QString field = QString::fromLatin1(c.Field);
+    EXPECT_EQ(f.ClieOp.Lines[5], QStringLiteral("0110B") + field.leftJustified(45)) << c.Name;
+    EXPECT_EQ(f.ClieOp.Lines[2], QStringLiteral("0020A") + field.left(32).leftJustified(45)) << c.Name;
+    // A place that the filter empties adds no place record, as one of blanks.
+    const bool place = !field.trimmed().isEmpty();
+    EXPECT_EQ(f.ClieOp.Lines[6].left(4), place ? QStringLiteral("0113") : QStringLiteral("0150")) << c.Name;
+  }
+}
+
+TEST(ClieOp, AmountsAndAccountsThatDoNotFitAreRefused) {
+  using TAdd =
+      void (TClieOp::*)(const QString&, Currency, int64_t, const QString&, const QString&, const QString&);
+  const struct {
+    const char* Name;
+    const char* Amount;
+    int64_t Account;
+    const char* Refusal;  // empty: written
+  } cases[] = {
+      {"largest amount", "9999999999.99", 417164300, ""},
+      {"half a cent below the largest rounds down", "9999999999.9949", 417164300, ""},
+      {"one cent more", "10000000000.00", 417164300,
+       "Het bedrag 10000000000.00 voor J. Jansen is groter dan het bestand toelaat (9999999999.99)."},
+      {"rounds up past the largest", "9999999999.995", 417164300,
+       "Het bedrag 9999999999.995 voor J. Jansen is groter dan het bestand toelaat (9999999999.99)."},
+      {"negative amount", "-12.50", 417164300, "Het bedrag -12.50 voor J. Jansen is negatief."},
+      {"negative below a cent", "-0.004", 417164300, "Het bedrag -0.004 voor J. Jansen is negatief."},
+      {"zero amount", "0", 417164300, ""},
+      {"ten-digit account", "25", 9999999999LL, ""},
+      {"eleven-digit account", "25", 10000000000LL,
+       "Het rekeningnummer 10000000000 van J. Jansen is geen rekeningnummer van hoogstens tien cijfers."},
+      {"negative account", "25", -417164300,
+       "Het rekeningnummer -417164300 van J. Jansen is geen rekeningnummer van hoogstens tien cijfers."},
+  };
+  for (TAdd add : {&TClieOp::AddIncasso, &TClieOp::AddBetaling})
+    for (const auto& c : cases) {
+      TClieOpFixture f;
+      f.ClieOp.MakeClieOpHeader();
+      const QStringList before = f.ClieOp.Lines;
+      const QString refusal = RefusalOf([&] {
+        (f.ClieOp.*add)(QStringLiteral("J.\r\nJansen "), Money(c.Amount), c.Account, QString(),
+                        QStringLiteral("P7"), QStringLiteral("Fee"));
+      });
+      EXPECT_EQ(refusal, QString::fromUtf8(c.Refusal)) << c.Name;
+      if (refusal.isEmpty())
+        continue;
+      // Nothing of the refused transaction was written or counted.
+      EXPECT_EQ(f.ClieOp.Lines, before) << c.Name;
+      EXPECT_EQ(f.ClieOp.TransactionCount, 0) << c.Name;
+      EXPECT_EQ(f.ClieOp.TotalAmount, Currency()) << c.Name;
+      EXPECT_EQ(f.ClieOp.TotalAccount, 0) << c.Name;
+    }
+}
+
+TEST(ClieOp, OwnAccountAndTotalThatDoNotFitAreRefused) {
+  for (const int64_t account : {int64_t(-1), int64_t(10000000000LL)}) {
+    TClieOpFixture f;
+    f.ClieOp.MyAccount = account;
+    EXPECT_EQ(RefusalOf([&] { f.ClieOp.MakeClieOpHeader(); }),
+              QStringLiteral("Het eigen rekeningnummer %1 is geen rekeningnummer van hoogstens tien cijfers.")
+                  .arg(account));
+    EXPECT_TRUE(f.ClieOp.Lines.isEmpty());
+  }
   TClieOpFixture f;
-  f.ClieOp.CompanyName = QStringLiteral("Société Générale de Tennis à Paris et Environs");
   f.ClieOp.MakeClieOpHeader();
-  // Characters without a byte in the code page, and one outside the basic plane.
-  f.ClieOp.AddIncasso(QStringLiteral("東京 Ōsaka \U0001F3BE Ånström"), Money("25"), 417164300,
-                      QStringLiteral("Zürich \U0001F3BE"), QStringLiteral("ÄÖÜ\U0001F3BE"),
-                      QStringLiteral("€ Überweisung \U0001F3BE"));
-  f.ClieOp.MakeClieOpFooter();
-  const QList<QByteArray> records = f.ClieOp.AsBytes().split('\n');
-  ASSERT_EQ(records.size(), 12);  // 11 records and what follows the last line break
-  for (qsizetype i = 0; i + 1 < records.size(); ++i)
-    EXPECT_EQ(records[i].size(), 51) << "record " << i + 1 << " (with its CR)";
-  EXPECT_TRUE(records.last().isEmpty());
-  for (const QString& line : f.ClieOp.Lines)
-    EXPECT_EQ(line.size(), 50) << line.toStdString();
-  EXPECT_TRUE(f.ClieOp.Lines[5].startsWith(QStringLiteral("0110B?? ?saka ")))
-      << f.ClieOp.Lines[5].toStdString();
+  f.ClieOp.TotalAmount = Currency::FromRaw(std::numeric_limits<int64_t>::max() - 100);
+  EXPECT_EQ(
+      RefusalOf([&] {
+        f.ClieOp.AddIncasso(QStringLiteral("J. Jansen"), Money("1"), 417164300, QString(), QString(),
+                            QString());
+      }),
+      QStringLiteral("Met het bedrag 1.00 voor J. Jansen wordt het totaal groter dan het bestand toelaat."));
+  EXPECT_EQ(f.ClieOp.TransactionCount, 0);
 }
 
 TEST(ClieOp, SaveReplacesTheFileOrLeavesItAsItWas) {

@@ -6,6 +6,7 @@
 #include "foundation/xmlnode.h"
 #include "schemacheck.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -82,7 +83,6 @@ TEST(CollectionForm, NobodyToCollect) {
       {"nobody owes", "NL20INGB0001234567", "J. Jansen", "-25", &txt::NoCandidates},
       {"no account holder", "NL20INGB0001234567", "", "0", &txt::NoCandidates},
       {"account fails its check", "NL20INGB0001234568", "J. Jansen", "0", &txt::NoneCollectable},
-      {"name has no letter the bank takes", "NL20INGB0001234567", "東京", "0", &txt::NoneCollectable},
       {"less than half a cent due", "NL20INGB0001234567", "J. Jansen", "-24.996", &txt::NoneCollectable},
   };
   for (const auto& c : cases) {
@@ -206,7 +206,6 @@ TEST(CollectionForm, SepaRunWritesTheFileThenRecordsEveryPayment) {
   TPlayer* jansen = f.Player("Jan", "Jansen", "NL20INGB0001234567", "Jansen & Zn", "-12.50");  // owes 12.50
   jansen->entryDate = EncodeDate(2025, 5, 20);
   TPlayer* vries = f.Player("Émile", "d'Vriés", "DE89370400440532013000", "Émile d'Vriés", "-17.50");  // 7.50
-  TPlayer* tokyo = f.Player("Taro", "Yamada", "NL20INGB0001234567", "山田太郎");
   TPlayer* groups = f.Player("Piet", "Smit", "NL20 INGB 0001 2345 67", "P. Smit");
   const QString longHolder = QStringLiteral("Vereniging ") + QString(80, QLatin1Char('v'));
   TPlayer* longName = f.Player("Lang", "Naam", "BE68539007547034", longHolder.toUtf8().constData());
@@ -223,8 +222,8 @@ TEST(CollectionForm, SepaRunWritesTheFileThenRecordsEveryPayment) {
   EXPECT_EQ(f.Prompts.LastExtension, QStringLiteral("XML"));
   EXPECT_EQ(f.Prompts.LastProposedName, QStringLiteral("SEPA 20250601"));
   EXPECT_EQ(f.Prompts.Asked, QStringList{LoadStr(txt::MarkAsPaid)});
-  EXPECT_EQ(f.Prompts.Shown, QStringList{QStringLiteral("info: ") + LoadStr(txt::Skipped) +
-                                         QStringLiteral("-Taro Yamada\r\n-Piet Smit\r\n")});
+  EXPECT_EQ(f.Prompts.Shown,
+            QStringList{QStringLiteral("info: ") + LoadStr(txt::Skipped) + QStringLiteral("-Piet Smit\r\n")});
 
   // One bulk change for every payment, each the amount in the file.
   EXPECT_EQ(f.Sink.Lines.first(), QStringLiteral("commit"));
@@ -238,7 +237,6 @@ TEST(CollectionForm, SepaRunWritesTheFileThenRecordsEveryPayment) {
     EXPECT_EQ(payment->PaymentDate, f.Clock.Now());
     EXPECT_EQ(player->AmountDue(), Currency());
   }
-  EXPECT_TRUE(tokyo->Payments().IsEmpty());
   EXPECT_TRUE(groups->Payments().IsEmpty());
 
   TSimpleXML document;
@@ -382,6 +380,61 @@ TEST(CollectionForm, ClieOpRunCollectsValidDutchAccounts) {
                                 "000000000000005000"
                                 "0664077877"
                                 "0000002"));
+}
+
+// A player whose data the bank file cannot carry stops the run with a message naming the
+// player: no file replaces the one on disk and nobody is marked paid, also not the players
+// before.
+TEST(CollectionForm, APlayerTheFileCannotCarryStopsTheRun) {
+  const QString tail = QStringLiteral("\r\nHet bestand is niet opgeslagen.");
+  const struct {
+    const char* Name;
+    TCollectionKind Kind;
+    const char* First;
+    const char* Last;
+    const char* Holder;
+    const char* Extra;
+    QString Message;
+  } cases[] = {
+      {"holder outside Latin", TCollectionKind::Sepa, "Taro", "Yamada", "山田太郎", "0",
+       QStringLiteral("Speler Taro Yamada: De naam van de rekeninghouder van 山田太郎 bevat geen tekens die "
+                      "de bank toelaat.")},
+      {"holder of a line break only", TCollectionKind::Sepa, "Piet", "Smit", "\r\n", "0",
+       QStringLiteral("Speler Piet Smit: De naam van de rekeninghouder van (zonder naam) bevat geen tekens "
+                      "die de bank toelaat.")},
+      {"player without a name", TCollectionKind::Sepa, "", "", "東京", "0",
+       QStringLiteral("Speler #8: De naam van de rekeninghouder van 東京 bevat geen tekens die de bank "
+                      "toelaat.")},
+      {"amount above the scheme's limit", TCollectionKind::Sepa, "Rijk", "Man", "R. Man", "1000000000",
+       QStringLiteral("Speler Rijk Man: Het bedrag 1000000025.00 voor R. Man is groter dan het bestand "
+                      "toelaat (999999999.99).")},
+      {"amount wider than its field", TCollectionKind::ClieOp, "Rijk", "Man", "R. Man", "10000000000",
+       QStringLiteral("Speler Rijk Man: Het bedrag 10000000025.00 voor R. Man is groter dan het bestand "
+                      "toelaat (9999999999.99).")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFormFixture f(c.Kind);
+    const bool sepa = c.Kind == TCollectionKind::Sepa;
+    TPlayer* good = f.Player("Jan", "Jansen", sepa ? "NL20INGB0001234567" : "417164300", "J. Jansen");
+    f.Player(c.First, c.Last, sepa ? "BE68539007547034" : "123456789", c.Holder, c.Extra);
+    f.Open();
+    f.Sink.TakeLines();
+    const QString name = f.Path("kept.file");
+    QFile old(name);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const TCollectionOutcome outcome = f.SaveTo(name, true);
+    EXPECT_FALSE(outcome.Written);
+    EXPECT_EQ(f.Prompts.Shown, QStringList{QStringLiteral("error: ") + c.Message + tail});
+    EXPECT_EQ(ReadFile(name), QByteArray("old"));
+    EXPECT_EQ(QDir(f.Dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("kept.file")});
+    EXPECT_EQ(f.T.Payments().Count(), 0);
+    EXPECT_TRUE(good->Payments().IsEmpty());
+    EXPECT_TRUE(f.Sink.Lines.isEmpty()) << f.Sink.Lines.join(QLatin1Char(',')).toStdString();
+  }
 }
 
 TEST(CollectionForm, ResetRemovesOnlyItsOwnKind) {

@@ -3,6 +3,7 @@
 #include "foundation/xmlnode.h"
 #include "schemacheck.h"
 #include "tests/finance/collectionfixture.h"
+#include "tests/finance/refusal.h"
 #include "tests/support/fakes.h"
 #include "tests/support/localepin.h"
 
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 const TDateTime Now = EncodeDate(2025, 6, 1) + EncodeTime(14, 3, 9, 0);
@@ -230,5 +232,259 @@ TEST(KorvelSepa, FilesValidateAgainstTheSchemas) {
   const QString name = dir.filePath(QStringLiteral("ct.xml"));
   f.Sepa.XmlDoc().SaveToFile(name, false);
   EXPECT_EQ(schemacheck::Validate(name, QStringLiteral("pain.001.001.03.xsd")), QString());
+}
+// What players, clubs and settings may hand the writer. Each transaction is either refused
+// with a message naming its party, leaving the document as it was, or written into a file
+// that the message's schema accepts.
+TEST(KorvelSepa, HostileTransactionsAreRefusedOrValidate) {
+  const QString unavailable = schemacheck::Unavailable();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  static const QByteArray longName = "Vereniging " + QByteArray(200, 'v');
+  // Each text field: null takes the valid default, as UTF-8 otherwise.
+  const struct {
+    const char* Name;
+    const char* AccountName;
+    const char* IBAN;
+    const char* Amount;
+    const char* Mandate;
+    const char* Description;
+    const char* Reference;
+    const char* Refusal;  // empty: written
+    bool DebitOnly;       // the field exists only in a direct debit
+  } cases[] = {
+      {"line breaks and controls in the name", "Jan\r\nJansen\x01\t", {}, {}, {}, {}, {}, "", false},
+      {"markup in the name", "<Jansen> & \"Zn\"", {}, {}, {}, {}, {}, "", false},
+      {"noncharacter in the name", "Jan\xEF\xBF\xBFsen", {}, {}, {}, {}, {}, "", false},
+      {"210 characters", longName.constData(), {}, {}, {}, {}, {}, "", false},
+      {"name of characters outside Latin",
+       "山田\U0001F3BE",
+       {},
+       {},
+       {},
+       {},
+       {},
+       "De naam van de rekeninghouder van 山田\U0001F3BE bevat geen tekens die de bank toelaat.",
+       false},
+      {"name left blank by the filter",
+       "& '",
+       {},
+       {},
+       {},
+       {},
+       {},
+       "De naam van de rekeninghouder van & ' bevat geen tekens die de bank toelaat.",
+       false},
+      {"empty name",
+       "",
+       {},
+       {},
+       {},
+       {},
+       {},
+       "De naam van de rekeninghouder van (zonder naam) bevat geen tekens die de bank toelaat.",
+       false},
+      {"description of emoji only",
+       {},
+       {},
+       {},
+       {},
+       "\U0001F3BE\U0001F3BE",
+       {},
+       "De omschrijving van Jansen bevat geen tekens die de bank toelaat.",
+       false},
+      {"reference left empty",
+       {},
+       {},
+       {},
+       {},
+       {},
+       "東京",
+       "Het transactiekenmerk van Jansen bevat geen tekens die de bank toelaat.",
+       true},
+      {"mandate with characters outside the set", {}, {}, {}, "M7-東京&1", {}, {}, "", true},
+      {"mandate left empty",
+       {},
+       {},
+       {},
+       "\r\n",
+       {},
+       {},
+       "Het machtigingskenmerk van Jansen bevat geen tekens die de bank toelaat.",
+       true},
+      {"IBAN in groups",
+       {},
+       "NL20 INGB 0001 2345 67",
+       {},
+       {},
+       {},
+       {},
+       "Het IBAN-rekeningnummer \"NL20 INGB 0001 2345 67\" van Jansen is ongeldig.",
+       false},
+      {"IBAN with a line break",
+       {},
+       "NL20INGB0001234567\n",
+       {},
+       {},
+       {},
+       {},
+       "Het IBAN-rekeningnummer \"NL20INGB0001234567\n\" van Jansen is ongeldig.",
+       false},
+      {"negative amount", {}, {}, "-1", {}, {}, {}, "Het bedrag -1.00 voor Jansen is negatief.", false},
+      {"zero", {}, {}, "0", {}, {}, {}, "Het bedrag voor Jansen is minder dan een cent.", false},
+      {"half a cent rounds to even, 0.00",
+       {},
+       {},
+       "0.005",
+       {},
+       {},
+       {},
+       "Het bedrag voor Jansen is minder dan een cent.",
+       false},
+      {"one and a half cents round to 0.02", {}, {}, "0.015", {}, {}, {}, "", false},
+      {"the scheme's largest amount", {}, {}, "999999999.99", {}, {}, {}, "", false},
+      {"a cent more",
+       {},
+       {},
+       "1000000000",
+       {},
+       {},
+       {},
+       "Het bedrag 1000000000.00 voor Jansen is groter dan het bestand toelaat (999999999.99).",
+       false},
+  };
+  const auto text = [](const char* given, const char* fallback) {
+    return QString::fromUtf8(given ? given : fallback);
+  };
+  for (const bool debit : {true, false})
+    for (const auto& c : cases) {
+      if (!debit && c.DebitOnly)
+        continue;
+      SCOPED_TRACE(std::string(c.Name) + (debit ? ", direct debit" : ", credit transfer"));
+      TSepaFixture f;
+      debit ? f.Sepa.InitIncassoXML() : f.Sepa.InitPaymentXML();
+      debit ? f.Sepa.AddIncassoHeader() : f.Sepa.AddPaymentHeader();
+      const QString refusal = RefusalOf([&] {
+        const QString holder = text(c.AccountName, "Jansen");
+        const QString iban = text(c.IBAN, "NL20INGB0001234567");
+        const Currency amount = Money(c.Amount ? c.Amount : "25");
+        const QString description = text(c.Description, "7Jansen, J Zomer");
+        if (debit)
+          f.Sepa.AddIncasso(holder, iban, amount, text(c.Mandate, "M7-20250101120000"), description,
+                            text(c.Reference, "P7-20250601140309"), EncodeDate(2025, 5, 20));
+        else
+          f.Sepa.AddPayment(holder, iban, amount, description);
+      });
+      EXPECT_EQ(refusal, QString::fromUtf8(c.Refusal));
+      debit ? f.Sepa.FinalizeIncasso() : f.Sepa.FinalizePayment();
+      const QString name = dir.filePath(QStringLiteral("hostile.xml"));
+      QFile::remove(name);
+      if (!refusal.isEmpty()) {
+        EXPECT_EQ(f.Sepa.NumTransactions(), 0);
+        EXPECT_EQ(f.Sepa.TotalAmount(), Currency());
+        EXPECT_EQ(f.Node(debit ? "Document\\CstmrDrctDbtInitn\\PmtInf\\DrctDbtTxInf"
+                               : "Document\\CstmrCdtTrfInitn\\PmtInf\\CdtTrfTxInf"),
+                  nullptr);
+        // A file of no transaction is no file the bank takes.
+        EXPECT_EQ(RefusalOf([&] { f.Sepa.SaveToFile(name); }),
+                  QStringLiteral("Het bestand bevat geen transacties en is niet opgeslagen."));
+        EXPECT_FALSE(QFile::exists(name));
+        continue;
+      }
+      f.Sepa.SaveToFile(name);
+      if (unavailable.isEmpty())
+        EXPECT_EQ(schemacheck::Validate(name, debit ? QStringLiteral("pain.008.001.02.xsd")
+                                                    : QStringLiteral("pain.001.001.03.xsd")),
+                  QString());
+    }
+  if (!unavailable.isEmpty())
+    GTEST_SKIP() << "schema check skipped: " << unavailable.toStdString();
+}
+
+TEST(KorvelSepa, OwnDataThatTheFileCannotCarryIsRefused) {
+  const QString unavailable = schemacheck::Unavailable();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  using TSet = std::function<void(TKorvelSepa&)>;
+  const struct {
+    const char* Name;
+    TSet Set;
+    const char* Debit;     // the direct debit's refusal; empty: written
+    const char* Transfer;  // the credit transfer's
+  } cases[] = {
+      {"own name outside Latin", [](TKorvelSepa& s) { s.MyAccountName = QStringLiteral("東京"); },
+       "De naam van de eigen rekeninghouder bevat geen tekens die de bank toelaat.", ""},
+      {"own name empty", [](TKorvelSepa& s) { s.MyAccountName = QStringLiteral(" \r\n"); },
+       "De naam van de eigen rekeninghouder bevat geen tekens die de bank toelaat.",
+       "De naam van de eigen rekeninghouder bevat geen tekens die de bank toelaat."},
+      {"batch of ampersands", [](TKorvelSepa& s) { s.BatchName = QStringLiteral("&&"); },
+       "De batchnaam bevat geen tekens die de bank toelaat.", ""},
+      {"batch empty", [](TKorvelSepa& s) { s.BatchName.clear(); },
+       "De batchnaam bevat geen tekens die de bank toelaat.",
+       "De batchnaam bevat geen tekens die de bank toelaat."},
+      {"own IBAN in groups", [](TKorvelSepa& s) { s.MyIBAN = QStringLiteral("NL91 ABNA 0417 1643 00"); },
+       "Het eigen IBAN-rekeningnummer \"NL91 ABNA 0417 1643 00\" is ongeldig.",
+       "Het eigen IBAN-rekeningnummer \"NL91 ABNA 0417 1643 00\" is ongeldig."},
+      {"BIC with a blank before it", [](TKorvelSepa& s) { s.MyBIC = QStringLiteral(" ABNANL2A"); },
+       "De eigen BIC-code \" ABNANL2A\" is ongeldig.", "De eigen BIC-code \" ABNANL2A\" is ongeldig."},
+      {"BIC of 10", [](TKorvelSepa& s) { s.MyBIC = QStringLiteral("ABNANL2AXX"); },
+       "De eigen BIC-code \"ABNANL2AXX\" is ongeldig.", "De eigen BIC-code \"ABNANL2AXX\" is ongeldig."},
+      {"creditor id with a wrong check",
+       [](TKorvelSepa& s) { s.IncassantID = QStringLiteral("NL00ZZZ123456780000"); },
+       "Het incassant-ID \"NL00ZZZ123456780000\" is ongeldig.", ""},
+  };
+  for (const bool debit : {true, false})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (debit ? ", direct debit" : ", credit transfer"));
+      TSepaFixture f;
+      c.Set(f.Sepa);
+      debit ? f.Sepa.InitIncassoXML() : f.Sepa.InitPaymentXML();
+      const QString refusal =
+          RefusalOf([&] { debit ? f.Sepa.AddIncassoHeader() : f.Sepa.AddPaymentHeader(); });
+      EXPECT_EQ(refusal, QString::fromUtf8(debit ? c.Debit : c.Transfer));
+      const char* initiation = debit ? "Document\\CstmrDrctDbtInitn\\" : "Document\\CstmrCdtTrfInitn\\";
+      if (!refusal.isEmpty()) {
+        EXPECT_EQ(f.Node((QByteArray(initiation) + "GrpHdr").constData()), nullptr);
+        continue;
+      }
+      // The credit transfer keeps the own name and the batch as typed.
+      debit ? f.Sepa.AddIncasso(QStringLiteral("Jansen"), QStringLiteral("NL20INGB0001234567"), Money("1"),
+                                QStringLiteral("M7"), QStringLiteral("7J Zomer"), QStringLiteral("P7"), 0)
+            : f.Sepa.AddPayment(QStringLiteral("Jansen"), QStringLiteral("NL20INGB0001234567"), Money("1"),
+                                QStringLiteral("Prijzengeld"));
+      debit ? f.Sepa.FinalizeIncasso() : f.Sepa.FinalizePayment();
+      const QString name = dir.filePath(QStringLiteral("own.xml"));
+      f.Sepa.SaveToFile(name);
+      if (unavailable.isEmpty())
+        EXPECT_EQ(schemacheck::Validate(name, debit ? QStringLiteral("pain.008.001.02.xsd")
+                                                    : QStringLiteral("pain.001.001.03.xsd")),
+                  QString());
+    }
+}
+
+TEST(KorvelSepa, SaveReplacesTheFileWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString name = dir.filePath(QStringLiteral("batch.xml"));
+  QFile old(name);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  TSepaFixture empty;
+  empty.DirectDebit({});
+  EXPECT_THROW(empty.Sepa.SaveToFile(name), EBankFileRefused);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old"));
+  old.close();
+  TSepaFixture f;
+  f.DirectDebit({"25"});
+  f.Sepa.SaveToFile(name);
+  // The document compact, in UTF-8, as the document's own save writes it.
+  const QString direct = dir.filePath(QStringLiteral("direct.xml"));
+  f.Sepa.XmlDoc().SaveToFile(direct, false);
+  QFile a(name), b(direct);
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), b.readAll());
 }
 }  // namespace

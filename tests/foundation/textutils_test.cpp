@@ -60,9 +60,13 @@ TEST(TextUtils, IntToStrOrEmpty) {
   EXPECT_EQ(IntToStrOrEmpty(42), "42");
 }
 
-TEST(TextUtils, LeftWholeCharactersNeverSplitsASurrogatePair) {
+TEST(TextUtils, LeftWholeCharactersEndsAtAWholeCluster) {
   const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xBE");  // one character, two UTF-16 units
   const QString a254(254, u'a');
+  const QString accented = QStringLiteral("e\u0301");                                        // 2 units
+  const QString flag = QString::fromUtf8("\xF0\x9F\x87\xB3\xF0\x9F\x87\xB1");                // NL, 4 units
+  const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");  // 5 units
+  const QString zalgo = QStringLiteral("a") + QString(300, QChar(0x0301));
   struct TCase {
     const char* Name;
     QString Text;
@@ -77,6 +81,15 @@ TEST(TextUtils, LeftWholeCharactersNeverSplitsASurrogatePair) {
       {"lone high surrogate at the end is kept", QString(3, u'a') + QChar(0xD83C), 4,
        QString(3, u'a') + QChar(0xD83C)},
       {"size 0", QStringLiteral("abc"), 0, QString()},
+      {"combining accent across the limit goes with its letter", a254 + accented, 255, a254},
+      {"combining accent ending at the limit stays", QString(253, u'a') + accented + QStringLiteral("b"), 255,
+       QString(253, u'a') + accented},
+      {"flag across the limit goes whole", QString(253, u'a') + flag, 255, QString(253, u'a')},
+      {"two flags: the second goes whole", QString(249, u'a') + flag + flag, 255, QString(249, u'a') + flag},
+      {"joined emoji across the limit goes whole", QString(252, u'a') + family, 255, QString(252, u'a')},
+      {"joined emoji ending at the limit stays", QString(250, u'a') + family + QStringLiteral("b"), 255,
+       QString(250, u'a') + family},
+      {"one cluster longer than the limit is cut at a code point", zalgo, 255, zalgo.left(255)},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -147,13 +147,14 @@ TEST_F(TournamentLogExport, HeaderIsBoldOverAThinLineAndAloneForAnEmptyLog) {
   EXPECT_EQ(workbook.count("<sheet "), 1);
 }
 
-TEST_F(TournamentLogExport, AFailedCellKeepsTheRowsBeforeItAndIsRaisedAfterwards) {
-  // A text longer than a cell may hold fails on writing; it is the oldest, so it comes last.
+TEST_F(TournamentLogExport, AnOverlongDescriptionIsCutToTheCell) {
+  // The oldest entry comes last; its text is cut to what a cell holds, not refused.
   Log(45000, lcDraw, laMakeDraw, {QString(40000, QLatin1Char('x'))});
   Log(45001, lcFile, laCloseFile, {QStringLiteral("closed")});
   const QString file = FDir.filePath(QStringLiteral("log.xlsx"));
-  EXPECT_THROW(ExportTournamentLogToExcel(file, *FDM), Exception);
+  ExportTournamentLogToExcel(file, *FDM);
   const TSheet sheet = ReadSheet(file);
   EXPECT_EQ(sheet.At(1, 3), QStringLiteral("closed"));
+  EXPECT_EQ(sheet.At(2, 3), QString(32767, QLatin1Char('x')));
 }
 }  // namespace

@@ -84,6 +84,10 @@ TEST_F(SettingsTest, TextCutToTheColumnKeepsWholeCharacters) {
        a254.left(DefaultTextSize - 2) + emoji},
       {"accented letters are single units", QString(DefaultTextSize + 5, QChar(0xE9)),
        QString(DefaultTextSize, QChar(0xE9))},
+      {"combining accent across the limit goes with its letter", a254 + QStringLiteral("e\u0301"), a254},
+      {"flag across the limit goes whole",
+       a254.left(DefaultTextSize - 2) + QString::fromUtf8("\xF0\x9F\x87\xB3\xF0\x9F\x87\xB1"),
+       a254.left(DefaultTextSize - 2)},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
