@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/xmlbounds.h"
+
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -19,9 +21,10 @@ enum class TXmlEncoding { Utf8, Utf16LE, Utf16BE, Ansi };
 // well-formed XML.
 class TSimpleXML {
  public:
-  // Elements nested deeper than this are refused: no message of ours comes near it, and
-  // a hostile peer must not make the reader work without bound.
-  static constexpr int MaxDepth = 512;
+  // Elements nested deeper, or with more attributes, are refused: no message of ours comes
+  // near either, and a hostile peer must not make the reader work or allocate without bound.
+  static constexpr int MaxDepth = XmlMaxDepth;
+  static constexpr int MaxAttributes = XmlMaxAttributes;
 
   TSimpleXML();
   ~TSimpleXML();
@@ -36,8 +39,9 @@ class TSimpleXML {
 
   // Loading appends under the root. The result is false when the text ended inside an
   // element or a markup: what was read stays in the tree, callers decide whether a
-  // partial document will do. Raises EXmlParseError for an empty markup "<>" or elements
-  // nested deeper than MaxDepth, EXmlFileError when the file or stream cannot be read.
+  // partial document will do. Raises EXmlParseError for an empty markup "<>", elements
+  // nested deeper than MaxDepth or an element with more than MaxAttributes attributes,
+  // EXmlFileError when the file or stream cannot be read.
   bool LoadFromString(QStringView text);
   // Bytes from a byte-order mark's encoding, else the declared one (default UTF-8, and
   // Windows-1252 when the bytes are no valid UTF-8); line breaks become CR LF.

@@ -104,6 +104,8 @@ void ReadAttributes(QStringView rest, TXMLNode* node, TNamePool& pool) {
     qsizetype e = rest.indexOf(u'=', p);
     if (e < 0)
       return;
+    if (node->Attributes().Count() >= TSimpleXML::MaxAttributes)
+      throw EXmlParseError(LoadStr(str::xml::TooManyAttributes).arg(TSimpleXML::MaxAttributes));
     QString name = pool.Get(XmlTrim(rest.sliced(p, e - p)));
     qsizetype q = e + 1;
     while (q < n && rest[q].unicode() <= 32)
@@ -203,9 +205,16 @@ bool TSimpleXML::Parse(QStringView text) {
           }
         }
         if (isCData) {
-          // Adjacent sections join, so a value we split at "]]>" reads back whole.
-          QString escaped = XmlEscape(cdata);
-          top.Node->SetEncodedText(top.TextFromCData ? top.Node->EncodedText() + escaped : escaped);
+          // Adjacent sections join, so a value we split at "]]>" reads back whole. The text is
+          // taken out of the node while it grows, so it is appended to in place rather than
+          // copied whole for every section: a run of sections costs their length, not its square.
+          QString text;
+          if (top.TextFromCData) {
+            text = top.Node->EncodedText();
+            top.Node->SetEncodedText(QString());
+          }
+          text += XmlEscape(cdata);
+          top.Node->SetEncodedText(text);
           top.TextFromCData = true;
         } else {
           top.Node->SetEncodedText(XmlEscape(markup));
