@@ -21,6 +21,7 @@ namespace str::xml {
 inline constexpr TStringEntry EmptyMarkup{0, "Empty markup \"<>\" at position %1"};
 inline constexpr TStringEntry TooDeep{0, "XML elements nested deeper than %1 levels"};
 inline constexpr TStringEntry TooManyAttributes{0, "An XML element with more than %1 attributes"};
+inline constexpr TStringEntry TooManyNodes{0, "An XML document with more than %1 elements and attributes"};
 inline constexpr TStringEntry DocumentType{0, "A document type declaration is not accepted"};
 inline constexpr TStringEntry Incomplete{0, "The XML document is incomplete"};
 inline constexpr TStringEntry ComponentOutOfRange{0, "Date or time component %1=\"%2\" is out of range"};

@@ -148,6 +148,36 @@ TEST(SimpleXml, RefusesAnElementWithTooManyAttributes) {
   }
 }
 
+TEST(SimpleXml, ALoadAddsAtMostMaxNodesElementsAndAttributes) {
+  const struct {
+    const char* name;
+    qsizetype limit;
+    QString text;
+    bool refused;
+  } cases[] = {
+      {"no limit", -1, QString(u"<a b=\"1\"/>"_qs).repeated(10000), false},
+      {"elements up to the limit", 5, u"<r><a/><a/><a/><a/></r>"_qs, false},
+      {"one element more", 4, u"<r><a/><a/><a/><a/></r>"_qs, true},
+      {"attributes count", 5, u"<r x=\"1\"><a y=\"2\" z=\"3\"/></r>"_qs, false},
+      {"one attribute more", 4, u"<r x=\"1\"><a y=\"2\" z=\"3\"/></r>"_qs, true},
+      {"markup that adds no node is free", 1, u"<?xml version=\"1.0\"?><r><!--c--><![CDATA[x]]></r>"_qs,
+       false},
+  };
+  for (const auto& c : cases) {
+    TSimpleXML doc;
+    doc.SetMaxNodes(c.limit);
+    if (c.refused)
+      EXPECT_THROW(doc.LoadFromString(c.text), EXmlParseError) << c.name;
+    else
+      EXPECT_TRUE(doc.LoadFromString(c.text)) << c.name;
+  }
+  // The limit is per load: a second load of the same size is taken.
+  TSimpleXML twice;
+  twice.SetMaxNodes(2);
+  EXPECT_TRUE(twice.LoadFromString(u"<a><b/></a>"_qs));
+  EXPECT_TRUE(twice.LoadFromString(u"<a><b/></a>"_qs));
+}
+
 TEST(SimpleXml, DeepTreesBuiltInCodeAreWrittenAndFreedWithoutRecursion) {
   auto doc = std::make_unique<TSimpleXML>();
   TXMLNode* node = doc->Document();
