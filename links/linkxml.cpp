@@ -13,9 +13,11 @@ const QString PeerId = QStringLiteral("Peer");
 const QString IdItem = QStringLiteral("ID");
 }  // namespace
 
-TLinkXml::TLinkXml() : TKorvelXml(LinkLocale) {}
+TLinkXml::TLinkXml() : TKorvelXml(LinkLocale) {
+  XmlDoc()->SetMaxNodes(MaxNodes);
+}
 
-TLinkXml::TLinkXml(const QString& action) : TKorvelXml(LinkLocale) {
+TLinkXml::TLinkXml(const QString& action) : TLinkXml() {
   BuildEnvelope(action);
 }
 

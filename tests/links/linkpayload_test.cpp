@@ -112,10 +112,18 @@ TEST(LinkPayload, InflatingStopsAtTheTextLimit) {
   // A highly compressible text unpacks far beyond its payload's size.
   const QByteArray payload = LinkTextToPayload(TextOfBytes(200000));
   EXPECT_LT(payload.size(), 1000);
-  EXPECT_EQ(DataErrorOf(payload, 100000), QStringLiteral("Data error"));
+  // Its trailer says so, and it is refused unpacked; one whose trailer lies is stopped at the
+  // limit while unpacking.
+  EXPECT_EQ(DataErrorOf(payload, 100000), QStringLiteral("The message unpacks to more than 100000 bytes"));
+  QByteArray lying = payload;
+  lying[lying.size() - 3] = 0;
+  lying[lying.size() - 2] = 0;
+  EXPECT_EQ(DataErrorOf(lying, 100000), QStringLiteral("Data error"));
   EXPECT_EQ(LinkPayloadToText(payload, 200000).size(), 200000);
 }
 
-TEST(LinkPayload, TheDefaultLimitIs64MiB) {
-  EXPECT_EQ(DataErrorOf(GzipOfRepeated('x', LinkMaxTextSize + 1)), QStringLiteral("Data error"));
+TEST(LinkPayload, TheDefaultLimitIs16MiB) {
+  EXPECT_EQ(LinkPayloadToText(GzipOfRepeated('x', LinkMaxTextSize)).size(), LinkMaxTextSize);
+  EXPECT_EQ(DataErrorOf(GzipOfRepeated('x', LinkMaxTextSize + 1)),
+            QStringLiteral("The message unpacks to more than 16777216 bytes"));
 }

@@ -95,7 +95,7 @@ TEST(LinkTransport, WhatIsNoMessageGetsNoReplyAndTheConnectionServesOn) {
       {"100,000 attributes",
        LinkFrame(LinkTextToPayload(RequestText(u"X"_qs).replace(
            u"<KORVELXML"_qs, u"<KORVELXML"_qs + QString(u" a=\"1\""_qs).repeated(100000))))},
-      {"unpacks to 64 MiB and more", LinkFrame(GzipOfRepeated(' ', LinkMaxTextSize + 1))},
+      {"unpacks beyond 16 MiB", LinkFrame(GzipOfRepeated(' ', LinkMaxTextSize + 1))},
   };
   TTestServer server;
   server.Enable();
