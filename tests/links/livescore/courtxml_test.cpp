@@ -545,9 +545,9 @@ TEST(LivescoreOwnForm, HostileFilesAreRefusedAndLeaveTheCourtAsItWas) {
        "XML elements nested deeper than 512 levels"},
       {"100,000 attributes on COURT", [&] { return QByteArray(good).insert(6, attributes(100000)); },
        "An XML element with more than 256 attributes"},
-      {"larger than 16 MiB",
-       [&] { return withinCourt("<NOTE>" + QByteArray(16 * 1024 * 1024, 'x') + "</NOTE>"); },
-       "is larger than 16 MiB: it is no court file"},
+      {"larger than 4 MiB",
+       [&] { return withinCourt("<NOTE>" + QByteArray(TCourt::MaxXMLFileSize, 'x') + "</NOTE>"); },
+       "is larger than 4 MiB: it is no court file"},
       {"a document type with entities to expand",
        [&] {
          return "<!DOCTYPE COURT [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
