@@ -2,6 +2,7 @@
 
 #include "federation/soaperrors.h"
 #include "foundation/stringtable.h"
+#include "foundation/xmlbounds.h"
 
 #include <QXmlStreamReader>
 
@@ -13,6 +14,7 @@ inline constexpr TStringEntry NoElement{0, "the reply holds no element"};
 inline constexpr TStringEntry NoEnvelope{0, "the reply is no SOAP envelope"};
 inline constexpr TStringEntry NoBody{0, "the reply holds no SOAP body"};
 inline constexpr TStringEntry NoResponse{0, "the reply holds no %1 element"};
+inline constexpr TStringEntry Refused{0, "The reply of the federation service cannot be read: %1"};
 }  // namespace str::soap
 
 namespace {
@@ -26,7 +28,7 @@ TSoapMember<T>* As(TSoapMemberBase* member) {
 class TReplyParser {
  public:
   TReplyParser(const QByteArray& body, const TSoapNamespaces& namespaces)
-      : FXml(body), FNamespaces(namespaces) {}
+      : FBody(body), FXml(body), FNamespaces(namespaces) {}
 
   [[noreturn]] void Fail(const QString& what) const {
     throw EXmlParseError(
@@ -38,8 +40,14 @@ class TReplyParser {
   }
 
   // Moves to the root element. A document type declaration could define entities; none is
-  // ever needed, so it is refused outright.
+  // ever needed, so it is refused outright. The reply's shape is checked first: the stream
+  // reader's work grows with the square of one element's attributes.
   void Root() {
+    try {
+      CheckXmlBounds(QByteArrayView(FBody));
+    } catch (const EXmlParseError& e) {
+      throw EXmlParseError(LoadStr(str::soap::Refused).arg(e.Message()));
+    }
     while (!FXml.atEnd()) {
       const QXmlStreamReader::TokenType token = FXml.readNext();
       if (token == QXmlStreamReader::DTD)
@@ -90,7 +98,8 @@ class TReplyParser {
 
   bool IsFault() const { return IsEnvelope(QLatin1StringView("Fault")); }
 
-  // The fault element is current. Its own children are unqualified in SOAP 1.1.
+  // The fault element is current. Its own children are unqualified in SOAP 1.1. The fault
+  // counts only when the whole reply reads: one damaged after the fault is no fault either.
   [[noreturn]] void ThrowFault() {
     QString code, text;
     std::optional<FatalFaultContract2> fatal;
@@ -115,7 +124,7 @@ class TReplyParser {
         FXml.skipCurrentElement();
       }
     }
-    CheckError();
+    Finish();
     if (fatal)
       throw FatalFaultContract(*fatal, text, code);
     if (nonFatal)
@@ -338,6 +347,7 @@ class TReplyParser {
   }
 
  private:
+  const QByteArray& FBody;
   QXmlStreamReader FXml;
   const TSoapNamespaces& FNamespaces;
 };

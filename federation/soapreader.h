@@ -8,7 +8,9 @@
 
 // Reads replies of the federation service with a streaming parser: no document tree is built,
 // so a reply of many megabytes costs little more than its contracts. A document type
-// declaration is refused (no entity of a reply is ever expanded).
+// declaration is refused (no entity of a reply is ever expanded), and so are a reference to an
+// entity that is not declared, bytes that are no text in the reply's encoding, and a reply
+// nested deeper or with more attributes on one element than TXmlBounds allows.
 //
 // Elements are matched by namespace and name as the writer qualifies them; elements the
 // contracts do not know are skipped. A member present in the reply is assigned (so its flag
@@ -36,8 +38,8 @@ bool ReadSoapBooleanReply(const QByteArray& body, const TSoapNamespaces& namespa
 // The reply of an operation without result.
 void ReadSoapEmptyReply(const QByteArray& body, const TSoapNamespaces& namespaces, const char* operation);
 
-// Raises the fault's exception when the body is a readable SOAP fault; returns otherwise, also
-// when the body is no XML at all.
+// Raises the fault's exception when the body is a SOAP fault that reads whole; returns
+// otherwise, also when the body is no XML at all or is damaged anywhere.
 void RaiseSoapFault(const QByteArray& body, const TSoapNamespaces& namespaces);
 
 // A document whose root element holds one contract's members (TSoapWriter::ContractElement).

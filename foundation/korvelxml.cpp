@@ -62,28 +62,32 @@ bool TKorvelXml::IsEmpty() const {
   return FXmlDoc->Document()->Nodes().Count() == 0;
 }
 
-void TKorvelXml::Loaded(bool complete) {
-  if (!complete) {
+void TKorvelXml::Load(const std::function<bool()>& parse) {
+  Clear();
+  // A parse that fails half-way leaves what it read in the tree; none of it is a message.
+  try {
+    if (!parse())
+      throw EXmlParseError(LoadStr(str::xml::Incomplete));
+  } catch (...) {
     Clear();
-    throw EXmlParseError(LoadStr(str::xml::Incomplete));
+    throw;
   }
   DocumentLoaded();
 }
 
 void TKorvelXml::LoadFromString(const QString& text) {
-  Clear();
-  Loaded(FXmlDoc->LoadFromString(text));
+  Load([&] { return FXmlDoc->LoadFromString(text); });
 }
 
 void TKorvelXml::LoadFromStream(QIODevice& stream) {
-  Clear();
-  stream.seek(0);
-  Loaded(FXmlDoc->LoadFromStream(stream));
+  Load([&] {
+    stream.seek(0);
+    return FXmlDoc->LoadFromStream(stream);
+  });
 }
 
 void TKorvelXml::LoadFromFile(const QString& name) {
-  Clear();
-  Loaded(FXmlDoc->LoadFromFile(name));
+  Load([&] { return FXmlDoc->LoadFromFile(name); });
 }
 
 void TKorvelXml::SaveToStream(QIODevice& stream) const {

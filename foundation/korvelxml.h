@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -37,7 +38,7 @@ class TKorvelXml {
 
   // Each load clears the document first and ends with DocumentLoaded. A document that
   // ends inside an element or markup is no message: the document is cleared and
-  // EXmlParseError raised.
+  // EXmlParseError raised. Any other failure of the parse also leaves the document empty.
   void LoadFromString(const QString& text);
   void LoadFromStream(QIODevice& stream);  // from position 0
   void LoadFromFile(const QString& name);
@@ -87,7 +88,8 @@ class TKorvelXml {
  private:
   TXMLNode* AddItem(TXMLNode* node, const QString& id, const char* type);
   TXMLNode* FindItem(TXMLNode* node, const QString& id) const;
-  void Loaded(bool complete);
+  // Clears, runs the parse (false: the text ended inside an element) and DocumentLoaded.
+  void Load(const std::function<bool()>& parse);
 
   std::unique_ptr<TSimpleXML> FXmlDoc;
   TXMLNode* FXmlRoot;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/xmlbounds.h"
+
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -19,9 +21,10 @@ enum class TXmlEncoding { Utf8, Utf16LE, Utf16BE, Ansi };
 // well-formed XML.
 class TSimpleXML {
  public:
-  // Elements nested deeper than this are refused: no message of ours comes near it, and
-  // a hostile peer must not make the reader work without bound.
-  static constexpr int MaxDepth = 512;
+  // Elements nested deeper, or with more attributes, are refused: no message of ours comes
+  // near either, and a hostile peer must not make the reader work or allocate without bound.
+  static constexpr int MaxDepth = XmlMaxDepth;
+  static constexpr int MaxAttributes = XmlMaxAttributes;
 
   TSimpleXML();
   ~TSimpleXML();
@@ -29,6 +32,12 @@ class TSimpleXML {
   TSimpleXML& operator=(const TSimpleXML&) = delete;
 
   TXMLNode* Document() const { return FDocument.get(); }
+  // Elements and attributes that one load may add, -1 for no limit. Readers of a peer's
+  // messages set it: a tree costs some hundred bytes per element or attribute, so a message
+  // of nothing but small elements would otherwise grow thirty times its size in memory.
+  qsizetype MaxNodes() const { return FMaxNodes; }
+  void SetMaxNodes(qsizetype value) { FMaxNodes = value; }
+
   const QString& Version() const { return FVersion; }
   const QString& Encoding() const { return FEncoding; }
 
@@ -36,8 +45,9 @@ class TSimpleXML {
 
   // Loading appends under the root. The result is false when the text ended inside an
   // element or a markup: what was read stays in the tree, callers decide whether a
-  // partial document will do. Raises EXmlParseError for an empty markup "<>" or elements
-  // nested deeper than MaxDepth, EXmlFileError when the file or stream cannot be read.
+  // partial document will do. Raises EXmlParseError for an empty markup "<>", elements
+  // nested deeper than MaxDepth, an element with more than MaxAttributes attributes or more
+  // nodes than MaxNodes, EXmlFileError when the file or stream cannot be read.
   bool LoadFromString(QStringView text);
   // Bytes from a byte-order mark's encoding, else the declared one (default UTF-8, and
   // Windows-1252 when the bytes are no valid UTF-8); line breaks become CR LF.
@@ -70,4 +80,5 @@ class TSimpleXML {
   QString FEncoding;
   QString FVersion;
   std::unique_ptr<TXMLNode> FDocument;
+  qsizetype FMaxNodes = -1;
 };

@@ -94,16 +94,33 @@ class TNamePool {
   std::unordered_map<std::u16string_view, QString> FPool;
 };
 
+// What one load may still add; raises once it is spent. No limit when it starts negative.
+class TNodeBudget {
+ public:
+  explicit TNodeBudget(qsizetype limit) : FLimit(limit), FLeft(limit) {}
+  void Take() {
+    if (FLimit >= 0 && --FLeft < 0)
+      throw EXmlParseError(LoadStr(str::xml::TooManyNodes).arg(FLimit));
+  }
+
+ private:
+  qsizetype FLimit;
+  qsizetype FLeft;
+};
+
 // Attributes after the element name: name = value pairs; values double-quoted,
 // single-quoted (both up to the closing quote) or bare (up to white space). Text before
 // an "=" that is no attribute joins the next name, as it always did.
-void ReadAttributes(QStringView rest, TXMLNode* node, TNamePool& pool) {
+void ReadAttributes(QStringView rest, TXMLNode* node, TNamePool& pool, TNodeBudget& budget) {
   const qsizetype n = rest.size();
   qsizetype p = 0;
   for (;;) {
     qsizetype e = rest.indexOf(u'=', p);
     if (e < 0)
       return;
+    if (node->Attributes().Count() >= TSimpleXML::MaxAttributes)
+      throw EXmlParseError(LoadStr(str::xml::TooManyAttributes).arg(TSimpleXML::MaxAttributes));
+    budget.Take();
     QString name = pool.Get(XmlTrim(rest.sliced(p, e - p)));
     qsizetype q = e + 1;
     while (q < n && rest[q].unicode() <= 32)
@@ -146,6 +163,7 @@ bool TSimpleXML::Parse(QStringView text) {
   // Open elements; the root stands at the bottom and is never closed by markup.
   std::vector<TOpenElement> open;
   TNamePool pool;
+  TNodeBudget budget(FMaxNodes);
   open.push_back({FDocument.get(), 0, false});
   qsizetype pos = 0;
   bool complete = true;
@@ -203,9 +221,16 @@ bool TSimpleXML::Parse(QStringView text) {
           }
         }
         if (isCData) {
-          // Adjacent sections join, so a value we split at "]]>" reads back whole.
-          QString escaped = XmlEscape(cdata);
-          top.Node->SetEncodedText(top.TextFromCData ? top.Node->EncodedText() + escaped : escaped);
+          // Adjacent sections join, so a value we split at "]]>" reads back whole. The text is
+          // taken out of the node while it grows, so it is appended to in place rather than
+          // copied whole for every section: a run of sections costs their length, not its square.
+          QString text;
+          if (top.TextFromCData) {
+            text = top.Node->EncodedText();
+            top.Node->SetEncodedText(QString());
+          }
+          text += XmlEscape(cdata);
+          top.Node->SetEncodedText(text);
           top.TextFromCData = true;
         } else {
           top.Node->SetEncodedText(XmlEscape(markup));
@@ -231,8 +256,9 @@ bool TSimpleXML::Parse(QStringView text) {
         ++nameEnd;
       if (open.size() > static_cast<size_t>(MaxDepth))
         throw EXmlParseError(LoadStr(str::xml::TooDeep).arg(MaxDepth));
+      budget.Take();
       TXMLNode* child = top.Node->Nodes().Add(pool.Get(markup.left(nameEnd)));
-      ReadAttributes(markup.mid(nameEnd), child, pool);
+      ReadAttributes(markup.mid(nameEnd), child, pool, budget);
       if (!empty)
         open.push_back({child, after, false});
     }

@@ -111,6 +111,21 @@ void TXMLNodes::Delete(int index) {
   node->FNodes.Clear();
 }
 
+int TXMLNodes::DeleteWhere(const std::function<bool(const TXMLNode&)>& pick) {
+  // Every test first, so a test that raises leaves the list as it was.
+  std::vector<bool> picked(FItems.size());
+  for (size_t i = 0; i < FItems.size(); ++i)
+    picked[i] = pick(*FItems[i]);
+  std::vector<std::unique_ptr<TXMLNode>> kept, gone;
+  kept.reserve(FItems.size());
+  for (size_t i = 0; i < FItems.size(); ++i)
+    (picked[i] ? gone : kept).push_back(std::move(FItems[i]));
+  FItems = std::move(kept);
+  for (auto& node : gone)
+    node->FNodes.Clear();
+  return static_cast<int>(gone.size());
+}
+
 TXMLNode* TXMLNodes::Add() {
   return Add(QString());
 }

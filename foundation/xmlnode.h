@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,9 @@ class TXMLNodes {
   void Clear();
   // Takes the child at index out and frees it with its subtree; raises ERangeError outside the list.
   void Delete(int index);
+  // Takes out every child the test picks and frees them with their subtrees, in one pass over
+  // the list however many go; returns how many went.
+  int DeleteWhere(const std::function<bool(const TXMLNode&)>& pick);
 
   int Count() const { return static_cast<int>(FItems.size()); }
   TXMLNode* GetItem(int index) const;  // raises ERangeError outside the list

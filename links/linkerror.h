@@ -14,6 +14,7 @@ namespace str::links {
 inline constexpr TStringEntry NoActionNode{0, "No Action Node"};
 inline constexpr TStringEntry InvalidXmlDocument{0, "Invalid XML Document"};
 inline constexpr TStringEntry InvalidActionNode{0, "Invalid Action Node"};
+inline constexpr TStringEntry TextTooLarge{0, "The message unpacks to more than %1 bytes"};
 inline constexpr TStringEntry CannotListen{0, "The link cannot listen on port %1: %2"};
 inline constexpr TStringEntry DuplicateKey{0, "Duplicates not allowed"};
 inline constexpr TStringEntry KeyNotFound{0, "Item not found"};

@@ -1,6 +1,7 @@
 #include "links/linkpayload.h"
 
 #include "foundation/gzipstream.h"
+#include "links/linkerror.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -26,10 +27,13 @@ QString LinkPayloadToText(const QByteArray& payload, qint64 maxTextBytes) {
   QBuffer source(&copy);
   source.open(QIODevice::ReadOnly);
   QByteArray utf8;
-  // The trailer's size saves the output from growing piece by piece; deflate cannot expand
-  // more than about 1032 times, so a lying trailer reserves no more than the payload allows.
+  // The trailer's size refuses a member too large before any work, and otherwise saves the
+  // output from growing piece by piece; deflate cannot expand more than about 1032 times, so
+  // a lying trailer reserves no more than the payload allows.
   if (payload.size() >= 18) {
     const quint32 claimed = qFromLittleEndian<quint32>(payload.constData() + payload.size() - 4);
+    if (qint64(claimed) > maxTextBytes)
+      throw EZDecompressionError(LoadStr(str::links::TextTooLarge).arg(maxTextBytes));
     utf8.reserve(qsizetype(std::min<qint64>({qint64(claimed), maxTextBytes, qint64(payload.size()) * 1032})));
   }
   QBuffer dest(&utf8);

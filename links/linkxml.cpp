@@ -13,9 +13,11 @@ const QString PeerId = QStringLiteral("Peer");
 const QString IdItem = QStringLiteral("ID");
 }  // namespace
 
-TLinkXml::TLinkXml() : TKorvelXml(LinkLocale) {}
+TLinkXml::TLinkXml() : TKorvelXml(LinkLocale) {
+  XmlDoc()->SetMaxNodes(MaxNodes);
+}
 
-TLinkXml::TLinkXml(const QString& action) : TKorvelXml(LinkLocale) {
+TLinkXml::TLinkXml(const QString& action) : TLinkXml() {
   BuildEnvelope(action);
 }
 
@@ -97,13 +99,11 @@ void TLinkXml::SetPeer(const QString& ip, int32_t port) {
   TXMLNode* header = Header();
   if (!header)
     return;
-  TXMLNodes& children = header->Nodes();
-  for (int i = children.Count() - 1; i >= 0; --i) {
-    TXMLNode* child = children.GetItem(i);
-    if (SameXmlName(child->Name(), QStringLiteral("GROUP")) &&
-        SameXmlName(child->AttributeAsString(IdItem), PeerId))
-      children.Delete(i);
-  }
+  // One pass: a header stuffed with Peer groups must not cost their number squared.
+  header->Nodes().DeleteWhere([](const TXMLNode& child) {
+    return SameXmlName(child.Name(), QStringLiteral("GROUP")) &&
+           SameXmlName(child.AttributeAsString(IdItem), PeerId);
+  });
   TXMLNode* peer = AddGroup(header, PeerId);
   AddStringItem(peer, QStringLiteral("IP"), ip);
   AddIntegerItem(peer, QStringLiteral("Port"), port);

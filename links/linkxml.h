@@ -15,8 +15,12 @@ class TLinkXml : public TKorvelXml {
  public:
   // Number format of every link document: a point as decimal separator, no grouping.
   static constexpr int LinkLocale = 1033;
+  // Elements and attributes a received document may hold. A controller's whole court list
+  // with every point of every court runs to some hundred thousand; the tree of this many
+  // costs about a hundred MB, however small the elements a hostile peer sends.
+  static constexpr qsizetype MaxNodes = 1000000;
 
-  TLinkXml();  // empty, to be loaded from received text
+  TLinkXml();  // empty, to be loaded from received text, at most MaxNodes of it
   explicit TLinkXml(const QString& action);
 
   TXMLNode* Root() const;      // the first top-level KORVELXML element, or nullptr

@@ -1,10 +1,14 @@
 #include "links/livescorexml.h"
 
+#include "foundation/simplexml.h"
 #include "foundation/xmlnode.h"
 
 std::unique_ptr<TLivescoreXml> TLivescoreXml::Clone() const {
   auto copy = std::make_unique<TLivescoreXml>();
+  // Our own text, however large we made it: the limit of received documents does not apply.
+  copy->XmlDoc()->SetMaxNodes(-1);
   copy->LoadFromString(AsUnicodeString());
+  copy->XmlDoc()->SetMaxNodes(MaxNodes);
   return copy;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/inifile.h"
 #include "online/httppost.h"
 
+#include <QStringDecoder>
 #include <atomic>
 #include <mutex>
 
@@ -54,8 +55,16 @@ TSyncReply THttpSyncTransport::Send(const QString& server, const QString& path, 
   const THttpPostResult result = HttpPost(post);
   TSyncReply reply;
   reply.Code = CodeOf(result);
-  if (reply.Code == 0)
-    reply.Reply = QString::fromUtf8(result.Body);
+  if (reply.Code != 0)
+    return reply;
+  // The platform writes UTF-8; bytes that are none are a reply damaged on the way, and
+  // replacing them would hand names with holes in them to the tournament.
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  reply.Reply = decoder.decode(result.Body);
+  if (decoder.hasError()) {
+    reply.Code = syncBrokenReply;
+    reply.Reply.clear();
+  }
   return reply;
 }
 

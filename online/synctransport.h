@@ -15,7 +15,7 @@ struct TSyncReply {
 enum : int32_t {
   syncNoConnection = 100,  // no connection, or an address we do not post to
   syncTimedOut = 101,
-  syncBrokenReply = 102,  // a broken, empty or oversized reply
+  syncBrokenReply = 102,  // a broken, empty, oversized, non-UTF-8 or non-XML reply
   syncTlsFailed = 103,
   syncHttpStatusBase = 1000,  // 1000 + any HTTP status other than 200
 };

@@ -309,9 +309,15 @@ class TCourt : public TThreadSafeCollectionItem, public TCourtValues {
   void ReadFromXML(const QDomNode& court);
   // Written whole or not at all.
   void SaveToXMLFile(const QString& fileName) const;
-  // False with the reason in error when the file cannot be read, is no XML, has no COURT
-  // element or fails to read; the court keeps what was read before the failure.
+  // False with the reason in error when the file cannot be read, is larger than
+  // MaxXMLFileSize, nests deeper or holds more attributes on one element than any court file
+  // (TXmlBounds), is no XML, has no COURT element or fails to read; the court keeps what was
+  // read before the failure, which for every failure but the last is nothing.
   bool LoadFromXMLFile(const QString& fileName, QString* error = nullptr);
+  // A court with every point of a five-set match written out is some 100 KB. The reader
+  // looks its sixty-odd names up among the court's children one by one, so a file of nothing
+  // but children costs sixty passes over them: this limit keeps that to seconds.
+  static constexpr qint64 MaxXMLFileSize = qint64(4) * 1024 * 1024;
 
   // Feeds for outside parties.
   QString BWinXML() const;

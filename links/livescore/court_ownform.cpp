@@ -1,6 +1,7 @@
 // The court's own XML form: a COURT element that the court keeps in files.
 #include "foundation/domreaders.h"
 #include "foundation/streamerror.h"
+#include "foundation/xmlbounds.h"
 #include "links/linkerror.h"
 #include "links/livescore/court.h"
 #include "links/livescore/livescoretexts.h"
@@ -318,9 +319,20 @@ bool TCourt::LoadFromXMLFile(const QString& fileName, QString* error) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     return fail(LoadStr(str::livescore::CannotReadFile).arg(fileName, file.errorString()));
+  // Read up to one byte past the limit, so no file (or device) makes us hold more.
+  const QByteArray bytes = file.read(MaxXMLFileSize + 1);
+  if (bytes.size() > MaxXMLFileSize)
+    return fail(
+        LoadStr(str::livescore::FileTooLarge).arg(fileName, QString::number(MaxXMLFileSize / (1024 * 1024))));
+  // The files come from anywhere on disk; their shape is checked before the DOM is built.
+  try {
+    CheckXmlBounds(QByteArrayView(bytes));
+  } catch (const Exception& e) {
+    return fail(e.Message());
+  }
   // The parser takes the text with or without a byte-order mark.
   QDomDocument document;
-  if (!document.setContent(file.readAll()))
+  if (!document.setContent(bytes))
     return fail(LoadStr(str::livescore::InvalidXml));
   const QDomNode court = FindDomChildNode(document, S("COURT"));
   if (!court.isElement())

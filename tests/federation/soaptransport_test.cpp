@@ -176,6 +176,26 @@ bool Is(std::exception_ptr error, QString* message, const std::function<void(con
   }
   return false;
 }
+
+// A reply and the error its call must raise: the error's class and a piece of its message.
+struct TFailureCase {
+  const char* Name;
+  TLoopbackReply Reply;
+  enum { Http, Parse } Class;
+  const char* InMessage;
+};
+
+void ExpectFailures(const std::vector<TFailureCase>& cases) {
+  for (const TFailureCase& c : cases) {
+    QString message;
+    const std::exception_ptr error = Failure(c.Reply);
+    if (c.Class == TFailureCase::Http)
+      ASSERT_TRUE(Is<ESOAPHTTPException>(error, &message)) << c.Name;
+    else
+      ASSERT_TRUE(Is<EXmlParseError>(error, &message)) << c.Name;
+    EXPECT_TRUE(message.contains(QLatin1String(c.InMessage))) << c.Name << ": " << message.toStdString();
+  }
+}
 }  // namespace
 
 TEST(SoapTransport, RepliesOfTheOperationsTheProgramCallsAreRead) {
@@ -247,45 +267,75 @@ TEST(SoapTransport, FaultsRaiseTheirContractsWithTheirMembers) {
 
 TEST(SoapTransport, EveryOtherFailureGivesItsErrorClassAndAClearMessage) {
   const QByteArray good = TService::Response(QStringLiteral("GetTournament"), PackageResult);
-  struct TCase {
-    const char* Name;
-    TLoopbackReply Reply;
-    enum { Http, Parse } Class;
-    const char* InMessage;
-  } cases[] = {
+  ExpectFailures({
       {"500 without XML",
-       TLoopbackReply::WithStatus(500, "Internal Server Error", "text/html", "<h1>Oops</h1>"), TCase::Http,
-       "500 Internal Server Error"},
+       TLoopbackReply::WithStatus(500, "Internal Server Error", "text/html", "<h1>Oops</h1>"),
+       TFailureCase::Http, "500 Internal Server Error"},
       {"500 with a truncated fault",
        TLoopbackReply::WithStatus(500, "Internal Server Error", "text/xml", Fault(QString()).left(120)),
-       TCase::Http, "500"},
-      {"404", TLoopbackReply::WithStatus(404, "Not Found", "text/html", "gone"), TCase::Http,
+       TFailureCase::Http, "500"},
+      {"404", TLoopbackReply::WithStatus(404, "Not Found", "text/html", "gone"), TFailureCase::Http,
        "404 Not Found"},
-      {"closed without a reply", TLoopbackReply::CloseAtOnce(), TCase::Http, "127.0.0.1"},
+      {"closed without a reply", TLoopbackReply::CloseAtOnce(), TFailureCase::Http, "127.0.0.1"},
       {"body cut short on the wire",
        TLoopbackReply::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + good.left(300)),
-       TCase::Http, "127.0.0.1"},
-      {"status line of no HTTP", TLoopbackReply::RawBytes("hello\r\n\r\n"), TCase::Http,
+       TFailureCase::Http, "127.0.0.1"},
+      {"status line of no HTTP", TLoopbackReply::RawBytes("hello\r\n\r\n"), TFailureCase::Http,
        "with 127.0.0.1 failed"},
-      {"no XML", TService::Xml("<html><body>Login required</body>"), TCase::Parse, "cannot be read"},
-      {"no envelope", TService::Xml("<?xml version=\"1.0\"?><root/>"), TCase::Parse, "no SOAP envelope"},
+      {"no XML", TService::Xml("<html><body>Login required</body>"), TFailureCase::Parse, "cannot be read"},
+      {"no envelope", TService::Xml("<?xml version=\"1.0\"?><root/>"), TFailureCase::Parse,
+       "no SOAP envelope"},
       {"a reply of another operation", TService::Xml(TService::Response(QStringLiteral("GetTie"), QString())),
-       TCase::Parse, "GetTournamentResponse"},
-      {"XML cut short", TService::Xml(good.left(good.size() - 30)), TCase::Parse, "cannot be read"},
+       TFailureCase::Parse, "GetTournamentResponse"},
+      {"XML cut short", TService::Xml(good.left(good.size() - 30)), TFailureCase::Parse, "cannot be read"},
       {"document type declaration",
        TService::Xml("<?xml version=\"1.0\"?><!DOCTYPE e:Envelope [<!ENTITY a \"aaaa\">]>" + good.mid(38)),
-       TCase::Parse, "document type"},
-      {"empty body", TService::Xml(QByteArray()), TCase::Parse, "cannot be read"},
+       TFailureCase::Parse, "document type"},
+      {"empty body", TService::Xml(QByteArray()), TFailureCase::Parse, "cannot be read"},
+  });
+}
+
+TEST(SoapTransport, DamagedAndHostileRepliesAreRefusedAndNeverReadAsFaults) {
+  const QByteArray good = TService::Response(QStringLiteral("GetTournament"), PackageResult);
+  const QByteArray fault = Fault(QString());
+  // The reply with `bytes` put in just before `before`.
+  auto with = [](QByteArray reply, const char* before, const QByteArray& bytes) {
+    return reply.insert(reply.indexOf(before), bytes);
   };
-  for (const TCase& c : cases) {
-    QString message;
-    const std::exception_ptr error = Failure(c.Reply);
-    if (c.Class == TCase::Http)
-      ASSERT_TRUE(Is<ESOAPHTTPException>(error, &message)) << c.Name;
-    else
-      ASSERT_TRUE(Is<EXmlParseError>(error, &message)) << c.Name;
-    EXPECT_TRUE(message.contains(QLatin1String(c.InMessage))) << c.Name << ": " << message.toStdString();
-  }
+  const QByteArray deep = QByteArray("<x:Deep>").repeated(100000) + QByteArray("</x:Deep>").repeated(100000);
+  QByteArray attributes;
+  for (int i = 0; i < 100000; ++i)
+    attributes += " a" + QByteArray::number(i) + "=\"1\"";
+  auto serverError = [](const QByteArray& body) {
+    return TLoopbackReply::WithStatus(500, "Internal Server Error", "text/xml; charset=utf-8", body);
+  };
+  ExpectFailures({
+      {"an undeclared entity in a result", TService::Xml(with(good, "</x:FamilyName>", "&nbsp;")),
+       TFailureCase::Parse, "Entity 'nbsp' not declared"},
+      {"bytes that are no UTF-8 in a result", TService::Xml(with(good, "</x:FamilyName>", "\xC3\x28")),
+       TFailureCase::Parse, "incorrectly encoded"},
+      {"an undeclared entity in a fault", TService::Xml(with(fault, "</faultstring>", "&nbsp;")),
+       TFailureCase::Parse, "Entity 'nbsp' not declared"},
+      {"bytes that are no UTF-8 in a fault", TService::Xml(with(fault, "</faultstring>", "\xFF")),
+       TFailureCase::Parse, "incorrectly encoded"},
+      {"an undeclared entity after a fault", TService::Xml(with(fault, "</e:Body>", "&nbsp;")),
+       TFailureCase::Parse, "Entity 'nbsp' not declared"},
+      {"a fault cut short after its end", TService::Xml(fault.left(fault.indexOf("</e:Body>"))),
+       TFailureCase::Parse, "cannot be read"},
+      {"a result nested 100,000 levels", TService::Xml(with(good, "</s:GetTournamentResult>", deep)),
+       TFailureCase::Parse, "nested deeper than 512 levels"},
+      {"100,000 attributes on the envelope", TService::Xml(with(good, " xmlns:e=", attributes)),
+       TFailureCase::Parse, "more than 256 attributes"},
+      // With an error status, what is no sound fault is the status's error.
+      {"500: an undeclared entity in a fault", serverError(with(fault, "</faultstring>", "&nbsp;")),
+       TFailureCase::Http, "500 Internal Server Error"},
+      {"500: bytes that are no UTF-8 in a fault", serverError(with(fault, "</faultstring>", "\xFF")),
+       TFailureCase::Http, "500 Internal Server Error"},
+      {"500: an undeclared entity after a fault", serverError(with(fault, "</e:Body>", "&nbsp;")),
+       TFailureCase::Http, "500 Internal Server Error"},
+      {"500: a fault nested 100,000 levels", serverError(with(fault, "</detail>", deep)), TFailureCase::Http,
+       "500 Internal Server Error"},
+  });
 }
 
 TEST(SoapTransport, AStalledReplyTimesOut) {

@@ -336,6 +336,28 @@ TEST(KorvelXml, TruncatedMessagesRaiseAndLeaveNothingBehind) {
   EXPECT_EQ(in.XmlRoot(), in.XmlDoc()->Document());
 }
 
+TEST(KorvelXml, RefusedMessagesLeaveNothingBehind) {
+  // Each is refused after part of it was read; the part must go with it.
+  const struct {
+    const char* name;
+    QString text;
+  } cases[] = {
+      {"nested too deep",
+       u"<KORVELXML><GROUP ID=\"Header\"/>"_qs + QString(u"<GROUP>"_qs).repeated(TSimpleXML::MaxDepth + 1)},
+      {"too many attributes",
+       u"<KORVELXML><GROUP ID=\"Header\"/><GROUP"_qs + QString(u" a=\"1\""_qs).repeated(300) + u"/>"_qs},
+      {"empty markup", u"<KORVELXML><GROUP ID=\"Header\"/><></KORVELXML>"_qs},
+  };
+  for (const auto& c : cases) {
+    TTestMessage in;
+    in.Build();
+    EXPECT_THROW(in.LoadFromString(c.text), EXmlParseError) << c.name;
+    EXPECT_TRUE(in.IsEmpty()) << c.name;
+    EXPECT_EQ(in.XmlRoot(), in.XmlDoc()->Document()) << c.name;
+    EXPECT_EQ(in.LoadedCount, 0) << c.name;
+  }
+}
+
 TEST(KorvelXml, SavingToAStreamRewritesItWhole) {
   TTestMessage doc;
   doc.Build();

@@ -64,6 +64,9 @@ TEST(SimpleXml, ParsesTheForgivingSubset) {
       {"CDATA gives the text", u"<a><![CDATA[x < y]]></a>"_qs, u"a'x < y'"_qs},
       {"CDATA runs to ]]> and may hold markup", u"<a><![CDATA[<p>x</p>]]><b/></a>"_qs, u"a'<p>x</p>'{b}"_qs},
       {"adjacent CDATA sections join", u"<a><![CDATA[x]]]]><![CDATA[>y]]></a>"_qs, u"a'x]]>y'"_qs},
+      {"a run of CDATA sections joins", u"<a><![CDATA[x]]><![CDATA[&]]><![CDATA[z]]></a>"_qs, u"a'x&z'"_qs},
+      {"a comment ends a run of CDATA", u"<a><![CDATA[x]]><!--c--><![CDATA[y]]><![CDATA[z]]></a>"_qs,
+       u"a'yz'"_qs},
       {"CDATA keeps its blanks", u"<a><![CDATA[ x ]]></a>"_qs, u"a' x '"_qs},
       {"a comment is the text", u"<a><!-- c --></a>"_qs, u"a'!-- c --'"_qs},
       {"a comment runs to -->", u"<a><!-- x > y --></a><b/>"_qs, u"a'!-- x > y --',b"_qs},
@@ -122,6 +125,57 @@ TEST(SimpleXml, RefusesEmptyMarkupAndDeepNesting) {
   TSimpleXML deepEmpty;
   EXPECT_THROW(deepEmpty.LoadFromString(QString(u"<x>"_qs).repeated(TSimpleXML::MaxDepth) + u"<y/>"_qs),
                EXmlParseError);
+}
+
+TEST(SimpleXml, RefusesAnElementWithTooManyAttributes) {
+  auto element = [](int count) {
+    QString text = u"<a"_qs;
+    for (int i = 0; i < count; ++i)
+      text += u" n%1=\"v\""_qs.arg(i);
+    return text + u"/>"_qs;
+  };
+  TSimpleXML ok;
+  EXPECT_TRUE(ok.LoadFromString(element(TSimpleXML::MaxAttributes)));
+  EXPECT_EQ(ok.Document()->Nodes().GetItem(0)->Attributes().Count(), TSimpleXML::MaxAttributes);
+  for (int count : {TSimpleXML::MaxAttributes + 1, 100000}) {
+    TSimpleXML wide;
+    try {
+      wide.LoadFromString(element(count));
+      ADD_FAILURE() << count << " attributes read";
+    } catch (const EXmlParseError& e) {
+      EXPECT_EQ(e.Message(), u"An XML element with more than 256 attributes"_qs);
+    }
+  }
+}
+
+TEST(SimpleXml, ALoadAddsAtMostMaxNodesElementsAndAttributes) {
+  const struct {
+    const char* name;
+    qsizetype limit;
+    QString text;
+    bool refused;
+  } cases[] = {
+      {"no limit", -1, QString(u"<a b=\"1\"/>"_qs).repeated(10000), false},
+      {"elements up to the limit", 5, u"<r><a/><a/><a/><a/></r>"_qs, false},
+      {"one element more", 4, u"<r><a/><a/><a/><a/></r>"_qs, true},
+      {"attributes count", 5, u"<r x=\"1\"><a y=\"2\" z=\"3\"/></r>"_qs, false},
+      {"one attribute more", 4, u"<r x=\"1\"><a y=\"2\" z=\"3\"/></r>"_qs, true},
+      {"markup that adds no node is free", 1, u"<?xml version=\"1.0\"?><r><!--c--><![CDATA[x]]></r>"_qs,
+       false},
+  };
+  for (const auto& c : cases) {
+    TSimpleXML doc;
+    doc.SetMaxNodes(c.limit);
+    if (c.refused)
+      EXPECT_THROW(doc.LoadFromString(c.text), EXmlParseError) << c.name;
+    else
+      EXPECT_TRUE(doc.LoadFromString(c.text)) << c.name;
+  }
+  // The limit is per load: a second load of the same size is taken.
+  TSimpleXML twice;
+  twice.SetMaxNodes(2);
+  EXPECT_TRUE(twice.LoadFromString(u"<a><b/></a>"_qs));
+  EXPECT_TRUE(twice.LoadFromString(u"<a><b/></a>"_qs));
 }
 
 TEST(SimpleXml, DeepTreesBuiltInCodeAreWrittenAndFreedWithoutRecursion) {

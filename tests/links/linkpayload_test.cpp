@@ -1,6 +1,7 @@
 #include "links/linkpayload.h"
 
 #include "foundation/gzipstream.h"
+#include "tests/links/linktesthelpers.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -111,40 +112,18 @@ TEST(LinkPayload, InflatingStopsAtTheTextLimit) {
   // A highly compressible text unpacks far beyond its payload's size.
   const QByteArray payload = LinkTextToPayload(TextOfBytes(200000));
   EXPECT_LT(payload.size(), 1000);
-  EXPECT_EQ(DataErrorOf(payload, 100000), QStringLiteral("Data error"));
+  // Its trailer says so, and it is refused unpacked; one whose trailer lies is stopped at the
+  // limit while unpacking.
+  EXPECT_EQ(DataErrorOf(payload, 100000), QStringLiteral("The message unpacks to more than 100000 bytes"));
+  QByteArray lying = payload;
+  lying[lying.size() - 3] = 0;
+  lying[lying.size() - 2] = 0;
+  EXPECT_EQ(DataErrorOf(lying, 100000), QStringLiteral("Data error"));
   EXPECT_EQ(LinkPayloadToText(payload, 200000).size(), 200000);
 }
 
-// A gzip member of n equal bytes, deflated at the fastest level to keep the test quick.
-QByteArray GzipOfRepeated(char byte, qint64 n) {
-  z_stream z{};
-  EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
-  const QByteArray chunk(1 << 20, byte);
-  QByteArray out = QByteArray::fromHex("1f8b0800000000000000");
-  std::vector<char> buffer(1 << 16);
-  uLong crc = crc32(0, nullptr, 0);
-  for (qint64 done = 0; done < n || z.avail_in > 0;) {
-    const qint64 take = std::min<qint64>(chunk.size(), n - done);
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(take));
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.constData()));
-    z.avail_in = uInt(take);
-    done += take;
-    const int flush = done == n ? Z_FINISH : Z_NO_FLUSH;
-    int rc;
-    do {
-      z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-      z.avail_out = uInt(buffer.size());
-      rc = deflate(&z, flush);
-      out.append(buffer.data(), qsizetype(buffer.size() - z.avail_out));
-    } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
-  }
-  deflateEnd(&z);
-  for (quint32 v : {quint32(crc), quint32(n)})
-    for (int i = 0; i < 4; ++i)
-      out.append(char(v >> (8 * i)));
-  return out;
-}
-
-TEST(LinkPayload, TheDefaultLimitIs64MiB) {
-  EXPECT_EQ(DataErrorOf(GzipOfRepeated('x', LinkMaxTextSize + 1)), QStringLiteral("Data error"));
+TEST(LinkPayload, TheDefaultLimitIs16MiB) {
+  EXPECT_EQ(LinkPayloadToText(GzipOfRepeated('x', LinkMaxTextSize)).size(), LinkMaxTextSize);
+  EXPECT_EQ(DataErrorOf(GzipOfRepeated('x', LinkMaxTextSize + 1)),
+            QStringLiteral("The message unpacks to more than 16777216 bytes"));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptions.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,7 @@ inline QString ErrorOf(const std::function<void()>& f) {
 
 #include "links/linkpayload.h"
 
+#include <zlib.h>
 #include <QAbstractSocket>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,6 +27,7 @@ inline QString ErrorOf(const std::function<void()>& f) {
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 // Waits until pred holds, at most timeOut ms, letting the main thread's posted calls run.
 inline bool WaitFor(const std::function<bool()>& pred, int timeOut = 10000) {
@@ -91,3 +94,33 @@ class TRawPeer {
  private:
   QTcpSocket FSocket;
 };
+
+// A gzip member of n equal bytes, deflated at the fastest level to keep the test quick.
+inline QByteArray GzipOfRepeated(char byte, qint64 n) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  const QByteArray chunk(1 << 20, byte);
+  QByteArray out = QByteArray::fromHex("1f8b0800000000000000");
+  std::vector<char> buffer(1 << 16);
+  uLong crc = crc32(0, nullptr, 0);
+  for (qint64 done = 0; done < n || z.avail_in > 0;) {
+    const qint64 take = std::min<qint64>(chunk.size(), n - done);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(take));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.constData()));
+    z.avail_in = uInt(take);
+    done += take;
+    const int flush = done == n ? Z_FINISH : Z_NO_FLUSH;
+    int rc;
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+      z.avail_out = uInt(buffer.size());
+      rc = deflate(&z, flush);
+      out.append(buffer.data(), qsizetype(buffer.size() - z.avail_out));
+    } while (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+  }
+  deflateEnd(&z);
+  for (quint32 v : {quint32(crc), quint32(n)})
+    for (int i = 0; i < 4; ++i)
+      out.append(char(v >> (8 * i)));
+  return out;
+}

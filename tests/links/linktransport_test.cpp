@@ -90,6 +90,12 @@ TEST(LinkTransport, WhatIsNoMessageGetsNoReplyAndTheConnectionServesOn) {
          p[p.size() - 6] = char(p[p.size() - 6] ^ 0x40);
          return LinkFrame(p);
        }()},
+      {"nested 100,000 levels", LinkFrame(LinkTextToPayload(RequestText(u"X"_qs).replace(
+                                    u"</KORVELXML>"_qs, QString(u"<GROUP>"_qs).repeated(100000))))},
+      {"100,000 attributes",
+       LinkFrame(LinkTextToPayload(RequestText(u"X"_qs).replace(
+           u"<KORVELXML"_qs, u"<KORVELXML"_qs + QString(u" a=\"1\""_qs).repeated(100000))))},
+      {"unpacks beyond 16 MiB", LinkFrame(GzipOfRepeated(' ', LinkMaxTextSize + 1))},
   };
   TTestServer server;
   server.Enable();

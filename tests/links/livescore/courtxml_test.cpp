@@ -518,6 +518,70 @@ TEST(LivescoreOwnForm, BadFiles) {
   }
 }
 
+TEST(LivescoreOwnForm, HostileFilesAreRefusedAndLeaveTheCourtAsItWas) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TCourt played;
+  ScriptTennisSingles(played);
+  const QByteArray good = played.XML(true).toUtf8();
+  // The court's own file with `inside` put before its sets.
+  auto withinCourt = [&](const QByteArray& inside) {
+    QByteArray bytes = good;
+    return bytes.insert(bytes.indexOf("<SETS>"), inside);
+  };
+  auto attributes = [](int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+      text += " A" + QByteArray::number(i) + "=\"1\"";
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::function<QByteArray()> content;
+    const char* error;
+  } cases[] = {
+      {"nested 100,000 levels",
+       [&] { return withinCourt(QByteArray("<X>").repeated(100000) + QByteArray("</X>").repeated(100000)); },
+       "XML elements nested deeper than 512 levels"},
+      {"100,000 attributes on COURT", [&] { return QByteArray(good).insert(6, attributes(100000)); },
+       "An XML element with more than 256 attributes"},
+      {"larger than 4 MiB",
+       [&] { return withinCourt("<NOTE>" + QByteArray(TCourt::MaxXMLFileSize, 'x') + "</NOTE>"); },
+       "is larger than 4 MiB: it is no court file"},
+      {"a document type with entities to expand",
+       [&] {
+         return "<!DOCTYPE COURT [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
+                withinCourt("<NOTE>&b;&b;&b;&b;</NOTE>");
+       },
+       "A document type declaration is not accepted"},
+      {"an undeclared entity", [&] { return withinCourt("<NOTE>&nbsp;</NOTE>"); }, "Invalid XML"},
+      {"bytes that are no UTF-8", [&] { return withinCourt("<NOTE>\xC3\x28</NOTE>"); }, "Invalid XML"},
+      {"damaged: end tags crossed", [&] { return withinCourt("<A><B></A></B>"); }, "Invalid XML"},
+      {"cut short", [&] { return good.left(good.size() / 2); }, "Invalid XML"},
+  };
+  TCourt court;
+  ScriptBadmintonDoubles(court);
+  const auto before = CourtProperties(court);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(u"court.xml"_qs);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(file.write(c.content()) > 0);
+    file.close();
+    QString error;
+    EXPECT_FALSE(court.LoadFromXMLFile(path, &error));
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
+    EXPECT_EQ(CourtProperties(court), before);
+  }
+  // The unchanged file is read.
+  const QString path = dir.filePath(u"good.xml"_qs);
+  played.SaveToXMLFile(path);
+  QString error;
+  EXPECT_TRUE(court.LoadFromXMLFile(path, &error)) << error.toStdString();
+  ExpectSameProperties(played, court, NotInOwnForm());
+}
+
 TEST(LivescoreOwnForm, ScriptedMatchesComeBackPropertyByProperty) {
   for (auto script : {ScriptTennisSingles, ScriptBadmintonDoubles, Awkward}) {
     TCourt court;
