@@ -125,8 +125,8 @@ QString VisibleAddress(const QString& address) {
 }
 
 // The first address of the message that must not be sent, or nothing.
-std::optional<QString> FirstUnsafeAddress(const QStringList& to, const QStringList& cc, const QStringList& bcc,
-                                          const QString& sender) {
+std::optional<QString> FirstUnsafeAddress(const QStringList& to, const QStringList& cc,
+                                          const QStringList& bcc, const QString& sender) {
   for (const QStringList* list : {&to, &cc, &bcc})
     for (const QString& address : *list)
       if (!IsSafeMailAddress(address))

@@ -71,9 +71,9 @@ QString TSettings::TournamentIdentity() {
     return code;
   // Files given a code in the same millisecond (a batch of them) still get codes of their own.
   static std::atomic<uint32_t> madeBefore{0};
-  const uint32_t tick = uint32_t(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count());
+  const uint32_t tick = uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
   code = MakeUniCode(Program().Clock->Now(), tick + madeBefore++);
   Write(SettingsTable, UniCodeName, code);
   return code;

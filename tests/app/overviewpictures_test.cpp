@@ -1,6 +1,6 @@
+#include "app/session/overviewpictures.h"
 #include "app/matchlists/matchespage.h"
 #include "app/session/overviewfigures.h"
-#include "app/session/overviewpictures.h"
 #include "app/session/overviewtext.h"
 #include "foundation/gui/startpagedrawing.h"
 #include "foundation/programcontext.h"
@@ -172,10 +172,12 @@ TEST(OverviewFigures, TextTilesRingsAndTheMatchesPageAgree) {
     }
 
     // The text block and the tile show the same number of matches.
-    const QString html = OverviewHtml(QStringLiteral("T"), true, QStringLiteral("Cup"), QStringLiteral("/cup.jx"),
-                                      figures);
-    EXPECT_TRUE(html.contains(QStringLiteral("<td>Matches</td><td align=\"right\">%1</td>").arg(figures.Matches)));
-    EXPECT_EQ(OverviewPicture(QStringLiteral("stat:matches"), t), Tile(QStringLiteral("Matches"), figures.Matches));
+    const QString html =
+        OverviewHtml(QStringLiteral("T"), true, QStringLiteral("Cup"), QStringLiteral("/cup.jx"), figures);
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<td>Matches</td><td align=\"right\">%1</td>").arg(figures.Matches)));
+    EXPECT_EQ(OverviewPicture(QStringLiteral("stat:matches"), t),
+              Tile(QStringLiteral("Matches"), figures.Matches));
     EXPECT_EQ(OverviewPicture(QStringLiteral("donut:matchescompleted"), t),
               Ring(QStringLiteral("Completed"), figures.Finished, figures.Matches));
     EXPECT_EQ(OverviewPicture(QStringLiteral("donut:matchesscheduled"), t),

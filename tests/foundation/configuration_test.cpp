@@ -323,10 +323,10 @@ TEST_F(ConfigurationTest, ClearPasswordsLeaveTheFileWhateverTheOrganization) {
 TEST_F(ConfigurationTest, ClearPasswordsAnywhereMoveToTheSecretStore) {
   struct Case {
     const char* name;
-    const char* key;          // where the clear password lies
-    const char* storeKey;     // where the store holds it afterwards
-    const char* loadSport;    // the sport loaded and saved
-    const char* readBackBy;   // the sport whose Load reads it back ("" : the edition key's)
+    const char* key;             // where the clear password lies
+    const char* storeKey;        // where the store holds it afterwards
+    const char* loadSport;       // the sport loaded and saved
+    const char* readBackBy;      // the sport whose Load reads it back ("" : the edition key's)
     const char* alreadyInStore;  // a newer password the store already holds there, or nullptr
   } cases[] = {
       {"under the edition key", "JX/MailPassword", "JX/MailPassword", "Tennis", "", nullptr},

@@ -95,7 +95,8 @@ TEST_F(TournamentSecretsTest, SecretsReadBackWhereverTheFileGoes) {
     dm.Open(folder + QStringLiteral("/test.jx"));
     SetAll(dm, QStringLiteral("-secret"));
     const QString fileName = c.Travel(dm, folder);
-    ASSERT_NE(QFileInfo(fileName).absoluteFilePath(), QFileInfo(folder + QStringLiteral("/test.jx")).absoluteFilePath());
+    ASSERT_NE(QFileInfo(fileName).absoluteFilePath(),
+              QFileInfo(folder + QStringLiteral("/test.jx")).absoluteFilePath());
     TDM other(&FSecrets);
     other.Open(fileName);
     ExpectAll(other, QStringLiteral("-secret"));
