@@ -28,12 +28,18 @@ class TDrawRenderer {
     LastFeedInRound = draw.GetLastFeedInRound();
   }
 
+  // A part of no lines (a draw or a consolation whose size is not set yet) adds nothing: its view
+  // shows an empty sheet.
   void B(int32_t offset, int32_t size, int32_t ends, TBracketType type = btStandard,
          const QString& caption = {}) {
+    if (size < 1)
+      return;
     D.DrawBracket(offset, false, size, ends, type, true, Draw.Position, Draw.ShowAsQualification(), C,
                   LastFeedInRound, caption);
   }
   void Auto(int32_t offset, int32_t size, TBracketType type = btStandard, const QString& caption = {}) {
+    if (size < 1)
+      return;
     D.DrawBracket(offset, true, size, 0, type, true, Draw.Position, Draw.ShowAsQualification(), C,
                   LastFeedInRound, caption);
   }
@@ -69,13 +75,16 @@ class TDrawRenderer {
   bool C = false;  // the brackets are laid out with consolation spacing and sources
 };
 
+// A consolation without lines yet, like any part of no lines, leaves its sheet empty.
 void TDrawRenderer::Consolation(int32_t ends) {
   switch (Draw.Consolation) {
     case consolationRepechageSemi:
-      D.DrawRepechage(100000, S);
+      if (S / 2 >= 1)
+        D.DrawRepechage(100000, S);
       break;
     case consolationRepechageAll:
-      D.DrawFullRepechage(100000, S);
+      if (S / 2 >= 1)
+        D.DrawFullRepechage(100000, S);
       break;
     default: {
       TBracketType type = btStandard;
@@ -84,6 +93,8 @@ void TDrawRenderer::Consolation(int32_t ends) {
       else if (Draw.Consolation == consolationFullFeedIn)
         type = btFullFeedin;
       const int32_t size = IsFederationEdition() ? Draw.ConsolationSize : S / 2;
+      if (size < 1)
+        break;
       D.DrawBracket(100000, false, size, ends, type, true, Draw.Position, Draw.ShowAsQualification(), true,
                     LastFeedInRound, QString());
       if (Draw.ConsolationPlayOffSize >= 4)
@@ -333,6 +344,8 @@ void TDrawRenderer::RankingSystem(TKorvelDrawSubType subType) {
 }
 
 void TDrawRenderer::DoubleElimination(TKorvelDrawSubType subType) {
+  if (S < 1)
+    return;
   if (subType == vdMain) {
     D.SetMinColumns(RoundLog2(S) + 3);
     D.DrawDoubleElimination(S);
@@ -340,7 +353,7 @@ void TDrawRenderer::DoubleElimination(TKorvelDrawSubType subType) {
     if (S == 4 || S == 8 || S == 16)
       D.DrawBracket(100000, false, S / 2, 0, btFullFeedin, false, Draw.Position, Draw.ShowAsQualification(),
                     true, 2, QString());
-  } else if (subType == vdConsolation) {
+  } else if (subType == vdConsolation && S / 2 >= 1) {
     D.DrawBracket(100000, false, S / 2, 0, btFullFeedin, true, Draw.Position, Draw.ShowAsQualification(),
                   true, 2, QString());
   }

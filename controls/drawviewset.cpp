@@ -150,9 +150,9 @@ void TDrawViewSet::LoadKorvelDraw(TDraw* draw) {
   }
 }
 
-// A part that cannot be laid out (a template with too few fields, a bracket of no lines
-// from a draw's settings) keeps what was made of it and the user is told; the draw's other
-// parts and the rest of the tournament still load.
+// A part that cannot be laid out (a template with too few fields, a bracket too large for the
+// sheet) keeps what was made of it and the user is told; the draw's other parts and the rest of
+// the tournament still load. A part with no lines yet is no failure: it shows an empty sheet.
 void TDrawViewSet::LayOut(TKorvelDraw& view, const std::function<void()>& layout) {
   try {
     layout();

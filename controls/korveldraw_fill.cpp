@@ -45,11 +45,13 @@ void TKorvelDraw::DrawElimination(int32_t Size) {
   const int32_t lastFeedIn = FDraw ? FDraw->GetLastFeedInRound() : 0;
 
   TDrawDesigner D;
-  D.DrawBracket(offset, false, Size, 0, type, true, position, qualification, consolation, lastFeedIn,
-                QString());
+  // A bracket of no lines yet (its size not set) leaves the sheet empty.
+  if (Size >= 1)
+    D.DrawBracket(offset, false, Size, 0, type, true, position, qualification, consolation, lastFeedIn,
+                  QString());
   const int32_t playOffOffset = consolation ? (FDraw && FDraw->ConsolationPlayOffSize > 0 ? 100002 : 0)
                                             : (FDraw && FDraw->PlayOffSize > 0 ? 2 : 0);
-  if (playOffOffset != 0)
+  if (playOffOffset != 0 && Size >= 1)
     D.DrawBracket(playOffOffset, false, 2, 0, btStandard, true, position, qualification, consolation,
                   lastFeedIn, QString());
   FillFromDesigner(D, TFillRoutine::Elimination, Size, consolation);

@@ -173,6 +173,23 @@ bool IsLTAOrganization() {
   return Program().Organization == 17;
 }
 
+// Passwords an earlier version kept in the clear among the values of the group `s` stands in go
+// to the secret store under that group, unless the store already holds one there (which is
+// newer), and leave the file.
+void MoveClearSecrets(QSettings& s, SecretStore& secrets, const QStringList& secretNames) {
+  const QString prefix = s.group() + u'/';
+  const QStringList keys = s.childKeys();
+  for (const QString& name : secretNames)
+    for (const QString& key : keys) {
+      if (key.compare(name, Qt::CaseInsensitive) != 0)
+        continue;
+      const std::optional<QString> clear = ReadText(s.value(key));
+      if (clear && !clear->isEmpty() && !secrets.Get(prefix + name))
+        secrets.Set(prefix + name, *clear);
+      s.remove(key);
+    }
+}
+
 }  // namespace
 
 struct TConfiguration::TValue {
@@ -318,14 +335,17 @@ void TConfiguration::Load(const QString& sportName) {
     if (v.LTAOnly && !lta)
       continue;
     const QString name = QString::fromLatin1(v.LoadName);
+    auto found = names.constFind(name.toLower());
     if (v.Kind == TKind::Secret) {
       if (!open)
         continue;
       if (std::optional<QString> secret = FSecrets.Get(secretPrefix + QString::fromLatin1(v.SaveName)))
         this->*v.Text = *secret;
+      else if (found != names.constEnd())  // left in the clear by an earlier version; Save moves it
+        if (std::optional<QString> clear = ReadText(s->value(*found)))
+          this->*v.Text = *clear;
       continue;
     }
-    auto found = names.constFind(name.toLower());
     if (found == names.constEnd()) {
       if (v.EventDefault)
         this->*v.Text = QString::fromLatin1(v.EventDefault);
@@ -372,19 +392,20 @@ void TConfiguration::Save() {
     return;
   EnterGroup(*s, FEditionCode);
   EnterGroup(*s, SportName);
+  const QString sportGroup = s->group().section(u'/', -1);
+
+  QStringList secretNames;
+  for (const TValue& v : Values)
+    if (v.Kind == TKind::Secret)
+      secretNames << QString::fromLatin1(v.SaveName);
+  // Also where the value itself is not kept for this organization.
+  MoveClearSecrets(*s, FSecrets, secretNames);
 
   const QStringList existing = s->childKeys();
   const QString secretPrefix = s->group() + u'/';
   const bool lta = IsLTAOrganization();
   for (const TValue& v : Values) {
     const QString name = QString::fromLatin1(v.SaveName);
-    if (v.Kind == TKind::Secret) {
-      // A password found in the clear in the file is dropped from it, also where the value
-      // itself is not kept for this organization.
-      for (const QString& k : existing)
-        if (k.compare(name, Qt::CaseInsensitive) == 0)
-          s->remove(k);
-    }
     if (v.LTAOnly && !lta)
       continue;
     if (v.Kind == TKind::Secret) {
@@ -415,6 +436,17 @@ void TConfiguration::Save() {
       case TKind::Secret:
         break;
     }
+  }
+  // The edition key's own values and the other sports' keys are not written here, but a
+  // password left in the clear in them leaves the file all the same.
+  s->endGroup();
+  MoveClearSecrets(*s, FSecrets, secretNames);
+  for (const QString& sport : s->childGroups()) {
+    if (sport == sportGroup)
+      continue;
+    s->beginGroup(sport);
+    MoveClearSecrets(*s, FSecrets, secretNames);
+    s->endGroup();
   }
   s->sync();
 }

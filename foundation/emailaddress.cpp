@@ -121,3 +121,17 @@ bool IsValidEmailAddress(const QString& text) {
   }
   return state == InLabel && labels >= 2 && labelLength >= 2;
 }
+
+bool IsSafeMailAddress(const QString& address) {
+  qsizetype first = 0, last = address.size();
+  while (first < last && (address[first] == u' ' || address[first] == u'\t'))
+    ++first;
+  while (last > first && (address[last - 1] == u' ' || address[last - 1] == u'\t'))
+    --last;
+  for (qsizetype i = first; i < last; ++i) {
+    const char16_t c = address[i].unicode();
+    if (c < 0x20 || c == 0x7F || c == u' ' || c == u'<' || c == u'>')
+      return false;
+  }
+  return true;
+}

@@ -6,3 +6,8 @@
 // and quoted strings joined by single dots, one "@", and a domain of two or more labels of
 // ASCII letters, digits and inner hyphens whose last label has at least two characters.
 bool IsValidEmailAddress(const QString& text);
+
+// True when the address can go into a mail header and an SMTP command as it stands: after
+// dropping blanks around it, it holds no CR, LF or other control character, no blank and no
+// angle bracket, any of which would end the header or the command early.
+bool IsSafeMailAddress(const QString& address);

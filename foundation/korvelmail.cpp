@@ -1,5 +1,6 @@
 #include "foundation/korvelmail.h"
 
+#include "foundation/emailaddress.h"
 #include "foundation/simplexml.h"
 #include "foundation/stringtable.h"
 #include "foundation/userinterface.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <mutex>
+#include <optional>
 
 namespace str::mail {
 inline constexpr TStringEntry ServerNotFound{
@@ -30,6 +32,8 @@ inline constexpr TStringEntry LoginNeedsTls{
     0,
     "The mail server asks for a login, but the connection is not encrypted. Tick \"This server requires "
     "an encrypted connection (SSL)\" in the options: the password is never sent unencrypted."};
+inline constexpr TStringEntry BadAddress{
+    0, "The e-mail address \"%1\" cannot be used: an address holds no line break, blank or angle bracket."};
 }  // namespace str::mail
 
 namespace {
@@ -101,6 +105,35 @@ QString OneLine(const QString& text) {
   line.replace(u'\r', u' ');
   line.replace(u'\n', u' ');
   return line;
+}
+
+// An address as the refusal shows it: its control characters written out, so the user sees what
+// is wrong with it.
+QString VisibleAddress(const QString& address) {
+  QString text;
+  for (QChar c : address) {
+    if (c == u'\r')
+      text += QStringLiteral("\\r");
+    else if (c == u'\n')
+      text += QStringLiteral("\\n");
+    else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+      text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else
+      text += c;
+  }
+  return text;
+}
+
+// The first address of the message that must not be sent, or nothing.
+std::optional<QString> FirstUnsafeAddress(const QStringList& to, const QStringList& cc,
+                                          const QStringList& bcc, const QString& sender) {
+  for (const QStringList* list : {&to, &cc, &bcc})
+    for (const QString& address : *list)
+      if (!IsSafeMailAddress(address))
+        return address;
+  if (!IsSafeMailAddress(sender))
+    return sender;
+  return std::nullopt;
 }
 
 bool IsAscii(const QString& text) {
@@ -262,6 +295,14 @@ bool TKorvelMail::SendHTML() {
   FLastError.clear();
   if (AHTML.isEmpty())
     return false;
+  const QString firstTo = ATo.value(0);
+  // Addresses come from player records and imports: one that could end a header or an SMTP
+  // command early is refused before anything is built or sent.
+  if (const std::optional<QString> bad = FirstUnsafeAddress(ATo, ACC, ABCC, ASender)) {
+    Report(LoadStr(str::mail::OtherError).replace(QStringLiteral("%s"), firstTo) +
+           QStringLiteral("\r\n\r\n") + LoadStr(str::mail::BadAddress).arg(VisibleAddress(*bad)));
+    return false;
+  }
 
   // Inline pictures: the first reference of each line becomes a content id.
   QStringList contentIds;
@@ -282,7 +323,6 @@ bool TKorvelMail::SendHTML() {
     pictureFiles << ImagePath + reference;
   }
 
-  const QString firstTo = ATo.value(0);
   if (UseAuthentication && !UseSSL) {
     Report(LoadStr(str::mail::OtherError).replace(QStringLiteral("%s"), firstTo) +
            QStringLiteral("\r\n\r\n") + LoadStr(str::mail::LoginNeedsTls));

@@ -144,6 +144,7 @@ TfrmMatchProperties::TfrmMatchProperties(TTournament& tournament, IUserInterface
       Pages->setTabVisible(page, FForm.PageVisible[size_t(page)]);
     Pages->widget(mpScore)->setEnabled(FForm.ScorePageEnabled);
     ScoreEditBox1->setFixedHeight(FForm.ScoreBoxHeight);
+    ScoreEditBox1->FitSetColumns();  // the format may have another number of sets
     ScoreEditBox1->update();
   });
   FBinder->AddRefresh([this] { RefreshLists(); });

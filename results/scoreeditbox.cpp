@@ -6,11 +6,13 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -59,13 +61,38 @@ TScoreEditBox::TScoreEditBox(QWidget* parent) : QWidget(parent) {
   FEditor->installEventFilter(this);
   connect(FEditor, &QLineEdit::textChanged, this, &TScoreEditBox::EditorChanged);
   connect(qApp, &QApplication::focusChanged, this, &TScoreEditBox::FocusChanged);
+  FitSetColumns();
 }
 
 TScoreEditBox::~TScoreEditBox() = default;
 
 void TScoreEditBox::SetModel(TScoreEditModel* model) {
   FModel = model ? model : &FOwnModel;
+  FitSetColumns();
   update();
+}
+
+void TScoreEditBox::FitSetColumns() {
+  const QFontMetrics metrics(font());
+  int32_t digit = 0;
+  for (char c = '0'; c <= '9'; ++c)
+    digit = std::max(digit, int32_t(metrics.horizontalAdvance(QLatin1Char(c))));
+  FModel->SetSize = std::max(FModel->SetSize, TScoreEditModel::SetSizeFor(2 * digit));
+  updateGeometry();
+}
+
+QSize TScoreEditBox::minimumSizeHint() const {
+  return {FModel->MinimumWidth(MinNamesWidth), FModel->TieBreak ? 85 : 65};
+}
+
+QSize TScoreEditBox::sizeHint() const {
+  return {std::max(320, FModel->MinimumWidth(MinNamesWidth)), FModel->TieBreak ? 85 : 65};
+}
+
+void TScoreEditBox::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange)
+    FitSetColumns();
 }
 
 bool TScoreEditBox::Owns(const QWidget* widget) const {

@@ -44,10 +44,18 @@ class TScoreEditBox : public QWidget {
   std::function<void()> OnChange;
   std::function<void()> OnExit;
 
-  QSize sizeHint() const override { return {320, FModel->TieBreak ? 85 : 65}; }
+  // Widens the set columns to two digits of the box's font; the box asks the layout for room
+  // for every set of the model's format. Runs when the model or the font changes; the owner
+  // calls it again after the format changed.
+  void FitSetColumns();
+  // The names keep at least this much room beside the sets.
+  static constexpr int32_t MinNamesWidth = 120;
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

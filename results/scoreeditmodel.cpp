@@ -405,6 +405,12 @@ int32_t TScoreEditModel::SetColumnLeft(int32_t innerWidth, int32_t setNr) const 
   return innerWidth - (NumSets() - setNr + 1) * SetSize;
 }
 
+int32_t TScoreEditModel::SetSizeFor(int32_t twoDigitsWidth) {
+  // Six pixels a side: the grid line, the editor's text margin and its cursor.
+  constexpr int32_t padding = 6;
+  return std::max(DefaultSetSize, twoDigitsWidth + 2 * padding);
+}
+
 QRect TScoreEditModel::EditorRect(int32_t width, int32_t height) const {
   const int32_t h = TieBreak ? height - 24 : height - 4;
   const int32_t half = h / 2;

@@ -67,7 +67,8 @@ class TScoreEditModel {
   bool Doubles = false;
   bool Triples = false;
   bool ShowNames = true;
-  int32_t SetSize = 18;
+  static constexpr int32_t DefaultSetSize = 18;
+  int32_t SetSize = DefaultSetSize;  // the width of a set column
   QString T1P1Name, T1P2Name, T1P3Name, T2P1Name, T2P2Name, T2P3Name;
   int32_t T1P1Flag = -1, T1P2Flag = -1, T2P1Flag = -1, T2P2Flag = -1;
   std::array<bool, 7> AutoCompleted{};
@@ -113,6 +114,11 @@ class TScoreEditModel {
   TCell CellAt(int32_t width, int32_t height, int32_t x, int32_t y) const;
   // Left edge of a set column on the box's inner area.
   int32_t SetColumnLeft(int32_t innerWidth, int32_t setNr) const;
+  // A set column wide enough for a two-digit score of that width with room on either side (and
+  // for the editor's own margins), never narrower than the default.
+  static int32_t SetSizeFor(int32_t twoDigitsWidth);
+  // The narrowest box that still shows `namesWidth` of names and every set of the format.
+  int32_t MinimumWidth(int32_t namesWidth) const { return namesWidth + NumSets() * SetSize + 4; }
 
  private:
   // Runs on every move of the cell: the set auto score filled is left for good.

@@ -1,6 +1,9 @@
 #include "storage/settings.h"
 
+#include "foundation/clock.h"
+#include "foundation/displayformat.h"
 #include "foundation/exceptions.h"
+#include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
 #include "foundation/textutils.h"
 #include "storage/databaseerror.h"
@@ -12,11 +15,23 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QRegularExpression>
+#include <atomic>
+#include <chrono>
 
 namespace {
 constexpr const char* SettingsTable = "Settings";
 constexpr const char* MemoTable = "SettingsMemo";
 constexpr const char* FloatTable = "SettingsFloat";
+constexpr const char* SecretNames[] = {"MCPassword", "OnlineResultsPassword", "PaypalCertificate"};
+const QString UniCodeName = QStringLiteral("UniCode");
+// A shorter code is no code: the opening makes a new one.
+constexpr qsizetype MinUniCodeLength = 10;
+
+// The secret store's key of a tournament's secret: by the tournament's code, or, in the keys of
+// earlier builds, by its file's path.
+QString SecretStoreKey(const QString& owner, const QString& name) {
+  return QStringLiteral("tournament:%1:%2").arg(owner, name.toLower());
+}
 
 QStringList SplitLines(const QString& text) {
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
@@ -34,14 +49,67 @@ TDM& SettingsDM() {
 }  // namespace
 
 bool TSettings::IsSecretName(const QString& name) {
-  for (const char* secret : {"MCPassword", "OnlineResultsPassword", "PaypalCertificate"})
+  for (const char* secret : SecretNames)
     if (name.compare(QLatin1String(secret), Qt::CaseInsensitive) == 0)
       return true;
   return false;
 }
 
-QString TSettings::SecretKey(const QString& name) const {
-  return QStringLiteral("tournament:%1:%2").arg(FDM.FileName(), name.toLower());
+QString MakeUniCode(TDateTime now, uint32_t tickCount) {
+  return FormatDateTime(QStringLiteral("yyyymmddhhnnss"), now) +
+         QStringLiteral("%1").arg(tickCount % 10000, 4, 10, QLatin1Char('0'));
+}
+
+QString TSettings::StoredIdentity() {
+  const std::optional<QVariant> stored = Find(SettingsTable, UniCodeName);
+  return stored ? stored->toString() : QString();
+}
+
+QString TSettings::TournamentIdentity() {
+  QString code = StoredIdentity();
+  if (code.size() >= MinUniCodeLength)
+    return code;
+  // Files given a code in the same millisecond (a batch of them) still get codes of their own.
+  static std::atomic<uint32_t> madeBefore{0};
+  const uint32_t tick = uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+  code = MakeUniCode(Program().Clock->Now(), tick + madeBefore++);
+  Write(SettingsTable, UniCodeName, code);
+  return code;
+}
+
+// Keyed by the tournament's code, not by the file's path: a copy, a backup or a restore of the
+// file is the same tournament and finds its secrets.
+QString TSettings::SecretKey(const QString& name) {
+  return SecretStoreKey(TournamentIdentity(), name);
+}
+
+std::optional<QString> TSettings::GetSecret(const QString& name) {
+  const QString key = SecretKey(name);
+  if (std::optional<QString> secret = FDM.Secrets().Get(key))
+    return secret;
+  // Earlier builds kept a tournament's secrets under its file's path; one found there moves.
+  const QString pathKey = SecretStoreKey(FDM.FileName(), name);
+  std::optional<QString> secret = FDM.Secrets().Get(pathKey);
+  if (secret) {
+    FDM.Secrets().Set(key, *secret);
+    FDM.Secrets().Remove(pathKey);
+  }
+  return secret;
+}
+
+// A tournament given another code keeps its secrets; the old code's stay for the copies of the
+// file that still carry it. Secrets the new code already has (another file carries it) win.
+void TSettings::CarrySecrets(const QString& fromIdentity, const QString& toIdentity) {
+  for (const char* secretName : SecretNames) {
+    const QString name = QString::fromLatin1(secretName);
+    const QString target = SecretStoreKey(toIdentity, name);
+    if (FDM.Secrets().Get(target))
+      continue;
+    if (const std::optional<QString> secret = FDM.Secrets().Get(SecretStoreKey(fromIdentity, name)))
+      FDM.Secrets().Set(target, *secret);
+  }
 }
 
 std::optional<QVariant> TSettings::Find(const char* table, const QString& name) {
@@ -127,7 +195,7 @@ int32_t TSettings::GetSettingInteger(const QString& name, int32_t defaultValue) 
 
 QString TSettings::GetSettingString(const QString& name, const QString& defaultValue) {
   if (IsSecretName(name)) {
-    if (std::optional<QString> secret = FDM.Secrets().Get(SecretKey(name)))
+    if (std::optional<QString> secret = GetSecret(name))
       return *secret;
   }
   const std::optional<QVariant> stored = Find(SettingsTable, name);
@@ -169,18 +237,31 @@ void TSettings::SetSettingString(const QString& name, const QString& value) {
     return;
   }
   const TColumnDef* column = SchemaTable(QLatin1String(SettingsTable)).FindColumn(QStringLiteral("Value"));
+  const bool identity = name.compare(UniCodeName, Qt::CaseInsensitive) == 0;
+  const QString before = identity ? StoredIdentity() : QString();
   Write(SettingsTable, name, LeftWholeCharacters(value, column->TextSize()));
+  if (identity) {
+    const QString after = StoredIdentity();
+    if (before.size() >= MinUniCodeLength && after.size() >= MinUniCodeLength &&
+        after.compare(before, Qt::CaseInsensitive) != 0)
+      CarrySecrets(before, after);
+  }
+}
+
+void TSettings::RemoveSecret(const QString& name) {
+  FDM.Secrets().Remove(SecretKey(name));
+  FDM.Secrets().Remove(SecretStoreKey(FDM.FileName(), name));  // or it would move back on the next read
 }
 
 void TSettings::DeleteSetting(const QString& name) {
   if (IsSecretName(name))
-    FDM.Secrets().Remove(SecretKey(name));
+    RemoveSecret(name);
   Delete(SettingsTable, name);
 }
 
 QStringList TSettings::GetSettingMemo(const QString& name) {
   if (IsSecretName(name)) {
-    if (std::optional<QString> secret = FDM.Secrets().Get(SecretKey(name)))
+    if (std::optional<QString> secret = GetSecret(name))
       return SplitLines(*secret);
   }
   const std::optional<QVariant> stored = Find(MemoTable, name);
@@ -210,7 +291,7 @@ void TSettings::SetSettingMemoText(const QString& name, const QString& text) {
 
 void TSettings::DeleteSettingMemo(const QString& name) {
   if (IsSecretName(name))
-    FDM.Secrets().Remove(SecretKey(name));
+    RemoveSecret(name);
   Delete(MemoTable, name);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/currency.h"
+#include "foundation/datetime.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,9 @@ class TDM;
 // The per-tournament settings in the tables Settings (texts, integers, booleans),
 // SettingsMemo (multi-line texts) and SettingsFloat (floats, date-times, money).
 // Names compare without case. The secret settings live in the secret store, never in the
-// file, which is backed up, mailed and published.
+// file, which is backed up, mailed and published. They are kept under the tournament's own code
+// (the setting "UniCode"), which every copy of the file carries, so they read back after the
+// file is copied, moved, backed up or restored.
 class TSettings {
  public:
   explicit TSettings(TDM& dm) : FDM(dm) {}
@@ -47,16 +50,26 @@ class TSettings {
 
   // True for the names whose values go to the secret store.
   static bool IsSecretName(const QString& name);
+  // The tournament's code ("UniCode"); a file whose code is shorter than 10 characters is given
+  // a new one here, written back.
+  QString TournamentIdentity();
 
  private:
   std::optional<QVariant> Find(const char* table, const QString& name);
   void Write(const char* table, const QString& name, const QVariant& value);
   void Delete(const char* table, const QString& name);
   void DeleteClearSecret(const char* table, const QString& name);
-  QString SecretKey(const QString& name) const;
+  QString StoredIdentity();
+  QString SecretKey(const QString& name);
+  std::optional<QString> GetSecret(const QString& name);
+  void RemoveSecret(const QString& name);
+  void CarrySecrets(const QString& fromIdentity, const QString& toIdentity);
 
   TDM& FDM;
 };
+
+// A new tournament code: "yyyyMMddhhnnss" of `now` and the tick count modulo 10000 in four digits.
+QString MakeUniCode(TDateTime now, uint32_t tickCount);
 
 // The same routines on the program's data module (TDM::Current()).
 bool GetSettingBool(const QString& name, bool defaultValue);

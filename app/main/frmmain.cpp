@@ -660,7 +660,7 @@ void TfrmMain::UpdateOverview() {
   const bool open = FSession->IsOpen();
   FOverview->setHtml(OverviewHtml(Program().ProductTitle, open, FSession->TournamentName(),
                                   open ? FSession->DM().FileName() : QString(),
-                                  open ? CountTournament(FSession->Tournament()) : TOverviewCounts{}));
+                                  open ? OverviewFigures(FSession->Tournament()) : TOverviewFigures{}));
 }
 
 void TfrmMain::LoadNotes() {

@@ -7,16 +7,26 @@
 #include "model/people/player.h"
 #include "model/vocabulary/vocabulary.h"
 
-TMatchList& FilteredMatchList(const TTournament& tournament, TMatchListKind kind) {
+namespace {
+TMatchList& ListOfKind(const TTournament& t, TMatchListKind kind, bool filtered) {
   switch (kind) {
     case mlUnscheduled:
-      return tournament.FilteredUnscheduledMatches();
+      return filtered ? t.FilteredUnscheduledMatches() : t.UnscheduledMatches();
     case mlFinished:
-      return tournament.FilteredFinishedMatches();
+      return filtered ? t.FilteredFinishedMatches() : t.FinishedMatches();
     case mlScheduled:
       break;
   }
-  return tournament.FilteredScheduledMatches();
+  return filtered ? t.FilteredScheduledMatches() : t.ScheduledMatches();
+}
+}  // namespace
+
+TMatchList& MatchList(const TTournament& tournament, TMatchListKind kind) {
+  return ListOfKind(tournament, kind, false);
+}
+
+TMatchList& FilteredMatchList(const TTournament& tournament, TMatchListKind kind) {
+  return ListOfKind(tournament, kind, true);
 }
 
 int32_t MatchListKindOf(const TTournament& tournament, const TMatchList* list) {

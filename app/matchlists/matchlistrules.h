@@ -26,7 +26,11 @@ inline constexpr TStringEntry Highlight{0, "Highlight"};
 
 // The three lists of the matches page, by tab index.
 enum TMatchListKind : int32_t { mlScheduled = 0, mlUnscheduled = 1, mlFinished = 2 };
-// The tournament's filtered list that a view shows; the view keeps no copy of it.
+// The tournament's list of a kind, kept current as matches change: every real, playable match
+// is in exactly one. The overview counts these.
+TMatchList& MatchList(const TTournament& tournament, TMatchListKind kind);
+// Its filtered twin (the window's location, court and draw filters), which a view shows; the
+// view keeps no copy of it.
 TMatchList& FilteredMatchList(const TTournament& tournament, TMatchListKind kind);
 // The list kind an unfiltered list of the tournament refreshes; -1 for any other list.
 int32_t MatchListKindOf(const TTournament& tournament, const TMatchList* list);

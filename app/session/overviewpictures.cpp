@@ -1,8 +1,8 @@
 #include "app/session/overviewpictures.h"
 
+#include "app/session/overviewfigures.h"
 #include "foundation/gui/startpagedrawing.h"
 #include "foundation/programcontext.h"
-#include "model/kernel/alltournamentkinds.h"
 
 #include <QPainter>
 
@@ -17,59 +17,46 @@ QImage Blank(int width, int height) {
   return picture;
 }
 
-// The sums of the events' draw statistics.
-struct TMatchSums {
-  int Matches = 0, Results = 0, Scheduled = 0;
-};
-TMatchSums SumEvents(const TTournament& tournament) {
-  TMatchSums sums;
-  for (const TEvent* event : tournament.Events()) {
-    sums.Matches += event->DrawStats().NumMatches;
-    sums.Results += event->DrawStats().NumResults;
-    sums.Scheduled += event->DrawStats().NumScheduled;
-  }
-  return sums;
-}
-
-QImage Ring(const QString& name, const TTournament& tournament) {
+// The rings show the shares of the matches in the "Finished" and the "Scheduled" lists, the
+// lists the matches page shows under those names.
+QImage Ring(const QString& name, const TOverviewFigures& figures) {
   QImage picture = Blank(RingWidth, RingHeight);
-  const TMatchSums sums = SumEvents(tournament);
   TProgressPieStyle style;
   style.Color = PictureColor;
   style.Thickness = 8;
   style.OuterRadius = (RingWidth - 65) / 2;
   if (name == u"matchescompleted") {
     style.Caption = QStringLiteral("Completed");
-    DrawProgressPie(picture, sums.Results, sums.Matches, style);
+    DrawProgressPie(picture, figures.Finished, figures.Matches, style);
   } else if (name == u"matchesscheduled") {
     style.Caption = QStringLiteral("Scheduled");
-    DrawProgressPie(picture, sums.Scheduled + sums.Results, sums.Matches, style);
+    DrawProgressPie(picture, figures.Scheduled, figures.Matches, style);
   }
   return picture;
 }
 
-QImage Tile(const QString& name, const TTournament& tournament) {
+QImage Tile(const QString& name, const TOverviewFigures& figures) {
   QImage picture = Blank(TileWidth, TileHeight);
   QString caption;
   int value = 0;
   if (name == u"players") {
     caption = QStringLiteral("Players");
-    value = tournament.Players().Count();
+    value = figures.Players;
   } else if (name == u"entries") {
     caption = QStringLiteral("Entries");
-    value = tournament.Entries().Count();
+    value = figures.Entries;
   } else if (name == u"matches") {
     caption = QStringLiteral("Matches");
-    value = SumEvents(tournament).Matches;
+    value = figures.Matches;
   } else if (name == u"events") {
     caption = QStringLiteral("Events");
-    value = tournament.Events().Count();
+    value = figures.Events;
   } else if (name == u"courts") {
     caption = Program().CourtsTerm;
-    value = tournament.Courts().Count();
+    value = figures.Courts;
   } else if (name == u"days") {
     caption = QStringLiteral("Days");
-    value = tournament.TournamentDays().Count();
+    value = figures.Days;
   } else {
     return picture;
   }
@@ -83,8 +70,8 @@ QImage OverviewPicture(const QString& source, const TTournament& tournament) {
   static const QString donut = QStringLiteral("donut:");
   static const QString stat = QStringLiteral("stat:");
   if (source.contains(donut))
-    return Ring(QString(source).remove(source.indexOf(donut), donut.size()), tournament);
+    return Ring(QString(source).remove(source.indexOf(donut), donut.size()), OverviewFigures(tournament));
   if (source.contains(stat))
-    return Tile(QString(source).remove(source.indexOf(stat), stat.size()), tournament);
+    return Tile(QString(source).remove(source.indexOf(stat), stat.size()), OverviewFigures(tournament));
   return QImage();
 }

@@ -1,23 +1,10 @@
 #include "app/session/overviewtext.h"
 
-#include "model/kernel/alltournamentkinds.h"
-
 #include <QDir>
 #include <QFileInfo>
 
-TOverviewCounts CountTournament(const TTournament& tournament) {
-  TOverviewCounts counts;
-  counts.Players = tournament.Players().Count();
-  counts.Events = tournament.Events().Count();
-  counts.Draws = tournament.Draws().Count();
-  for (const TMatch* match : tournament.Matches())
-    if (match->IsMatch())
-      ++counts.Matches;
-  return counts;
-}
-
 QString OverviewHtml(const QString& title, bool open, const QString& name, const QString& fileName,
-                     const TOverviewCounts& counts) {
+                     const TOverviewFigures& figures) {
   QString html = QStringLiteral("<html><body>");
   if (!open) {
     html += QStringLiteral("<h2>") + title.toHtmlEscaped() + QStringLiteral("</h2><p>") +
@@ -29,10 +16,10 @@ QString OverviewHtml(const QString& title, bool open, const QString& name, const
   html += QStringLiteral("<h2>") + heading.toHtmlEscaped() + QStringLiteral("</h2>");
   html += QStringLiteral("<p>") + LoadStr(str::overview::File).toHtmlEscaped() + QStringLiteral(": ") +
           QDir::toNativeSeparators(fileName).toHtmlEscaped() + QStringLiteral("</p><table>");
-  const std::pair<TStringEntry, int32_t> rows[] = {{str::overview::Players, counts.Players},
-                                                   {str::overview::Events, counts.Events},
-                                                   {str::overview::Draws, counts.Draws},
-                                                   {str::overview::Matches, counts.Matches}};
+  const std::pair<TStringEntry, int32_t> rows[] = {{str::overview::Players, figures.Players},
+                                                   {str::overview::Events, figures.Events},
+                                                   {str::overview::Draws, figures.Draws},
+                                                   {str::overview::Matches, figures.Matches}};
   for (const auto& [caption, count] : rows)
     html += QStringLiteral("<tr><td>") + LoadStr(caption).toHtmlEscaped() +
             QStringLiteral("</td><td align=\"right\">") + QString::number(count) +

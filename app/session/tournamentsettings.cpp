@@ -1,6 +1,5 @@
 #include "app/session/tournamentsettings.h"
 
-#include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "foundation/stringtable.h"
 #include "model/events/draw.h"
@@ -123,11 +122,6 @@ int32_t EditionPointsType(int32_t edition) {
     default:
       return -1;
   }
-}
-
-QString MakeUniCode(TDateTime now, uint32_t tickCount) {
-  return FormatDateTime(QStringLiteral("yyyymmddhhnnss"), now) +
-         QStringLiteral("%1").arg(tickCount % 10000, 4, 10, QLatin1Char('0'));
 }
 
 TTournamentSettingsValues ReadTournamentSettings(TSettings& s, const TSettingsContext& c) {

@@ -118,8 +118,5 @@ TTournamentSettingsValues ReadTournamentSettings(TSettings& settings, const TSet
 int32_t DefaultPointsType(int32_t sport, int32_t organization);
 int32_t EditionPointsType(int32_t edition);
 
-// A new tournament code: "yyyyMMddhhnnss" of now and the tick count modulo 10000 in four digits.
-QString MakeUniCode(TDateTime now, uint32_t tickCount);
-
 // Puts the values the model holds into the tournament (its setters where it has them).
 void ApplyTournamentSettings(const TTournamentSettingsValues& values, TTournament& tournament);

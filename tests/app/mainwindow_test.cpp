@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, StartNewCloseReopenAndOpenAGeneratedTournament) {
   UI.ExpectOpenFile(generated);
   Trigger(window, "TournamentOpen");
   ASSERT_TRUE(program.Session().IsOpen());
-  const TOverviewCounts counts = CountTournament(program.Tournament());
+  const TOverviewFigures counts = OverviewFigures(program.Tournament());
   EXPECT_EQ(program.Tournament().Matches().Count(), positions);
   EXPECT_GT(counts.Matches, 0);
   EXPECT_GT(counts.Draws, 0);

@@ -154,8 +154,9 @@ TEST(Pages, SportCaptionsAndStatisticsColumns) {
 }
 
 TEST(Overview, NameFileAndCountsEscaped) {
-  const QString html = OverviewHtml(QStringLiteral("Tennis Palvento"), true, QStringLiteral("Cup <A&B>"),
-                                    QStringLiteral("/data/cup.jx"), {12, 3, 4, 21});
+  const QString html =
+      OverviewHtml(QStringLiteral("Tennis Palvento"), true, QStringLiteral("Cup <A&B>"),
+                   QStringLiteral("/data/cup.jx"), {.Players = 12, .Events = 3, .Draws = 4, .Matches = 21});
   EXPECT_TRUE(html.contains(QStringLiteral("<h2>Cup &lt;A&amp;B&gt;</h2>")));
   EXPECT_TRUE(html.contains(QStringLiteral("/data/cup.jx")));
   EXPECT_TRUE(html.contains(QStringLiteral("<td>Matches</td><td align=\"right\">21</td>")));

@@ -139,6 +139,22 @@ TEST_F(SettingsTest, AShortUniCodeIsMadeAnewAndStored) {
   EXPECT_EQ(MakeUniCode(0, 7), QStringLiteral("189912300000000007"));
 }
 
+// The match-control link is given the password it was given before, also when the file was
+// moved: the secret goes with the tournament's code, which the file carries.
+TEST_F(SettingsTest, TheMatchControlPasswordFollowsTheFile) {
+  S().SetSettingString(QStringLiteral("MCPassword"), QStringLiteral("link-pw"));
+  const TTournamentSettingsValues before = Read(edJX);
+  EXPECT_EQ(before.MCPassword, QStringLiteral("link-pw"));
+  FDM.Close();
+  const QString moved = FDir.filePath(QStringLiteral("elsewhere.jx"));
+  ASSERT_TRUE(QFile::rename(FFile, moved));
+  FDM.Open(moved);
+  const TTournamentSettingsValues after = Read(edJX);
+  EXPECT_EQ(after.MCPassword, QStringLiteral("link-pw"));
+  EXPECT_EQ(after.UniCode, before.UniCode);
+  EXPECT_FALSE(after.UniCodeMade);
+}
+
 TEST_F(SettingsTest, TheFederationEditionsReadTheirOwnValues) {
   S().SetSettingString(QStringLiteral("LocationCity"), QStringLiteral("Lagos"));
   S().SetSettingString(QStringLiteral("HostNation"), QStringLiteral("NGR"));

@@ -246,10 +246,13 @@ TEST_F(DrawLayoutTest, ConsolationSettings) {
     d.RenderDraw(draw, vdConsolation, 0);
     EXPECT_EQ(d.Columns.GetItem(0)->NumLinesInColumn(), edition == edJX ? 16 : 8) << edition;
   }
+  // A consolation whose size is not set yet has no lines: nothing is laid out, and no error.
   Context->Edition = edDEZURA;
   draw->ConsolationSize = 0;
+  draw->ConsolationPlayOffSize = 4;
   TDrawDesigner none;
-  EXPECT_THROW(none.RenderDraw(draw, vdConsolation, 0), EDrawLayoutError);
+  none.RenderDraw(draw, vdConsolation, 0);
+  EXPECT_EQ(none.Columns.Count(), 0);
 
   // A qualifying draw in a consolation stage: consolation spacing and sources from the start.
   Context->Edition = edJX;

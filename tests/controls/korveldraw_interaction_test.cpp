@@ -300,18 +300,52 @@ TEST_F(KorvelDrawInteraction, CtrlEnterFeedsAFirstMatchConsolation) {
 
 namespace {
 
+// A draw or a consolation without lines yet opens as an empty sheet, without a message, beside
+// the draw's other views.
+TEST_F(KorvelDrawInteraction, AnEmptyPartShowsAnEmptySheetSilently) {
+  struct TRow {
+    const char* Name;
+    int Edition;
+    TDrawShape Shape;
+    size_t EmptyView;
+  } rows[] = {
+      {"federation consolation, size not set", edDEZURA, {1, 8, 0, consolationFirstRound}, 1},
+      {"federation first-match consolation, size not set", edRERUD, {1, 8, 0, consolationFirstMatch}, 1},
+      {"federation full feed-in consolation, size not set", edMVJX, {1, 16, 0, consolationFullFeedIn}, 1},
+      {"consolation of a draw of one line", edJX, {1, 1, 0, consolationFirstRound}, 1},
+      {"repechage of a draw of one line", edJX, {1, 1, 0, consolationRepechageSemi}, 1},
+      {"knock-out draw of no lines", edJX, {1, 0}, 0},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    Context->Edition = row.Edition;
+    TDraw* draw = G.Draw(G.Event("MS"), row.Shape);
+    Views.LoadKorvelDraw(draw);
+    const std::vector<TKorvelDraw*>& views = Views.KorvelDraws(draw);
+    ASSERT_GT(views.size(), row.EmptyView);
+    const TKorvelDraw& empty = *views[row.EmptyView];
+    EXPECT_EQ(empty.Rows(), 1);  // the caption row alone
+    for (int32_t r = 0; r < empty.Rows(); ++r)
+      for (int32_t c = 0; c < empty.KorvelTableRows().At(r)->Cols(); ++c)
+        EXPECT_EQ(empty.GetCell(c, r)->Data, nullptr);
+    if (row.EmptyView > 0) {
+      EXPECT_GT(views[0]->Rows(), 1);  // the main bracket is laid out as ever
+    }
+    EXPECT_EQ(UI.Messages, QStringList());
+    UI.Messages.clear();
+  }
+}
+
 // A part that cannot be laid out is reported; the draw's other views and the tournament load.
-TEST_F(KorvelDrawInteraction, ALayoutThatFailsIsReportedAndTheOtherViewsStay) {
-  Context->Edition = edDEZURA;  // the federation's consolation takes its size from the draw
-  TDraw* draw = G.Draw(G.Event("MS"), {1, 8, 0, consolationFirstRound});
+TEST_F(KorvelDrawInteraction, ALayoutThatFailsIsReportedAndTheDrawStillLoads) {
+  T.OnReadDrawTemplate = [](TDraw*, QStringList& lines) {
+    lines = {QStringLiteral("template"), QStringLiteral("Entry;4001")};
+  };
+  TDraw* draw = G.Draw(G.Event("MS"), {15, 8});
   Views.LoadKorvelDraw(draw);
-  const std::vector<TKorvelDraw*>& views = Views.KorvelDraws(draw);
-  ASSERT_EQ(views.size(), 2u);
-  EXPECT_GT(views[0]->Rows(), 0);
-  EXPECT_EQ(views[1]->Rows(), 0);
-  EXPECT_EQ(
-      UI.Messages,
-      QStringList{QStringLiteral("Error: Main - Consolation: A bracket of 0 lines cannot be laid out.")});
+  ASSERT_EQ(Views.KorvelDraws(draw).size(), 1u);
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].startsWith(QStringLiteral("Error: Main: "))) << UI.Messages[0].toStdString();
 }
 
 }  // namespace

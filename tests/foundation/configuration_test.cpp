@@ -282,7 +282,7 @@ TEST_F(ConfigurationTest, PasswordsStayOutOfTheSettingsFile) {
   Seed({{"JX/Tennis/MailPassword", "old-secret"}, {"JX/Tennis/ltapassword", "old-secret"}});
   auto a = Make();
   a->Load(QStringLiteral("Tennis"));
-  EXPECT_EQ(a->MailPassword, QString());  // never read from the file
+  EXPECT_EQ(a->MailPassword, QStringLiteral("old-secret"));  // taken over; the Save moves it
   a->MailPassword = QStringLiteral("first-secret");
   a->LTAPassword = QStringLiteral("second-secret");
   a->Save();
@@ -315,6 +315,49 @@ TEST_F(ConfigurationTest, ClearPasswordsLeaveTheFileWhateverTheOrganization) {
     c->Save();
     EXPECT_FALSE(FileText().contains("clear-secret")) << FileText().toStdString();
     EXPECT_EQ(Stored("JX/Tennis/RestTime").toString(), QStringLiteral("30"));
+  }
+}
+
+// Passwords an earlier version kept in the clear, wherever they lie below the edition key,
+// leave the file at the next Save and read back from the secret store.
+TEST_F(ConfigurationTest, ClearPasswordsAnywhereMoveToTheSecretStore) {
+  struct Case {
+    const char* name;
+    const char* key;             // where the clear password lies
+    const char* storeKey;        // where the store holds it afterwards
+    const char* loadSport;       // the sport loaded and saved
+    const char* readBackBy;      // the sport whose Load reads it back ("" : the edition key's)
+    const char* alreadyInStore;  // a newer password the store already holds there, or nullptr
+  } cases[] = {
+      {"under the edition key", "JX/MailPassword", "JX/MailPassword", "Tennis", "", nullptr},
+      {"under another sport's key", "JX/Squash/MailPassword", "JX/Squash/MailPassword", "Tennis", "Squash",
+       nullptr},
+      {"under the loaded sport's key", "JX/Tennis/mailpassword", "JX/Tennis/MailPassword", "Tennis", "Tennis",
+       nullptr},
+      {"LTA password of another organization", "JX/Tennis/LTAPassword", "JX/Tennis/LTAPassword", "Tennis",
+       nullptr, nullptr},
+      {"under another sport's key, the store newer", "JX/Squash/MailPassword", "JX/Squash/MailPassword",
+       "Tennis", "Squash", "newer-pw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(FileName());
+    FSecrets = TMemorySecretStore();
+    Seed({{c.key, "clear-pw"}, {"JX/Tennis/RestTime", "30"}, {"JX/Squash/RestTime", "40"}});
+    if (c.alreadyInStore)
+      FSecrets.Set(QString::fromLatin1(c.storeKey), QString::fromLatin1(c.alreadyInStore));
+    auto a = Make();
+    a->Load(QString::fromLatin1(c.loadSport));
+    a->Save();
+    EXPECT_FALSE(FileText().contains("clear-pw")) << FileText().toStdString();
+    const QString expected = QString::fromLatin1(c.alreadyInStore ? c.alreadyInStore : "clear-pw");
+    EXPECT_EQ(FSecrets.Get(QString::fromLatin1(c.storeKey)), expected);
+    EXPECT_EQ(Stored("JX/Squash/RestTime").toString(), QStringLiteral("40"));  // nothing else goes
+    if (c.readBackBy) {
+      auto b = Make();
+      b->Load(QString::fromLatin1(c.readBackBy));
+      EXPECT_EQ(b->MailPassword, expected);
+    }
   }
 }
 

@@ -311,6 +311,55 @@ TEST_F(KorvelMail, AddressesAndReadReceipt) {
   EXPECT_EQ(message.Header("Disposition-Notification-To"), "<desk@example.org>");
 }
 
+// An address that could end a header or an SMTP command early is refused with its text before
+// anything is built or sent; blanks around an address are only dropped.
+TEST_F(KorvelMail, AddressesThatCouldInjectAreRefused) {
+  struct Case {
+    const char* name;
+    const char* list;  // "to", "cc", "bcc" or "from"
+    QString address;
+    QString shown;  // empty: the address is accepted
+  } cases[] = {
+      {"line feed and a header after it", "to", u"anna@example.org\nBcc: all@example.org"_qs,
+       u"anna@example.org\\nBcc: all@example.org"_qs},
+      {"carriage return", "cc", u"club@example.org\r"_qs, u"club@example.org\\r"_qs},
+      {"angle brackets closing the address", "bcc", u"ref@example.org>,<all@example.org"_qs,
+       u"ref@example.org>,<all@example.org"_qs},
+      {"blank inside", "to", u"anna smith@example.org"_qs, u"anna smith@example.org"_qs},
+      {"tab inside", "to", u"anna\t@example.org"_qs, u"anna\\x09@example.org"_qs},
+      {"sender with a line feed", "from", u"desk@example.org\nRCPT TO:<x@example.org>"_qs,
+       u"desk@example.org\\nRCPT TO:<x@example.org>"_qs},
+      {"blanks around it", "to", u"  bo@example.org \t"_qs, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSmtpTestServer server({});
+    TScriptedUserInterface ui;
+    TKorvelMail mail(&ui);
+    Prepare(mail, server.Port());
+    const QString list = QString::fromLatin1(c.list);
+    if (list == u"to")
+      mail.ATo << c.address;
+    else if (list == u"cc")
+      mail.ACC = {c.address};
+    else if (list == u"bcc")
+      mail.ABCC = {c.address};
+    else
+      mail.ASender = c.address;
+    const bool accepted = c.shown.isEmpty();
+    EXPECT_EQ(mail.SendHTML(), accepted) << mail.LastError().toStdString();
+    if (accepted) {
+      ASSERT_EQ(server.Connections().size(), 1u);
+      EXPECT_TRUE(server.Connections()[0].Commands.contains("RCPT TO:<bo@example.org>"));
+      continue;
+    }
+    EXPECT_TRUE(server.Connections().empty());
+    ASSERT_EQ(ui.Messages.size(), 1);
+    EXPECT_TRUE(ui.Messages[0].contains(u'"' + c.shown + QStringLiteral("\" cannot be used")))
+        << ui.Messages[0].toStdString();
+  }
+}
+
 TEST_F(KorvelMail, TlsModesAndLogin) {
   struct Case {
     const char* name;

@@ -38,7 +38,8 @@ class MatchDialog : public MatchFormTest {
   // Clicks the cell of side 1 of set 1 and types the keys into the editor.
   void Type(const QString& keys) {
     const QRect cell = Box().Model().EditorRect(Box().width(), Box().height());
-    QTest::mouseClick(&Box(), Qt::LeftButton, {}, QPoint(Box().width() - 2 - 3 * 18 + 5, cell.center().y()));
+    QTest::mouseClick(&Box(), Qt::LeftButton, {},
+                      QPoint(Box().width() - 2 - 3 * Box().Model().SetSize + 5, cell.center().y()));
     for (QChar c : keys)
       QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
   }
@@ -204,4 +205,63 @@ TEST_F(MatchDialog, WidgetsShowTheLoadedMatch) {
   EXPECT_EQ(Fakes.Calls, QStringList{"score sheet"});
 }
 
+}  // namespace
+
+namespace {
+struct TSetColumnsCase {
+  const char* Name;
+  int32_t Sport;
+  int32_t NumSets;
+  int PointSize;  // 0: the application's font
+};
+
+class SetColumns : public MatchDialog, public testing::WithParamInterface<TSetColumnsCase> {};
+
+// At the dialog's own size every set of the scoring format is in view, in a column wide enough
+// for a two-digit score and its editor, whatever the number of sets and the font.
+TEST_P(SetColumns, EverySetShowsTwoDigitsAtTheDefaultSize) {
+  const TSetColumnsCase& c = GetParam();
+  Build(c.Sport);
+  TScoringFormat* format = T.ScoringFormats().Add();
+  format->NumSets = c.NumSets;
+  Match->SetScoringFormat(format);
+  TfrmMatchProperties dialog(T, UI, FClock, Fakes.All());
+  if (c.PointSize > 0) {
+    QFont font = dialog.font();
+    font.setPointSize(c.PointSize);
+    dialog.setFont(font);
+  }
+  dialog.SetMatch(Match);
+  dialog.show();  // at the size its layout asks for
+  QApplication::processEvents();
+  TScoreEditBox& box = *dialog.ScoreEditBox1;
+  const TScoreEditModel& m = box.Model();
+  ASSERT_EQ(m.NumSets(), c.NumSets);
+
+  const QFontMetrics metrics(box.font());
+  EXPECT_GE(m.SetSize, metrics.horizontalAdvance(QStringLiteral("88")) + 8);
+  // The box is wholly inside the dialog, and each set column inside the box, with room for the
+  // names beside them.
+  const QRect boxInDialog(box.mapTo(&dialog, QPoint(0, 0)), box.size());
+  EXPECT_TRUE(dialog.rect().contains(boxInDialog)) << boxInDialog.right() << " " << dialog.width();
+  const int32_t inner = box.width() - 4;
+  EXPECT_GE(m.SetColumnLeft(inner, 1), TScoreEditBox::MinNamesWidth);
+  EXPECT_LE(m.SetColumnLeft(inner, c.NumSets) + m.SetSize, inner);
+  // The editor on the last set shows a two-digit score whole.
+  dialog.Form().ScoreBox.Score.Set(c.NumSets, 1, 21);
+  box.DoEnd();
+  box.DoUp();
+  EXPECT_EQ(box.Editor()->text(), QStringLiteral("21"));
+  EXPECT_GE(box.Editor()->width(), metrics.horizontalAdvance(QStringLiteral("21")) + 6);
+  EXPECT_LE(box.Editor()->geometry().right(), box.width() - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, SetColumns,
+    testing::Values(TSetColumnsCase{"TennisThreeSets", sportTennis, 3, 0},
+                    TSetColumnsCase{"BadmintonFiveGames", sportBadminton, 5, 0},
+                    TSetColumnsCase{"TableTennisSevenGames", sportTableTennis, 7, 0},
+                    TSetColumnsCase{"TableTennisSevenGamesLargeFont", sportTableTennis, 7, 18},
+                    TSetColumnsCase{"TennisOneSetLargeFont", sportTennis, 1, 18}),
+    [](const testing::TestParamInfo<TSetColumnsCase>& info) { return std::string(info.param.Name); });
 }  // namespace

@@ -190,6 +190,28 @@ TEST_F(ScoreEditTest, EditorSitsOverTheCurrentCell) {
   EXPECT_EQ(FModel.EditorRect(204, 85), QRect(168, 67, 17, 17));
 }
 
+// Columns widened to fit two digits: the column painted for a set, the editor over it and the
+// cell a click finds stay together for every set, and the box asks for room for all of them.
+TEST_F(ScoreEditTest, WiderColumnsKeepPaintEditorAndClickTogether) {
+  EXPECT_EQ(TScoreEditModel::SetSizeFor(0), TScoreEditModel::DefaultSetSize);  // never narrower
+  EXPECT_EQ(TScoreEditModel::SetSizeFor(6), TScoreEditModel::DefaultSetSize);
+  EXPECT_EQ(TScoreEditModel::SetSizeFor(16), 28);
+  Use(sportTennis, 5);
+  FModel.SetSize = TScoreEditModel::SetSizeFor(16);
+  EXPECT_EQ(FModel.MinimumWidth(120), 120 + 5 * 28 + 4);
+  const int32_t width = FModel.MinimumWidth(120), height = 85;
+  for (int32_t set = 1; set <= 5; ++set) {
+    SCOPED_TRACE(set);
+    const int32_t left = FModel.SetColumnLeft(width - 4, set) + 2;  // on the box, past its edge
+    EXPECT_GE(left, 120 + 2);
+    FModel.Click(width, height, left + FModel.SetSize / 2, 50);
+    EXPECT_EQ(FModel.EditPosition(), (TScoreEditModel::TCell{set, 2}));
+    const QRect editor = FModel.EditorRect(width, height);
+    EXPECT_EQ(editor.width(), FModel.SetSize - 1);
+    EXPECT_TRUE(editor.contains(left + FModel.SetSize / 2, editor.center().y()));
+  }
+}
+
 // ---- the result check ------------------------------------------------------------------------
 
 struct TSetScore {

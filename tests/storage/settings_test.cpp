@@ -190,7 +190,7 @@ TEST_F(SettingsTest, EveryWriterKeepsSecretsOutOfTheFileBytes) {
       S().DeleteSettingMemo(key);
       S().DeleteSetting(key);
     }
-  EXPECT_EQ(FSecrets.Get(QStringLiteral("tournament:%1:paypalcertificate").arg(FDM->FileName())),
+  EXPECT_EQ(FSecrets.Get(QStringLiteral("tournament:%1:paypalcertificate").arg(S().TournamentIdentity())),
             std::nullopt);
 }
 
