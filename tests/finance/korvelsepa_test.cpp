@@ -392,10 +392,11 @@ TEST(KorvelSepa, HostileTransactionsAreRefusedOrValidate) {
         continue;
       }
       f.Sepa.SaveToFile(name);
-      if (unavailable.isEmpty())
+      if (unavailable.isEmpty()) {
         EXPECT_EQ(schemacheck::Validate(name, debit ? QStringLiteral("pain.008.001.02.xsd")
                                                     : QStringLiteral("pain.001.001.03.xsd")),
                   QString());
+      }
     }
   if (!unavailable.isEmpty())
     GTEST_SKIP() << "schema check skipped: " << unavailable.toStdString();
@@ -455,10 +456,11 @@ TEST(KorvelSepa, OwnDataThatTheFileCannotCarryIsRefused) {
       debit ? f.Sepa.FinalizeIncasso() : f.Sepa.FinalizePayment();
       const QString name = dir.filePath(QStringLiteral("own.xml"));
       f.Sepa.SaveToFile(name);
-      if (unavailable.isEmpty())
+      if (unavailable.isEmpty()) {
         EXPECT_EQ(schemacheck::Validate(name, debit ? QStringLiteral("pain.008.001.02.xsd")
                                                     : QStringLiteral("pain.001.001.03.xsd")),
                   QString());
+      }
     }
 }
 
