@@ -503,6 +503,13 @@ class TTournament {
   void GetMatchesPerEvent(const TEvent* event, TMatchList& list) const;
   void GetMatchesPerLocation(const TLocation* location, TMatchList& list) const;
   void MakePressOverview(TMatchList& list) const;
+  // Empties the first-match records of every player and team, then has each listed player
+  // (only those with an e-mail address when emailOnly) make its own, marking the players
+  // warned when asked.
+  void MakeFirstMatchList(const TPlayerList& players, bool setWarnedStatus, bool emailOnly);
+  // Empties every player's first-match records and refills them for the listed players with
+  // the scheduled matches they were not yet warned of, in the scheduled order.
+  void MakeNotWarnedList(const TPlayerList& players);
 
   // ---- age groups of entrants (tournamentages.cpp) ------------------------------------------
   // The dates of the first and the last tournament day; 0 without days.

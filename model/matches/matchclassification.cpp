@@ -3,9 +3,12 @@
 #include "model/events/draw.h"
 #include "model/events/drawlist.h"
 #include "model/events/event.h"
+#include "model/matches/firstmatch.h"
 #include "model/matches/match.h"
 #include "model/matches/matchlist.h"
 #include "model/people/entry.h"
+#include "model/people/player.h"
+#include "model/people/playerlist.h"
 #include "model/venue/court.h"
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
@@ -335,4 +338,37 @@ void TTournament::MakePressOverview(TMatchList& list) const {
       for (TMatch* match : draw->Matches())
         if (match->IsMatch() && match->Winner() != 0)
           list.Add(match);
+}
+
+void TTournament::MakeFirstMatchList(const TPlayerList& players, bool setWarnedStatus, bool emailOnly) {
+  for (TPlayer* player : Players())
+    player->FirstMatches.clear();
+  for (TPlayer* player : Teams())
+    player->FirstMatches.clear();
+  for (TPlayer* player : players) {
+    if (emailOnly && player->Email.trimmed().isEmpty())
+      continue;
+    player->MakeFirstMatches(setWarnedStatus);
+  }
+}
+
+void TTournament::MakeNotWarnedList(const TPlayerList& players) {
+  for (TPlayer* player : Players())
+    player->FirstMatches.clear();
+  for (TMatch* match : ScheduledMatches()) {
+    for (TEntry* entry : {match->Entry1(), match->Entry2()}) {
+      if (!entry)
+        continue;
+      for (TPlayer* player : {entry->Player1(), entry->Player2()}) {
+        if (!player || !players.Contains(player) || match->IsPlayerWarned(player))
+          continue;
+        auto record = std::make_unique<TFirstMatch>();
+        record->Player = player;
+        record->Entry = entry;
+        record->Match = match;
+        record->Status = fmScheduled;
+        player->FirstMatches.push_back(std::move(record));
+      }
+    }
+  }
 }
