@@ -9,7 +9,7 @@ caller_dir=$PWD
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  cmake ninja-build ccache g++ pkg-config
+  cmake ninja-build ccache g++ pkg-config mold
   qt6-base-dev qt6-base-dev-tools qtkeychain-qt6-dev
   libsqlitecpp-dev libsqlite3-dev zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev
