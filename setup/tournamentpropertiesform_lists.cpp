@@ -4,6 +4,7 @@
 #include "foundation/userinterface.h"
 #include "model/events/event.h"
 #include "model/formats/drawformat.h"
+#include "model/formats/drawformatitem.h"
 #include "model/formats/league.h"
 #include "model/formats/scoringformat.h"
 #include "model/information/entryformitem.h"
@@ -276,6 +277,19 @@ void DeleteListEntity(TPropertiesListKind list, TEntity* entity) {
   }
 }
 
+// A new entity whose dialog was cancelled goes again; a new draw format with the default
+// items it was given.
+void DropNewEntity(TPropertiesListKind list, TEntity* entity) {
+  if (list == plDrawFormats) {
+    auto* format = static_cast<TDrawFormat*>(entity);
+    while (!format->MainDrawFormatItems().IsEmpty())
+      format->MainDrawFormatItems().Last()->Delete();
+    while (!format->QualDrawFormatItems().IsEmpty())
+      format->QualDrawFormatItems().Last()->Delete();
+  }
+  DeleteListEntity(list, entity);
+}
+
 // Rows by caption as the locale compares them; with `lastFirst` the collection's last
 // entity heads the list whatever its caption.
 void SortRows(std::vector<TPropertiesListRow>& rows, bool lastFirst) {
@@ -522,7 +536,7 @@ void TTournamentPropertiesForm::AddEntity(TPropertiesListKind list) {
     return;
   const bool ok = rules.Open(scope, entity);
   if (!ok && rules.DropOnCancel(entity)) {
-    DeleteListEntity(list, entity);
+    DropNewEntity(list, entity);
     entity = nullptr;
   }
   LoadList(list);

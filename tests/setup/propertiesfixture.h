@@ -124,6 +124,7 @@ class PropertiesTest : public testing::Test {
     TDM::CreateFile(FFileName);
     DM.Open(FFileName);
     DM.ConnectDB(Tournament);
+    DM.InstallTransactionHooks(Tournament);
     Use(0, 0);
   }
   void TearDown() override {
