@@ -3,6 +3,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
 #include "foundation/sportedition.h"
+#include "model/events/event.h"
 #include "model/formats/drawformat.h"
 #include "model/formats/league.h"
 #include "model/formats/scoringformat.h"
