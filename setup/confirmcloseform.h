@@ -2,6 +2,7 @@
 
 #include "controls/formfields.h"
 #include "foundation/stringtable.h"
+#include "setup/closecommands.h"
 
 #include <QString>
 #include <cstdint>
@@ -28,14 +29,6 @@ inline constexpr TStringEntry UnpublishedMatches{
 
 class IUserInterface;
 
-// The main window's commands the close confirmation offers, by action name.
-struct TCloseCommands {
-  // The window shows the command (its menus hide some by sport, edition and organization).
-  std::function<bool(const QString& action)> Visible;
-  // The command is built: one that is not is offered disabled.
-  std::function<bool(const QString& action)> Exists;
-  std::function<void(const QString& action)> Run;
-};
 
 // "Confirm": the question whether to close, and three commands that show what is still
 // unsent, unsaved or unpublished and do it on the spot, after which the hints are filled again.

@@ -1,0 +1,38 @@
+#include "setup/timezones.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <set>
+
+std::vector<TTimeZoneInfo> SystemTimeZones() {
+  std::vector<TTimeZoneInfo> zones;
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  // Qt lists the zones by IANA id; each Windows id is taken once, in sorted order.
+  std::set<QByteArray> windowsIds;
+  for (const QByteArray& ianaId : QTimeZone::availableTimeZoneIds())
+    if (const QByteArray windowsId = QTimeZone::ianaIdToWindowsId(ianaId); !windowsId.isEmpty())
+      windowsIds.insert(windowsId);
+  for (const QByteArray& windowsId : windowsIds) {
+    const QTimeZone zone(QTimeZone::windowsIdToDefaultIanaId(windowsId));
+    if (!zone.isValid())
+      continue;
+    const int32_t minutes = zone.standardTimeOffset(now) / 60;
+    const QString id = QString::fromLatin1(windowsId);
+    const int32_t magnitude = std::abs(minutes);
+    TTimeZoneInfo info;
+    info.KeyName = id;
+    info.StandardName = id;
+    info.Bias = -minutes;
+    info.DisplayName = QStringLiteral("(UTC%1%2:%3) ")
+                           .arg(minutes < 0 ? u'-' : u'+')
+                           .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+                           .arg(magnitude % 60, 2, 10, QLatin1Char('0')) +
+                       id;
+    zones.push_back(info);
+  }
+  return zones;
+}
+
+QString CurrentTimeZoneName() {
+  return QString::fromLatin1(QTimeZone::ianaIdToWindowsId(QTimeZone::systemTimeZoneId()));
+}
