@@ -7,9 +7,13 @@
 std::vector<TTimeZoneInfo> SystemTimeZones() {
   std::vector<TTimeZoneInfo> zones;
   const QDateTime now = QDateTime::currentDateTimeUtc();
-  // Qt lists the zones by IANA id; each Windows id is taken once, in sorted order.
-  std::set<QByteArray> windowsIds;
-  for (const QByteArray& ianaId : QTimeZone::availableTimeZoneIds())
+  // Qt lists the zones by IANA id; each Windows id is taken once, in sorted order. Some
+  // systems leave the "Etc/" zones out of that list: UTC and the computer's own zone are
+  // always there.
+  std::set<QByteArray> windowsIds{QByteArrayLiteral("UTC")};
+  QList<QByteArray> ianaIds = QTimeZone::availableTimeZoneIds();
+  ianaIds << QTimeZone::systemTimeZoneId();
+  for (const QByteArray& ianaId : ianaIds)
     if (const QByteArray windowsId = QTimeZone::ianaIdToWindowsId(ianaId); !windowsId.isEmpty())
       windowsIds.insert(windowsId);
   for (const QByteArray& windowsId : windowsIds) {
@@ -24,7 +28,7 @@ std::vector<TTimeZoneInfo> SystemTimeZones() {
     info.StandardName = id;
     info.Bias = -minutes;
     info.DisplayName = QStringLiteral("(UTC%1%2:%3) ")
-                           .arg(minutes < 0 ? u'-' : u'+')
+                           .arg(QChar(minutes < 0 ? u'-' : u'+'))
                            .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
                            .arg(magnitude % 60, 2, 10, QLatin1Char('0')) +
                        id;

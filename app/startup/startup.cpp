@@ -252,7 +252,7 @@ void TStartup::AskSendUnsentMessages() {
 bool TStartup::FormCloseQuery() {
   const QString question = LoadStr(str::startup::CloseQuestion).arg(Program().ProductTitle);
   IDialogFactory& dialogs = FSession.Dialogs();
-  if (IsWindowsVistaOrLater() && dialogs.Has(TDialog::ConfirmClose)) {
+  if (dialogs.Has(TDialog::ConfirmClose)) {
     TCloseCommands commands;
     commands.Visible = [this](const QString& action) {
       return !FSession.Menus().Items().contains(action) || FSession.Menus().Visible(action);
@@ -261,8 +261,8 @@ bool TStartup::FormCloseQuery() {
     commands.Run = [this](const QString& action) { FCommands.Execute(action); };
     return dialogs.ShowConfirmClose(question, commands);
   }
-  // Before the close dialog's systems unsent messages are asked about first, then the plain
-  // question, which is also all there is while the dialog is absent.
+  // Without the close dialog: the plain question (on Windows before Vista unsent messages are
+  // asked about first, as there).
   if (!IsWindowsVistaOrLater())
     AskSendUnsentMessages();
   return FSession.UI().AskYesNo(TMessageKind::Confirmation, question);

@@ -4,6 +4,7 @@
 #include "model/vocabulary/vocabulary.h"
 #include "model/information/tournamentinformation.h"
 #include "model/venue/location.h"
+#include "setup/timezones.h"
 #include "tests/setup/propertiesfixture.h"
 
 #include <SQLiteCpp/Database.h>
@@ -362,4 +363,24 @@ TEST_F(PropertiesTest, ADeletedDayStaysGoneAfterCancel) {
   dm.Close();
 }
 
+}  // namespace
+
+namespace {
+TEST_F(PropertiesTest, TheComputersZonesByWindowsId) {
+  TTournamentPropertiesContext context = Context();
+  context.TimeZones = SystemTimeZones();
+  context.CurrentStandardName = CurrentTimeZoneName();
+  ASSERT_FALSE(context.TimeZones.empty());
+  TTournamentPropertiesForm form(context);
+  ASSERT_TRUE(form.TimeZone.HasSelection()) << context.CurrentStandardName.toStdString();
+  const auto* zone = form.TimeZone.SelectedObject<TKorvelTimeZone>();
+  EXPECT_EQ(zone->KeyName, context.CurrentStandardName);
+  EXPECT_TRUE(zone->DisplayName.startsWith(QStringLiteral("(UTC")));
+  TKorvelTimeZone* tokyo = form.TimeZones().ItemByKeyName(QStringLiteral("Tokyo Standard Time"));
+  ASSERT_NE(tokyo, nullptr);
+  EXPECT_EQ(tokyo->Bias, -540);
+  EXPECT_EQ(tokyo->DisplayName, QStringLiteral("(UTC+09:00) Tokyo Standard Time"));
+  // Largest bias first: the zones west of UTC lead.
+  EXPECT_GE(form.TimeZones()[0]->Bias, form.TimeZones()[form.TimeZones().Count() - 1]->Bias);
+}
 }  // namespace
