@@ -16,8 +16,8 @@
 #include "storage/dm.h"
 #include "storage/newtournamentcopy.h"
 #include "storage/tournamentdaytables.h"
-#include "tests/support/files/tournamentfile.h"
 #include "tests/support/fakes.h"
+#include "tests/support/files/tournamentfile.h"
 #include "tests/support/scripteduserinterface.h"
 
 #include <benchmark/benchmark.h>
@@ -215,9 +215,10 @@ void BM_TimesRawInsertsBaseline(benchmark::State& state) {
   for (auto _ : state) {
     SQLite::Transaction transaction(db);
     db.exec("DELETE FROM [tournamenttime]");
-    SQLite::Statement insert(db,
-                             "INSERT INTO [tournamenttime] (tournamenttime, tournamentday, indexnr, location, "
-                             "courts) VALUES (?, ?, ?, ?, ?)");
+    SQLite::Statement insert(
+        db,
+        "INSERT INTO [tournamenttime] (tournamenttime, tournamentday, indexnr, location, "
+        "courts) VALUES (?, ?, ?, ?, ?)");
     for (int32_t d = 0; d < TimesDays; ++d)
       for (int32_t s = 0; s < TimesSlots; ++s)
         for (int32_t l = 0; l < TimesLocations; ++l) {

@@ -40,8 +40,8 @@ TConfirmCloseForm::TConfirmCloseForm(TTournament* tournament, TSettings* setting
 
 QString TConfirmCloseForm::DateHint(const TStringEntry& text, const char* setting) {
   const double value = FSettings->GetSettingFloat(QString::fromLatin1(setting), 0);
-  return FillPlaceholders(LoadStr(text), {value == 0 ? LoadStr(str::confirmclose::Never)
-                                                     : FormatDateTimeDisplay(value)});
+  return FillPlaceholders(LoadStr(text),
+                          {value == 0 ? LoadStr(str::confirmclose::Never) : FormatDateTimeDisplay(value)});
 }
 
 void TConfirmCloseForm::FillHints() {
@@ -51,7 +51,9 @@ void TConfirmCloseForm::FillHints() {
   for (const TTournamentMessage* message : FTournament->TournamentMessages())
     if (message->Status == msgMade)
       ++unsent;
-  auto exists = [this](const TCommandButton& button) { return !FCommands.Exists || FCommands.Exists(button.Action); };
+  auto exists = [this](const TCommandButton& button) {
+    return !FCommands.Exists || FCommands.Exists(button.Action);
+  };
   SendMessages.Enabled = unsent > 0 && exists(SendMessages);
   SendMessages.Hint = FillPlaceholders(LoadStr(str::confirmclose::Unsent), {QString::number(unsent)});
   MakeBackup.Enabled = exists(MakeBackup);

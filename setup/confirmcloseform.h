@@ -29,7 +29,6 @@ inline constexpr TStringEntry UnpublishedMatches{
 
 class IUserInterface;
 
-
 // "Confirm": the question whether to close, and three commands that show what is still
 // unsent, unsaved or unpublished and do it on the spot, after which the hints are filled again.
 class TConfirmCloseForm {
@@ -41,7 +40,8 @@ class TConfirmCloseForm {
   };
 
   // `tournament` and `settings` are none while no tournament is open.
-  TConfirmCloseForm(TTournament* tournament, TSettings* settings, IUserInterface& ui, TCloseCommands commands);
+  TConfirmCloseForm(TTournament* tournament, TSettings* settings, IUserInterface& ui,
+                    TCloseCommands commands);
 
   QString Question;
   TCommandButton SendMessages, MakeBackup, PublishNow;

@@ -23,9 +23,10 @@ TfrmConfirmClose::TfrmConfirmClose(TConfirmCloseForm& form, QWidget* parent) : Q
     const char* Name;
     QStyle::StandardPixmap Picture;
   };
-  for (const TButton& b : {TButton{&btnSendMessages, &FForm.SendMessages, "btnSendMessages", QStyle::SP_MessageBoxInformation},
-                           TButton{&btnBackup, &FForm.MakeBackup, "btnBackup", QStyle::SP_DialogSaveButton},
-                           TButton{&btnPublish, &FForm.PublishNow, "btnPublish", QStyle::SP_DriveNetIcon}}) {
+  for (const TButton& b :
+       {TButton{&btnSendMessages, &FForm.SendMessages, "btnSendMessages", QStyle::SP_MessageBoxInformation},
+        TButton{&btnBackup, &FForm.MakeBackup, "btnBackup", QStyle::SP_DialogSaveButton},
+        TButton{&btnPublish, &FForm.PublishNow, "btnPublish", QStyle::SP_DriveNetIcon}}) {
     auto* button = new QCommandLinkButton(b.Field->Caption, this);
     button->setObjectName(QString::fromLatin1(b.Name));
     button->setIcon(style()->standardIcon(b.Picture));
@@ -49,8 +50,9 @@ TfrmConfirmClose::TfrmConfirmClose(TConfirmCloseForm& form, QWidget* parent) : Q
 
 void TfrmConfirmClose::ShowForm() {
   lblQuestion->setText(FForm.Question);
-  for (auto [button, field] : {std::pair{btnSendMessages, &FForm.SendMessages}, std::pair{btnBackup, &FForm.MakeBackup},
-                               std::pair{btnPublish, &FForm.PublishNow}}) {
+  for (auto [button, field] :
+       {std::pair{btnSendMessages, &FForm.SendMessages}, std::pair{btnBackup, &FForm.MakeBackup},
+        std::pair{btnPublish, &FForm.PublishNow}}) {
     button->setVisible(field->Visible);
     button->setEnabled(field->Enabled);
     button->setDescription(field->Hint);

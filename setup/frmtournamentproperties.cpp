@@ -53,18 +53,26 @@ class TListKeys : public QObject {
 
 // A picture for each menu entry; the images are the program's own choice.
 QIcon MenuIcon(const QStyle* style, int32_t image) {
-  static const QStyle::StandardPixmap pixmaps[] = {
-      QStyle::SP_FileDialogInfoView, QStyle::SP_DirHomeIcon,         QStyle::SP_FileDialogListView,
-      QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView, QStyle::SP_BrowserReload,
-      QStyle::SP_DriveNetIcon,      QStyle::SP_ArrowRight,            QStyle::SP_FileDialogNewFolder,
-      QStyle::SP_DialogSaveButton,  QStyle::SP_ComputerIcon,          QStyle::SP_DialogApplyButton,
-      QStyle::SP_DirOpenIcon};
+  static const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_FileDialogInfoView,
+                                                   QStyle::SP_DirHomeIcon,
+                                                   QStyle::SP_FileDialogListView,
+                                                   QStyle::SP_FileDialogDetailedView,
+                                                   QStyle::SP_FileDialogContentsView,
+                                                   QStyle::SP_BrowserReload,
+                                                   QStyle::SP_DriveNetIcon,
+                                                   QStyle::SP_ArrowRight,
+                                                   QStyle::SP_FileDialogNewFolder,
+                                                   QStyle::SP_DialogSaveButton,
+                                                   QStyle::SP_ComputerIcon,
+                                                   QStyle::SP_DialogApplyButton,
+                                                   QStyle::SP_DirOpenIcon};
   const int32_t count = int32_t(std::size(pixmaps));
   return style->standardIcon(pixmaps[image >= 0 && image < count ? image : 0]);
 }
 }  // namespace
 
-TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesContext& context, QWidget* parent)
+TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesContext& context,
+                                                   QWidget* parent)
     : QDialog(parent),
       FForm(std::make_unique<TTournamentPropertiesForm>(context)),
       FBinder(std::make_unique<TFormBinder>(context.UI)),
@@ -88,10 +96,10 @@ TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesCo
   right->addWidget(lblCaption);
   PageControl1 = new QStackedWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  for (QWidget* page :
-       {BuildInfoPage(), BuildAddressPage(), BuildDivisionPage(), BuildEventsPage(), BuildDaysPage(),
-        BuildTimesPage(), BuildLocationsPage(), BuildRoundRobinsPage(), BuildEntryFeesPage(), BuildDrawsPage(),
-        BuildSchedulingPage(), BuildScorePage(), BuildOfficialsPage(), BuildDrawFormatPage()})
+  for (QWidget* page : {BuildInfoPage(), BuildAddressPage(), BuildDivisionPage(), BuildEventsPage(),
+                        BuildDaysPage(), BuildTimesPage(), BuildLocationsPage(), BuildRoundRobinsPage(),
+                        BuildEntryFeesPage(), BuildDrawsPage(), BuildSchedulingPage(), BuildScorePage(),
+                        BuildOfficialsPage(), BuildDrawFormatPage()})
     PageControl1->addWidget(page);
   right->addWidget(PageControl1, 1);
   body->addLayout(right, 1);
@@ -122,7 +130,8 @@ TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesCo
   FBinder->AddRefresh([this] { ShowMenu(); });
   // The form sees these keys before any control.
   for (QChar letter : {u'P', u'U', u'L'}) {
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key(letter.unicode())), this);
+    auto* shortcut =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key(letter.unicode())), this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, letter] {
       const bool grow = letter == u'L' && !FForm->MenuRevealed;
@@ -166,8 +175,9 @@ void TfrmTournamentProperties::ShowMenu() {
   --FShowing;
 }
 
-QWidget* TfrmTournamentProperties::ListWithButtons(TPropertiesListKind list, const char* name,
-                                                   const std::vector<std::pair<TListCommand, QString>>& commands) {
+QWidget* TfrmTournamentProperties::ListWithButtons(
+    TPropertiesListKind list, const char* name,
+    const std::vector<std::pair<TListCommand, QString>>& commands) {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -192,7 +202,8 @@ QWidget* TfrmTournamentProperties::ListWithButtons(TPropertiesListKind list, con
     if (FShowing > 0)
       return;
     const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-    FForm->Lists[size_t(list)].Selected = selected.isEmpty() ? -1 : tree->indexOfTopLevelItem(selected.first());
+    FForm->Lists[size_t(list)].Selected =
+        selected.isEmpty() ? -1 : tree->indexOfTopLevelItem(selected.first());
   });
   connect(tree, &QTreeWidget::itemDoubleClicked, this,
           [this, list] { Do([this, list] { FForm->Run(list, TListCommand::Edit); }); });

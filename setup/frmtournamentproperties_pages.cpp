@@ -309,10 +309,10 @@ QWidget* TfrmTournamentProperties::BuildTimesPage() {
     void (TTournamentPropertiesForm::*Run)();
     TSetupDialog Needs;
   };
-  for (const TButton& b : {TButton{"Button11", "1 Day", &TTournamentPropertiesForm::OneDayClicked, TSetupDialog::StartTimes},
-                           TButton{"Button12", "All Days", &TTournamentPropertiesForm::AllDaysClicked,
-                                   TSetupDialog::StartTimes},
-                           TButton{"Button26", "Copy", &TTournamentPropertiesForm::CopyClicked, TSetupDialog::CopyDays}}) {
+  for (const TButton& b :
+       {TButton{"Button11", "1 Day", &TTournamentPropertiesForm::OneDayClicked, TSetupDialog::StartTimes},
+        TButton{"Button12", "All Days", &TTournamentPropertiesForm::AllDaysClicked, TSetupDialog::StartTimes},
+        TButton{"Button26", "Copy", &TTournamentPropertiesForm::CopyClicked, TSetupDialog::CopyDays}}) {
     auto* button = new QPushButton(QString::fromLatin1(b.Caption), page);
     button->setObjectName(QString::fromLatin1(b.Name));
     const auto run = b.Run;
@@ -332,19 +332,20 @@ QWidget* TfrmTournamentProperties::BuildTimesPage() {
       FForm->DaysAndTimes().SetCell(item->column() + 1, item->row() + 1, item->text());
   });
   // Leaving a cell whose text is no time keeps the cell.
-  connect(sgTimes, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previousRow, int previousColumn) {
-    if (FShowing > 0)
-      return;
-    FForm->DaysAndTimes().CurrentRow = row + 1;
-    if (previousRow < 0 || previousColumn < 0 || (previousRow == row && previousColumn == column))
-      return;
-    bool stay = false;
-    RunGuarded(FUI, [&] { stay = !FForm->TimeCellLeft(previousColumn + 1, previousRow + 1); });
-    if (stay)
-      QTimer::singleShot(0, this, [this, previousRow, previousColumn] {
-        sgTimes->setCurrentCell(previousRow, previousColumn);
-      });
-  });
+  connect(sgTimes, &QTableWidget::currentCellChanged, this,
+          [this](int row, int column, int previousRow, int previousColumn) {
+            if (FShowing > 0)
+              return;
+            FForm->DaysAndTimes().CurrentRow = row + 1;
+            if (previousRow < 0 || previousColumn < 0 || (previousRow == row && previousColumn == column))
+              return;
+            bool stay = false;
+            RunGuarded(FUI, [&] { stay = !FForm->TimeCellLeft(previousColumn + 1, previousRow + 1); });
+            if (stay)
+              QTimer::singleShot(0, this, [this, previousRow, previousColumn] {
+                sgTimes->setCurrentCell(previousRow, previousColumn);
+              });
+          });
   FBinder->AddRefresh([this] { ShowTimes(); });
   return page;
 }
@@ -394,7 +395,8 @@ QWidget* TfrmTournamentProperties::BuildRoundRobinsPage() {
   Spin(matchForm, f.MatchDraw, QStringLiteral("Match draw"), "seMatchDraw");
   Spin(matchForm, f.MatchLost, QStringLiteral("Match lost"), "seMatchLost");
   auto* walkover = new QVBoxLayout;
-  Check(walkover, f.NoLoserPointsWalkover, QStringLiteral("No loser points for walkovers"), "chkNoLoserPoints");
+  Check(walkover, f.NoLoserPointsWalkover, QStringLiteral("No loser points for walkovers"),
+        "chkNoLoserPoints");
   matchForm->addRow(walkover);
   FBinder->Follow(f.MatchPointsGroup, match);
   groups->addWidget(match);
@@ -488,9 +490,9 @@ QWidget* TfrmTournamentProperties::BuildEntryFeesPage() {
   auto* fees = new QGroupBox(page);
   fees->setObjectName(QStringLiteral("gbFees"));
   auto* feesForm = new QFormLayout(fees);
-  for (auto [field, caption, name] : {std::tuple{&f.Fee1, "First Event:", "edtFee1"},
-                                      std::tuple{&f.Fee2, "Second Event:", "edtFee2"},
-                                      std::tuple{&f.Fee3, "Additional Event:", "edtFee3"}}) {
+  for (auto [field, caption, name] :
+       {std::tuple{&f.Fee1, "First Event:", "edtFee1"}, std::tuple{&f.Fee2, "Second Event:", "edtFee2"},
+        std::tuple{&f.Fee3, "Additional Event:", "edtFee3"}}) {
     auto* edit = new QLineEdit(fees);
     edit->setObjectName(QString::fromLatin1(name));
     FBinder->Bind(*field, edit);
@@ -517,14 +519,16 @@ QWidget* TfrmTournamentProperties::BuildDrawsPage() {
   auto* layout = new QVBoxLayout(page);
   Check(layout, f.ShowMatchNrsInDraws, QStringLiteral("Show match numbers in draws"), "chkShowMatchNrs");
   Check(layout, f.ShowDurationInDraws, QStringLiteral("Show duration in draws"), "chkShowDuration");
-  Check(layout, f.ShowRoundRobinRounds, QStringLiteral("Show round numbers in round robins"), "chkShowRounds");
+  Check(layout, f.ShowRoundRobinRounds, QStringLiteral("Show round numbers in round robins"),
+        "chkShowRounds");
   Check(layout, f.ShowSeedBold, QStringLiteral("Show seeds in bold font"), "chkShowSeedBold");
   Check(layout, f.ShowByeNrs, QStringLiteral("Show bye numbers"), "chkShowByeNrs");
   Check(layout, f.ShowPartnersAlpha, QStringLiteral("Show partners alphabetically"), "chkShowPartnersAlpha");
   Check(layout, f.OfficialNeutrality, QStringLiteral("Check official neutrality"), "chkOfficialNeutrality");
   Check(layout, f.ShowCourtInDraws, QStringLiteral("Show court in draws"), "chkShowCourtInDraws");
   Check(layout, f.ShowLocationInDraws, QStringLiteral("Show location in draws"), "chkShowLocationInDraws");
-  Check(layout, f.BalanceHomeAway, QStringLiteral("Balance home and away in round robins"), "chkBalanceHomeAway");
+  Check(layout, f.BalanceHomeAway, QStringLiteral("Balance home and away in round robins"),
+        "chkBalanceHomeAway");
   auto* form = new QFormLayout;
   Choice(form, f.ShowWomenFirst, QStringLiteral("Mixed Doubles Order"), "rgShowWomenFirst");
   auto* breakTime = new QSpinBox(page);

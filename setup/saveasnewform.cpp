@@ -26,8 +26,8 @@
 #include <QFileInfo>
 #include <cmath>
 
-TSaveAsNewForm::TSaveAsNewForm(TTournament& tournament, TDM& dm, IUserInterface& ui, IBackupServices& services,
-                               const IClock& clock, IRandomSource& random)
+TSaveAsNewForm::TSaveAsNewForm(TTournament& tournament, TDM& dm, IUserInterface& ui,
+                               IBackupServices& services, const IClock& clock, IRandomSource& random)
     : FTournament(tournament), FDM(dm), FUI(ui), FServices(services), FClock(clock), FRandom(random) {
   const TTournamentDays& days = tournament.TournamentDays();
   NewStartDate = days.IsEmpty() ? clock.Today() : DateOf(days[0]->Date);
@@ -97,7 +97,8 @@ bool TSaveAsNewForm::Finish() {
   if (!FServices.OpenFile(target)) {
     // The open tournament comes back rather than leave the window without one.
     FServices.OpenFile(previous);
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::saveasnew::NotOpened).arg(QDir::toNativeSeparators(target)));
+    FUI.ShowMessage(TMessageKind::Error,
+                    LoadStr(str::saveasnew::NotOpened).arg(QDir::toNativeSeparators(target)));
     return false;
   }
   TTournamentInformations& informations = FTournament.TournamentInformations();

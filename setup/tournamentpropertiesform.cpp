@@ -36,8 +36,10 @@ TTournamentPropertiesForm::TTournamentPropertiesForm(const TTournamentProperties
   InitMenu();
   LoadTimeZones(context.TimeZones, context.CurrentStandardName);
   Referee.Caption = LoadStr(str::tournamentproperties::Referee) + u':';
-  RefereePhone.Caption = LoadStr(str::tournamentproperties::Referee) + u' ' + LoadStr(str::tournamentproperties::Phone) + u':';
-  RefereeEmail.Caption = LoadStr(str::tournamentproperties::Referee) + u' ' + LoadStr(str::tournamentproperties::EMail) + u':';
+  RefereePhone.Caption =
+      LoadStr(str::tournamentproperties::Referee) + u' ' + LoadStr(str::tournamentproperties::Phone) + u':';
+  RefereeEmail.Caption =
+      LoadStr(str::tournamentproperties::Referee) + u' ' + LoadStr(str::tournamentproperties::EMail) + u':';
   const TTournamentDays& days = FTournament.TournamentDays();
   FDays.Calendar = days.IsEmpty() ? context.Today : DateOf(days[days.Count() - 1]->Date) + 1;
   FDays.OnDayTaken = [this](TDateTime taken) {
@@ -74,8 +76,8 @@ TTournamentPropertiesForm::TTournamentPropertiesForm(const TTournamentProperties
   LoadDrawFormats();
   LoadOfficials();
   LoadEntryFormItems();
-  ShowCourtInDraws.Caption =
-      LoadStr(str::tournamentproperties::ShowCourtInDraws).replace(QStringLiteral("%s"), Program().CourtTermLower);
+  ShowCourtInDraws.Caption = LoadStr(str::tournamentproperties::ShowCourtInDraws)
+                                 .replace(QStringLiteral("%s"), Program().CourtTermLower);
   ImportButton.Visible = FTournament.Sport() != sportJudo;
   ImportButton.Enabled = FDialogs.Has(TSetupDialog::ImportTournament);
 }

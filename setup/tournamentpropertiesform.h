@@ -159,6 +159,8 @@ struct TTimeZoneInfo {
 
 // What the dialog is given besides the tournament.
 struct TTournamentPropertiesContext {
+  TTournamentPropertiesContext(TTournament& tournament, TDM& dm, IUserInterface& ui, ISetupDialogs& dialogs)
+      : Tournament(tournament), DM(dm), UI(ui), Dialogs(dialogs) {}
   TTournament& Tournament;
   TDM& DM;
   IUserInterface& UI;
@@ -338,7 +340,6 @@ class TTournamentPropertiesForm {
   void AddEntity(TPropertiesListKind list);
   void EditEntity(TPropertiesListKind list);
   void DeleteEntity(TPropertiesListKind list);
-  bool OpenEntityDialog(TPropertiesListKind list, TEntity* entity);
   void MoveEntity(TPropertiesListKind list, int32_t step);
   void SetDefaultFormat(TPropertiesListKind list);
 

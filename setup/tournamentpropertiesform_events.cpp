@@ -1,7 +1,7 @@
 #include "foundation/displayformat.h"
 #include "foundation/textutils.h"
-#include "foundation/utilities.h"
 #include "foundation/userinterface.h"
+#include "foundation/utilities.h"
 #include "model/events/event.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/korveltransaction.h"
@@ -86,7 +86,7 @@ std::vector<TEvent*> TTournamentPropertiesForm::ListedEvents() const {
 void TTournamentPropertiesForm::LoadEvents() {
   using namespace str::eventspage;
   TPropertiesList& list = Lists[plEvents];
-  list.Columns = {{LoadStr(Name), 140}, {LoadStr(Gender), 58}, {LoadStr(Type), 56}, {LoadStr(Level), 60},
+  list.Columns = {{LoadStr(Name), 140}, {LoadStr(Gender), 58}, {LoadStr(Type), 56},      {LoadStr(Level), 60},
                   {LoadStr(Min), 35},   {LoadStr(Max), 35},    {LoadStr(Fee), 60, true}, {QString(), 120}};
   const TEntity* selected = list.SelectedEntity();
   list.Rows.clear();
@@ -101,15 +101,17 @@ void TTournamentPropertiesForm::LoadEvents() {
                           event->MaxLevel ? event->MaxLevel->Name : QString(), IntToStrOrEmpty(event->MinAge),
                           IntToStrOrEmpty(event->MaxAge),
                           event->Fee > Currency() ? FormatCurrencyAmount(event->Fee) : QString(), link},
-                         GetEventStatusImageIndex(event->Status()), event});
+                         GetEventStatusImageIndex(event->Status()),
+                         event});
   }
   // Sorted by name, except that the last event of the tournament heads the list.
   if (!list.Rows.empty()) {
     const TPropertiesListRow last = list.Rows.back();
     list.Rows.pop_back();
-    std::stable_sort(list.Rows.begin(), list.Rows.end(), [](const TPropertiesListRow& a, const TPropertiesListRow& b) {
-      return QString::localeAwareCompare(a.Caption, b.Caption) < 0;
-    });
+    std::stable_sort(list.Rows.begin(), list.Rows.end(),
+                     [](const TPropertiesListRow& a, const TPropertiesListRow& b) {
+                       return QString::localeAwareCompare(a.Caption, b.Caption) < 0;
+                     });
     list.Rows.insert(list.Rows.begin(), last);
   }
   list.Select(selected);
@@ -293,7 +295,8 @@ void TTournamentPropertiesForm::PickEvents() {
     return;
   const std::optional<TPickedEvents> picked = FDialogs.PickEvents();
   if (picked) {
-    const std::pair<TStringEntry, int32_t> genders[] = {{Men, 1}, {Women, 2}, {Mixed, 3}, {Boys, 4}, {Girls, 5}};
+    const std::pair<TStringEntry, int32_t> genders[] = {
+        {Men, 1}, {Women, 2}, {Mixed, 3}, {Boys, 4}, {Girls, 5}};
     Currency fee;
     const bool feeRead = ParseUserAmount(picked->FeeText, fee);
     for (const TPickedEventRow& row : picked->Rows) {

@@ -38,7 +38,8 @@ inline constexpr TStringEntry State{0, "State"};
 inline constexpr TStringEntry Default{0, "Default"};
 inline constexpr TStringEntry LeagueInUse{0, "This league cannot be deleted. Events are still assigned."};
 inline constexpr TStringEntry DeleteDivision{0, "Are you sure you want to delete division %s?"};
-inline constexpr TStringEntry LastLocation{0, "This location can not be deleted, you need at least 1 location."};
+inline constexpr TStringEntry LastLocation{0,
+                                           "This location can not be deleted, you need at least 1 location."};
 inline constexpr TStringEntry LocationInUse{0, "This location still has %s in use."};
 inline constexpr TStringEntry DeleteLocation{0, "Are you sure you want to delete location %s?"};
 inline constexpr TStringEntry LastScoringFormat{
@@ -46,7 +47,8 @@ inline constexpr TStringEntry LastScoringFormat{
 inline constexpr TStringEntry DefaultScoringFormat{0, "The default scoringformat can not be deleted."};
 inline constexpr TStringEntry ScoringFormatInUse{0, "This scoringformat is still in use."};
 inline constexpr TStringEntry DeleteScoringFormat{0, "Are you sure you want to delete scoringformat [%s]?"};
-inline constexpr TStringEntry LastDrawFormat{0, "This drawformat can not be deleted, you need at least 1 drawformat."};
+inline constexpr TStringEntry LastDrawFormat{
+    0, "This drawformat can not be deleted, you need at least 1 drawformat."};
 inline constexpr TStringEntry DefaultDrawFormat{0, "The default drawformat can not be deleted."};
 inline constexpr TStringEntry DrawFormatInUse{0, "This drawformat is still in use."};
 inline constexpr TStringEntry DeleteDrawFormat{0, "Are you sure you want to delete drawformat [%s]?"};
@@ -158,7 +160,8 @@ const TListRules& RulesOf(TPropertiesListKind list) {
       },
       nullptr,
       {{[](const TListScope& s, TEntity*) { return s.Tournament.Locations().Count() <= 1; }, LastLocation},
-       {[](const TListScope&, TEntity* e) { return !static_cast<TLocation*>(e)->CanDelete(); }, LocationInUse}},
+       {[](const TListScope&, TEntity* e) { return !static_cast<TLocation*>(e)->CanDelete(); },
+        LocationInUse}},
       DeleteLocation,
       [](TEntity* e) { return static_cast<TLocation*>(e)->Name; },
       false};
@@ -168,10 +171,14 @@ const TListRules& RulesOf(TPropertiesListKind list) {
       AlwaysDrop,
       NothingBefore,
       NothingAfter,
-      [](const TListScope& s, TEntity* e) { return s.Dialogs.EditScoringFormat(static_cast<TScoringFormat*>(e)); },
+      [](const TListScope& s, TEntity* e) {
+        return s.Dialogs.EditScoringFormat(static_cast<TScoringFormat*>(e));
+      },
       nullptr,
-      {{[](const TListScope& s, TEntity*) { return s.Tournament.ScoringFormats().Count() <= 1; }, LastScoringFormat},
-       {[](const TListScope&, TEntity* e) { return static_cast<TScoringFormat*>(e)->IsDefault; }, DefaultScoringFormat},
+      {{[](const TListScope& s, TEntity*) { return s.Tournament.ScoringFormats().Count() <= 1; },
+        LastScoringFormat},
+       {[](const TListScope&, TEntity* e) { return static_cast<TScoringFormat*>(e)->IsDefault; },
+        DefaultScoringFormat},
        {[](const TListScope&, TEntity* e) { return !static_cast<TScoringFormat*>(e)->Stages().IsEmpty(); },
         ScoringFormatInUse}},
       DeleteScoringFormat,
@@ -191,8 +198,10 @@ const TListRules& RulesOf(TPropertiesListKind list) {
       NothingAfter,
       [](const TListScope& s, TEntity* e) { return s.Dialogs.EditDrawFormat(static_cast<TDrawFormat*>(e)); },
       nullptr,
-      {{[](const TListScope& s, TEntity*) { return s.Tournament.DrawFormats().Count() <= 1; }, LastDrawFormat},
-       {[](const TListScope&, TEntity* e) { return static_cast<TDrawFormat*>(e)->IsDefault; }, DefaultDrawFormat},
+      {{[](const TListScope& s, TEntity*) { return s.Tournament.DrawFormats().Count() <= 1; },
+        LastDrawFormat},
+       {[](const TListScope&, TEntity* e) { return static_cast<TDrawFormat*>(e)->IsDefault; },
+        DefaultDrawFormat},
        {[](const TListScope&, TEntity* e) {
           auto* format = static_cast<TDrawFormat*>(e);
           return !format->Events().IsEmpty() || !format->Leagues().IsEmpty();
@@ -219,22 +228,23 @@ const TListRules& RulesOf(TPropertiesListKind list) {
       DeleteOfficial,
       [](TEntity* e) { return static_cast<TOfficial*>(e)->FLName(); },
       true};
-  static const TListRules extraItems{
-      TSetupDialog::EntryFormItemProperties,
-      [](const TListScope& s) -> TEntity* {
-        if (s.Tournament.EntryFormItems().IsEmpty())
-          s.UI.ShowMessage(TMessageKind::Warning, LoadStr(ExtraItemWarning));
-        return s.Tournament.EntryFormItems().Add();
-      },
-      AlwaysDrop,
-      NothingBefore,
-      NothingAfter,
-      [](const TListScope& s, TEntity* e) { return s.Dialogs.EditEntryFormItem(static_cast<TEntryFormItem*>(e)); },
-      nullptr,
-      {},
-      DeleteExtraItem,
-      [](TEntity* e) { return static_cast<TEntryFormItem*>(e)->FieldName; },
-      false};
+  static const TListRules extraItems{TSetupDialog::EntryFormItemProperties,
+                                     [](const TListScope& s) -> TEntity* {
+                                       if (s.Tournament.EntryFormItems().IsEmpty())
+                                         s.UI.ShowMessage(TMessageKind::Warning, LoadStr(ExtraItemWarning));
+                                       return s.Tournament.EntryFormItems().Add();
+                                     },
+                                     AlwaysDrop,
+                                     NothingBefore,
+                                     NothingAfter,
+                                     [](const TListScope& s, TEntity* e) {
+                                       return s.Dialogs.EditEntryFormItem(static_cast<TEntryFormItem*>(e));
+                                     },
+                                     nullptr,
+                                     {},
+                                     DeleteExtraItem,
+                                     [](TEntity* e) { return static_cast<TEntryFormItem*>(e)->FieldName; },
+                                     false};
   switch (list) {
     case plDivisions:
       return divisions;
@@ -328,8 +338,8 @@ void LoadFormats(TPropertiesList& list, const Collection& formats) {
 void TTournamentPropertiesForm::LoadLeagues() {
   using namespace str::listpages;
   TPropertiesList& list = Lists[plDivisions];
-  list.Columns = {{LoadStr(Name), 140},      {LoadStr(Gender), 58, true},      {LoadStr(Min), 35, true},
-                  {LoadStr(Max), 35, true}, {LoadStr(Fee), 60, true},          {LoadStr(ContestTime), 60, true},
+  list.Columns = {{LoadStr(Name), 140},      {LoadStr(Gender), 58, true}, {LoadStr(Min), 35, true},
+                  {LoadStr(Max), 35, true},  {LoadStr(Fee), 60, true},    {LoadStr(ContestTime), 60, true},
                   {LoadStr(Extra), 60, true}};
   TLeagues& leagues = FTournament.Leagues();
   leagues.Sort();
@@ -339,13 +349,14 @@ void TTournamentPropertiesForm::LoadLeagues() {
   const bool judo = FTournament.Sport() == sportJudo;
   list.Rows.clear();
   for (TLeague* league : leagues)
-    list.Rows.push_back({league->Name,
-                         {GenderToText(league->Gender), IntToStrOrEmpty(league->MinAge), IntToStrOrEmpty(league->MaxAge),
-                          league->Fee > ::Currency() ? FormatCurrencyAmount(league->Fee) : QString(),
-                          judo ? QString::number(league->ContestTime) : QString(),
-                          judo ? QString::number(league->MatchBreak) : QString()},
-                         60,
-                         league});
+    list.Rows.push_back(
+        {league->Name,
+         {GenderToText(league->Gender), IntToStrOrEmpty(league->MinAge), IntToStrOrEmpty(league->MaxAge),
+          league->Fee > ::Currency() ? FormatCurrencyAmount(league->Fee) : QString(),
+          judo ? QString::number(league->ContestTime) : QString(),
+          judo ? QString::number(league->MatchBreak) : QString()},
+         60,
+         league});
   list.Select(selected);
 }
 
@@ -358,11 +369,12 @@ void TTournamentPropertiesForm::LoadLocations() {
   const TEntity* selected = list.SelectedEntity();
   list.Rows.clear();
   for (TLocation* location : FTournament.Locations())
-    list.Rows.push_back({location->Name,
-                         {QString::number(location->Courts().Count()),
-                          manual ? QString::number(location->LocationCapacityList().TotalCapacity()) : QString()},
-                         49,
-                         location});
+    list.Rows.push_back(
+        {location->Name,
+         {QString::number(location->Courts().Count()),
+          manual ? QString::number(location->LocationCapacityList().TotalCapacity()) : QString()},
+         49,
+         location});
   SortRows(list.Rows, false);
   list.Select(selected);
 }
@@ -404,8 +416,9 @@ void TTournamentPropertiesForm::LoadEntryFormItems() {
   std::vector<TEntryFormItem*> items;
   for (TEntryFormItem* item : FTournament.EntryFormItems())
     items.push_back(item);
-  std::stable_sort(items.begin(), items.end(),
-                   [](const TEntryFormItem* a, const TEntryFormItem* b) { return a->DisplayOrder < b->DisplayOrder; });
+  std::stable_sort(items.begin(), items.end(), [](const TEntryFormItem* a, const TEntryFormItem* b) {
+    return a->DisplayOrder < b->DisplayOrder;
+  });
   const TEntity* selected = list.SelectedEntity();
   list.Rows.clear();
   for (TEntryFormItem* item : items)
@@ -583,7 +596,8 @@ void TTournamentPropertiesForm::DeleteEntity(TPropertiesListKind list) {
   const int32_t row = rows.Selected;
   DeleteListEntity(list, entity);
   rows.Rows.erase(rows.Rows.begin() + row);
-  rows.Selected = rules.SelectFocused && !rows.Rows.empty() ? std::min(row, int32_t(rows.Rows.size()) - 1) : -1;
+  rows.Selected =
+      rules.SelectFocused && !rows.Rows.empty() ? std::min(row, int32_t(rows.Rows.size()) - 1) : -1;
 }
 
 void TTournamentPropertiesForm::MoveEntity(TPropertiesListKind list, int32_t step) {

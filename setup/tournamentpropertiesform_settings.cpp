@@ -79,9 +79,8 @@ void TTournamentPropertiesForm::LoadCountries() {
 void TTournamentPropertiesForm::LoadStates() {
   StateList.Clear();
   StateList.Add(LoadStr(str::formkit::None));
-  for (const QString& line :
-       OrganizationProfile().OrganizationStates.split(QRegularExpression(QStringLiteral("[\r\n]+")),
-                                                      Qt::SkipEmptyParts))
+  for (const QString& line : OrganizationProfile().OrganizationStates.split(
+           QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
     StateList.Add(line);
   SortChoiceByText(StateList);
 }
@@ -150,9 +149,12 @@ void TTournamentPropertiesForm::FillFixedLists() {
   ShowWomenFirst.Add(LoadStr(WomenFirst), 1);
   ShowWomenFirst.Add(LoadStr(MenFirst), 2);
   CourtAvailability.Clear();
-  CourtAvailability.Add(LoadStr(AvailableManually).replace(QStringLiteral("%s"), Program().CourtsTermLower), 0);
-  CourtAvailability.Add(LoadStr(AvailablePerCourt).replace(QStringLiteral("%s"), Program().CourtTermLower), 1);
-  CourtAvailability.Add(LoadStr(AvailableUnlimited).replace(QStringLiteral("%s"), Program().CourtsTermLower), 2);
+  CourtAvailability.Add(LoadStr(AvailableManually).replace(QStringLiteral("%s"), Program().CourtsTermLower),
+                        0);
+  CourtAvailability.Add(LoadStr(AvailablePerCourt).replace(QStringLiteral("%s"), Program().CourtTermLower),
+                        1);
+  CourtAvailability.Add(LoadStr(AvailableUnlimited).replace(QStringLiteral("%s"), Program().CourtsTermLower),
+                        2);
   CheckIn.Clear();
   CheckIn.Add(LoadStr(PerMatch), 0);
   CheckIn.Add(LoadStr(PerPlayer), 1);
@@ -225,7 +227,9 @@ void TTournamentPropertiesForm::LoadSettings() {
   TTournament& t = FTournament;
   const int32_t organization = t.Organization();
   auto text = [&s](const char* name) { return s.GetSettingString(QString::fromLatin1(name), QString()); };
-  auto flag = [&s](const char* name, bool value) { return s.GetSettingBool(QString::fromLatin1(name), value); };
+  auto flag = [&s](const char* name, bool value) {
+    return s.GetSettingBool(QString::fromLatin1(name), value);
+  };
   auto number = [&s](const char* name, int32_t value) {
     return s.GetSettingInteger(QString::fromLatin1(name), value);
   };
@@ -412,15 +416,17 @@ std::optional<TApplyResult> TTournamentPropertiesForm::CheckSettings() {
       return TApplyResult::Failure(LoadStr(str::formkit::InvalidAmount), fee, ppEntryFees);
   // So is a time cell that is no time, the cell still being edited included.
   if ((InvalidCell = FDays.FirstInvalidCell()))
-    return TApplyResult::Failure(
-        FillPlaceholders(LoadStr(str::daytimes::NotATime), {FDays.Cell(InvalidCell->first, InvalidCell->second)}),
-        nullptr, ppTimes);
+    return TApplyResult::Failure(FillPlaceholders(LoadStr(str::daytimes::NotATime),
+                                                  {FDays.Cell(InvalidCell->first, InvalidCell->second)}),
+                                 nullptr, ppTimes);
   return std::nullopt;
 }
 
 void TTournamentPropertiesForm::WriteSettings(TSettings& s) {
   const int32_t organization = FTournament.Organization();
-  auto text = [&s](const char* name, const QString& value) { s.SetSettingString(QString::fromLatin1(name), value); };
+  auto text = [&s](const char* name, const QString& value) {
+    s.SetSettingString(QString::fromLatin1(name), value);
+  };
   auto flag = [&s](const char* name, const TCheckField& field) {
     s.SetSettingBool(QString::fromLatin1(name), field.Checked);
   };

@@ -3,7 +3,6 @@
 #include "controls/formfields.h"
 #include "foundation/stringtable.h"
 
-
 namespace str::tournamenttypes {
 inline constexpr TStringEntry ClubTournament{0, "Club Tournament"};
 inline constexpr TStringEntry KNLTBTournament{0, "KNLTB Tournament"};
@@ -33,17 +32,10 @@ constexpr TTypeRow Org3[] = {
     {nullptr, "Club toernooi", 302},
 };
 constexpr TTypeRow Org5[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "National", 501},
-    {nullptr, "P/T Championship", 510},
-    {nullptr, "P/T A", 502},
-    {nullptr, "P/T B", 503},
-    {nullptr, "P/T C", 512},
-    {nullptr, "Regional", 504},
-    {nullptr, "Local", 505},
-    {nullptr, "Pilote Project", 509},
-    {nullptr, "P/T Masters", 511},
-    {nullptr, "International", 513},
+    {&str::formkit::None, nullptr, 0}, {nullptr, "National", 501},      {nullptr, "P/T Championship", 510},
+    {nullptr, "P/T A", 502},           {nullptr, "P/T B", 503},         {nullptr, "P/T C", 512},
+    {nullptr, "Regional", 504},        {nullptr, "Local", 505},         {nullptr, "Pilote Project", 509},
+    {nullptr, "P/T Masters", 511},     {nullptr, "International", 513},
 };
 constexpr TTypeRow Org16[] = {
     {&str::formkit::None, nullptr, 0},
@@ -199,16 +191,11 @@ constexpr TTypeRow Org34[] = {
     {nullptr, "Escolares", 203},
 };
 constexpr TTypeRow Org42[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "Other", 4204},
-    {nullptr, "International", 4205},
-    {nullptr, "English Nationals", 4206},
-    {nullptr, "Gold", 4207},
-    {nullptr, "Silver", 4208},
-    {nullptr, "Bronze", 4209},
-    {nullptr, "Tier 4", 4212},
-    {nullptr, "Even Age Group", 4210},
-    {nullptr, "Parabadminton", 4211},
+    {&str::formkit::None, nullptr, 0}, {nullptr, "Other", 4204},
+    {nullptr, "International", 4205},  {nullptr, "English Nationals", 4206},
+    {nullptr, "Gold", 4207},           {nullptr, "Silver", 4208},
+    {nullptr, "Bronze", 4209},         {nullptr, "Tier 4", 4212},
+    {nullptr, "Even Age Group", 4210}, {nullptr, "Parabadminton", 4211},
 };
 constexpr TTypeRow Org48[] = {
     {&str::formkit::None, nullptr, 0},
@@ -233,15 +220,9 @@ constexpr TTypeRow Org69[] = {
     {&str::tournamenttypes::Org69Junior, nullptr, 6905},
 };
 constexpr TTypeRow Org72[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "National", 7201},
-    {nullptr, "Provincial", 7202},
-    {nullptr, "Regional", 7203},
-    {nullptr, "Community", 7204},
-    {nullptr, "Club", 7205},
-    {nullptr, "Recreational", 7206},
-    {nullptr, "Rookie", 7207},
-    {nullptr, "Wheelchair", 7299},
+    {&str::formkit::None, nullptr, 0}, {nullptr, "National", 7201},  {nullptr, "Provincial", 7202},
+    {nullptr, "Regional", 7203},       {nullptr, "Community", 7204}, {nullptr, "Club", 7205},
+    {nullptr, "Recreational", 7206},   {nullptr, "Rookie", 7207},    {nullptr, "Wheelchair", 7299},
 };
 constexpr TTypeRow Org91[] = {
     {&str::formkit::None, nullptr, 0},
@@ -278,12 +259,8 @@ constexpr TTypeRow Org93[] = {
     {nullptr, "Wereldkampioenschappen", 9314},
 };
 constexpr TTypeRow Org96[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "Lastetennis", 9601},
-    {nullptr, "Noorteliiga", 9602},
-    {nullptr, "Noorte GP", 9603},
-    {nullptr, "Liigatennis", 9604},
-    {nullptr, "Eesti GP", 9605},
+    {&str::formkit::None, nullptr, 0}, {nullptr, "Lastetennis", 9601}, {nullptr, "Noorteliiga", 9602},
+    {nullptr, "Noorte GP", 9603},      {nullptr, "Liigatennis", 9604}, {nullptr, "Eesti GP", 9605},
     {nullptr, "Rannatennis", 9606},
 };
 constexpr TTypeRow Org97[] = {
@@ -329,10 +306,8 @@ constexpr TTypeRow Org121[] = {
     {nullptr, "Other Para Badminton Championships", 12199},
 };
 constexpr TTypeRow Org122[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "Nationals Grade 1 (NG1)", 12201},
-    {nullptr, "Regionals Grade 2 (RG2)", 12202},
-    {nullptr, "Open", 12203},
+    {&str::formkit::None, nullptr, 0},           {nullptr, "Nationals Grade 1 (NG1)", 12201},
+    {nullptr, "Regionals Grade 2 (RG2)", 12202}, {nullptr, "Open", 12203},
     {nullptr, "Open by level", 12204},
 };
 constexpr TTypeRow Org127[] = {
@@ -357,51 +332,26 @@ constexpr TTypeRow Org128[] = {
     {nullptr, "National series", 12807},
 };
 constexpr TTypeRow Org129[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "International tournament", 1},
-    {nullptr, "National Seniors tournament", 2},
-    {nullptr, "National Veterans Tournament", 3},
-    {nullptr, "National Youth Tournament", 4},
-    {nullptr, "Official tournament", 5},
+    {&str::formkit::None, nullptr, 0},           {nullptr, "International tournament", 1},
+    {nullptr, "National Seniors tournament", 2}, {nullptr, "National Veterans Tournament", 3},
+    {nullptr, "National Youth Tournament", 4},   {nullptr, "Official tournament", 5},
     {nullptr, "Recreational tournament", 6},
 };
 constexpr TTypeRow Org131[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "National A Rank", 1},
-    {nullptr, "National 1 Rank", 2},
-    {nullptr, "National 2 Rank", 3},
-    {nullptr, "National 3T Rank", 4},
-    {nullptr, "National 3Z Rank", 5},
-    {nullptr, "National 3ZM Rank", 6},
-    {nullptr, "Regional 1 Rank", 7},
-    {nullptr, "Regional 2 Rank", 8},
+    {&str::formkit::None, nullptr, 0}, {nullptr, "National A Rank", 1},  {nullptr, "National 1 Rank", 2},
+    {nullptr, "National 2 Rank", 3},   {nullptr, "National 3T Rank", 4}, {nullptr, "National 3Z Rank", 5},
+    {nullptr, "National 3ZM Rank", 6}, {nullptr, "Regional 1 Rank", 7},  {nullptr, "Regional 2 Rank", 8},
     {nullptr, "Regional 3 Rank", 9},
 };
 constexpr TTypeRow Org134[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "P LR-1", 13401},
-    {nullptr, "P LR-Masters", 13402},
-    {nullptr, "P LR-2", 13403},
-    {nullptr, "P LR-3", 13404},
-    {nullptr, "P LR-4", 13405},
-    {nullptr, "J LR-1", 13406},
-    {nullptr, "J LR-Masters", 13407},
-    {nullptr, "J LR-2", 13408},
-    {nullptr, "J LR-3", 13409},
-    {nullptr, "J LR-4", 13410},
-    {nullptr, "S QOR-3", 13411},
-    {nullptr, "S LR-A", 13412},
-    {nullptr, "S LR-B", 13413},
-    {nullptr, "BP LR-1", 13414},
-    {nullptr, "BP LR-Masters", 13415},
-    {nullptr, "BP LR-2", 13416},
-    {nullptr, "BP LR-3", 13417},
-    {nullptr, "BP LR-4", 13418},
-    {nullptr, "BJ LR-1", 13419},
-    {nullptr, "BJ LR-Masters", 13420},
-    {nullptr, "BJ LR-2", 13421},
-    {nullptr, "BJ LR-3", 13422},
-    {nullptr, "BJ LR-4", 13423},
+    {&str::formkit::None, nullptr, 0}, {nullptr, "P LR-1", 13401},       {nullptr, "P LR-Masters", 13402},
+    {nullptr, "P LR-2", 13403},        {nullptr, "P LR-3", 13404},       {nullptr, "P LR-4", 13405},
+    {nullptr, "J LR-1", 13406},        {nullptr, "J LR-Masters", 13407}, {nullptr, "J LR-2", 13408},
+    {nullptr, "J LR-3", 13409},        {nullptr, "J LR-4", 13410},       {nullptr, "S QOR-3", 13411},
+    {nullptr, "S LR-A", 13412},        {nullptr, "S LR-B", 13413},       {nullptr, "BP LR-1", 13414},
+    {nullptr, "BP LR-Masters", 13415}, {nullptr, "BP LR-2", 13416},      {nullptr, "BP LR-3", 13417},
+    {nullptr, "BP LR-4", 13418},       {nullptr, "BJ LR-1", 13419},      {nullptr, "BJ LR-Masters", 13420},
+    {nullptr, "BJ LR-2", 13421},       {nullptr, "BJ LR-3", 13422},      {nullptr, "BJ LR-4", 13423},
 };
 constexpr TTypeRow Org141[] = {
     {nullptr, "National", 14101},
@@ -414,15 +364,9 @@ constexpr TTypeRow Org142[] = {
     {nullptr, "Social", 14202},
 };
 constexpr TTypeRow Org144[] = {
-    {&str::formkit::None, nullptr, 0},
-    {nullptr, "P1000", 14401},
-    {nullptr, "P500", 14402},
-    {nullptr, "P300", 14403},
-    {nullptr, "P200", 14404},
-    {nullptr, "P100", 14405},
-    {nullptr, "P50", 14406},
-    {nullptr, "P20", 14407},
-    {nullptr, "Fun tournament", 14408},
+    {&str::formkit::None, nullptr, 0}, {nullptr, "P1000", 14401}, {nullptr, "P500", 14402},
+    {nullptr, "P300", 14403},          {nullptr, "P200", 14404},  {nullptr, "P100", 14405},
+    {nullptr, "P50", 14406},           {nullptr, "P20", 14407},   {nullptr, "Fun tournament", 14408},
 };
 
 template <size_t N>

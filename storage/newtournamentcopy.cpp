@@ -25,7 +25,7 @@ constexpr const char* DateShifts[] = {
 };
 
 // The copy has never been published and never fetched online entries.
-constexpr const char* ForgottenSettings[] = {"TournamentNr", "LinkCode", "WebID",
+constexpr const char* ForgottenSettings[] = {"TournamentNr", "LinkCode",        "WebID",
                                              "SiteCode",     "IncassoApproved", "KNLTBDownload"};
 constexpr const char* ForgottenFloatSettings[] = {"LastPublication", "LastEntryPickup"};
 
@@ -50,7 +50,8 @@ void GiveNewIdentity(TDM& copy, const QString& uniCode, int32_t dayOffset) {
 }
 }  // namespace
 
-void WriteNewTournamentCopy(TDM& dm, const QString& targetFileName, const QString& uniCode, int32_t dayOffset) {
+void WriteNewTournamentCopy(TDM& dm, const QString& targetFileName, const QString& uniCode,
+                            int32_t dayOffset) {
   const QFileInfo target(targetFileName);
   const QString shown = QDir::toNativeSeparators(targetFileName);
   auto failure = [&shown](const QString& why) {

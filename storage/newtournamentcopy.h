@@ -19,4 +19,5 @@ inline constexpr TStringEntry NotWritten{0, "The new tournament \"%1\" could not
 // planned match date and availability moved by `dayOffset` days; only then is the scratch file
 // renamed onto the target. The open tournament and its file are not touched. On any failure
 // nothing is left at the target that was not there before; raises EDatabaseError.
-void WriteNewTournamentCopy(TDM& dm, const QString& targetFileName, const QString& uniCode, int32_t dayOffset);
+void WriteNewTournamentCopy(TDM& dm, const QString& targetFileName, const QString& uniCode,
+                            int32_t dayOffset);

@@ -17,7 +17,8 @@ inline constexpr TStringEntry Browse{0, "Browse"};
 }  // namespace str::saveaswizard
 
 TfrmTournamentSaveAs::TfrmTournamentSaveAs(TSaveAsNewForm& form, QWidget* owner)
-    : TfrmWizardBase(QStringLiteral("frmTournamentSaveAs"), QStringLiteral("wizard\\importwizard.bmp"), owner),
+    : TfrmWizardBase(QStringLiteral("frmTournamentSaveAs"), QStringLiteral("wizard\\importwizard.bmp"),
+                     owner),
       FForm(form) {
   setWindowTitle(LoadStr(str::saveasnew::Caption));
   auto* page = new QWidget(this);
@@ -35,9 +36,10 @@ TfrmTournamentSaveAs::TfrmTournamentSaveAs(TSaveAsNewForm& form, QWidget* owner)
   dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
   dtStartDate->setCalendarPopup(true);
   layout->addRow(LoadStr(str::saveaswizard::StartDate), dtStartDate);
-  for (auto [box, field, name] : {std::tuple{&chkDeletePlayers, &FForm.DeletePlayers, "chkDeletePlayers"},
-                                  std::tuple{&chkDeleteOfficials, &FForm.DeleteOfficials, "chkDeleteOfficials"},
-                                  std::tuple{&chkDeleteCourts, &FForm.DeleteCourts, "chkDeleteCourts"}}) {
+  for (auto [box, field, name] :
+       {std::tuple{&chkDeletePlayers, &FForm.DeletePlayers, "chkDeletePlayers"},
+        std::tuple{&chkDeleteOfficials, &FForm.DeleteOfficials, "chkDeleteOfficials"},
+        std::tuple{&chkDeleteCourts, &FForm.DeleteCourts, "chkDeleteCourts"}}) {
     *box = new QCheckBox(field->Caption, page);
     (*box)->setObjectName(QString::fromLatin1(name));
     (*box)->setChecked(field->Checked);

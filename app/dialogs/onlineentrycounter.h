@@ -2,7 +2,6 @@
 
 #include "setup/setupdialogs.h"
 
-
 class ISyncTransport;
 
 // Asks the online platform for an event's online entries with one "GETTOURNAMENTINFO" request

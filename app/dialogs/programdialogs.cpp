@@ -208,7 +208,8 @@ bool TProgramDialogs::ShowTournamentProperties(TPropertiesPage page) {
 
 void TProgramDialogs::ShowSaveAsNewTournament() {
   TSessionBackupServices services(*FSession);
-  TSaveAsNewForm form(FSession->Tournament(), FSession->DM(), *FUI, services, *Program().Clock, *Program().Random);
+  TSaveAsNewForm form(FSession->Tournament(), FSession->DM(), *FUI, services, *Program().Clock,
+                      *Program().Random);
   TMainSession* session = FSession;
   form.ForgetDeletedInternetPlayers = [session] { session->ForgetDeletedInternetPlayers(); };
   TfrmTournamentSaveAs wizard(form, FOwner);
@@ -217,8 +218,9 @@ void TProgramDialogs::ShowSaveAsNewTournament() {
 
 bool TProgramDialogs::ShowConfirmClose(const QString& question, const TCloseCommands& commands) {
   const bool open = FSession && FSession->IsOpen() && FSession->DM().Connected();
-  TConfirmCloseForm form(open ? &FSession->Tournament() : nullptr, open ? &FSession->DM().Settings() : nullptr,
-                         *FUI, commands);
+  TTournament* tournament = open ? &FSession->Tournament() : nullptr;
+  TSettings* settings = open ? &FSession->DM().Settings() : nullptr;
+  TConfirmCloseForm form(tournament, settings, *FUI, commands);
   form.Question = question;
   TfrmConfirmClose dialog(form, FOwner);
   return Run(dialog) == QDialog::Accepted;

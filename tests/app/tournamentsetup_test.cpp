@@ -4,7 +4,11 @@
 #include "app/dialogs/programdialogs.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
+#include "model/formats/scoringformat.h"
 #include "online/synctransport.h"
+#include "setup/frmcopydays.h"
+#include "setup/frmmaaktijden.h"
+#include "setup/frmscoreformatproperties.h"
 #include "setup/frmtournamentproperties.h"
 #include "tests/online/syncfakes.h"
 
@@ -91,6 +95,51 @@ TEST_F(TournamentSetupTest, PropertiesFromTheWindowInTheGeneralEdition) {
   EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
 }
 
+// The sub-dialogs the window has open from the properties: the start times, Select Days and
+// the scoring format, each through the same RunDialog.
+TEST_F(TournamentSetupTest, ThePropertiesOpenTheirSubDialogs) {
+  FContext->Edition = edJX;
+  TMainProgram& program = Start();
+  program.Session().OpenFile(SmallFile(QStringLiteral("sub.jx")), false);
+  QStringList sub;
+  OnDialog = [&sub](QDialog& dialog) {
+    if (dynamic_cast<TfrmMaakTijden*>(&dialog)) {
+      sub << QStringLiteral("times");
+      return int(QDialog::Accepted);
+    }
+    if (dynamic_cast<TfrmCopyDays*>(&dialog)) {
+      sub << QStringLiteral("copy");
+      return int(QDialog::Accepted);
+    }
+    if (auto* format = dynamic_cast<TfrmScoreFormatProperties*>(&dialog)) {
+      sub << QStringLiteral("format");
+      QTest::keyClicks(format->findChild<QLineEdit*>(QStringLiteral("Name")), QStringLiteral("Pro set"));
+      for (QPushButton* button : format->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("OK"))
+          button->click();
+      return format->result();
+    }
+    auto& properties = dynamic_cast<TfrmTournamentProperties&>(dialog);
+    TTournamentPropertiesForm& form = properties.Form();
+    // A day added on the Days page, then times for it from the generator.
+    form.DaysAndTimes().Calendar = EncodeDate(2026, 4, 4);
+    properties.findChild<QPushButton*>(QStringLiteral("Button7"))->click();
+    properties.ShowPage(ppTimes);
+    properties.findChild<QTableWidget*>(QStringLiteral("sgTimes"))->setCurrentCell(0, 0);
+    properties.findChild<QPushButton*>(QStringLiteral("Button11"))->click();
+    properties.findChild<QPushButton*>(QStringLiteral("Button26"))->click();
+    properties.ShowPage(ppScore);
+    properties.findChild<QPushButton*>(QStringLiteral("lvScoreAdd"))->click();
+    return int(QDialog::Rejected);
+  };
+  Action(program, "TournamentProperties")->trigger();
+  // "Select Days" lists the days of the model: the one added on the page is not there yet.
+  EXPECT_EQ(sub, (QStringList{"times", "copy", "format"}));
+  EXPECT_EQ(UI.Messages, QStringList{});
+  EXPECT_NE(program.Tournament().ScoringFormats().ItemByName(QStringLiteral("Pro set")), nullptr);
+  EXPECT_EQ(program.Tournament().TournamentDays().Count(), 0);  // cancelled: the added day went
+}
+
 TEST_F(TournamentSetupTest, TheFederationEditionsWaitForTheirOwnDialog) {
   FContext->Edition = edDEZURA;
   TMainProgram& program = Start();
@@ -165,20 +214,22 @@ TEST_F(TournamentSetupTest, SaveAsNewFromTheWindow) {
 
 TEST_F(TournamentSetupTest, TheOnlineCountArrivesOnTheMainThread) {
   TScriptedTransport platform([](const QString&) {
-    return TSyncReply{0, TScriptedTransport::Reply(QStringLiteral(
-                             "<GROUP ID=\"Result\"><GROUP ID=\"Events\"><GROUP ID=\"Event\"><ITEM ID=\"ID\" "
-                             "TYPE=\"Integer\">7</ITEM><ITEM ID=\"NumOnlineEntries\" TYPE=\"Integer\">2</ITEM>"
-                             "</GROUP></GROUP></GROUP>"))};
+    return TSyncReply{0,
+                      TScriptedTransport::Reply(QStringLiteral(
+                          "<GROUP ID=\"Result\"><GROUP ID=\"Events\"><GROUP ID=\"Event\"><ITEM ID=\"ID\" "
+                          "TYPE=\"Integer\">7</ITEM><ITEM ID=\"NumOnlineEntries\" TYPE=\"Integer\">2</ITEM>"
+                          "</GROUP></GROUP></GROUP>"))};
   });
   TOnlineEntryCounter counter(&platform);
   std::optional<int32_t> answer;
   bool answered = false;
   Qt::HANDLE thread = nullptr;
-  counter.RequestOnlineEntryCount(QStringLiteral("202501011200001234"), 7, 5000, [&](std::optional<int32_t> count) {
-    answer = count;
-    answered = true;
-    thread = QThread::currentThreadId();
-  });
+  counter.RequestOnlineEntryCount(QStringLiteral("202501011200001234"), 7, 5000,
+                                  [&](std::optional<int32_t> count) {
+                                    answer = count;
+                                    answered = true;
+                                    thread = QThread::currentThreadId();
+                                  });
   EXPECT_FALSE(answered);  // the caller goes on at once
   for (int i = 0; i < 500 && !answered; ++i)
     QTest::qWait(10);

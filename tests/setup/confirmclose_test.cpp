@@ -1,5 +1,5 @@
-#include "model/messages/tournamentmessage.h"
 #include "foundation/displayformat.h"
+#include "model/messages/tournamentmessage.h"
 #include "setup/frmconfirmclose.h"
 #include "tests/setup/propertiesfixture.h"
 

@@ -109,7 +109,8 @@ TEST_F(DayTimesTest, ACellThatIsNoTimeKeepsTheCellAndRefusesOK) {
   EXPECT_EQ(result.Page, ppTimes);
   ASSERT_TRUE(form->InvalidCell);
   EXPECT_EQ(*form->InvalidCell, std::make_pair(2, 1));
-  EXPECT_EQ(Settings().GetSettingString(QStringLiteral("Tournament"), QStringLiteral("none")), QStringLiteral("none"));
+  EXPECT_EQ(Settings().GetSettingString(QStringLiteral("Tournament"), QStringLiteral("none")),
+            QStringLiteral("none"));
 }
 
 TEST_F(DayTimesTest, DeletingADayWithAMatchIsRefused) {
@@ -126,7 +127,8 @@ TEST_F(DayTimesTest, DeletingADayWithAMatchIsRefused) {
   auto form = Open();
   form->DaysAndTimes().SelectedDay = 0;
   EXPECT_FALSE(form->DaysAndTimes().DeleteDay());
-  EXPECT_EQ(UI.Messages, QStringList{"Error: This day cannot be deleted. It is assigned to one or more matches"});
+  EXPECT_EQ(UI.Messages,
+            QStringList{"Error: This day cannot be deleted. It is assigned to one or more matches"});
   EXPECT_EQ(Tournament.TournamentDays().Count(), 2);
   EXPECT_EQ(form->DaysAndTimes().Days().size(), 2u);
   // No: nothing changes either.
@@ -164,7 +166,8 @@ TEST_F(DayTimesTest, PreviousWeekDateFollowsTheFirstDay) {
     EXPECT_EQ(form->PreviousWeek.Visible, shown);
     EXPECT_EQ(form->PreviousWeekDate, shown ? EncodeDate(2025, 5, 9) : 0);
     ASSERT_TRUE(form->SaveSettings());
-    EXPECT_EQ(Settings().GetSettingFloat(QStringLiteral("PreviousWeekDate"), -1), shown ? EncodeDate(2025, 5, 9) : 0);
+    EXPECT_EQ(Settings().GetSettingFloat(QStringLiteral("PreviousWeekDate"), -1),
+              shown ? EncodeDate(2025, 5, 9) : 0);
   }
 }
 
@@ -200,7 +203,8 @@ TEST_F(DayTimesTest, WithoutDaysTheTimesCommandsTellSo) {
   form->AllDaysClicked();
   form->ShowPage(ppTimes);
   form->CopyClicked();
-  const QString message = QStringLiteral("Error: Please add some days to your tournament before defining playing times.");
+  const QString message =
+      QStringLiteral("Error: Please add some days to your tournament before defining playing times.");
   EXPECT_EQ(UI.Messages, (QStringList{message, message, message}));
   EXPECT_EQ(form->ActivePage, ppDays);
   EXPECT_TRUE(Dialogs.Opened.isEmpty());

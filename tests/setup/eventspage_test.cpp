@@ -52,8 +52,8 @@ TEST_F(EventsPageTest, ListShowsTheLastEventFirstThenByName) {
   for (const TPropertiesListRow& row : list.Rows)
     captions << row.Caption;
   EXPECT_EQ(captions, (QStringList{"Another", "Boys", "Mixed"}));
-  EXPECT_EQ(list.Rows[0].SubItems,
-            (QStringList{"Men", "Singles", "", "12", "", FormatCurrencyAmount(Currency::FromInt(8)), "> Mixed"}));
+  EXPECT_EQ(list.Rows[0].SubItems, (QStringList{"Men", "Singles", "", "12", "",
+                                                FormatCurrencyAmount(Currency::FromInt(8)), "> Mixed"}));
   EXPECT_EQ(list.Rows[2].SubItems[1], QStringLiteral("Doubles"));
   EXPECT_EQ(list.Columns.size(), 8u);
 }
@@ -91,9 +91,10 @@ TEST_F(EventsPageTest, OnlineEntriesRefuseBeforeAnythingIsDeleted) {
   EXPECT_EQ(Online.Requests[0].Code, QStringLiteral("202501011200001234"));
   EXPECT_EQ(Online.Requests[0].EventID, event->ID());
   EXPECT_EQ(Online.Requests[0].Timeout, 5000);
-  EXPECT_EQ(UI.Messages,
-            QStringList{"Error: You cannot delete event MS. It has 2 online entries.\r\n\r\nYou can disably the "
-                        "online entry for this event on the publish screen."});
+  EXPECT_EQ(
+      UI.Messages,
+      QStringList{"Error: You cannot delete event MS. It has 2 online entries.\r\n\r\nYou can disably the "
+                  "online entry for this event on the publish screen."});
   // The entries stay with the event (the original had deleted them already).
   EXPECT_EQ(event->NumEntries(), 3);
   EXPECT_EQ(Rows("entry"), 3);
@@ -129,7 +130,8 @@ TEST_F(EventsPageTest, AnUnreachablePlatformAsksAboutThePublishedTournament) {
   EXPECT_TRUE(form->WaitingForPlatform());
   EXPECT_FALSE(form->CanRun(plEvents, TListCommand::Delete));
   EXPECT_EQ(Tournament.Events().Count(), 1);
-  UI.ExpectYesNo(QStringLiteral("Your tournament has been published online, if you delete the event MS"), false);
+  UI.ExpectYesNo(QStringLiteral("Your tournament has been published online, if you delete the event MS"),
+                 false);
   Online.Pending(std::nullopt);
   EXPECT_FALSE(form->WaitingForPlatform());
   EXPECT_EQ(Tournament.Events().Count(), 1);
@@ -169,10 +171,12 @@ TEST_F(EventsPageTest, ANeverPublishedTournamentDeletesWithoutAskingThePlatform)
 TEST_F(EventsPageTest, FederationGuards) {
   Dialogs.Present = {TSetupDialog::EventProperties, TSetupDialog::EventPicker};
   const QString webservice = QStringLiteral(
-      "Information: This tournament has been created using the webservice. You are not allowed to add or edit "
+      "Information: This tournament has been created using the webservice. You are not allowed to add or "
+      "edit "
       "events.");
   const QString knltb = QStringLiteral(
-      "Information: Dit toernooi is gedownload van de KNLTB. U kunt geen onderdelen aanpassen of verwijderen.");
+      "Information: Dit toernooi is gedownload van de KNLTB. U kunt geen onderdelen aanpassen of "
+      "verwijderen.");
   {
     Use(sportTennis, 17);
     Settings().SetSettingString(QStringLiteral("LTASiebelID"), QStringLiteral("S-1"));
@@ -223,10 +227,11 @@ TEST_F(EventsPageTest, AddWarnsAboutLookAlikesAndLogs) {
   Dialogs.OnEdit = [](TEntity* e) { static_cast<TEvent*>(e)->Name = QStringLiteral("WS"); };
   form->Run(plEvents, TListCommand::Add);
   EXPECT_EQ(UI.Messages,
-            (QStringList{"Warning: The events MS and WS have the same properties.\r\n\r\nPlease note that you can "
-                         "have more draws in the same event.\r\nThis way you can organize the qualification and the "
-                         "main draw in the same event.",
-                         "Warning: You have 2 events with the same name [WS]."}));
+            (QStringList{
+                "Warning: The events MS and WS have the same properties.\r\n\r\nPlease note that you can "
+                "have more draws in the same event.\r\nThis way you can organize the qualification and the "
+                "main draw in the same event.",
+                "Warning: You have 2 events with the same name [WS]."}));
   ASSERT_EQ(log.size(), 1);
   EXPECT_TRUE(log[0].startsWith(QStringLiteral("9/19 ADD Event")));
   EXPECT_NE(log[0].indexOf(QStringLiteral("Name:WS")), -1);
@@ -256,7 +261,10 @@ TEST_F(EventsPageTest, EditingAParentToDoublesChangesItsChildren) {
   form->Run(plEvents, TListCommand::Edit);
   EXPECT_EQ(child->EventType, 2);
   EXPECT_EQ(child->MinAge, 35);
-  EXPECT_EQ(DM.Connection().execAndGet("SELECT eventtype FROM [event] WHERE id = " + std::to_string(child->ID())).getInt(), 2);
+  EXPECT_EQ(DM.Connection()
+                .execAndGet("SELECT eventtype FROM [event] WHERE id = " + std::to_string(child->ID()))
+                .getInt(),
+            2);
 }
 
 TEST_F(EventsPageTest, PickedRowsBecomeEvents) {

@@ -1,5 +1,5 @@
-#include "setup/frmcopydays.h"
 #include "setup/frmtournamentproperties.h"
+#include "setup/frmcopydays.h"
 #include "tests/setup/propertiesfixture.h"
 
 #include <QCheckBox>
@@ -61,7 +61,8 @@ TEST_F(PropertiesTest, TheDialogBindsThePagesOffscreen) {
   ok->click();
   EXPECT_EQ(UI.Messages.size(), 1) << UI.Messages.join(u'\n').toStdString();
   EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
-  EXPECT_EQ(Settings().GetSettingString(QStringLiteral("Tournament"), QString()), QStringLiteral("Club: Open"));
+  EXPECT_EQ(Settings().GetSettingString(QStringLiteral("Tournament"), QString()),
+            QStringLiteral("Club: Open"));
   EXPECT_EQ(Tournament.TournamentDays()[0]->TournamentTimes()[2]->Time, EncodeTime(12, 0, 0, 0));
 }
 

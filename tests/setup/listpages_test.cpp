@@ -152,7 +152,8 @@ TEST_F(ListPagesTest, DeleteRefusalsInOrder) {
     if (c.Message.isEmpty())
       UI.ExpectYesNo(QStringLiteral("Are you sure"), false);
     form->Run(c.List, TListCommand::Delete);
-    EXPECT_EQ(UI.Messages, c.Message.isEmpty() ? QStringList() : QStringList{QStringLiteral("Error: ") + c.Message});
+    EXPECT_EQ(UI.Messages,
+              c.Message.isEmpty() ? QStringList() : QStringList{QStringLiteral("Error: ") + c.Message});
     EXPECT_GE(form->Lists[c.List].IndexOf(entity), 0);
     EXPECT_TRUE(UI.AllUsed());
   }
@@ -242,7 +243,8 @@ TEST_F(ListPagesTest, TheFirstExtraItemWarnsAboutEntryFees) {
   form->Run(plExtraItems, TListCommand::Add);
   form->Run(plExtraItems, TListCommand::Add);
   EXPECT_EQ(UI.Messages.size(), 1);
-  EXPECT_TRUE(UI.Messages[0].startsWith(QStringLiteral("Warning: Do not use the extra items for your entry fee.")));
+  EXPECT_TRUE(
+      UI.Messages[0].startsWith(QStringLiteral("Warning: Do not use the extra items for your entry fee.")));
   EXPECT_EQ(Tournament.EntryFormItems().Count(), 2);
 }
 
@@ -280,7 +282,8 @@ TEST_F(ListPagesTest, OfficialsWithoutASelectionAreToldSo) {
   auto form = Open();
   form->Run(plOfficials, TListCommand::Edit);
   form->Run(plOfficials, TListCommand::Delete);
-  EXPECT_EQ(UI.Messages, (QStringList{"Information: Please select an official", "Information: Please select an official"}));
+  EXPECT_EQ(UI.Messages, (QStringList{"Information: Please select an official",
+                                      "Information: Please select an official"}));
   form->Run(plOfficials, TListCommand::Import);
   EXPECT_EQ(Dialogs.Opened, QStringList{"ImportOfficials"});
 }
@@ -304,8 +307,8 @@ TEST_F(ListPagesTest, ADrawFormatCancelledAfterAddGoesWithItsItems) {
 
 TEST_F(ListPagesTest, AbsentDialogsDisableTheirButtons) {
   auto form = Open();
-  for (TPropertiesListKind list : {plEvents, plDivisions, plLocations, plScoringFormats, plDrawFormats, plOfficials,
-                                   plExtraItems}) {
+  for (TPropertiesListKind list :
+       {plEvents, plDivisions, plLocations, plScoringFormats, plDrawFormats, plOfficials, plExtraItems}) {
     EXPECT_FALSE(form->CanRun(list, TListCommand::Add)) << list;
     EXPECT_FALSE(form->CanRun(list, TListCommand::Edit)) << list;
     EXPECT_TRUE(form->CanRun(list, TListCommand::Delete)) << list;

@@ -117,9 +117,7 @@ class SaveAsNewTest : public PropertiesTest {
     UI.ExpectSaveFile(name);
     form.Browse();
   }
-  static double Value(SQLite::Database& db, const std::string& sql) {
-    return db.execAndGet(sql).getDouble();
-  }
+  static double Value(SQLite::Database& db, const std::string& sql) { return db.execAndGet(sql).getDouble(); }
   // The open file is read through its own connection: it is held exclusively.
   void ExpectDatesMoved(const QString& fileName, int32_t days) {
     if (DM.Connected() && QFileInfo(DM.FileName()) == QFileInfo(fileName)) {
@@ -130,12 +128,15 @@ class SaveAsNewTest : public PropertiesTest {
     ExpectDatesMoved(db, days);
   }
   void ExpectDatesMoved(SQLite::Database& db, int32_t days) {
-    EXPECT_DOUBLE_EQ(Value(db, "SELECT min(tournamentday) FROM tournamentday"), EncodeDate(2025, 3, 10) + days);
-    EXPECT_DOUBLE_EQ(Value(db, "SELECT max(tournamentday) FROM tournamenttime"), EncodeDate(2025, 3, 11) + days);
+    EXPECT_DOUBLE_EQ(Value(db, "SELECT min(tournamentday) FROM tournamentday"),
+                     EncodeDate(2025, 3, 10) + days);
+    EXPECT_DOUBLE_EQ(Value(db, "SELECT max(tournamentday) FROM tournamenttime"),
+                     EncodeDate(2025, 3, 11) + days);
     EXPECT_DOUBLE_EQ(Value(db, "SELECT max(plandate) FROM playermatch"),
                      EncodeDate(2025, 3, 10) + days + EncodeTime(14, 30, 0, 0));
-    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM playermatch WHERE plandate = 0 OR plandate IS NULL").getInt(),
-              db.execAndGet("SELECT count(*) FROM playermatch").getInt() - Planned.size());
+    EXPECT_EQ(
+        db.execAndGet("SELECT count(*) FROM playermatch WHERE plandate = 0 OR plandate IS NULL").getInt(),
+        db.execAndGet("SELECT count(*) FROM playermatch").getInt() - Planned.size());
     EXPECT_DOUBLE_EQ(Value(db, "SELECT day FROM availability"), EncodeDate(2025, 3, 11) + days + 0.25);
   }
 
@@ -166,7 +167,8 @@ TEST_F(SaveAsNewTest, ANewStartDateMovesEveryDateOfTheCopy) {
   ExpectDatesMoved(FFileName, 0);
   TDM original(&Secrets);
   original.Open(FFileName);
-  EXPECT_EQ(original.Settings().GetSettingString(QStringLiteral("LinkCode"), QString()), QStringLiteral("LINK"));
+  EXPECT_EQ(original.Settings().GetSettingString(QStringLiteral("LinkCode"), QString()),
+            QStringLiteral("LINK"));
   original.Close();
   EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
 }
@@ -180,12 +182,14 @@ TEST_F(SaveAsNewTest, TheCopyHasANewIdentityAndKeepsEverythingWithoutBoxes) {
   const int32_t players = Tournament.Players().Count();
   ASSERT_TRUE(form.Finish());
   TSettings& s = Settings();
-  EXPECT_EQ(s.GetSettingString(QStringLiteral("Tournament"), QString()), QStringLiteral("Copy of Spring Open"));
+  EXPECT_EQ(s.GetSettingString(QStringLiteral("Tournament"), QString()),
+            QStringLiteral("Copy of Spring Open"));
   const QString code = s.GetSettingString(QStringLiteral("UniCode"), QString());
   EXPECT_EQ(code, QStringLiteral("202512011805070042"));
   EXPECT_EQ(code.size(), 18);
   for (const char* name : {"LinkCode", "TournamentNr"})
-    EXPECT_EQ(s.GetSettingString(QString::fromLatin1(name), QStringLiteral("gone")), QStringLiteral("gone")) << name;
+    EXPECT_EQ(s.GetSettingString(QString::fromLatin1(name), QStringLiteral("gone")), QStringLiteral("gone"))
+        << name;
   EXPECT_EQ(s.GetSettingFloat(QStringLiteral("LastPublication"), -1), -1);
   EXPECT_TRUE(s.GetSettingMemo(QStringLiteral("DeletedInternetPlayers")).isEmpty());
   // Players, officials, entries, courts stay; the federation's files and information go.
@@ -240,8 +244,9 @@ TEST_F(SaveAsNewTest, TheScheduledCourtBoxAloneTakesTheCourtsOff) {
   EXPECT_EQ(Tournament.Players().Count(), players);
   for (TMatch* match : Tournament.Matches()) {
     EXPECT_EQ(match->Court(), nullptr);
-    if (Planned.contains(match->ID()))
+    if (Planned.contains(match->ID())) {
       EXPECT_NE(match->Official1(), nullptr);
+    }
   }
 }
 
@@ -270,7 +275,8 @@ TEST_F(SaveAsNewTest, TheOpenFileAndExistingFiles) {
   UI.ExpectSaveFile(other).ExpectYesNo(QStringLiteral("If you overwrite the file"), false);
   form.Browse();
   EXPECT_FALSE(form.ValidFile);
-  UI.ExpectSaveFile(other).ExpectYesNo(QStringLiteral("all existing data in that tournament will be lost"), true);
+  UI.ExpectSaveFile(other).ExpectYesNo(QStringLiteral("all existing data in that tournament will be lost"),
+                                       true);
   form.Browse();
   EXPECT_TRUE(form.ValidFile);
   EXPECT_EQ(form.FileName.Text, other);
@@ -290,12 +296,14 @@ TEST_F(SaveAsNewTest, AFailedCopyLeavesTheOpenTournamentAsItWas) {
   EXPECT_EQ(Services.Closed, 0);
   EXPECT_TRUE(DM.Connected());
   EXPECT_EQ(DM.FileName(), QFileInfo(FFileName).absoluteFilePath());
-  EXPECT_EQ(Settings().GetSettingString(QStringLiteral("Tournament"), QString()), QStringLiteral("Spring Open"));
+  EXPECT_EQ(Settings().GetSettingString(QStringLiteral("Tournament"), QString()),
+            QStringLiteral("Spring Open"));
   EXPECT_EQ(Tournament.TournamentDays()[0]->Date, EncodeDate(2025, 3, 10));
   EXPECT_FALSE(QFileInfo::exists(target));
   // No scratch file is left beside the original either.
-  EXPECT_EQ(QDir(FDir.path()).entryList(QStringList{QStringLiteral(".jxrestore*")}, QDir::Hidden | QDir::Files),
-            QStringList());
+  EXPECT_EQ(
+      QDir(FDir.path()).entryList(QStringList{QStringLiteral(".jxrestore*")}, QDir::Hidden | QDir::Files),
+      QStringList());
 }
 
 }  // namespace

@@ -36,19 +36,21 @@ TEST_P(PropertiesMenu, ShowsThePagesOfTheSport) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sports, PropertiesMenu,
-    testing::Values(
-        TMenuCase{"tennis", sportTennis,
-                  {"Info", "Address", "Events", "Days", "Times", "Locations/Courts", "Round Robins", "Entry Fees",
-                   "Draws", "Scheduling", "Score", "Officials"},
-                  true},
-        TMenuCase{"judo", sportJudo,
-                  {"Info", "Address", "Division", "Days", "Times", "Locations/Mats", "Round Robins", "Scheduling",
-                   "Score", "Draw Format"},
-                  false},
-        TMenuCase{"table tennis", sportTableTennis,
-                  {"Info", "Address", "Events", "Days", "Times", "Locations/Tables", "Round Robins", "Entry Fees",
-                   "Draws", "Scheduling", "Score", "Officials"},
-                  true}),
+    testing::Values(TMenuCase{"tennis",
+                              sportTennis,
+                              {"Info", "Address", "Events", "Days", "Times", "Locations/Courts",
+                               "Round Robins", "Entry Fees", "Draws", "Scheduling", "Score", "Officials"},
+                              true},
+                    TMenuCase{"judo",
+                              sportJudo,
+                              {"Info", "Address", "Division", "Days", "Times", "Locations/Mats",
+                               "Round Robins", "Scheduling", "Score", "Draw Format"},
+                              false},
+                    TMenuCase{"table tennis",
+                              sportTableTennis,
+                              {"Info", "Address", "Events", "Days", "Times", "Locations/Tables",
+                               "Round Robins", "Entry Fees", "Draws", "Scheduling", "Score", "Officials"},
+                              true}),
     [](const testing::TestParamInfo<TMenuCase>& info) {
       return QString::fromLatin1(info.param.Name).replace(u' ', u'_').toStdString();
     });
@@ -56,8 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PropertiesTest, ShowPageIgnoresAPageTheSportLacks) {
   struct TCase {
     int32_t Sport, Page, Shown;
-  } cases[] = {{sportJudo, ppEvents, ppInfo}, {sportTennis, ppDrawFormat, ppInfo},
-               {sportTennis, ppOfficials, ppOfficials}, {sportJudo, ppDrawFormat, ppDrawFormat}};
+  } cases[] = {{sportJudo, ppEvents, ppInfo},
+               {sportTennis, ppDrawFormat, ppInfo},
+               {sportTennis, ppOfficials, ppOfficials},
+               {sportJudo, ppDrawFormat, ppDrawFormat}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Page);
     Use(c.Sport, 0);

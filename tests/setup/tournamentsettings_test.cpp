@@ -1,9 +1,9 @@
+#include "model/information/tournamentinformation.h"
 #include "model/kernel/itemlist.h"
 #include "model/people/country.h"
+#include "model/venue/location.h"
 #include "model/vocabulary/sportsetup.h"
 #include "model/vocabulary/vocabulary.h"
-#include "model/information/tournamentinformation.h"
-#include "model/venue/location.h"
 #include "setup/timezones.h"
 #include "tests/setup/propertiesfixture.h"
 
@@ -66,8 +66,7 @@ TEST_F(PropertiesTest, ChecksInOrderAndWritesNothingOnAFailure) {
       {"venue address without an at sign",
        [](TTournamentPropertiesForm& f) { f.Email.Text = QStringLiteral("venue.example.org"); },
        QStringLiteral("venue.example.org is not a valid email address."), -1},
-      {"a fee that is no amount",
-       [](TTournamentPropertiesForm& f) { f.Fee2.Text = QStringLiteral("ten"); },
+      {"a fee that is no amount", [](TTournamentPropertiesForm& f) { f.Fee2.Text = QStringLiteral("ten"); },
        QStringLiteral("Invalid amount entered"), ppEntryFees},
   };
   for (const TSettingsCheckCase& c : cases) {
@@ -95,9 +94,19 @@ TEST_F(PropertiesTest, AddressesAreTrimmedBeforeTheyAreChecked) {
 
 TEST_F(PropertiesTest, IsValidTwitter) {
   const std::pair<const char*, bool> cases[] = {
-      {"", true},         {"   ", true},      {"@clubopen", true}, {"#clubopen2025", true}, {"clubopen", false},
-      {"@club#open", false}, {"##open", false}, {"@club'open", false}, {"#club:open", false}, {"@a;b", false},
-      {"@a<b", false},    {"@a>b", false},    {"@a\"b", false},
+      {"", true},
+      {"   ", true},
+      {"@clubopen", true},
+      {"#clubopen2025", true},
+      {"clubopen", false},
+      {"@club#open", false},
+      {"##open", false},
+      {"@club'open", false},
+      {"#club:open", false},
+      {"@a;b", false},
+      {"@a<b", false},
+      {"@a>b", false},
+      {"@a\"b", false},
   };
   for (const auto& [text, valid] : cases)
     EXPECT_EQ(TTournamentPropertiesForm::IsValidTwitter(QString::fromLatin1(text)), valid) << text;
@@ -123,7 +132,7 @@ struct TTournamentTypeCase {
   int32_t Organization;
   int32_t StoredType;  // the model's type (from the file)
   bool Shown;
-  QString Opens;  // the selected text; empty: none selected
+  QString Opens;                   // the selected text; empty: none selected
   std::optional<int32_t> Written;  // "TournamentType" after OK; none: not written
 };
 
