@@ -197,7 +197,10 @@ void TTournamentPropertiesForm::LoadAddress() {
   City.Text = text("LocationCity");
   const QString state = text("LocationState");
   if (StateList.Visible) {
-    StateList.ItemIndex = 0;
+    const QString none = LoadStr(str::formkit::None);
+    for (int32_t i = 0; i < StateList.Count(); ++i)
+      if (StateList.Items[size_t(i)].Text == none)
+        StateList.ItemIndex = i;
     for (int32_t i = 0; i < StateList.Count(); ++i)
       if (StateList.Items[size_t(i)].Text == state)
         StateList.ItemIndex = i;
@@ -463,7 +466,8 @@ void TTournamentPropertiesForm::WriteSettings(TSettings& s) {
   text("LocationPostalCode", PostalCode.Text);
   text("LocationCity", City.Text);
   if (StateList.Visible)
-    text("LocationState", StateList.ItemIndex > 0 ? StateList.SelectedText() : QString());
+    text("LocationState",
+         StateList.SelectedText() == LoadStr(str::formkit::None) ? QString() : StateList.SelectedText());
   else
     text("LocationState", State.Text);
   const TCountry* country = Country.SelectedObject<TCountry>();
