@@ -5,6 +5,7 @@
 #include "foundation/sysarchive.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
+#include "storage/scratchfile.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace str::backup {
 inline constexpr TStringEntry NoFolder{0, "The folder of \"%1\" does not exist."};
@@ -29,30 +29,6 @@ namespace {
 QString Shown(const QString& fileName) {
   return QDir::toNativeSeparators(fileName);
 }
-
-// A name in `folder` that no file has yet; the file is made (empty) to hold the name.
-QString ReserveName(const QString& folder, const QString& suffix) {
-  QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".jxrestore-XXXXXX") + suffix));
-  file.setAutoRemove(false);
-  if (!file.open())
-    return QString();
-  return file.fileName();
-}
-
-// Removes a scratch file however the scope is left, unless it was kept.
-class TScratchFile {
- public:
-  explicit TScratchFile(QString fileName) : FFileName(std::move(fileName)) {}
-  ~TScratchFile() {
-    if (!FFileName.isEmpty())
-      QFile::remove(FFileName);
-  }
-  const QString& FileName() const { return FFileName; }
-  void Keep() { FFileName.clear(); }
-
- private:
-  QString FFileName;
-};
 
 // The member's base name after either separator: the archive's names come from outside.
 QString SafeMemberName(const QString& key) {
@@ -83,8 +59,8 @@ void WriteBackup(TDM& dm, const QString& backupFileName) {
   if (backupFileName.trimmed().isEmpty() || !QFileInfo(folder).isDir())
     throw EBackupError(LoadStr(str::backup::NoFolder).arg(Shown(backupFileName)));
   const QString member = QFileInfo(dm.FileName()).fileName();
-  TScratchFile copy(ReserveName(folder, QStringLiteral(".jx")));
-  TScratchFile packed(ReserveName(folder, QStringLiteral(".part")));
+  TScratchFile copy(ReserveScratchName(folder, QStringLiteral(".jx")));
+  TScratchFile packed(ReserveScratchName(folder, QStringLiteral(".part")));
   if (copy.FileName().isEmpty() || packed.FileName().isEmpty())
     throw EBackupError(LoadStr(str::backup::NotWritten).arg(Shown(backupFileName), QStringLiteral("create")));
   try {
@@ -150,7 +126,7 @@ void RestoreBackupFile(TDM& dm, IBackupServices& services, const QString& backup
     throw ETargetInUse(LoadStr(str::backup::TargetInUse).arg(Shown(targetFileName)));
 
   // The member is written beside the target and tested before anything in place changes.
-  TScratchFile extracted(ReserveName(folder, QStringLiteral(".jx")));
+  TScratchFile extracted(ReserveScratchName(folder, QStringLiteral(".jx")));
   if (extracted.FileName().isEmpty())
     throw EBackupError(LoadStr(str::backup::NotWritten).arg(Shown(targetFileName), QStringLiteral("create")));
   try {
@@ -179,7 +155,7 @@ void RestoreBackupFile(TDM& dm, IBackupServices& services, const QString& backup
 
   services.CloseTournament();
   // The file in place is kept aside until the restored one opens.
-  TScratchFile previous(target.exists() ? ReserveName(folder, QStringLiteral(".old")) : QString());
+  TScratchFile previous(target.exists() ? ReserveScratchName(folder, QStringLiteral(".old")) : QString());
   auto reopenCurrent = [&] {
     if (!current.isEmpty())
       services.OpenFile(current);

@@ -295,6 +295,10 @@ void TSettings::DeleteSettingMemo(const QString& name) {
   Delete(MemoTable, name);
 }
 
+void TSettings::DeleteSettingFloat(const QString& name) {
+  Delete(FloatTable, name);
+}
+
 double TSettings::GetSettingFloat(const QString& name, double defaultValue) {
   const std::optional<QVariant> stored = Find(FloatTable, name);
   if (!stored)

@@ -41,6 +41,7 @@ class TSettings {
   // An unreadable row is deleted and the default returned.
   double GetSettingFloat(const QString& name, double defaultValue);
   void SetSettingFloat(const QString& name, double value);
+  void DeleteSettingFloat(const QString& name);
   // Stored as a float in amount units; an unreadable row gives the default and stays.
   Currency GetSettingCurrency(const QString& name, Currency defaultValue);
   void SetSettingCurrency(const QString& name, Currency value);

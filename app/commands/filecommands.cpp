@@ -70,7 +70,7 @@ void TFileCommands::RestoreBackupFile(const QString& fileName) {
   FSession.Dialogs().ShowRestoreWizard(fileName);
 }
 
-void TFileCommands::ShowTournamentProperties(int32_t page) {
+void TFileCommands::ShowTournamentProperties(TPropertiesPage page) {
   { TBusyCursor busy(FSession.UI()); }
   FSession.Dialogs().ShowTournamentProperties(page);
   TTournament& t = FSession.Tournament();
@@ -193,7 +193,7 @@ void TFileCommands::TournamentSaveAs() {
     return;
   FSession.Dialogs().ShowSaveAsNewTournament();
   FSession.View().Refresh(TViewRefresh::LoadPlayers);
-  ShowTournamentProperties(0);
+  ShowTournamentProperties(TPropertiesPage::Info);
 }
 
 void TFileCommands::TournamentPrint() {

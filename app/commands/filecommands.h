@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/stringtable.h"
+#include "setup/propertiespage.h"
 
 #include <QString>
 #include <cstdint>
@@ -41,7 +42,7 @@ class TFileCommands {
   void TournamentBackup();
   void TournamentRestore();
   void RestoreBackupFile(const QString& fileName);
-  void TournamentProperties() { ShowTournamentProperties(0); }
+  void TournamentProperties() { ShowTournamentProperties(TPropertiesPage::Info); }
   void ExtraOptions() { ShowOptions(0); }
   void TournamentSaveAs();
   void TournamentPrint();
@@ -49,7 +50,7 @@ class TFileCommands {
   void TournamentImportResults();
   void TournamentImportSchedule();
 
-  void ShowTournamentProperties(int32_t page);
+  void ShowTournamentProperties(TPropertiesPage page);
   void ShowOptions(int32_t page);
   void ApplyConfiguration();
 

@@ -50,6 +50,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Print draws (federation)");
     case TDialog::PressResults:
       return QStringLiteral("Press results");
+    case TDialog::ConfirmClose:
+      return QStringLiteral("Close confirmation");
   }
   return QString();
 }

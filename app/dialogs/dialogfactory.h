@@ -1,5 +1,8 @@
 #pragma once
 
+#include "setup/closecommands.h"
+#include "setup/propertiespage.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -36,6 +39,7 @@ enum class TDialog {
   EntryExclude,
   PrintDrawsQOR,  // the federation editions' draw print
   PressResults,   // a day's results as press sentences in a text file
+  ConfirmClose,   // what is unsent, unsaved and unpublished before the program closes
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -49,7 +53,7 @@ class IDialogFactory {
 
   virtual void ShowAbout() = 0;
   // True when the dialog was closed with OK.
-  virtual bool ShowTournamentProperties(int32_t page) = 0;
+  virtual bool ShowTournamentProperties(TPropertiesPage page) = 0;
   virtual bool ShowOptions(int32_t page) = 0;
   virtual void ShowBackupWizard() = 0;
   // `backupFile` is empty for the plain command and the dropped file otherwise.
@@ -81,6 +85,8 @@ class IDialogFactory {
   virtual void ShowLinks(TDraw* draw) = 0;
   virtual void ShowEntryExclude() = 0;
   virtual void ShowPressResults() = 0;
+  // The close question with its commands; true when the program may close.
+  virtual bool ShowConfirmClose(const QString& question, const TCloseCommands& commands) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -89,7 +95,7 @@ class TAbsentDialogs : public IDialogFactory {
  public:
   bool Has(TDialog) const override { return false; }
   void ShowAbout() override {}
-  bool ShowTournamentProperties(int32_t) override { return false; }
+  bool ShowTournamentProperties(TPropertiesPage) override { return false; }
   bool ShowOptions(int32_t) override { return false; }
   void ShowBackupWizard() override {}
   void ShowRestoreWizard(const QString&) override {}
@@ -113,6 +119,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowLinks(TDraw*) override {}
   void ShowEntryExclude() override {}
   void ShowPressResults() override {}
+  bool ShowConfirmClose(const QString&, const TCloseCommands&) override { return true; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -2,6 +2,9 @@
 
 #include "app/dialogs/frmbackupwizard.h"
 #include "app/dialogs/frmrestorewizard.h"
+#include "app/dialogs/frmtournamentsaveas.h"
+#include "app/dialogs/onlineentrycounter.h"
+#include "app/dialogs/programsetupdialogs.h"
 #include "app/dialogs/sessionbackupservices.h"
 #include "app/main/frmabout.h"
 #include "app/options/frmoptions.h"
@@ -17,14 +20,20 @@
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
+#include "foundation/randomsource.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "online/jxsynctools.h"
 #include "reports/frmprintdraws.h"
 #include "reports/frmprintdrawsqor.h"
 #include "reports/korveldrawprintview.h"
 #include "reports/tournamentprintdrawshost.h"
 #include "results/frmmatchproperties.h"
+#include "setup/frmconfirmclose.h"
+#include "setup/frmtournamentproperties.h"
+#include "setup/saveasnewform.h"
+#include "setup/timezones.h"
 #include "storage/backuprestore.h"
 #include "storage/backupwizardform.h"
 #include "storage/dm.h"
@@ -49,6 +58,13 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PrintDraws:
     case TDialog::PrintDrawsQOR:
       return FUI && FSession && FDrawViews;
+    case TDialog::TournamentProperties:
+      // The federation editions have a dialog of their own, not built yet.
+      return FUI && FSession && !IsFederationEdition();
+    case TDialog::SaveAsNewTournament:
+      return FUI && FSession;
+    case TDialog::ConfirmClose:
+      return FUI != nullptr;
     default:
       break;
   }
@@ -172,4 +188,40 @@ void TProgramDialogs::ShowPrintDrawsQOR(TKorvelDraw* onlyView) {
     dialog.ShowForm();
   }
   Run(dialog);
+}
+
+bool TProgramDialogs::ShowTournamentProperties(TPropertiesPage page) {
+  TTournament& tournament = FSession->Tournament();
+  TProgramSetupDialogs setupDialogs(tournament, *FUI, FOwner, RunDialog);
+  // An answer of the platform after the dialog closed finds the dialog's form gone and is dropped.
+  TOnlineEntryCounter onlineEntries;
+  TTournamentPropertiesContext context{tournament, FSession->DM(), *FUI, setupDialogs};
+  context.OnlineEntries = &onlineEntries;
+  context.OnlineLinkCode = OnlineState().OnlineLinkCode;
+  context.Today = Program().Clock->Today();
+  context.TimeZones = SystemTimeZones();
+  context.CurrentStandardName = CurrentTimeZoneName();
+  TfrmTournamentProperties dialog(context, FOwner);
+  dialog.ShowPage(TTournamentPropertiesForm::PageNumber(page, tournament.Sport()));
+  return Run(dialog) == QDialog::Accepted;
+}
+
+void TProgramDialogs::ShowSaveAsNewTournament() {
+  TSessionBackupServices services(*FSession);
+  TSaveAsNewForm form(FSession->Tournament(), FSession->DM(), *FUI, services, *Program().Clock,
+                      *Program().Random);
+  TMainSession* session = FSession;
+  form.ForgetDeletedInternetPlayers = [session] { session->ForgetDeletedInternetPlayers(); };
+  TfrmTournamentSaveAs wizard(form, FOwner);
+  Run(wizard);
+}
+
+bool TProgramDialogs::ShowConfirmClose(const QString& question, const TCloseCommands& commands) {
+  const bool open = FSession && FSession->IsOpen() && FSession->DM().Connected();
+  TTournament* tournament = open ? &FSession->Tournament() : nullptr;
+  TSettings* settings = open ? &FSession->DM().Settings() : nullptr;
+  TConfirmCloseForm form(tournament, settings, *FUI, commands);
+  form.Question = question;
+  TfrmConfirmClose dialog(form, FOwner);
+  return Run(dialog) == QDialog::Accepted;
 }

@@ -12,7 +12,8 @@ class TDrawViewSet;
 class TMainSession;
 
 // The dialogs the program has: the About box, the options, the match dialog, the file wizards,
-// the press results, the draw tools and the draw prints. Every other dialog is absent until its
+// the press results, the draw tools, the draw prints, the tournament properties of the general
+// edition, saving as a new tournament and the close confirmation. Every other dialog is absent until its
 // subsystem is built.
 class TProgramDialogs final : public TAbsentDialogs {
  public:
@@ -37,6 +38,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowBackupWizard() override;
   void ShowRestoreWizard(const QString& backupFile) override;
   void ShowPressResults() override;
+  bool ShowTournamentProperties(TPropertiesPage page) override;
+  void ShowSaveAsNewTournament() override;
+  bool ShowConfirmClose(const QString& question, const TCloseCommands& commands) override;
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 

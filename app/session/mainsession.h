@@ -94,6 +94,8 @@ class TMainSession {
   // The open tournament's name ("Tournament" setting); empty without one.
   QString TournamentName() const;
   const TTournamentSettingsValues& TournamentSettings() const { return FSettings; }
+  // A copy saved as a new tournament forgets the online players deleted from the original.
+  void ForgetDeletedInternetPlayers() { FSettings.DeletedInternetPlayers.clear(); }
   // Names the open tournament (a new file takes its file's name) and shows it in the caption.
   void SetTournamentName(const QString& name);
 

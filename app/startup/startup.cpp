@@ -250,11 +250,22 @@ void TStartup::AskSendUnsentMessages() {
 }
 
 bool TStartup::FormCloseQuery() {
-  // The own close dialog of newer Windows is not there: unsent messages are asked about first.
+  const QString question = LoadStr(str::startup::CloseQuestion).arg(Program().ProductTitle);
+  IDialogFactory& dialogs = FSession.Dialogs();
+  if (dialogs.Has(TDialog::ConfirmClose)) {
+    TCloseCommands commands;
+    commands.Visible = [this](const QString& action) {
+      return !FSession.Menus().Items().contains(action) || FSession.Menus().Visible(action);
+    };
+    commands.Exists = [this](const QString& action) { return FCommands.Exists(action); };
+    commands.Run = [this](const QString& action) { FCommands.Execute(action); };
+    return dialogs.ShowConfirmClose(question, commands);
+  }
+  // Without the close dialog: the plain question (on Windows before Vista unsent messages are
+  // asked about first, as there).
   if (!IsWindowsVistaOrLater())
     AskSendUnsentMessages();
-  return FSession.UI().AskYesNo(TMessageKind::Confirmation,
-                                LoadStr(str::startup::CloseQuestion).arg(Program().ProductTitle));
+  return FSession.UI().AskYesNo(TMessageKind::Confirmation, question);
 }
 
 void TStartup::FormClose() {

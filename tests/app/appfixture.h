@@ -108,10 +108,15 @@ class TFakeDialogs final : public TAbsentDialogs {
 
   bool Has(TDialog dialog) const override { return Present.count(dialog) > 0; }
   void ShowAbout() override { Shown << QStringLiteral("About"); }
-  bool ShowTournamentProperties(int32_t page) override {
-    Shown << QStringLiteral("TournamentProperties %1").arg(page);
+  bool ShowTournamentProperties(TPropertiesPage page) override {
+    Shown << QStringLiteral("TournamentProperties %1").arg(int(page));
     return true;
   }
+  bool ShowConfirmClose(const QString& question, const TCloseCommands&) override {
+    Shown << QStringLiteral("ConfirmClose ") + question;
+    return ConfirmCloseAnswer;
+  }
+  bool ConfirmCloseAnswer = true;
   bool ShowOptions(int32_t page) override {
     Shown << QStringLiteral("Options %1").arg(page);
     return true;

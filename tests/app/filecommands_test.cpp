@@ -157,7 +157,7 @@ TEST_F(FileCommandsTest, TheRefreshAfterPropertiesAndOptionsFollowsThePage) {
     FContext->Edition = c.Edition;
     Session->ShowPage(c.Page);
     View.Calls.clear();
-    Commands->Files().ShowTournamentProperties(0);
+    Commands->Files().ShowTournamentProperties(TPropertiesPage::Info);
     QStringList calls = View.Calls;
     // What follows the courts is the page's own refresh.
     calls = calls.mid(calls.lastIndexOf(QStringLiteral("Refresh ShowCourts")) + 1);

@@ -54,10 +54,15 @@ class MatchDeskTest : public AppTest {
     Program->Session().OpenFile(file, false);
     return *Program;
   }
-  // Closes the window with Yes to the question; nothing else was asked or told.
+  // Closes the window with Yes to the close confirmation; nothing else was asked or told.
   void CloseWindow() {
-    UI.ExpectYesNo(QStringLiteral("Do you want to close"), true);
+    QStringList shown;
+    Real.RunDialog = [&shown](QDialog& dialog) {
+      shown << dialog.objectName();
+      return int(QDialog::Accepted);
+    };
     Program->Window().close();
+    EXPECT_EQ(shown, QStringList{"frmConfirmClose"});
     EXPECT_TRUE(UI.AllUsed());
     EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
   }

@@ -1,0 +1,287 @@
+#include "setup/frmtournamentproperties.h"
+
+#include "controls/formbinder.h"
+#include "foundation/commandguard.h"
+#include "foundation/userinterface.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+// Enter and Delete in a list run its Edit and Delete.
+class TListKeys : public QObject {
+ public:
+  TListKeys(QObject* parent, std::function<void()> edit, std::function<void()> remove)
+      : QObject(parent), FEdit(std::move(edit)), FRemove(std::move(remove)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FEdit) {
+        FEdit();
+        return true;
+      }
+      if (key == Qt::Key_Delete && FRemove) {
+        FRemove();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> FEdit, FRemove;
+};
+
+// A picture for each menu entry; the images are the program's own choice.
+QIcon MenuIcon(const QStyle* style, int32_t image) {
+  static const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_FileDialogInfoView,
+                                                   QStyle::SP_DirHomeIcon,
+                                                   QStyle::SP_FileDialogListView,
+                                                   QStyle::SP_FileDialogDetailedView,
+                                                   QStyle::SP_FileDialogContentsView,
+                                                   QStyle::SP_BrowserReload,
+                                                   QStyle::SP_DriveNetIcon,
+                                                   QStyle::SP_ArrowRight,
+                                                   QStyle::SP_FileDialogNewFolder,
+                                                   QStyle::SP_DialogSaveButton,
+                                                   QStyle::SP_ComputerIcon,
+                                                   QStyle::SP_DialogApplyButton,
+                                                   QStyle::SP_DirOpenIcon};
+  const int32_t count = int32_t(std::size(pixmaps));
+  return style->standardIcon(pixmaps[image >= 0 && image < count ? image : 0]);
+}
+}  // namespace
+
+TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesContext& context,
+                                                   QWidget* parent)
+    : QDialog(parent),
+      FForm(std::make_unique<TTournamentPropertiesForm>(context)),
+      FBinder(std::make_unique<TFormBinder>(context.UI)),
+      FUI(context.UI) {
+  setObjectName(QStringLiteral("frmTournamentProperties"));
+  setWindowTitle(LoadStr(str::tournamentproperties::Caption));
+  auto* outer = new QVBoxLayout(this);
+  auto* body = new QHBoxLayout;
+  lvMenu = new QListWidget(this);
+  lvMenu->setObjectName(QStringLiteral("lvMenu"));
+  lvMenu->setIconSize(QSize(24, 24));
+  lvMenu->setFixedWidth(170);
+  body->addWidget(lvMenu);
+  auto* right = new QVBoxLayout;
+  lblCaption = new QLabel(this);
+  lblCaption->setObjectName(QStringLiteral("lblCaption"));
+  QFont bold = lblCaption->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.3);
+  lblCaption->setFont(bold);
+  right->addWidget(lblCaption);
+  PageControl1 = new QStackedWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  for (QWidget* page : {BuildInfoPage(), BuildAddressPage(), BuildDivisionPage(), BuildEventsPage(),
+                        BuildDaysPage(), BuildTimesPage(), BuildLocationsPage(), BuildRoundRobinsPage(),
+                        BuildEntryFeesPage(), BuildDrawsPage(), BuildSchedulingPage(), BuildScorePage(),
+                        BuildOfficialsPage(), BuildDrawFormatPage()})
+    PageControl1->addWidget(page);
+  right->addWidget(PageControl1, 1);
+  body->addLayout(right, 1);
+  outer->addLayout(body, 1);
+
+  auto* buttons = new QHBoxLayout;
+  Button14 = new QPushButton(QStringLiteral("Import"), this);
+  Button14->setObjectName(QStringLiteral("Button14"));
+  FBinder->Follow(FForm->ImportButton, Button14);
+  FBinder->OnClick(Button14, [this] { RunGuarded(FUI, [this] { FForm->Import(); }); });
+  buttons->addWidget(Button14);
+  buttons->addStretch(1);
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Button1"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("Button2"));
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  outer->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, &TfrmTournamentProperties::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  connect(lvMenu, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (FShowing == 0 && row >= 0)
+      Do([this, row] { FForm->SelectMenuEntry(row); });
+  });
+  FBinder->AddRefresh([this] { ShowMenu(); });
+  // The form sees these keys before any control.
+  for (QChar letter : {u'P', u'U', u'L'}) {
+    auto* shortcut =
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key(letter.unicode())), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, letter] {
+      const bool grow = letter == u'L' && !FForm->MenuRevealed;
+      Do([this, letter] { FForm->HiddenKey(letter); });
+      if (grow)
+        resize(width() + lvMenu->width(), height() + lblCaption->height());
+    });
+  }
+  FForm->OnChanged = [this] { FBinder->Refresh(); };
+  resize(860, 600);
+  FBinder->Refresh();
+}
+
+TfrmTournamentProperties::~TfrmTournamentProperties() {
+  FForm->OnChanged = nullptr;
+}
+
+void TfrmTournamentProperties::ShowPage(int32_t page) {
+  FForm->ShowPage(page);
+  FBinder->Refresh();
+}
+
+void TfrmTournamentProperties::RefreshControls() {
+  FBinder->Refresh();
+}
+
+void TfrmTournamentProperties::Do(const std::function<void()>& handler) {
+  FBinder->Run([this, &handler] { RunGuarded(FUI, handler); });
+}
+
+void TfrmTournamentProperties::ShowMenu() {
+  ++FShowing;
+  if (lvMenu->count() != int(FForm->Menu.size())) {
+    lvMenu->clear();
+    for (const TPropertiesMenuEntry& entry : FForm->Menu)
+      lvMenu->addItem(new QListWidgetItem(MenuIcon(style(), entry.Image), entry.Caption));
+  }
+  lvMenu->setCurrentRow(FForm->MenuIndex);
+  PageControl1->setCurrentIndex(FForm->ActivePage);
+  lblCaption->setText(FForm->PageCaption);
+  --FShowing;
+}
+
+QWidget* TfrmTournamentProperties::ListWithButtons(
+    TPropertiesListKind list, const char* name,
+    const std::vector<std::pair<TListCommand, QString>>& commands) {
+  auto* box = new QWidget(this);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* tree = new QTreeWidget(box);
+  tree->setObjectName(QString::fromLatin1(name));
+  tree->setRootIsDecorated(false);
+  tree->setUniformRowHeights(true);
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  FLists[size_t(list)] = tree;
+  layout->addWidget(tree, 1);
+  auto* buttons = new QHBoxLayout;
+  for (const auto& [command, caption] : commands) {
+    auto* button = new QPushButton(caption, box);
+    button->setObjectName(QString::fromLatin1(name) + caption.simplified().remove(u' ').remove(u'.'));
+    FBinder->OnClick(button, [this, list, command] { RunGuarded(FUI, [&] { FForm->Run(list, command); }); });
+    FBinder->AddRefresh([this, button, list, command] { button->setEnabled(FForm->CanRun(list, command)); });
+    buttons->addWidget(button);
+  }
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+  connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, tree, list] {
+    if (FShowing > 0)
+      return;
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    FForm->Lists[size_t(list)].Selected =
+        selected.isEmpty() ? -1 : tree->indexOfTopLevelItem(selected.first());
+  });
+  connect(tree, &QTreeWidget::itemDoubleClicked, this,
+          [this, list] { Do([this, list] { FForm->Run(list, TListCommand::Edit); }); });
+  if (list == plEvents || list == plDivisions || list == plOfficials)
+    tree->installEventFilter(new TListKeys(
+        tree, [this, list] { Do([this, list] { FForm->Run(list, TListCommand::Edit); }); },
+        [this, list] { Do([this, list] { FForm->Run(list, TListCommand::Delete); }); }));
+  FBinder->AddRefresh([this, list] { ShowList(list); });
+  return box;
+}
+
+void TfrmTournamentProperties::ShowList(TPropertiesListKind list) {
+  QTreeWidget* tree = FLists[size_t(list)];
+  if (!tree)
+    return;
+  const TPropertiesList& rows = FForm->Lists[size_t(list)];
+  QStringList shown;
+  for (const TPropertiesListRow& row : rows.Rows)
+    shown << row.Caption + u'\t' + row.SubItems.join(u'\t');
+  ++FShowing;
+  if (shown != FShownRows[size_t(list)] || tree->columnCount() != int(rows.Columns.size())) {
+    FShownRows[size_t(list)] = shown;
+    tree->clear();
+    QStringList headers;
+    for (const TPropertiesListColumn& column : rows.Columns)
+      headers << column.Caption;
+    tree->setColumnCount(int(headers.size()));
+    tree->setHeaderLabels(headers);
+    for (int i = 0; i < int(rows.Columns.size()); ++i)
+      tree->setColumnWidth(i, rows.Columns[size_t(i)].Width);
+    for (const TPropertiesListRow& row : rows.Rows) {
+      QStringList texts{row.Caption};
+      texts << row.SubItems;
+      auto* item = new QTreeWidgetItem(tree, texts);
+      for (int i = 0; i < int(rows.Columns.size()); ++i)
+        if (rows.Columns[size_t(i)].RightAligned)
+          item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    }
+  }
+  tree->clearSelection();
+  if (rows.Selected >= 0 && rows.Selected < tree->topLevelItemCount()) {
+    QTreeWidgetItem* item = tree->topLevelItem(rows.Selected);
+    item->setSelected(true);
+    tree->setCurrentItem(item);
+    tree->scrollToItem(item);
+  }
+  --FShowing;
+}
+
+void TfrmTournamentProperties::CommitTimesEditor() {
+  if (!sgTimes)
+    return;
+  if (QWidget* editor = sgTimes->indexWidget(sgTimes->currentIndex())) {
+    QMetaObject::invokeMethod(sgTimes, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(sgTimes, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+  }
+}
+
+void TfrmTournamentProperties::accept() {
+  CommitTimesEditor();
+  TApplyResult result;
+  bool failed = false;
+  Do([this, &result, &failed] {
+    failed = true;
+    result = FForm->SaveSettings();
+    failed = false;
+  });
+  if (failed)
+    return;
+  if (result.Ok) {
+    QDialog::accept();
+    return;
+  }
+  if (result.Page >= 0)
+    FForm->ShowPage(int32_t(result.Page));
+  FBinder->Refresh();
+  if (FForm->InvalidCell && sgTimes)
+    sgTimes->setCurrentCell(FForm->InvalidCell->second - 1, FForm->InvalidCell->first - 1);
+  FBinder->Apply(result);
+}
