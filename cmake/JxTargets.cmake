@@ -24,7 +24,7 @@ endfunction()
 # Unity batches: a target's sources are compiled in batches of at most JX_UNITY_BATCH files,
 # never mixing sub-folders, so a sub-folder's own namespace (livescore, say) and its file-scope
 # using-directives stay out of its neighbours' batches.
-set(JX_UNITY_BATCH 16 CACHE STRING "Most source files in one unity batch")
+set(JX_UNITY_BATCH 32 CACHE STRING "Most source files in one unity batch")
 function(jx_unity_groups name)
   if(NOT JX_UNITY_BUILD)
     return()

@@ -56,7 +56,7 @@ class BrokenRepliesTest : public ::testing::Test {
 
   TScopedProgramContext FContext;
   TTournament T;
-  TRecordingNotifier Notifier;
+  TSyncNotifier Notifier;
   TMapSyncSettings Settings;
 };
 }  // namespace
@@ -75,7 +75,7 @@ TEST(SyncBrokenReplies, AreRefusedWholeWithTheirReason) {
     request.Synchronize();
     ASSERT_EQ(transport.Requests().size(), 2u);
     EXPECT_FALSE(transport.Requests()[1].contains(u"GROUP"_qs)) << Std(transport.Requests()[1]);
-    TRecordingNotifier notifier;
+    TSyncNotifier notifier;
     request.ShowResultError(notifier, 0);
     EXPECT_EQ(Std(notifier.Messages.join(u'|')),
               "error: Error 102:\r\nThe reply of the platform cannot be read: " + std::string(b.Why));

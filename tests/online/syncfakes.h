@@ -88,7 +88,8 @@ class TMapSyncSettings final : public ISyncSettings {
   void SetSettingBool(const QString& name, bool value) override { Values[name] = value; }
 };
 
-class TRecordingNotifier final : public IModelNotifier {
+// What the model would show in message boxes, marked message or error.
+class TSyncNotifier final : public IModelNotifier {
  public:
   void ShowMessage(const QString& text) override { Messages << QStringLiteral("message: ") + text; }
   void ShowError(const QString& text) override { Messages << QStringLiteral("error: ") + text; }

@@ -83,7 +83,7 @@ class SyncToolsTest : public ::testing::Test {
 
   TScopedProgramContext FContext;
   TTournament T;
-  TRecordingNotifier Notifier;
+  TSyncNotifier Notifier;
   TMapSyncSettings Settings;
 };
 

@@ -116,7 +116,7 @@ class UploadThreadTest : public ::testing::Test {
   TScopedProgramContext FContext;
   TTournament T;
   TTournamentBuilder B{T};
-  TRecordingNotifier Notifier;
+  TSyncNotifier Notifier;
   TMapSyncSettings Settings;
   TScriptedTransport Transport;
   TPumpedPoster Poster;

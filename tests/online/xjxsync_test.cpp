@@ -197,7 +197,7 @@ TEST(XJXSync, ResultErrorTexts) {
     TXJXSync request(QStringLiteral("A"));
     request.ResultID = c.ResultID;
     request.ResultMessage = QStringLiteral("server says 100%s");
-    TRecordingNotifier notifier;
+    TSyncNotifier notifier;
     request.ShowResultError(notifier, c.Organization);
     ASSERT_EQ(notifier.Messages.size(), 1) << c.ResultID;
     EXPECT_EQ(Std(notifier.Messages[0]), c.Expected) << c.ResultID;
