@@ -20,7 +20,6 @@
 #include <QUrl>
 
 namespace {
-using namespace str::messagewizard;
 
 QString WithNumber(const TStringEntry& entry, int32_t number) {
   return LoadStr(entry).replace(QStringLiteral("%d"), QString::number(number));
@@ -67,33 +66,33 @@ void TMessageWizardForm::ShowPage(int32_t page) {
 QString TMessageWizardForm::Title() const {
   switch (FPage) {
     case pgEmail:
-      return LoadStr(EmailTitle);
+      return LoadStr(str::messagewizard::EmailTitle);
     case pgSendingEmail:
-      return LoadStr(SendingEmailTitle);
+      return LoadStr(str::messagewizard::SendingEmailTitle);
     case pgSMS:
-      return LoadStr(SMSTitle);
+      return LoadStr(str::messagewizard::SMSTitle);
     case pgSendingSMS:
-      return LoadStr(SendingSMSTitle);
+      return LoadStr(str::messagewizard::SendingSMSTitle);
     default:
-      return LoadStr(SummaryTitle);
+      return LoadStr(str::messagewizard::SummaryTitle);
   }
 }
 
 QString TMessageWizardForm::Subtitle() const {
   switch (FPage) {
     case pgEmail:
-      return LoadStr(EmailSubtitle);
+      return LoadStr(str::messagewizard::EmailSubtitle);
     case pgSMS:
-      return LoadStr(SMSSubtitle);
+      return LoadStr(str::messagewizard::SMSSubtitle);
     case pgSummary:
-      return LoadStr(SummarySubtitle);
+      return LoadStr(str::messagewizard::SummarySubtitle);
     default:
       return QString();
   }
 }
 
 QString TMessageWizardForm::NextCaption() const {
-  return LoadStr(FPage == pgSummary ? CloseCaption : str::messagewizard::NextCaption);
+  return LoadStr(FPage == pgSummary ? str::messagewizard::CloseCaption : str::messagewizard::NextCaption);
 }
 
 void TMessageWizardForm::SetWebConfirmation(bool on) {
@@ -107,12 +106,12 @@ int32_t TMessageWizardForm::EmailMethod() const {
 }
 
 QString TMessageWizardForm::OrganizerCaption() const {
-  return LoadStr(OrganizerEmail) + QStringLiteral(" (") +
+  return LoadStr(str::messagewizard::OrganizerEmail) + QStringLiteral(" (") +
          F.Settings->GetString(QStringLiteral("DirectorEmail"), QString()) + u')';
 }
 
 QString TMessageWizardForm::ProgramOptionsCaption() const {
-  return LoadStr(ProgramOptions) + QStringLiteral(" (") + F.Configuration->FromEmail + u')';
+  return LoadStr(str::messagewizard::ProgramOptions) + QStringLiteral(" (") + F.Configuration->FromEmail + u')';
 }
 
 QString TMessageWizardForm::WebsiteHost() const {
@@ -148,9 +147,9 @@ void TMessageWizardForm::CountMessages() {
 QString TMessageWizardForm::EmailCountText() const {
   QString text = WithNumber(str::messagewizard::EmailCount, EmailCount);
   if (NumEmailMatch > 0)
-    text += u' ' + WithNumber(MatchRelated, NumEmailMatch);
+    text += u' ' + WithNumber(str::messagewizard::MatchRelated, NumEmailMatch);
   if (NumEmailOther > 0)
-    text += u' ' + WithNumber(NotMatchRelated, NumEmailOther);
+    text += u' ' + WithNumber(str::messagewizard::NotMatchRelated, NumEmailOther);
   return text;
 }
 
@@ -170,13 +169,13 @@ bool TMessageWizardForm::Next() {
       if (EmailCount > 0) {
         if (FWebConfirmation) {
           if (NumEmailOther > 0) {
-            F.UI->ShowMessage(TMessageKind::Warning, LoadStr(OnlyMatchRelated) + QStringLiteral("\r\n\r\n") +
-                                                         WithNumber(CurrentlyOther, NumEmailOther));
+            F.UI->ShowMessage(TMessageKind::Warning, LoadStr(str::messagewizard::OnlyMatchRelated) + QStringLiteral("\r\n\r\n") +
+                                                         WithNumber(str::messagewizard::CurrentlyOther, NumEmailOther));
             if (NumEmailMatch == 0)
               return false;
           }
           if (F.Settings->GetString(QStringLiteral("SiteCode"), QString()).trimmed().isEmpty()) {
-            F.UI->ShowMessage(TMessageKind::Error, LoadStr(NotPublished));
+            F.UI->ShowMessage(TMessageKind::Error, LoadStr(str::messagewizard::NotPublished));
             return false;
           }
         }
@@ -225,7 +224,7 @@ bool TMessageWizardForm::CheckFromAddress() {
   if (EmailMethod() == 1 || EmailMethod() == 2)
     return true;
   if (SenderAddress().trimmed().isEmpty()) {
-    F.UI->ShowMessage(TMessageKind::Error, LoadStr(NoFromAddress));
+    F.UI->ShowMessage(TMessageKind::Error, LoadStr(str::messagewizard::NoFromAddress));
     return false;
   }
   return true;
@@ -256,7 +255,7 @@ void TMessageWizardForm::SendEmailMessages() {
       const QString address = RecipientOf(message);
       if (!IsValidEmailAddress(address)) {
         const QString name = message->Player() ? message->Player()->FLName() : QString();
-        QString text = LoadStr(InvalidAddress);
+        QString text = LoadStr(str::messagewizard::InvalidAddress);
         text.replace(text.indexOf(QStringLiteral("%s")), 2, address);
         text.replace(text.indexOf(QStringLiteral("%s")), 2, name);
         F.UI->ShowMessage(TMessageKind::Error, text);
@@ -272,12 +271,12 @@ void TMessageWizardForm::SendEmailMessages() {
           F.UI->OpenUrl(QStringLiteral("http://") + F.Tournament->Website +
                         QStringLiteral("/link/redirect.aspx?id=sslmail"));
         }
-        if (message != messages.back() && !F.UI->AskYesNo(TMessageKind::Confirmation, LoadStr(ContinueSending)))
+        if (message != messages.back() && !F.UI->AskYesNo(TMessageKind::Confirmation, LoadStr(str::messagewizard::ContinueSending)))
           break;
       }
     }
     if (sent >= MaxEmails) {
-      F.UI->ShowMessage(TMessageKind::Information, WithNumber(MaximumReached, MaxEmails));
+      F.UI->ShowMessage(TMessageKind::Information, WithNumber(str::messagewizard::MaximumReached, MaxEmails));
       break;
     }
   }
@@ -368,10 +367,10 @@ bool TMessageWizardForm::GetSMSSubscription() {
     SMSCredits = request.GetItemAsInteger(node, QStringLiteral("Credits"));
     if (SMSCredits > 0)
       return true;
-    F.UI->ShowMessage(TMessageKind::Error, LoadStr(NoCredits));
+    F.UI->ShowMessage(TMessageKind::Error, LoadStr(str::messagewizard::NoCredits));
     return false;
   }
-  F.UI->ShowMessage(TMessageKind::Error, LoadStr(AccountDisabled) + HelpDeskAddress());
+  F.UI->ShowMessage(TMessageKind::Error, LoadStr(str::messagewizard::AccountDisabled) + HelpDeskAddress());
   return false;
 }
 
@@ -392,7 +391,7 @@ void TMessageWizardForm::SendSMSMessages() {
     if (number.isEmpty())
       continue;
     if (int32_t(taken.size()) >= SMSCredits) {
-      F.UI->ShowMessage(TMessageKind::Warning, LoadStr(NotEnoughCredits));
+      F.UI->ShowMessage(TMessageKind::Warning, LoadStr(str::messagewizard::NotEnoughCredits));
       break;
     }
     taken.push_back(message);
@@ -402,7 +401,7 @@ void TMessageWizardForm::SendSMSMessages() {
   }
   const int32_t result = RunOffMainThread([&request] { return request.Synchronize(); });
   if (result != syncOk) {
-    F.UI->ShowMessage(TMessageKind::Error, LoadStr(NoConnection));
+    F.UI->ShowMessage(TMessageKind::Error, LoadStr(str::messagewizard::NoConnection));
     TMessagingNotifier notifier(*F.UI);
     request.ShowResultError(notifier, F.Tournament->Organization());
     return;
@@ -424,5 +423,5 @@ void TMessageWizardForm::CloudMailerLog(int32_t, const QString& message, int32_t
 
 void TMessageWizardForm::CopyLog() {
   F.UI->SetClipboardText(CloudLog.join(QStringLiteral("\r\n")));
-  F.UI->ShowMessage(TMessageKind::Information, LoadStr(LogCopied));
+  F.UI->ShowMessage(TMessageKind::Information, LoadStr(str::messagewizard::LogCopied));
 }

@@ -25,7 +25,6 @@
 #include <optional>
 
 namespace {
-using namespace str::playermail;
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString Nbsp = QStringLiteral("&nbsp;");
@@ -120,9 +119,9 @@ QString AvailabilityBlock(const TTournament& tournament, const TPlayer& player) 
                 Cell(Escape(availability->AsString()) + Nbsp) + QStringLiteral("</tr>");
   }
   if (rows.isEmpty())
-    return Heading(LoadStr(NotAvailable) + QStringLiteral(": ") + LoadStr(None));
-  QStringList block{Heading(LoadStr(NotAvailable)), TableStart,
-                    QStringLiteral("<tr>") + BoldCell(LoadStr(Date)) + BoldCell(LoadStr(Time)) +
+    return Heading(LoadStr(str::playermail::NotAvailable) + QStringLiteral(": ") + LoadStr(str::playermail::None));
+  QStringList block{Heading(LoadStr(str::playermail::NotAvailable)), TableStart,
+                    QStringLiteral("<tr>") + BoldCell(LoadStr(str::playermail::Date)) + BoldCell(LoadStr(str::playermail::Time)) +
                         QStringLiteral("</tr>")};
   block << rows << TableEnd;
   return block.join(CrLf);
@@ -191,10 +190,10 @@ QString MatchBlock(TPlayer& player, const TPlayerMailOptions& options, TMatchLis
   SelectMatches(player, options, matches);
   if (matches.empty())
     return QString();
-  QStringList block{Heading(LoadStr(Matches) + u' ' + Escape(player.FLName())), TableStart};
-  QString header = QStringLiteral("<tr>") + BoldCell(LoadStr(Event)) + BoldCell(LoadStr(Time));
+  QStringList block{Heading(LoadStr(str::playermail::Matches) + u' ' + Escape(player.FLName())), TableStart};
+  QString header = QStringLiteral("<tr>") + BoldCell(LoadStr(str::playermail::Event)) + BoldCell(LoadStr(str::playermail::Time));
   if (options.ShowCourt)
-    header += BoldCell(LoadStr(Location));
+    header += BoldCell(LoadStr(str::playermail::Location));
   block << header + QStringLiteral("</tr>");
   bool footnote = false;
   for (TMatch* match : matches) {
@@ -203,7 +202,7 @@ QString MatchBlock(TPlayer& player, const TPlayerMailOptions& options, TMatchLis
     const TDateTime time = match->PlayTime();
     QString timeText = Escape(FormatDayDate(time) + u' ' + FormatTimeDisplay(time));
     if (HasRoundOnDay(*match, time))
-      timeText += u' ' + LoadStr(Round) + u' ' + QString::number(RoundOnDay(*match, time)) + u' ';
+      timeText += u' ' + LoadStr(str::playermail::Round) + u' ' + QString::number(RoundOnDay(*match, time)) + u' ';
     if (!match->IsPlayerConfirmed(&player)) {
       timeText += QStringLiteral("<b>*</b>");
       footnote = true;
@@ -215,15 +214,15 @@ QString MatchBlock(TPlayer& player, const TPlayerMailOptions& options, TMatchLis
     block << row + QStringLiteral("</tr>");
   }
   if (footnote)
-    block << QStringLiteral("<tr><td colspan=\"2\">") + LoadStr(DependingOnPrevious) + QStringLiteral("</td></tr>");
+    block << QStringLiteral("<tr><td colspan=\"2\">") + LoadStr(str::playermail::DependingOnPrevious) + QStringLiteral("</td></tr>");
   block << TableEnd;
   return block.join(CrLf);
 }
 
 QString EntriesBlock(TPlayer& player) {
-  QStringList block{Heading(LoadStr(Entries)), TableStart,
-                    QStringLiteral("<tr>") + BoldCell(LoadStr(Event)) + BoldCell(LoadStr(Status)) +
-                        BoldCell(LoadStr(Partner)) + QStringLiteral("</tr>")};
+  QStringList block{Heading(LoadStr(str::playermail::Entries)), TableStart,
+                    QStringLiteral("<tr>") + BoldCell(LoadStr(str::playermail::Event)) + BoldCell(LoadStr(str::playermail::Status)) +
+                        BoldCell(LoadStr(str::playermail::Partner)) + QStringLiteral("</tr>")};
   for (TEntry* entry : player.Entries()) {
     TEvent* event = entry->Event();
     const TStageEntry* first = entry->StageEntries().First();
@@ -286,17 +285,17 @@ void BuildPlayerMailBody(TTournament& tournament, QStringList& page, const QStri
 
   if (!player)
     return;
-  ReplaceAll(page, {{LoadStr(VarFirstName), [&] { return Escape(player->FirstName); }},
-                    {LoadStr(VarFullName), [&] { return Escape(player->FLName()); }},
-                    {LoadStr(VarTournament), [&] { return Escape(name); }}});
+  ReplaceAll(page, {{LoadStr(str::playermail::VarFirstName), [&] { return Escape(player->FirstName); }},
+                    {LoadStr(str::playermail::VarFullName), [&] { return Escape(player->FLName()); }},
+                    {LoadStr(str::playermail::VarTournament), [&] { return Escape(name); }}});
   if (plainText)
-    ReplaceAll(*plainText, {{LoadStr(VarFirstName), [&] { return player->FirstName; }},
-                            {LoadStr(VarFullName), [&] { return player->FormatName(); }},
-                            {LoadStr(VarTournament), [&] { return name; }}});
-  ReplaceAll(page, {{LoadStr(VarAvailability), [&] { return AvailabilityBlock(tournament, *player); }},
-                    {LoadStr(VarMatches), [&] { return MatchBlock(*player, options, matches); }},
-                    {LoadStr(VarEntered), [&] { return EntriesBlock(*player); }},
-                    {LoadStr(VarExcluded), [&] { return ExcludedEvents(*player); }}});
+    ReplaceAll(*plainText, {{LoadStr(str::playermail::VarFirstName), [&] { return player->FirstName; }},
+                            {LoadStr(str::playermail::VarFullName), [&] { return player->FormatName(); }},
+                            {LoadStr(str::playermail::VarTournament), [&] { return name; }}});
+  ReplaceAll(page, {{LoadStr(str::playermail::VarAvailability), [&] { return AvailabilityBlock(tournament, *player); }},
+                    {LoadStr(str::playermail::VarMatches), [&] { return MatchBlock(*player, options, matches); }},
+                    {LoadStr(str::playermail::VarEntered), [&] { return EntriesBlock(*player); }},
+                    {LoadStr(str::playermail::VarExcluded), [&] { return ExcludedEvents(*player); }}});
 }
 
 QStringList LoadMailPage() {
@@ -306,6 +305,6 @@ QStringList LoadMailPage() {
 }
 
 QStringList MailVariables() {
-  return {LoadStr(VarTournament), LoadStr(VarFirstName), LoadStr(VarFullName),
-          LoadStr(VarMatches),    LoadStr(VarAvailability), LoadStr(VarEntered)};
+  return {LoadStr(str::playermail::VarTournament), LoadStr(str::playermail::VarFirstName), LoadStr(str::playermail::VarFullName),
+          LoadStr(str::playermail::VarMatches),    LoadStr(str::playermail::VarAvailability), LoadStr(str::playermail::VarEntered)};
 }
