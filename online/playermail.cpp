@@ -95,17 +95,21 @@ void ReplaceAll(QStringList& lines, const std::vector<std::pair<QString, TVariab
 }
 
 // The marker's line taken out and the lines put in its place (each followed by `suffix`).
-// Only the template's lines are looked at: inserted lines are stepped over.
-void ReplaceMarkerLines(QStringList& page, const QString& marker, const QStringList* lines, const QString& suffix) {
+// Only the template's own lines are looked at: inserted lines are marked and stepped over.
+void ReplaceMarkerLines(QStringList& page, std::vector<bool>& fromTemplate, const QString& marker,
+                        const QStringList* lines, const QString& suffix) {
   for (qsizetype i = 0; i < page.size();) {
-    if (!page[i].contains(marker)) {
+    if (!fromTemplate[size_t(i)] || !page[i].contains(marker)) {
       ++i;
       continue;
     }
     page.removeAt(i);
+    fromTemplate.erase(fromTemplate.begin() + i);
     if (lines)
-      for (const QString& line : *lines)
+      for (const QString& line : *lines) {
+        fromTemplate.insert(fromTemplate.begin() + i, false);
         page.insert(i++, line + suffix);
+      }
   }
 }
 
@@ -279,9 +283,10 @@ void BuildPlayerMailBody(TTournament& tournament, QStringList& page, const QStri
         line.replace(nameMarker, name, Qt::CaseInsensitive);
 
   const QString br = QStringLiteral("<BR>");
-  ReplaceMarkerLines(page, QStringLiteral("<TAG:PAGEHEADER>"), header, br);
-  ReplaceMarkerLines(page, QStringLiteral("<TAG:PAGEFOOTER>"), footer, br);
-  ReplaceMarkerLines(page, QStringLiteral("<TAG:BODY>"), body, QString());
+  std::vector<bool> fromTemplate(size_t(page.size()), true);
+  ReplaceMarkerLines(page, fromTemplate, QStringLiteral("<TAG:PAGEHEADER>"), header, br);
+  ReplaceMarkerLines(page, fromTemplate, QStringLiteral("<TAG:PAGEFOOTER>"), footer, br);
+  ReplaceMarkerLines(page, fromTemplate, QStringLiteral("<TAG:BODY>"), body, QString());
 
   if (!player)
     return;
