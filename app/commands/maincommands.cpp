@@ -1,5 +1,6 @@
 #include "app/commands/maincommands.h"
 
+#include "app/commands/messagecommands.h"
 #include "app/commands/resultfilecommands.h"
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
@@ -74,7 +75,11 @@ TMainCommands::TMainCommands(TMainSession& session) : FSession(session), FFiles(
   Register(QStringLiteral("DrawPrint"), printSchemas, TDialog::PrintDraws);
   Register(QStringLiteral("ReportDraws"), printSchemas, TDialog::PrintDraws);
   RegisterResultFileCommands(*this, FSession);
+  FMessages = std::make_unique<TMessageCommands>(FSession);
+  FMessages->Register(*this);
 }
+
+TMainCommands::~TMainCommands() = default;
 
 void TMainCommands::Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs) {
   FCommands.insert(name, {std::move(run), needs});

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TMainSession;
+class TMessageCommands;
 enum class TDialog;
 
 // The commands of the main window by action name: each runs inside the guard, so a fault
@@ -20,6 +22,7 @@ enum class TDialog;
 class TMainCommands {
  public:
   explicit TMainCommands(TMainSession& session);
+  ~TMainCommands();
 
   bool Exists(const QString& name) const;
   // Runs the command in the guard; false when it does not exist, may not run now, or failed.
@@ -32,6 +35,7 @@ class TMainCommands {
   TFileCommands& Files() { return FFiles; }
   TNewTournament& New() { return FNew; }
   TMainSession& Session() { return FSession; }
+  TMessageCommands& Messages() { return *FMessages; }
 
   // The About box, and the window's own commands bound by the window.
   void Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs = std::nullopt);
@@ -48,4 +52,5 @@ class TMainCommands {
   TFileCommands FFiles;
   TNewTournament FNew;
   QHash<QString, TCommand> FCommands;
+  std::unique_ptr<TMessageCommands> FMessages;
 };

@@ -52,6 +52,20 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Press results");
     case TDialog::ConfirmClose:
       return QStringLiteral("Close confirmation");
+    case TDialog::SelectPlayers:
+      return QStringLiteral("Select players");
+    case TDialog::MessageProperties:
+      return QStringLiteral("Message properties");
+    case TDialog::MailPlayers:
+      return QStringLiteral("Mail players");
+    case TDialog::MessageWizard:
+      return QStringLiteral("Send messages");
+    case TDialog::MailAllMatches:
+      return QStringLiteral("E-mail all matches");
+    case TDialog::FirstMatchMail:
+      return QStringLiteral("First match e-mail");
+    case TDialog::PlayerNotWarned:
+      return QStringLiteral("Not warned");
   }
   return QString();
 }

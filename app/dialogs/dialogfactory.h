@@ -6,8 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class TDraw;
+class TPlayer;
+class TTournamentMessage;
 class TKorvelDraw;
 class TMatch;
 struct TLivePrefill;
@@ -37,9 +41,28 @@ enum class TDialog {
   DrawClear,
   Links,
   EntryExclude,
-  PrintDrawsQOR,  // the federation editions' draw print
-  PressResults,   // a day's results as press sentences in a text file
-  ConfirmClose,   // what is unsent, unsaved and unpublished before the program closes
+  PrintDrawsQOR,      // the federation editions' draw print
+  PressResults,       // a day's results as press sentences in a text file
+  ConfirmClose,       // what is unsent, unsaved and unpublished before the program closes
+  SelectPlayers,      // choosing players for reports and messages
+  MessageProperties,  // one tournament message with Previous and Next
+  MailPlayers,        // composing messages to players
+  MessageWizard,      // sending every unsent message
+  MailAllMatches,     // the all-matches e-mail
+  FirstMatchMail,     // the first-match e-mail
+  PlayerNotWarned,    // the players not yet told of their matches
+};
+
+// What the composer is opened with; the body is put into it before it shows.
+struct TMailPlayersRequest {
+  std::vector<TPlayer*> Players;
+  int32_t MessageType = 0;  // 0 e-mail, 1 SMS
+  int32_t EmailType = 1;    // 0 about matches, 1 other
+  TMatch* Match = nullptr;
+  bool ShowSummary = true;
+  QString Body;
+  // Create the messages at once, without showing the dialog.
+  bool Direct = false;
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -87,6 +110,16 @@ class IDialogFactory {
   virtual void ShowPressResults() = 0;
   // The close question with its commands; true when the program may close.
   virtual bool ShowConfirmClose(const QString& question, const TCloseCommands& commands) = 0;
+  // The chosen players; none for Cancel.
+  virtual std::optional<std::vector<TPlayer*>> ShowSelectPlayers() = 0;
+  virtual void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) = 0;
+  // True when messages were created.
+  virtual bool ShowMailPlayers(const TMailPlayersRequest& request) = 0;
+  virtual void ShowMessageWizard() = 0;
+  virtual void ShowMailAllMatches(const std::vector<TPlayer*>& players) = 0;
+  // For the first-match records the players hold.
+  virtual void ShowFirstMatchMail() = 0;
+  virtual void ShowPlayerNotWarned() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -120,6 +153,13 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowEntryExclude() override {}
   void ShowPressResults() override {}
   bool ShowConfirmClose(const QString&, const TCloseCommands&) override { return true; }
+  std::optional<std::vector<TPlayer*>> ShowSelectPlayers() override { return std::nullopt; }
+  void ShowMessageProperties(const std::vector<TTournamentMessage*>&, int32_t) override {}
+  bool ShowMailPlayers(const TMailPlayersRequest&) override { return false; }
+  void ShowMessageWizard() override {}
+  void ShowMailAllMatches(const std::vector<TPlayer*>&) override {}
+  void ShowFirstMatchMail() override {}
+  void ShowPlayerNotWarned() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -1,5 +1,6 @@
 #include "app/dialogs/programdialogs.h"
 
+#include "app/commands/messagecommands.h"
 #include "app/dialogs/frmbackupwizard.h"
 #include "app/dialogs/frmrestorewizard.h"
 #include "app/dialogs/frmtournamentsaveas.h"
@@ -55,6 +56,13 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::EntryExclude:
     case TDialog::PressResults:
       return FUI && FSession;
+    case TDialog::MailPlayers:
+    case TDialog::MessageWizard:
+    case TDialog::MailAllMatches:
+    case TDialog::FirstMatchMail:
+      return FUI && FSession;
+    case TDialog::PlayerNotWarned:
+      return FUI && FSession && FMessaging;
     case TDialog::PrintDraws:
     case TDialog::PrintDrawsQOR:
       return FUI && FSession && FDrawViews;
@@ -92,6 +100,8 @@ bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
   // the match dialog once that exists.
   QWidget* dialOwner = FOwner;
   TMatchDialogServices services;
+  services.Messenger = FMessaging;
+  services.CountryCode = FSession ? FSession->Configuration().CountryCode : QString();
   services.DialPhone = [this, &dialOwner](const QString& name, const QString& phone) {
     DialPhoneNumber(dialOwner, *FUI, name, phone);
   };

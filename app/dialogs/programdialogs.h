@@ -10,6 +10,7 @@ class QDialog;
 class QWidget;
 class TDrawViewSet;
 class TMainSession;
+class TMessageCommands;
 
 // The dialogs the program has: the About box, the options, the match dialog, the file wizards,
 // the press results, the draw tools, the draw prints, the tournament properties of the general
@@ -41,6 +42,15 @@ class TProgramDialogs final : public TAbsentDialogs {
   bool ShowTournamentProperties(TPropertiesPage page) override;
   void ShowSaveAsNewTournament() override;
   bool ShowConfirmClose(const QString& question, const TCloseCommands& commands) override;
+  // ---- messaging (programdialogs_messages.cpp)
+  bool ShowMailPlayers(const TMailPlayersRequest& request) override;
+  void ShowMessageWizard() override;
+  void ShowMailAllMatches(const std::vector<TPlayer*>& players) override;
+  void ShowFirstMatchMail() override;
+  void ShowPlayerNotWarned() override;
+  // The not-warned list and the match dialog compose their messages through the main
+  // window's commands.
+  void SetMessaging(TMessageCommands* messaging) { FMessaging = messaging; }
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 
@@ -51,4 +61,5 @@ class TProgramDialogs final : public TAbsentDialogs {
   IUserInterface* FUI = nullptr;
   TMainSession* FSession = nullptr;
   TDrawViewSet* FDrawViews = nullptr;
+  TMessageCommands* FMessaging = nullptr;
 };

@@ -19,6 +19,8 @@
 #include "app/session/overviewpictures.h"
 #include "app/session/overviewtext.h"
 #include "app/session/pages.h"
+#include "app/commands/messagecommands.h"
+#include "model/messages/tournamentmessage.h"
 #include "app/startup/startup.h"
 #include "app/systeminfo/formsysteminfo.h"
 #include "controls/drawviewset.h"
@@ -106,6 +108,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   FSession = &session;
   FCommands = &commands;
   FStartup = &startup;
+  FCommands->Messages().SelectedMessages = [this] { return SelectedMessages(); };
   // The help window and the system information are widgets of their own: the window opens them.
   FCommands->Register(QStringLiteral("HelpContents"), [] { HTMLHelp().ShowContents(); });
   FCommands->Register(QStringLiteral("HelpSystemInfo"), [this] { ShowSystemInfo(this, FSession->UI()); });
@@ -550,8 +553,20 @@ void TfrmMain::BuildPages() {
   FPages->addWidget(PageFrame(QStringLiteral("TabNotes"), notes));
 
   // 6: messages; 7: officials (never shown through the navigation).
-  FMessages = List(nullptr, {QStringLiteral("Player"), QStringLiteral("Subject"), QStringLiteral("Status")});
-  FPages->addWidget(PageFrame(QStringLiteral("TabMessages"), FMessages));
+  auto* messages = new QSplitter(Qt::Vertical);
+  FMessages = List(messages, {QString(), QStringLiteral("Type"), QStringLiteral("Status"), QStringLiteral("Player"),
+                              QStringLiteral("Created"), QStringLiteral("Sent"), QStringLiteral("Subject")});
+  FMessages->setObjectName(QStringLiteral("lvMessage"));
+  FMessages->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  FMessagePreview = new QTextBrowser(messages);
+  FMessagePreview->setObjectName(QStringLiteral("HTMLMessage"));
+  connect(FMessages, &QTreeWidget::itemSelectionChanged, this, [this] {
+    const std::vector<TTournamentMessage*> selected = SelectedMessages();
+    FMessagePreview->setHtml(selected.empty() ? QString() : MessagePreviewHtml(selected.front()));
+  });
+  connect(FMessages, &QTreeWidget::itemDoubleClicked, this,
+          [this] { RunGuarded(FSession->UI(), [this] { FCommands->Messages().MessageProperties(); }); });
+  FPages->addWidget(PageFrame(QStringLiteral("TabMessages"), messages));
   FPages->addWidget(PageFrame(QStringLiteral("TabOfficials"), new QWidget));
 
   // 8: order of play.
@@ -712,6 +727,16 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::LoadNotes:
       LoadNotes();
+      break;
+    case TViewRefresh::ShowMessages:
+      FMessages->clear();
+      FMessagePreview->clear();
+      for (TTournamentMessage* message : FSession->Tournament().TournamentMessages()) {
+        const TMessageListRow row = MessageRow(message);
+        auto* item = new QTreeWidgetItem(FMessages, {QString(), row.Type, row.Status, row.Player, row.Created,
+                                                     row.Sent, row.Subject});
+        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(message)));
+      }
       break;
     case TViewRefresh::LoadPlayers:
       FPlayers->clear();
@@ -892,4 +917,12 @@ void TfrmMain::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   if (FStartup)
     RunGuarded(FSession->UI(), [this, files] { FStartup->DropFiles(files); });
+}
+
+std::vector<TTournamentMessage*> TfrmMain::SelectedMessages() const {
+  std::vector<TTournamentMessage*> selected;
+  for (int i = 0; i < FMessages->topLevelItemCount(); ++i)
+    if (QTreeWidgetItem* item = FMessages->topLevelItem(i); item->isSelected())
+      selected.push_back(static_cast<TTournamentMessage*>(item->data(0, Qt::UserRole).value<void*>()));
+  return selected;
 }

@@ -103,6 +103,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button);
   void DrawChange(TKorvelDraw* view);
   void ShowCourts();
+  std::vector<class TTournamentMessage*> SelectedMessages() const;
 
   TMainSession* FSession = nullptr;
   TMainCommands* FCommands = nullptr;
@@ -140,6 +141,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<TDrawsPage> FDrawsPage;
   QTreeWidget* FNotes = nullptr;
   QTreeWidget* FMessages = nullptr;
+  QTextBrowser* FMessagePreview = nullptr;
   QWidget* FLogSheet = nullptr;
   QLabel* FCourtUsageCaption = nullptr;
   // The printer the draw prints and reports go to while the window lives.

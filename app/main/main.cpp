@@ -1,6 +1,7 @@
 #include "app/dialogs/programdialogs.h"
 #include "app/main/frmmain.h"
 #include "app/main/frmsplash.h"
+#include "app/commands/maincommands.h"
 #include "app/main/mainprogram.h"
 #include "app/session/mainsession.h"
 #include "app/startup/startup.h"
@@ -99,6 +100,7 @@ int main(int argc, char* argv[]) {
   dialogs.SetUserInterface(&ui);
   dialogs.SetSession(&program.Session());
   dialogs.SetDrawViews(&program.DrawViews());
+  dialogs.SetMessaging(&program.Commands().Messages());
   dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 

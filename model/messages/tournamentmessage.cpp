@@ -52,10 +52,17 @@ QString TTournamentMessage::HTMLBody() const {
 }
 
 TTournamentMessage* TTournamentMessages::FindGUID(const QString& text) const {
-  if (text.isEmpty())
+  // The whole id, never a part of it: a reply naming a fragment must not confirm the wrong
+  // message. The braces of a GUID's text form may be left off on either side.
+  auto bare = [](const QString& id) {
+    const QString t = id.trimmed();
+    return t.startsWith(u'{') && t.endsWith(u'}') ? t.mid(1, t.size() - 2) : t;
+  };
+  const QString wanted = bare(text);
+  if (wanted.isEmpty())
     return nullptr;
   for (TTournamentMessage* message : *this)
-    if (message->GUID.contains(text))
+    if (bare(message->GUID).compare(wanted, Qt::CaseInsensitive) == 0)
       return message;
   return nullptr;
 }

@@ -58,7 +58,7 @@ class TTournamentMessage : public TEntity {
 class TTournamentMessages : public TCollection<TTournamentMessage> {
  public:
   using TCollection::TCollection;
-  // The first message in collection order whose GUID contains the text; none for an empty text.
+  // The message whose GUID is the text (braces optional, case ignored); none for an empty text.
   TTournamentMessage* FindGUID(const QString& text) const;
 };
 

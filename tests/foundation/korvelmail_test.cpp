@@ -1,5 +1,5 @@
 #include "foundation/korvelmail.h"
-#include "smtptestserver.h"
+#include "tests/support/smtptestserver.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/scripteduserinterface.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString DataDir = QStringLiteral(JX_TEST_DATA_DIR "/korvelmail_data/");
+const QString DataDir = SmtpTestCertificateFolder();
 
 // ---- a small MIME reader: enough to see the parts the sender built.
 struct TMimePart {

@@ -18,7 +18,7 @@ TEST(TournamentMessages, NewMessageDefaults) {
   EXPECT_NE(message->GUID, t.TournamentMessages().Add()->GUID);
 }
 
-TEST(TournamentMessages, FindGUIDMatchesAPartOfTheText) {
+TEST(TournamentMessages, FindGUIDMatchesTheWholeIdOnly) {
   TTournament t;
   TTournamentMessage* first = t.TournamentMessages().Add();
   TTournamentMessage* second = t.TournamentMessages().Add();
@@ -26,8 +26,10 @@ TEST(TournamentMessages, FindGUIDMatchesAPartOfTheText) {
   second->GUID = QStringLiteral("{BBBB2222-0000-0000-0000-000000000002}");
   EXPECT_EQ(t.TournamentMessages().FindGUID(second->GUID), second);
   EXPECT_EQ(t.TournamentMessages().FindGUID(QStringLiteral("BBBB2222-0000-0000-0000-000000000002")), second);
-  EXPECT_EQ(t.TournamentMessages().FindGUID(QStringLiteral("0000-0000")), first)
-      << "the first that contains it";
+  EXPECT_EQ(t.TournamentMessages().FindGUID(QStringLiteral("{bbbb2222-0000-0000-0000-000000000002}")), second);
+  EXPECT_EQ(t.TournamentMessages().FindGUID(QStringLiteral("0000-0000")), nullptr)
+      << "a part of an id confirms nothing";
+  EXPECT_EQ(t.TournamentMessages().FindGUID(QStringLiteral("{}")), nullptr);
   EXPECT_EQ(t.TournamentMessages().FindGUID(QString()), nullptr);
   EXPECT_EQ(t.TournamentMessages().FindGUID(QStringLiteral("CCCC")), nullptr);
 }

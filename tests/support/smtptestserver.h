@@ -10,6 +10,10 @@
 #include <vector>
 
 class QThread;
+
+// The folder of the test certificates (ca.pem, server.pem/.key signed by it, other.pem/.key
+// signed by nobody we trust), with a trailing slash.
+QString SmtpTestCertificateFolder();
 class QSslSocket;
 
 // A small SMTP server on 127.0.0.1 for the mail sender's tests, on a thread of its own so

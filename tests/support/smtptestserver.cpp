@@ -1,4 +1,4 @@
-#include "smtptestserver.h"
+#include "tests/support/smtptestserver.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,9 +8,13 @@
 #include <QTcpServer>
 #include <QThread>
 
+QString SmtpTestCertificateFolder() {
+  return QStringLiteral(JX_SUPPORT_DIR "/smtpcerts/");
+}
+
 namespace {
-constexpr int PollMs = 20;
-constexpr int IdleLimitMs = 10000;
+constexpr int SmtpPollMs = 20;
+constexpr int SmtpIdleLimitMs = 10000;
 
 // Hands out TLS-capable sockets, so a connection can start TLS at once or after STARTTLS.
 class TSslTcpServer : public QTcpServer {
@@ -52,7 +56,7 @@ void TSmtpTestServer::Run() {
   }
   FReadyChanged.notify_all();
   while (listening && !FStop) {
-    if (!server.waitForNewConnection(PollMs))
+    if (!server.waitForNewConnection(SmtpPollMs))
       continue;
     while (QTcpSocket* socket = server.nextPendingConnection()) {
       {
@@ -91,7 +95,7 @@ void TSmtpTestServer::Serve(QSslSocket& socket) {
   idle.start();
   // The next line from the client; empty and false when it left or went quiet.
   auto readLine = [&](QByteArray& line) {
-    while (!FStop && idle.elapsed() < IdleLimitMs) {
+    while (!FStop && idle.elapsed() < SmtpIdleLimitMs) {
       const qsizetype end = buffer.indexOf("\r\n");
       if (end >= 0) {
         line = buffer.left(end);
@@ -99,7 +103,7 @@ void TSmtpTestServer::Serve(QSslSocket& socket) {
         idle.restart();
         return true;
       }
-      if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(PollMs)) {
+      if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(SmtpPollMs)) {
         if (socket.state() != QAbstractSocket::ConnectedState)
           return false;
         continue;
