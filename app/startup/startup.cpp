@@ -87,6 +87,7 @@ void TStartup::FormCreate(const TStartupSwitches& switches) {
   s.InitMenus();
   if (t.Organization() == 17)
     Program().LevelTerm = LoadStr(str::startup::Rating);
+  InitMainCaptions();
   s.View().SetStatusText(switches.ClubName);
   if (s.Configuration().Maximized)
     s.View().SetMaximized(true);
