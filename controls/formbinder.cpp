@@ -235,6 +235,7 @@ bool TFormBinder::Apply(const TApplyResult& result) {
   }
   if (widget && widget->isEnabled())
     widget->setFocus(Qt::OtherFocusReason);
-  FUI.ShowMessage(TMessageKind::Error, result.Message);
+  if (!result.Message.isEmpty())
+    FUI.ShowMessage(result.Kind, result.Message);
   return false;
 }

@@ -3,6 +3,7 @@
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
+#include "foundation/userinterface.h"
 
 #include <QString>
 #include <cstdint>
@@ -92,17 +93,20 @@ class TChoiceField : public TFormField {
   QString SelectedText() const { return HasSelection() ? Selected()->Text : QString(); }
 };
 
-// The outcome of a form's apply: success, or the first failure with the message to show, the
-// page to switch to and the field to focus.
+// The outcome of a form's apply: success, or the first failure with the message to show (in
+// a box of its kind), the page to switch to and the field to focus. A failure without a
+// message was told already (a question, a warning the check showed itself).
 struct TApplyResult {
   bool Ok = true;
   QString Message;
   int32_t Page = -1;
   const TFormField* Field = nullptr;
+  TMessageKind Kind = TMessageKind::Error;
 
   static TApplyResult Success() { return {}; }
-  static TApplyResult Failure(const QString& message, const TFormField* field = nullptr, int32_t page = -1) {
-    return {false, message, page, field};
+  static TApplyResult Failure(const QString& message, const TFormField* field = nullptr, int32_t page = -1,
+                              TMessageKind kind = TMessageKind::Error) {
+    return {false, message, page, field, kind};
   }
   explicit operator bool() const { return Ok; }
 };
