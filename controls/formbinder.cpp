@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,17 @@ void TFormBinder::Bind(TTimeField& field, QLineEdit* edit) {
     field.Text = text == QStringLiteral(":") ? TTimeField::EmptyText() : text;
   };
   FConnections.push_back(QObject::connect(edit, &QLineEdit::textEdited, [this, edit] { Changed(edit); }));
+}
+
+void TFormBinder::Bind(TDateField& field, QDateEdit* edit) {
+  TBinding& b = Add(field, edit);
+  b.ToWidget = [&field, edit] {
+    const QDate date = ToQDate(field.Date);
+    if (edit->date() != date)
+      edit->setDate(date);
+  };
+  b.FromWidget = [&field, edit] { field.Date = FromQDate(edit->date()); };
+  FConnections.push_back(QObject::connect(edit, &QDateEdit::dateChanged, [this, edit] { Changed(edit); }));
 }
 
 void TFormBinder::Follow(const TFormField& field, QWidget* widget) {

@@ -54,6 +54,12 @@ class TSpinField : public TFormField {
   int32_t FValue = 0;
 };
 
+// A date picker: the whole day of a date-time (0 for none).
+class TDateField : public TFormField {
+ public:
+  TDateTime Date = 0;
+};
+
 // One entry of a choice: its text, and the code or the model object it carries, and an icon
 // of the dialog's image list (-1 none).
 struct TChoiceItem {

@@ -5,7 +5,7 @@
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
-#include "app/session/oneof.h"
+#include "foundation/oneof.h"
 #include "federation/federationservicesettings.h"
 #include "foundation/configuration.h"
 #include "foundation/daylog.h"

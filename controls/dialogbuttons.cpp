@@ -1,0 +1,36 @@
+#include "controls/dialogbuttons.h"
+
+#include "controls/formbinder.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+
+TDialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, TFormBinder& binder,
+                                std::function<TApplyResult()> apply, bool withApply) {
+  TDialogButtons buttons;
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  buttons.Ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  buttons.Ok->setObjectName(QStringLiteral("btnOK"));
+  buttons.Ok->setDefault(true);
+  buttons.Cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+  buttons.Cancel->setObjectName(QStringLiteral("btnCancel"));
+  buttons.Cancel->setAutoDefault(false);
+  row->addWidget(buttons.Ok);
+  row->addWidget(buttons.Cancel);
+  if (withApply) {
+    buttons.Apply = new QPushButton(QStringLiteral("Apply"), &dialog);
+    buttons.Apply->setObjectName(QStringLiteral("btnApply"));
+    buttons.Apply->setAutoDefault(false);
+    row->addWidget(buttons.Apply);
+    binder.OnClick(buttons.Apply, [&binder, apply] { binder.Apply(apply()); });
+  }
+  layout.addLayout(row);
+  QObject::connect(buttons.Cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  binder.OnClick(buttons.Ok, [&dialog, &binder, apply] {
+    if (binder.Apply(apply()))
+      dialog.accept();
+  });
+  return buttons;
+}
