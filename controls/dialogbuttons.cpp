@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 TDialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, TFormBinder& binder,
-                                std::function<TApplyResult()> apply, bool withApply) {
+                                std::function<TApplyResult()> apply, bool withApply, QHBoxLayout* row) {
   TDialogButtons buttons;
-  auto* row = new QHBoxLayout;
+  const bool ownRow = row == nullptr;
+  if (ownRow)
+    row = new QHBoxLayout;
   row->addStretch();
   buttons.Ok = new QPushButton(QStringLiteral("OK"), &dialog);
   buttons.Ok->setObjectName(QStringLiteral("btnOK"));
@@ -26,7 +28,8 @@ TDialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, TFormBinder
     row->addWidget(buttons.Apply);
     binder.OnClick(buttons.Apply, [&binder, apply] { binder.Apply(apply()); });
   }
-  layout.addLayout(row);
+  if (ownRow)
+    layout.addLayout(row);
   QObject::connect(buttons.Cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   binder.OnClick(buttons.Ok, [&dialog, &binder, apply] {
     if (binder.Apply(apply()))
