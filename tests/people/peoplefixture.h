@@ -1,7 +1,9 @@
 #pragma once
 
 #include "foundation/programcontext.h"
+#include "foundation/sportedition.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "model/vocabulary/organization.h"
 #include "results/matchdialogservices.h"
 #include "tests/support/fakes.h"
 #include "tests/support/recordingsink.h"
@@ -19,10 +21,13 @@ class PeopleTest : public testing::Test {
  protected:
   static constexpr TDateTime Noon = 45810.5;  // 2 June 2025, 12:00
 
+  // The general edition unless a test names another (the program is built as another).
   PeopleTest() : Sink(T), B(T) {
+    Context->Edition = edJX;
     Context->Clock = &Clock;
     T.ShowPartnersAlpha = false;
   }
+  ~PeopleTest() override { OrganizationProfile() = SavedProfile; }
   TPlayer* Person(const char* last, const char* first = "", int32_t gender = 1) {
     TPlayer* player = B.Person(last, gender);
     player->FirstName = QString::fromUtf8(first);
@@ -41,7 +46,17 @@ class PeopleTest : public testing::Test {
     return texts;
   }
 
+  // The organization's profile and the program's captions, as the main window sets them.
+  void Organization(int32_t organization, int edition = edJX, int32_t sport = sportTennis) {
+    Context->Edition = edition;
+    T.SetOrganization(organization);
+    T.InitSport(sport, ttRacquet);
+    T.InitOrganization();
+    InitMainCaptions();
+  }
+
   TScopedProgramContext Context;
+  TOrganizationProfile SavedProfile = OrganizationProfile();
   TFakeClock Clock{Noon};
   TTournament T;
   TRecordingSink Sink;
