@@ -12,7 +12,8 @@
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
 
-TMainCommands::TMainCommands(TMainSession& session) : FSession(session), FFiles(session), FNew(session) {
+TMainCommands::TMainCommands(TMainSession& session)
+    : FSession(session), FFiles(session), FNew(session), FPlayers(session) {
   FFiles.ExecuteAction = [this](const QString& action) { Execute(action); };
   FNew.ExecuteAction = [this](const QString& action) { return Execute(action); };
   FSession.CommandExists = [this](const QString& name) { return Exists(name); };
@@ -74,6 +75,7 @@ TMainCommands::TMainCommands(TMainSession& session) : FSession(session), FFiles(
   Register(QStringLiteral("DrawPrint"), printSchemas, TDialog::PrintDraws);
   Register(QStringLiteral("ReportDraws"), printSchemas, TDialog::PrintDraws);
   RegisterResultFileCommands(*this, FSession);
+  FPlayers.Register(*this);
 }
 
 void TMainCommands::Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs) {

@@ -2,6 +2,7 @@
 
 #include "app/commands/filecommands.h"
 #include "app/commands/newtournament.h"
+#include "app/commands/playercommands.h"
 #include "app/session/pages.h"
 #include "foundation/stringtable.h"
 
@@ -31,6 +32,7 @@ class TMainCommands {
 
   TFileCommands& Files() { return FFiles; }
   TNewTournament& New() { return FNew; }
+  TPlayerCommands& Players() { return FPlayers; }
   TMainSession& Session() { return FSession; }
 
   // The About box, and the window's own commands bound by the window.
@@ -47,5 +49,6 @@ class TMainCommands {
   TMainSession& FSession;
   TFileCommands FFiles;
   TNewTournament FNew;
+  TPlayerCommands FPlayers;
   QHash<QString, TCommand> FCommands;
 };

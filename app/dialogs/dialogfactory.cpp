@@ -50,6 +50,24 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Print draws (federation)");
     case TDialog::PressResults:
       return QStringLiteral("Press results");
+    case TDialog::PlayerProperties:
+      return QStringLiteral("Player properties");
+    case TDialog::SelectPlayer:
+      return QStringLiteral("Select player");
+    case TDialog::SelectPlayers:
+      return QStringLiteral("Select players");
+    case TDialog::Clubs:
+      return QStringLiteral("Clubs");
+    case TDialog::NoteProperties:
+      return QStringLiteral("Note properties");
+    case TDialog::WithdrawalProperties:
+      return QStringLiteral("Withdrawal properties");
+    case TDialog::FindPlayerInDraw:
+      return QStringLiteral("Select draw");
+    case TDialog::FindPlayerInOOP:
+      return QStringLiteral("Select order of play");
+    case TDialog::FindPlayerInEntryLists:
+      return QStringLiteral("Select entry list");
   }
   return QString();
 }

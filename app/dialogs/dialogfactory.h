@@ -3,12 +3,21 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+class IPlayerStepper;
 class TDraw;
+class TEvent;
 class TKorvelDraw;
 class TMatch;
+class TNote;
+class TOrderOfPlayItem;
+class TPlayer;
 struct TLivePrefill;
 class TStage;
+class TStageEntry;
+class TWithDrawal;
 
 // The dialogs of other subsystems that the main window's commands open.
 enum class TDialog {
@@ -36,6 +45,15 @@ enum class TDialog {
   EntryExclude,
   PrintDrawsQOR,  // the federation editions' draw print
   PressResults,   // a day's results as press sentences in a text file
+  PlayerProperties,
+  SelectPlayer,
+  SelectPlayers,
+  Clubs,
+  NoteProperties,
+  WithdrawalProperties,
+  FindPlayerInDraw,
+  FindPlayerInOOP,
+  FindPlayerInEntryLists,
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -81,6 +99,26 @@ class IDialogFactory {
   virtual void ShowLinks(TDraw* draw) = 0;
   virtual void ShowEntryExclude() = 0;
   virtual void ShowPressResults() = 0;
+
+  // ---- players
+  // The player's properties, with an event chosen on the Events page (none: the first) and
+  // the players list that Previous and Next walk (none: they stay); true for OK.
+  virtual bool DoPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper) = 0;
+  // The player's properties opened on the Code Violations page.
+  virtual void ShowPlayerCodeViolations(TPlayer* player) = 0;
+  // One player of the tournament; none for Cancel.
+  virtual TPlayer* SelectPlayer() = 0;
+  // The players ticked with OK, in list order; empty for Cancel.
+  virtual std::vector<TPlayer*> SelectPlayers() = 0;
+  // The clubs and districts; true for OK.
+  virtual bool ShowClubs() = 0;
+  virtual bool ShowNoteProperties(TNote* note) = 0;
+  virtual bool ShowWithdrawalProperties(TWithDrawal* withdrawal) = 0;
+  // The player search's pickers, for a player found in several places; none for Cancel.
+  // A draw view's name with the player's earliest match in it.
+  virtual TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) = 0;
+  virtual TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>& cells) = 0;
+  virtual TStageEntry* FindPlayerInEntryLists(TPlayer* player) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -113,6 +151,16 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowLinks(TDraw*) override {}
   void ShowEntryExclude() override {}
   void ShowPressResults() override {}
+  bool DoPlayerProperties(TPlayer*, TEvent*, IPlayerStepper*) override { return false; }
+  void ShowPlayerCodeViolations(TPlayer*) override {}
+  TPlayer* SelectPlayer() override { return nullptr; }
+  std::vector<TPlayer*> SelectPlayers() override { return {}; }
+  bool ShowClubs() override { return false; }
+  bool ShowNoteProperties(TNote*) override { return false; }
+  bool ShowWithdrawalProperties(TWithDrawal*) override { return false; }
+  TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>&) override { return nullptr; }
+  TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>&) override { return nullptr; }
+  TStageEntry* FindPlayerInEntryLists(TPlayer*) override { return nullptr; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -37,11 +37,23 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowBackupWizard() override;
   void ShowRestoreWizard(const QString& backupFile) override;
   void ShowPressResults() override;
+  bool DoPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper) override;
+  void ShowPlayerCodeViolations(TPlayer* player) override;
+  TPlayer* SelectPlayer() override;
+  std::vector<TPlayer*> SelectPlayers() override;
+  bool ShowClubs() override;
+  bool ShowNoteProperties(TNote* note) override;
+  bool ShowWithdrawalProperties(TWithDrawal* withdrawal) override;
+  TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) override;
+  TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>& cells) override;
+  TStageEntry* FindPlayerInEntryLists(TPlayer* player) override;
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 
  private:
   int Run(QDialog& dialog);
+  // The player dialog, on `page`, with the event chosen; true for OK.
+  bool RunPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper, int32_t page);
 
   QPointer<QWidget> FOwner;
   IUserInterface* FUI = nullptr;
