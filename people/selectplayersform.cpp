@@ -6,6 +6,7 @@
 #include "model/kernel/alltournamentkinds.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 TSelectPlayersForm::TSelectPlayersForm(const TTournament& tournament, IUserInterface& ui)
     : FTournament(tournament), FUI(ui) {
@@ -77,17 +78,19 @@ void TSelectPlayersForm::Check(const TPlayer* player) {
 
 void TSelectPlayersForm::Select() {
   TBusyCursor busy(FUI);
-  // Clubs: "<None>" stands for players without a club.
+  // Clubs ("<None>" stands for players without a club) and countries: one pass over the
+  // players for all the ticked ones.
+  std::unordered_set<const void*> clubs, countries;
   for (const TCheckRow& row : Clubs)
     if (row.Checked)
-      for (const TPlayer* player : Players)
-        if (player->Club() == row.Object)
-          Check(player);
+      clubs.insert(row.Object);
   for (const TCheckRow& row : Countries)
     if (row.Checked)
-      for (const TPlayer* player : Players)
-        if (player->Country == row.Object)
-          Check(player);
+      countries.insert(row.Object);
+  if (!clubs.empty() || !countries.empty())
+    for (const TPlayer* player : Players)
+      if (clubs.count(player->Club()) || countries.count(player->Country))
+        Check(player);
   for (const TCheckRow& row : Events) {
     if (!row.Checked)
       continue;
