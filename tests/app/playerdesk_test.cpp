@@ -5,10 +5,21 @@
 #include "app/main/mainprogram.h"
 #include "app/resultentry/resultentry.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "controls/korvellistview.h"
+#include "controls/rowlist.h"
+#include "people/frmclub.h"
+#include "people/frmnoteproperties.h"
+#include "people/frmpaymentproperties.h"
 #include "people/frmplayerproperties.h"
+#include "people/frmselectplayers.h"
+#include "people/frmwithdrawalproperties.h"
+#include "results/frmcodeviolationproperties.h"
+#include "setup/frmselectplayer.h"
 #include "results/frmmatchproperties.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -195,6 +206,118 @@ TEST_F(PlayerDeskTest, TheResultEntryOpensTheWithdrawalDialogItAsksAbout) {
   t.SetOrganization(0);
   UI.ExpectYesNo(QStringLiteral("Do you want to close"), true);
   program.Window().close();
+}
+
+TEST_F(PlayerDeskTest, EveryPlayerDialogOfTheFactoryOpensTakesItsFieldsAndClosesWithOk) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("factory.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  TTournament& t = program.Tournament();
+  t.SetOrganization(17);
+  t.InitOrganization();
+  TPlayer* player = t.PlayersList()[0];
+  TMatch* match = t.Events()[0]->Draws()[0]->MatchByPlanning(3001);
+
+  // The player's properties, with a payment and a code violation through their own dialogs.
+  Answer = [&](QDialog& dialog) -> int {
+    if (auto* properties = dynamic_cast<TfrmPlayerProperties*>(&dialog)) {
+      Type(properties->edtFirstName, QStringLiteral("Anna"));
+      properties->cbGender->setCurrentIndex(2);
+      properties->findChild<QPushButton*>(QStringLiteral("btnAddPayment"))->click();
+      properties->findChild<QPushButton*>(QStringLiteral("btnAddViolation"))->click();
+      return ClickOk(dialog);
+    }
+    if (auto* payment = dynamic_cast<TfrmPaymentProperties*>(&dialog)) {
+      Type(payment->edtAmount, QStringLiteral("12.50"));
+      return ClickOk(dialog);
+    }
+    if (auto* violation = dynamic_cast<TfrmCodeViolationProperties*>(&dialog)) {
+      violation->cbPlayer->setCurrentIndex(0);
+      violation->cbStep->setCurrentIndex(0);
+      violation->cbCode->setCurrentIndex(1);
+      return ClickOk(dialog);
+    }
+    return int(QDialog::Rejected);
+  };
+  ASSERT_TRUE(Real.DoPlayerProperties(player, nullptr, nullptr));
+  ASSERT_EQ(Opened.size(), 3);
+  EXPECT_TRUE(Opened[0].endsWith(QStringLiteral(" Properties")));
+  EXPECT_EQ(Opened.mid(1), (QStringList{"Payment Properties", "Code Violation Properties"}));
+  EXPECT_EQ(player->FirstName, QStringLiteral("Anna"));
+  ASSERT_EQ(player->Payments().Count(), 1);
+  EXPECT_EQ(player->Payments()[0]->Amount, Currency::FromRaw(125000));
+  EXPECT_EQ(player->CodeViolations().Count(), 1);
+
+  // On the Code Violations page.
+  Opened.clear();
+  int page = -1;
+  Answer = [&page](QDialog& dialog) {
+    page = dynamic_cast<TfrmPlayerProperties&>(dialog).Pages->currentIndex();
+    return int(QDialog::Rejected);
+  };
+  Real.ShowPlayerCodeViolations(player);
+  EXPECT_EQ(page, int(ppCodeViolations));
+
+  // The player picker and the players picker.
+  Answer = [](QDialog& dialog) {
+    auto& picker = dynamic_cast<TfrmSelectPlayer&>(dialog);
+    Type(picker.edtName, QStringLiteral("anna"));
+    picker.Button1->click();
+    return picker.result();
+  };
+  EXPECT_EQ(Real.SelectPlayer(), player);
+  Answer = [](QDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("btnAll"))->click();
+    return ClickOk(dialog);
+  };
+  EXPECT_EQ(int32_t(Real.SelectPlayers().size()), t.Players().Count());
+
+  // The clubs, as a picker with a club selected.
+  TClub* club = t.Clubs().Add();
+  club->Name = QStringLiteral("Holm TC");
+  club->Save();
+  Answer = [](QDialog& dialog) {
+    auto& clubs = dynamic_cast<TfrmClub&>(dialog);
+    clubs.lvClubs->setCurrentItem(clubs.lvClubs->topLevelItem(0));
+    return ClickOk(dialog);
+  };
+  EXPECT_TRUE(Real.ShowClubs());
+
+  // A note and a withdrawal.
+  TNote* note = t.Notes().Add();
+  note->Save();
+  Answer = [](QDialog& dialog) {
+    auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("memNote"));
+    text->setPlainText(QStringLiteral("Call the referee"));
+    return ClickOk(dialog);
+  };
+  EXPECT_TRUE(Real.ShowNoteProperties(note));
+  EXPECT_EQ(note->Note, QStringLiteral("Call the referee"));
+  TWithDrawal* withdrawal = t.Withdrawals().Add();
+  withdrawal->SetPlayer(player);
+  withdrawal->Save();
+  Answer = [](QDialog& dialog) {
+    dynamic_cast<TfrmWithdrawalProperties&>(dialog).cbType->setCurrentIndex(1);
+    return ClickOk(dialog);
+  };
+  EXPECT_TRUE(Real.ShowWithdrawalProperties(withdrawal));
+  EXPECT_EQ(withdrawal->WithdrawalType, 2);
+
+  // The player search's pickers take their first row.
+  Answer = [](QDialog& dialog) { return ClickOk(dialog); };
+  EXPECT_EQ(Real.FindPlayerInDraw({{QStringLiteral("MS"), match}}), match);
+  TOrderOfPlayItem* cell = t.OrderOfPlayItems().Add();
+  cell->SetMatch(match);
+  EXPECT_EQ(Real.FindPlayerInOOP({cell}), cell);
+  TEntry* entry = player->Entries().First();
+  ASSERT_NE(entry, nullptr);
+  TStage* stage = t.Stages().Add();
+  stage->StageType = 1;
+  stage->SetEvent(entry->Event());
+  stage->Save();
+  entry->AddToStage(stage);
+  EXPECT_EQ(Real.FindPlayerInEntryLists(player), entry->StageEntries().First());
+  t.SetOrganization(0);
+  CloseWindow();
 }
 
 }  // namespace
