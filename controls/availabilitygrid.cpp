@@ -150,6 +150,10 @@ int32_t TAvailabilityGrid::FirstBitOfColumn(int32_t column) const {
   return (column - 1) * BitsPerColumn() + FStartHour * 4;
 }
 
+int32_t TAvailabilityGrid::LastBitOfColumn(int32_t column) const {
+  return std::min(FirstBitOfColumn(column) + BitsPerColumn() - 1, AvailabilityBitCount - 1);
+}
+
 int32_t TAvailabilityGrid::ColumnStartMinutes(int32_t column) const {
   return FStartHour * 60 + (column - 1) * 60 / FZoomFactor;
 }
@@ -233,35 +237,32 @@ void TAvailabilityGrid::DrawCell(TReportCanvas& canvas, const TRect& rect, int32
 
 // ---- editing -------------------------------------------------------------------------------
 
-bool TAvailabilityGrid::SelectedRange(int32_t& firstCol, int32_t& lastCol, int32_t& firstRow, int32_t& lastRow,
-                                      bool& wholeDay) const {
-  firstCol = std::min(Selection.Left, Selection.Right);
-  lastCol = std::max(Selection.Left, Selection.Right);
-  firstRow = std::min(Selection.Top, Selection.Bottom);
-  lastRow = std::max(Selection.Top, Selection.Bottom);
-  if (firstRow <= 0)
-    return false;
-  wholeDay = lastCol == 0;
+std::optional<TAvailabilityGrid::TSelectedQuarters> TAvailabilityGrid::SelectedQuarters() const {
+  int32_t firstCol = std::min(Selection.Left, Selection.Right);
+  int32_t lastCol = std::max(Selection.Left, Selection.Right);
+  const int32_t firstRow = std::min(Selection.Top, Selection.Bottom);
+  const int32_t lastRow = std::min(std::max(Selection.Top, Selection.Bottom), FEditList->Count());
+  if (!FTournament || firstRow <= 0)
+    return std::nullopt;
+  const bool wholeDay = lastCol == 0;
   if (wholeDay) {
     firstCol = 1;
     lastCol = Columns() - 1;
   }
-  lastRow = std::min(lastRow, FEditList->Count());
-  return firstCol >= 1;
+  if (firstCol < 1)
+    return std::nullopt;
+  return TSelectedQuarters{firstRow, lastRow, FirstBitOfColumn(firstCol), LastBitOfColumn(lastCol), wholeDay};
 }
 
 void TAvailabilityGrid::Availability_Off() {
-  int32_t firstCol, lastCol, firstRow, lastRow;
-  bool wholeDay = false;
-  if (!FTournament || !SelectedRange(firstCol, lastCol, firstRow, lastRow, wholeDay))
+  const std::optional<TSelectedQuarters> selected = SelectedQuarters();
+  if (!selected)
     return;
-  const int32_t firstBit = FirstBitOfColumn(firstCol);
-  const int32_t lastBit = std::min(FirstBitOfColumn(lastCol) + BitsPerColumn() - 1, AvailabilityBitCount - 1);
   bool warn = false;
-  for (int32_t r = firstRow; r <= lastRow; ++r) {
+  for (int32_t r = selected->FirstRow; r <= selected->LastRow; ++r) {
     TAvailability* day = FEditList->Items(r - 1);
     const TDateTime date = DateOf(day->Date);
-    for (int32_t bit = firstBit; bit <= lastBit; ++bit) {
+    for (int32_t bit = selected->FirstBit; bit <= selected->LastBit; ++bit) {
       if (InAvailabilityBits(day->AvailabilityBits, bit))
         continue;
       IncludeAvailabilityBit(day->AvailabilityBits, bit);
@@ -280,19 +281,16 @@ void TAvailabilityGrid::Availability_Off() {
 }
 
 void TAvailabilityGrid::Availability_On() {
-  int32_t firstCol, lastCol, firstRow, lastRow;
-  bool wholeDay = false;
-  if (!FTournament || !SelectedRange(firstCol, lastCol, firstRow, lastRow, wholeDay))
+  const std::optional<TSelectedQuarters> selected = SelectedQuarters();
+  if (!selected)
     return;
-  const int32_t firstBit = FirstBitOfColumn(firstCol);
-  const int32_t lastBit = std::min(FirstBitOfColumn(lastCol) + BitsPerColumn() - 1, AvailabilityBitCount - 1);
-  for (int32_t r = firstRow; r <= lastRow; ++r) {
+  for (int32_t r = selected->FirstRow; r <= selected->LastRow; ++r) {
     TAvailability* day = FEditList->Items(r - 1);
-    if (wholeDay) {
+    if (selected->WholeDay) {
       ClearAvailabilityBits(day->AvailabilityBits);
       continue;
     }
-    for (int32_t bit = firstBit; bit <= lastBit; ++bit)
+    for (int32_t bit = selected->FirstBit; bit <= selected->LastBit; ++bit)
       ExcludeAvailabilityBit(day->AvailabilityBits, bit);
   }
   Edited();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IUserInterface;
 class TAvailabilities;
@@ -64,6 +65,7 @@ class TAvailabilityGrid : public TCustomKorvelGrid {
 
   // The quarter-hour bits a column covers: the first and how many.
   int32_t FirstBitOfColumn(int32_t column) const;
+  int32_t LastBitOfColumn(int32_t column) const;
   int32_t BitsPerColumn() const { return 4 / FZoomFactor; }
   // Minutes after midnight at which a column starts.
   int32_t ColumnStartMinutes(int32_t column) const;
@@ -75,8 +77,13 @@ class TAvailabilityGrid : public TCustomKorvelGrid {
  private:
   void Layout();
   void RebuildCopy(TAvailabilities& copy, const TAvailabilityList* source);
-  // The selection's columns and rows in ascending order; false when it reaches the time row.
-  bool SelectedRange(int32_t& firstCol, int32_t& lastCol, int32_t& firstRow, int32_t& lastRow, bool& wholeDay) const;
+  // The day rows and quarter-hour bits the selection covers (day captions: the shown hours);
+  // none while it reaches into the time row.
+  struct TSelectedQuarters {
+    int32_t FirstRow, LastRow, FirstBit, LastBit;
+    bool WholeDay;
+  };
+  std::optional<TSelectedQuarters> SelectedQuarters() const;
   void Edited();
 
   TTournament* FTournament = nullptr;

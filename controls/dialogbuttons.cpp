@@ -3,8 +3,31 @@
 #include "controls/formbinder.h"
 
 #include <QBoxLayout>
+#include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+
+QHBoxLayout* DateTimeRow(TFormBinder& binder, TDateField& date, TTimeField* time, std::function<void()> now) {
+  auto* row = new QHBoxLayout;
+  auto* picker = new QDateEdit;
+  picker->setObjectName(QStringLiteral("dtDate"));
+  picker->setCalendarPopup(true);
+  binder.Bind(date, picker);
+  row->addWidget(picker);
+  if (time) {
+    auto* box = new QLineEdit;
+    box->setObjectName(QStringLiteral("edtTime"));
+    binder.Bind(*time, box);
+    row->addWidget(box);
+  }
+  auto* button = new QPushButton(QStringLiteral("Now"));
+  button->setObjectName(QStringLiteral("btnNow"));
+  button->setAutoDefault(false);
+  binder.OnClick(button, std::move(now));
+  row->addWidget(button);
+  return row;
+}
 
 TDialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, TFormBinder& binder,
                                 std::function<TApplyResult()> apply, bool withApply, QHBoxLayout* row) {

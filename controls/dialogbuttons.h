@@ -20,6 +20,10 @@ struct TDialogButtons {
   QPushButton* Cancel = nullptr;
   QPushButton* Apply = nullptr;
 };
+// A date picker ("dtDate"), a time box ("edtTime", none without `time`) and a "Now" button in
+// one row, bound to the fields; Now runs `now`.
+QHBoxLayout* DateTimeRow(TFormBinder& binder, TDateField& date, TTimeField* time, std::function<void()> now);
+
 TDialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, TFormBinder& binder,
                                 std::function<TApplyResult()> apply, bool withApply = true,
                                 QHBoxLayout* row = nullptr);

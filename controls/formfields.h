@@ -97,6 +97,9 @@ class TChoiceField : public TFormField {
     return HasSelection() ? static_cast<T*>(const_cast<void*>(Selected()->Object)) : nullptr;
   }
   QString SelectedText() const { return HasSelection() ? Selected()->Text : QString(); }
+  // The entries after the first `keep` in the order of their texts, case ignored; the
+  // selection is dropped.
+  void SortByText(int32_t keep = 0);
 };
 
 // The outcome of a form's apply: success, or the first failure with the message to show (in

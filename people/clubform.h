@@ -22,7 +22,6 @@ inline constexpr TStringEntry SelectClubCaption{0, "Select Club"};
 inline constexpr TStringEntry PropertiesCaption{0, "Club Properties"};
 inline constexpr TStringEntry DistrictCaption{0, "District Properties"};
 inline constexpr TStringEntry EnterName{0, "Please enter a name for this club."};
-inline constexpr TStringEntry DeletePayment{0, "Are you sure you want to delete this payment?"};
 }  // namespace str::club
 
 // The dialogs the clubs dialog opens: a club's and a district's properties (true for OK) and

@@ -7,7 +7,6 @@
 #include "people/clubform.h"
 #include "results/matchdialogservices.h"
 
-#include <QCollator>
 #include <algorithm>
 
 TClubPropertiesForm::TClubPropertiesForm(TTournament& tournament, IUserInterface& ui, const IClock& clock,
@@ -18,12 +17,7 @@ TClubPropertiesForm::TClubPropertiesForm(TTournament& tournament, IUserInterface
   District.AddObject(LoadStr(str::formkit::None), nullptr, listpictures::District);
   for (TDistrict* district : FTournament.Districts())
     District.AddObject(district->Name, district, listpictures::District);
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(District.Items.begin(), District.Items.end(),
-                   [&collator](const TChoiceItem& a, const TChoiceItem& b) {
-                     return collator.compare(a.Text, b.Text) < 0;
-                   });
+  District.SortByText();
 }
 
 void TClubPropertiesForm::SetClub(TClub* club) {
@@ -117,15 +111,8 @@ void TClubPropertiesForm::EditPayment() {
 }
 
 void TClubPropertiesForm::DeletePayment() {
-  if (SelectedPayment < 0 || SelectedPayment >= int32_t(Payments.size()))
-    return;
-  if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::club::DeletePayment)))
-    return;
-  TPayment* payment = Payments[size_t(SelectedPayment)].Payment;
-  Payments.erase(Payments.begin() + SelectedPayment);
-  payment->Delete();
-  SelectedPayment = std::min(SelectedPayment, int32_t(Payments.size()) - 1);
-  UpdateFees();
+  if (DeleteSelectedPayment(FUI, Payments, SelectedPayment))
+    UpdateFees();
 }
 
 void TDistrictPropertiesForm::SetDistrict(TDistrict* district) {

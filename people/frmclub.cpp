@@ -237,7 +237,7 @@ TfrmClubProperties::TfrmClubProperties(TTournament& tournament, IUserInterface& 
     figures->addRow(QString::fromLatin1(caption), label);
   }
   feeLayout->addLayout(figures);
-  auto* payments_ = new TRowList({QString(), QStringLiteral("Date"), QStringLiteral("Type"), QStringLiteral("Amount")});
+  auto* payments_ = new TRowList(PaymentListColumns());
   payments_->setObjectName(QStringLiteral("lvPayments"));
   feeLayout->addWidget(payments_, 1);
   auto* add = NamedButton("Add", "btnAddPayment");
@@ -263,10 +263,7 @@ TfrmClubProperties::TfrmClubProperties(TTournament& tournament, IUserInterface& 
 
   FBinder->AddRefresh([this, payments_] {
     Pages->setTabVisible(cpFee, FForm.FeePageVisible);
-    std::vector<TRowList::TRow> rows;
-    for (const TPaymentRow& row : FForm.Payments)
-      rows.push_back({{QString(), row.Date, row.Type, row.Amount}, listpictures::Payment});
-    payments_->ShowRows(rows, FForm.SelectedPayment);
+    payments_->ShowRows(PaymentListRows(FForm.Payments), FForm.SelectedPayment);
   });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Pages);

@@ -2,6 +2,7 @@
 
 #include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
+#include "controls/listpictures.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,13 +23,6 @@ TfrmPaymentProperties::TfrmPaymentProperties(TTournament& tournament, IUserInter
   edtAmount->setObjectName(QStringLiteral("edtAmount"));
   cbPaymentType = new QComboBox(this);
   cbPaymentType->setObjectName(QStringLiteral("cbPaymentType"));
-  auto* date = new QDateEdit(this);
-  date->setObjectName(QStringLiteral("dtDate"));
-  date->setCalendarPopup(true);
-  auto* time = new QLineEdit(this);
-  time->setObjectName(QStringLiteral("edtTime"));
-  auto* now = new QPushButton(QStringLiteral("Now"), this);
-  now->setAutoDefault(false);
   auto* code = new QLineEdit(this);
   code->setObjectName(QStringLiteral("edtCode"));
   auto* account = new QLineEdit(this);
@@ -39,22 +33,15 @@ TfrmPaymentProperties::TfrmPaymentProperties(TTournament& tournament, IUserInter
   FBinder->Bind(FForm.Payer, payer);
   FBinder->Bind(FForm.Amount, edtAmount);
   FBinder->Bind(FForm.PaymentType, cbPaymentType);
-  FBinder->Bind(FForm.Date, date);
-  FBinder->Bind(FForm.Time, time);
   FBinder->Bind(FForm.Code, code);
   FBinder->Bind(FForm.PayerID, account);
   FBinder->Bind(FForm.PayerName, name);
-  FBinder->OnClick(now, [this] { FForm.Now(); });
 
   auto* form = new QFormLayout;
   form->addRow(payer);
   form->addRow(QStringLiteral("Amount:"), edtAmount);
   form->addRow(QStringLiteral("Type:"), cbPaymentType);
-  auto* when = new QHBoxLayout;
-  when->addWidget(date);
-  when->addWidget(time);
-  when->addWidget(now);
-  form->addRow(QStringLiteral("Date:"), when);
+  form->addRow(QStringLiteral("Date:"), DateTimeRow(*FBinder, FForm.Date, &FForm.Time, [this] { FForm.Now(); }));
   form->addRow(QStringLiteral("Code:"), code);
   form->addRow(QStringLiteral("Account:"), account);
   form->addRow(QStringLiteral("Name:"), name);
@@ -68,6 +55,17 @@ TfrmPaymentProperties::~TfrmPaymentProperties() = default;
 
 void TfrmPaymentProperties::SetPayment(TPayment* payment) {
   FBinder->Run([this, payment] { FForm.SetPayment(payment); });
+}
+
+QStringList PaymentListColumns() {
+  return {QString(), QStringLiteral("Date"), QStringLiteral("Type"), QStringLiteral("Amount")};
+}
+
+std::vector<TRowList::TRow> PaymentListRows(const std::vector<TPaymentRow>& rows) {
+  std::vector<TRowList::TRow> shown;
+  for (const TPaymentRow& row : rows)
+    shown.push_back({{QString(), row.Date, row.Type, row.Amount}, listpictures::Payment});
+  return shown;
 }
 
 bool TPaymentDialogs::EditPayment(TPayment* payment) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/rowlist.h"
 #include "people/paymentform.h"
 #include "results/matchdialogservices.h"
 
@@ -29,6 +30,10 @@ class TfrmPaymentProperties : public QDialog {
   TPaymentForm FForm;
   std::unique_ptr<TFormBinder> FBinder;
 };
+
+// A payments list's columns and rows: picture, date and time, type, amount.
+QStringList PaymentListColumns();
+std::vector<TRowList::TRow> PaymentListRows(const std::vector<TPaymentRow>& rows);
 
 // Opens the payment dialog for the match, player and club dialogs; `run` shows it (empty:
 // exec()), so tests answer it.

@@ -6,6 +6,7 @@
 #include "controls/formbinder.h"
 #include "controls/listpictures.h"
 #include "controls/rowlist.h"
+#include "people/frmpaymentproperties.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -166,7 +167,7 @@ QWidget* TfrmPlayerProperties::BuildFeePage() {
   FExtraItems = new TRowList({QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("Fee")});
   FExtraItems->setObjectName(QStringLiteral("lvEntryFormItems"));
   FExtraItems->OnDoubleClick = [this](int32_t row) { FBinder->Run([this, row] { FForm.EditExtraItem(row); }); };
-  lvPayments = new TRowList({QString(), QStringLiteral("Date"), QStringLiteral("Type"), QStringLiteral("Amount")});
+  lvPayments = new TRowList(PaymentListColumns());
   lvPayments->setObjectName(QStringLiteral("lvPayments"));
   lvPayments->OnSelect = [this](int32_t row) { FForm.SelectedPayment = row; };
   lvPayments->OnDoubleClick = [this](int32_t row) {
@@ -242,10 +243,7 @@ QWidget* TfrmPlayerProperties::BuildCodeViolationsPage() {
 
 void TfrmPlayerProperties::RefreshLists() {
   FExtraItems->ShowRows(PlayerPageRows(FForm.ExtraItems), -1);
-  std::vector<TRowList::TRow> payments;
-  for (const TPaymentRow& row : FForm.Payments)
-    payments.push_back({{QString(), row.Date, row.Type, row.Amount}, listpictures::Payment});
-  lvPayments->ShowRows(payments, FForm.SelectedPayment);
+  lvPayments->ShowRows(PaymentListRows(FForm.Payments), FForm.SelectedPayment);
   FRankings->ShowRows(PlayerPageRows(FForm.Rankings), FForm.SelectedRanking);
   FMessages->ShowRows(PlayerPageRows(FForm.Messages), -1);
   lvCodeViolation->ShowRows(PlayerPageRows(FForm.CodeViolations), FForm.SelectedCodeViolation);

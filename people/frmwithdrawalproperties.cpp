@@ -18,13 +18,6 @@ TfrmWithdrawalProperties::TfrmWithdrawalProperties(IUserInterface& ui, const ICl
   setWindowTitle(LoadStr(str::withdrawal::Caption));
   auto* player = new QComboBox(this);
   player->setObjectName(QStringLiteral("cbPlayer"));
-  auto* date = new QDateEdit(this);
-  date->setObjectName(QStringLiteral("dtDate"));
-  date->setCalendarPopup(true);
-  auto* time = new QLineEdit(this);
-  time->setObjectName(QStringLiteral("edtTime"));
-  auto* now = new QPushButton(QStringLiteral("Now"), this);
-  now->setAutoDefault(false);
   cbType = new QComboBox(this);
   cbType->setObjectName(QStringLiteral("cbType"));
   auto* round = new QLineEdit(this);
@@ -39,23 +32,16 @@ TfrmWithdrawalProperties::TfrmWithdrawalProperties(IUserInterface& ui, const ICl
   auto* followUp = new QCheckBox(this);
   followUp->setObjectName(QStringLiteral("chkFollowUp"));
   FBinder->Bind(FForm.Player, player, &listpictures::Images());
-  FBinder->Bind(FForm.Date, date);
-  FBinder->Bind(FForm.Time, time);
   FBinder->Bind(FForm.WithdrawalType, cbType);
   FBinder->Bind(FForm.Round, round);
   FBinder->Bind(FForm.Reason, reason);
   FBinder->Bind(FForm.NextTournamentKey, next);
   FBinder->Bind(FForm.MedicalCertificate, medical);
   FBinder->Bind(FForm.FollowUp, followUp);
-  FBinder->OnClick(now, [this] { FForm.Now(); });
 
   auto* form = new QFormLayout;
   form->addRow(player);
-  auto* when = new QHBoxLayout;
-  when->addWidget(date);
-  when->addWidget(time);
-  when->addWidget(now);
-  form->addRow(QStringLiteral("Date:"), when);
+  form->addRow(QStringLiteral("Date:"), DateTimeRow(*FBinder, FForm.Date, &FForm.Time, [this] { FForm.Now(); }));
   form->addRow(QStringLiteral("Type:"), cbType);
   form->addRow(QStringLiteral("Round:"), round);
   form->addRow(QStringLiteral("Reason:"), reason);

@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "foundation/displayformat.h"
 #include "foundation/oneof.h"
+#include "foundation/userinterface.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/vocabulary/vocabulary.h"
 #include "results/matchdialogservices.h"
@@ -93,6 +94,18 @@ std::vector<TPaymentRow> PaymentRows(const TPaymentList& payments) {
     rows.push_back({FormatDateTime(QStringLiteral("ddddd t"), payment->PaymentDate),
                     PaymentTypeToText(payment->PaymentType), FormatCurrencyAmount(payment->Amount), payment});
   return rows;
+}
+
+bool DeleteSelectedPayment(IUserInterface& ui, std::vector<TPaymentRow>& rows, int32_t& selected) {
+  if (selected < 0 || selected >= int32_t(rows.size()))
+    return false;
+  if (!ui.AskYesNo(TMessageKind::Confirmation, LoadStr(str::payment::DeletePayment)))
+    return false;
+  TPayment* payment = rows[size_t(selected)].Payment;
+  rows.erase(rows.begin() + selected);
+  payment->Delete();
+  selected = std::min(selected, int32_t(rows.size()) - 1);
+  return true;
 }
 
 TPayment* AddPayment(TTournament& tournament, const IClock& clock, IPaymentDialog& dialog, TPlayer* player,

@@ -8,6 +8,7 @@
 
 class IClock;
 class IPaymentDialog;
+class IUserInterface;
 class TClub;
 class TPayment;
 class TPaymentList;
@@ -17,6 +18,7 @@ class TTournament;
 namespace str::payment {
 inline constexpr TStringEntry Caption{0, "Payment Properties"};
 inline constexpr TStringEntry SelectType{0, "Please select a payment type"};
+inline constexpr TStringEntry DeletePayment{0, "Are you sure you want to delete this payment?"};
 }  // namespace str::payment
 
 // "Payment Properties": one payment of a player or club that already exists: amount, type,
@@ -51,6 +53,10 @@ struct TPaymentRow {
   TPayment* Payment = nullptr;
 };
 std::vector<TPaymentRow> PaymentRows(const TPaymentList& payments);
+
+// The selected row's payment deleted after the question, its row taken out and the next row
+// selected; false when nothing is selected or the answer is No.
+bool DeleteSelectedPayment(IUserInterface& ui, std::vector<TPaymentRow>& rows, int32_t& selected);
 
 // A new cash payment of a player or a club, dated now, for `amount`, shown in the payment
 // dialog; deleted again unless the dialog closes with OK. The payment, or none.

@@ -13,21 +13,10 @@
 #include "model/vocabulary/formatting.h"
 #include "model/vocabulary/organization.h"
 
-#include <QCollator>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// The items of a choice sorted by their text, the first `fixed` items staying first.
-void SortItems(TChoiceField& field, size_t fixed) {
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(field.Items.begin() + qsizetype(fixed), field.Items.end(),
-                   [&collator](const TChoiceItem& a, const TChoiceItem& b) {
-                     return collator.compare(a.Text, b.Text) < 0;
-                   });
-}
-
 // Empty for 0, else the number.
 QString NumberOrEmpty(int32_t value) {
   return value == 0 ? QString() : QString::number(value);
@@ -59,11 +48,11 @@ void TPlayerPropertiesForm::FillChoices() {
   Club.AddObject(none, nullptr, listpictures::Club);
   for (TClub* club : FTournament.Clubs())
     Club.AddObject(club->Name, club, listpictures::Club);
-  SortItems(Club, 1);
+  Club.SortByText(1);
   Country.AddObject(none, nullptr);
   for (TCountry* country : FTournament.Countries())
     Country.AddObject(country->Name, country, country->ImageIndex);
-  SortItems(Country, 1);
+  Country.SortByText(1);
   County.AddObject(none, nullptr);
   for (TCountry* county : FTournament.Counties())
     County.AddObject(county->Name, county);
@@ -92,7 +81,7 @@ void TPlayerPropertiesForm::FillChoices() {
     StateList.Add(none);
     for (const QString& state : profile.OrganizationStates.split(u'\r', Qt::SkipEmptyParts))
       StateList.Add(state);
-    SortItems(StateList, 1);
+    StateList.SortByText(1);
   }
 }
 
@@ -395,7 +384,7 @@ void TPlayerPropertiesForm::ChooseClub() {
   Club.AddObject(LoadStr(str::formkit::None), nullptr, listpictures::Club);
   for (TClub* club : FTournament.Clubs())
     Club.AddObject(club->Name, club, listpictures::Club);
-  SortItems(Club, 1);
+  Club.SortByText(1);
   Club.SelectObject(ok ? chosen : (FPlayer ? FPlayer->Club() : nullptr));
   if (!Club.HasSelection())
     Club.ItemIndex = 0;

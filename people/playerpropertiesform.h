@@ -49,7 +49,6 @@ inline constexpr TStringEntry WomanInMensEvent{
 inline constexpr TStringEntry LevelTooHigh{
     0, "This players level(%s) is too high for this event(%s).\r\nAre you sure you want to continue?"};
 inline constexpr TStringEntry RemoveFromEvent{0, "Are you sure you want to remove %s from the event %s?"};
-inline constexpr TStringEntry DeletePayment{0, "Are you sure you want to delete this payment?"};
 inline constexpr TStringEntry DeleteViolation{0, "Are you sure you want to delete this code violation?"};
 inline constexpr TStringEntry AddCodeV{0, "Add Code V."};
 inline constexpr TStringEntry Withdrawal{0, "Withdrawal"};

@@ -125,15 +125,8 @@ void TPlayerPropertiesForm::EditPayment() {
 }
 
 void TPlayerPropertiesForm::DeletePayment() {
-  if (SelectedPayment < 0 || SelectedPayment >= int32_t(Payments.size()))
-    return;
-  if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::playerdialog::DeletePayment)))
-    return;
-  TPayment* payment = Payments[size_t(SelectedPayment)].Payment;
-  Payments.erase(Payments.begin() + SelectedPayment);
-  payment->Delete();
-  SelectedPayment = std::min(SelectedPayment, int32_t(Payments.size()) - 1);
-  UpdateFees();
+  if (DeleteSelectedPayment(FUI, Payments, SelectedPayment))
+    UpdateFees();
 }
 
 void TPlayerPropertiesForm::PrintReceipt() {

@@ -8,7 +8,6 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "model/vocabulary/officiating.h"
 
-#include <QCollator>
 #include <algorithm>
 
 namespace {
@@ -85,12 +84,7 @@ TCodeViolationForm::TCodeViolationForm(TTournament& tournament, IUserInterface& 
   Official.AddObject(LoadStr(str::formkit::None), nullptr);
   for (TOfficial* official : FTournament.Officials())
     Official.AddObject(official->LFName(), official, listpictures::Official);
-  QCollator collator;
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(Official.Items.begin(), Official.Items.end(),
-                   [&collator](const TChoiceItem& a, const TChoiceItem& b) {
-                     return collator.compare(a.Text, b.Text) < 0;
-                   });
+  Official.SortByText();
 }
 
 void TCodeViolationForm::AddSteps(std::initializer_list<int32_t> steps) {

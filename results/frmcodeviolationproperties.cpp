@@ -33,9 +33,6 @@ TfrmCodeViolationProperties::TfrmCodeViolationProperties(TTournament& tournament
   auto* edtGame = named(new QLineEdit(this), "edtGame");
   auto* edtPoints = named(new QLineEdit(this), "edtPoints");
   edtDescription = named(new QPlainTextEdit(this), "edtDescription");
-  dtOffenceDate = named(new QDateEdit(this), "dtOffenceDate");
-  dtOffenceDate->setCalendarPopup(true);
-  auto* now = named(new QPushButton(QStringLiteral("Now"), this), "Button4");
   edtFine = named(new QLineEdit(this), "edtFine");
   auto* chkFollowup = named(new QCheckBox(this), "chkFollowup");
   btnPrint = named(new QPushButton(QStringLiteral("Print"), this), "btnPrint");
@@ -49,11 +46,9 @@ TfrmCodeViolationProperties::TfrmCodeViolationProperties(TTournament& tournament
   FBinder->Bind(FForm.GameScore, edtGame);
   FBinder->Bind(FForm.PointsScore, edtPoints);
   FBinder->Bind(FForm.Description, edtDescription);
-  FBinder->Bind(FForm.Date, dtOffenceDate);
   FBinder->Bind(FForm.Fine, edtFine);
   FBinder->Bind(FForm.FollowUp, chkFollowup);
   FBinder->Follow(FForm.PrintButton, btnPrint);
-  FBinder->OnClick(now, [this] { FForm.Now(); });
   FBinder->OnClick(btnPrint, [this] { FBinder->Apply(FForm.Print()); });
 
   auto* form = new QFormLayout;
@@ -68,10 +63,7 @@ TfrmCodeViolationProperties::TfrmCodeViolationProperties(TTournament& tournament
   form->addRow(QStringLiteral("Code:"), cbCode);
   form->addRow(QStringLiteral("Description:"), edtDescription);
   form->addRow(QStringLiteral("Official:"), cbOfficial);
-  auto* date = new QHBoxLayout;
-  date->addWidget(dtOffenceDate);
-  date->addWidget(now);
-  form->addRow(QStringLiteral("Date:"), date);
+  form->addRow(QStringLiteral("Date:"), DateTimeRow(*FBinder, FForm.Date, nullptr, [this] { FForm.Now(); }));
   auto* fineLabel = new QLabel(QStringLiteral("Fine:"), this);
   form->addRow(fineLabel, edtFine);
   FBinder->Follow(FForm.Fine, fineLabel);

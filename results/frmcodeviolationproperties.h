@@ -27,7 +27,6 @@ class TfrmCodeViolationProperties : public QDialog {
   QComboBox* cbCode = nullptr;
   QComboBox* cbOfficial = nullptr;
   QLineEdit* edtFine = nullptr;
-  QDateEdit* dtOffenceDate = nullptr;
   QPlainTextEdit* edtDescription = nullptr;
   QPushButton* btnPrint = nullptr;
 

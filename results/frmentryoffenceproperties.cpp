@@ -32,9 +32,6 @@ TfrmEntryOffenceProperties::TfrmEntryOffenceProperties(TTournament& tournament, 
   auto* edtTournamentKey = named(new QLineEdit(this), "edtTournamentKey");
   edtTournamentKey->setToolTip(QStringLiteral("Relevant Tournament key"));
   auto* edtDescription = named(new QPlainTextEdit(this), "edtDescription");
-  auto* dtOffenceDate = named(new QDateEdit(this), "dtOffenceDate");
-  dtOffenceDate->setCalendarPopup(true);
-  auto* now = named(new QPushButton(QStringLiteral("Now"), this), "Button4");
   auto* chkFollowup = named(new QCheckBox(this), "chkFollowup");
 
   FBinder->Bind(FForm.Player, cbPlayer, &listpictures::Images());
@@ -43,12 +40,10 @@ TfrmEntryOffenceProperties::TfrmEntryOffenceProperties(TTournament& tournament, 
   FBinder->Bind(FForm.Reason, cbReason);
   FBinder->Bind(FForm.TournamentKey, edtTournamentKey);
   FBinder->Bind(FForm.Description, edtDescription);
-  FBinder->Bind(FForm.Date, dtOffenceDate);
   FBinder->Bind(FForm.FollowUp, chkFollowup);
   FBinder->OnChange(cbPlayer, [this] { FForm.PlayerChanged(); });
   FBinder->OnChange(cbOffence, [this] { FForm.OffenceChanged(); });
   FBinder->OnChange(cbReason, [this] { FForm.ReasonChanged(); });
-  FBinder->OnClick(now, [this] { FForm.Now(); });
 
   auto* form = new QFormLayout;
   form->addRow(QString(), cbPlayer);
@@ -62,10 +57,7 @@ TfrmEntryOffenceProperties::TfrmEntryOffenceProperties(TTournament& tournament, 
   addFollowed("Reason:", cbReason, FForm.Reason);
   addFollowed("Tourn. Key:", edtTournamentKey, FForm.TournamentKey);
   form->addRow(QStringLiteral("Notes:"), edtDescription);
-  auto* date = new QHBoxLayout;
-  date->addWidget(dtOffenceDate);
-  date->addWidget(now);
-  form->addRow(QStringLiteral("Date:"), date);
+  form->addRow(QStringLiteral("Date:"), DateTimeRow(*FBinder, FForm.Date, nullptr, [this] { FForm.Now(); }));
   addFollowed("Follow up:", chkFollowup, FForm.FollowUp);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
