@@ -11,6 +11,9 @@ TRowList::TRowList(const QStringList& columns, QWidget* parent) : QTreeWidget(pa
   setHeaderLabels(columns);
   setSelectionMode(QAbstractItemView::SingleSelection);
   header()->setSectionsClickable(true);
+  // A column without a caption holds the row's picture only.
+  for (int column = 0; column < columns.size(); ++column)
+    setColumnWidth(column, columns[column].isEmpty() ? 28 : 110);
   connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (!FFilling && OnSelect)
       OnSelect(item ? indexOfTopLevelItem(item) : -1);

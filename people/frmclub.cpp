@@ -66,6 +66,7 @@ TfrmClub::TfrmClub(TTournament& tournament, IUserInterface& ui, const IClock& cl
   edtFind->setObjectName(QStringLiteral("edtFind"));
   lvClubs = new TRowList(FForm->ClubColumns());
   lvClubs->setObjectName(QStringLiteral("lvClubs"));
+  lvClubs->setColumnWidth(0, 180);
   if (FForm->ShowsFees)
     for (int column : {4, 5})
       lvClubs->setColumnWidth(column, 72);
