@@ -284,8 +284,11 @@ TEST_F(PlayerPropertiesTest, TheFieldsAreWrittenThenThePlayerAndItsRatingAndLeve
   EXPECT_TRUE(Anna->NeedTVUpdate);
   ASSERT_NE(Anna->RatingEntries().FindRatingType(1), nullptr);
   EXPECT_DOUBLE_EQ(Anna->RatingEntries().FindRatingType(1)->Rating1, 4.5);
-  ASSERT_GE(Sink.Lines.size(), 1);
-  EXPECT_TRUE(Sink.Lines[0].startsWith(QStringLiteral("save Player "))) << Sink.Lines.join(u',').toStdString();
+  // The player first, then its rating and level records.
+  QStringList kinds;
+  for (const QString& line : Sink.Lines)
+    kinds << line.section(u' ', 0, 1);
+  EXPECT_EQ(kinds, (QStringList{"save Player", "save RatingEntry", "save PlayerLevelEntry"}));
 }
 
 TEST_F(PlayerPropertiesTest, ANewMemberIdDropsTheValidationAndTheSameOneKeepsIt) {

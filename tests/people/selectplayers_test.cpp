@@ -142,6 +142,37 @@ TEST_F(SelectPlayersTest, TheLevelListsTickThePlayersOfACheckedLevelOrWithoutOne
   EXPECT_EQ(Ticked(none).size(), 6) << "nobody has a doubles level";
 }
 
+TEST_F(SelectPlayersTest, ADayTicksThePlayersOfItsMatchesAndNotWarnedLeavesTheDecidedOnes) {
+  const TDateTime day = EncodeDate(2025, 6, 2);
+  T.TournamentDays().Add()->Date = day;
+  TDraw* draw = B.KnockOut(B.Event("MS"), 4);
+  TMatch* open = draw->MatchByPlanning(2001);
+  TMatch* played = draw->MatchByPlanning(2002);
+  open->Entry1()->SetPlayer1(Adam);
+  open->Entry2()->SetPlayer1(Cas);
+  played->Entry1()->SetPlayer1(Bea);
+  played->Entry2()->SetPlayer1(Dee);
+  for (TMatch* match : {open, played})
+    match->SetPlayTime(day + 0.5);
+  played->SetWinner(1);
+  T.ClassifyAllMatches();
+  TSelectPlayersForm both(T, UI);
+  ASSERT_EQ(both.Days.size(), 1u);
+  both.Days[0].Checked = true;
+  both.Select();
+  EXPECT_EQ(Ticked(both), (QStringList{"Adam", "Bea", "Cas", "Dee"}));
+  TSelectPlayersForm notWarned(T, UI);
+  notWarned.Days[0].Checked = true;
+  notWarned.NotWarnedNotPlayed.Checked = true;
+  notWarned.Select();
+  EXPECT_EQ(Ticked(notWarned), (QStringList{"Adam", "Cas"})) << "the decided match's players are left out";
+  TSelectPlayersForm warned(T, UI);
+  warned.Days[0].Checked = true;
+  warned.Warned.Checked = true;
+  warned.Select();
+  EXPECT_TRUE(Ticked(warned).isEmpty()) << "nobody was warned";
+}
+
 TEST_F(SelectPlayersTest, TheDialogTicksAllAndHandsTheListOnOk) {
   TfrmSelectPlayers dialog(T, UI);
   dialog.show();
