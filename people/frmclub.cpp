@@ -121,10 +121,15 @@ TfrmClub::TfrmClub(TTournament& tournament, IUserInterface& ui, const IClock& cl
       [&form] { return form.Ok() ? TApplyResult::Success() : TApplyResult::Failure(QString()); }, false);
   resize(FForm->ShowsFees ? 520 + 144 : 520, 420);
   FBinder->Refresh();
-  edtFind->setFocus();
 }
 
 TfrmClub::~TfrmClub() = default;
+
+// The find field has the focus when the dialog opens.
+void TfrmClub::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  edtFind->setFocus();
+}
 
 int TfrmClub::Run(QDialog& dialog) {
   return RunDialog ? RunDialog(dialog) : dialog.exec();

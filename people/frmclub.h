@@ -31,6 +31,9 @@ class TfrmClub : public QDialog, private IClubDialogs {
   // Runs a sub-dialog and gives its result; empty: exec(). Tests drive the dialogs here.
   std::function<int(QDialog&)> RunDialog;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   bool EditClub(TClub* club) override;
   bool EditDistrict(TDistrict* district) override;
