@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +148,17 @@ void TFormBinder::Bind(TTimeField& field, QLineEdit* edit) {
   FConnections.push_back(QObject::connect(edit, &QLineEdit::textEdited, [this, edit] { Changed(edit); }));
 }
 
+void TFormBinder::Bind(TDateField& field, QDateEdit* edit) {
+  TBinding& b = Add(field, edit);
+  b.ToWidget = [&field, edit] {
+    const QDate date = ToQDate(field.Date);
+    if (edit->date() != date)
+      edit->setDate(date);
+  };
+  b.FromWidget = [&field, edit] { field.Date = FromQDate(edit->date()); };
+  FConnections.push_back(QObject::connect(edit, &QDateEdit::dateChanged, [this, edit] { Changed(edit); }));
+}
+
 void TFormBinder::Follow(const TFormField& field, QWidget* widget) {
   for (auto& binding : FBindings)
     if (binding->Field == &field) {
@@ -235,6 +247,7 @@ bool TFormBinder::Apply(const TApplyResult& result) {
   }
   if (widget && widget->isEnabled())
     widget->setFocus(Qt::OtherFocusReason);
-  FUI.ShowMessage(TMessageKind::Error, result.Message);
+  if (!result.Message.isEmpty())
+    FUI.ShowMessage(result.Kind, result.Message);
   return false;
 }

@@ -11,6 +11,7 @@
 class IUserInterface;
 class QAbstractButton;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,6 +46,8 @@ class TFormBinder {
   void Bind(TChoiceField& field, QComboBox* combo, const TImageList* images = nullptr);
   void Bind(TMoneyField& field, QLineEdit* edit);
   void Bind(TTimeField& field, QLineEdit* edit);
+  // The day of the field's date.
+  void Bind(TDateField& field, QDateEdit* edit);
   // A widget that is shown and enabled with the field (its caption label, its spin button).
   void Follow(const TFormField& field, QWidget* widget);
   // State that no field type covers (pages shown, radio groups, colours): run on every refresh.

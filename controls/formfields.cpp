@@ -1,5 +1,6 @@
 #include "controls/formfields.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,16 @@ bool TChoiceField::SelectCode(int64_t code) {
 bool TChoiceField::SelectObject(const void* object) {
   ItemIndex = IndexOfObject(object);
   return ItemIndex >= 0;
+}
+
+void TChoiceField::SortByText(int32_t keep) {
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  if (keep < Count())
+    std::stable_sort(Items.begin() + keep, Items.end(), [&collator](const TChoiceItem& a, const TChoiceItem& b) {
+      return collator.compare(a.Text, b.Text) < 0;
+    });
+  ItemIndex = -1;
 }
 
 // ---- amounts --------------------------------------------------------------------------------

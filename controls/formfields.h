@@ -3,6 +3,7 @@
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
+#include "foundation/userinterface.h"
 
 #include <QString>
 #include <cstdint>
@@ -53,6 +54,12 @@ class TSpinField : public TFormField {
   int32_t FValue = 0;
 };
 
+// A date picker: the whole day of a date-time (0 for none).
+class TDateField : public TFormField {
+ public:
+  TDateTime Date = 0;
+};
+
 // One entry of a choice: its text, and the code or the model object it carries, and an icon
 // of the dialog's image list (-1 none).
 struct TChoiceItem {
@@ -90,19 +97,25 @@ class TChoiceField : public TFormField {
     return HasSelection() ? static_cast<T*>(const_cast<void*>(Selected()->Object)) : nullptr;
   }
   QString SelectedText() const { return HasSelection() ? Selected()->Text : QString(); }
+  // The entries after the first `keep` in the order of their texts, case ignored; the
+  // selection is dropped.
+  void SortByText(int32_t keep = 0);
 };
 
-// The outcome of a form's apply: success, or the first failure with the message to show, the
-// page to switch to and the field to focus.
+// The outcome of a form's apply: success, or the first failure with the message to show (in
+// a box of its kind), the page to switch to and the field to focus. A failure without a
+// message was told already (a question, a warning the check showed itself).
 struct TApplyResult {
   bool Ok = true;
   QString Message;
   int32_t Page = -1;
   const TFormField* Field = nullptr;
+  TMessageKind Kind = TMessageKind::Error;
 
   static TApplyResult Success() { return {}; }
-  static TApplyResult Failure(const QString& message, const TFormField* field = nullptr, int32_t page = -1) {
-    return {false, message, page, field};
+  static TApplyResult Failure(const QString& message, const TFormField* field = nullptr, int32_t page = -1,
+                              TMessageKind kind = TMessageKind::Error) {
+    return {false, message, page, field, kind};
   }
   explicit operator bool() const { return Ok; }
 };

@@ -370,3 +370,32 @@ QString FormatFixedAmount(Currency amount) {
   text.replace(u'.', QLocale().decimalPoint());
   return text;
 }
+
+std::optional<TDateTime> ParseShortDate(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty())
+    return std::nullopt;
+  const QLocale locale;
+  // Days and months of one or two digits, as typed.
+  QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+  shortFormat.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+  const bool twoDigitYear = !shortFormat.contains(QStringLiteral("yyyy"));
+  QString longYear = shortFormat;
+  if (twoDigitYear)
+    longYear.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  QDate date = locale.toDate(trimmed, longYear);
+  if (!date.isValid() && twoDigitYear) {
+    date = locale.toDate(trimmed, shortFormat);
+    if (date.isValid()) {
+      const int current = QDate::currentDate().year();
+      const int yy = date.year() % 100;
+      date = date.addYears((yy <= current % 100 ? current - current % 100 : current - current % 100 - 100) + yy -
+                           date.year());
+    }
+  }
+  if (!date.isValid())
+    date = QDate::fromString(trimmed, Qt::ISODate);
+  if (!date.isValid())
+    return std::nullopt;
+  return FromQDate(date);
+}

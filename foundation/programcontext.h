@@ -35,6 +35,10 @@ struct TProgramContext {
   QString CourtsTerm = QStringLiteral("Courts");
   QString CourtsTermLower = QStringLiteral("courts");
   QString LevelTerm = QStringLiteral("Level");
+  // The member number's caption ("KXAD" in the federation editions) and whether addresses
+  // read city, state, postal code; set with the main window (InitMainCaptions).
+  QString MemberIDCaption = QStringLiteral("Member ID");
+  bool CityStatePostalCodeOrder = false;
   QString CurrentSportName;
   QString ProductTitle;
   int MatchPictureIndex = 0;

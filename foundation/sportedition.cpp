@@ -116,6 +116,14 @@ void InitSportEdition() {
     p.ProductTitle = EditionTitle();
 }
 
+void InitMainCaptions() {
+  TProgramContext& p = Program();
+  p.MemberIDCaption = LoadStr(IsFederationEdition() ? str::sport::MemberIDFederation : str::sport::MemberID);
+  const int organization = p.Organization;
+  p.CityStatePostalCodeOrder =
+      organization == 17 || organization == 31 || organization == 138 || organization == 145;
+}
+
 void LoadEditionTitle() {
   Program().ProductTitle = IsFederationEdition() ? EditionTitle() : LoadStr(str::sport::TennisTitle);
 }

@@ -41,6 +41,8 @@ inline constexpr TStringEntry MatLower{0, "mat"};
 inline constexpr TStringEntry Mats{0, "Mats"};
 inline constexpr TStringEntry MatsLower{0, "mats"};
 inline constexpr TStringEntry Grade{0, "Grade"};
+inline constexpr TStringEntry MemberIDFederation{0, "KXAD"};
+inline constexpr TStringEntry MemberID{0, "Member ID"};
 }  // namespace str::sport
 
 // Sets the program-wide sport values (place and level words, sport name, product
@@ -48,6 +50,10 @@ inline constexpr TStringEntry Grade{0, "Grade"};
 // the edition. A sport without values of its own keeps the previous sport's values,
 // apart from the place and level words.
 void InitSportEdition();
+
+// Sets MemberIDCaption for the edition and CityStatePostalCodeOrder for Program().Organization
+// (17, 31, 138 and 145 write city, state, postal code).
+void InitMainCaptions();
 
 // Sets ProductTitle for the edition alone: the tennis title or the federation
 // edition's title.

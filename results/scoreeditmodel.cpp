@@ -1,5 +1,6 @@
 #include "results/scoreeditmodel.h"
 
+#include "foundation/oneof.h"
 #include "foundation/programcontext.h"
 #include "model/formats/scoringformat.h"
 #include "model/kernel/tournament.h"
@@ -9,10 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // Statuses under which a winner needs no score.
 bool WinnerWithoutScoreStatus(int32_t status) {

@@ -13,7 +13,8 @@
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
 
-TMainCommands::TMainCommands(TMainSession& session) : FSession(session), FFiles(session), FNew(session) {
+TMainCommands::TMainCommands(TMainSession& session)
+    : FSession(session), FFiles(session), FNew(session), FPlayers(session) {
   FFiles.ExecuteAction = [this](const QString& action) { Execute(action); };
   FNew.ExecuteAction = [this](const QString& action) { return Execute(action); };
   FSession.CommandExists = [this](const QString& name) { return Exists(name); };
@@ -77,6 +78,7 @@ TMainCommands::TMainCommands(TMainSession& session) : FSession(session), FFiles(
   RegisterResultFileCommands(*this, FSession);
   FMessages = std::make_unique<TMessageCommands>(FSession);
   FMessages->Register(*this);
+  FPlayers.Register(*this);
 }
 
 TMainCommands::~TMainCommands() = default;

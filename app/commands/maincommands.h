@@ -2,6 +2,7 @@
 
 #include "app/commands/filecommands.h"
 #include "app/commands/newtournament.h"
+#include "app/commands/playercommands.h"
 #include "app/session/pages.h"
 #include "foundation/stringtable.h"
 
@@ -34,6 +35,7 @@ class TMainCommands {
 
   TFileCommands& Files() { return FFiles; }
   TNewTournament& New() { return FNew; }
+  TPlayerCommands& Players() { return FPlayers; }
   TMainSession& Session() { return FSession; }
   TMessageCommands& Messages() { return *FMessages; }
 
@@ -51,6 +53,7 @@ class TMainCommands {
   TMainSession& FSession;
   TFileCommands FFiles;
   TNewTournament FNew;
+  TPlayerCommands FPlayers;
   QHash<QString, TCommand> FCommands;
   std::unique_ptr<TMessageCommands> FMessages;
 };

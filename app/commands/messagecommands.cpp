@@ -6,10 +6,10 @@
 #include "app/session/mainview.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
-#include "foundation/programcontext.h"
 #include "foundation/displayformat.h"
 #include "foundation/emailaddress.h"
 #include "foundation/phonenumbers.h"
+#include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/events/draw.h"
 #include "model/kernel/tournament.h"
@@ -36,7 +36,8 @@ QString StampText(TDateTime value) {
     return QString();
   const QLocale locale;
   const QDateTime time = ToQDateTime(value);
-  return locale.toString(time.date(), QLocale::ShortFormat) + u' ' + locale.toString(time.time(), QLocale::LongFormat);
+  return locale.toString(time.date(), QLocale::ShortFormat) + u' ' +
+         locale.toString(time.time(), QLocale::LongFormat);
 }
 
 QString DateAndTime(TDateTime value) {
@@ -79,7 +80,8 @@ TMessageListRow MessageRow(const TTournamentMessage* message) {
   return row;
 }
 
-int32_t CompareMessages(const TTournamentMessage* a, const TTournamentMessage* b, int32_t column, bool ascending) {
+int32_t CompareMessages(const TTournamentMessage* a, const TTournamentMessage* b, int32_t column,
+                        bool ascending) {
   int32_t result = 0;
   switch (column) {
     case 0:
@@ -130,22 +132,31 @@ QString MessageRecipient(const TTournamentMessage* message, const QString& count
 TMessageCommands::TMessageCommands(TMainSession& session) : FSession(session) {}
 
 void TMessageCommands::Register(TMainCommands& commands) {
-  commands.Register(QStringLiteral("MessagesSend"), [this] { MessagesSendExecute(); }, TDialog::MessageWizard);
+  commands.Register(
+      QStringLiteral("MessagesSend"), [this] { MessagesSendExecute(); }, TDialog::MessageWizard);
   commands.Register(QStringLiteral("MessagesPickup"), [this] { MessagesPickupExecute(); });
   commands.Register(QStringLiteral("MessagesDelete"), [this] { MessagesDeleteExecute(); });
   commands.Register(QStringLiteral("MessageGotoPlayer"), [this] { MessageGotoPlayerExecute(); });
-  commands.Register(QStringLiteral("PlayerSendEmail"), [this] { PlayerSendEmailExecute(); }, TDialog::MailPlayers);
-  commands.Register(QStringLiteral("PlayerSendSMS"), [this] { PlayerSendSMSExecute(); }, TDialog::MailPlayers);
-  commands.Register(QStringLiteral("PlayersSMS"), [this] { PlayersSMSExecute(); }, TDialog::SelectPlayers);
-  commands.Register(QStringLiteral("PlayersMail"), [this] { PlayersMailExecute(); }, TDialog::SelectPlayers);
-  commands.Register(QStringLiteral("PlayersNotWarned"), [this] { FSession.Dialogs().ShowPlayerNotWarned(); },
-                    TDialog::PlayerNotWarned);
-  commands.Register(QStringLiteral("ReportFirstMatchMail"), [this] { ReportFirstMatchMailExecute(); },
-                    TDialog::SelectPlayers);
-  commands.Register(QStringLiteral("ReportFirstMatchSMS"), [this] { ReportFirstMatchSMSExecute(); },
-                    TDialog::SelectPlayers);
-  commands.Register(QStringLiteral("ReportAllPlayerMatchesMail"), [this] { ReportAllPlayerMatchesMailExecute(); },
-                    TDialog::SelectPlayers);
+  commands.Register(
+      QStringLiteral("PlayerSendEmail"), [this] { PlayerSendEmailExecute(); }, TDialog::MailPlayers);
+  commands.Register(
+      QStringLiteral("PlayerSendSMS"), [this] { PlayerSendSMSExecute(); }, TDialog::MailPlayers);
+  commands.Register(
+      QStringLiteral("PlayersSMS"), [this] { PlayersSMSExecute(); }, TDialog::SelectPlayers);
+  commands.Register(
+      QStringLiteral("PlayersMail"), [this] { PlayersMailExecute(); }, TDialog::SelectPlayers);
+  commands.Register(
+      QStringLiteral("PlayersNotWarned"), [this] { FSession.Dialogs().ShowPlayerNotWarned(); },
+      TDialog::PlayerNotWarned);
+  commands.Register(
+      QStringLiteral("ReportFirstMatchMail"), [this] { ReportFirstMatchMailExecute(); },
+      TDialog::SelectPlayers);
+  commands.Register(
+      QStringLiteral("ReportFirstMatchSMS"), [this] { ReportFirstMatchSMSExecute(); },
+      TDialog::SelectPlayers);
+  commands.Register(
+      QStringLiteral("ReportAllPlayerMatchesMail"), [this] { ReportAllPlayerMatchesMailExecute(); },
+      TDialog::SelectPlayers);
 }
 
 bool TMessageCommands::CheckMailServer() {
@@ -222,11 +233,11 @@ void TMessageCommands::PlayerSendSMSExecute() {
 void TMessageCommands::PlayersSMSExecute() {
   if (!CheckCountryCode())
     return;
-  const std::optional<std::vector<TPlayer*>> chosen = FSession.Dialogs().ShowSelectPlayers();
-  if (!chosen)
+  const std::vector<TPlayer*> chosen = FSession.Dialogs().SelectPlayers();
+  if (chosen.empty())
     return;
   TMailPlayersRequest request;
-  request.Players = *chosen;
+  request.Players = chosen;
   request.MessageType = mtSMS;
   FSession.Dialogs().ShowMailPlayers(request);
   ShowMessages();
@@ -236,24 +247,24 @@ void TMessageCommands::PlayersSMSExecute() {
 void TMessageCommands::PlayersMailExecute() {
   if (!CheckMailServer())
     return;
-  const std::optional<std::vector<TPlayer*>> chosen = FSession.Dialogs().ShowSelectPlayers();
-  if (!chosen)
+  const std::vector<TPlayer*> chosen = FSession.Dialogs().SelectPlayers();
+  if (chosen.empty())
     return;
   TMailPlayersRequest request;
-  request.Players = *chosen;
+  request.Players = chosen;
   FSession.Dialogs().ShowMailPlayers(request);
   ShowMessages();
   AskSendUnsentMessages();
 }
 
 void TMessageCommands::ReportFirstMatchMailExecute() {
-  const std::optional<std::vector<TPlayer*>> chosen = FSession.Dialogs().ShowSelectPlayers();
-  if (!chosen)
+  const std::vector<TPlayer*> chosen = FSession.Dialogs().SelectPlayers();
+  if (chosen.empty())
     return;
   {
     TBusyCursor busy(FSession.UI());
     TPlayerList players;
-    for (TPlayer* player : *chosen)
+    for (TPlayer* player : chosen)
       players.Add(player);
     FSession.Tournament().MakeFirstMatchList(players, false, true);
   }
@@ -266,11 +277,11 @@ void TMessageCommands::ReportFirstMatchMailExecute() {
 void TMessageCommands::ReportFirstMatchSMSExecute() {
   if (!CheckCountryCode())
     return;
-  const std::optional<std::vector<TPlayer*>> chosen = FSession.Dialogs().ShowSelectPlayers();
-  if (!chosen)
+  const std::vector<TPlayer*> chosen = FSession.Dialogs().SelectPlayers();
+  if (chosen.empty())
     return;
   TPlayerList players;
-  for (TPlayer* player : *chosen)
+  for (TPlayer* player : chosen)
     players.Add(player);
   FSession.Tournament().MakeFirstMatchList(players, false, false);
   CreateFirstMatchMessages(FSession.Tournament(), FSession.UI(), FSession.Configuration().CountryCode,
@@ -280,11 +291,11 @@ void TMessageCommands::ReportFirstMatchSMSExecute() {
 }
 
 void TMessageCommands::ReportAllPlayerMatchesMailExecute() {
-  const std::optional<std::vector<TPlayer*>> chosen = FSession.Dialogs().ShowSelectPlayers();
-  if (!chosen)
+  const std::vector<TPlayer*> chosen = FSession.Dialogs().SelectPlayers();
+  if (chosen.empty())
     return;
   if (FSession.Dialogs().Has(TDialog::MailAllMatches))
-    FSession.Dialogs().ShowMailAllMatches(*chosen);
+    FSession.Dialogs().ShowMailAllMatches(chosen);
   ShowMessages();
   AskSendUnsentMessages();
 }
@@ -311,10 +322,12 @@ void TMessageCommands::MessagesPickupExecute() {
 }
 
 void TMessageCommands::MessagesDeleteExecute() {
-  const std::vector<TTournamentMessage*> selected = SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
+  const std::vector<TTournamentMessage*> selected =
+      SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
   if (!selected.empty() &&
-      FSession.UI().AskYesNo(TMessageKind::Confirmation, LoadStr(mc::DeleteMessages)
-                                                             .replace(QStringLiteral("%d"), QString::number(selected.size())))) {
+      FSession.UI().AskYesNo(
+          TMessageKind::Confirmation,
+          LoadStr(mc::DeleteMessages).replace(QStringLiteral("%d"), QString::number(selected.size())))) {
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
       (*it)->Delete();
     FSession.View().Refresh(TViewRefresh::ShowMessages);
@@ -323,7 +336,8 @@ void TMessageCommands::MessagesDeleteExecute() {
 }
 
 void TMessageCommands::MessageGotoPlayerExecute() {
-  const std::vector<TTournamentMessage*> selected = SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
+  const std::vector<TTournamentMessage*> selected =
+      SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
   if (selected.empty() || !selected.front()->Player())
     return;
   if (ShowPlayer)
@@ -332,14 +346,16 @@ void TMessageCommands::MessageGotoPlayerExecute() {
 }
 
 void TMessageCommands::MessageConfirmed() {
-  const std::vector<TTournamentMessage*> selected = SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
+  const std::vector<TTournamentMessage*> selected =
+      SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
   if (!selected.empty())
     ConfirmTournamentMessage(selected.front());
   FSession.View().Refresh(TViewRefresh::ShowMessages);
 }
 
 void TMessageCommands::MessageNotSent() {
-  const std::vector<TTournamentMessage*> selected = SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
+  const std::vector<TTournamentMessage*> selected =
+      SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
   if (!selected.empty()) {
     selected.front()->Status = msgMade;
     selected.front()->Save();
@@ -348,7 +364,8 @@ void TMessageCommands::MessageNotSent() {
 }
 
 void TMessageCommands::MessageProperties() {
-  const std::vector<TTournamentMessage*> selected = SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
+  const std::vector<TTournamentMessage*> selected =
+      SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
   if (selected.empty() || !FSession.Dialogs().Has(TDialog::MessageProperties))
     return;
   std::vector<TTournamentMessage*> all(FSession.Tournament().TournamentMessages().begin(),

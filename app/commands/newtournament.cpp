@@ -4,7 +4,7 @@
 #include "app/commands/filecommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/session/mainsession.h"
-#include "app/session/oneof.h"
+#include "foundation/oneof.h"
 #include "foundation/configuration.h"
 #include "foundation/exceptions.h"
 #include "foundation/fileutils.h"

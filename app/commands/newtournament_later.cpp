@@ -2,7 +2,7 @@
 // organization, the main location and its courts, the regulations and the imports.
 #include "app/commands/newtournament.h"
 #include "app/dialogs/dialogfactory.h"
-#include "app/session/oneof.h"
+#include "foundation/oneof.h"
 #include "foundation/programcontext.h"
 #include "foundation/sysarchive.h"
 #include "foundation/userinterface.h"

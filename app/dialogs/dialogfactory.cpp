@@ -52,8 +52,6 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Press results");
     case TDialog::ConfirmClose:
       return QStringLiteral("Close confirmation");
-    case TDialog::SelectPlayers:
-      return QStringLiteral("Select players");
     case TDialog::MessageProperties:
       return QStringLiteral("Message properties");
     case TDialog::MailPlayers:
@@ -66,6 +64,24 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("First match e-mail");
     case TDialog::PlayerNotWarned:
       return QStringLiteral("Not warned");
+    case TDialog::PlayerProperties:
+      return QStringLiteral("Player properties");
+    case TDialog::SelectPlayer:
+      return QStringLiteral("Select player");
+    case TDialog::SelectPlayers:
+      return QStringLiteral("Select players");
+    case TDialog::Clubs:
+      return QStringLiteral("Clubs");
+    case TDialog::NoteProperties:
+      return QStringLiteral("Note properties");
+    case TDialog::WithdrawalProperties:
+      return QStringLiteral("Withdrawal properties");
+    case TDialog::FindPlayerInDraw:
+      return QStringLiteral("Select draw");
+    case TDialog::FindPlayerInOOP:
+      return QStringLiteral("Select order of play");
+    case TDialog::FindPlayerInEntryLists:
+      return QStringLiteral("Select entry list");
   }
   return QString();
 }

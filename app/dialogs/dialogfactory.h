@@ -6,16 +6,22 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <optional>
+#include <utility>
 #include <vector>
 
+class IPlayerStepper;
 class TDraw;
-class TPlayer;
-class TTournamentMessage;
+class TEvent;
 class TKorvelDraw;
 class TMatch;
+class TNote;
+class TOrderOfPlayItem;
+class TPlayer;
 struct TLivePrefill;
 class TStage;
+class TStageEntry;
+class TTournamentMessage;
+class TWithDrawal;
 
 // The dialogs of other subsystems that the main window's commands open.
 enum class TDialog {
@@ -44,13 +50,21 @@ enum class TDialog {
   PrintDrawsQOR,      // the federation editions' draw print
   PressResults,       // a day's results as press sentences in a text file
   ConfirmClose,       // what is unsent, unsaved and unpublished before the program closes
-  SelectPlayers,      // choosing players for reports and messages
   MessageProperties,  // one tournament message with Previous and Next
   MailPlayers,        // composing messages to players
   MessageWizard,      // sending every unsent message
   MailAllMatches,     // the all-matches e-mail
   FirstMatchMail,     // the first-match e-mail
   PlayerNotWarned,    // the players not yet told of their matches
+  PlayerProperties,
+  SelectPlayer,
+  SelectPlayers,  // choosing players for reports and messages
+  Clubs,
+  NoteProperties,
+  WithdrawalProperties,
+  FindPlayerInDraw,
+  FindPlayerInOOP,
+  FindPlayerInEntryLists,
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -110,8 +124,6 @@ class IDialogFactory {
   virtual void ShowPressResults() = 0;
   // The close question with its commands; true when the program may close.
   virtual bool ShowConfirmClose(const QString& question, const TCloseCommands& commands) = 0;
-  // The chosen players; none for Cancel.
-  virtual std::optional<std::vector<TPlayer*>> ShowSelectPlayers() = 0;
   virtual void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) = 0;
   // True when messages were created.
   virtual bool ShowMailPlayers(const TMailPlayersRequest& request) = 0;
@@ -120,6 +132,26 @@ class IDialogFactory {
   // For the first-match records the players hold.
   virtual void ShowFirstMatchMail() = 0;
   virtual void ShowPlayerNotWarned() = 0;
+
+  // ---- players
+  // The player's properties, with an event chosen on the Events page (none: the first) and
+  // the players list that Previous and Next walk (none: they stay); true for OK.
+  virtual bool DoPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper) = 0;
+  // The player's properties opened on the Code Violations page.
+  virtual void ShowPlayerCodeViolations(TPlayer* player) = 0;
+  // One player of the tournament; none for Cancel.
+  virtual TPlayer* SelectPlayer() = 0;
+  // The players ticked with OK, in list order; empty for Cancel.
+  virtual std::vector<TPlayer*> SelectPlayers() = 0;
+  // The clubs and districts; true for OK.
+  virtual bool ShowClubs() = 0;
+  virtual bool ShowNoteProperties(TNote* note) = 0;
+  virtual bool ShowWithdrawalProperties(TWithDrawal* withdrawal) = 0;
+  // The player search's pickers, for a player found in several places; none for Cancel.
+  // A draw view's name with the player's earliest match in it.
+  virtual TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) = 0;
+  virtual TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>& cells) = 0;
+  virtual TStageEntry* FindPlayerInEntryLists(TPlayer* player) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -153,13 +185,22 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowEntryExclude() override {}
   void ShowPressResults() override {}
   bool ShowConfirmClose(const QString&, const TCloseCommands&) override { return true; }
-  std::optional<std::vector<TPlayer*>> ShowSelectPlayers() override { return std::nullopt; }
   void ShowMessageProperties(const std::vector<TTournamentMessage*>&, int32_t) override {}
   bool ShowMailPlayers(const TMailPlayersRequest&) override { return false; }
   void ShowMessageWizard() override {}
   void ShowMailAllMatches(const std::vector<TPlayer*>&) override {}
   void ShowFirstMatchMail() override {}
   void ShowPlayerNotWarned() override {}
+  bool DoPlayerProperties(TPlayer*, TEvent*, IPlayerStepper*) override { return false; }
+  void ShowPlayerCodeViolations(TPlayer*) override {}
+  TPlayer* SelectPlayer() override { return nullptr; }
+  std::vector<TPlayer*> SelectPlayers() override { return {}; }
+  bool ShowClubs() override { return false; }
+  bool ShowNoteProperties(TNote*) override { return false; }
+  bool ShowWithdrawalProperties(TWithDrawal*) override { return false; }
+  TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>&) override { return nullptr; }
+  TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>&) override { return nullptr; }
+  TStageEntry* FindPlayerInEntryLists(TPlayer*) override { return nullptr; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

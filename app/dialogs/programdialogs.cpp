@@ -4,6 +4,7 @@
 #include "app/dialogs/frmbackupwizard.h"
 #include "app/dialogs/frmrestorewizard.h"
 #include "app/dialogs/frmtournamentsaveas.h"
+#include "app/dialogs/officiatingdialogs.h"
 #include "app/dialogs/onlineentrycounter.h"
 #include "app/dialogs/programsetupdialogs.h"
 #include "app/dialogs/sessionbackupservices.h"
@@ -55,6 +56,16 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::Links:
     case TDialog::EntryExclude:
     case TDialog::PressResults:
+    case TDialog::PlayerProperties:
+    case TDialog::SelectPlayer:
+    case TDialog::SelectPlayers:
+    case TDialog::Clubs:
+    case TDialog::NoteProperties:
+    case TDialog::WithdrawalProperties:
+    case TDialog::FindPlayerInDraw:
+    case TDialog::FindPlayerInOOP:
+    case TDialog::FindPlayerInEntryLists:
+    case TDialog::MessageProperties:
       return FUI && FSession;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:
@@ -95,13 +106,16 @@ bool TProgramDialogs::ShowOptions(int32_t page) {
 
 bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
                                           const TLivePrefill* prefill) {
-  // The links, payment, code-violation and message dialogs are not built yet: their buttons
-  // stay disabled. The dial buttons call through the desk's dialler, whose dialog belongs to
-  // the match dialog once that exists.
+  // The receipt and score sheet are not built yet: their buttons stay disabled. The dial
+  // buttons call through the desk's dialler, whose dialog belongs to the match dialog once
+  // that exists.
   QWidget* dialOwner = FOwner;
   TMatchDialogServices services;
   services.Messenger = FMessaging;
   services.CountryCode = FSession ? FSession->Configuration().CountryCode : QString();
+  TOfficiatingDialogs officiating(*match->Tournament(), *FUI, *Program().Clock, FOwner,
+                                  FSession ? FSession->Configuration().CountryCode : QString(), RunDialog);
+  officiating.Install(services);
   services.DialPhone = [this, &dialOwner](const QString& name, const QString& phone) {
     DialPhoneNumber(dialOwner, *FUI, name, phone);
   };

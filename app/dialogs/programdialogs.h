@@ -51,11 +51,24 @@ class TProgramDialogs final : public TAbsentDialogs {
   // The not-warned list and the match dialog compose their messages through the main
   // window's commands.
   void SetMessaging(TMessageCommands* messaging) { FMessaging = messaging; }
+  bool DoPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper) override;
+  void ShowPlayerCodeViolations(TPlayer* player) override;
+  TPlayer* SelectPlayer() override;
+  std::vector<TPlayer*> SelectPlayers() override;
+  bool ShowClubs() override;
+  bool ShowNoteProperties(TNote* note) override;
+  bool ShowWithdrawalProperties(TWithDrawal* withdrawal) override;
+  void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) override;
+  TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) override;
+  TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>& cells) override;
+  TStageEntry* FindPlayerInEntryLists(TPlayer* player) override;
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 
  private:
   int Run(QDialog& dialog);
+  // The player dialog, on `page`, with the event chosen; true for OK.
+  bool RunPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper, int32_t page);
 
   QPointer<QWidget> FOwner;
   IUserInterface* FUI = nullptr;

@@ -68,7 +68,8 @@ void TProgramDialogs::ShowMessageWizard() {
 
 void TProgramDialogs::ShowMailAllMatches(const std::vector<TPlayer*>& players) {
   TFileMessageSettings settings(FSession->DM().Settings());
-  TMatchMailServices services{&FSession->Tournament(), &settings, FUI, [] { return Program().Clock->Now(); }, {}};
+  TMatchMailServices services{
+      &FSession->Tournament(), &settings, FUI, [] { return Program().Clock->Now(); }, {}};
   TMailAllMatchesForm form(services);
   TPlayerList list;
   for (TPlayer* player : players)
@@ -80,14 +81,16 @@ void TProgramDialogs::ShowMailAllMatches(const std::vector<TPlayer*>& players) {
 
 void TProgramDialogs::ShowFirstMatchMail() {
   TFileMessageSettings settings(FSession->DM().Settings());
-  TMatchMailServices services{&FSession->Tournament(), &settings, FUI, [] { return Program().Clock->Now(); }, {}};
+  TMatchMailServices services{
+      &FSession->Tournament(), &settings, FUI, [] { return Program().Clock->Now(); }, {}};
   TEersteTijdenMailForm form(services);
   TfrmEersteTijdenMail dialog(form, FOwner);
   Run(dialog);
 }
 
 void TProgramDialogs::ShowPlayerNotWarned() {
-  TPlayerNotWarnedForm form({&FSession->Tournament(), FUI, FSession->Configuration().CountryCode, FMessaging});
+  TPlayerNotWarnedForm form(
+      {&FSession->Tournament(), FUI, FSession->Configuration().CountryCode, FMessaging});
   TfrmPlayerNotWarned dialog(form, FOwner);
   form.Activate();
   dialog.FillRows();

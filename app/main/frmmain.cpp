@@ -1,6 +1,7 @@
 #include "app/main/frmmain.h"
 
 #include "app/commands/maincommands.h"
+#include "app/dialogs/dialogfactory.h"
 #include "app/courts/courtdesk.h"
 #include "app/drawspage/drawcommands.h"
 #include "app/drawspage/drawsheets.h"
@@ -36,6 +37,7 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/venue/court.h"
+#include "people/playerpropertiesform.h"
 #include "reports/drawprinter.h"
 #include "reports/reportpdf.h"
 #include "results/roundrobinresults.h"
@@ -67,6 +69,29 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+// Previous and Next of the player dialog: the players list's selection one row up or down.
+class TPlayersListStepper final : public IPlayerStepper {
+ public:
+  explicit TPlayersListStepper(TfrmMain& window, QTreeWidget& list) : FWindow(window), FList(list) {}
+  TPlayer* StepPlayer(int32_t delta) override {
+    const QTreeWidgetItem* current = FList.currentItem();
+    if (!current || !current->isSelected())
+      return nullptr;
+    const int row = FList.indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(current)) + delta;
+    if (row < 0 || row >= FList.topLevelItemCount())
+      return nullptr;
+    QTreeWidgetItem* item = FList.topLevelItem(row);
+    FList.clearSelection();
+    FList.setCurrentItem(item);
+    FList.scrollToItem(item);
+    return FWindow.SelectedPlayer();
+  }
+
+ private:
+  TfrmMain& FWindow;
+  QTreeWidget& FList;
+};
 
 namespace {
 QTreeWidget* List(QWidget* parent, const QStringList& columns) {
@@ -112,7 +137,27 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   // The help window and the system information are widgets of their own: the window opens them.
   FCommands->Register(QStringLiteral("HelpContents"), [] { HTMLHelp().ShowContents(); });
   FCommands->Register(QStringLiteral("HelpSystemInfo"), [this] { ShowSystemInfo(this, FSession->UI()); });
+  TPlayerCommands& players = commands.Players();
+  players.SelectedPlayer = [this] { return SelectedPlayer(); };
+  players.SelectPlayerRow = [this](TPlayer* player) { SelectPlayerRow(player); };
+  FPlayersStepper = std::make_unique<TPlayersListStepper>(*this, *FPlayers);
+  players.Stepper = FPlayersStepper.get();
+  connect(FPlayers, &QTreeWidget::itemDoubleClicked, this,
+          [this] { FCommands->Execute(QStringLiteral("PlayerProperties")); });
+  connect(FNotes, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    auto* note = static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>());
+    RunGuarded(FSession->UI(), [this, note] {
+      if (FSession->Dialogs().Has(TDialog::NoteProperties))
+        FCommands->Players().NoteProperties(note);
+    });
+  });
   FMatchesPage = new TMatchesPage(session.Tournament(), FMatchesHost);
+  FMatchesPage->PlayerProperties = [this](TPlayer* player) {
+    RunGuarded(FSession->UI(), [this, player] {
+      if (FSession->Dialogs().Has(TDialog::PlayerProperties))
+        FCommands->Players().DoPlayerProperties(player, nullptr);
+    });
+  };
   FMatchesHost->layout()->addWidget(FMatchesPage);
   FMatchesPage->ActionByName = [this](const QString& name) { return Action(name); };
   // The court menus: one item a court, rebuilt with the courts.
@@ -146,6 +191,29 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
     if (FSession->ActivePage() == pgMatches)
       RunGuarded(FSession->UI(), [this] { FSession->ShowPage(pgMatches); });
   };
+}
+
+TPlayer* TfrmMain::SelectedPlayer() const {
+  const QTreeWidgetItem* item = FPlayers->currentItem();
+  if (!item || !item->isSelected() || !FSession)
+    return nullptr;
+  const TPlayerList& players = FSession->Tournament().PlayersList();
+  const int row = FPlayers->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+  return row >= 0 && row < players.Count() ? players[row] : nullptr;
+}
+
+bool TfrmMain::SelectPlayerRow(const TPlayer* player) {
+  if (!FSession)
+    return false;
+  const int row = FSession->Tournament().PlayersList().IndexOf(player);
+  if (row < 0 || row >= FPlayers->topLevelItemCount())
+    return false;
+  QTreeWidgetItem* item = FPlayers->topLevelItem(row);
+  FPlayers->clearSelection();
+  FPlayers->setCurrentItem(item);
+  FPlayers->scrollToItem(item);
+  FPlayers->setFocus();
+  return true;
 }
 
 void TfrmMain::SetDrawViews(TDrawViewSet& views) {
@@ -499,6 +567,7 @@ void TfrmMain::BuildPages() {
   FPlayerSearch->setPlaceholderText(QStringLiteral("Find:"));
   playersLayout->addWidget(FPlayerSearch);
   FPlayers = List(players, {QStringLiteral("Name"), QStringLiteral("First name")});
+  FPlayers->setObjectName(QStringLiteral("lvPlayer"));
   playersLayout->addWidget(FPlayers);
   FPages->addWidget(PageFrame(QStringLiteral("TabPlayers"), players));
 
@@ -535,6 +604,7 @@ void TfrmMain::BuildPages() {
   auto* notes = new QWidget;
   auto* notesLayout = new QVBoxLayout(notes);
   FNotes = List(notes, {QStringLiteral("Subject"), QStringLiteral("Player"), QStringLiteral("Date")});
+  FNotes->setObjectName(QStringLiteral("lvNotes"));
   notesLayout->addWidget(FNotes);
   auto* buttons = new QHBoxLayout;
   for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10"}) {

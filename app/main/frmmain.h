@@ -32,6 +32,8 @@ class TMatchesPage;
 class TEvent;
 class TOrderOfPlayJumps;
 class TOrderOfPlaySheets;
+class TPlayer;
+class TPlayersListStepper;
 
 // The main window: menus and tool bars made from the table of items, the navigation bar, the
 // pages and the status bar. It only binds widgets: every decision is the session's and the
@@ -50,6 +52,10 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The views of the loaded draws, which the draws page lends its sheets; set once.
   void SetDrawViews(TDrawViewSet& views);
   TMatchesPage* MatchesPage() const { return FMatchesPage; }
+  // The players list's selected player; none without a selected row.
+  TPlayer* SelectedPlayer() const;
+  // Selects the player's row, scrolled into view; false when the list does not show him.
+  bool SelectPlayerRow(const TPlayer* player);
   TDrawsPage* DrawsPage() const { return FDrawsPage.get(); }
 
   // ---- IMainView -------------------------------------------------------------------------
@@ -148,4 +154,5 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;
   std::unique_ptr<TOrderOfPlayJumps> FOOPJumps;
+  std::unique_ptr<TPlayersListStepper> FPlayersStepper;
 };

@@ -1,7 +1,7 @@
 #include "app/menus/menurules.h"
 
 #include "app/menus/mainactions.h"
-#include "app/session/oneof.h"
+#include "foundation/oneof.h"
 #include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
 #include "foundation/stringtable.h"

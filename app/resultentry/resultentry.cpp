@@ -4,6 +4,7 @@
 #include "app/resultentry/liveprefill.h"
 #include "controls/livescorecourts.h"
 #include "foundation/clock.h"
+#include "foundation/oneof.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/events/draw.h"
@@ -36,10 +37,6 @@ bool UrgentScoreStatus(int32_t status) {
     default:
       return false;
   }
-}
-
-bool OneOf(int32_t value, std::initializer_list<int32_t> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 // The state of the match before the dialog, for what changed after it.
@@ -93,12 +90,12 @@ void TResultEntry::AfterResult(TMatch& match, int32_t oldScoreStatus, int32_t ol
   CourtAndController(match, winnerChanged);
   if (Program().Edition == edRERUD)
     CountFederationChanges(match, oldScoreStatus, winnerChanged);
-  if (OneOf(FTournament.Organization(), {28, 31, 39, 57}))
+  if (IsOneOf(FTournament.Organization(), {28, 31, 39, 57}))
     OfferWithdrawals(match);
   if (!IsFederationEdition())
     ForwardQualifiers(match);
   const TDraw* draw = match.Draw();
-  if (draw && (!OneOf(FTournament.Organization(), {28, 31, 39, 41, 57, 59, 85}) ||
+  if (draw && (!IsOneOf(FTournament.Organization(), {28, 31, 39, 41, 57, 59, 85}) ||
                draw->DrawType == drawTypeRoundRobin))
     FinishedDrawAndNextMatch(match, winnerChanged);
   NextSwissRound(match, roundCompletedBefore);
@@ -153,7 +150,7 @@ void TResultEntry::CountFederationChanges(TMatch& match, int32_t oldScoreStatus,
 
 void TResultEntry::OfferWithdrawals(TMatch& match) {
   const int32_t status = match.ScoreStatus();
-  if (match.Winner() == 0 || !OneOf(status, {1, 2, 15}))
+  if (match.Winner() == 0 || !IsOneOf(status, {1, 2, 15}))
     return;
   const TEntry* loser = match.Winner() == 1 ? match.Entry2() : match.Winner() == 2 ? match.Entry1() : nullptr;
   TEvent* event = match.Draw() ? match.Draw()->Event() : nullptr;

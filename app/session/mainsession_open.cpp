@@ -144,6 +144,11 @@ void TMainSession::InstallHooks() {
         return FDialogs.ShowMatchProperties(
             m, FDM.Settings().GetSettingBool(QStringLiteral("AutoCompleteScore"), true), prefill);
       };
+    FResultEntry->Dialogs.WithdrawalProperties = nullptr;
+    if (FDialogs.Has(TDialog::WithdrawalProperties))
+      FResultEntry->Dialogs.WithdrawalProperties = [this](TWithDrawal* withdrawal) {
+        FDialogs.ShowWithdrawalProperties(withdrawal);
+      };
     FResultEntry->DoMatchProperties(match);
   };
   FTournament.OnPlanEvent = [this](TMatch* match) { FResultEntry->DoPlanMatch(match); };

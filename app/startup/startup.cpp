@@ -5,7 +5,7 @@
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
-#include "app/session/oneof.h"
+#include "foundation/oneof.h"
 #include "federation/federationservicesettings.h"
 #include "foundation/configuration.h"
 #include "foundation/daylog.h"
@@ -87,6 +87,7 @@ void TStartup::FormCreate(const TStartupSwitches& switches) {
   s.InitMenus();
   if (t.Organization() == 17)
     Program().LevelTerm = LoadStr(str::startup::Rating);
+  InitMainCaptions();
   s.View().SetStatusText(switches.ClubName);
   if (s.Configuration().Maximized)
     s.View().SetMaximized(true);

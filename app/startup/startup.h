@@ -27,8 +27,6 @@ inline constexpr TStringEntry DownloadNotAvailable{
     0, "Downloading a tournament is not available in this version. The empty tournament %1 was made."};
 inline constexpr TStringEntry HelpWebSiteQOR{0, "Halvern Portal"};
 inline constexpr TStringEntry HelpContentsQOR{0, "User Guide"};
-inline constexpr TStringEntry MemberIDFederation{0, "KXAD"};
-inline constexpr TStringEntry MemberID{0, "Member ID"};
 inline constexpr TStringEntry MemberIDShort{0, "Mem.ID"};
 inline constexpr TStringEntry Rating{0, "Rating"};
 }  // namespace str::startup

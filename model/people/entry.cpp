@@ -136,6 +136,19 @@ bool TEntry::IsComplete() const {
   return true;
 }
 
+void TEntry::GetPartners(const TPlayer* player, TPlayerList& list) const {
+  list.Clear();
+  if (!FEvent || !FEvent->IsDoubles())
+    return;
+  for (TEntry* entry : FEvent->Entries())
+    if (!entry->FPlayer2 && entry->FPlayer1 && entry->FPlayer1 != player && entry->CanDelete() &&
+        !entry->IsOnExcludeList())
+      list.Add(entry->FPlayer1);
+  TPlayer* partner = FPlayer1 == player ? FPlayer2 : FPlayer2 == player ? FPlayer1 : nullptr;
+  if (partner)
+    list.Add(partner);
+}
+
 // ---- stages ---------------------------------------------------------------------------------
 
 TStage* TEntry::EventStage(int32_t stageType) const {

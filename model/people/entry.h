@@ -18,6 +18,7 @@ class TEvent;
 class TLink;
 class TMatch;
 class TPlayer;
+class TPlayerList;
 class TRatingSection;
 class TStage;
 class TStageEntry;
@@ -69,6 +70,10 @@ class TEntry : public TEntity {
   double AvgRating() const;
   // In doubles a second player is there; in judo with weight checks the first passed it.
   bool IsComplete() const;
+  // The players who may partner `player` in this entry's event: in a doubles event the lone
+  // first players of the event's other entries that have no matches and are not excluded,
+  // then the entry's current partner of `player`. Empty for any other event.
+  void GetPartners(const TPlayer* player, TPlayerList& list) const;
 
   // ---- stages -------------------------------------------------------------------------------
   TStageEntry* AddToStage(TStage* stage);

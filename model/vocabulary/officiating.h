@@ -87,8 +87,10 @@ enum TPenaltyStepCode : int32_t {
   stepMatchDefault = 7,
   stepOffCourt = 8,
   stepImmediateDefault = 9,
-  stepAM = 11,  // has a full-code prefix but no text
+  stepPostMatchOnSite = 10,
+  stepAM = 11,  // after the match
   stepSoftWarning = 12,
+  stepImmediateDefaultFailure = 13,
 };
 
 enum TOffenceReasonCode : int32_t {

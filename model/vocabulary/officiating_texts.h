@@ -98,7 +98,10 @@ inline constexpr TCodeText PenaltyStepTexts[] = {
     {stepMatchDefault, {0, "MATCH DEFAULT"}},
     {stepOffCourt, {0, "OFF COURT"}},
     {stepImmediateDefault, {0, "IMMEDIATE DEFAULT"}},
+    {stepPostMatchOnSite, {0, "POST MATCH AND ON SITE"}},
+    {stepAM, {0, "AFTER MATCH"}},
     {stepSoftWarning, {0, "SOFT WARNING"}},
+    {stepImmediateDefaultFailure, {0, "IMMEDIATE DEFAULT (Failure to complete match)"}},
 };
 
 inline constexpr TCodeTexts OffenceReasonTexts[] = {

@@ -238,8 +238,9 @@ TEST(DrawsPageNotice, TheFinishedNoticeComesWhenNoEventIsLeftToPlay) {
     SCOPED_TRACE(c.Name);
     const QString notice =
         FinishedTournamentNotice(c.Organization, c.TournamentType, c.Active, c.Submission, c.Statuses);
-    if (c.Start.isEmpty())
+    if (c.Start.isEmpty()) {
       EXPECT_TRUE(notice.isEmpty());
+    }
     else
       EXPECT_TRUE(notice.startsWith(c.Start)) << notice.toStdString();
   }

@@ -158,6 +158,13 @@ TEST(FormBinder, CopiesStateBothWaysAndShowsAFailure) {
   emit name->textEdited(name->text());
   EXPECT_EQ(form.Name.Text, QStringLiteral("Kim"));
   EXPECT_TRUE(bind.Apply(form.Apply()));
+
+  // A failure in an information box, and one whose message was shown already.
+  ui.Messages.clear();
+  EXPECT_FALSE(bind.Apply(TApplyResult::Failure(QStringLiteral("Pick one"), &form.Kind, -1, TMessageKind::Information)));
+  EXPECT_EQ(pages.currentIndex(), 0);
+  EXPECT_FALSE(bind.Apply(TApplyResult::Failure(QString(), &form.Name)));
+  EXPECT_EQ(ui.Messages, QStringList{"Information: Pick one"});
 }
 
 }  // namespace

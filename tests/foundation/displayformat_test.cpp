@@ -167,3 +167,29 @@ TEST(LongTimeDisplay, CarriesNoTimeZone) {
         << text.toStdString();
   }
 }
+
+TEST(ShortDateParsing, ReadsWhatTheDisplayShows) {
+  TScopedLocale locale(GermanGermany());
+  const int thisYear = QDate::currentDate().year();
+  struct TCase {
+    QString Text;
+    TDateTime Expected;
+  };
+  const TCase cases[] = {
+      {QStringLiteral("17.03.1990"), EncodeDate(1990, 3, 17)},
+      {QStringLiteral(" 1.2.2003 "), EncodeDate(2003, 2, 1)},
+      {QStringLiteral("1990-03-17"), EncodeDate(1990, 3, 17)},
+      {QStringLiteral("17.03.05"), EncodeDate(2005, 3, 17)},
+      {QStringLiteral("17.03.%1").arg((thisYear + 1) % 100, 2, 10, QLatin1Char('0')),
+       EncodeDate(thisYear + 1 - 100, 3, 17)},
+  };
+  for (const TCase& c : cases) {
+    const std::optional<TDateTime> date = ParseShortDate(c.Text);
+    ASSERT_TRUE(date) << Std(c.Text);
+    EXPECT_EQ(*date, c.Expected) << Std(c.Text);
+  }
+  for (const char* bad : {"", "31.02.2001", "abc", "17.13.1990"})
+    EXPECT_FALSE(ParseShortDate(QString::fromLatin1(bad))) << bad;
+  EXPECT_EQ(ParseShortDate(FormatDateTime(QStringLiteral("ddddd"), EncodeDate(1987, 11, 5))), EncodeDate(1987, 11, 5))
+      << "what the display writes reads back";
+}

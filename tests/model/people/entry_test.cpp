@@ -298,3 +298,36 @@ TEST_F(EntryTest, FinalPlaceAndStandingsInAStage) {
   EXPECT_EQ(entry->FindFinalPosition(main), record);
   EXPECT_EQ(entry->FindFinalPosition(nullptr), nullptr);
 }
+
+TEST_F(EntryTest, PartnersAreTheLoneFirstPlayersWithoutMatchesOrExclusion) {
+  TEvent* md = Doubles("MD");
+  TStage* exclude = Stage(md, 9999);
+  TPlayer* anna = Person("Berg", "Anna");
+  TPlayer* bea = Person("Dahl", "Bea");
+  TPlayer* cora = Person("Ek", "Cora");
+  TPlayer* dora = Person("Falk", "Dora");
+  TPlayer* eva = Person("Gran", "Eva");
+  TPlayer* fay = Person("Holm", "Fay");
+  TEntry* pair = NewEntry(md, anna, bea);
+  NewEntry(md, cora);                            // alone: a candidate
+  Place(NewEntry(md, dora), exclude);            // excluded
+  Node(Draw(md), 1001)->SetEntry(NewEntry(md, eva));  // in a draw
+  NewEntry(md, fay, Person("Ivar", "Gus"));      // has a partner
+
+  TPlayerList list;
+  list.Add(fay);  // the list is emptied first
+  pair->GetPartners(anna, list);
+  EXPECT_EQ(list.Data(), (std::vector<TPlayer*>{cora, bea}));
+  pair->GetPartners(bea, list);
+  EXPECT_EQ(list.Data(), (std::vector<TPlayer*>{cora, anna}));
+
+  TEntry* alone = NewEntry(md, Person("Juul", "Hal"));
+  alone->GetPartners(alone->Player1(), list);
+  EXPECT_EQ(list.Data(), (std::vector<TPlayer*>{cora})) << "his own entry is not offered";
+
+  TEvent* ms = Event(QStringLiteral("MS"));
+  TEntry* single = NewEntry(ms, anna);
+  NewEntry(ms, cora);
+  single->GetPartners(anna, list);
+  EXPECT_TRUE(list.IsEmpty()) << "no partners outside doubles";
+}

@@ -1,0 +1,73 @@
+#include "app/commands/playercommands.h"
+
+#include "app/commands/maincommands.h"
+#include "app/dialogs/dialogfactory.h"
+#include "app/session/mainsession.h"
+#include "app/session/mainview.h"
+#include "foundation/clock.h"
+#include "foundation/oneof.h"
+#include "foundation/programcontext.h"
+#include "foundation/userinterface.h"
+#include "model/kernel/alltournamentkinds.h"
+
+void TPlayerCommands::PlayerPropertiesExecute() {
+  TPlayer* player = SelectedPlayer ? SelectedPlayer() : nullptr;
+  if (!player)
+    return;
+  FSession.Dialogs().DoPlayerProperties(player, nullptr, Stepper);
+  FSession.View().Refresh(TViewRefresh::LoadPlayers);
+}
+
+void TPlayerCommands::PlayerAddExecute() {
+  FSession.ShowPage(pgPlayers);
+  TTournament& t = FSession.Tournament();
+  TPlayer* player = t.Players().Add();
+  player->entryDate = Program().Clock->Now();
+  player->CopyToPlayersList();
+  player->Sanctioned = true;
+  const int edition = Edition();
+  if (IsOneOf(edition, {edRERUD, edZIVOVA, edRURODE})) {
+    player->KXADObtained = false;
+    player->KXADFee = Currency::FromInt(edition == edRERUD ? 65 : edition == edZIVOVA ? 10 : 25);
+  }
+  player->Save();
+  if (!FSession.Dialogs().DoPlayerProperties(player, nullptr, nullptr)) {
+    player->Delete();
+    FSession.View().Refresh(TViewRefresh::LoadPlayers);
+    return;
+  }
+  FSession.View().Refresh(TViewRefresh::LoadPlayers);
+  if (SelectPlayerRow)
+    SelectPlayerRow(player);
+  if (IsOneOf(edition, {edRERUD, edDEZURA, edRUREDI, edZIVOVA, edRURODE}))
+    FSession.UI().ShowMessage(TMessageKind::Information, LoadStr(str::playercommands::InsertIntoRoster));
+}
+
+void TPlayerCommands::PlayerClubsExecute() {
+  FSession.Dialogs().ShowClubs();
+  FSession.View().Refresh(TViewRefresh::LoadPlayers);
+}
+
+void TPlayerCommands::DoPlayerProperties(TPlayer* player, TEvent* event) {
+  if (player && FSession.Dialogs().DoPlayerProperties(player, event, nullptr))
+    FSession.View().Refresh(TViewRefresh::LoadPlayers);
+}
+
+void TPlayerCommands::ShowPlayerCodeViolations(TPlayer* player) {
+  if (player)
+    FSession.Dialogs().ShowPlayerCodeViolations(player);
+}
+
+void TPlayerCommands::NoteProperties(TNote* note) {
+  if (note && FSession.Dialogs().ShowNoteProperties(note))
+    FSession.View().Refresh(TViewRefresh::LoadNotes);
+}
+
+void TPlayerCommands::Register(TMainCommands& commands) {
+  commands.Register(
+      QStringLiteral("PlayerProperties"), [this] { PlayerPropertiesExecute(); }, TDialog::PlayerProperties);
+  commands.Register(
+      QStringLiteral("PlayerAdd"), [this] { PlayerAddExecute(); }, TDialog::PlayerProperties);
+  commands.Register(
+      QStringLiteral("PlayerCLubs"), [this] { PlayerClubsExecute(); }, TDialog::Clubs);
+}

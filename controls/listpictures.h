@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QIcon>
+#include <cstdint>
+
+class TImageList;
+
+// The small pictures (16 x 16) of the people and officiating dialogs' lists and boxes, by
+// the number of the window's shared image list: 50 club, 51 official, 52 district, 54
+// payment, 57 draw, 62 entry, 66 and 67 code violation with and without follow-up, 124 to
+// 127, 142 and 216 message states, 167 match, 172 man, 173 woman, 210 extra item. Other
+// numbers have no picture. Each is a coloured disc with a letter, told apart by both.
+namespace listpictures {
+inline constexpr int32_t Club = 50;
+inline constexpr int32_t Official = 51;
+inline constexpr int32_t District = 52;
+inline constexpr int32_t Payment = 54;
+inline constexpr int32_t Draw = 57;
+inline constexpr int32_t Entry = 62;
+inline constexpr int32_t FollowUp = 66;
+inline constexpr int32_t CodeViolation = 67;
+inline constexpr int32_t EmailSent = 124;
+inline constexpr int32_t WaitingConfirmation = 125;
+inline constexpr int32_t EmailNotSent = 126;
+inline constexpr int32_t Confirmed = 127;
+inline constexpr int32_t SmsNotSent = 142;
+inline constexpr int32_t Match = 167;
+inline constexpr int32_t Man = 172;
+inline constexpr int32_t Woman = 173;
+inline constexpr int32_t ExtraItem = 210;
+inline constexpr int32_t SmsSent = 216;
+
+// The list, built once; a list view's SmallImages may point at it.
+TImageList& Images();
+QIcon Icon(int32_t index);
+// The man's picture, or the woman's for gender 2.
+inline int32_t PlayerPicture(int32_t gender) {
+  return gender == 2 ? Woman : Man;
+}
+}  // namespace listpictures
