@@ -1,8 +1,11 @@
 #pragma once
 
+#include "links/livescoreconnection.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TMatch;
@@ -24,27 +27,16 @@ class IUploadQueue {
   virtual void SetSettings(TSettings* settings) = 0;
 };
 
-// What the live-score server is told about the open tournament.
-struct TLiveScoreTournament {
-  QString Name;
-  QString Code;
-  QString LinkCode;
-  QString WebID;
-  int32_t Sport = 0;
-  std::vector<std::pair<int32_t, QString>> Courts;  // id and name, in court order
-};
-
 // The court-controller and live-score client, created when live scores are switched on.
 class ILiveScoreClient {
  public:
   virtual ~ILiveScoreClient() = default;
   virtual void SetServerName(const QString& host) = 0;
   virtual void SetEnabled(bool enabled) = 0;
-  // False when no server answers.
-  virtual bool RegisterClient() = 0;
-  // 0 success, 1 not published, 2 another tournament is locked in the server, else an error.
-  virtual int32_t DefineTournament(const TLiveScoreTournament& tournament) = 0;
-  virtual void GetCourts() = 0;
+  // Registers, defines the tournament and reads the server's courts in one queued job; the
+  // reply runs later on the main thread.
+  virtual void Connect(const TLiveScoreTournament& tournament,
+                       std::function<void(const TLiveScoreConnection&)> reply) = 0;
 };
 
 // The match-control link and the TV links.
