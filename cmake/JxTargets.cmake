@@ -1,7 +1,8 @@
 # One static library per folder, built from every .cpp in it,
 # so adding a file needs no edit here. A folder without sources yet is an interface
 # library that still carries its link line. RECURSE takes the sub-folders too, for a
-# library kept in sub-folders by concern.
+# library kept in sub-folders by concern; EXCLUDE leaves out the sources whose path matches
+# a regular expression (a sub-folder that is a library of its own).
 set(JX_PCH_HEADERS
     <QString> <QStringList> <QList> <QHash> <QByteArray> <QVariant> <QDate> <QDateTime>
     <vector> <memory> <functional> <string> <cstdint> <algorithm>)
@@ -38,7 +39,7 @@ function(jx_unity_groups name)
 endfunction()
 
 function(jx_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "EXCLUDE" "LINKS" ${ARGN})
   if(ARG_RECURSE)
     set(_glob GLOB_RECURSE)
   else()
@@ -46,6 +47,9 @@ function(jx_library name)
   endif()
   file(${_glob} _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(ARG_EXCLUDE)
+    list(FILTER _sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(_has_cpp FALSE)
   foreach(_s IN LISTS _sources)
     if(_s MATCHES "\\.cpp$")
