@@ -22,7 +22,8 @@ TJXBase::TJXBase()
   LocalAddresses = [] { return LocalIPv4Addresses(); };
   FServer.SetKeepConnection(true);
   FServer.SetUdp(true);
-  FServer.SetHandler([this](const QByteArray& payload, const TLinkPeer& peer) { return Answer(payload, peer); });
+  FServer.SetHandler(
+      [this](const QByteArray& payload, const TLinkPeer& peer) { return Answer(payload, peer); });
   GetPowerStatus();
 }
 

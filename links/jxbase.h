@@ -75,7 +75,8 @@ class TJXBase {
   // The request handler: true when the action is dealt with. Called with execute false first;
   // a declined action comes back with execute true, on the same thread or, when Threaded, from
   // the action queue without a reply. The base does nothing and says true.
-  virtual bool HandleAction(const QString& action, bool execute, TLivescoreXml* reply, TLivescoreXml& request);
+  virtual bool HandleAction(const QString& action, bool execute, TLivescoreXml* reply,
+                            TLivescoreXml& request);
 
   // Sends a request and gives the reply, empty when anything failed.
   std::unique_ptr<TLivescoreXml> SendDocument(const TLivescoreXml& request);

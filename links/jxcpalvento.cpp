@@ -82,8 +82,8 @@ std::unique_ptr<TLivescoreXml> TJXCPalvento::BatteryStatusDocument() {
 std::unique_ptr<TLivescoreXml> TJXCPalvento::DefineTournamentDocument(
     const livescore::TTournament& tournament) const {
   auto document = std::make_unique<TLivescoreXml>(QStringLiteral("DEFINETOURNAMENT"));
-  TXMLNode* group =
-      document->AddTournament(tournament.ID, tournament.Code, tournament.LinkCode, tournament.Name, tournament.SportID);
+  TXMLNode* group = document->AddTournament(tournament.ID, tournament.Code, tournament.LinkCode,
+                                            tournament.Name, tournament.SportID);
   TXMLNode* courts = document->AddGroup(group, CourtsGroup);
   const livescore::TCourts& list = tournament.Courts();
   livescore::TCourtsLock lock(list, true);

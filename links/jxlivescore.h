@@ -27,7 +27,8 @@ class TJXLivescore : public TJXCPalvento, public ILiveScoreCourts {
 
   // Registers, defines the tournament with its courts and reads the controller's courts back,
   // in one queued job.
-  void Connect(const TLiveScoreTournament& tournament, std::function<void(const TLiveScoreConnection&)> reply);
+  void Connect(const TLiveScoreTournament& tournament,
+               std::function<void(const TLiveScoreConnection&)> reply);
   // One line per copy, "ID:%d CourtID:%d Winner:%d T1P1:%s T2P1:%s".
   QStringList FinishedMatchLines() const;
 
@@ -37,7 +38,8 @@ class TJXLivescore : public TJXCPalvento, public ILiveScoreCourts {
   int32_t CourtOfMatch(int32_t matchId) const override;
   void ClearCourt(int32_t courtId, TReply reply) override;
   void SetMatchOnCourt(int32_t courtId, const TMatch& match, TReply reply) override;
-  void SetMatchWalkover(int32_t courtId, const QString& courtName, const TMatch& match, TReply reply) override;
+  void SetMatchWalkover(int32_t courtId, const QString& courtName, const TMatch& match,
+                        TReply reply) override;
   void UpdateMatchInformation(const TMatch& match, TReply reply) override;
   void SetMatchesOnCourt(const std::vector<std::pair<int32_t, const TMatch*>>& courts, TReply reply) override;
   std::optional<TFinishedLiveMatch> FinishedMatch(int32_t matchId) const override;

@@ -10,7 +10,8 @@ TJXTVBase::TJXTVBase() {
   FServer.SetLocalPort(quint16(FLocalPort));
   FServer.SetKeepConnection(false);
   FServer.SetUdp(true);
-  FServer.SetHandler([this](const QByteArray& payload, const TLinkPeer& peer) { return Answer(payload, peer); });
+  FServer.SetHandler(
+      [this](const QByteArray& payload, const TLinkPeer& peer) { return Answer(payload, peer); });
 }
 
 TJXTVBase::~TJXTVBase() {
@@ -43,9 +44,10 @@ void TJXTVBase::SetEnabled(bool value) {
 void TJXTVBase::HandleAction(const QString&, TJXTVXml&, TJXTVXml&) {}
 
 std::optional<QByteArray> TJXTVBase::Answer(const QByteArray& payload, const TLinkPeer& peer) {
-  return AnswerLinkRequest<TJXTVXml>(payload, peer, [this](const QString& action, TLinkXml& in, TLinkXml& out) {
-    HandleAction(action, static_cast<TJXTVXml&>(in), static_cast<TJXTVXml&>(out));
-  });
+  return AnswerLinkRequest<TJXTVXml>(
+      payload, peer, [this](const QString& action, TLinkXml& in, TLinkXml& out) {
+        HandleAction(action, static_cast<TJXTVXml&>(in), static_cast<TJXTVXml&>(out));
+      });
 }
 
 bool TJXTVBase::SendXml(const TJXTVXml& document) {

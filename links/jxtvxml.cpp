@@ -159,7 +159,8 @@ void TJXTVXml::AddResult(TXMLNode* r, const TTVMatchResult& result, bool withMem
   AddIntegerItem(r, TVName("SetCount"), result.SetCount);
   for (int set = 0; set < 7; ++set)
     for (int side = 0; side < 2; ++side)
-      AddIntegerItem(r, QStringLiteral("Set%1Team%2").arg(set + 1).arg(side + 1), result.Sets[size_t(set)][size_t(side)]);
+      AddIntegerItem(r, QStringLiteral("Set%1Team%2").arg(set + 1).arg(side + 1),
+                     result.Sets[size_t(set)][size_t(side)]);
   AddIntegerItem(r, TVName("CourtID"), result.CourtID, 0);
   AddStringItem(r, TVName("Court"), result.Court);
   AddIntegerItem(r, TVName("Official1ID"), result.Official1ID);

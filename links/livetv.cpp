@@ -96,8 +96,9 @@ void TLiveTV::AddLiveTVLog(const QString& message) {
 }
 
 void TLiveTV::ApplyLiveTVServerSetting() {
-  FClient.SetServerName(FSettings ? FSettings->GetSettingString(QStringLiteral("LiveTVIP"), QStringLiteral("127.0.0.1"))
-                                  : QStringLiteral("127.0.0.1"));
+  FClient.SetServerName(
+      FSettings ? FSettings->GetSettingString(QStringLiteral("LiveTVIP"), QStringLiteral("127.0.0.1"))
+                : QStringLiteral("127.0.0.1"));
 }
 
 // ---- sending -------------------------------------------------------------------------------
@@ -144,8 +145,8 @@ void TLiveTV::SendLiveTVTournamentInfo() {
     document->AddEntry({entry->ID(), entry->Event() ? entry->Event()->ID() : 0, MemberIDOf(entry->Player1()),
                         MemberIDOf(entry->Player2()), 0, 0});
   for (TDraw* draw : FTournament.Draws())
-    document->AddDraw(
-        {draw->Event() ? draw->Event()->ID() : 0, draw->ID(), draw->Name, draw->DrawSize, draw->DrawType, false});
+    document->AddDraw({draw->Event() ? draw->Event()->ID() : 0, draw->ID(), draw->Name, draw->DrawSize,
+                       draw->DrawType, false});
   for (TOfficial* official : FTournament.Officials())
     document->AddOfficial({official->ID(), official->FirstName, official->MiddleName, official->Name, 0, 0,
                            CountryCodeOf(official->Country)});

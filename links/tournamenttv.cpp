@@ -250,7 +250,8 @@ void TTournamentTV::SendTournamentTVCommand(const QString& display, const QStrin
                                             std::function<void(const QString& failed)> reply) {
   if (!FConfiguration.UpdateCableNews)
     return;
-  Deliver(DocumentPayload(CommandLines(display, parameter1, parameter2, parameter3)), false, std::move(reply));
+  Deliver(DocumentPayload(CommandLines(display, parameter1, parameter2, parameter3)), false,
+          std::move(reply));
 }
 
 void TTournamentTV::Deliver(const QByteArray& payload, bool force,

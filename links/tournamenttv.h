@@ -77,8 +77,8 @@ class TTournamentTV {
   std::vector<TMatch*> ScheduledTVMatches(bool force) const;
   // The standings captions as the document's Stats attribute holds them (before escaping).
   QString StatsText() const;
-  static QStringList CommandLines(const QString& display, const QString& parameter1, const QString& parameter2,
-                                  const QString& parameter3);
+  static QStringList CommandLines(const QString& display, const QString& parameter1,
+                                  const QString& parameter2, const QString& parameter3);
   // UTF-8 with a byte-order mark, CR LF after every entry, one gzip member.
   static QByteArray DocumentPayload(const QStringList& lines);
   QString StructureXml() const;

@@ -41,7 +41,8 @@ void WriteDrawMatches(QXmlStreamWriter& xml, const TDraw& draw) {
     WriteNumber(xml, "RoundNr", match->RoundNr);
     xml.writeAttribute(QStringLiteral("RoundName"), match->RoundName);
     WriteNumber(xml, "MatchNr", match->matchNr);
-    xml.writeAttribute(QStringLiteral("IsMatch"), match->IsMatch() ? QStringLiteral("true") : QStringLiteral("false"));
+    xml.writeAttribute(QStringLiteral("IsMatch"),
+                       match->IsMatch() ? QStringLiteral("true") : QStringLiteral("false"));
     if (match->Source1())
       WriteNumber(xml, "Source1", match->Source1()->ID());
     if (match->Source2())

@@ -102,7 +102,8 @@ TEST_F(CourtControllerTest, ConnectingRegistersDefinesAndReadsTheCourtsBack) {
   const auto definition = Peer.Next(u"GOT"_qs);
   ASSERT_TRUE(definition);
   EXPECT_EQ(definition->value(0), u"DEFINETOURNAMENT"_qs);
-  EXPECT_EQ(definition->value(1), u"id=4711 code=SITE-1 name=Open <&> sport=3 courts=11:Centre,12:Court 2"_qs);
+  EXPECT_EQ(definition->value(1),
+            u"id=4711 code=SITE-1 name=Open <&> sport=3 courts=11:Centre,12:Court 2"_qs);
   const auto courts = Peer.Next(u"GOT"_qs);
   ASSERT_TRUE(courts);
   EXPECT_EQ(courts->join(u'\t'), u"GETCOURTLIST\tcode=SITE-1"_qs);
@@ -120,8 +121,8 @@ TEST_F(CourtControllerTest, DefineTournamentGivesTheControllersCode) {
     const char* name;
     int32_t result;
   } cases[] = {
-      {"published", 0}, {"unpublished", 1}, {"locked", 2}, {"seven", 7},
-      {"nocode", -1},  // "REPLY" with Result 2 and no ResultCode
+      {"published", 0}, {"unpublished", 1}, {"locked", 2},
+      {"seven", 7},     {"nocode", -1},  // "REPLY" with Result 2 and no ResultCode
       {"noreply", -1},
   };
   for (const Case& c : cases) {
@@ -173,7 +174,9 @@ TEST_F(CourtControllerTest, TheCourtsRequestsReachTheController) {
   EXPECT_TRUE(Sent([&](auto reply) { Link.SetMatchesOnCourt({}, reply); }));
   EXPECT_EQ(Peer.Next(u"GOT"_qs)->join(u'\t'), u"SETMATCHESONCOURT\toverride=true courts=none"_qs);
   TMatch* other = Draw->MatchByPlanning(2002);
-  EXPECT_TRUE(Sent([&](auto reply) { Link.SetMatchesOnCourt({{11, other}, {12, nullptr}, {99, Match}}, reply); }));
+  EXPECT_TRUE(Sent([&](auto reply) {
+    Link.SetMatchesOnCourt({{11, other}, {12, nullptr}, {99, Match}}, reply);
+  }));
   EXPECT_EQ(Peer.Next(u"GOT"_qs)->join(u'\t'),
             u"SETMATCHESONCOURT\toverride=true courts=11:%1,12:-1"_qs.arg(other->ID()));
   EXPECT_EQ(Link.TimeOut(), 3000);  // the batch leaves every later request at 3000 ms
@@ -197,7 +200,8 @@ TEST_F(CourtControllerTest, TheWindowRunsWhileTheControllerHoldsARequest) {
   Link.SetMatchOnCourt(11, *Match, [&](bool ok) { sent = ok; });
   ASSERT_TRUE(Peer.Next(u"GOT"_qs));  // the controller has the request and keeps it
   bool posted = false;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { posted = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&] { posted = true; }, Qt::QueuedConnection);
   ASSERT_TRUE(WaitFor([&] { return posted; }));
   EXPECT_FALSE(sent.has_value());
   Peer.Command(u"release"_qs);
@@ -291,10 +295,11 @@ TEST_F(CourtControllerReportTest, OnlyTheConfiguredControllerIsServed) {
 
   TRawPeer dtd;
   ASSERT_TRUE(dtd.Connect(Link.Port()));
-  dtd.SendText(u"<?xml version=\"1.0\"?><!DOCTYPE KORVELXML [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
-               "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]><KORVELXML VERSION=\"1.0\"><GROUP ID=\"Header\" />"
-               "<GROUP ID=\"Action\"><ITEM ID=\"ID\" TYPE=\"String\">MATCHFINISHED</ITEM><GROUP ID=\"COURT\">"
-               "<ITEM ID=\"CODE\" TYPE=\"String\">&b;</ITEM></GROUP></GROUP></KORVELXML>"_qs);
+  dtd.SendText(
+      u"<?xml version=\"1.0\"?><!DOCTYPE KORVELXML [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+      "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]><KORVELXML VERSION=\"1.0\"><GROUP ID=\"Header\" />"
+      "<GROUP ID=\"Action\"><ITEM ID=\"ID\" TYPE=\"String\">MATCHFINISHED</ITEM><GROUP ID=\"COURT\">"
+      "<ITEM ID=\"CODE\" TYPE=\"String\">&b;</ITEM></GROUP></GROUP></KORVELXML>"_qs);
   dtd.ReadReply(3000);
   dtd.Write(LinkFrame(QByteArray("not gzip")));
   EXPECT_FALSE(dtd.ReadReply(500).has_value());
@@ -359,7 +364,8 @@ TEST(JXBase, ADeclinedActionGetsItsSecondStage) {
     EXPECT_TRUE(reply->contains(u"<ITEM ID=\"Result\" TYPE=\"Integer\">1</ITEM>"_qs));
     EXPECT_EQ(reply->contains(u"Second"_qs), !threaded);
     ASSERT_TRUE(WaitFor([&] { return link.Snapshot().size() == 2; }));
-    EXPECT_EQ(link.Snapshot(), (QStringList{u"WORK 0 reply"_qs, threaded ? u"WORK 1 none"_qs : u"WORK 1 reply"_qs}));
+    EXPECT_EQ(link.Snapshot(),
+              (QStringList{u"WORK 0 reply"_qs, threaded ? u"WORK 1 none"_qs : u"WORK 1 reply"_qs}));
   }
 }
 

@@ -1,12 +1,12 @@
 // The TV link: its document's builders, and what the planner sends when, against an
 // independent TV server (linkpeer.py).
+#include "links/livetv.h"
 #include "foundation/clock.h"
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
 #include "foundation/xmlnode.h"
 #include "links/jxtvxml.h"
-#include "links/livetv.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -115,7 +115,9 @@ class LiveTVTest : public ::testing::Test {
     TV.SetSettings(nullptr);
     DM.Close();
   }
-  void Settle() { ASSERT_TRUE(WaitFor([&] { return TV.Worker().Idle(); }, 30000)); }
+  void Settle() {
+    ASSERT_TRUE(WaitFor([&] { return TV.Worker().Idle(); }, 30000));
+  }
   // The next message the TV server got, "ACTION<TAB>detail".
   QString Got() {
     const auto got = Peer.Next(u"GOT"_qs);
@@ -175,8 +177,9 @@ TEST_F(LiveTVTest, AMatchSavedThriceInABatchIsSentOnceInTheFlush) {
   EXPECT_EQ(TV.LiveTVPendingMatches().size(), 2u);  // the semi-final and the final it feeds
   EXPECT_TRUE(Peer.Quiet(u"GOT"_qs, 200));
   TV.EndLiveTVUpdate();
-  EXPECT_EQ(Got(), u"SENDTOURNAMENTINFO\titems=TournamentID:31,OrganizationID:24 Matches=%1,%2"_qs.arg(semi->ID())
-                       .arg(semi->WinnerTo()->ID()));
+  EXPECT_EQ(Got(),
+            u"SENDTOURNAMENTINFO\titems=TournamentID:31,OrganizationID:24 Matches=%1,%2"_qs.arg(semi->ID())
+                .arg(semi->WinnerTo()->ID()));
   EXPECT_TRUE(TV.LiveTVPendingMatches().empty());
   Settle();
   EXPECT_TRUE(TV.LiveTVLog().first().endsWith(u"Update TV : OK"_qs));
@@ -193,12 +196,14 @@ TEST_F(LiveTVTest, ARoundRobinResultAlsoSendsItsStandingsAnEliminationResultDoes
   cell->SetWinner(1);
   Group->CalculateRanking();
   TV.LiveTVMatchChanged(cell);
-  EXPECT_EQ(Got(), u"SENDTOURNAMENTINFO\titems=TournamentID:31,OrganizationID:24 Matches=%1"_qs.arg(cell->ID()));
+  EXPECT_EQ(Got(),
+            u"SENDTOURNAMENTINFO\titems=TournamentID:31,OrganizationID:24 Matches=%1"_qs.arg(cell->ID()));
   const QString standings = Got();
   EXPECT_TRUE(standings.startsWith(u"SENDTOURNAMENTINFO\titems=TournamentID:31 Standings="_qs))
       << standings.toStdString();
   Settle();
-  EXPECT_TRUE(TV.LiveTVLog().first().contains(u"Update standing %1(%2): OK"_qs.arg(Group->Name).arg(Group->ID())));
+  EXPECT_TRUE(
+      TV.LiveTVLog().first().contains(u"Update standing %1(%2): OK"_qs.arg(Group->Name).arg(Group->ID())));
 
   TV.LiveTVMatchChanged(At(KnockOut, 2002));
   EXPECT_EQ(Got(), u"SENDTOURNAMENTINFO\titems=TournamentID:31,OrganizationID:24 Matches=%1"_qs.arg(

@@ -1,10 +1,10 @@
 // The tournament TV feed: the screens' list in the options, what the document selects, and its
 // delivery to an independent screen (linkpeer.py) with the failure rule.
+#include "links/tournamenttv.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
-#include "links/tournamenttv.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/vocabulary/sportsetup.h"
 #include "tests/links/linktesthelpers.h"
@@ -173,7 +173,8 @@ TEST_F(TournamentTVTest, TheDocumentReachesTheScreenWithTheClubNameEscaped) {
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->value(0), u"TOURNAMENT2025"_qs);
   EXPECT_TRUE(doc->value(1).contains(u"ClubName=Smith & \"Sons\" <BC>;"_qs)) << doc->value(1).toStdString();
-  EXPECT_TRUE(doc->value(1).startsWith(u"Product=JX;Sport=0;Version=2025;"_qs)) << doc->value(1).toStdString();
+  EXPECT_TRUE(doc->value(1).startsWith(u"Product=JX;Sport=0;Version=2025;"_qs))
+      << doc->value(1).toStdString();
   EXPECT_EQ(doc->value(2), u"bom=True"_qs);
   EXPECT_EQ(doc->value(3), u"ONCOURT:0 FINISHED:0 SCHEDULED:0 EVENTS:1 KORVELDRAWS:0 OOPS:0 SHOW0_0:True"_qs);
 }
@@ -203,7 +204,8 @@ TEST_F(TournamentTVTest, CommandsCarryTheirParametersEscaped) {
   TV.SendTournamentTVCommand(u"LIVEDRAW"_qs, u"3"_qs, u"\"4\"&"_qs, QString());
   const auto doc = screen.Next(u"DOC"_qs);
   ASSERT_TRUE(doc);
-  EXPECT_EQ(doc->join(u'\t'), u"COMMAND\tDISPLAY=LIVEDRAW;PARAMETER1=3;PARAMETER2=\"4\"&;PARAMETER3=\tbom=True"_qs);
+  EXPECT_EQ(doc->join(u'\t'),
+            u"COMMAND\tDISPLAY=LIVEDRAW;PARAMETER1=3;PARAMETER2=\"4\"&;PARAMETER3=\tbom=True"_qs);
 }
 
 TEST_F(TournamentTVTest, TheFifthFailureInARowDisablesTheScreen) {
@@ -221,8 +223,10 @@ TEST_F(TournamentTVTest, TheFifthFailureInARowDisablesTheScreen) {
   EXPECT_FALSE(TV.Clients().GetItem(1)->Enabled);
   EXPECT_EQ(TV.Clients().GetItem(1)->ErrorCount, 0);
   EXPECT_EQ(Config.CableNewsEnabled, u"1,0"_qs);
-  EXPECT_EQ(errors, QStringList{
-                        u"Tournament TV on IP 127.0.0.3 has been disabled as the data could not be delivered several times."_qs});
+  EXPECT_EQ(
+      errors,
+      QStringList{
+          u"Tournament TV on IP 127.0.0.3 has been disabled as the data could not be delivered several times."_qs});
   // The screen that answered was never counted.
   EXPECT_EQ(TV.Clients().GetItem(0)->ErrorCount, 0);
   for (int i = 0; i < 5; ++i)

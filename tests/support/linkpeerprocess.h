@@ -36,6 +36,6 @@ class TLinkPeerProcess {
   quint16 FPort = 0;
   QString FError;
   QStringList FLines;
-  int FConsumed = 0;      // lines before this index are all taken
-  QList<bool> FTaken;     // per line
+  int FConsumed = 0;   // lines before this index are all taken
+  QList<bool> FTaken;  // per line
 };
