@@ -9,7 +9,8 @@
 #include <QHostInfo>
 
 TJXBase::TJXBase()
-    : FName(livescore::LocalComputerName()),
+    : TLinkTarget(9000),
+      FName(livescore::LocalComputerName()),
       FQueue([this](TActionQueue*, const QString& action, TLivescoreXml* xml, bool&) {
         // The deferred second stage: no reply goes back, and its errors are dropped.
         if (!xml || FStopped.load())
@@ -36,16 +37,8 @@ void TJXBase::StopServing() {
   FServer.SetEnabled(false);
 }
 
-QString TJXBase::ServerName() const {
-  std::lock_guard lock(FMutex);
-  return FServerName;
-}
-
 void TJXBase::SetServerName(const QString& value) {
-  {
-    std::lock_guard lock(FMutex);
-    FServerName = value;
-  }
+  TLinkTarget::SetServerName(value);
   if (Enabled()) {
     FServer.SetEnabled(false);
     ApplyPeers();
@@ -97,10 +90,7 @@ bool TJXBase::HandleAction(const QString&, bool, TLivescoreXml*, TLivescoreXml&)
 
 std::unique_ptr<TLivescoreXml> TJXBase::SendDocument(const TLivescoreXml& request) {
   TLinkClient client;
-  client.SetServerName(ServerName());
-  client.SetServerPort(quint16(FServerPort.load()));
-  client.SetConnectTimeOut(FConnectTimeOut.load());
-  client.SetTimeOut(FTimeOut.load());
+  Aim(client, FConnectTimeOut.load(), FTimeOut.load());
   auto reply = std::make_unique<TLivescoreXml>();
   const bool delivered = SendLinkDocument(client, request, *reply);
   FErrorCount = delivered ? 0 : FErrorCount.load() + 1;

@@ -3,6 +3,7 @@
 #include "links/actionqueue.h"
 #include "links/linkclient.h"
 #include "links/linkserver.h"
+#include "links/linktarget.h"
 #include "links/powerstatus.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ class TLivescoreXml;
 // only. The servers run their own threads; a descendant that touches shared data moves the work
 // to the main thread through HandOver. A descendant's destructor stops serving first, so no
 // server thread reaches a half-destroyed handler.
-class TJXBase {
+class TJXBase : public TLinkTarget {
  public:
   TJXBase();
   virtual ~TJXBase();
@@ -34,11 +35,8 @@ class TJXBase {
 
   // The computer's network name, at most 15 characters; read once at creation.
   const QString& Name() const { return FName; }
-  QString ServerName() const;
   // Also the one peer the servers serve; an enabled link starts serving it at once.
   void SetServerName(const QString& value);
-  int32_t ServerPort() const { return FServerPort.load(); }
-  void SetServerPort(int32_t value) { FServerPort = value; }
   // The port of both servers; 0 takes any free port (Port() then says which).
   int32_t LocalPort() const { return FLocalPort; }
   void SetLocalPort(int32_t value);
@@ -97,9 +95,6 @@ class TJXBase {
   void ApplyPeers();
 
   QString FName;
-  mutable std::mutex FMutex;  // guards FServerName, read by the thread that sends
-  QString FServerName;
-  std::atomic<int32_t> FServerPort{9000};
   std::atomic<int32_t> FTimeOut{10000};
   std::atomic<int32_t> FConnectTimeOut{2000};
   std::atomic<quint32> FDuration{0};

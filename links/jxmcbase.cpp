@@ -25,7 +25,8 @@ bool SameSecret(const QString& given, const QString& secret) {
 }
 }  // namespace
 
-TJXMCBase::TJXMCBase() {
+TJXMCBase::TJXMCBase() : TLinkTarget(9900) {
+  SetServerName(QStringLiteral("127.0.0.1"));
   FServer.SetLocalPort(quint16(FLocalPort));
   FServer.SetKeepConnection(false);
   FServer.SetUdp(false);
@@ -84,16 +85,6 @@ QString TJXMCBase::Tournamentcode() const {
 void TJXMCBase::SetTournamentcode(const QString& value) {
   std::lock_guard lock(FMutex);
   FTournamentcode = value;
-}
-
-QString TJXMCBase::ServerName() const {
-  std::lock_guard lock(FMutex);
-  return FServerName;
-}
-
-void TJXMCBase::SetServerName(const QString& value) {
-  std::lock_guard lock(FMutex);
-  FServerName = value;
 }
 
 void TJXMCBase::SetLocalPort(int32_t value) {
@@ -205,10 +196,7 @@ void TJXMCBase::ApplyThread() {
 
 bool TJXMCBase::SendXml(const TJXMCXml& data, TJXMCXml& returnData) {
   TLinkClient client;
-  client.SetServerName(ServerName());
-  client.SetServerPort(quint16(FServerPort.load()));
-  client.SetConnectTimeOut(FTimeout.load());
-  client.SetTimeOut(FTimeout.load());
+  Aim(client, FTimeout.load(), FTimeout.load());
   TJXMCXml reply;
   SendLinkDocument(client, data, reply);
   if (reply.IsEmpty() || !reply.Action() || reply.ActionName() != QLatin1String("REPLY"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "links/linkserver.h"
+#include "links/linktarget.h"
 
 #include <QString>
 #include <atomic>
@@ -28,7 +29,7 @@ using TOnProcessUpdateEvent = std::function<void(TJXMCXml& update)>;
 // password is empty, compares it in constant time and never writes it into a reply. Updates are
 // queued and applied on the main thread, one per 50 ms, in the order they came. A client sends
 // the planner's own requests to the match-control program.
-class TJXMCBase {
+class TJXMCBase : public TLinkTarget {
  public:
   static constexpr int32_t ResultHandled = 1;
   static constexpr int32_t ResultFailed = 2;
@@ -54,10 +55,6 @@ class TJXMCBase {
 
   int32_t Timeout() const { return FTimeout.load(); }
   void SetTimeout(int32_t value) { FTimeout = value; }
-  QString ServerName() const;
-  void SetServerName(const QString& value);
-  int32_t ServerPort() const { return FServerPort.load(); }
-  void SetServerPort(int32_t value) { FServerPort = value; }
   int32_t LocalPort() const { return FLocalPort; }
   void SetLocalPort(int32_t value);
   quint16 Port() const { return FServer.Port(); }
@@ -81,13 +78,11 @@ class TJXMCBase {
   void ApplyThread();
   void UpdateListening();
 
-  mutable std::mutex FMutex;  // guards the texts below, read by the server's threads
+  mutable std::mutex FMutex;  // guards the fields below, read by the server's threads
   QString FPassword;
   QString FTournamentcode;
-  QString FServerName = QStringLiteral("127.0.0.1");
   bool FSwitchedOn = false;
   std::atomic<int32_t> FTimeout{3000};
-  std::atomic<int32_t> FServerPort{9900};
   int32_t FLocalPort = 9901;
 
   mutable std::mutex FUpdateMutex;

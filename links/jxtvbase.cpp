@@ -6,7 +6,7 @@
 
 #include <QHostAddress>
 
-TJXTVBase::TJXTVBase() {
+TJXTVBase::TJXTVBase() : TLinkTarget(9050) {
   FServer.SetLocalPort(quint16(FLocalPort));
   FServer.SetKeepConnection(false);
   FServer.SetUdp(true);
@@ -16,16 +16,6 @@ TJXTVBase::TJXTVBase() {
 
 TJXTVBase::~TJXTVBase() {
   StopServing();
-}
-
-QString TJXTVBase::ServerName() const {
-  std::lock_guard lock(FMutex);
-  return FServerName;
-}
-
-void TJXTVBase::SetServerName(const QString& value) {
-  std::lock_guard lock(FMutex);
-  FServerName = value;
 }
 
 void TJXTVBase::SetLocalPort(int32_t value) {
@@ -52,10 +42,7 @@ std::optional<QByteArray> TJXTVBase::Answer(const QByteArray& payload, const TLi
 
 bool TJXTVBase::SendXml(const TJXTVXml& document) {
   TLinkClient client;
-  client.SetServerName(ServerName());
-  client.SetServerPort(quint16(FServerPort.load()));
-  client.SetConnectTimeOut(FTimeout.load());
-  client.SetTimeOut(FTimeout.load());
+  Aim(client, FTimeout.load(), FTimeout.load());
   TJXTVXml reply;
   SendLinkDocument(client, document, reply);
   return IsLinkReplySuccess(reply);

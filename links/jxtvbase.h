@@ -1,6 +1,7 @@
 #pragma once
 
 #include "links/linkserver.h"
+#include "links/linktarget.h"
 
 #include <QString>
 #include <atomic>
@@ -16,19 +17,15 @@ class TJXTVXml;
 //
 // SendXml blocks the thread that calls it for up to Timeout to connect and Timeout per read;
 // the planner calls it from a link worker only.
-class TJXTVBase {
+class TJXTVBase : public TLinkTarget {
  public:
   TJXTVBase();
   virtual ~TJXTVBase();
   TJXTVBase(const TJXTVBase&) = delete;
   TJXTVBase& operator=(const TJXTVBase&) = delete;
 
-  QString ServerName() const;
-  // Also the one peer the servers serve.
-  void SetServerName(const QString& value);
-  // 9050; the planner never changes it (tests point it at their own TV server).
-  int32_t ServerPort() const { return FServerPort.load(); }
-  void SetServerPort(int32_t value) { FServerPort = value; }
+  // ServerName is also the one peer the servers serve. ServerPort is 9050; the planner never
+  // changes it (tests point it at their own TV server).
   int32_t LocalPort() const { return FLocalPort; }
   void SetLocalPort(int32_t value);
   int32_t Timeout() const { return FTimeout.load(); }
@@ -50,9 +47,6 @@ class TJXTVBase {
  private:
   std::optional<QByteArray> Answer(const QByteArray& payload, const TLinkPeer& peer);
 
-  mutable std::mutex FMutex;  // guards FServerName, read by the thread that sends
-  QString FServerName;
-  std::atomic<int32_t> FServerPort{9050};
   std::atomic<int32_t> FTimeout{15000};
   int32_t FLocalPort = 9050;
   TLinkServer FServer;  // last: its threads end before what they use goes
