@@ -24,13 +24,13 @@
 
 namespace {
 
-QString Item(const char* id, const char* type, const QString& value) {
+QString McItem(const char* id, const char* type, const QString& value) {
   return u"<ITEM ID=\"%1\" TYPE=\"%2\">%3</ITEM>"_qs.arg(QLatin1String(id), QLatin1String(type), value);
 }
-QString Int(const char* id, int32_t value) {
-  return Item(id, "Integer", QString::number(value));
+QString McInt(const char* id, int32_t value) {
+  return McItem(id, "Integer", QString::number(value));
 }
-QString Group(const char* id, const QString& content) {
+QString McGroup(const char* id, const QString& content) {
   return u"<GROUP ID=\"%1\">%2</GROUP>"_qs.arg(QLatin1String(id), content);
 }
 
@@ -100,7 +100,7 @@ class MatchControlTest : public ::testing::Test {
     const auto reply = Peer.Next(u"RAW"_qs);
     return reply ? reply->join(u'\t') : u"(nothing)"_qs;
   }
-  QString MatchUpdate(const QString& items) { return Group("Matches", Group("Match", items)); }
+  QString MatchUpdate(const QString& items) { return McGroup("Matches", McGroup("Match", items)); }
 
   TScopedProgramContext Context;
   QTemporaryDir Dir;
@@ -126,7 +126,7 @@ TEST_F(MatchControlTest, ThePasswordMustMatchExactlyAndNeverComesBack) {
 }
 
 TEST_F(MatchControlTest, AnUpdateOfAnotherTournamentIsRefusedAndNotQueued) {
-  const QString update = MatchUpdate(Int("ID", Semi->ID()) + Int("Winner", 1));
+  const QString update = MatchUpdate(McInt("ID", Semi->ID()) + McInt("Winner", 1));
   EXPECT_EQ(Send(u"SENDUPDATE"_qs, update, u"Secret"_qs, u"OTHER"_qs),
             u"REPLY|SENDUPDATE|4|None|password:False"_qs);
   EXPECT_EQ(Link.PendingUpdates(), 0);
@@ -154,7 +154,7 @@ TEST_F(MatchControlTest, TenUpdatesAreAppliedInOrderOnTheMainThread) {
     durations << Semi->Duration();
   };
   for (int i = 1; i <= 10; ++i)
-    EXPECT_EQ(Send(u"SENDUPDATE"_qs, MatchUpdate(Int("ID", Semi->ID()) + Int("Duration", i))),
+    EXPECT_EQ(Send(u"SENDUPDATE"_qs, MatchUpdate(McInt("ID", Semi->ID()) + McInt("Duration", i))),
               u"REPLY|SENDUPDATE|1|None|password:False"_qs);
   ASSERT_TRUE(WaitFor([&] { return durations.size() == 10; }));
   EXPECT_EQ(durations, (QList<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -169,10 +169,10 @@ TEST_F(MatchControlTest, AnUpdateAppliesEveryItemAndTheSetsRule) {
   Semi->SetScores(3, 3, 8);
   Semi->SetWinner(1);
   Semi->Note = u"old"_qs;
-  const QString sets = Group("Sets", Group("Set", Int("T1", 7) + Int("T2", 6) + Int("TB", 5)) +
-                                         Group("Set", Int("T1", 6) + Int("T2", 4)));
+  const QString sets = McGroup("Sets", McGroup("Set", McInt("T1", 7) + McInt("T2", 6) + McInt("TB", 5)) +
+                                         McGroup("Set", McInt("T1", 6) + McInt("T2", 4)));
   // No Winner item: the winner goes; court 77 is taken.
-  Send(u"SENDUPDATE"_qs, MatchUpdate(Int("ID", Semi->ID()) + Int("CourtID", 77) + sets));
+  Send(u"SENDUPDATE"_qs, MatchUpdate(McInt("ID", Semi->ID()) + McInt("CourtID", 77) + sets));
   ASSERT_TRUE(WaitFor([&] { return Semi->GetScores(1, 1) == 7; }));
   EXPECT_EQ(Semi->Winner(), 0);
   EXPECT_EQ(Semi->Note, QString());
@@ -184,7 +184,7 @@ TEST_F(MatchControlTest, AnUpdateAppliesEveryItemAndTheSetsRule) {
   EXPECT_EQ(Semi->GetScores(3, 3), 8);
   EXPECT_TRUE(Window.Calls.isEmpty()) << Window.Calls.join(u'|').toStdString();
   // A decided match leaves its court.
-  Send(u"SENDUPDATE"_qs, MatchUpdate(Int("ID", Semi->ID()) + Int("Winner", 2)));
+  Send(u"SENDUPDATE"_qs, MatchUpdate(McInt("ID", Semi->ID()) + McInt("Winner", 2)));
   ASSERT_TRUE(WaitFor([&] { return !Window.Calls.isEmpty(); }));
   EXPECT_EQ(Window.Calls, QStringList{u"off %1"_qs.arg(Semi->ID())});
   EXPECT_EQ(Semi->Winner(), 2);
@@ -194,14 +194,14 @@ TEST_F(MatchControlTest, CourtsPlayersAndUnknownIds) {
   TPlayer* player = B.Person("Weigh");
   player->SetID(501);
   const QString update =
-      Group("Courts", Group("Court", Int("ID", 77) + Int("MatchID", Semi->ID())) +
-                          Group("Court", Int("ID", 77) + Int("MatchID", 0)) +
-                          Group("Court", Int("ID", 999) + Int("MatchID", Semi->ID()))) +
-      Group("Players",
-            Group("Player", Int("ID", 501) + Item("WeightChecked", "Bool", u"true"_qs) +
-                                Item("Weight", "Float", u"66.5"_qs) + Item("Discount", "Float", u"12.5"_qs)) +
-                Group("Player", Int("ID", 9999))) +
-      MatchUpdate(Int("ID", 88888));
+      McGroup("Courts", McGroup("Court", McInt("ID", 77) + McInt("MatchID", Semi->ID())) +
+                          McGroup("Court", McInt("ID", 77) + McInt("MatchID", 0)) +
+                          McGroup("Court", McInt("ID", 999) + McInt("MatchID", Semi->ID()))) +
+      McGroup("Players",
+            McGroup("Player", McInt("ID", 501) + McItem("WeightChecked", "Bool", u"true"_qs) +
+                                McItem("Weight", "Float", u"66.5"_qs) + McItem("Discount", "Float", u"12.5"_qs)) +
+                McGroup("Player", McInt("ID", 9999))) +
+      MatchUpdate(McInt("ID", 88888));
   Send(u"SENDUPDATE"_qs, update);
   ASSERT_TRUE(WaitFor([&] { return Window.Calls.size() >= 6; }));
   EXPECT_EQ(Window.Calls,
@@ -218,9 +218,9 @@ TEST_F(MatchControlTest, TwoNewWarningsWithId0GetIdsOfTheirOwnAndTheirGUIDsBack)
   const auto record = [&](const char* guid, int32_t id) {
     return Send(
         u"ADDRECORD"_qs,
-        Group("MatchWarnings",
-              Group("MatchWarning", Int("ID", id) + Item("GUID", "String", QString::fromLatin1(guid)) +
-                                        Int("MatchID", Semi->ID()) + Int("Status", 9))));
+        McGroup("MatchWarnings",
+              McGroup("MatchWarning", McInt("ID", id) + McItem("GUID", "String", QString::fromLatin1(guid)) +
+                                        McInt("MatchID", Semi->ID()) + McInt("Status", 9))));
   };
   const QString first = record("{A}", 0);
   const QString second = record("{B}", 0);
@@ -237,8 +237,8 @@ TEST_F(MatchControlTest, TwoNewWarningsWithId0GetIdsOfTheirOwnAndTheirGUIDsBack)
   EXPECT_EQ(T.MatchWarnings()[0]->GUID, u"{A2}"_qs);
   // Payments likewise, with the amount in currency units.
   const QString payment = Send(
-      u"ADDRECORD"_qs, Group("Payments", Group("Payment", Int("ID", 0) + Item("GUID", "String", u"{P}"_qs) +
-                                                              Item("Amount", "Float", u"12.5"_qs))));
+      u"ADDRECORD"_qs, McGroup("Payments", McGroup("Payment", McInt("ID", 0) + McItem("GUID", "String", u"{P}"_qs) +
+                                                              McItem("Amount", "Float", u"12.5"_qs))));
   ASSERT_EQ(T.Payments().Count(), 1);
   EXPECT_EQ(payment, u"REPLY|ADDRECORD|1|None|password:False|Payments=%1"_qs.arg(T.Payments()[0]->ID()));
   EXPECT_EQ(T.Payments()[0]->Amount.Raw(), 125000);
@@ -405,8 +405,8 @@ TEST_F(MatchControlTest, ACompletedDrawForwardsItsLinksByOrganization) {
     fed->SetEntry(nullptr);
     fed->SetLink(link);
     const QString sets =
-        Group("Sets", Group("Set", Int("T1", 6) + Int("T2", 0)) + Group("Set", Int("T1", 6) + Int("T2", 0)));
-    Send(u"SENDUPDATE"_qs, MatchUpdate(Int("ID", decider->ID()) + Int("Winner", 1) + sets));
+        McGroup("Sets", McGroup("Set", McInt("T1", 6) + McInt("T2", 0)) + McGroup("Set", McInt("T1", 6) + McInt("T2", 0)));
+    Send(u"SENDUPDATE"_qs, MatchUpdate(McInt("ID", decider->ID()) + McInt("Winner", 1) + sets));
     ASSERT_TRUE(WaitFor([&] { return decider->Winner() == 1; }));
     EXPECT_EQ(fed->Entry() != nullptr, c.forwarded);
   }
