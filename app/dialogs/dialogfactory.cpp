@@ -50,6 +50,12 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Print draws (federation)");
     case TDialog::PressResults:
       return QStringLiteral("Press results");
+    case TDialog::FinishedMatches:
+      return QStringLiteral("Finished matches");
+    case TDialog::Network:
+      return QStringLiteral("Palvento network");
+    case TDialog::LiveDraw:
+      return QStringLiteral("Live draw");
   }
   return QString();
 }

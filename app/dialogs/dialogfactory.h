@@ -34,8 +34,11 @@ enum class TDialog {
   DrawClear,
   Links,
   EntryExclude,
-  PrintDrawsQOR,  // the federation editions' draw print
-  PressResults,   // a day's results as press sentences in a text file
+  PrintDrawsQOR,    // the federation editions' draw print
+  PressResults,     // a day's results as press sentences in a text file
+  FinishedMatches,  // the court controller's reported results
+  Network,          // the match-control link's switch and password
+  LiveDraw,         // the live draw window, not modal
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -81,6 +84,9 @@ class IDialogFactory {
   virtual void ShowLinks(TDraw* draw) = 0;
   virtual void ShowEntryExclude() = 0;
   virtual void ShowPressResults() = 0;
+  virtual void ShowFinishedMatches() = 0;
+  virtual void ShowNetwork() = 0;
+  virtual void ShowLiveDraw() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -113,6 +119,9 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowLinks(TDraw*) override {}
   void ShowEntryExclude() override {}
   void ShowPressResults() override {}
+  void ShowFinishedMatches() override {}
+  void ShowNetwork() override {}
+  void ShowLiveDraw() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

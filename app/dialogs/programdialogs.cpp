@@ -1,8 +1,10 @@
 #include "app/dialogs/programdialogs.h"
 
+#include "app/courts/courtdesk.h"
 #include "app/dialogs/frmbackupwizard.h"
 #include "app/dialogs/frmrestorewizard.h"
 #include "app/dialogs/sessionbackupservices.h"
+#include "app/links/livelinks.h"
 #include "app/main/frmabout.h"
 #include "app/options/frmoptions.h"
 #include "app/resultentry/liveprefill.h"
@@ -12,11 +14,17 @@
 #include "draws/gui/drawcleardialog.h"
 #include "draws/gui/entryexcludedialog.h"
 #include "draws/gui/linksdialog.h"
+#include "draws/gui/livedrawdialog.h"
 #include "exchange/frmpressresults.h"
 #include "exchange/pressresults.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
+#include "links/gui/frmfinishedmatches.h"
+#include "links/gui/frmmcinterface.h"
+#include "links/gui/frmtvinterface.h"
+#include "links/jxlivescore.h"
+#include "links/livetv.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -49,6 +57,14 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PrintDraws:
     case TDialog::PrintDrawsQOR:
       return FUI && FSession && FDrawViews;
+    case TDialog::TVInterface:
+    case TDialog::LiveDraw:
+      return FUI && FSession && FLinks;
+    // The network's settings belong to the open file.
+    case TDialog::Network:
+      return FUI && FSession && FLinks && FSession->IsOpen();
+    case TDialog::FinishedMatches:
+      return FUI && FSession && FLinks && FLinks->LiveScore();
     default:
       break;
   }
@@ -124,6 +140,29 @@ void TProgramDialogs::ShowPressResults() {
 
 int TProgramDialogs::Run(QDialog& dialog) {
   return RunDialog ? RunDialog(dialog) : dialog.exec();
+}
+
+void TProgramDialogs::ShowTVInterface() {
+  TfrmTVInterface dialog(FLinks->LiveTV(), FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowFinishedMatches() {
+  TfrmFinishedMatches dialog(FSession->Tournament(), *FLinks->LiveScore(), *FUI, FOwner);
+  dialog.Form().TV = FLinks;
+  TCourtDesk& courts = FSession->Courts();
+  dialog.Form().MatchOffCourt = [&courts](TMatch* match) { courts.MatchOffCourt(match); };
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowNetwork() {
+  TfrmMCInterface dialog(FSession->DM().Settings(), FLinks->MCLink(), *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowLiveDraw() {
+  // Not modal: the window stays while the referee works in the draw view beside it.
+  ::ShowLiveDraw(FSession->Tournament(), *FUI, *FLinks, FOwner);
 }
 
 void TProgramDialogs::ShowDrawClear() {

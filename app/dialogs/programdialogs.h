@@ -9,6 +9,7 @@ class IUserInterface;
 class QDialog;
 class QWidget;
 class TDrawViewSet;
+class TLiveLinks;
 class TMainSession;
 
 // The dialogs the program has: the About box, the options, the match dialog, the file wizards,
@@ -23,6 +24,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetSession(TMainSession* session) { FSession = session; }
   // The draw views the draw prints show; the draw dialogs need the session as well.
   void SetDrawViews(TDrawViewSet* views) { FDrawViews = views; }
+  // The live links' dialogs work on these.
+  void SetLinks(TLiveLinks* links) { FLinks = links; }
   // The open tournament's web site setting, for the options' help link.
   std::function<QString()> OrganizationWebsite;
   bool Has(TDialog dialog) const override;
@@ -37,6 +40,10 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowBackupWizard() override;
   void ShowRestoreWizard(const QString& backupFile) override;
   void ShowPressResults() override;
+  void ShowTVInterface() override;
+  void ShowFinishedMatches() override;
+  void ShowNetwork() override;
+  void ShowLiveDraw() override;
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 
@@ -47,4 +54,5 @@ class TProgramDialogs final : public TAbsentDialogs {
   IUserInterface* FUI = nullptr;
   TMainSession* FSession = nullptr;
   TDrawViewSet* FDrawViews = nullptr;
+  TLiveLinks* FLinks = nullptr;
 };

@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
   dialogs.SetUserInterface(&ui);
   dialogs.SetSession(&program.Session());
   dialogs.SetDrawViews(&program.DrawViews());
+  dialogs.SetLinks(&program.Links());
   dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 

@@ -12,6 +12,7 @@ class TMatch;
 class TCourt;
 class TLocation;
 class TSettings;
+class TTournament;
 
 // The background upload of changed matches, courts and locations to the online platform.
 class IUploadQueue {
@@ -46,6 +47,13 @@ class ILiveLinks {
   virtual void SetMatchControl(bool enabled, const QString& password, const QString& tournamentCode) = 0;
   virtual void LoadTVConfiguration() = 0;
   virtual void ApplyLiveTVServerSetting() = 0;
+  // The open file's settings, which the links read and log into; null while none is open.
+  virtual void SetSettings(TSettings* settings) = 0;
+  // Puts the TV link behind the data module's match and player save hooks.
+  virtual void ChainSaveHooks(TTournament& tournament) = 0;
+  // "finished.txt": one line per finished-match copy of the court controller; false when
+  // there is no court controller or the file could not be written.
+  virtual bool WriteFinishedMatches() = 0;
 };
 
 // The services above where a run does without them (tests, benchmarks) or until their
@@ -64,4 +72,7 @@ class TNoLiveLinks final : public ILiveLinks {
   void SetMatchControl(bool, const QString&, const QString&) override {}
   void LoadTVConfiguration() override {}
   void ApplyLiveTVServerSetting() override {}
+  void SetSettings(TSettings*) override {}
+  void ChainSaveHooks(TTournament&) override {}
+  bool WriteFinishedMatches() override { return false; }
 };

@@ -203,6 +203,7 @@ void TMainSession::InitMenus() {
   in.UseOrderOfPlay = UseOrderOfPlay;
   in.DrawFrame = DrawFrame;
   ApplyMenuRules(in, FMenus);
+  FMenus[QStringLiteral("ExtraFinishedMatches")].Visible = FCourtDesk->ShowFinishedMatchesAction();
   ShowMenus();
 }
 
