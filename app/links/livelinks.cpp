@@ -82,6 +82,8 @@ void TLiveLinks::Start(const TStartupSwitches& switches) {
   FLiveScore = std::make_unique<TJXLivescore>(FTournament.Sport());
   FLiveScoreClient = std::make_unique<TLiveScoreClient>(*FLiveScore);
   FLiveScore->SetServerName(switches.LiveScoresServer);
+  if (OnLiveScoreCreated)
+    OnLiveScoreCreated(*FLiveScore);
   TMainSession& session = *FSession;
   FLiveScore->OnMatchFinished = [&session](livescore::TCourt*) {
     session.Menus()[QStringLiteral("ExtraFinishedMatches")].Visible =

@@ -52,6 +52,8 @@ class TLiveLinks final : public ILiveLinks,
   TMatchControl& MatchControl() const { return *FMatchControl; }
   // Where "finished.txt" and the structure dump go: the user's data folder.
   QString DataFolder;
+  // Told of the court-controller client before its servers listen (tests point it elsewhere).
+  std::function<void(TJXLivescore&)> OnLiveScoreCreated;
 
   // ---- ILiveLinks --------------------------------------------------------------------------
   void SetMatchControl(bool enabled, const QString& password, const QString& tournamentCode) override;
