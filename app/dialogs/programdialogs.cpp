@@ -92,6 +92,8 @@ bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
   // the match dialog once that exists.
   QWidget* dialOwner = FOwner;
   TMatchDialogServices services;
+  // A result that decides a match on a live court clears that court at the court controller.
+  services.LiveScores = FSession ? FSession->Courts().Live : nullptr;
   services.DialPhone = [this, &dialOwner](const QString& name, const QString& phone) {
     DialPhoneNumber(dialOwner, *FUI, name, phone);
   };

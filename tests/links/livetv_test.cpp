@@ -141,15 +141,19 @@ class LiveTVTest : public ::testing::Test {
 
 TEST_F(LiveTVTest, SixtyTransfersLeaveTheFiftyNewestLinesNewestFirst) {
   for (int i = 0; i < 59; ++i)
-    TV.AddLiveTVLog(u"old %1"_qs.arg(i));
+    TV.SendLiveTVPlayers();
   TV.SendLiveTVAllMatches();
   Settle();
   const QStringList log = TV.LiveTVLog();
   ASSERT_EQ(log.size(), 50);
-  EXPECT_TRUE(log.first().endsWith(u" : Update matches : OK"_qs)) << log.first().toStdString();
-  EXPECT_TRUE(log.first().startsWith(FormatDateTimeDisplay(Clock.Now())));
-  EXPECT_TRUE(log[1].endsWith(u"old 58"_qs));
-  EXPECT_TRUE(log.last().endsWith(u"old 10"_qs));
+  EXPECT_EQ(log.first(), FormatDateTimeDisplay(Clock.Now()) + u" : Update matches : OK"_qs);
+  for (int i = 1; i < 50; ++i)
+    EXPECT_TRUE(log[i].endsWith(u" : Update players : OK"_qs)) << i;
+  // A line added by hand goes on top and the last one drops.
+  TV.AddLiveTVLog(u"by hand"_qs);
+  EXPECT_EQ(TV.LiveTVLog().size(), 50);
+  EXPECT_TRUE(TV.LiveTVLog().first().endsWith(u"by hand"_qs));
+  EXPECT_TRUE(TV.LiveTVLog()[1].endsWith(u"Update matches : OK"_qs));
 }
 
 TEST_F(LiveTVTest, APlayerWithoutMemberNumberIsNeverSent) {
