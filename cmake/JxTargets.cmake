@@ -1,7 +1,8 @@
 # One static library per folder, built from every .cpp in it,
 # so adding a file needs no edit here. A folder without sources yet is an interface
 # library that still carries its link line. RECURSE takes the sub-folders too, for a
-# library kept in sub-folders by concern.
+# library kept in sub-folders by concern; EXCLUDE leaves out the sources whose path matches
+# a regular expression (a sub-folder that is a library of its own).
 set(JX_PCH_HEADERS
     <QString> <QStringList> <QList> <QHash> <QByteArray> <QVariant> <QDate> <QDateTime>
     <vector> <memory> <functional> <string> <cstdint> <algorithm>)
@@ -52,8 +53,24 @@ function(jx_unity_groups name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
+# The sources are globbed, so a file added to a folder changes no CMakeLists.txt and moc would
+# not look at the target again: when the target's list of sources changes, its moc step's
+# stamp goes, so the next build runs moc.
+function(jx_moc_follows_sources name)
+  string(REPLACE ";" "\n" _list "${ARGN}")
+  set(_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+  set(_old "")
+  if(EXISTS ${_file})
+    file(READ ${_file} _old)
+  endif()
+  if(NOT _old STREQUAL _list)
+    file(WRITE ${_file} "${_list}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
+endfunction()
+
 function(jx_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "EXCLUDE" "LINKS" ${ARGN})
   if(ARG_RECURSE)
     set(_glob GLOB_RECURSE)
   else()
@@ -61,6 +78,9 @@ function(jx_library name)
   endif()
   file(${_glob} _sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(ARG_EXCLUDE)
+    list(FILTER _sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(_has_cpp FALSE)
   foreach(_s IN LISTS _sources)
     if(_s MATCHES "\\.cpp$")
@@ -70,6 +90,7 @@ function(jx_library name)
   if(_has_cpp)
     add_library(${name} STATIC ${_sources})
     jx_unity_groups(${name} SOURCES ${_sources})
+    jx_moc_follows_sources(${name} ${_sources})
     target_include_directories(${name} PUBLIC ${JX_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_precompile_headers(${name} REUSE_FROM jx_pch_library)
@@ -99,6 +120,7 @@ function(jx_test_executable name)
   endif()
   add_executable(${name} ${_sources})
   jx_unity_groups(${name} SOURCES ${_sources})
+  jx_moc_follows_sources(${name} ${_sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} jx_testsupport GTest::gmock GTest::gtest)
   target_precompile_headers(${name} REUSE_FROM jx_pch_tests)
   target_compile_definitions(${name} PRIVATE JX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

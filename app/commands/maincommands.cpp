@@ -5,6 +5,7 @@
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/menus/mainactions.h"
+#include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "foundation/commandguard.h"
@@ -79,6 +80,22 @@ TMainCommands::TMainCommands(TMainSession& session)
   FMessages = std::make_unique<TMessageCommands>(FSession);
   FMessages->Register(*this);
   FPlayers.Register(*this);
+  // The live links' windows.
+  Register(
+      QStringLiteral("ExtraFinishedMatches"),
+      [this] {
+        FSession.Dialogs().ShowFinishedMatches();
+        // Stays while copies are left.
+        FSession.Menus()[QStringLiteral("ExtraFinishedMatches")].Visible =
+            FSession.Courts().ShowFinishedMatchesAction();
+        FSession.ShowMenus();
+        FSession.View().Refresh(TViewRefresh::RepaintMatchLists);
+      },
+      TDialog::FinishedMatches);
+  Register(
+      QStringLiteral("extraJXNetwork"), [this] { FSession.Dialogs().ShowNetwork(); }, TDialog::Network);
+  Register(
+      QStringLiteral("actDrawLiveDraw"), [this] { FSession.Dialogs().ShowLiveDraw(); }, TDialog::LiveDraw);
 }
 
 TMainCommands::~TMainCommands() = default;
@@ -166,6 +183,9 @@ void TMainCommands::RunKey(TKeyCommand command) {
     case TKeyCommand::TVInterface:
       if (dialogs.Has(TDialog::TVInterface))
         dialogs.ShowTVInterface();
+      break;
+    case TKeyCommand::WriteFinishedMatches:
+      FSession.Links().WriteFinishedMatches();
       break;
     case TKeyCommand::ShowPlayersEmailDB:
       FSession.Menus()[QStringLiteral("PlayersEmailDB")].Visible = true;

@@ -82,6 +82,12 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Select order of play");
     case TDialog::FindPlayerInEntryLists:
       return QStringLiteral("Select entry list");
+    case TDialog::FinishedMatches:
+      return QStringLiteral("Finished matches");
+    case TDialog::Network:
+      return QStringLiteral("Palvento network");
+    case TDialog::LiveDraw:
+      return QStringLiteral("Live draw");
   }
   return QString();
 }

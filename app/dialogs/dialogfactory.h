@@ -65,6 +65,9 @@ enum class TDialog {
   FindPlayerInDraw,
   FindPlayerInOOP,
   FindPlayerInEntryLists,
+  FinishedMatches,  // the court controller's reported results
+  Network,          // the match-control link's switch and password
+  LiveDraw,         // the live draw window, not modal
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -152,6 +155,9 @@ class IDialogFactory {
   virtual TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) = 0;
   virtual TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>& cells) = 0;
   virtual TStageEntry* FindPlayerInEntryLists(TPlayer* player) = 0;
+  virtual void ShowFinishedMatches() = 0;
+  virtual void ShowNetwork() = 0;
+  virtual void ShowLiveDraw() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -201,6 +207,9 @@ class TAbsentDialogs : public IDialogFactory {
   TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>&) override { return nullptr; }
   TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>&) override { return nullptr; }
   TStageEntry* FindPlayerInEntryLists(TPlayer*) override { return nullptr; }
+  void ShowFinishedMatches() override {}
+  void ShowNetwork() override {}
+  void ShowLiveDraw() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -1,6 +1,7 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/commands/messagecommands.h"
+#include "app/courts/courtdesk.h"
 #include "app/dialogs/frmbackupwizard.h"
 #include "app/dialogs/frmrestorewizard.h"
 #include "app/dialogs/frmtournamentsaveas.h"
@@ -8,6 +9,7 @@
 #include "app/dialogs/onlineentrycounter.h"
 #include "app/dialogs/programsetupdialogs.h"
 #include "app/dialogs/sessionbackupservices.h"
+#include "app/links/livelinks.h"
 #include "app/main/frmabout.h"
 #include "app/options/frmoptions.h"
 #include "app/resultentry/liveprefill.h"
@@ -17,12 +19,18 @@
 #include "draws/gui/drawcleardialog.h"
 #include "draws/gui/entryexcludedialog.h"
 #include "draws/gui/linksdialog.h"
+#include "draws/gui/livedrawdialog.h"
 #include "exchange/frmpressresults.h"
 #include "exchange/pressresults.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
 #include "foundation/randomsource.h"
+#include "links/gui/frmfinishedmatches.h"
+#include "links/gui/frmmcinterface.h"
+#include "links/gui/frmtvinterface.h"
+#include "links/jxlivescore.h"
+#include "links/livetv.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -84,6 +92,14 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI && FSession;
     case TDialog::ConfirmClose:
       return FUI != nullptr;
+    case TDialog::TVInterface:
+    case TDialog::LiveDraw:
+      return FUI && FSession && FLinks;
+    // The network's settings belong to the open file.
+    case TDialog::Network:
+      return FUI && FSession && FLinks && FSession->IsOpen();
+    case TDialog::FinishedMatches:
+      return FUI && FSession && FLinks && FLinks->LiveScore();
     default:
       break;
   }
@@ -116,6 +132,8 @@ bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
   TOfficiatingDialogs officiating(*match->Tournament(), *FUI, *Program().Clock, FOwner,
                                   FSession ? FSession->Configuration().CountryCode : QString(), RunDialog);
   officiating.Install(services);
+  // A result that decides a match on a live court clears that court at the court controller.
+  services.LiveScores = FSession ? FSession->Courts().Live : nullptr;
   services.DialPhone = [this, &dialOwner](const QString& name, const QString& phone) {
     DialPhoneNumber(dialOwner, *FUI, name, phone);
   };
@@ -164,6 +182,29 @@ void TProgramDialogs::ShowPressResults() {
 
 int TProgramDialogs::Run(QDialog& dialog) {
   return RunDialog ? RunDialog(dialog) : dialog.exec();
+}
+
+void TProgramDialogs::ShowTVInterface() {
+  TfrmTVInterface dialog(FLinks->LiveTV(), FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowFinishedMatches() {
+  TfrmFinishedMatches dialog(FSession->Tournament(), *FLinks->LiveScore(), *FUI, FOwner);
+  dialog.Form().TV = FLinks;
+  TCourtDesk& courts = FSession->Courts();
+  dialog.Form().MatchOffCourt = [&courts](TMatch* match) { courts.MatchOffCourt(match); };
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowNetwork() {
+  TfrmMCInterface dialog(FSession->DM().Settings(), FLinks->MCLink(), *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowLiveDraw() {
+  // Not modal: the window stays while the referee works in the draw view beside it.
+  ::ShowLiveDraw(FSession->Tournament(), *FUI, *FLinks, FOwner);
 }
 
 void TProgramDialogs::ShowDrawClear() {

@@ -9,6 +9,7 @@ class IUserInterface;
 class QDialog;
 class QWidget;
 class TDrawViewSet;
+class TLiveLinks;
 class TMainSession;
 class TMessageCommands;
 
@@ -25,6 +26,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetSession(TMainSession* session) { FSession = session; }
   // The draw views the draw prints show; the draw dialogs need the session as well.
   void SetDrawViews(TDrawViewSet* views) { FDrawViews = views; }
+  // The live links' dialogs work on these.
+  void SetLinks(TLiveLinks* links) { FLinks = links; }
   // The open tournament's web site setting, for the options' help link.
   std::function<QString()> OrganizationWebsite;
   bool Has(TDialog dialog) const override;
@@ -62,6 +65,10 @@ class TProgramDialogs final : public TAbsentDialogs {
   TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) override;
   TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>& cells) override;
   TStageEntry* FindPlayerInEntryLists(TPlayer* player) override;
+  void ShowTVInterface() override;
+  void ShowFinishedMatches() override;
+  void ShowNetwork() override;
+  void ShowLiveDraw() override;
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 
@@ -75,4 +82,5 @@ class TProgramDialogs final : public TAbsentDialogs {
   TMainSession* FSession = nullptr;
   TDrawViewSet* FDrawViews = nullptr;
   TMessageCommands* FMessaging = nullptr;
+  TLiveLinks* FLinks = nullptr;
 };

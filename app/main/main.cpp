@@ -1,7 +1,7 @@
+#include "app/commands/maincommands.h"
 #include "app/dialogs/programdialogs.h"
 #include "app/main/frmmain.h"
 #include "app/main/frmsplash.h"
-#include "app/commands/maincommands.h"
 #include "app/main/mainprogram.h"
 #include "app/session/mainsession.h"
 #include "app/startup/startup.h"
@@ -101,6 +101,7 @@ int main(int argc, char* argv[]) {
   dialogs.SetSession(&program.Session());
   dialogs.SetDrawViews(&program.DrawViews());
   dialogs.SetMessaging(&program.Commands().Messages());
+  dialogs.SetLinks(&program.Links());
   dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 

@@ -1,6 +1,7 @@
 #include "app/main/mainprogram.h"
 
 #include "app/commands/maincommands.h"
+#include "app/links/livelinks.h"
 #include "app/main/frmmain.h"
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
@@ -17,7 +18,7 @@ TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, ID
       FResources(std::make_unique<TSysArchiveResources>()),
       FDM(std::make_unique<TDM>(secrets)),
       FUpload(std::make_unique<TOnlineUploadQueue>(*FTournament)),
-      FLinks(std::make_unique<TNoLiveLinks>()),
+      FLinks(std::make_unique<TLiveLinks>(*FTournament, configuration, ui)),
       FDrawViews(std::make_unique<TDrawViewSet>(*FTournament, FDM.get(), &ui)),
       FWindow(std::make_unique<TfrmMain>()) {
   // The model reads its data tables (prize tables and the like) from the system archive.
@@ -27,6 +28,7 @@ TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, ID
                                             *FUpload, *FLinks);
   FCommands = std::make_unique<TMainCommands>(*FSession);
   FStartup = std::make_unique<TStartup>(*FSession, *FCommands);
+  FLinks->Bind(*FSession, FDrawViews.get());
   FWindow->Bind(*FSession, *FCommands, *FStartup);
   FWindow->SetDrawViews(*FDrawViews);
 }
@@ -37,6 +39,8 @@ TMainProgram::~TMainProgram() {
   FWindow.reset();
   // The views go before the data module and the tournament they subscribe to.
   FDrawViews.reset();
+  // The links' threads end while everything they may still report to exists.
+  FLinks.reset();
   FStartup.reset();
   FCommands.reset();
   FSession.reset();
@@ -47,6 +51,7 @@ TMainProgram::~TMainProgram() {
 
 void TMainProgram::Create(const TStartupSwitches& switches) {
   FStartup->FormCreate(switches);
+  FLinks->Start(switches);
 }
 
 void TMainProgram::Show(const QStringList& arguments) {

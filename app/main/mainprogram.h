@@ -15,7 +15,7 @@ class TMainSession;
 class TMainCommands;
 class TStartup;
 class TOnlineUploadQueue;
-class TNoLiveLinks;
+class TLiveLinks;
 class TDrawViewSet;
 struct TStartupSwitches;
 
@@ -43,6 +43,7 @@ class TMainProgram {
   TTournament& Tournament() const { return *FTournament; }
   TDM& DM() const { return *FDM; }
   TDrawViewSet& DrawViews() const { return *FDrawViews; }
+  TLiveLinks& Links() const { return *FLinks; }
 
  private:
   std::unique_ptr<TTournament> FTournament;
@@ -50,7 +51,8 @@ class TMainProgram {
   std::unique_ptr<TDM> FDM;
   // Made before the draw views, which chain their entity-deleting hook after the queue's.
   std::unique_ptr<TOnlineUploadQueue> FUpload;
-  std::unique_ptr<TNoLiveLinks> FLinks;
+  // After the queue and before the draw views, which chain the entity-deleting hook in turn.
+  std::unique_ptr<TLiveLinks> FLinks;
   std::unique_ptr<TDrawViewSet> FDrawViews;
   std::unique_ptr<TfrmMain> FWindow;
   std::unique_ptr<TMainSession> FSession;

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "links/livescoreconnection.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TMatch;
 class TCourt;
 class TLocation;
 class TSettings;
+class TTournament;
 
 // The background upload of changed matches, courts and locations to the online platform.
 class IUploadQueue {
@@ -24,27 +28,16 @@ class IUploadQueue {
   virtual void SetSettings(TSettings* settings) = 0;
 };
 
-// What the live-score server is told about the open tournament.
-struct TLiveScoreTournament {
-  QString Name;
-  QString Code;
-  QString LinkCode;
-  QString WebID;
-  int32_t Sport = 0;
-  std::vector<std::pair<int32_t, QString>> Courts;  // id and name, in court order
-};
-
 // The court-controller and live-score client, created when live scores are switched on.
 class ILiveScoreClient {
  public:
   virtual ~ILiveScoreClient() = default;
   virtual void SetServerName(const QString& host) = 0;
   virtual void SetEnabled(bool enabled) = 0;
-  // False when no server answers.
-  virtual bool RegisterClient() = 0;
-  // 0 success, 1 not published, 2 another tournament is locked in the server, else an error.
-  virtual int32_t DefineTournament(const TLiveScoreTournament& tournament) = 0;
-  virtual void GetCourts() = 0;
+  // Registers, defines the tournament and reads the server's courts in one queued job; the
+  // reply runs later on the main thread.
+  virtual void Connect(const TLiveScoreTournament& tournament,
+                       std::function<void(const TLiveScoreConnection&)> reply) = 0;
 };
 
 // The match-control link and the TV links.
@@ -54,6 +47,13 @@ class ILiveLinks {
   virtual void SetMatchControl(bool enabled, const QString& password, const QString& tournamentCode) = 0;
   virtual void LoadTVConfiguration() = 0;
   virtual void ApplyLiveTVServerSetting() = 0;
+  // The open file's settings, which the links read and log into; null while none is open.
+  virtual void SetSettings(TSettings* settings) = 0;
+  // Puts the TV link behind the data module's match and player save hooks.
+  virtual void ChainSaveHooks(TTournament& tournament) = 0;
+  // "finished.txt": one line per finished-match copy of the court controller; false when
+  // there is no court controller or the file could not be written.
+  virtual bool WriteFinishedMatches() = 0;
 };
 
 // The services above where a run does without them (tests, benchmarks) or until their
@@ -72,4 +72,7 @@ class TNoLiveLinks final : public ILiveLinks {
   void SetMatchControl(bool, const QString&, const QString&) override {}
   void LoadTVConfiguration() override {}
   void ApplyLiveTVServerSetting() override {}
+  void SetSettings(TSettings*) override {}
+  void ChainSaveHooks(TTournament&) override {}
+  bool WriteFinishedMatches() override { return false; }
 };

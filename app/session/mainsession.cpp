@@ -203,6 +203,7 @@ void TMainSession::InitMenus() {
   in.UseOrderOfPlay = UseOrderOfPlay;
   in.DrawFrame = DrawFrame;
   ApplyMenuRules(in, FMenus);
+  FMenus[QStringLiteral("ExtraFinishedMatches")].Visible = FCourtDesk->ShowFinishedMatchesAction();
   ShowMenus();
 }
 
@@ -217,16 +218,21 @@ void TMainSession::ShowMenus() {
 
 // ---- live scores ---------------------------------------------------------------------------------
 
+void TMainSession::SwitchLiveScoresOn(ILiveScoreClient* client, ILiveScoreCourts* courts) {
+  LiveScore = client;
+  FCourtDesk->Live = courts;
+  FResultEntry->Live = courts;
+}
+
+void TMainSession::SwitchLiveScoresOff() {
+  LiveScore = nullptr;
+  FCourtDesk->Live = nullptr;
+  FResultEntry->Live = nullptr;
+}
+
 void TMainSession::ConnectLivescore() {
   if (!LiveScore)
     return;
-  if (!LiveScore->RegisterClient()) {
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::NoLivescoreServer));
-    LiveScore->SetEnabled(false);
-    SwitchLiveScoresOff();
-    UpdateCaption();
-    return;
-  }
   TLiveScoreTournament record;
   record.Name = FSettings.General.TournamentName;
   record.Code = FDM.Settings().GetSettingString(QStringLiteral("SiteCode"), QString());
@@ -236,12 +242,27 @@ void TMainSession::ConnectLivescore() {
   FTournament.Courts().Sort();
   for (TCourt* court : FTournament.Courts())
     record.Courts.emplace_back(court->ID(), court->Name);
-  const int32_t result = LiveScore->DefineTournament(record);
-  if (result == 1)
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::NotPublished));
-  else if (result == 2)
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::OtherTournamentLocked));
-  else if (result != 0)
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::LivescoreError).arg(result));
-  LiveScore->GetCourts();
+  // The server is asked in the background; what it said comes back here.
+  ILiveScoreClient* client = LiveScore;
+  LiveScore->Connect(record, [this, client](const TLiveScoreConnection& result) {
+    if (LiveScore != client)
+      return;
+    if (result.LoopbackOnly)
+      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::links::CannotRegisterLoopback));
+    if (!result.Registered) {
+      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::NoLivescoreServer));
+      LiveScore->SetEnabled(false);
+      SwitchLiveScoresOff();
+      UpdateCaption();
+      return;
+    }
+    if (result.DefineResult == 1)
+      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::NotPublished));
+    else if (result.DefineResult == 2)
+      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::OtherTournamentLocked));
+    else if (result.DefineResult != 0)
+      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::session::LivescoreError).arg(result.DefineResult));
+    if (!result.CourtsError.isEmpty())
+      FUI.ShowMessage(TMessageKind::Error, result.CourtsError);
+  });
 }

@@ -19,6 +19,7 @@ class IMainView;
 class IUploadQueue;
 class ILiveLinks;
 class ILiveScoreClient;
+class ILiveScoreCourts;
 class IModelNotifier;
 class TCourtDesk;
 class TResultEntry;
@@ -136,7 +137,9 @@ class TMainSession {
   // The live-score client while live scores are on; null otherwise.
   ILiveScoreClient* LiveScore = nullptr;
   bool LiveScoresOn() const { return LiveScore != nullptr; }
-  void SwitchLiveScoresOff() { LiveScore = nullptr; }
+  // The client and its courts, which the court desk and the result entry reach.
+  void SwitchLiveScoresOn(ILiveScoreClient* client, ILiveScoreCourts* courts);
+  void SwitchLiveScoresOff();
   // Milliseconds of a steady clock; the last digits end a new tournament code.
   std::function<uint32_t()> TickCount;
   // Sets the application title (the window's title bar and message boxes use it).

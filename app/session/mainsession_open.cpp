@@ -106,6 +106,7 @@ void TMainSession::CloseAfterFailedOpen() {
   // The loading installed the upload's settings; a file that did not load uploads nothing.
   FUpload.ClearCache();
   FUpload.SetSettings(nullptr);
+  FLinks.SetSettings(nullptr);
   FDM.Close();
   FTournament.State = tsClosed;
   FTournament.Clear();
@@ -160,6 +161,7 @@ void TMainSession::InstallHooks() {
   FTournament.OnUploadCourt = [this](TCourt* court) { FUpload.UpdateCourtOnline(court); };
   FTournament.OnUploadLocation = [this](TLocation* location) { FUpload.UpdateLocationOnline(location); };
   FUpload.SetSettings(&FDM.Settings());
+  FLinks.SetSettings(&FDM.Settings());
   // Para classes are made only with a new tournament's defaults; the data module's own hooks
   // leave their record to the window.
   FTournament.OnSaveParaClass = [this](TParaClass* paraClass) { SaveParaClass(FDM, paraClass); };
@@ -281,6 +283,7 @@ void TMainSession::CloseTournament() {
   FTournament.AutoUploadResults = false;
   FUpload.ClearCache();
   FUpload.SetSettings(nullptr);
+  FLinks.SetSettings(nullptr);
   FTournament.PlayersList().Clear();
   FDM.Close();
   FTournament.State = tsClosed;

@@ -129,6 +129,8 @@ TKeyCommand MainKeyCommand(int key, Qt::KeyboardModifiers modifiers, int32_t pag
         return TKeyCommand::ShowLog;
       case Qt::Key_T:
         return TKeyCommand::TVInterface;
+      case Qt::Key_F:
+        return TKeyCommand::WriteFinishedMatches;
       case Qt::Key_M:
         return TKeyCommand::ShowPlayersEmailDB;
       case Qt::Key_I:

@@ -117,6 +117,7 @@ enum class TKeyCommand {
   ConvertOrderOfPlay,
   ShowLog,
   TVInterface,
+  WriteFinishedMatches,  // the court controller's finished-match copies into "finished.txt"
   ShowPlayersEmailDB,
   DownloadQORUpdates,
   WindowSize800,

@@ -152,6 +152,7 @@ void TStartup::Configure() {
 void TStartup::FormShow(const QStringList& arguments) {
   TMainSession& s = FSession;
   s.DM().ConnectDB(s.Tournament());
+  s.Links().ChainSaveHooks(s.Tournament());
   if (s.Dialogs().Has(TDialog::PlayerDatabase))
     s.Dialogs().OpenPlayerDatabase();
   s.View().Refresh(TViewRefresh::BuildOverviewPage);

@@ -301,6 +301,9 @@ class TCourt : public TThreadSafeCollectionItem, public TCourtValues {
 
   // The Court group of the court-controller messages.
   TXMLNode* AddToXML(TLivescoreXml& doc, TXMLNode* parent, bool scoreboard) const;
+  // The groups Official1 and Official2 below group, as the Court group and the match
+  // information carry them; the caller holds the court's lock.
+  void AddOfficialsToXML(TLivescoreXml& doc, TXMLNode* group) const;
   void LoadFromXML(const TLivescoreXml& doc, TXMLNode* group);
 
   // The court's own form: a COURT element, no declaration.

@@ -196,16 +196,7 @@ TXMLNode* TCourt::AddToXML(TLivescoreXml& doc, TXMLNode* parent, bool scoreboard
   doc.AddBooleanItem(g, S("UseBallInPlay"), UseBallInPlay, false);
   doc.AddBooleanItem(g, S("BallInPlay"), BallInPlay, false);
   doc.AddIntegerItem(g, S("CameraPosition"), int32_t(CameraPosition), 0);
-  for (int nr = 1; nr <= 2; ++nr) {
-    const TCourtOfficial& official = Official(nr);
-    TLivescoreOfficialInfo info;
-    info.MemberID = official.MemberID;
-    info.Firstname = official.FirstName;
-    info.Lastname = official.Name;
-    info.CountryCode = official.Country;
-    info.NameTypeID = official.NameTypeID;
-    doc.AddOfficial(g, QStringLiteral("Official%1").arg(nr), info);
-  }
+  AddOfficialsToXML(doc, g);
   doc.AddIntegerItem(g, S("Team1InitScore"), Team(1).InitScore, 0);
   doc.AddIntegerItem(g, S("Team2InitScore"), Team(2).InitScore, 0);
   for (int team = 1; team <= 2; ++team) {
@@ -225,6 +216,19 @@ TXMLNode* TCourt::AddToXML(TLivescoreXml& doc, TXMLNode* parent, bool scoreboard
   }
   FSets.AddToXML(doc, g, scoreboard);
   return g;
+}
+
+void TCourt::AddOfficialsToXML(TLivescoreXml& doc, TXMLNode* group) const {
+  for (int nr = 1; nr <= 2; ++nr) {
+    const TCourtOfficial& official = Official(nr);
+    TLivescoreOfficialInfo info;
+    info.MemberID = official.MemberID;
+    info.Firstname = official.FirstName;
+    info.Lastname = official.Name;
+    info.CountryCode = official.Country;
+    info.NameTypeID = official.NameTypeID;
+    doc.AddOfficial(group, QStringLiteral("Official%1").arg(nr), info);
+  }
 }
 
 void TCourt::LoadFromXML(const TLivescoreXml& doc, TXMLNode* group) {

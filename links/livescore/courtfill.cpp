@@ -77,7 +77,7 @@ void FillOfficial(const TOfficial* official, TCourt& court, int nr) {
 }
 }  // namespace
 
-void FillLivescoreCourt(const TMatch& match, TCourt& court) {
+void FillLivescoreCourt(const ::TMatch& match, TCourt& court) {
   TScopedLock<TThreadSafeCollectionItem> lock(court);
   court.Clear();
   const TDraw* draw = match.Draw();

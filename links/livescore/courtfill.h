@@ -10,6 +10,6 @@ class TCourt;
 // controller is sent it: match, event, draw, round and planned time, scoring format, both
 // officials, and for each side with an entry the seeds of its stage entry and its players 1
 // and 2. Team names and countries stay empty. Holds the court's lock while it fills.
-void FillLivescoreCourt(const TMatch& match, TCourt& court);
+void FillLivescoreCourt(const ::TMatch& match, TCourt& court);
 
 }  // namespace livescore

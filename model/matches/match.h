@@ -90,6 +90,7 @@ class TMatch : public TEntity {
   const TSubMatchList& SubMatches() const { return FSubMatches; }
   TCodeViolationList& CodeViolations() { return FCodeViolations; }
   TItemList<TOrderOfPlayItem>& OrderOfPlayItems() { return FOrderOfPlayItems; }
+  const TItemList<TOrderOfPlayItem>& OrderOfPlayItems() const { return FOrderOfPlayItems; }
   TItemList<TMessageMatch>& MessageMatches() { return FMessageMatches; }
   TItemList<TMatchWarning>& MatchWarnings() { return FMatchWarnings; }
 

@@ -147,8 +147,9 @@ TEST(KorvelGrid, ItemAtSearchesAllButTheFixedCorner) {
   };
   for (const auto& c : cases) {
     TKorvelGridCell* cell = grid.ItemAt(c.x, c.y);
-    if (c.col < 0)
+    if (c.col < 0) {
       EXPECT_EQ(cell, nullptr) << c.name;
+    }
     else
       EXPECT_EQ(cell, grid.GetCell(c.col, c.row)) << c.name;
   }

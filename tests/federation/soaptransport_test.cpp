@@ -189,8 +189,9 @@ void ExpectFailures(const std::vector<TFailureCase>& cases) {
   for (const TFailureCase& c : cases) {
     QString message;
     const std::exception_ptr error = Failure(c.Reply);
-    if (c.Class == TFailureCase::Http)
+    if (c.Class == TFailureCase::Http) {
       ASSERT_TRUE(Is<ESOAPHTTPException>(error, &message)) << c.Name;
+    }
     else
       ASSERT_TRUE(Is<EXmlParseError>(error, &message)) << c.Name;
     EXPECT_TRUE(message.contains(QLatin1String(c.InMessage))) << c.Name << ": " << message.toStdString();

@@ -96,8 +96,9 @@ TEST(FormProgress, Transitions) {
     TFormProgress p;
     FourTasks(p, false);
     for (TStep step : c.Steps) {
-      if (step == Cancel)
+      if (step == Cancel) {
         EXPECT_FALSE(p.ButtonClick());
+      }
       else
         p.CompleteTask(step == Ok ? tsTaskOK : tsTaskFailed);
     }

@@ -166,8 +166,9 @@ TEST(SimpleXml, ALoadAddsAtMostMaxNodesElementsAndAttributes) {
   for (const auto& c : cases) {
     TSimpleXML doc;
     doc.SetMaxNodes(c.limit);
-    if (c.refused)
+    if (c.refused) {
       EXPECT_THROW(doc.LoadFromString(c.text), EXmlParseError) << c.name;
+    }
     else
       EXPECT_TRUE(doc.LoadFromString(c.text)) << c.name;
   }

@@ -124,8 +124,9 @@ TEST(SyncBrokenReplies, BytesThatAreNoUtf8AreABrokenReply) {
     THttpSyncTransport transport;
     TXJXSync request(u"GETONLINEENTRIES"_qs, &transport);
     EXPECT_EQ(request.Synchronize(), c.result);
-    if (c.result == syncServerError)
+    if (c.result == syncServerError) {
       EXPECT_EQ(request.ResultMessage, u"Zo\u00eb"_qs);
+    }
     else
       EXPECT_TRUE(request.IsEmpty());
     SetSyncServer(QString());

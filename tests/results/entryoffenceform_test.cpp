@@ -52,8 +52,9 @@ class EntryOffenceTest : public testing::Test {
     ASSERT_TRUE(form.Offence.SelectCode(kind)) << kind;
     form.OffenceChanged();
     ASSERT_TRUE(form.Method.SelectCode(method)) << method;
-    if (reason)
+    if (reason) {
       ASSERT_TRUE(form.Reason.SelectCode(reason)) << reason;
+    }
     form.ReasonChanged();
   }
 
@@ -183,8 +184,9 @@ TEST_F(EntryOffenceTest, ReasonsDecideTheTournamentKey) {
     form.Description.Text = QStringLiteral("noted");
     const TApplyResult result = form.Apply();
     EXPECT_EQ(result.Message, QString::fromLatin1(c.Message));
-    if (result)
+    if (result) {
       EXPECT_EQ(Offence->TournamentKey, QString::fromLatin1(c.Stored));
+    }
   }
 }
 

@@ -376,8 +376,9 @@ TEST_F(MatchFormTest, OfficialsAreNoneThenSortedWithTheirCountry) {
     QStringList texts;
     for (const TChoiceItem& item : f.Umpire.Items)
       texts << item.Text;
-    if (edition == edJX)
+    if (edition == edJX) {
       EXPECT_EQ(texts, (QStringList{"<None>", "Alpha, Jo (NED)", "Mid, Jo", "Zeta, Jo"}));
+    }
     else
       EXPECT_EQ(texts, (QStringList{"<None>", "Mid, Jo", "Zeta, Jo"})) << "federation: chair umpires only";
     EXPECT_EQ(f.Umpire.ItemIndex, 0);

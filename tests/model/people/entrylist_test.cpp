@@ -286,8 +286,9 @@ TEST_F(EntryListTest, OwnAgeGroupComesFirst) {
   for (const auto& c : cases) {
     ms->MaxAge = c.MaxAge;
     const int32_t order = TEntryList::CompareOwnAgeGroup(adult, junior);
-    if (!c.First)
+    if (!c.First) {
       EXPECT_EQ(order, 0) << c.MaxAge;
+    }
     else
       EXPECT_EQ(order < 0, c.First == adult) << c.MaxAge;
   }

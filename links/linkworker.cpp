@@ -1,0 +1,104 @@
+#include "links/linkworker.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+// Shared with the posted replies, so a reply that reaches the main thread after the worker is
+// gone finds it closed instead of freed memory.
+struct TLinkWorker::TShared {
+  std::mutex Mutex;
+  std::condition_variable Wake;
+  std::deque<std::function<void()>> Jobs;
+  bool Running = false;
+  bool Closed = false;
+  int RepliesOutstanding = 0;
+  QPointer<QObject> Context;
+  std::thread Thread;
+
+  void Execute() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(Mutex);
+        Wake.wait(lock, [this] { return Closed || !Jobs.empty(); });
+        if (Closed)
+          return;
+        job = std::move(Jobs.front());
+        Jobs.pop_front();
+        Running = true;
+      }
+      try {
+        job();
+      } catch (...) {
+        // A job reports its own failures through its reply; nothing may end the thread.
+      }
+      std::lock_guard lock(Mutex);
+      Running = false;
+    }
+  }
+};
+
+TLinkWorker::TLinkWorker(QObject* context) : FShared(std::make_shared<TShared>()) {
+  FShared->Context = context ? context : QCoreApplication::instance();
+  TShared* shared = FShared.get();
+  FShared->Thread = std::thread([shared] { shared->Execute(); });
+}
+
+TLinkWorker::~TLinkWorker() {
+  {
+    std::lock_guard lock(FShared->Mutex);
+    FShared->Closed = true;
+    FShared->Jobs.clear();
+  }
+  FShared->Wake.notify_all();
+  FShared->Thread.join();
+}
+
+void TLinkWorker::Post(std::function<void()> work) {
+  {
+    std::lock_guard lock(FShared->Mutex);
+    if (FShared->Closed)
+      return;
+    FShared->Jobs.push_back(std::move(work));
+  }
+  FShared->Wake.notify_all();
+}
+
+void TLinkWorker::Reply(std::function<void()> reply) {
+  std::shared_ptr<TShared> shared = FShared;
+  QObject* context = nullptr;
+  {
+    std::lock_guard lock(shared->Mutex);
+    if (shared->Closed || !shared->Context)
+      return;
+    context = shared->Context;
+    ++shared->RepliesOutstanding;
+  }
+  QMetaObject::invokeMethod(
+      context,
+      [shared, reply = std::move(reply)] {
+        {
+          std::lock_guard lock(shared->Mutex);
+          --shared->RepliesOutstanding;
+          if (shared->Closed)
+            return;
+        }
+        reply();
+      },
+      Qt::QueuedConnection);
+}
+
+bool TLinkWorker::Idle() const {
+  std::lock_guard lock(FShared->Mutex);
+  return FShared->Jobs.empty() && !FShared->Running && FShared->RepliesOutstanding == 0;
+}
+
+void TLinkWorker::DropPending() {
+  std::lock_guard lock(FShared->Mutex);
+  FShared->Jobs.clear();
+}

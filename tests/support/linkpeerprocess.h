@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One role of the independent live-link peer (tests/links/linkpeer.py) in a process of its own:
+// its port, its output lines (fields split at tabs) and commands to its standard input. Waiting
+// for a line lets the main thread's posted calls run, so replies of the links arrive meanwhile.
+class TLinkPeerProcess {
+ public:
+  explicit TLinkPeerProcess(const QString& role);
+  ~TLinkPeerProcess();
+  TLinkPeerProcess(const TLinkPeerProcess&) = delete;
+  TLinkPeerProcess& operator=(const TLinkPeerProcess&) = delete;
+
+  // Whether python3 is there and the peer said where it listens.
+  bool Started() const { return FPort != 0; }
+  QString Error() const { return FError; }
+  quint16 Port() const { return FPort; }
+
+  void Command(const QString& line);
+  // The fields after the key of the next unread line that starts with key (earlier lines of
+  // other keys stay unread for later calls); nothing when none came within timeOut ms.
+  std::optional<QStringList> Next(const QString& key, int timeOut = 15000);
+  // Every line read so far, in order, whole.
+  const QStringList& Lines() const { return FLines; }
+  // No line with that key arrives within timeOut ms (events run meanwhile).
+  bool Quiet(const QString& key, int timeOut);
+
+ private:
+  void ReadAvailable();
+
+  QProcess FProcess;
+  quint16 FPort = 0;
+  QString FError;
+  QStringList FLines;
+  int FConsumed = 0;   // lines before this index are all taken
+  QList<bool> FTaken;  // per line
+};
