@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TMainSession;
 enum class TDialog;
@@ -35,11 +36,13 @@ class TMainCommands {
 
   // The About box, and the window's own commands bound by the window.
   void Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs = std::nullopt);
+  // A command that needs several dialogs: it exists only while all of them do.
+  void Register(const QString& name, std::function<void()> run, std::vector<TDialog> needs);
 
  private:
   struct TCommand {
     std::function<void()> Run;
-    std::optional<TDialog> Needs;
+    std::vector<TDialog> Needs;
   };
   void RunKey(TKeyCommand command);
   void ClearAllCourts();

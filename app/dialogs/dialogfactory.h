@@ -1,12 +1,17 @@
 #pragma once
 
+#include "app/dialogs/printrequest.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class TDraw;
 class TKorvelDraw;
 class TMatch;
+class TPlayer;
 struct TLivePrefill;
 class TStage;
 
@@ -36,6 +41,57 @@ enum class TDialog {
   EntryExclude,
   PrintDrawsQOR,  // the federation editions' draw print
   PressResults,   // a day's results as press sentences in a text file
+  SelectPlayers,  // "Select Players": the players a print or a message is for
+  SelectPlayer,   // "Select Player": one player
+  PlayerMatches,  // one player's matches still to play
+  // The prints of the Reports menu: a print dialog or a report, opened with what the command
+  // collected (ShowPrint).
+  PrintPlayers,
+  PlayerCheck,
+  PrintEntries,
+  EntryCards,
+  AddressLabels,
+  ClubList,
+  PlayersEliminationStatus,
+  PartnerWanted,
+  ActivePlayers,
+  PrintWithdrawn,
+  WithdrawalsOverview,
+  CheckIn,
+  SeedingList,
+  PrintQORList,
+  FirstMatchLabels,
+  FirstMatches,
+  PaymentDetails,
+  Payments,
+  PaymentLabels,
+  PrintGroupPayments,
+  PrintMedical,
+  DrawList,
+  DrawStandings,
+  PrintMatches,
+  MatchesAlphabeticalList,
+  MatchesPerLocation,
+  MatchForm,
+  MatchResultsForm,
+  MatchSigns,
+  PrintWalkovers,
+  MatchNotes,
+  CourtSchedule,
+  DailyMatchData,
+  ScoreSheets,
+  BlankScoreSheet,
+  PrintWinners,
+  PrintFinalPositions,
+  WeighCards,
+  WeighList,
+  TournamentOverview,
+  EventStrength,
+  EventStatistics,
+  Officials,
+  OfficialStatistics,
+  CodeViolations,
+  CodeViolationsList,
 };
 
 // Opens the dialogs of other subsystems for the main window's commands. Arguments and results
@@ -81,6 +137,14 @@ class IDialogFactory {
   virtual void ShowLinks(TDraw* draw) = 0;
   virtual void ShowEntryExclude() = 0;
   virtual void ShowPressResults() = 0;
+  // The chosen players in the dialog's order (at least one); none for Cancel.
+  virtual std::optional<std::vector<TPlayer*>> ShowSelectPlayers() = 0;
+  // The chosen player; none for Cancel.
+  virtual TPlayer* ShowSelectPlayer() = 0;
+  // The window of the player's matches still to play.
+  virtual void ShowPlayerMatches(TPlayer* player) = 0;
+  // One of the prints of the Reports menu with what the command collected.
+  virtual void ShowPrint(TDialog print, const TPrintRequest& request) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -113,6 +177,10 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowLinks(TDraw*) override {}
   void ShowEntryExclude() override {}
   void ShowPressResults() override {}
+  std::optional<std::vector<TPlayer*>> ShowSelectPlayers() override { return std::nullopt; }
+  TPlayer* ShowSelectPlayer() override { return nullptr; }
+  void ShowPlayerMatches(TPlayer*) override {}
+  void ShowPrint(TDialog, const TPrintRequest&) override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.
