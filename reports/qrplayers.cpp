@@ -135,6 +135,7 @@ QString TqrPlayers::EventText(const TPlayer* player, const TEntry* entry) {
 void TqrPlayers::BeforePrint(bool&) {
   index = 0;
   Player = nullptr;
+  lblEvent->Width = BandWidth(QRSubDetail1) - lblEvent->Left;
   StartRun(LoadStr(str::qrplayers::Title));
 }
 
