@@ -230,6 +230,10 @@ lxw_format* TWorkbookWriter::Format(uint32_t style) {
     format_set_bold(format);
   if (style & csBottomBorder)
     format_set_bottom(format, LXW_BORDER_THIN);
+  if (style & csWrap)
+    format_set_text_wrap(format);
+  if (const uint32_t size = (style >> 8) & 0xFFu; size != 0)
+    format_set_font_size(format, double(size));
   if ((style & csDateTime) == csDateTime)
     format_set_num_format(format, "yyyy-mm-dd hh:mm");
   else if (style & csDate)

@@ -25,7 +25,14 @@ enum TCellStyle : uint32_t {
   csDate = 4,          // a day number shown as a date
   csTime = 8,          // a day fraction shown as a time
   csDateTime = csDate | csTime,
+  csWrap = 16,  // the text wraps inside the cell's width
 };
+
+// A font size in points, combined with the other style flags (csBold | CellFontSize(12)).
+// 0 keeps the workbook's default size.
+constexpr uint32_t CellFontSize(int points) {
+  return (uint32_t(points) & 0xFFu) << 8;
+}
 
 class TWorkbookWriter;
 

@@ -242,15 +242,40 @@ bool TReport::PrintBand(TReportBand* band) {
     band->OnBeforePrint(*band, print);
   if (!print)
     return false;
-  if (band->Height > AvailableSpace())
+  const int height = PrintHeight(band);
+  if (height > AvailableSpace())
     NewColumn();
-  DrawBand(band, LeftMargin + FColumn * (ColumnWidth() + ColumnSpace), FY);
-  FY += band->Height;
+  DrawBand(band, LeftMargin + FColumn * (ColumnWidth() + ColumnSpace), FY, height);
+  FY += height;
   FColumnUsed = true;
   return true;
 }
 
-void TReport::DrawBand(TReportBand* band, int left, int top) {
+int TReport::PrintHeight(TReportBand* band) {
+  int height = band->Height;
+  for (auto& control : band->Controls)
+    if (control->Enabled)
+      if (const int stretch = control->StretchHeight(*this); stretch > 0)
+        height = std::max(height, control->Top + stretch);
+  return height;
+}
+
+void TReport::DrawBand(TReportBand* band, int left, int top, int height) {
   for (auto& control : band->Controls)
     control->Print(*this, left, top);
+  if (!band->FrameTop && !band->FrameBottom)
+    return;
+  if (height < 0)
+    height = band->Height;
+  const int right = left + BandWidth(band);
+  const int savedWidth = FCanvas.PenWidth;
+  const TPenStyle savedStyle = FCanvas.PenStyle;
+  FCanvas.PenWidth = 2;
+  FCanvas.PenStyle = TPenStyle::Solid;
+  if (band->FrameTop)
+    FCanvas.Line(left, top, right, top);
+  if (band->FrameBottom)
+    FCanvas.Line(left, top + height, right, top + height);
+  FCanvas.PenWidth = savedWidth;
+  FCanvas.PenStyle = savedStyle;
 }

@@ -72,6 +72,8 @@ class TReport {
   void NewColumn();
   // Starts a new column when a block of the given height does not fit in the space left.
   void KeepTogether(int height);
+  // The height a band prints at now: its own, or more where a control stretches it.
+  int PrintHeight(TReportBand* band);
   void ExportText(const TExportItem& item);
 
   // Position conversions of the report printer; the page unit is already 0.1 mm.
@@ -92,7 +94,7 @@ class TReport {
   void FinishPage();
   void StartColumn();
   bool PrintBand(TReportBand* band);
-  void DrawBand(TReportBand* band, int left, int top);
+  void DrawBand(TReportBand* band, int left, int top, int height = -1);
   int BodyBottom() const;
 
   std::vector<std::unique_ptr<TReportBand>> FBands;

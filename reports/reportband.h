@@ -29,13 +29,18 @@ class TReportBand {
   const TBandKind Kind;
   int Height;
   bool Enabled = true;
+  // Lines across the band's top and bottom edges, drawn at the band's printed height.
+  bool FrameTop = false;
+  bool FrameBottom = false;
   std::vector<std::unique_ptr<TReportPrintable>> Controls;
 
   // Runs just before the band prints; clearing printBand leaves the band out.
   std::function<void(TReportBand& band, bool& printBand)> OnBeforePrint;
 
-  // Group header: the key whose change opens a new group, read after each record step.
+  // Group header: the key whose change opens a new group, read after each record step, and
+  // the name the group's expression goes by ("GROUPFIRSTMATCH").
   std::function<QString()> Expression;
+  QString ExpressionName;
   TReportBand* GroupFooter = nullptr;
 
   // Sub-detail: its own record step over the current record's sub-list, and the bands

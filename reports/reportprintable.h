@@ -4,6 +4,7 @@
 #include "foundation/gui/reportrect.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class TReport;
@@ -18,10 +19,14 @@ class TReportPrintable {
   QString Name;
   int Left = 0, Top = 0, Width = 0, Height = 0;
   bool Enabled = true;
+  int32_t Tag = 0;  // what a run-time control prints, for its print handler
   TReportFont Font;
 
   // OfsX and OfsY place the band on the page.
   virtual void Print(TReport& report, int ofsX, int ofsY) = 0;
+  // The height the control needs for what it prints now; a band grows to hold the
+  // largest Top + StretchHeight of its controls. 0: the control keeps its own height.
+  virtual int StretchHeight(TReport& report) { return 0; }
 
  protected:
   TRect PageRect(int ofsX, int ofsY) const {

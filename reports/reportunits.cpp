@@ -30,3 +30,7 @@ int ScaleFromScreenDPI(int value, int screenDpi) {
 double PixelsToMM(double pixels) {
   return pixels / 96.0 * 25.4;
 }
+
+int PixelsToReportUnits(int pixels) {
+  return RoundInt(double(pixels) * 254.0 / 96.0);
+}

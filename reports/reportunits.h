@@ -11,3 +11,6 @@ int ScaleFromScreenDPI(int value);  // rnd(value × 96 / screen dpi)
 int ScaleToScreenDPI(int value, int screenDpi);
 int ScaleFromScreenDPI(int value, int screenDpi);
 double PixelsToMM(double pixels);  // pixels / 96 × 25.4
+// A length in 96-dpi design pixels in the report's tenths of a millimetre (× 254 / 96),
+// rounded: a page laid out from design pixels is the same on every screen.
+int PixelsToReportUnits(int pixels);

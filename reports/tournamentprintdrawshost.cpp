@@ -15,6 +15,7 @@
 #include "reports/previewexports.h"
 #include "reports/reportdraw.h"
 #include "reports/reportpdf.h"
+#include "reports/reportrunner.h"
 #include "storage/drawviews.h"
 #include "storage/settings.h"
 
@@ -109,15 +110,9 @@ void TTournamentPrintDrawsHost::PrintJob(TDrawPrinter& printer) {
 bool TTournamentPrintDrawsHost::RunDrawReport(TqrDraw& report, bool preview) {
   if (preview) {
     // Draw pages are a pre-formatted print: no workbook or text exports.
-    DisablePreviewExports();
+    TPreviewExportsHidden hidden;
     bool printed = false;
-    try {
-      TQRCustomPreviewInterface::ShowModal(report, [&printed] { printed = true; });
-    } catch (...) {
-      EnablePreviewExports();
-      throw;
-    }
-    EnablePreviewExports();
+    TQRCustomPreviewInterface::ShowModal(report, [&printed] { printed = true; });
     return printed;
   }
   QPrinter* printer = CurrentPrinter();

@@ -1,6 +1,7 @@
 #include "app/commands/maincommands.h"
 
 #include "app/commands/messagecommands.h"
+#include "app/commands/reportcommands.h"
 #include "app/commands/resultfilecommands.h"
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
@@ -96,19 +97,27 @@ TMainCommands::TMainCommands(TMainSession& session)
       QStringLiteral("extraJXNetwork"), [this] { FSession.Dialogs().ShowNetwork(); }, TDialog::Network);
   Register(
       QStringLiteral("actDrawLiveDraw"), [this] { FSession.Dialogs().ShowLiveDraw(); }, TDialog::LiveDraw);
+  RegisterReportCommands(*this, FSession);
 }
 
 TMainCommands::~TMainCommands() = default;
 
 void TMainCommands::Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs) {
-  FCommands.insert(name, {std::move(run), needs});
+  Register(name, std::move(run), needs ? std::vector<TDialog>{*needs} : std::vector<TDialog>{});
+}
+
+void TMainCommands::Register(const QString& name, std::function<void()> run, std::vector<TDialog> needs) {
+  FCommands.insert(name, {std::move(run), std::move(needs)});
 }
 
 bool TMainCommands::Exists(const QString& name) const {
   const auto it = FCommands.constFind(name);
   if (it == FCommands.cend())
     return false;
-  return !it->Needs || FSession.Dialogs().Has(*it->Needs);
+  for (const TDialog dialog : it->Needs)
+    if (!FSession.Dialogs().Has(dialog))
+      return false;
+  return true;
 }
 
 bool TMainCommands::Execute(const QString& name) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TMainSession;
 class TMessageCommands;
@@ -41,11 +42,13 @@ class TMainCommands {
 
   // The About box, and the window's own commands bound by the window.
   void Register(const QString& name, std::function<void()> run, std::optional<TDialog> needs = std::nullopt);
+  // A command that needs several dialogs: it exists only while all of them do.
+  void Register(const QString& name, std::function<void()> run, std::vector<TDialog> needs);
 
  private:
   struct TCommand {
     std::function<void()> Run;
-    std::optional<TDialog> Needs;
+    std::vector<TDialog> Needs;
   };
   void RunKey(TKeyCommand command);
   void ClearAllCourts();

@@ -88,6 +88,100 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Palvento network");
     case TDialog::LiveDraw:
       return QStringLiteral("Live draw");
+    case TDialog::PlayerMatches:
+      return QStringLiteral("Player matches");
+    case TDialog::PrintPlayers:
+      return QStringLiteral("Players list");
+    case TDialog::PlayerCheck:
+      return QStringLiteral("Check players");
+    case TDialog::PrintEntries:
+      return QStringLiteral("Entries");
+    case TDialog::EntryCards:
+      return QStringLiteral("Entry cards");
+    case TDialog::AddressLabels:
+      return QStringLiteral("Address labels");
+    case TDialog::ClubList:
+      return QStringLiteral("Players per club");
+    case TDialog::PlayersEliminationStatus:
+      return QStringLiteral("Players elimination status");
+    case TDialog::PartnerWanted:
+      return QStringLiteral("Partner wanted");
+    case TDialog::ActivePlayers:
+      return QStringLiteral("Active players");
+    case TDialog::PrintWithdrawn:
+      return QStringLiteral("Entry status");
+    case TDialog::WithdrawalsOverview:
+      return QStringLiteral("Withdrawals and retirements");
+    case TDialog::CheckIn:
+      return QStringLiteral("Sign in");
+    case TDialog::SeedingList:
+      return QStringLiteral("Seeding list");
+    case TDialog::PrintQORList:
+      return QStringLiteral("Player lists");
+    case TDialog::FirstMatchLabels:
+      return QStringLiteral("First match labels");
+    case TDialog::FirstMatches:
+      return QStringLiteral("First match list");
+    case TDialog::PaymentDetails:
+      return QStringLiteral("Payment details");
+    case TDialog::Payments:
+      return QStringLiteral("Payments list");
+    case TDialog::PaymentLabels:
+      return QStringLiteral("Payment labels");
+    case TDialog::PrintGroupPayments:
+      return QStringLiteral("Payments per group");
+    case TDialog::PrintMedical:
+      return QStringLiteral("Medical certificate");
+    case TDialog::DrawList:
+      return QStringLiteral("Draw list");
+    case TDialog::DrawStandings:
+      return QStringLiteral("Draw standings");
+    case TDialog::PrintMatches:
+      return QStringLiteral("Matches");
+    case TDialog::MatchesAlphabeticalList:
+      return QStringLiteral("Alphabetical match list");
+    case TDialog::MatchesPerLocation:
+      return QStringLiteral("Matches per location");
+    case TDialog::MatchForm:
+      return QStringLiteral("Match form");
+    case TDialog::MatchResultsForm:
+      return QStringLiteral("Match results form");
+    case TDialog::MatchSigns:
+      return QStringLiteral("Match signs");
+    case TDialog::PrintWalkovers:
+      return QStringLiteral("Match status");
+    case TDialog::MatchNotes:
+      return QStringLiteral("Match notes");
+    case TDialog::CourtSchedule:
+      return QStringLiteral("Court schedule");
+    case TDialog::DailyMatchData:
+      return QStringLiteral("Start and finishing times");
+    case TDialog::ScoreSheets:
+      return QStringLiteral("Score sheets");
+    case TDialog::BlankScoreSheet:
+      return QStringLiteral("Blank score sheet");
+    case TDialog::PrintWinners:
+      return QStringLiteral("Winners");
+    case TDialog::PrintFinalPositions:
+      return QStringLiteral("Final positions");
+    case TDialog::WeighCards:
+      return QStringLiteral("Weigh cards");
+    case TDialog::WeighList:
+      return QStringLiteral("Weigh list");
+    case TDialog::TournamentOverview:
+      return QStringLiteral("Tournament overview");
+    case TDialog::EventStrength:
+      return QStringLiteral("Event strength");
+    case TDialog::EventStatistics:
+      return QStringLiteral("Event statistics");
+    case TDialog::Officials:
+      return QStringLiteral("Officials");
+    case TDialog::OfficialStatistics:
+      return QStringLiteral("Official statistics");
+    case TDialog::CodeViolations:
+      return QStringLiteral("Code violations");
+    case TDialog::CodeViolationsList:
+      return QStringLiteral("Code violations list");
   }
   return QString();
 }

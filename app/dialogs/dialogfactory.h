@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/dialogs/printrequest.h"
 #include "setup/closecommands.h"
 #include "setup/propertiespage.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,55 @@ enum class TDialog {
   FinishedMatches,  // the court controller's reported results
   Network,          // the match-control link's switch and password
   LiveDraw,         // the live draw window, not modal
+  PlayerMatches,    // one player's matches still to play
+  // The prints of the Reports menu: a print dialog or a report, opened with what the command
+  // collected (ShowPrint).
+  PrintPlayers,
+  PlayerCheck,
+  PrintEntries,
+  EntryCards,
+  AddressLabels,
+  ClubList,
+  PlayersEliminationStatus,
+  PartnerWanted,
+  ActivePlayers,
+  PrintWithdrawn,
+  WithdrawalsOverview,
+  CheckIn,
+  SeedingList,
+  PrintQORList,
+  FirstMatchLabels,
+  FirstMatches,
+  PaymentDetails,
+  Payments,
+  PaymentLabels,
+  PrintGroupPayments,
+  PrintMedical,
+  DrawList,
+  DrawStandings,
+  PrintMatches,
+  MatchesAlphabeticalList,
+  MatchesPerLocation,
+  MatchForm,
+  MatchResultsForm,
+  MatchSigns,
+  PrintWalkovers,
+  MatchNotes,
+  CourtSchedule,
+  DailyMatchData,
+  ScoreSheets,
+  BlankScoreSheet,
+  PrintWinners,
+  PrintFinalPositions,
+  WeighCards,
+  WeighList,
+  TournamentOverview,
+  EventStrength,
+  EventStatistics,
+  Officials,
+  OfficialStatistics,
+  CodeViolations,
+  CodeViolationsList,
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -158,6 +209,10 @@ class IDialogFactory {
   virtual void ShowFinishedMatches() = 0;
   virtual void ShowNetwork() = 0;
   virtual void ShowLiveDraw() = 0;
+  // The window of the player's matches still to play.
+  virtual void ShowPlayerMatches(TPlayer* player) = 0;
+  // One of the prints of the Reports menu with what the command collected.
+  virtual void ShowPrint(TDialog print, const TPrintRequest& request) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -210,6 +265,8 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowFinishedMatches() override {}
   void ShowNetwork() override {}
   void ShowLiveDraw() override {}
+  void ShowPlayerMatches(TPlayer*) override {}
+  void ShowPrint(TDialog, const TPrintRequest&) override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -38,6 +38,7 @@
 #include "reports/frmprintdraws.h"
 #include "reports/frmprintdrawsqor.h"
 #include "reports/korveldrawprintview.h"
+#include "reports/reportrunner.h"
 #include "reports/tournamentprintdrawshost.h"
 #include "results/frmmatchproperties.h"
 #include "setup/frmconfirmclose.h"
@@ -56,8 +57,32 @@ void ShowHelpContext(int32_t context) {
 }
 }  // namespace
 
+TProgramDialogs::TProgramDialogs() : FProgramRunner(std::make_unique<TProgramReportRunner>()) {
+  InstallPrints();
+}
+
+TProgramDialogs::~TProgramDialogs() = default;
+
+IReportRunner& TProgramDialogs::ReportRunner() {
+  return FRunner ? *FRunner : *FProgramRunner;
+}
+
+void TProgramDialogs::SetPrint(TDialog print, TPrint show) {
+  FPrints[print] = std::move(show);
+}
+
+void TProgramDialogs::ShowPrint(TDialog print, const TPrintRequest& request) {
+  const auto it = FPrints.find(print);
+  if (it != FPrints.end())
+    it->second(request);
+}
+
 bool TProgramDialogs::Has(TDialog dialog) const {
+  if (FPrints.count(dialog) > 0)
+    return FUI && FSession;
   switch (dialog) {
+    case TDialog::PlayerMatches:
+      return FUI && FSession;
     case TDialog::BackupWizard:
     case TDialog::RestoreWizard:
     case TDialog::DrawClear:

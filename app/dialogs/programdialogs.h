@@ -4,7 +4,10 @@
 
 #include <QPointer>
 #include <functional>
+#include <map>
+#include <memory>
 
+class IReportRunner;
 class IUserInterface;
 class QDialog;
 class QWidget;
@@ -15,10 +18,17 @@ class TMessageCommands;
 
 // The dialogs the program has: the About box, the options, the match dialog, the file wizards,
 // the press results, the draw tools, the draw prints, the tournament properties of the general
-// edition, saving as a new tournament and the close confirmation. Every other dialog is absent until its
-// subsystem is built.
+// edition, saving as a new tournament, the close confirmation, the player and messaging dialogs,
+// the live links' windows, the player matches and the prints of the Reports menu that are built.
+// Every other dialog is absent until its subsystem is built.
 class TProgramDialogs final : public TAbsentDialogs {
  public:
+  // Shows one print of the Reports menu with what its command collected.
+  using TPrint = std::function<void(const TPrintRequest& request)>;
+
+  TProgramDialogs();
+  ~TProgramDialogs() override;
+
   void SetOwner(QWidget* owner) { FOwner = owner; }
   // The dialogs' questions and messages go here.
   void SetUserInterface(IUserInterface* ui) { FUI = ui; }
@@ -69,6 +79,13 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowFinishedMatches() override;
   void ShowNetwork() override;
   void ShowLiveDraw() override;
+  void ShowPlayerMatches(TPlayer* player) override;
+  void ShowPrint(TDialog print, const TPrintRequest& request) override;
+  // The print table: a print is present once its entry is set. Report issues add theirs.
+  void SetPrint(TDialog print, TPrint show);
+  // How reports run; the preview window and the current printer unless set.
+  void SetReportRunner(IReportRunner* runner) { FRunner = runner; }
+  IReportRunner& ReportRunner();
   // Runs a modal dialog and gives its result; empty: exec(). Tests drive the dialog here.
   std::function<int(QDialog&)> RunDialog;
 
@@ -83,4 +100,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   TDrawViewSet* FDrawViews = nullptr;
   TMessageCommands* FMessaging = nullptr;
   TLiveLinks* FLinks = nullptr;
+  IReportRunner* FRunner = nullptr;
+  std::unique_ptr<IReportRunner> FProgramRunner;
+  std::map<TDialog, TPrint> FPrints;
+
+  void InstallPrints();
 };

@@ -441,6 +441,8 @@ void TfrmMain::BuildMenus() {
       continue;
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
+    if (*item.Hint)
+      action->setToolTip(QString::fromUtf8(item.Hint));
     if (QMenu* parent = FMenus.value(menu, nullptr))
       parent->addAction(action);
     connect(action, &QAction::triggered, this, [this, name] {

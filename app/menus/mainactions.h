@@ -21,11 +21,13 @@ struct TMainItem {
   const char* Caption;
   const char* Menu;
   TMainItemKind Kind = TMainItemKind::Action;
+  const char* Hint = "";  // the tool tip; empty: the caption
 };
 
 // Every item of the main window, top menus first and each menu's items in menu order. The
 // window builds its menu bar, page tool bars and QActions from this one table; the
-// availability rules name the same items.
+// availability rules name the same items. The Reports commands take their captions and hints
+// from their own table.
 const std::vector<TMainItem>& MainItems();
 
 // The item of that name; null for a name the table lacks.

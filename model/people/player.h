@@ -360,6 +360,9 @@ class TPlayer : public TEntity {
   void ScheduledMatches(TMatchList& list);
   void MatchesToPlay(TMatchList& list, bool includeFinished, bool includeNotScheduled);
   int32_t MaxMatchesToFinal() const;
+  // The entries that still have a match to play (TEntry::Active), and those that have matches.
+  int32_t ActiveEvents() const;
+  int32_t EventsPlayed() const;
   // The sum over the entries, and the most of any one entry.
   int32_t MatchesOnDate(TDateTime date, const TMatch* match);
   int32_t MatchesOnDatePerEvent(TDateTime date, const TMatch* match);

@@ -23,6 +23,16 @@ void TPlayer::MatchesToPlay(TMatchList& list, bool includeFinished, bool include
   list.Sort();
 }
 
+int32_t TPlayer::ActiveEvents() const {
+  return int32_t(
+      std::count_if(FEntries.begin(), FEntries.end(), [](const TEntry* e) { return e->Active(); }));
+}
+
+int32_t TPlayer::EventsPlayed() const {
+  return int32_t(std::count_if(FEntries.begin(), FEntries.end(),
+                               [](const TEntry* e) { return !e->Matches().IsEmpty(); }));
+}
+
 int32_t TPlayer::MaxMatchesToFinal() const {
   int32_t total = 0;
   for (const TEntry* entry : FEntries)

@@ -157,6 +157,29 @@ class TFakeDialogs final : public TAbsentDialogs {
                  (prefill ? QStringLiteral(" prefilled") : QString());
     return true;
   }
+  // Select Players answers with these (none: Cancel); Select Player with ChosenPlayer.
+  std::optional<std::vector<TPlayer*>> ChosenPlayers;
+  TPlayer* ChosenPlayer = nullptr;
+  std::vector<TPlayer*> SelectPlayers() override {
+    Shown << QStringLiteral("SelectPlayers");
+    return ChosenPlayers.value_or(std::vector<TPlayer*>{});
+  }
+  TPlayer* SelectPlayer() override {
+    Shown << QStringLiteral("SelectPlayer");
+    return ChosenPlayer;
+  }
+  void ShowPlayerMatches(TPlayer* player) override {
+    Shown << QStringLiteral("PlayerMatches ") + player->LastName;
+  }
+  // Every print opened, with what its command handed over.
+  std::vector<std::pair<TDialog, TPrintRequest>> Prints;
+  std::function<void(TDialog, const TPrintRequest&)> OnPrint;
+  void ShowPrint(TDialog print, const TPrintRequest& request) override {
+    Shown << QStringLiteral("Print ") + DialogName(print);
+    Prints.emplace_back(print, request);
+    if (OnPrint)
+      OnPrint(print, request);
+  }
 };
 
 inline QString TFakeDialogs::EventName(const TDraw* draw) {

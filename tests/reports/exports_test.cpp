@@ -1,4 +1,5 @@
 #include "foundation/programcontext.h"
+#include "foundation/workbookwriter.h"
 #include "reports/exportwriters.h"
 #include "samplereport.h"
 #include "zipmember.h"
@@ -221,3 +222,20 @@ TEST(ExportNumbers, PlainNumbersOnly) {
     EXPECT_EQ(IsPlainNumber(c.text), c.number) << c.text;
 }
 }  // namespace
+
+// The workbook's styles carry a cell's font size and wrapping, each style once.
+TEST(WorkbookStyles, FontSizeAndWrapReachTheStyles) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("styles.xlsx"));
+  {
+    TWorkbookWriter workbook(file);
+    TWorkbookSheet& sheet = workbook.AddSheet(QStringLiteral("Sheet"));
+    sheet.WriteText(0, 0, QStringLiteral("Title"), csBold | CellFontSize(16));
+    sheet.WriteText(1, 0, QStringLiteral("one\ntwo"), csWrap);
+    sheet.WriteText(2, 0, QStringLiteral("three\nfour"), csWrap);
+    workbook.Save();
+  }
+  const QByteArray styles = ZipMember(file, "xl/styles.xml");
+  EXPECT_TRUE(styles.contains("<sz val=\"16\"/>")) << styles.toStdString();
+  EXPECT_EQ(styles.count("wrapText=\"1\""), 1);
+}

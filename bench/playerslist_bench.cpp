@@ -1,0 +1,128 @@
+// The players list of about 2,000 players, every field ticked and each player's events below
+// the player, laid out and written to PDF, beside the plain sample list report of the same
+// number of pages in the same run. The ratio of the two is printed at the end.
+#include "foundation/programcontext.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "reports/playerfields.h"
+#include "reports/qrplayers.h"
+#include "reports/reportpdf.h"
+#include "tests/reports/samplereport.h"
+#include "tests/support/largetournament.h"
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <map>
+
+namespace {
+// 62 events of 32 lines: about 2,000 players.
+struct TBenchTournament {
+  TTournament Tournament;
+  TLargeTournament Generator{Tournament, {.Events = 62, .DrawSize = 32, .Seed = 11}};
+  TPlayerList Players;
+  std::vector<TPlayerField> Fields;
+
+  TBenchTournament() {
+    for (TPlayer* player : Tournament.Players())
+      Players.Add(player);
+    Players.SortName();
+    Fields = PlayerFieldRows(TPlayerFieldSettings::Of(Tournament));
+  }
+};
+
+TBenchTournament& Bench() {
+  static TBenchTournament bench;
+  return bench;
+}
+
+int PlayersListPages() {
+  TqrPlayers report(Bench().Tournament);
+  report.BuildColumns(Bench().Fields);
+  report.Init(&Bench().Players);
+  return report.Prepare(TReportTarget::Pdf).PageCount();
+}
+
+std::vector<TSampleRecord> SampleRows(int rows) {
+  std::vector<TSampleRecord> records;
+  for (int i = 1; i <= rows; ++i)
+    records.push_back(
+        {QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
+  return records;
+}
+
+// The sample report's rows that fill exactly the players list's pages.
+int SampleRowsForPages(int pages) {
+  int rows = pages * 40;
+  for (;;) {
+    TSampleReport report(SampleRows(rows));
+    report.KeepGroupsTogether = false;
+    const int got = report.Prepare(TReportTarget::Pdf).PageCount();
+    if (got >= pages)
+      return rows;
+    rows += 10;
+  }
+}
+
+void BM_PlayersListToPdf(benchmark::State& state) {
+  QTemporaryDir dir;
+  int pages = 0;
+  for (auto _ : state) {
+    TqrPlayers report(Bench().Tournament);
+    report.BuildColumns(Bench().Fields);
+    report.Init(&Bench().Players);
+    TDisplayList list = report.Prepare(TReportTarget::Pdf);
+    SaveDisplayListPdf(list, dir.filePath("players.pdf"));
+    pages = list.PageCount();
+  }
+  state.counters["players"] = Bench().Players.Count();
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PlayersListToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_SampleReportSamePages(benchmark::State& state) {
+  QTemporaryDir dir;
+  static const int rows = SampleRowsForPages(PlayersListPages());
+  TSampleReport report(SampleRows(rows));
+  report.KeepGroupsTogether = false;
+  int pages = 0;
+  for (auto _ : state) {
+    TDisplayList list = report.Prepare(TReportTarget::Pdf);
+    SaveDisplayListPdf(list, dir.filePath("sample.pdf"));
+    pages = list.PageCount();
+  }
+  state.counters["rows"] = rows;
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_SampleReportSamePages)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the ratio.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> Times;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration)
+        Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  Program().ProductTitle = QStringLiteral("Palvento");
+  benchmark::Initialize(&argc, argv);
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto players = reporter.Times.find("BM_PlayersListToPdf");
+  const auto sample = reporter.Times.find("BM_SampleReportSamePages");
+  if (players != reporter.Times.end() && sample != reporter.Times.end() && sample->second > 0)
+    std::cout << "players list / sample report of the same pages: " << players->second / sample->second
+              << '\n';
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "foundation/gui/displaylist.h"
+#include "reports/applyprinter.h"
+#include "reports/report.h"
+#include "reports/reportpdf.h"
+#include "reports/reportrunner.h"
+
+#include <QDir>
+#include <QPrinterInfo>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The report runner of tests: lays a report out on A4 as the preview would and writes its
+// pages to a PDF file in the folder, one file per run, recording what ran.
+class TPdfReportRunner final : public IReportRunner {
+ public:
+  explicit TPdfReportRunner(QString folder) : FFolder(std::move(folder)) {}
+
+  struct TRun {
+    QString Title;  // the PDF's document title (the report's own title)
+    int Pages = 0;
+    QString FileName;
+    TReportRun How = TReportRun::Preview;
+    TDisplayList List;
+  };
+  std::vector<TRun> Runs;
+  // What Run answers: whether the pages reached a printer or a file.
+  bool Printed = true;
+  // Runs before the report is laid out, to look at it or to fail as a run can.
+  std::function<void(TReport&)> OnRun;
+
+  bool Run(TReport& report, TReportRun how = TReportRun::Preview) override {
+    ApplyPrinterToReport(report, QPrinterInfo());
+    if (OnRun)
+      OnRun(report);
+    TRun run;
+    run.How = how;
+    run.List = report.Prepare(TReportTarget::Pdf);
+    run.Title = run.List.Title;
+    run.Pages = run.List.PageCount();
+    run.FileName = QDir(FFolder).filePath(QStringLiteral("run%1.pdf").arg(Runs.size() + 1));
+    SaveDisplayListPdf(run.List, run.FileName);
+    Runs.push_back(std::move(run));
+    return Printed;
+  }
+
+ private:
+  QString FFolder;
+};
