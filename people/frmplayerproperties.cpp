@@ -1,5 +1,6 @@
 #include "people/frmplayerproperties.h"
 
+#include "controls/cellcontrolview.h"
 #include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 #include "controls/listpictures.h"
@@ -87,7 +88,11 @@ TfrmPlayerProperties::TfrmPlayerProperties(TTournament& tournament, IUserInterfa
   FBinder->Refresh();
 }
 
-TfrmPlayerProperties::~TfrmPlayerProperties() = default;
+TfrmPlayerProperties::~TfrmPlayerProperties() {
+  // The grid's view is a child, freed after the form member it shows: it lets go first.
+  if (AvailabilityGrid1)
+    AvailabilityGrid1->SetControl(nullptr);
+}
 
 void TfrmPlayerProperties::SetPlayer(TPlayer* player) {
   FBinder->Run([this, player] { FForm.SetPlayer(player); });

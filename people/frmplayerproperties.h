@@ -13,7 +13,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class QToolButton;
 class TCellControlView;
 class TConfiguration;
 class TFormBinder;
@@ -83,5 +82,4 @@ class TfrmPlayerProperties : public QDialog {
   TRowList* FExtraItems = nullptr;
   TRowList* FRankings = nullptr;
   TRowList* FMessages = nullptr;
-  std::vector<QToolButton*> FZoomButtons;
 };

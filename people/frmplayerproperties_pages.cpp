@@ -2,27 +2,24 @@
 // Messages and Code Violations.
 #include "people/frmplayerproperties.h"
 
+#include "controls/availabilitycontrols.h"
 #include "controls/cellcontrolview.h"
 #include "controls/formbinder.h"
 #include "controls/listpictures.h"
 #include "controls/rowlist.h"
 #include "people/frmpaymentproperties.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,19 +30,6 @@ std::vector<TRowList::TRow> PlayerPageRows(const std::vector<TPlayerPageRow<T>>&
   for (const TPlayerPageRow<T>& row : rows)
     shown.push_back({row.Captions, row.Picture});
   return shown;
-}
-
-// A small legend square of a colour and its text.
-QWidget* LegendEntry(const QColor& colour, const QString& text) {
-  auto* entry = new QWidget;
-  auto* layout = new QHBoxLayout(entry);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* swatch = new QLabel;
-  swatch->setFixedSize(14, 14);
-  swatch->setStyleSheet(QStringLiteral("background:%1; border:1px solid #a0a0a0;").arg(colour.name()));
-  layout->addWidget(swatch);
-  layout->addWidget(new QLabel(text));
-  return entry;
 }
 }  // namespace
 
@@ -99,45 +83,20 @@ QWidget* TfrmPlayerProperties::BuildAvailabilityPage() {
   AvailabilityGrid1 = new TCellControlView;
   AvailabilityGrid1->setObjectName(QStringLiteral("AvailabilityGrid1"));
   AvailabilityGrid1->SetControl(&f.Grid);
-  f.Grid.OnMouseDown = [this](TCustomKorvelGrid*, Qt::MouseButton button, Qt::KeyboardModifiers, int32_t, int32_t) {
-    if (button != Qt::RightButton)
-      return;
-    QMenu menu(this);
-    QAction* on = menu.addAction(QStringLiteral("Player is available"));
-    QAction* off = menu.addAction(QStringLiteral("Player is not available"));
-    QAction* chosen = menu.exec(QCursor::pos());
-    if (chosen == on)
-      FBinder->Run([this] { FForm.Grid.Availability_On(); });
-    else if (chosen == off)
-      FBinder->Run([this] { FForm.Grid.Availability_Off(); });
-  };
+  AttachAvailabilityMenu(f.Grid, this, *FBinder, QStringLiteral("Player is available"),
+                         QStringLiteral("Player is not available"));
   auto* zoom = new QHBoxLayout;
-  auto* group = new QButtonGroup(page);
-  for (int minutes : {15, 30, 60}) {
-    auto* button = new QToolButton;
-    button->setText(QString::number(minutes));
-    button->setObjectName(QStringLiteral("btnZoom%1").arg(minutes));
-    button->setCheckable(true);
-    group->addButton(button);
-    FZoomButtons.push_back(button);
-    zoom->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [this, minutes] {
-      FBinder->Run([this, minutes] { FForm.SetZoom(minutes); });
-    });
-  }
-  FBinder->AddRefresh([this] {
-    for (QToolButton* button : FZoomButtons)
-      button->setChecked(button->text().toInt() == FForm.ZoomMinutes);
-    AvailabilityGrid1->viewport()->update();
-  });
+  AddAvailabilityZoomButtons(
+      *zoom, page, *FBinder, AvailabilityGrid1, [this] { return FForm.ZoomMinutes; },
+      [this](int32_t minutes) { FForm.SetZoom(minutes); });
   zoom->addSpacing(12);
   zoom->addWidget(new QLabel(QStringLiteral("Partner:")));
   QComboBox* partners = Combo(f.AvailabilityPartners, "cbAvailabilityPartners");
   FBinder->OnChange(partners, [this] { FForm.AvailabilityPartnerChanged(); });
   zoom->addWidget(partners, 1);
   auto* legend = new QHBoxLayout;
-  legend->addWidget(LegendEntry(QColor(255, 128, 128), QStringLiteral("Not available")));
-  legend->addWidget(LegendEntry(QColor(255, 224, 224), QStringLiteral("Partner not available")));
+  legend->addWidget(AvailabilityLegendEntry(QColor(255, 128, 128), QStringLiteral("Not available")));
+  legend->addWidget(AvailabilityLegendEntry(QColor(255, 224, 224), QStringLiteral("Partner not available")));
   legend->addStretch();
   legend->addWidget(Check(f.PlaysPreviousWeek, "chkPlaysPreviousWeek"));
   legend->addWidget(Caption(f.PlaysPreviousWeek, QStringLiteral("Plays tournament in previous week")));

@@ -13,6 +13,7 @@ class TDayTimesWorkingCopy;
 class TDrawFormat;
 class TEntryFormItem;
 class TEvent;
+class TCourt;
 class TLeague;
 class TLocation;
 class TOfficial;
@@ -38,6 +39,27 @@ enum class TSetupDialog {
   ImportTournament,         // "Import Tournament Properties"
   StartTimes,               // "Times": the start-time generator
   CopyDays,                 // "Select Days"
+  CourtProperties,          // "Court Properties" with the sport's court word
+  CreateCourts,             // "Create Courts"
+  SelectCourt,              // "Select Court": one court of the whole tournament
+  OfficialPropertiesQOR,    // the federation editions' "Official Properties"
+  InsertOfficial,           // "Insert Official": from the federation's master list
+};
+
+// The opener's court list that the court dialog's Previous and Next walk: its courts in list
+// order and the selected row, which the walk moves.
+struct TCourtWalk {
+  std::vector<TCourt*> Rows;
+  int32_t Selected = -1;
+};
+
+// "Insert Official" when it closed: with OK the official it made in the tournament (saved);
+// with Cancel, whether the user chose to create one by hand.
+struct TInsertOfficialResult {
+  bool Ok = false;
+  TOfficial* Official = nullptr;
+  QString OfficialID;
+  bool CreateNewOfficial = false;
 };
 
 // One checked or unchecked row of the event picker: the event's name and its ten sub-items
@@ -99,6 +121,15 @@ class ISetupDialogs {
   virtual bool EditDrawFormat(TDrawFormat* format) = 0;
   virtual bool EditOfficial(TOfficial* official) = 0;
   virtual bool EditEntryFormItem(TEntryFormItem* item) = 0;
+  // `walk`: the location dialog's court list for Previous and Next; none for a new court,
+  // whose dialog has neither.
+  virtual bool EditCourt(TCourt* court, TCourtWalk* walk) = 0;
+  // Adds a series of courts to the location; true when the dialog closed with OK.
+  virtual bool CreateCourts(TLocation* location) = 0;
+  // None for Cancel.
+  virtual TCourt* SelectCourt() = 0;
+  virtual bool EditOfficialQOR(TOfficial* official) = 0;
+  virtual TInsertOfficialResult InsertOfficial() = 0;
 
   // Pickers: none when cancelled.
   virtual std::optional<TPickedEvents> PickEvents() = 0;
@@ -126,6 +157,11 @@ class TAbsentSetupDialogs : public ISetupDialogs {
   bool EditDrawFormat(TDrawFormat*) override { return false; }
   bool EditOfficial(TOfficial*) override { return false; }
   bool EditEntryFormItem(TEntryFormItem*) override { return false; }
+  bool EditCourt(TCourt*, TCourtWalk*) override { return false; }
+  bool CreateCourts(TLocation*) override { return false; }
+  TCourt* SelectCourt() override { return nullptr; }
+  bool EditOfficialQOR(TOfficial*) override { return false; }
+  TInsertOfficialResult InsertOfficial() override { return {}; }
   std::optional<TPickedEvents> PickEvents() override { return std::nullopt; }
   void PickEventsByCategory() override {}
   bool PickJudoEvents() override { return false; }

@@ -52,6 +52,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Press results");
     case TDialog::ConfirmClose:
       return QStringLiteral("Close confirmation");
+    case TDialog::SelectSurface:
+      return QStringLiteral("Select surface");
     case TDialog::MessageProperties:
       return QStringLiteral("Message properties");
     case TDialog::MailPlayers:

@@ -52,6 +52,7 @@ enum class TDialog {
   PrintDrawsQOR,      // the federation editions' draw print
   PressResults,       // a day's results as press sentences in a text file
   ConfirmClose,       // what is unsent, unsaved and unpublished before the program closes
+  SelectSurface,      // the surface every court without one gets, asked when a file opens
   MessageProperties,  // one tournament message with Previous and Next
   MailPlayers,        // composing messages to players
   MessageWizard,      // sending every unsent message
@@ -178,6 +179,8 @@ class IDialogFactory {
   virtual void ShowPressResults() = 0;
   // The close question with its commands; true when the program may close.
   virtual bool ShowConfirmClose(const QString& question, const TCloseCommands& commands) = 0;
+  // The chosen surface code (above 0); the dialog has no other way out.
+  virtual int32_t SelectSurface() = 0;
   virtual void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) = 0;
   // True when messages were created.
   virtual bool ShowMailPlayers(const TMailPlayersRequest& request) = 0;
@@ -246,6 +249,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowEntryExclude() override {}
   void ShowPressResults() override {}
   bool ShowConfirmClose(const QString&, const TCloseCommands&) override { return true; }
+  int32_t SelectSurface() override { return 0; }
   void ShowMessageProperties(const std::vector<TTournamentMessage*>&, int32_t) override {}
   bool ShowMailPlayers(const TMailPlayersRequest&) override { return false; }
   void ShowMessageWizard() override {}

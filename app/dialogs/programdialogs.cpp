@@ -42,6 +42,7 @@
 #include "reports/tournamentprintdrawshost.h"
 #include "results/frmmatchproperties.h"
 #include "setup/frmconfirmclose.h"
+#include "setup/frmselectsurface.h"
 #include "setup/frmtournamentproperties.h"
 #include "setup/saveasnewform.h"
 #include "setup/timezones.h"
@@ -116,6 +117,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::SaveAsNewTournament:
       return FUI && FSession;
     case TDialog::ConfirmClose:
+    case TDialog::SelectSurface:
       return FUI != nullptr;
     case TDialog::TVInterface:
     case TDialog::LiveDraw:
@@ -282,7 +284,7 @@ void TProgramDialogs::ShowPrintDrawsQOR(TKorvelDraw* onlyView) {
 
 bool TProgramDialogs::ShowTournamentProperties(TPropertiesPage page) {
   TTournament& tournament = FSession->Tournament();
-  TProgramSetupDialogs setupDialogs(tournament, *FUI, FOwner, RunDialog);
+  TProgramSetupDialogs setupDialogs(tournament, FSession->DM(), *FUI, FOwner, RunDialog);
   // An answer of the platform after the dialog closed finds the dialog's form gone and is dropped.
   TOnlineEntryCounter onlineEntries;
   TTournamentPropertiesContext context{tournament, FSession->DM(), *FUI, setupDialogs};
@@ -304,6 +306,12 @@ void TProgramDialogs::ShowSaveAsNewTournament() {
   form.ForgetDeletedInternetPlayers = [session] { session->ForgetDeletedInternetPlayers(); };
   TfrmTournamentSaveAs wizard(form, FOwner);
   Run(wizard);
+}
+
+int32_t TProgramDialogs::SelectSurface() {
+  TfrmSelectSurface dialog(FOwner);
+  Run(dialog);
+  return dialog.SelectedSurface();
 }
 
 bool TProgramDialogs::ShowConfirmClose(const QString& question, const TCloseCommands& commands) {

@@ -55,6 +55,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   bool ShowTournamentProperties(TPropertiesPage page) override;
   void ShowSaveAsNewTournament() override;
   bool ShowConfirmClose(const QString& question, const TCloseCommands& commands) override;
+  int32_t SelectSurface() override;
   // ---- messaging (programdialogs_messages.cpp)
   bool ShowMailPlayers(const TMailPlayersRequest& request) override;
   void ShowMessageWizard() override;

@@ -1,17 +1,41 @@
 #include "app/dialogs/programsetupdialogs.h"
 
+#include "foundation/clock.h"
+#include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "setup/frmcopydays.h"
+#include "setup/frmcourtproperties.h"
+#include "setup/frmcreatecourts.h"
+#include "setup/frminsertofficial.h"
+#include "setup/frmlocationproperties.h"
 #include "setup/frmmaaktijden.h"
+#include "setup/frmofficialproperties.h"
 #include "setup/frmscoreformatproperties.h"
+#include "setup/frmselectcourt.h"
+#include "storage/dm.h"
+#include "storage/masterlistofficials.h"
+#include "storage/settings.h"
 
-TProgramSetupDialogs::TProgramSetupDialogs(TTournament& tournament, IUserInterface& ui, QWidget* owner,
+TProgramSetupDialogs::TProgramSetupDialogs(TTournament& tournament, TDM& dm, IUserInterface& ui, QWidget* owner,
                                            std::function<int(QDialog&)> run)
-    : FTournament(tournament), FUI(ui), FOwner(owner), FRun(std::move(run)) {}
+    : FTournament(tournament), FDM(dm), FUI(ui), FOwner(owner), FRun(std::move(run)) {}
 
 bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
-  return dialog == TSetupDialog::ScoreFormatProperties || dialog == TSetupDialog::StartTimes ||
-         dialog == TSetupDialog::CopyDays;
+  switch (dialog) {
+    case TSetupDialog::ScoreFormatProperties:
+    case TSetupDialog::StartTimes:
+    case TSetupDialog::CopyDays:
+    case TSetupDialog::LocationProperties:
+    case TSetupDialog::CourtProperties:
+    case TSetupDialog::CreateCourts:
+    case TSetupDialog::SelectCourt:
+    case TSetupDialog::OfficialProperties:
+    case TSetupDialog::OfficialPropertiesQOR:
+    case TSetupDialog::InsertOfficial:
+      return true;
+    default:
+      return false;
+  }
 }
 
 int TProgramSetupDialogs::Run(QDialog& dialog) {
@@ -46,4 +70,53 @@ std::optional<TCopyDaysResult> TProgramSetupDialogs::CopyDays(TTournamentDay* so
   if (Run(dialog) != QDialog::Accepted)
     return std::nullopt;
   return dialog.Form().Result();
+}
+
+bool TProgramSetupDialogs::EditLocation(TLocation* location, const TDayTimesWorkingCopy* timeGrid) {
+  TfrmLocationProperties dialog({FTournament, FDM, FUI, *this, timeGrid}, FOwner);
+  dialog.SetLocation(location);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+bool TProgramSetupDialogs::EditCourt(TCourt* court, TCourtWalk* walk) {
+  TfrmCourtProperties dialog(FTournament, FUI, *this, FOwner);
+  dialog.SetWalk(walk);
+  dialog.SetCourt(court);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+bool TProgramSetupDialogs::CreateCourts(TLocation* location) {
+  TfrmCreateCourts dialog(FTournament, FUI, FOwner);
+  dialog.Form().Location = location;
+  return Run(dialog) == QDialog::Accepted;
+}
+
+TCourt* TProgramSetupDialogs::SelectCourt() {
+  TfrmSelectCourt dialog(FTournament, FOwner);
+  return Run(dialog) == QDialog::Accepted ? dialog.Court() : nullptr;
+}
+
+bool TProgramSetupDialogs::EditOfficial(TOfficial* official) {
+  TfrmOfficialProperties dialog(FTournament, FUI, FOwner);
+  dialog.SetOfficial(official);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+bool TProgramSetupDialogs::EditOfficialQOR(TOfficial* official) {
+  TfrmOfficialPropertiesQOR dialog(FTournament, FUI, FOwner);
+  dialog.SetOfficial(official);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+TInsertOfficialResult TProgramSetupDialogs::InsertOfficial() {
+  TMasterListOfficials masterList(MasterListFileName.isEmpty() ? TMasterListOfficials::DefaultFileName()
+                                                               : MasterListFileName);
+  const TDateTime weekOf = FDM.Settings().GetSettingFloat(QStringLiteral("WeekOf"), Program().Clock->Now());
+  TfrmInsertOfficial dialog(FTournament, FUI, masterList, weekOf, FOwner);
+  TInsertOfficialResult result;
+  result.Ok = Run(dialog) == QDialog::Accepted;
+  result.Official = dialog.Form().Official;
+  result.OfficialID = dialog.Form().OfficialID;
+  result.CreateNewOfficial = dialog.Form().CreateNewOfficial;
+  return result;
 }

@@ -8,25 +8,38 @@
 class IUserInterface;
 class QDialog;
 class QWidget;
+class TDM;
 class TTournament;
 
-// The set-up dialogs the program has: the scoring format, the start-time generator and the
-// Select Days dialog. The others are absent until their subsystem is built; their buttons stay
-// disabled.
+// The set-up dialogs the program has: the scoring format, the start-time generator, Select
+// Days, the location, court, Create Courts and Select Court dialogs and the official dialogs
+// with the master list's Insert Official. The others are absent until their subsystem is
+// built; their buttons stay disabled.
 class TProgramSetupDialogs final : public TAbsentSetupDialogs {
  public:
-  TProgramSetupDialogs(TTournament& tournament, IUserInterface& ui, QWidget* owner,
+  TProgramSetupDialogs(TTournament& tournament, TDM& dm, IUserInterface& ui, QWidget* owner,
                        std::function<int(QDialog&)> run);
 
   bool Has(TSetupDialog dialog) const override;
   bool EditScoringFormat(TScoringFormat* format) override;
   std::optional<TStartTimesResult> StartTimes(const TStartTimesRequest& request) override;
   std::optional<TCopyDaysResult> CopyDays(TTournamentDay* source) override;
+  bool EditLocation(TLocation* location, const TDayTimesWorkingCopy* timeGrid) override;
+  bool EditCourt(TCourt* court, TCourtWalk* walk) override;
+  bool CreateCourts(TLocation* location) override;
+  TCourt* SelectCourt() override;
+  bool EditOfficial(TOfficial* official) override;
+  bool EditOfficialQOR(TOfficial* official) override;
+  TInsertOfficialResult InsertOfficial() override;
+
+  // The master-list database Insert Official searches; empty: the program's own.
+  QString MasterListFileName;
 
  private:
   int Run(QDialog& dialog);
 
   TTournament& FTournament;
+  TDM& FDM;
   IUserInterface& FUI;
   QPointer<QWidget> FOwner;
   std::function<int(QDialog&)> FRun;

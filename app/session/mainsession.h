@@ -132,6 +132,9 @@ class TMainSession {
   bool UseOrderOfPlay = false;
   bool DrawFrame = false;
   bool HideQORWarning = false;
+  // Loading asks for the surface of courts without one; off for the command line's draw
+  // simulations, which run without anyone at the desk.
+  bool AskCourtSurfaces = true;
   bool KNLTBTestEnvironment = false;
   bool LTADemoEnvironment = false;
   // The live-score client while live scores are on; null otherwise.

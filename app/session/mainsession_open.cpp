@@ -21,6 +21,7 @@
 #include "model/rankings/defaultrankingcategories.h"
 #include "model/vocabulary/organization.h"
 #include "online/jxsynctools.h"
+#include "setup/courtsurfaces.h"
 #include "storage/databaseerror.h"
 #include "storage/dm.h"
 #include "storage/leveltables.h"
@@ -190,6 +191,11 @@ int32_t TMainSession::LoadTournament() {
   FTournament.State = tsOpen;
   FTournament.OnTournamentStatusChanged = [this] { DoTournamentStatusChanged(); };
   FTournament.OnTournamentValueChanged = [this](int32_t value) { DoTournamentValueChanged(value); };
+  // Last, with the hooks in place: the courts given a surface are saved at once.
+  std::function<int32_t()> selectSurface;
+  if (AskCourtSurfaces && FDialogs.Has(TDialog::SelectSurface))
+    selectSurface = [this] { return FDialogs.SelectSurface(); };
+  EnsureCourtSurfaces(FTournament, FUI, selectSurface);
   return result;
 }
 

@@ -207,7 +207,15 @@ void TStartup::AutoDownload(const TCommandLineRequest& request) {
 void TStartup::DrawSimulation(const TCommandLineRequest& request) {
   TMainSession& s = FSession;
   const bool badminton = request.Kind == TCommandLineRequest::BWFDraw;
-  s.OpenFile(request.FileName, false);
+  {
+    // Nobody is at the desk to choose a surface; restored also when opening fails.
+    struct TQuietSurfaces {
+      TMainSession& Session;
+      ~TQuietSurfaces() { Session.AskCourtSurfaces = true; }
+    } quiet{s};
+    s.AskCourtSurfaces = false;
+    s.OpenFile(request.FileName, false);
+  }
   s.ShowPage(pgPrizeMoney);
   if (!s.IsOpen())
     return;

@@ -10,6 +10,7 @@
 #include "model/information/entryformitem.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/official.h"
+#include "model/venue/court.h"
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
 #include "model/vocabulary/organization.h"
@@ -43,7 +44,13 @@ class TFakeSetupDialogs final : public TAbsentSetupDialogs {
   std::optional<TStartTimesResult> StartTimesAnswer;
   TStartTimesRequest LastStartTimes;
   std::optional<TCopyDaysResult> CopyAnswer;
+  TTournamentDay* LastCopySource = nullptr;
   const TDayTimesWorkingCopy* LastTimeGrid = nullptr;
+  // The court dialogs: what they do, and their answers (none: EditAnswer).
+  std::function<bool(TCourt*, TCourtWalk*)> OnEditCourt;
+  std::function<bool(TLocation*)> OnCreateCourts;
+  TCourt* SelectCourtAnswer = nullptr;
+  TInsertOfficialResult InsertAnswer;
 
   bool Has(TSetupDialog dialog) const override { return Present.count(dialog) > 0; }
   bool EditEvent(TEvent* event, const std::vector<TEvent*>&) override { return Edit("Event", event); }
@@ -77,9 +84,27 @@ class TFakeSetupDialogs final : public TAbsentSetupDialogs {
     LastStartTimes = request;
     return StartTimesAnswer;
   }
-  std::optional<TCopyDaysResult> CopyDays(TTournamentDay*) override {
+  std::optional<TCopyDaysResult> CopyDays(TTournamentDay* source) override {
     Opened << QStringLiteral("CopyDays");
+    LastCopySource = source;
     return CopyAnswer;
+  }
+  bool EditCourt(TCourt* court, TCourtWalk* walk) override {
+    Opened << QStringLiteral("Court");
+    return OnEditCourt ? OnEditCourt(court, walk) : EditAnswer;
+  }
+  bool CreateCourts(TLocation* location) override {
+    Opened << QStringLiteral("CreateCourts");
+    return OnCreateCourts ? OnCreateCourts(location) : EditAnswer;
+  }
+  TCourt* SelectCourt() override {
+    Opened << QStringLiteral("SelectCourt");
+    return SelectCourtAnswer;
+  }
+  bool EditOfficialQOR(TOfficial* official) override { return Edit("OfficialQOR", official); }
+  TInsertOfficialResult InsertOfficial() override {
+    Opened << QStringLiteral("InsertOfficial");
+    return InsertAnswer;
   }
 
  private:

@@ -1,0 +1,155 @@
+#include "setup/frmcourtproperties.h"
+
+#include "controls/availabilitycontrols.h"
+#include "controls/cellcontrolview.h"
+#include "controls/dialogbuttons.h"
+#include "controls/formbinder.h"
+#include "controls/listpictures.h"
+#include "foundation/programcontext.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmCourtProperties::TfrmCourtProperties(TTournament& tournament, IUserInterface& ui, ISetupDialogs& dialogs,
+                                         QWidget* parent)
+    : QDialog(parent), FForm(tournament, ui, dialogs) {
+  setObjectName(QStringLiteral("frmCourtProperties"));
+  setWindowTitle(FForm.Caption);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  FBinder = std::make_unique<TFormBinder>(ui, PageControl1);
+  PageControl1->addTab(BuildGeneralPage(), QStringLiteral("General"));
+  PageControl1->addTab(BuildAvailabilityPage(), QStringLiteral("Availability"));
+  PageControl1->setTabVisible(TCourtPropertiesForm::cpAvailability, FForm.AvailabilityPageVisible);
+
+  auto* row = new QHBoxLayout;
+  btnPrevious = new QToolButton(this);
+  btnPrevious->setObjectName(QStringLiteral("btnPrevious"));
+  btnPrevious->setArrowType(Qt::UpArrow);
+  btnNext = new QToolButton(this);
+  btnNext->setObjectName(QStringLiteral("btnNext"));
+  btnNext->setArrowType(Qt::DownArrow);
+  FBinder->Follow(FForm.PreviousNext, btnPrevious);
+  FBinder->Follow(FForm.PreviousNext, btnNext);
+  row->addWidget(btnPrevious);
+  row->addWidget(btnNext);
+  connect(btnPrevious, &QToolButton::clicked, this, [this] { Step(false); });
+  connect(btnNext, &QToolButton::clicked, this, [this] { Step(true); });
+  AvailabilityGrid1->installEventFilter(this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PageControl1, 1);
+  AddDialogButtons(*this, *layout, *FBinder, [this] { return FForm.Apply(); }, true, row);
+  FBinder->AddRefresh([this] { AvailabilityGrid1->viewport()->update(); });
+  resize(640, 420);
+  FBinder->Refresh();
+}
+
+TfrmCourtProperties::~TfrmCourtProperties() {
+  // The view outlives the form member (children go after the members): it lets go first.
+  AvailabilityGrid1->SetControl(nullptr);
+  FForm.Grid.OnMouseDown = nullptr;
+}
+
+QWidget* TfrmCourtProperties::BuildGeneralPage() {
+  auto* page = new QWidget;
+  auto* name = new QLineEdit(page);
+  name->setObjectName(QStringLiteral("edtName"));
+  FBinder->Bind(FForm.Name, name);
+  auto* locationCaption = new QLabel(QStringLiteral("Location:"), page);
+  auto* location = new QLabel(page);
+  location->setObjectName(QStringLiteral("lblLocation"));
+  FBinder->Bind(FForm.LocationName, location);
+  FBinder->Follow(FForm.LocationLabel, locationCaption);
+  auto* surfaceCaption = new QLabel(QStringLiteral("Surface:"), page);
+  auto* surface = new QComboBox(page);
+  surface->setObjectName(QStringLiteral("cbSurface"));
+  FBinder->Bind(FForm.Surface, surface);
+  FBinder->Follow(FForm.Surface, surfaceCaption);
+  auto* hint = new QLabel(page);
+  hint->setObjectName(QStringLiteral("lblSurfaceHint"));
+  hint->setWordWrap(true);
+  FBinder->Bind(FForm.SurfaceHint, hint);
+  auto* form = new QFormLayout;
+  form->addRow(Program().CourtTerm + u':', name);
+  form->addRow(locationCaption, location);
+  form->addRow(surfaceCaption, surface);
+  form->addRow(QString(), hint);
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(form);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* TfrmCourtProperties::BuildAvailabilityPage() {
+  auto* page = new QWidget;
+  FForm.Grid.SetImages(&listpictures::Images());
+  FForm.Grid.MatchImageIndex = listpictures::Match;
+  AvailabilityGrid1 = new TCellControlView;
+  AvailabilityGrid1->setObjectName(QStringLiteral("AvailabilityGrid1"));
+  AvailabilityGrid1->SetControl(&FForm.Grid);
+  AttachAvailabilityMenu(FForm.Grid, this, *FBinder, FForm.AvailableCommand, FForm.NotAvailableCommand);
+  auto* top = new QHBoxLayout;
+  AddAvailabilityZoomButtons(
+      *top, page, *FBinder, AvailabilityGrid1, [this] { return FForm.ZoomMinutes; },
+      [this](int32_t minutes) { FForm.SetZoom(minutes); });
+  top->addSpacing(12);
+  top->addWidget(AvailabilityLegendEntry(QColor(255, 128, 128), QStringLiteral("Not available")));
+  top->addStretch();
+  auto* copy = new QPushButton(QStringLiteral("Copy from"), page);
+  copy->setObjectName(QStringLiteral("btnCopyFrom"));
+  copy->setAutoDefault(false);
+  FBinder->Follow(FForm.CopyFromButton, copy);
+  FBinder->OnClick(copy, [this] { FForm.CopyFrom(); });
+  top->addWidget(copy);
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(top);
+  layout->addWidget(AvailabilityGrid1, 1);
+  return page;
+}
+
+void TfrmCourtProperties::Step(bool next) {
+  if (!FForm.PreviousNext.Visible)
+    return;
+  TApplyResult result;
+  FBinder->Run([this, next, &result] { result = next ? FForm.Next() : FForm.Previous(); });
+  FBinder->Apply(result);
+}
+
+bool TfrmCourtProperties::StepKey(int key) {
+  if (key != Qt::Key_PageUp && key != Qt::Key_PageDown)
+    return false;
+  Step(key == Qt::Key_PageDown);
+  return true;
+}
+
+void TfrmCourtProperties::keyPressEvent(QKeyEvent* event) {
+  if (StepKey(event->key())) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// The grid would scroll with the page keys; the dialog sees them first.
+bool TfrmCourtProperties::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && StepKey(static_cast<QKeyEvent*>(event)->key()))
+    return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfrmCourtProperties::SetCourt(TCourt* court) {
+  FBinder->Run([this, court] { FForm.SetCourt(court); });
+}
+
+void TfrmCourtProperties::SetWalk(TCourtWalk* walk) {
+  FBinder->Run([this, walk] { FForm.SetWalk(walk); });
+}

@@ -1,0 +1,45 @@
+#include "setup/frmselectcourt.h"
+
+#include "controls/korvellistview.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmSelectCourt::TfrmSelectCourt(const TTournament& tournament, QWidget* parent)
+    : QDialog(parent), FForm(tournament) {
+  setObjectName(QStringLiteral("frmSelectCourt"));
+  setWindowTitle(FForm.Caption);
+  lvCourt = new TKorvelListview(this);
+  lvCourt->setObjectName(QStringLiteral("lvCourt"));
+  lvCourt->SetColumns({{FForm.Column, 260}});
+  for (const TSelectCourtForm::TRow& row : FForm.Rows)
+  {
+    TListItem item;
+    item.Caption = row.Caption;
+    lvCourt->AddItem(item);
+  }
+  lvCourt->OnSelectItem = [this](TKorvelListview*, int32_t index) { FForm.Selected = index; };
+  lvCourt->OnDblClick = [this](TKorvelListview*, int32_t) { Choose(); };
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("btnCancel"));
+  connect(ok, &QPushButton::clicked, this, [this] { Choose(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lvCourt, 1);
+  layout->addLayout(buttons);
+  resize(320, 380);
+}
+
+void TfrmSelectCourt::Choose() {
+  FForm.Selected = lvCourt->Selected();
+  if (FForm.Choose())
+    accept();
+}
