@@ -48,6 +48,7 @@ TfrmCourtProperties::TfrmCourtProperties(TTournament& tournament, IUserInterface
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1, 1);
   AddDialogButtons(*this, *layout, *FBinder, [this] { return FForm.Apply(); }, true, row);
+  layout->addLayout(row);
   FBinder->AddRefresh([this] { AvailabilityGrid1->viewport()->update(); });
   resize(640, 420);
   FBinder->Refresh();

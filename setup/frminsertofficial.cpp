@@ -5,6 +5,7 @@
 #include "controls/listpictures.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,6 +24,8 @@ TfrmInsertOfficial::TfrmInsertOfficial(TTournament& tournament, IUserInterface& 
   auto* pages = new QTabWidget(this);
   lvOfficial = new TKorvelListview;
   lvOfficial->setObjectName(QStringLiteral("lvOfficial"));
+  // The rows keep the form's order: a click on the header does not sort them.
+  lvOfficial->header()->setSectionsClickable(false);
   lvOfficial->SetColumns({{QString(), 24}, {LoadStr(Name), 260}, {LoadStr(Nationality), 80}});
   lvOfficial->SmallImages = &listpictures::Images();
   lvOfficial->SetOwnerData(true);

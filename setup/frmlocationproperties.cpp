@@ -79,6 +79,8 @@ QWidget* TfrmLocationProperties::BuildGeneralPage() {
   FBinder->Bind(FForm.Name, name);
   lvCourt = new TKorvelListview(page);
   lvCourt->setObjectName(QStringLiteral("lvCourt"));
+  // The rows keep the form's order: a click on the header does not sort them.
+  lvCourt->header()->setSectionsClickable(false);
   std::vector<TListColumn> columns{{FForm.CourtColumns[0], 200}};
   for (int32_t i = 1; i < FForm.CourtColumns.size(); ++i)
     columns.push_back({FForm.CourtColumns[i], 80});
@@ -139,7 +141,8 @@ QWidget* TfrmLocationProperties::BuildAvailablePage() {
   sgCourts->setObjectName(QStringLiteral("sgCourts"));
   sgCourts->setItemDelegate(new TCourtCountDelegate(sgCourts));
   sgCourts->setSelectionMode(QAbstractItemView::SingleSelection);
-  sgCourts->horizontalHeader()->setDefaultSectionSize(48);
+  sgCourts->horizontalHeader()->setMinimumSectionSize(40);
+  sgCourts->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(sgCourts, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     const int column = item->column() + 1, row = item->row() + 1;
     const QString text = item->text();

@@ -3,6 +3,7 @@
 #include "controls/korvellistview.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,6 +13,8 @@ TfrmSelectCourt::TfrmSelectCourt(const TTournament& tournament, QWidget* parent)
   setWindowTitle(FForm.Caption);
   lvCourt = new TKorvelListview(this);
   lvCourt->setObjectName(QStringLiteral("lvCourt"));
+  // The rows keep the form's order: a click on the header does not sort them.
+  lvCourt->header()->setSectionsClickable(false);
   lvCourt->SetColumns({{FForm.Column, 260}});
   for (const TSelectCourtForm::TRow& row : FForm.Rows)
   {

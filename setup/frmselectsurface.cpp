@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +14,8 @@ TfrmSelectSurface::TfrmSelectSurface(QWidget* parent) : QDialog(parent) {
   setWindowTitle(LoadStr(str::selectsurface::Caption));
   lvSurface = new TKorvelListview(this);
   lvSurface->setObjectName(QStringLiteral("lvSurface"));
+  // The rows keep the form's order: a click on the header does not sort them.
+  lvSurface->header()->setSectionsClickable(false);
   lvSurface->SetColumns({{LoadStr(str::selectsurface::Surface), 220}});
   for (const TCourtSurface& surface : FForm.Rows)
   {

@@ -6,7 +6,13 @@
 #include "app/main/mainprogram.h"
 #include "model/formats/scoringformat.h"
 #include "online/synctransport.h"
+#include "controls/korvellistview.h"
+#include "model/venue/court.h"
+#include "model/venue/location.h"
 #include "setup/frmcopydays.h"
+#include "setup/frmcreatecourts.h"
+#include "setup/frmlocationproperties.h"
+#include "setup/frmselectsurface.h"
 #include "setup/frmmaaktijden.h"
 #include "setup/frmscoreformatproperties.h"
 #include "setup/frmtournamentproperties.h"
@@ -34,7 +40,7 @@ namespace {
 // `OnDialog` (Rejected when none is set).
 class TournamentSetupTest : public AppTest {
  protected:
-  TMainProgram& Start() {
+  TMainProgram& Start(const TStartupSwitches& switches = {}) {
     Real.SetUserInterface(&UI);
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
     Real.SetOwner(&Program->Window());
@@ -47,7 +53,7 @@ class TournamentSetupTest : public AppTest {
       Keep(dialog, dialog.objectName());
       return OnDialog ? OnDialog(dialog) : int(QDialog::Rejected);
     };
-    Program->Create(TStartupSwitches{});
+    Program->Create(switches);
     Program->Show({});
     return *Program;
   }
@@ -138,6 +144,74 @@ TEST_F(TournamentSetupTest, ThePropertiesOpenTheirSubDialogs) {
   EXPECT_EQ(UI.Messages, QStringList{});
   EXPECT_NE(program.Tournament().ScoringFormats().ItemByName(QStringLiteral("Pro set")), nullptr);
   EXPECT_EQ(program.Tournament().TournamentDays().Count(), 0);  // cancelled: the added day went
+}
+
+// Locations and courts from the properties: a new location gets four courts through Create
+// Courts, and keeps them when its own dialog is cancelled afterwards.
+TEST_F(TournamentSetupTest, ALocationAddedFromThePropertiesGetsItsCourts) {
+  FContext->Edition = edJX;
+  TMainProgram& program = Start();
+  program.Session().OpenFile(SmallFile(QStringLiteral("venue.jx")), false);
+  QStringList sub;
+  OnDialog = [&sub](QDialog& dialog) {
+    if (auto* create = dynamic_cast<TfrmCreateCourts*>(&dialog)) {
+      sub << QStringLiteral("create");
+      QTest::keyClicks(create->findChild<QLineEdit*>(QStringLiteral("edtPrefix")), QStringLiteral("Court "));
+      create->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+      return create->result();
+    }
+    if (auto* location = dynamic_cast<TfrmLocationProperties*>(&dialog)) {
+      sub << QStringLiteral("location");
+      location->findChild<QPushButton*>(QStringLiteral("btnCreate"))->click();
+      EXPECT_EQ(location->lvCourt->ItemCount(), 4);
+      return int(QDialog::Rejected);
+    }
+    auto& properties = dynamic_cast<TfrmTournamentProperties&>(dialog);
+    properties.ShowPage(ppLocations);
+    properties.findChild<QPushButton*>(QStringLiteral("lvLocationAdd"))->click();
+    return int(QDialog::Rejected);
+  };
+  Action(program, "TournamentProperties")->trigger();
+  EXPECT_EQ(sub, (QStringList{"location", "create"}));
+  EXPECT_EQ(UI.Messages, QStringList{});
+  const TLocations& locations = program.Tournament().Locations();
+  ASSERT_EQ(locations.Count(), 1);
+  ASSERT_EQ(locations[0]->Courts().Count(), 4);
+  EXPECT_EQ(locations[0]->Courts()[3]->Name, QStringLiteral("Court 4"));
+  EXPECT_GT(locations[0]->Courts()[3]->ID(), 0);
+}
+
+// An organization that wants a surface on every court asks for one when a file with a bare
+// court opens, and gives it to that court.
+TEST_F(TournamentSetupTest, OpeningAFileWithABareCourtAsksForItsSurface) {
+  FContext->Edition = edJX;
+  TStartupSwitches switches;
+  switches.Organization = 104;
+  TMainProgram& program = Start(switches);
+  const QString file = SmallFile(QStringLiteral("bare.jx"));
+  {
+    SQLite::Database db(file.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec("INSERT INTO court (name, courtsurface, sortorder) VALUES ('1', 0, 1), ('2', 4, 2)");
+  }
+  OnDialog = [](QDialog& dialog) {
+    auto& surfaces = dynamic_cast<TfrmSelectSurface&>(dialog);
+    surfaces.lvSurface->SetSelected(1);
+    surfaces.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    return surfaces.result();
+  };
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(Ran, QStringList{"frmSelectSurface"});
+  EXPECT_EQ(UI.Messages, QStringList{"Information: All court surfaces have been set to Hardcourt. You can change "
+                                     "individual courts to other surfaces if needed in tournament properties."});
+  QStringList surfaces;
+  for (const TCourt* court : program.Tournament().Courts())
+    surfaces << QString::number(court->CourtSurface);
+  EXPECT_EQ(surfaces, (QStringList{"2", "4"}));
+  // Stored: the next opening asks nothing.
+  Ran.clear();
+  program.Session().OpenFile(file, false);
+  EXPECT_TRUE(Ran.isEmpty());
 }
 
 TEST_F(TournamentSetupTest, TheFederationEditionsWaitForTheirOwnDialog) {
