@@ -60,3 +60,21 @@ TDialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, TFormBinder
   });
   return buttons;
 }
+
+TDialogButtons AddPickerButtons(QDialog& dialog, QBoxLayout& layout, std::function<void()> ok) {
+  TDialogButtons buttons;
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  buttons.Ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  buttons.Ok->setObjectName(QStringLiteral("btnOK"));
+  buttons.Ok->setDefault(true);
+  buttons.Cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+  buttons.Cancel->setObjectName(QStringLiteral("btnCancel"));
+  buttons.Cancel->setAutoDefault(false);
+  row->addWidget(buttons.Ok);
+  row->addWidget(buttons.Cancel);
+  layout.addLayout(row);
+  QObject::connect(buttons.Ok, &QPushButton::clicked, &dialog, std::move(ok));
+  QObject::connect(buttons.Cancel, &QPushButton::clicked, &dialog, [&dialog] { dialog.reject(); });
+  return buttons;
+}

@@ -24,6 +24,11 @@ struct TDialogButtons {
 // one row, bound to the fields; Now runs `now`.
 QHBoxLayout* DateTimeRow(TFormBinder& binder, TDateField& date, TTimeField* time, std::function<void()> now);
 
+// The OK and Cancel buttons of a picker, right-aligned in a row added to `layout`: OK runs
+// `ok` (which accepts when something was picked), Cancel the dialog's reject (which a dialog
+// may refuse). Named btnOK and btnCancel.
+TDialogButtons AddPickerButtons(QDialog& dialog, QBoxLayout& layout, std::function<void()> ok);
+
 TDialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, TFormBinder& binder,
                                 std::function<TApplyResult()> apply, bool withApply = true,
                                 QHBoxLayout* row = nullptr);

@@ -1,10 +1,10 @@
 #include "setup/frmselectcourt.h"
 
+#include "controls/dialogbuttons.h"
 #include "controls/korvellistview.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmSelectCourt::TfrmSelectCourt(const TTournament& tournament, QWidget* parent)
@@ -24,20 +24,9 @@ TfrmSelectCourt::TfrmSelectCourt(const TTournament& tournament, QWidget* parent)
   }
   lvCourt->OnSelectItem = [this](TKorvelListview*, int32_t index) { FForm.Selected = index; };
   lvCourt->OnDblClick = [this](TKorvelListview*, int32_t) { Choose(); };
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setObjectName(QStringLiteral("btnCancel"));
-  connect(ok, &QPushButton::clicked, this, [this] { Choose(); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lvCourt, 1);
-  layout->addLayout(buttons);
+  AddPickerButtons(*this, *layout, [this] { Choose(); });
   resize(320, 380);
 }
 

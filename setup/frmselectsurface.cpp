@@ -1,12 +1,12 @@
 #include "setup/frmselectsurface.h"
 
+#include "controls/dialogbuttons.h"
 #include "controls/korvellistview.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmSelectSurface::TfrmSelectSurface(QWidget* parent) : QDialog(parent) {
@@ -29,21 +29,10 @@ TfrmSelectSurface::TfrmSelectSurface(QWidget* parent) : QDialog(parent) {
   hint->setObjectName(QStringLiteral("lblHint"));
   hint->setWordWrap(true);
   hint->setVisible(!FForm.Hint.isEmpty());
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setObjectName(QStringLiteral("btnCancel"));
-  connect(ok, &QPushButton::clicked, this, [this] { Choose(); });
-  connect(cancel, &QPushButton::clicked, this, &TfrmSelectSurface::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lvSurface, 1);
   layout->addWidget(hint);
-  layout->addLayout(buttons);
+  AddPickerButtons(*this, *layout, [this] { Choose(); });
   resize(300, 320);
 }
 
