@@ -52,10 +52,11 @@ void AddAvailabilityZoomButtons(QBoxLayout& row, QWidget* owner, TFormBinder& bi
   });
 }
 
-void AttachAvailabilityMenu(TAvailabilityGrid& grid, QWidget* owner, TFormBinder& binder, QString availableCaption,
-                            QString notAvailableCaption) {
+void AttachAvailabilityMenu(TAvailabilityGrid& grid, QWidget* owner, TFormBinder& binder,
+                            QString availableCaption, QString notAvailableCaption) {
   grid.OnMouseDown = [&grid, owner, &binder, availableCaption, notAvailableCaption](
-                         TCustomKorvelGrid*, Qt::MouseButton button, Qt::KeyboardModifiers, int32_t, int32_t) {
+                         TCustomKorvelGrid*, Qt::MouseButton button, Qt::KeyboardModifiers, int32_t,
+                         int32_t) {
     if (button != Qt::RightButton)
       return;
     QMenu menu(owner);

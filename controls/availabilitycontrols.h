@@ -24,5 +24,5 @@ void AddAvailabilityZoomButtons(QBoxLayout& row, QWidget* owner, TFormBinder& bi
 
 // The grid's popup at the cursor on a right click: the two commands mark the selected quarter
 // hours available or not available, each run through the binder.
-void AttachAvailabilityMenu(TAvailabilityGrid& grid, QWidget* owner, TFormBinder& binder, QString availableCaption,
-                            QString notAvailableCaption);
+void AttachAvailabilityMenu(TAvailabilityGrid& grid, QWidget* owner, TFormBinder& binder,
+                            QString availableCaption, QString notAvailableCaption);

@@ -10,7 +10,8 @@
 #include "setup/messagetext.h"
 #include "setup/setupdialogs.h"
 
-TCourtPropertiesForm::TCourtPropertiesForm(TTournament& tournament, IUserInterface& ui, ISetupDialogs& dialogs)
+TCourtPropertiesForm::TCourtPropertiesForm(TTournament& tournament, IUserInterface& ui,
+                                           ISetupDialogs& dialogs)
     : FTournament(tournament), FDialogs(dialogs), FSurfaces(OrganizationProfile().UseCourtSurfaces) {
   using namespace str::courtproperties;
   const QString court = Program().CourtTerm;
@@ -57,7 +58,8 @@ void TCourtPropertiesForm::SetWalk(TCourtWalk* walk) {
 TApplyResult TCourtPropertiesForm::Apply() {
   if (Name.Text.trimmed().isEmpty())
     return TApplyResult::Failure(
-        FillPlaceholders(LoadStr(str::courtproperties::EnterName), {Program().CourtTermLower}), &Name, cpGeneral);
+        FillPlaceholders(LoadStr(str::courtproperties::EnterName), {Program().CourtTermLower}), &Name,
+        cpGeneral);
   if (FSurfaces) {
     if (Surface.SelectedCode(0) == 0)
       return TApplyResult::Failure(LoadStr(str::courtsurfaces::SelectSurface), &Surface, cpGeneral);

@@ -39,7 +39,8 @@ void FillCourtSurfaceList(TChoiceField& choice) {
     choice.Add(surface.Text, surface.Code);
 }
 
-void EnsureCourtSurfaces(TTournament& tournament, IUserInterface& ui, const std::function<int32_t()>& selectSurface) {
+void EnsureCourtSurfaces(TTournament& tournament, IUserInterface& ui,
+                         const std::function<int32_t()>& selectSurface) {
   if (!OrganizationProfile().UseCourtSurfaces)
     return;
   std::vector<TCourt*> bare;

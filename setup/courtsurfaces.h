@@ -13,9 +13,10 @@ class TTournament;
 
 namespace str::courtsurfaces {
 inline constexpr TStringEntry SelectSurface{0, "Please select a surface."};
-inline constexpr TStringEntry AllSet{0,
-                                     "All court surfaces have been set to %s. You can change individual courts to "
-                                     "other surfaces if needed in tournament properties."};
+inline constexpr TStringEntry AllSet{
+    0,
+    "All court surfaces have been set to %s. You can change individual courts to "
+    "other surfaces if needed in tournament properties."};
 }  // namespace str::courtsurfaces
 
 // One surface the organization offers: its code (from 1) and its text.
@@ -34,4 +35,5 @@ void FillCourtSurfaceList(TChoiceField& choice);
 // chooses (asked once, through `selectSurface`, which answers a code above 0) and saves it,
 // then says so. Nothing is asked when every court has a surface, or when there is no one to
 // ask (`selectSurface` empty: a run without a desk).
-void EnsureCourtSurfaces(TTournament& tournament, IUserInterface& ui, const std::function<int32_t()>& selectSurface);
+void EnsureCourtSurfaces(TTournament& tournament, IUserInterface& ui,
+                         const std::function<int32_t()>& selectSurface);

@@ -10,10 +10,10 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,7 +47,8 @@ TfrmCourtProperties::TfrmCourtProperties(TTournament& tournament, IUserInterface
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1, 1);
-  AddDialogButtons(*this, *layout, *FBinder, [this] { return FForm.Apply(); }, true, row);
+  AddDialogButtons(
+      *this, *layout, *FBinder, [this] { return FForm.Apply(); }, true, row);
   layout->addLayout(row);
   FBinder->AddRefresh([this] { AvailabilityGrid1->viewport()->update(); });
   resize(640, 420);

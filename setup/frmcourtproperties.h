@@ -14,7 +14,8 @@ class TFormBinder;
 // court list like Previous and Next, whatever control has the focus.
 class TfrmCourtProperties : public QDialog {
  public:
-  TfrmCourtProperties(TTournament& tournament, IUserInterface& ui, ISetupDialogs& dialogs, QWidget* parent = nullptr);
+  TfrmCourtProperties(TTournament& tournament, IUserInterface& ui, ISetupDialogs& dialogs,
+                      QWidget* parent = nullptr);
   ~TfrmCourtProperties() override;
 
   TCourtPropertiesForm& Form() { return FForm; }

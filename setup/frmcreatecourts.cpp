@@ -68,7 +68,8 @@ TfrmCreateCourts::TfrmCreateCourts(TTournament& tournament, IUserInterface& ui, 
   layout->addLayout(form);
   layout->addWidget(sample);
   layout->addStretch();
-  AddDialogButtons(*this, *layout, *FBinder, [this] { return FForm.CreateCourts(); }, false);
+  AddDialogButtons(
+      *this, *layout, *FBinder, [this] { return FForm.CreateCourts(); }, false);
   resize(460, 240);
   FBinder->Refresh();
 }

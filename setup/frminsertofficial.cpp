@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TfrmInsertOfficial::TfrmInsertOfficial(TTournament& tournament, IUserInterface& ui, TMasterListOfficials& masterList,
-                                       TDateTime weekOf, QWidget* parent)
+TfrmInsertOfficial::TfrmInsertOfficial(TTournament& tournament, IUserInterface& ui,
+                                       TMasterListOfficials& masterList, TDateTime weekOf, QWidget* parent)
     : QDialog(parent), FForm(tournament, ui, masterList, weekOf), FBinder(std::make_unique<TFormBinder>(ui)) {
   using namespace str::insertofficial;
   setObjectName(QStringLiteral("frmInsertOfficial"));

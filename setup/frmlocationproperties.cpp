@@ -22,7 +22,8 @@ namespace {
 class TCourtCountDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
     auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     if (editor)
       editor->setInputMask(QStringLiteral("00"));
@@ -118,9 +119,11 @@ QWidget* TfrmLocationProperties::BuildGeneralPage() {
 QWidget* TfrmLocationProperties::BuildAddressPage() {
   auto* page = new QWidget;
   auto* form = new QFormLayout(page);
-  for (auto [field, caption, name] :
-       {std::tuple{&FForm.Address, "Address:", "edtAddress"}, {&FForm.PostalCode, "PostalCode:", "edtPostalCode"},
-        {&FForm.City, "City:", "edtCity"}, {&FForm.State, "State:", "edtState"}, {&FForm.Phone, "Phone:", "edtPhone"}}) {
+  for (auto [field, caption, name] : {std::tuple{&FForm.Address, "Address:", "edtAddress"},
+                                      {&FForm.PostalCode, "PostalCode:", "edtPostalCode"},
+                                      {&FForm.City, "City:", "edtCity"},
+                                      {&FForm.State, "State:", "edtState"},
+                                      {&FForm.Phone, "Phone:", "edtPhone"}}) {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(QString::fromLatin1(name));
     FBinder->Bind(*field, edit);
@@ -209,7 +212,7 @@ void TfrmLocationProperties::ShowGrid() {
         item->setText(text);
       item->setFlags(FForm.ShowNumbers ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      const QColor background = !FForm.ShowNumbers              ? face
+      const QColor background = !FForm.ShowNumbers               ? face
                                 : FForm.CellTooMany(column, row) ? QColor(255, 128, 128)
                                                                  : window;
       item->setBackground(background);

@@ -40,7 +40,8 @@ void OfficialRow(TFormBinder& binder, QFormLayout& rows, const TFormField& field
   rows.addRow(label, control);
 }
 
-void OfficialText(TFormBinder& binder, QFormLayout& rows, TTextField& field, const char* caption, const char* name) {
+void OfficialText(TFormBinder& binder, QFormLayout& rows, TTextField& field, const char* caption,
+                  const char* name) {
   auto* edit = new QLineEdit;
   binder.Bind(field, edit);
   OfficialRow(binder, rows, field, caption, edit, name);
@@ -53,8 +54,8 @@ void OfficialChoice(TFormBinder& binder, QFormLayout& rows, TChoiceField& field,
   OfficialRow(binder, rows, field, caption, combo, name);
 }
 
-void OfficialDate(TFormBinder& binder, QFormLayout& rows, TDateField& field, const char* caption, const char* name,
-                  const QString& note) {
+void OfficialDate(TFormBinder& binder, QFormLayout& rows, TDateField& field, const char* caption,
+                  const char* name, const QString& note) {
   auto* picker = new QDateEdit;
   picker->setCalendarPopup(true);
   binder.Bind(field, picker);
@@ -111,7 +112,8 @@ void TfrmOfficialProperties::SetOfficial(TOfficial* official) {
   FBinder->Run([this, official] { FForm.SetOfficial(official); });
 }
 
-TfrmOfficialPropertiesQOR::TfrmOfficialPropertiesQOR(TTournament& tournament, IUserInterface& ui, QWidget* parent)
+TfrmOfficialPropertiesQOR::TfrmOfficialPropertiesQOR(TTournament& tournament, IUserInterface& ui,
+                                                     QWidget* parent)
     : QDialog(parent), FForm(tournament) {
   setObjectName(QStringLiteral("frmOfficialPropertiesQOR"));
   const TOfficialPage page = OfficialPage(*this, FBinder, ui);

@@ -16,8 +16,7 @@ TfrmSelectCourt::TfrmSelectCourt(const TTournament& tournament, QWidget* parent)
   // The rows keep the form's order: a click on the header does not sort them.
   lvCourt->header()->setSectionsClickable(false);
   lvCourt->SetColumns({{FForm.Column, 260}});
-  for (const TSelectCourtForm::TRow& row : FForm.Rows)
-  {
+  for (const TSelectCourtForm::TRow& row : FForm.Rows) {
     TListItem item;
     item.Caption = row.Caption;
     lvCourt->AddItem(item);

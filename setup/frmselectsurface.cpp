@@ -17,8 +17,7 @@ TfrmSelectSurface::TfrmSelectSurface(QWidget* parent) : QDialog(parent) {
   // The rows keep the form's order: a click on the header does not sort them.
   lvSurface->header()->setSectionsClickable(false);
   lvSurface->SetColumns({{LoadStr(str::selectsurface::Surface), 220}});
-  for (const TCourtSurface& surface : FForm.Rows)
-  {
+  for (const TCourtSurface& surface : FForm.Rows) {
     TListItem item;
     item.Caption = surface.Text;
     lvSurface->AddItem(item);

@@ -20,7 +20,8 @@ inline constexpr TStringEntry CreateNewWarning{
     0,
     "Are you sure you cannot find the official in the Master List?\r\n\r\nPlease ensure you search (by last "
     "name) before proceeding to create a new official."};
-inline constexpr TStringEntry NotFound{0, "This official cannot be found in the Master List by its official ID."};
+inline constexpr TStringEntry NotFound{
+    0, "This official cannot be found in the Master List by its official ID."};
 }  // namespace str::insertofficial
 
 // "Insert Official": searches the federation's master list as the text is typed (last names
@@ -29,7 +30,8 @@ inline constexpr TStringEntry NotFound{0, "This official cannot be found in the 
 class TInsertOfficialForm {
  public:
   // `weekOf`: the tournament's week ("WeekOf", now when it is not set).
-  TInsertOfficialForm(TTournament& tournament, IUserInterface& ui, TMasterListOfficials& masterList, TDateTime weekOf);
+  TInsertOfficialForm(TTournament& tournament, IUserInterface& ui, TMasterListOfficials& masterList,
+                      TDateTime weekOf);
 
   TTextField SearchText;
   int32_t Selected = -1;

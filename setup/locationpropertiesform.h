@@ -25,7 +25,8 @@ inline constexpr TStringEntry CountLabel{0, "Nr. Courts Available:"};
 inline constexpr TStringEntry AvailableCount{0, "Available %s: %d"};
 inline constexpr TStringEntry Surface{0, "Surface"};
 inline constexpr TStringEntry SelectCourt{0, "Please select a %s"};
-inline constexpr TStringEntry CourtInUse{0, "This %s cannot be deleted. It is assigned to one or more matches"};
+inline constexpr TStringEntry CourtInUse{0,
+                                         "This %s cannot be deleted. It is assigned to one or more matches"};
 inline constexpr TStringEntry DeleteCourt{0, "Are you sure you want to delete this %s?"};
 inline constexpr TStringEntry SetThisDay{0, "Do you want to set the number of %s on %s to %d?"};
 inline constexpr TStringEntry SetAllDays{0, "Do you want to set the number of %s to %d on all days?"};

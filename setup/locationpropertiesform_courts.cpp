@@ -85,7 +85,8 @@ void TLocationPropertiesForm::DeleteCourt() {
     FUI.ShowMessage(TMessageKind::Error, FillPlaceholders(LoadStr(CourtInUse), {word}));
     return;
   }
-  if (!FUI.AskYesNo(TMessageKind::Confirmation, FillPlaceholders(LoadStr(str::locationproperties::DeleteCourt), {word})))
+  if (!FUI.AskYesNo(TMessageKind::Confirmation,
+                    FillPlaceholders(LoadStr(str::locationproperties::DeleteCourt), {word})))
     return;
   const int32_t row = SelectedCourt;
   Courts.erase(Courts.begin() + row);

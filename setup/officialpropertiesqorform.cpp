@@ -62,8 +62,9 @@ void TOfficialPropertiesQORForm::SetOfficial(TOfficial* official) {
   Remarks.Text = official->Remarks;
   WorkedQualies.Checked = official->WorkedQualies;
   const bool own = official->OfficialID.isEmpty();
-  for (TFormField* field : std::initializer_list<TFormField*>{&Name, &FirstName, &Country, &ChairUmpireCertification,
-                                                              &ChiefUmpireCertification, &RefereeCertification})
+  for (TFormField* field :
+       std::initializer_list<TFormField*>{&Name, &FirstName, &Country, &ChairUmpireCertification,
+                                          &ChiefUmpireCertification, &RefereeCertification})
     field->Enabled = own;
 }
 

@@ -6,7 +6,8 @@
 #include "setup/messagetext.h"
 
 TSelectCourtForm::TSelectCourtForm(const TTournament& tournament)
-    : Caption(FillPlaceholders(LoadStr(str::selectcourt::Caption), {Program().CourtTerm})), Column(Program().CourtTerm) {
+    : Caption(FillPlaceholders(LoadStr(str::selectcourt::Caption), {Program().CourtTerm})),
+      Column(Program().CourtTerm) {
   for (TCourt* court : tournament.Courts())
     Rows.push_back({court, court->FullName()});
 }

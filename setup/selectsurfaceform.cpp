@@ -2,7 +2,8 @@
 
 #include "model/vocabulary/organization.h"
 
-TSelectSurfaceForm::TSelectSurfaceForm() : Rows(CourtSurfaceList()), Hint(OrganizationProfile().CourtSurfaceHint) {}
+TSelectSurfaceForm::TSelectSurfaceForm()
+    : Rows(CourtSurfaceList()), Hint(OrganizationProfile().CourtSurfaceHint) {}
 
 bool TSelectSurfaceForm::Choose() {
   if (Selected < 0 || Selected >= int32_t(Rows.size()))

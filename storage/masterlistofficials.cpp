@@ -9,7 +9,8 @@
 
 namespace {
 // The statements whole, in the order of the search and of ReadOfficial's columns.
-constexpr const char* SearchAllSql = "SELECT rowid FROM officials ORDER BY name, firstname, middlename, rowid";
+constexpr const char* SearchAllSql =
+    "SELECT rowid FROM officials ORDER BY name, firstname, middlename, rowid";
 constexpr const char* SearchSql =
     "SELECT rowid FROM officials WHERE name LIKE @prefix ESCAPE '\\' OR officialid LIKE @part ESCAPE '\\' "
     "ORDER BY name, firstname, middlename, rowid";
@@ -18,7 +19,8 @@ constexpr const char* RowSql =
     "chiefumpirecertification, refereecertification FROM officials WHERE rowid = @row";
 constexpr const char* ByIDSql =
     "SELECT officialid, name, firstname, middlename, gender, country, chairumpirecertification, "
-    "chiefumpirecertification, refereecertification FROM officials WHERE officialid = @id ORDER BY rowid LIMIT 1";
+    "chiefumpirecertification, refereecertification FROM officials WHERE officialid = @id ORDER BY rowid "
+    "LIMIT 1";
 
 QString ColumnText(const SQLite::Statement& statement, int index) {
   const SQLite::Column column = statement.getColumn(index);

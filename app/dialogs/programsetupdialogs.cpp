@@ -16,8 +16,8 @@
 #include "storage/masterlistofficials.h"
 #include "storage/settings.h"
 
-TProgramSetupDialogs::TProgramSetupDialogs(TTournament& tournament, TDM& dm, IUserInterface& ui, QWidget* owner,
-                                           std::function<int(QDialog&)> run)
+TProgramSetupDialogs::TProgramSetupDialogs(TTournament& tournament, TDM& dm, IUserInterface& ui,
+                                           QWidget* owner, std::function<int(QDialog&)> run)
     : FTournament(tournament), FDM(dm), FUI(ui), FOwner(owner), FRun(std::move(run)) {}
 
 bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {

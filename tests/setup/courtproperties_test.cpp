@@ -69,10 +69,10 @@ TEST_F(CourtPropertiesTest, TheNameIsCheckedBeforeTheSurface) {
     int64_t Surface;
     QString Message;
   };
-  for (const TCase& c : {TCase{"  ", 0, QStringLiteral("Please enter a name for this court.")},
-                         TCase{"  ", 2, QStringLiteral("Please enter a name for this court.")},
-                         TCase{"Centre", 0, QStringLiteral("Please select a surface.")},
-                         TCase{"Centre ", 4, QString()}}) {
+  for (const TCase& c :
+       {TCase{"  ", 0, QStringLiteral("Please enter a name for this court.")},
+        TCase{"  ", 2, QStringLiteral("Please enter a name for this court.")},
+        TCase{"Centre", 0, QStringLiteral("Please select a surface.")}, TCase{"Centre ", 4, QString()}}) {
     auto form = Form(court);
     EXPECT_EQ(form->Surface.SelectedText(), QStringLiteral("<None>")) << "a court without a surface";
     form->Name.Text = QString::fromLatin1(c.Name);
@@ -170,8 +170,9 @@ TEST_F(CourtPropertiesTest, PreviousAndNextApplyFirstAndStayAtTheEnds) {
     TCourt* Shown;
     const char* Stored;  // the name of the court left
   };
-  for (const TStep& step : {TStep{false, "A1", a, "A1"}, TStep{true, "A2", b, "A2"}, TStep{true, "B1", c, "B1"},
-                            TStep{true, "C1", c, "C1"}, TStep{false, "C2", b, "C2"}}) {
+  for (const TStep& step :
+       {TStep{false, "A1", a, "A1"}, TStep{true, "A2", b, "A2"}, TStep{true, "B1", c, "B1"},
+        TStep{true, "C1", c, "C1"}, TStep{false, "C2", b, "C2"}}) {
     TCourt* left = form->Court();
     form->Name.Text = QString::fromLatin1(step.Typed);
     EXPECT_TRUE(step.Next ? form->Next() : form->Previous());

@@ -27,7 +27,9 @@ class CourtSurfacesTest : public PropertiesTest {
     QStringList rows;
     SQLite::Statement query(DM.Connection(), "SELECT name, courtsurface FROM court ORDER BY id");
     while (query.executeStep())
-      rows << QStringLiteral("%1 %2").arg(QString::fromUtf8(query.getColumn(0).getText())).arg(query.getColumn(1).getInt());
+      rows << QStringLiteral("%1 %2")
+                  .arg(QString::fromUtf8(query.getColumn(0).getText()))
+                  .arg(query.getColumn(1).getInt());
     return rows;
   }
 };

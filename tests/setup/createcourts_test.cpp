@@ -69,7 +69,8 @@ TEST_F(CreateCourtsTest, NamesFollowTheCountTheNamingAndThePrefix) {
       EXPECT_EQ(form.Sample.Text, c.Sample);
     EXPECT_GT(location->ID(), 0) << "the location is saved first";
   }
-  EXPECT_EQ(TCreateCourtsForm(Tournament).CourtName(9), QStringLiteral("10")) << "4 courts at first: no padding";
+  EXPECT_EQ(TCreateCourtsForm(Tournament).CourtName(9), QStringLiteral("10"))
+      << "4 courts at first: no padding";
 }
 
 TEST_F(CreateCourtsTest, NewCourtsFollowTheLocationsOwnAndAreSaved) {

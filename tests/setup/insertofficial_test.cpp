@@ -22,13 +22,15 @@ class InsertOfficialTest : public PropertiesTest {
     MasterFile = FDir.filePath(QStringLiteral("jx.pd"));
     SQLite::Database db(MasterFile.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(
-        "CREATE TABLE officials (id INTEGER PRIMARY KEY AUTOINCREMENT, officialid TEXT, name TEXT, firstname TEXT, "
+        "CREATE TABLE officials (id INTEGER PRIMARY KEY AUTOINCREMENT, officialid TEXT, name TEXT, firstname "
+        "TEXT, "
         "middlename TEXT, gender INTEGER, country TEXT, chairumpirecertification INTEGER, "
         "chiefumpirecertification INTEGER, refereecertification INTEGER, updated REAL)");
-    SQLite::Statement insert(db,
-                             "INSERT INTO officials (officialid, name, firstname, middlename, gender, country, "
-                             "chairumpirecertification, chiefumpirecertification, refereecertification) VALUES "
-                             "(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement insert(
+        db,
+        "INSERT INTO officials (officialid, name, firstname, middlename, gender, country, "
+        "chairumpirecertification, chiefumpirecertification, refereecertification) VALUES "
+        "(?, ?, ?, ?, ?, ?, ?, ?, ?)");
     struct TRow {
       const char *ID, *Name, *First, *Middle;
       int Gender;
@@ -52,8 +54,8 @@ class InsertOfficialTest : public PropertiesTest {
       insert.exec();
       insert.reset();
     }
-    for (auto [name, code, iso] : {std::tuple{"Netherlands", "NED", "NL"}, {"Great Britain", "GBR", "GB"},
-                                   {"Ireland", "IRL", "IE"}}) {
+    for (auto [name, code, iso] :
+         {std::tuple{"Netherlands", "NED", "NL"}, {"Great Britain", "GBR", "GB"}, {"Ireland", "IRL", "IE"}}) {
       TCountry* country = Tournament.Countries().Add();
       country->Name = QString::fromLatin1(name);
       country->Code = QString::fromLatin1(code);
@@ -88,8 +90,9 @@ TEST_F(InsertOfficialTest, TheSearchFindsLastNamesThatBeginAndIdsThatContainTheT
            TCase{"%", {"PERCENT, Pia|NED"}},
            TCase{"_", {"UNDER, Ula|NED"}},
            TCase{"oss", {}},
-           TCase{"", {"MORGAN, Bo van|GBR", "MOSS, Adam|", "MOSS, Eva|NED", "NOBODY, No|NED", "O'BRIEN, Sean|IRL",
-                      "PERCENT, Pia|NED", "UNDER, Ula|NED"}},
+           TCase{"",
+                 {"MORGAN, Bo van|GBR", "MOSS, Adam|", "MOSS, Eva|NED", "NOBODY, No|NED", "O'BRIEN, Sean|IRL",
+                  "PERCENT, Pia|NED", "UNDER, Ula|NED"}},
        }) {
     form.SearchText.Text = QString::fromLatin1(c.Typed);
     form.Search();
@@ -157,7 +160,8 @@ TEST_F(InsertOfficialTest, CreateNewAsksFirst) {
 
 TEST_F(InsertOfficialTest, AMissingListOrTableIsAnEmptyList) {
   const QString other = FDir.filePath(QStringLiteral("other.pd"));
-  SQLite::Database(other.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE players (id INTEGER)");
+  SQLite::Database(other.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+      .exec("CREATE TABLE players (id INTEGER)");
   for (const QString& file : {FDir.filePath(QStringLiteral("missing.pd")), other}) {
     TMasterListOfficials master(file);
     EXPECT_FALSE(master.IsOpen());

@@ -46,7 +46,8 @@ class LocationPropertiesTest : public PropertiesTest {
     return court;
   }
   std::unique_ptr<TLocationPropertiesForm> Form(const TDayTimesWorkingCopy* timeGrid = nullptr) {
-    auto form = std::make_unique<TLocationPropertiesForm>(TLocationPropertiesContext{Tournament, DM, UI, Dialogs, timeGrid});
+    auto form = std::make_unique<TLocationPropertiesForm>(
+        TLocationPropertiesContext{Tournament, DM, UI, Dialogs, timeGrid});
     form->SetLocation(Park);
     return form;
   }
@@ -90,9 +91,10 @@ TEST_F(LocationPropertiesTest, CapacityCellsAreReadAsNumbersAndStoredPerModeAsTh
     bool Shown;
     QStringList Stored;
   };
-  for (const TCase& c : {TCase{"by hand", 0, true, {"0 0 6", "0 1 0", "0 2 0", "1 0 0", "1 1 4", "1 2 0"}},
-                         TCase{"per court", 1, false, {"0 0 2", "0 1 0", "0 2 0", "1 0 0", "1 1 0", "1 2 0"}},
-                         TCase{"unlimited", 2, false, {"0 0 2", "0 1 0", "0 2 0", "1 0 0", "1 1 0", "1 2 0"}}}) {
+  for (const TCase& c :
+       {TCase{"by hand", 0, true, {"0 0 6", "0 1 0", "0 2 0", "1 0 0", "1 1 4", "1 2 0"}},
+        TCase{"per court", 1, false, {"0 0 2", "0 1 0", "0 2 0", "1 0 0", "1 1 0", "1 2 0"}},
+        TCase{"unlimited", 2, false, {"0 0 2", "0 1 0", "0 2 0", "1 0 0", "1 1 0", "1 2 0"}}}) {
     SCOPED_TRACE(c.Name);
     Tournament.CourtAvailability = c.Mode;
     auto form = Form();
@@ -288,14 +290,34 @@ TEST_F(LocationPropertiesTest, CaptionsFollowTheSportAndTheEdition) {
     std::array<bool, 3> Pages;
   };
   for (const TCase& c : {
-           TCase{sportTableTennis, edJX, "Available Tables", "Nr. Tables Available:", "Available tables: 4",
-                 "Information: Please select a table", {true, true, true}},
-           TCase{sportJudo, edJX, "Available Mats", "Nr. Mats Available:", "Available mats: 4",
-                 "Information: Please select a mat", {true, true, true}},
-           TCase{sportTennis, edDEZURA, "Available Courts", "Nr. Courts Available:", "Available courts: 4",
-                 "Information: Please select a court", {true, false, false}},
-           TCase{sportTennis, edRUREDI, "Available Courts", "Nr. Courts Available:", "Available courts: 4",
-                 "Information: Please select a court", {true, false, true}},
+           TCase{sportTableTennis,
+                 edJX,
+                 "Available Tables",
+                 "Nr. Tables Available:",
+                 "Available tables: 4",
+                 "Information: Please select a table",
+                 {true, true, true}},
+           TCase{sportJudo,
+                 edJX,
+                 "Available Mats",
+                 "Nr. Mats Available:",
+                 "Available mats: 4",
+                 "Information: Please select a mat",
+                 {true, true, true}},
+           TCase{sportTennis,
+                 edDEZURA,
+                 "Available Courts",
+                 "Nr. Courts Available:",
+                 "Available courts: 4",
+                 "Information: Please select a court",
+                 {true, false, false}},
+           TCase{sportTennis,
+                 edRUREDI,
+                 "Available Courts",
+                 "Nr. Courts Available:",
+                 "Available courts: 4",
+                 "Information: Please select a court",
+                 {true, false, true}},
        }) {
     FContext->Edition = c.Edition;
     Use(c.Sport, 0);
@@ -367,9 +389,13 @@ QStringList VenueText(TTournament& tournament, const QString& locationName) {
     return lines;
   lines << location->Name + u'|' + location->City;
   std::vector<TCourt*> courts(location->Courts().begin(), location->Courts().end());
-  std::sort(courts.begin(), courts.end(), [](const TCourt* a, const TCourt* b) { return a->SortOrder < b->SortOrder; });
+  std::sort(courts.begin(), courts.end(),
+            [](const TCourt* a, const TCourt* b) { return a->SortOrder < b->SortOrder; });
   for (TCourt* court : courts) {
-    lines << QStringLiteral("court %1 surface %2 order %3").arg(court->Name).arg(court->CourtSurface).arg(court->SortOrder);
+    lines << QStringLiteral("court %1 surface %2 order %3")
+                 .arg(court->Name)
+                 .arg(court->CourtSurface)
+                 .arg(court->SortOrder);
     for (const TAvailability* record : court->Availability())
       lines << QStringLiteral("  %1 %2").arg(FormatDayDate(record->Date), record->AsBitString());
   }

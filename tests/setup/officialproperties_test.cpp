@@ -56,7 +56,8 @@ TEST_F(OfficialPropertiesTest, TheSportAndOrganizationDecideWhatIsOffered) {
   };
   const QStringList none;
   for (const TCase& c : {
-           TCase{"tennis", sportTennis, 0, false, {"Chair Umpire", "Referee", "Assistant Referee"}, none, none},
+           TCase{
+               "tennis", sportTennis, 0, false, {"Chair Umpire", "Referee", "Assistant Referee"}, none, none},
            TCase{"tennis of the LTA",
                  sportTennis,
                  17,
@@ -68,13 +69,18 @@ TEST_F(OfficialPropertiesTest, TheSportAndOrganizationDecideWhatIsOffered) {
                  sportTennis,
                  31,
                  false,
-                 {"Chair Umpire", "Referee", "Assistant Referee", "Court Supervisor", "Linesperson", "Physiotherapist",
-                  "Doctor"},
+                 {"Chair Umpire", "Referee", "Assistant Referee", "Court Supervisor", "Linesperson",
+                  "Physiotherapist", "Doctor"},
                  {"<None>", "TA Level A", "TA Level B", "TA Level C", "White", "Bronze", "Silver", "Gold"},
                  {"<None>", "TA Level B", "TA Level A", "White", "Silver", "Gold"}},
            TCase{"badminton", sportBadminton, 0, true, none, none, none},
-           TCase{"tennis in Asian name order", sportTennis, 24, true, {"Chair Umpire", "Referee", "Assistant Referee"},
-                 none, none},
+           TCase{"tennis in Asian name order",
+                 sportTennis,
+                 24,
+                 true,
+                 {"Chair Umpire", "Referee", "Assistant Referee"},
+                 none,
+                 none},
        }) {
     SCOPED_TRACE(c.Name);
     Use(c.Sport, c.Organization);
@@ -139,22 +145,26 @@ TEST_F(OfficialPropertiesTest, FederationFunctionsFollowTheEdition) {
   };
   for (const TCase& c : {
            TCase{edRERUD,
-                 {"Referee", "QOR Supervisor", "Qualifying Supervisor", "Assistant Referee", "End-of-Week Referee",
-                  "Chair Umpire", "Chief Umpire", "Review Official"},
+                 {"Referee", "QOR Supervisor", "Qualifying Supervisor", "Assistant Referee",
+                  "End-of-Week Referee", "Chair Umpire", "Chief Umpire", "Review Official"},
                  "Worked Qualifying as Off-court Umpire"},
-           TCase{edDEZURA,
-                 {"QOR Supervisor", "Assistant Referee", "End-of-Week Referee", "Chair Umpire", "Chief Umpire"},
+           TCase{
+               edDEZURA,
+               {"QOR Supervisor", "Assistant Referee", "End-of-Week Referee", "Chair Umpire", "Chief Umpire"},
+               "Worked as Off-court Umpire"},
+           TCase{edMVJX,
+                 {"Chair Umpire", "Referee", "Assistant Referee", "Chief Umpire"},
                  "Worked as Off-court Umpire"},
-           TCase{edMVJX, {"Chair Umpire", "Referee", "Assistant Referee", "Chief Umpire"}, "Worked as Off-court Umpire"},
            TCase{edRUREDI,
                  {"Referee", "Assistant Referee", "End-of-Week Referee", "Chair Umpire", "Chief Umpire"},
                  "Worked as Off-court Umpire"},
            TCase{edZIVOVA,
                  {"Referee", "Assistant Referee", "End-of-Week Referee", "Chair Umpire", "Chief Umpire"},
                  "Worked as Off-court Umpire"},
-           TCase{edRURODE,
-                 {"QOR Supervisor", "Assistant Referee", "End-of-Week Referee", "Chair Umpire", "Chief Umpire"},
-                 "Worked as Off-court Umpire"},
+           TCase{
+               edRURODE,
+               {"QOR Supervisor", "Assistant Referee", "End-of-Week Referee", "Chair Umpire", "Chief Umpire"},
+               "Worked as Off-court Umpire"},
        }) {
     FContext->Edition = c.Edition;
     TOfficialPropertiesQORForm form(Tournament);
@@ -162,8 +172,8 @@ TEST_F(OfficialPropertiesTest, FederationFunctionsFollowTheEdition) {
     EXPECT_EQ(form.WorkedQualies.Caption, QString::fromLatin1(c.Worked)) << c.Edition;
   }
   TOfficialPropertiesQORForm form(Tournament);
-  EXPECT_EQ(Texts(form.ChiefUmpireCertification),
-            (QStringList{"<None>", "Gold", "Silver", "Bronze", "White", "Green", "International", "National"}));
+  EXPECT_EQ(Texts(form.ChiefUmpireCertification), (QStringList{"<None>", "Gold", "Silver", "Bronze", "White",
+                                                               "Green", "International", "National"}));
   EXPECT_EQ(Texts(form.ChairUmpireCertification),
             (QStringList{"<None>", "Gold", "Silver", "Bronze", "White", "Green", "National"}));
 }
