@@ -141,10 +141,18 @@ void TfrmCourtProperties::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-// The grid would scroll with the page keys; the dialog sees them first.
+// The grid would scroll with the page keys; the dialog sees them first. Del is the popup's
+// "available" command (the grid itself takes the space bar and the full stop).
 bool TfrmCourtProperties::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && StepKey(static_cast<QKeyEvent*>(event)->key()))
-    return true;
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (StepKey(key))
+      return true;
+    if (key == Qt::Key_Delete && watched == AvailabilityGrid1) {
+      FBinder->Run([this] { FForm.Grid.Availability_On(); });
+      return true;
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 

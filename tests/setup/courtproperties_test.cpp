@@ -4,6 +4,7 @@
 #include "setup/selectcourtform.h"
 #include "tests/setup/propertiesfixture.h"
 
+#include "controls/cellcontrolview.h"
 #include "controls/korvellistview.h"
 #include "model/venue/availability.h"
 #include "model/vocabulary/availabilitybits.h"
@@ -279,6 +280,13 @@ TEST_F(CourtPropertiesTest, TheDialogBindsTheFormAndWalksWithTheKeys) {
   dialog.PageControl1->setCurrentIndex(TCourtPropertiesForm::cpAvailability);
   dialog.findChild<QToolButton*>(QStringLiteral("btnZoom15"))->click();
   EXPECT_EQ(dialog.Form().Grid.ZoomFactor(), 4);
+  // Space marks not available, Del available again: the court's grid has changed either way.
+  dialog.Form().Grid.Selection = TRect{2, 1, 3, 1};
+  QTest::keyClick(dialog.AvailabilityGrid1, Qt::Key_Space);
+  EXPECT_FALSE(AvailabilityBitsEmpty(dialog.Form().Grid.EditList()[0]->AvailabilityBits));
+  QTest::keyClick(dialog.AvailabilityGrid1, Qt::Key_Delete);
+  EXPECT_TRUE(AvailabilityBitsEmpty(dialog.Form().Grid.EditList()[0]->AvailabilityBits));
+  EXPECT_TRUE(dialog.Form().CourtAvailabilityChanged);
   dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
