@@ -323,7 +323,10 @@ TEST_F(LiveLinksAppTest, TheLinksWindowsOpenFromTheirCommandsAndKeys) {
       roots << doc->value(0) + (doc->value(0) == QLatin1String("COMMAND")
                                     ? u' ' + doc->value(1).section(u';', 0, 0)
                                     : QString());
-  EXPECT_EQ(roots, (QStringList{u"TOURNAMENT2025"_qs, u"TOURNAMENT2025"_qs, u"COMMAND DISPLAY=LIVEDRAW"_qs}));
+  // Each document travels on a connection of its own, and the screen takes them on threads of
+  // its own, so the order they are read in is not the order they were sent in.
+  roots.sort();
+  EXPECT_EQ(roots, (QStringList{u"COMMAND DISPLAY=LIVEDRAW"_qs, u"TOURNAMENT2025"_qs, u"TOURNAMENT2025"_qs}));
   window->close();
   UI.DropUnused();
 }

@@ -640,6 +640,7 @@ def tv():
         words = line.split()
         if words and words[0] in ("ok", "fail"):
             mode["answer"] = words[0]
+            emit("MODE", words[0])
 
 
 # screen

@@ -115,8 +115,10 @@ class LiveTVTest : public ::testing::Test {
     TV.SetSettings(nullptr);
     DM.Close();
   }
+  // The worker has sent everything and the main thread has taken its answers.
   void Settle() {
     ASSERT_TRUE(WaitFor([&] { return TV.Worker().Idle(); }, 30000));
+    QCoreApplication::processEvents();
   }
   // The next message the TV server got, "ACTION<TAB>detail".
   QString Got() {
@@ -239,6 +241,7 @@ TEST_F(LiveTVTest, TheOutermostEndSendsAlsoWhenNothingIsPending) {
 
 TEST_F(LiveTVTest, AFailedTransferIsLoggedAndForgotten) {
   Peer.Command(u"fail"_qs);
+  ASSERT_TRUE(Peer.Next(u"MODE"_qs)) << "the TV server switched to failing";
   TV.SendLiveTVPlayers();
   Settle();
   EXPECT_TRUE(TV.LiveTVLog().first().endsWith(u"Update players : FAILED"_qs));

@@ -65,8 +65,9 @@ TEST_F(CreateCourtsTest, NamesFollowTheCountTheNamingAndThePrefix) {
       EXPECT_EQ(names.first(), c.First) << c.Count;
       EXPECT_EQ(names.last(), c.Last) << c.Count;
     }
-    if (!c.Sample.isNull())
+    if (!c.Sample.isNull()) {
       EXPECT_EQ(form.Sample.Text, c.Sample);
+    }
     EXPECT_GT(location->ID(), 0) << "the location is saved first";
   }
   EXPECT_EQ(TCreateCourtsForm(Tournament).CourtName(9), QStringLiteral("10"))
