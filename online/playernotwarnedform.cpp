@@ -139,3 +139,21 @@ void TPlayerNotWarnedForm::Compose(const std::vector<int32_t>& rows, bool sms) {
     row.Warning->Save();
   }
 }
+
+void TPlayerNotWarnedForm::MatchProperties(int32_t row) {
+  if (row < 0 || row >= int32_t(Rows.size()))
+    return;
+  TMatch* match = Rows[size_t(row)].Warning->Match();
+  match->Properties();
+  UpdateMatchIcons(match);
+}
+
+void TPlayerNotWarnedForm::ShowDraw(int32_t row) {
+  if (row >= 0 && row < int32_t(Rows.size()))
+    Rows[size_t(row)].Warning->Match()->ShowInDraw();
+}
+
+void TPlayerNotWarnedForm::ShowMatch(int32_t row) {
+  if (row >= 0 && row < int32_t(Rows.size()))
+    Rows[size_t(row)].Warning->Match()->Show();
+}

@@ -43,10 +43,6 @@ QString StampText(TDateTime value) {
 QString DateAndTime(TDateTime value) {
   return FormatDateDisplay(value) + u' ' + FormatTimeDisplay(value);
 }
-
-std::vector<TPlayer*> PlayersOf(const std::vector<TPlayer*>& players) {
-  return players;
-}
 }  // namespace
 
 TMessageListRow MessageRow(const TTournamentMessage* message) {
@@ -127,6 +123,16 @@ QString MessageRecipient(const TTournamentMessage* message, const QString& count
   if (message->Email.isEmpty() && message->Player())
     return message->Player()->Email;
   return message->Email;
+}
+
+QString MessagesStatusCount(const TTournament& tournament) {
+  int32_t unsent = 0;
+  for (const TTournamentMessage* message : tournament.TournamentMessages())
+    unsent += message->Status == msgMade ? 1 : 0;
+  QString text = LoadStr(mc::StatusCount);
+  text.replace(text.indexOf(QStringLiteral("%d")), 2, QString::number(tournament.TournamentMessages().Count()));
+  text.replace(text.indexOf(QStringLiteral("%d")), 2, QString::number(unsent));
+  return text;
 }
 
 TMessageCommands::TMessageCommands(TMainSession& session) : FSession(session) {}
@@ -407,7 +413,7 @@ bool TMessageCommands::SendMatchMessage(TPlayer* player, TMatch* match, bool dir
   if (!FSession.Dialogs().Has(TDialog::MailPlayers))
     return false;
   TMailPlayersRequest request;
-  request.Players = PlayersOf({player});
+  request.Players = {player};
   request.MessageType = messageType;
   request.EmailType = emailType;
   request.ShowSummary = false;

@@ -7,6 +7,7 @@
 #include "online/messagewizardform.h"
 #include "online/playermail.h"
 #include "online/playernotwarnedform.h"
+#include "controls/listpictures.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -468,40 +469,68 @@ TfrmEersteTijdenMail::TfrmEersteTijdenMail(TEersteTijdenMailForm& form, QWidget*
 // ---- Not Warned -----------------------------------------------------------------------------
 
 TfrmPlayerNotWarned::TfrmPlayerNotWarned(TPlayerNotWarnedForm& form, QWidget* parent) : QDialog(parent), F(form) {
+  setObjectName(QStringLiteral("frmPlayerNotWarned"));
   setWindowTitle(LoadStr(str::notwarned::Caption));
   resize(900, 500);
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QToolBar(QStringLiteral("Match"), this);
+  bar->setObjectName(QStringLiteral("dxBarMatch"));
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   layout->addWidget(bar);
   auto* top = new QHBoxLayout;
   FSearch = new QLineEdit(this);
+  FSearch->setObjectName(QStringLiteral("edtSearch"));
   FSearch->setPlaceholderText(LoadStr(str::notwarned::Search));
   FShowSent = new QCheckBox(LoadStr(str::notwarned::ShowSent), this);
+  FShowSent->setObjectName(QStringLiteral("chkShowSent"));
   FShowSent->setChecked(F.ShowSentMessages);
   top->addWidget(FSearch);
   top->addWidget(FShowSent);
   layout->addLayout(top);
   FList = new QTreeWidget(this);
+  FList->setObjectName(QStringLiteral("lvPlayer"));
   FList->setRootIsDecorated(false);
+  FList->setUniformRowHeights(true);
   FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FList->setHeaderLabels({QString(), QStringLiteral("Player"), QStringLiteral("Event"), QStringLiteral("Time"),
                           QStringLiteral("Previous time"), QStringLiteral("Mobile"), QStringLiteral("Home"),
                           QStringLiteral("Office")});
+  const int widths[] = {24, 160, 120, 130, 130, 100, 100, 100};
+  for (int column = 0; column < int(std::size(widths)); ++column)
+    FList->setColumnWidth(column, widths[column]);
   layout->addWidget(FList, 1);
-  bar->addAction(QStringLiteral("Print"));
-  bar->addAction(QStringLiteral("Set Warned"), this, [this] {
+
+  // The tool bar's buttons; the ones on the selected rows refresh the icons in place, so the
+  // rows keep their place until the list is filled again.
+  auto add = [this, bar](const char* name, const QString& caption, std::function<void()> run) {
+    QAction* action = bar->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return action;
+  };
+  add("btnPrint", QStringLiteral("Print"), [] {});
+  add("btnMatchProperties", QStringLiteral("Match Properties"), [this] { MatchProperties(); });
+  add("btnShowDraw", QStringLiteral("Show Draw"), [this] {
+    if (const int32_t row = SelectedRow(); row >= 0) {
+      F.ShowDraw(row);
+      accept();
+    }
+  });
+  add("btnShowMatch", QStringLiteral("Show Match"), [this] { ShowMatch(); });
+  add("btnSetWarned", QStringLiteral("Set Warned"), [this] {
     F.SetWarned(SelectedRows());
-    FillRows();
+    UpdateIcons();
   });
-  bar->addAction(QStringLiteral("Email"), this, [this] {
+  add("btnEmail", QStringLiteral("Email"), [this] {
     F.Email(SelectedRows());
-    FillRows();
+    UpdateIcons();
   });
-  bar->addAction(QStringLiteral("SMS"), this, [this] {
+  add("btnSMS", QStringLiteral("SMS"), [this] {
     F.SMS(SelectedRows());
-    FillRows();
+    UpdateIcons();
   });
-  bar->addAction(QStringLiteral("Close"), this, &QDialog::reject);
+  add("btnClose", QStringLiteral("Close"), [this] { reject(); });
+  connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] { MatchProperties(); });
   connect(FSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
     F.SearchText = text;
     F.FillList();
@@ -514,12 +543,39 @@ TfrmPlayerNotWarned::TfrmPlayerNotWarned(TPlayerNotWarnedForm& form, QWidget* pa
   });
 }
 
+QIcon TfrmPlayerNotWarned::RowIcon(int32_t icon) {
+  switch (icon) {
+    case TPlayerNotWarnedForm::iconEmail:
+      return listpictures::Icon(listpictures::EmailSent);
+    case TPlayerNotWarnedForm::iconSMS:
+      return listpictures::Icon(listpictures::SmsSent);
+    case TPlayerNotWarnedForm::iconTimeChanged:
+      return listpictures::Icon(listpictures::TimeChanged);
+    case TPlayerNotWarnedForm::iconCancelled:
+      return listpictures::Icon(listpictures::Cancelled);
+    case TPlayerNotWarnedForm::iconWarned:
+      return listpictures::Icon(listpictures::Confirmed);
+    default:
+      return QIcon();
+  }
+}
+
 void TfrmPlayerNotWarned::FillRows() {
-  static const char* const iconTexts[] = {"", "E-mail", "SMS", "Moved", "Cancelled", "Warned"};
   FList->clear();
-  for (const TPlayerNotWarnedForm::TRow& row : F.Rows)
-    new QTreeWidgetItem(FList, {QString::fromLatin1(iconTexts[row.Icon]), row.Player, row.Event, row.Time,
-                                row.PreviousTime, row.Mobile, row.Home, row.Office});
+  for (const TPlayerNotWarnedForm::TRow& row : F.Rows) {
+    auto* item = new QTreeWidgetItem(FList, {QString(), row.Player, row.Event, row.Time, row.PreviousTime, row.Mobile,
+                                             row.Home, row.Office});
+    item->setIcon(0, RowIcon(row.Icon));
+    item->setData(0, Qt::UserRole, int(row.Icon));
+  }
+}
+
+void TfrmPlayerNotWarned::UpdateIcons() {
+  for (int i = 0; i < FList->topLevelItemCount() && i < int(F.Rows.size()); ++i) {
+    QTreeWidgetItem* item = FList->topLevelItem(i);
+    item->setIcon(0, RowIcon(F.Rows[size_t(i)].Icon));
+    item->setData(0, Qt::UserRole, int(F.Rows[size_t(i)].Icon));
+  }
 }
 
 std::vector<int32_t> TfrmPlayerNotWarned::SelectedRows() const {
@@ -528,6 +584,37 @@ std::vector<int32_t> TfrmPlayerNotWarned::SelectedRows() const {
     if (FList->topLevelItem(i)->isSelected())
       rows.push_back(i);
   return rows;
+}
+
+int32_t TfrmPlayerNotWarned::SelectedRow() const {
+  QTreeWidgetItem* current = FList->currentItem();
+  if (current && current->isSelected())
+    return FList->indexOfTopLevelItem(current);
+  const std::vector<int32_t> rows = SelectedRows();
+  return rows.empty() ? -1 : rows.front();
+}
+
+void TfrmPlayerNotWarned::MatchProperties() {
+  if (const int32_t row = SelectedRow(); row >= 0) {
+    F.MatchProperties(row);
+    UpdateIcons();
+  }
+}
+
+void TfrmPlayerNotWarned::ShowMatch() {
+  if (const int32_t row = SelectedRow(); row >= 0) {
+    F.ShowMatch(row);
+    accept();
+  }
+}
+
+void TfrmPlayerNotWarned::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    ShowMatch();
+    return;
+  }
+  // Escape closes, as the dialog does by itself.
+  QDialog::keyPressEvent(event);
 }
 
 bool TfrmPlayerNotWarned::event(QEvent* event) {
