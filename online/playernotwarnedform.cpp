@@ -100,7 +100,9 @@ void TPlayerNotWarnedForm::SetWarned(const std::vector<int32_t>& rows) {
                                                       .replace(QStringLiteral("%d"), QString::number(rows.size()))))
     return;
   for (int32_t index : rows) {
-    TRow& row = Rows[index];
+    if (index < 0 || index >= int32_t(Rows.size()))
+      continue;
+    TRow& row = Rows[size_t(index)];
     SetMatchPlayerWarned(row.Warning->Match(), row.Warning->Player());
     row.Warning->Status = mwConfirmed;
     row.Warning->Save();
@@ -125,7 +127,9 @@ void TPlayerNotWarnedForm::Compose(const std::vector<int32_t>& rows, bool sms) {
     return;
   const bool direct = rows.size() > 1;
   for (int32_t index : rows) {
-    TRow& row = Rows[index];
+    if (index < 0 || index >= int32_t(Rows.size()))
+      continue;
+    TRow& row = Rows[size_t(index)];
     TPlayer* player = row.Warning->Player();
     if (!player)
       continue;
