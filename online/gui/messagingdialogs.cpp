@@ -7,8 +7,11 @@
 #include "online/messagewizardform.h"
 #include "online/playermail.h"
 #include "online/playernotwarnedform.h"
+#include "controls/htmlhelp.h"
 #include "controls/listpictures.h"
+#include "online/gui/mailpagebrowser.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -92,39 +95,50 @@ TfrmMailPlayers::TfrmMailPlayers(TMailPlayersForm& form, QWidget* parent) : QDia
   auto* right = new QVBoxLayout;
   FSearch = new QLineEdit(mail);
   FSearch->setObjectName(QStringLiteral("edtName"));
+  FSearch->setPlaceholderText(LoadStr(str::notwarned::Search));
   right->addWidget(FSearch);
   FPlayers = new QTreeWidget(mail);
   FPlayers->setObjectName(QStringLiteral("lvPlayer"));
   FPlayers->setHeaderLabels({QStringLiteral("Player")});
   FPlayers->setRootIsDecorated(false);
   right->addWidget(FPlayers, 1);
-  FPreview = new QTextBrowser(mail);
+  FPreview = new TMailPageBrowser(F.UI(), mail);
   FPreview->setObjectName(QStringLiteral("HTMLMessage"));
   right->addWidget(FPreview, 2);
   mailLayout->addLayout(right, 3);
   tabs->addTab(mail, QStringLiteral("Mail"));
 
   auto* options = new QWidget;
-  auto* optionsLayout = new QFormLayout(options);
+  auto* optionsLayout = new QVBoxLayout(options);
+  auto* choices = new QFormLayout;
+  choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   FDays = new QComboBox(options);
   FDays->setObjectName(QStringLiteral("cbDays"));
-  optionsLayout->addRow(QStringLiteral("Show scheduled matches:"), FDays);
+  FDays->setMinimumWidth(220);
+  choices->addRow(QStringLiteral("Show scheduled matches:"), FDays);
   FSelection = new QComboBox(options);
   FSelection->setObjectName(QStringLiteral("cbSelection"));
-  optionsLayout->addRow(QStringLiteral("Selection:"), FSelection);
+  FSelection->setMinimumWidth(220);
+  choices->addRow(QStringLiteral("Selection:"), FSelection);
   FShowCourt = new QCheckBox(QStringLiteral("Show court"), options);
+  FShowCourt->setObjectName(QStringLiteral("chkShowCourt"));
   FSkip = new QCheckBox(QStringLiteral("Skip players without matches"), options);
-  optionsLayout->addRow(FShowCourt);
-  optionsLayout->addRow(FSkip);
-  FTemplates = new QListWidget(options);
+  FSkip->setObjectName(QStringLiteral("chkSkipNoMatches"));
+  choices->addRow(FShowCourt);
+  choices->addRow(FSkip);
+  optionsLayout->addLayout(choices);
+  FTemplates = new QTreeWidget(options);
   FTemplates->setObjectName(QStringLiteral("lvTemplate"));
-  optionsLayout->addRow(QStringLiteral("Name"), FTemplates);
+  FTemplates->setHeaderLabels({QStringLiteral("Name")});
+  FTemplates->setRootIsDecorated(false);
+  optionsLayout->addWidget(FTemplates, 1);
   auto* deleteTemplate = new QPushButton(QStringLiteral("Delete"), options);
   auto* saveAs = new QPushButton(QStringLiteral("Save As"), options);
   auto* templateButtons = new QHBoxLayout;
+  templateButtons->addStretch();
   templateButtons->addWidget(deleteTemplate);
   templateButtons->addWidget(saveAs);
-  optionsLayout->addRow(templateButtons);
+  optionsLayout->addLayout(templateButtons);
   tabs->addTab(options, QStringLiteral("Options"));
 
   RefreshAll();
@@ -140,6 +154,7 @@ TfrmMailPlayers::TfrmMailPlayers(TMailPlayersForm& form, QWidget* parent) : QDia
   connect(FSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
     F.SetSearchText(text);
     FillPlayers();
+    UpdatePreview();
   });
   connect(FPlayers, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (FFilling || !item)
@@ -171,7 +186,7 @@ TfrmMailPlayers::TfrmMailPlayers(TMailPlayersForm& form, QWidget* parent) : QDia
     RefreshAll();
   });
   connect(deleteTemplate, &QPushButton::clicked, this, [this] {
-    const int row = FTemplates->currentRow();
+    const int row = FTemplates->currentItem() ? FTemplates->indexOfTopLevelItem(FTemplates->currentItem()) : -1;
     if (row >= 0 && F.DeleteTemplate(F.TemplateAt(row + 1)))
       RefreshAll();
   });
@@ -210,8 +225,11 @@ void TfrmMailPlayers::FillTemplates() {
   FTemplate->setCurrentIndex(F.TemplateIndex);
   FTemplates->clear();
   const QStringList items = F.TemplateItems();
-  for (int i = 1; i < items.size(); ++i)
-    FTemplates->addItem(items[i]);
+  for (int i = 1; i < items.size(); ++i) {
+    auto* item = new QTreeWidgetItem(FTemplates, {items[i]});
+    if (F.SelectedTemplate && F.TemplateAt(i) == F.SelectedTemplate)
+      FTemplates->setCurrentItem(item);
+  }
 }
 
 void TfrmMailPlayers::FillPlayers() {
@@ -219,6 +237,7 @@ void TfrmMailPlayers::FillPlayers() {
   FPlayers->clear();
   for (TPlayer* player : F.FilteredPlayerList()) {
     auto* item = new QTreeWidgetItem(FPlayers, {player->LFName()});
+    item->setIcon(0, listpictures::Icon(listpictures::PlayerPicture(player->Gender)));
     if (player == F.SelectedPlayer)
       FPlayers->setCurrentItem(item);
   }
@@ -264,6 +283,10 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
   emailLayout->addWidget(FEmailCount);
   FNoConfirmation = new QRadioButton(QStringLiteral("No confirmation"), email);
   FWebConfirmation = new QRadioButton(QStringLiteral("Website confirmation"), email);
+  // Two choices on one page: each pair excludes only its own partner.
+  auto* confirmation = new QButtonGroup(email);
+  confirmation->addButton(FNoConfirmation);
+  confirmation->addButton(FWebConfirmation);
   emailLayout->addWidget(FNoConfirmation);
   emailLayout->addWidget(FWebConfirmation);
   auto* explanation = new QLabel(LoadStr(str::messagewizard::WebsiteExplanation), email);
@@ -280,10 +303,14 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
     FMaxEmails->setObjectName(QStringLiteral("edtMaxEmails"));
     FMaxEmails->setRange(0, 9999);
     FMaxEmails->setValue(F.MaxEmails);
+    FMaxEmails->setMaximumWidth(100);
     emailLayout->addWidget(FMaxEmails);
     emailLayout->addWidget(new QLabel(LoadStr(str::messagewizard::FromAddress), email));
     FOrganizer = new QRadioButton(F.OrganizerCaption(), email);
     FProgramOptions = new QRadioButton(F.ProgramOptionsCaption(), email);
+    auto* sender = new QButtonGroup(email);
+    sender->addButton(FOrganizer);
+    sender->addButton(FProgramOptions);
     emailLayout->addWidget(FOrganizer);
     emailLayout->addWidget(FProgramOptions);
     (F.UseProgramOptionsAddress ? FProgramOptions : FOrganizer)->setChecked(true);
@@ -344,6 +371,7 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
   FNext->setObjectName(QStringLiteral("btnNext"));
   FCancel = new QPushButton(QStringLiteral("Cancel"), this);
   auto* help = new QPushButton(QStringLiteral("Help"), this);
+  connect(help, &QPushButton::clicked, this, [] { HTMLHelp().ShowContents(); });
   buttons->addWidget(help);
   buttons->addStretch();
   buttons->addWidget(FBack);
@@ -407,16 +435,20 @@ void TfrmMessageWizard::keyPressEvent(QKeyEvent* event) {
 namespace {
 // Subject, header, hint and footer of both match e-mails; the rest is the caller's.
 QFormLayout* MatchMailLayout(QDialog& dialog, QString& subject, QString& header, QString& footer, const QString& hint) {
+  dialog.resize(620, 540);
   auto* layout = new QFormLayout(&dialog);
   auto* edit = new QLineEdit(subject, &dialog);
+  edit->setObjectName(QStringLiteral("edtSubject"));
   QObject::connect(edit, &QLineEdit::textEdited, &dialog, [&subject](const QString& text) { subject = text; });
   layout->addRow(QStringLiteral("Subject:"), edit);
   auto* headerEdit = new QPlainTextEdit(header, &dialog);
+  headerEdit->setObjectName(QStringLiteral("MemoHeader"));
   QObject::connect(headerEdit, &QPlainTextEdit::textChanged, &dialog,
                    [&header, headerEdit] { header = headerEdit->toPlainText(); });
   layout->addRow(QStringLiteral("Header:"), headerEdit);
   layout->addRow(new QLabel(hint, &dialog));
   auto* footerEdit = new QPlainTextEdit(footer, &dialog);
+  footerEdit->setObjectName(QStringLiteral("MemoFooter"));
   QObject::connect(footerEdit, &QPlainTextEdit::textChanged, &dialog,
                    [&footer, footerEdit] { footer = footerEdit->toPlainText(); });
   layout->addRow(QStringLiteral("Footer:"), footerEdit);
@@ -495,7 +527,7 @@ TfrmPlayerNotWarned::TfrmPlayerNotWarned(TPlayerNotWarnedForm& form, QWidget* pa
   FList->setHeaderLabels({QString(), QStringLiteral("Player"), QStringLiteral("Event"), QStringLiteral("Time"),
                           QStringLiteral("Previous time"), QStringLiteral("Mobile"), QStringLiteral("Home"),
                           QStringLiteral("Office")});
-  const int widths[] = {24, 160, 120, 130, 130, 100, 100, 100};
+  const int widths[] = {24, 160, 100, 165, 165, 100, 90, 90};
   for (int column = 0; column < int(std::size(widths)); ++column)
     FList->setColumnWidth(column, widths[column]);
   layout->addWidget(FList, 1);

@@ -67,7 +67,7 @@ class TfrmMailPlayers final : public QDialog {
   QComboBox* FSelection;
   QCheckBox* FShowCourt;
   QCheckBox* FSkip;
-  QListWidget* FTemplates;
+  QTreeWidget* FTemplates;
   bool FFilling = false;
 };
 

@@ -22,13 +22,7 @@ class Composer : public TMessagingFixture, public testing::Test {
       Chosen.Add(P[k]);
   }
   std::unique_ptr<TMailPlayersForm> Form() {
-    TMailPlayersForm::TServices s;
-    s.Tournament = &T;
-    s.Settings = &Settings;
-    s.UI = &UI;
-    s.CountryCode = QStringLiteral("31");
-    s.Now = [this] { return Now(); };
-    s.PageTemplate = ShippedMailPage;
+    TMailPlayersForm::TServices s = ComposerServices();
     s.InputQuery = [this](const QString&, const QString&, const QString& proposal) -> std::optional<QString> {
       Proposals << proposal;
       return Answer;

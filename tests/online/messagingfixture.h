@@ -4,6 +4,7 @@
 #include "foundation/programcontext.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "online/mailplayersform.h"
 #include "online/messagingservices.h"
 #include "tests/support/localepin.h"
 #include "tests/support/scripteduserinterface.h"
@@ -78,6 +79,20 @@ class TMessagingFixture {
     T.ClassifyAllMatches();
   }
   TDateTime Now() const { return Day1 + 0.5; }
+  // The composer's services over this tournament; Save As takes the proposed name.
+  TMailPlayersForm::TServices ComposerServices() {
+    TMailPlayersForm::TServices s;
+    s.Tournament = &T;
+    s.Settings = &Settings;
+    s.UI = &UI;
+    s.CountryCode = QStringLiteral("31");
+    s.Now = [this] { return Now(); };
+    s.PageTemplate = ShippedMailPage;
+    s.InputQuery = [](const QString&, const QString&, const QString& proposal) -> std::optional<QString> {
+      return proposal;
+    };
+    return s;
+  }
 
   static constexpr TDateTime Day1 = 46204;  // 2026-07-01
   TScopedLocale locale{EnglishUS()};
