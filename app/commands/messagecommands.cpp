@@ -23,6 +23,7 @@
 #include "storage/dm.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 namespace mc = str::messagecommands;
@@ -31,13 +32,16 @@ QString Named(const TStringEntry& entry, const QString& name) {
   return LoadStr(entry).replace(QStringLiteral("%s"), name);
 }
 
+// The locale's short date and long time, without the time zone Qt's long time adds.
 QString StampText(TDateTime value) {
   if (value == 0)
     return QString();
   const QLocale locale;
+  QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+  static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+  timeFormat.remove(zone);
   const QDateTime time = ToQDateTime(value);
-  return locale.toString(time.date(), QLocale::ShortFormat) + u' ' +
-         locale.toString(time.time(), QLocale::LongFormat);
+  return locale.toString(time.date(), QLocale::ShortFormat) + u' ' + locale.toString(time.time(), timeFormat.trimmed());
 }
 
 QString DateAndTime(TDateTime value) {
@@ -138,6 +142,7 @@ QString MessagesStatusCount(const TTournament& tournament) {
 TMessageCommands::TMessageCommands(TMainSession& session) : FSession(session) {}
 
 void TMessageCommands::Register(TMainCommands& commands) {
+  FCommands = &commands;
   commands.Register(
       QStringLiteral("MessagesSend"), [this] { MessagesSendExecute(); }, TDialog::MessageWizard);
   commands.Register(QStringLiteral("MessagesPickup"), [this] { MessagesPickupExecute(); });
@@ -169,8 +174,9 @@ bool TMessageCommands::CheckMailServer() {
   const TConfiguration& config = FSession.Configuration();
   if (config.EmailMethod == 0 && config.MailServer.trimmed().isEmpty()) {
     FSession.UI().ShowMessage(TMessageKind::Error, LoadStr(mc::NoMailServer));
-    if (FSession.Dialogs().Has(TDialog::Options))
-      FSession.Dialogs().ShowOptions(4);
+    // As the options command opens them: what is changed there is applied at once.
+    if (FCommands && FSession.Dialogs().Has(TDialog::Options))
+      FCommands->Files().ShowOptions(4);
     return false;
   }
   return true;
@@ -179,8 +185,8 @@ bool TMessageCommands::CheckMailServer() {
 bool TMessageCommands::CheckCountryCode() {
   if (FSession.Configuration().CountryCode.isEmpty()) {
     FSession.UI().ShowMessage(TMessageKind::Information, LoadStr(mc::SetCountryCode));
-    if (FSession.CommandExists && FSession.CommandExists(QStringLiteral("ExtraOptions")))
-      FSession.Dialogs().ShowOptions(0);
+    if (FCommands)
+      FCommands->Execute(QStringLiteral("ExtraOptions"));
     return false;
   }
   return true;

@@ -90,4 +90,5 @@ class TMessageCommands final : public IMatchMessageComposer, public IMatchMessen
 
  private:
   TMainSession& FSession;
+  TMainCommands* FCommands = nullptr;  // set by Register
 };
