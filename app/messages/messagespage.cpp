@@ -40,13 +40,14 @@ TMessagesPage::TMessagesPage(TTournament& tournament, TMessageCommands& commands
   FList = new TKorvelListview(splitter);
   FList->setObjectName(QStringLiteral("lvMessage"));
   FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  FList->SetColumns({{QString(), 20},
+  // A little wider than the original's pixels: the texts of this font fit without clipping.
+  FList->SetColumns({{QString(), 24},
                      {QStringLiteral("Type"), 60},
-                     {QStringLiteral("Status"), 140},
-                     {QStringLiteral("Player"), 120},
-                     {QStringLiteral("Created"), 120},
-                     {QStringLiteral("Sent"), 120},
-                     {QStringLiteral("Subject"), 180}});
+                     {QStringLiteral("Status"), 170},
+                     {QStringLiteral("Player"), 150},
+                     {QStringLiteral("Created"), 150},
+                     {QStringLiteral("Sent"), 150},
+                     {QStringLiteral("Subject"), 220}});
   FList->header()->setSectionResizeMode(0, QHeaderView::Fixed);
   FList->SmallImages = &listpictures::Images();
   FList->OnCompare = [](TKorvelListview* list, const TListItem& a, const TListItem& b) {
