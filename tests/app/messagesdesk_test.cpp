@@ -77,6 +77,8 @@ TEST_F(MessagesDeskTest, TheCommandsExistAndTheMatchDialogComposesThroughThem) {
                            "PlayerSendSMS", "PlayersSMS", "PlayersMail", "PlayersNotWarned", "ReportFirstMatchMail",
                            "ReportFirstMatchSMS", "ReportAllPlayerMatchesMail"})
     EXPECT_FALSE(absent.contains(QString::fromLatin1(name))) << name;
+  // One handler each, whatever the window and the other command tables add.
+  EXPECT_EQ(program.Commands().RegisteredTwice(), QStringList()) << program.Commands().RegisteredTwice().join(u',').toStdString();
 
   TMatch* match = Match(3001);
   match->SetPlayTime(kDeskDay + 10.0 / 24);
