@@ -3,10 +3,10 @@
 #include "app/commands/messagecommands.h"
 #include "controls/korvellistview.h"
 #include "controls/listpictures.h"
-#include "controls/messagebrowser.h"
 #include "foundation/commandguard.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/tournamentmessage.h"
+#include "online/gui/mailpagebrowser.h"
 
 #include <QAction>
 #include <QCursor>
@@ -84,7 +84,8 @@ TMessagesPage::TMessagesPage(TTournament& tournament, TMessageCommands& commands
   header->addWidget(FSubject, 1, 1);
   header->setColumnStretch(1, 1);
   previewLayout->addLayout(header);
-  FPreview = new TMessageBrowser(FUI, preview);
+  // The page as the mail shows it, its own pictures included.
+  FPreview = new TMailPageBrowser(FUI, preview);
   FPreview->setObjectName(QStringLiteral("HTMLMessage"));
   previewLayout->addWidget(FPreview, 1);
   splitter->setStretchFactor(0, 1);

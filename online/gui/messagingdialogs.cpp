@@ -258,9 +258,11 @@ void TfrmMailPlayers::ChooseVariable() {
   FBody->setFocus();
 }
 
-void TfrmMailPlayers::closeEvent(QCloseEvent* event) {
+// However the dialog ends (Send, Close, Escape, the window's close box), the edited template
+// is kept.
+void TfrmMailPlayers::done(int result) {
   F.SaveCurrentTemplate();
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 // ---- Send Messages --------------------------------------------------------------------------
@@ -348,8 +350,10 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
   auto* credits = new QLabel(LoadStr(str::messagewizard::SMSCredits), sms);
   credits->setWordWrap(true);
   smsLayout->addWidget(credits);
-  auto* link = new QPushButton(F.WebsiteHost(), sms);
-  link->setFlat(true);
+  // A link label: the click goes to the form, which opens the site through the desk.
+  auto* link = new QLabel(QStringLiteral("<a href=\"#\">") + F.WebsiteHost().toHtmlEscaped() + QStringLiteral("</a>"), sms);
+  link->setObjectName(QStringLiteral("lblWebsite"));
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   smsLayout->addWidget(link);
   FWarnSMS = new QCheckBox(LoadStr(str::messagewizard::SetWarned), sms);
   FWarnSMS->setObjectName(QStringLiteral("chkWarnSMS"));
@@ -386,7 +390,7 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
   });
   connect(FWarn, &QCheckBox::toggled, this, [this](bool on) { F.Warn = on; });
   connect(FWarnSMS, &QCheckBox::toggled, this, [this](bool on) { F.WarnSMS = on; });
-  connect(link, &QPushButton::clicked, this, [this] { F.OpenSMSWebsite(); });
+  connect(link, &QLabel::linkActivated, this, [this] { F.OpenSMSWebsite(); });
   connect(FNext, &QPushButton::clicked, this, [this] {
     if (F.Next())
       accept();

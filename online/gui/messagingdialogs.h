@@ -48,7 +48,7 @@ class TfrmMailPlayers final : public QDialog {
   void RefreshAll();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void done(int result) override;
 
  private:
   void FillPlayers();

@@ -309,6 +309,10 @@ TEST_F(MessagesDeskTest, MadeSentAndConfirmedMessagesAreThereAfterReopening) {
   requests = server.Requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_TRUE(QString::fromUtf8(requests[1].Body).contains(QStringLiteral("SITE1")));
+  program.Session().ShowPage(pgMessages);
+  program.Window().MessagesPage()->List()->SetSelected(0);
+  QApplication::processEvents();
+  program.Window().grab().save(QStringLiteral(JX_ARTIFACTS_DIR "/messages-page-mail.png"));
 
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
   program.Session().OpenFile(file, false);

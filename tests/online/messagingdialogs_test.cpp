@@ -3,6 +3,7 @@
 #include "foundation/configuration.h"
 #include "foundation/secretstore.h"
 #include "model/matches/match.h"
+#include "model/messages/mailtemplate.h"
 #include "model/messages/matchwarning.h"
 #include "model/messages/tournamentmessage.h"
 #include "model/people/player.h"
@@ -140,6 +141,16 @@ TEST_F(MessagingDialogs, MailPlayersAsSMSCountsItsCharacters) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("SMS Players (6 characters)"));
   EXPECT_FALSE(Child<QLineEdit>(dialog, "edtSubject")->isEnabled());
   Grab(dialog, "mailplayers_sms");
+
+  // Save As makes the text a template; an edit is kept in it when the dialog is closed.
+  Button(dialog, QStringLiteral("Save As"))->click();
+  ASSERT_EQ(T.MailTemplates().Count(), 1);
+  EXPECT_EQ(T.MailTemplates()[0]->Name, QStringLiteral("Template 1"));
+  EXPECT_EQ(Child<QComboBox>(dialog, "cbTemplate")->currentText(), QStringLiteral("Template 1"));
+  dialog.MemoBody()->setPlainText(QStringLiteral("edited"));
+  Button(dialog, QStringLiteral("Close"))->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(T.MailTemplates()[0]->Body, QStringLiteral("edited"));
 }
 
 TEST_F(MessagingDialogs, MessageWizardWalksItsPagesToTheSummary) {
@@ -197,6 +208,14 @@ TEST_F(MessagingDialogs, MessageWizardWalksItsPagesToTheSummary) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   for (TTournamentMessage* message : T.TournamentMessages())
     EXPECT_EQ(message->Status, msgSentEmail);
+
+  // The SMS page, and the e-mail page of a mail account, for review.
+  form.ShowPage(TMessageWizardForm::pgSMS);
+  Grab(dialog, "messagewizard_sms");
+  config.EmailMethod = 1;
+  TMessageWizardForm account(s);
+  TfrmMessageWizard gmail(account);
+  Grab(gmail, "messagewizard_gmail");
 }
 
 TEST_F(MessagingDialogs, MatchMailsTakeTheirFieldsAndSend) {
