@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -195,6 +196,14 @@ TEST_F(MessagesDeskTest, TheMessagesPageListsSortsPreviewsAndActs) {
   page->MouseDown(Qt::LeftButton);
   EXPECT_TRUE(page->ConfirmedButton()->isEnabled());
   EXPECT_TRUE(page->NotSentButton()->isEnabled());
+  // A right click opens the row menu: the page's commands, then the two buttons.
+  page->MouseDown(Qt::RightButton);
+  QStringList items;
+  for (QAction* action : page->Popup()->actions())
+    items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  page->Popup()->close();
+  EXPECT_EQ(items, (QStringList{"Send All...", "Pickup Confirmations", "Delete", "Show Player", "-", "Confirmed",
+                                "Not Sent"}));
   page->NotSentButton()->trigger();
   EXPECT_EQ(waiting->Status, msgMade);
   EXPECT_EQ(list->Item(row(waiting)).ImageIndex, listpictures::EmailNotSent);
