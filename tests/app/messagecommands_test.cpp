@@ -5,6 +5,7 @@
 #include "model/matches/match.h"
 #include "model/messages/tournamentmessage.h"
 #include "model/people/player.h"
+#include "online/cloudmailer.h"
 #include "online/messageconfirmations.h"
 #include "tests/support/localepin.h"
 
@@ -327,6 +328,25 @@ TEST_F(MessageRows, OrderByColumn) {
     EXPECT_EQ(sign(CompareMessages(a, b, c.column, false)), -c.sign) << "descending";
     EXPECT_EQ(sign(CompareMessages(b, a, c.column, true)), -c.sign);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The options say which mail account the cloud mailer signs in to, with the client id the
+// program's "jx.ini" names; applying the options prepares it anew.
+TEST_F(AppTest, ApplyingTheOptionsPreparesTheCloudMailer) {
+  QSettings ini(Path(QStringLiteral("jx.ini")), QSettings::IniFormat);
+  ini.setValue(QStringLiteral("OFFICE365/ClientID"), QStringLiteral("desk-client"));
+  ini.sync();
+  Config.EmailMethod = 2;
+  Commands->Files().ApplyConfiguration();
+  EXPECT_EQ(CloudMailer().Provider, TCloudProvider::Office365);
+  EXPECT_EQ(CloudMailer().Endpoints.ClientId, QStringLiteral("desk-client"));
+  Config.EmailMethod = 0;
+  Commands->Files().ApplyConfiguration();
+  EXPECT_EQ(CloudMailer().Provider, TCloudProvider::None);
 }
 
 }  // namespace
