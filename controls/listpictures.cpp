@@ -24,6 +24,8 @@ const TPicture Pictures[] = {
     {listpictures::WaitingConfirmation, QColor(230, 160, 0), "?"},
     {listpictures::EmailNotSent, QColor(150, 150, 150), "@"},
     {listpictures::Confirmed, QColor(60, 170, 60), "V"},
+    {listpictures::TimeChanged, QColor(230, 110, 0), "T"},
+    {listpictures::Cancelled, QColor(200, 40, 40), "X"},
     {listpictures::SmsNotSent, QColor(150, 150, 150), "S"},
     {listpictures::Match, QColor(40, 130, 60), "M"},
     {listpictures::Man, QColor(60, 110, 190), "M"},

@@ -8,8 +8,9 @@ class TImageList;
 // The small pictures (16 x 16) of the people and officiating dialogs' lists and boxes, by
 // the number of the window's shared image list: 50 club, 51 official, 52 district, 54
 // payment, 57 draw, 62 entry, 66 and 67 code violation with and without follow-up, 124 to
-// 127, 142 and 216 message states, 167 match, 172 man, 173 woman, 210 extra item. Other
-// numbers have no picture. Each is a coloured disc with a letter, told apart by both.
+// 127, 142 and 216 message states, 128 and 129 a match moved or taken off the schedule since
+// the player was told, 167 match, 172 man, 173 woman, 210 extra item. Other numbers have no
+// picture. Each is a coloured disc with a letter, told apart by both.
 namespace listpictures {
 inline constexpr int32_t Club = 50;
 inline constexpr int32_t Official = 51;
@@ -23,6 +24,8 @@ inline constexpr int32_t EmailSent = 124;
 inline constexpr int32_t WaitingConfirmation = 125;
 inline constexpr int32_t EmailNotSent = 126;
 inline constexpr int32_t Confirmed = 127;
+inline constexpr int32_t TimeChanged = 128;
+inline constexpr int32_t Cancelled = 129;
 inline constexpr int32_t SmsNotSent = 142;
 inline constexpr int32_t Match = 167;
 inline constexpr int32_t Man = 172;

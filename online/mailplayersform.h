@@ -64,6 +64,7 @@ class TMailPlayersForm {
   };
 
   explicit TMailPlayersForm(TServices services);
+  IUserInterface& UI() const { return *F.UI; }
 
   // ---- the players
   void SetPlayerList(const TPlayerList& players);

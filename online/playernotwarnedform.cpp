@@ -100,7 +100,9 @@ void TPlayerNotWarnedForm::SetWarned(const std::vector<int32_t>& rows) {
                                                       .replace(QStringLiteral("%d"), QString::number(rows.size()))))
     return;
   for (int32_t index : rows) {
-    TRow& row = Rows[index];
+    if (index < 0 || index >= int32_t(Rows.size()))
+      continue;
+    TRow& row = Rows[size_t(index)];
     SetMatchPlayerWarned(row.Warning->Match(), row.Warning->Player());
     row.Warning->Status = mwConfirmed;
     row.Warning->Save();
@@ -125,7 +127,9 @@ void TPlayerNotWarnedForm::Compose(const std::vector<int32_t>& rows, bool sms) {
     return;
   const bool direct = rows.size() > 1;
   for (int32_t index : rows) {
-    TRow& row = Rows[index];
+    if (index < 0 || index >= int32_t(Rows.size()))
+      continue;
+    TRow& row = Rows[size_t(index)];
     TPlayer* player = row.Warning->Player();
     if (!player)
       continue;
@@ -138,4 +142,22 @@ void TPlayerNotWarnedForm::Compose(const std::vector<int32_t>& rows, bool sms) {
     row.Warning->Status = sms ? mwSentSMS : mwSentEmail;
     row.Warning->Save();
   }
+}
+
+void TPlayerNotWarnedForm::MatchProperties(int32_t row) {
+  if (row < 0 || row >= int32_t(Rows.size()))
+    return;
+  TMatch* match = Rows[size_t(row)].Warning->Match();
+  match->Properties();
+  UpdateMatchIcons(match);
+}
+
+void TPlayerNotWarnedForm::ShowDraw(int32_t row) {
+  if (row >= 0 && row < int32_t(Rows.size()))
+    Rows[size_t(row)].Warning->Match()->ShowInDraw();
+}
+
+void TPlayerNotWarnedForm::ShowMatch(int32_t row) {
+  if (row >= 0 && row < int32_t(Rows.size()))
+    Rows[size_t(row)].Warning->Match()->Show();
 }

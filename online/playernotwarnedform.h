@@ -65,6 +65,11 @@ class TPlayerNotWarnedForm {
   void SetWarned(const std::vector<int32_t>& rows);
   void Email(const std::vector<int32_t>& rows);
   void SMS(const std::vector<int32_t>& rows);
+  // The row's match: its properties (then the icons of its rows), its place in the draw or
+  // in the match lists (the window closes after these two).
+  void MatchProperties(int32_t row);
+  void ShowDraw(int32_t row);
+  void ShowMatch(int32_t row);
 
  private:
   static TRow MakeRow(TMatchWarning* warning);

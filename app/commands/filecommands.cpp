@@ -9,6 +9,8 @@
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "online/cloudmailer.h"
+#include "online/mailtransport.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
 
@@ -176,6 +178,10 @@ void TFileCommands::ApplyConfiguration() {
   ensureFolder(c.TournamentFolder);
   ensureFolder(c.BackupFolder);
   FSession.View().SetMatchSearchVisible(c.ShowMatchSearch, false);
+  // The mail account may have changed: the cloud mailer forgets its sign-in and takes the new
+  // kind. The client secret of a registration comes from the program's secret store.
+  CreateCloudMailer();
+  ConfigureCloudMailer(c, &FSession.DM().Secrets());
 }
 
 void TFileCommands::TournamentSaveAs() {

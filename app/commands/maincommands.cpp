@@ -107,6 +107,9 @@ void TMainCommands::Register(const QString& name, std::function<void()> run, std
 }
 
 void TMainCommands::Register(const QString& name, std::function<void()> run, std::vector<TDialog> needs) {
+  // A second handler would silently replace the first: the name is kept for the tests.
+  if (FCommands.contains(name) && !FRegisteredTwice.contains(name))
+    FRegisteredTwice << name;
   FCommands.insert(name, {std::move(run), std::move(needs)});
 }
 

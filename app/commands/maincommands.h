@@ -33,6 +33,8 @@ class TMainCommands {
   bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
   // The actions of the window's table that do not exist yet, in table order.
   QStringList AbsentCommands() const;
+  // The commands whose handler was registered more than once (the later one runs).
+  const QStringList& RegisteredTwice() const { return FRegisteredTwice; }
 
   TFileCommands& Files() { return FFiles; }
   TNewTournament& New() { return FNew; }
@@ -58,5 +60,6 @@ class TMainCommands {
   TNewTournament FNew;
   TPlayerCommands FPlayers;
   QHash<QString, TCommand> FCommands;
+  QStringList FRegisteredTwice;
   std::unique_ptr<TMessageCommands> FMessages;
 };

@@ -23,6 +23,7 @@
 #include "storage/dm.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 namespace mc = str::messagecommands;
@@ -31,21 +32,20 @@ QString Named(const TStringEntry& entry, const QString& name) {
   return LoadStr(entry).replace(QStringLiteral("%s"), name);
 }
 
+// The locale's short date and long time, without the time zone Qt's long time adds.
 QString StampText(TDateTime value) {
   if (value == 0)
     return QString();
   const QLocale locale;
+  QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+  static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+  timeFormat.remove(zone);
   const QDateTime time = ToQDateTime(value);
-  return locale.toString(time.date(), QLocale::ShortFormat) + u' ' +
-         locale.toString(time.time(), QLocale::LongFormat);
+  return locale.toString(time.date(), QLocale::ShortFormat) + u' ' + locale.toString(time.time(), timeFormat.trimmed());
 }
 
 QString DateAndTime(TDateTime value) {
   return FormatDateDisplay(value) + u' ' + FormatTimeDisplay(value);
-}
-
-std::vector<TPlayer*> PlayersOf(const std::vector<TPlayer*>& players) {
-  return players;
 }
 }  // namespace
 
@@ -129,9 +129,20 @@ QString MessageRecipient(const TTournamentMessage* message, const QString& count
   return message->Email;
 }
 
+QString MessagesStatusCount(const TTournament& tournament) {
+  int32_t unsent = 0;
+  for (const TTournamentMessage* message : tournament.TournamentMessages())
+    unsent += message->Status == msgMade ? 1 : 0;
+  QString text = LoadStr(mc::StatusCount);
+  text.replace(text.indexOf(QStringLiteral("%d")), 2, QString::number(tournament.TournamentMessages().Count()));
+  text.replace(text.indexOf(QStringLiteral("%d")), 2, QString::number(unsent));
+  return text;
+}
+
 TMessageCommands::TMessageCommands(TMainSession& session) : FSession(session) {}
 
 void TMessageCommands::Register(TMainCommands& commands) {
+  FCommands = &commands;
   commands.Register(
       QStringLiteral("MessagesSend"), [this] { MessagesSendExecute(); }, TDialog::MessageWizard);
   commands.Register(QStringLiteral("MessagesPickup"), [this] { MessagesPickupExecute(); });
@@ -163,8 +174,9 @@ bool TMessageCommands::CheckMailServer() {
   const TConfiguration& config = FSession.Configuration();
   if (config.EmailMethod == 0 && config.MailServer.trimmed().isEmpty()) {
     FSession.UI().ShowMessage(TMessageKind::Error, LoadStr(mc::NoMailServer));
-    if (FSession.Dialogs().Has(TDialog::Options))
-      FSession.Dialogs().ShowOptions(4);
+    // As the options command opens them: what is changed there is applied at once.
+    if (FCommands && FSession.Dialogs().Has(TDialog::Options))
+      FCommands->Files().ShowOptions(4);
     return false;
   }
   return true;
@@ -173,8 +185,8 @@ bool TMessageCommands::CheckMailServer() {
 bool TMessageCommands::CheckCountryCode() {
   if (FSession.Configuration().CountryCode.isEmpty()) {
     FSession.UI().ShowMessage(TMessageKind::Information, LoadStr(mc::SetCountryCode));
-    if (FSession.CommandExists && FSession.CommandExists(QStringLiteral("ExtraOptions")))
-      FSession.Dialogs().ShowOptions(0);
+    if (FCommands)
+      FCommands->Execute(QStringLiteral("ExtraOptions"));
     return false;
   }
   return true;
@@ -407,7 +419,7 @@ bool TMessageCommands::SendMatchMessage(TPlayer* player, TMatch* match, bool dir
   if (!FSession.Dialogs().Has(TDialog::MailPlayers))
     return false;
   TMailPlayersRequest request;
-  request.Players = PlayersOf({player});
+  request.Players = {player};
   request.MessageType = messageType;
   request.EmailType = emailType;
   request.ShowSummary = false;

@@ -13,6 +13,7 @@ class TMainCommands;
 class TMainSession;
 class TPlayer;
 class TMatch;
+class TTournament;
 class TTournamentMessage;
 class ISyncTransport;
 
@@ -29,6 +30,7 @@ inline constexpr TStringEntry NotScheduled{0, "Your match has not been scheduled
 inline constexpr TStringEntry NoMessagesToSend{0, "There are no messages to send."};
 inline constexpr TStringEntry DeleteMessages{0, "Are you sure you want to delete %d message(s)?"};
 inline constexpr TStringEntry UnsentMessages{0, "You have unsent messages, do you want to send them now?"};
+inline constexpr TStringEntry StatusCount{0, "%d message(s), %d not sent"};
 }  // namespace str::messagecommands
 
 // The messages page's row texts, as the list shows them.
@@ -43,6 +45,8 @@ int32_t CompareMessages(const TTournamentMessage* a, const TTournamentMessage* b
 // The preview: the page, the plain text line by line when the page is blank; and "To".
 QString MessagePreviewHtml(const TTournamentMessage* message);
 QString MessageRecipient(const TTournamentMessage* message, const QString& countryCode);
+// The status line of the messages page: all messages and those not sent.
+QString MessagesStatusCount(const TTournament& tournament);
 
 // The messages page and the e-mail and SMS commands of the main window. Widget-free: the
 // window tells it which player and messages are selected and shows what it refreshes.
@@ -86,4 +90,5 @@ class TMessageCommands final : public IMatchMessageComposer, public IMatchMessen
 
  private:
   TMainSession& FSession;
+  TMainCommands* FCommands = nullptr;  // set by Register
 };

@@ -11,6 +11,8 @@
 #include "app/main/overviewbrowser.h"
 #include "app/matchlists/matchespage.h"
 #include "app/menus/mainactions.h"
+#include "app/commands/messagecommands.h"
+#include "app/messages/messagespage.h"
 #include "app/menus/menurules.h"
 #include "app/orderofplay/oopjumps.h"
 #include "app/orderofplay/oopsheets.h"
@@ -20,8 +22,6 @@
 #include "app/session/overviewpictures.h"
 #include "app/session/overviewtext.h"
 #include "app/session/pages.h"
-#include "app/commands/messagecommands.h"
-#include "model/messages/tournamentmessage.h"
 #include "app/startup/startup.h"
 #include "app/systeminfo/formsysteminfo.h"
 #include "controls/drawviewset.h"
@@ -29,6 +29,7 @@
 #include "controls/htmlhelp.h"
 #include "controls/korveldraw.h"
 #include "foundation/commandguard.h"
+#include "foundation/configuration.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/alltournamentkinds.h"
@@ -133,7 +134,15 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   FSession = &session;
   FCommands = &commands;
   FStartup = &startup;
-  FCommands->Messages().SelectedMessages = [this] { return SelectedMessages(); };
+  // The messages page, and the players list's selection for the e-mail and SMS commands.
+  TMessageCommands& messages = commands.Messages();
+  FMessagesPage = new TMessagesPage(session.Tournament(), messages, session.UI(), FMessagesHost);
+  FMessagesHost->layout()->addWidget(FMessagesPage);
+  FMessagesPage->ActionByName = [this](const QString& name) { return Action(name); };
+  FMessagesPage->CountryCode = [this] { return FSession->Configuration().CountryCode; };
+  messages.SelectedMessages = [this] { return FMessagesPage->SelectedMessages(); };
+  messages.SelectedPlayer = [this] { return SelectedPlayer(); };
+  messages.ShowPlayer = [this](TPlayer* player) { SelectPlayerRow(player); };
   // The help window and the system information are widgets of their own: the window opens them.
   FCommands->Register(QStringLiteral("HelpContents"), [] { HTMLHelp().ShowContents(); });
   FCommands->Register(QStringLiteral("HelpSystemInfo"), [this] { ShowSystemInfo(this, FSession->UI()); });
@@ -624,21 +633,11 @@ void TfrmMain::BuildPages() {
   notesLayout->addLayout(buttons);
   FPages->addWidget(PageFrame(QStringLiteral("TabNotes"), notes));
 
-  // 6: messages; 7: officials (never shown through the navigation).
-  auto* messages = new QSplitter(Qt::Vertical);
-  FMessages = List(messages, {QString(), QStringLiteral("Type"), QStringLiteral("Status"), QStringLiteral("Player"),
-                              QStringLiteral("Created"), QStringLiteral("Sent"), QStringLiteral("Subject")});
-  FMessages->setObjectName(QStringLiteral("lvMessage"));
-  FMessages->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  FMessagePreview = new QTextBrowser(messages);
-  FMessagePreview->setObjectName(QStringLiteral("HTMLMessage"));
-  connect(FMessages, &QTreeWidget::itemSelectionChanged, this, [this] {
-    const std::vector<TTournamentMessage*> selected = SelectedMessages();
-    FMessagePreview->setHtml(selected.empty() ? QString() : MessagePreviewHtml(selected.front()));
-  });
-  connect(FMessages, &QTreeWidget::itemDoubleClicked, this,
-          [this] { RunGuarded(FSession->UI(), [this] { FCommands->Messages().MessageProperties(); }); });
-  FPages->addWidget(PageFrame(QStringLiteral("TabMessages"), messages));
+  // 6: messages, made with the tournament (Bind); 7: officials (never shown through the navigation).
+  FMessagesHost = new QWidget;
+  auto* messagesLayout = new QVBoxLayout(FMessagesHost);
+  messagesLayout->setContentsMargins(0, 0, 0, 0);
+  FPages->addWidget(PageFrame(QStringLiteral("TabMessages"), FMessagesHost));
   FPages->addWidget(PageFrame(QStringLiteral("TabOfficials"), new QWidget));
 
   // 8: order of play.
@@ -801,14 +800,8 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       LoadNotes();
       break;
     case TViewRefresh::ShowMessages:
-      FMessages->clear();
-      FMessagePreview->clear();
-      for (TTournamentMessage* message : FSession->Tournament().TournamentMessages()) {
-        const TMessageListRow row = MessageRow(message);
-        auto* item = new QTreeWidgetItem(FMessages, {QString(), row.Type, row.Status, row.Player, row.Created,
-                                                     row.Sent, row.Subject});
-        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(message)));
-      }
+      if (FMessagesPage)
+        FMessagesPage->ShowMessages();
       break;
     case TViewRefresh::LoadPlayers:
       FPlayers->clear();
@@ -849,6 +842,8 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         count = QString::number(t.Players().Count());
       else if (FSession->IsOpen() && FSession->ActivePage() == pgDraws)
         count = QString::number(t.Draws().Count());
+      else if (FSession->IsOpen() && FSession->ActivePage() == pgMessages)
+        count = MessagesStatusCount(t);
       FStatusCount->setText(count);
       break;
     }
@@ -864,7 +859,8 @@ void TfrmMain::ClearViews() {
   if (FMatchesPage)
     FMatchesPage->Clear();
   FNotes->clear();
-  FMessages->clear();
+  if (FMessagesPage)
+    FMessagesPage->Clear();
   FStatistics->clear();
   if (FDrawSheetHost)
     FDrawSheetHost->ClearSheets();
@@ -991,10 +987,3 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     RunGuarded(FSession->UI(), [this, files] { FStartup->DropFiles(files); });
 }
 
-std::vector<TTournamentMessage*> TfrmMain::SelectedMessages() const {
-  std::vector<TTournamentMessage*> selected;
-  for (int i = 0; i < FMessages->topLevelItemCount(); ++i)
-    if (QTreeWidgetItem* item = FMessages->topLevelItem(i); item->isSelected())
-      selected.push_back(static_cast<TTournamentMessage*>(item->data(0, Qt::UserRole).value<void*>()));
-  return selected;
-}

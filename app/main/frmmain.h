@@ -29,6 +29,7 @@ class TDrawsPage;
 class TDrawSheets;
 class TKorvelDraw;
 class TMatchesPage;
+class TMessagesPage;
 class TEvent;
 class TOrderOfPlayJumps;
 class TOrderOfPlaySheets;
@@ -52,6 +53,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The views of the loaded draws, which the draws page lends its sheets; set once.
   void SetDrawViews(TDrawViewSet& views);
   TMatchesPage* MatchesPage() const { return FMatchesPage; }
+  TMessagesPage* MessagesPage() const { return FMessagesPage; }
   // The players list's selected player; none without a selected row.
   TPlayer* SelectedPlayer() const;
   // Selects the player's row, scrolled into view; false when the list does not show him.
@@ -109,7 +111,6 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button);
   void DrawChange(TKorvelDraw* view);
   void ShowCourts();
-  std::vector<class TTournamentMessage*> SelectedMessages() const;
 
   TMainSession* FSession = nullptr;
   TMainCommands* FCommands = nullptr;
@@ -146,8 +147,8 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<TDrawSheets> FDrawSheetHost;
   std::unique_ptr<TDrawsPage> FDrawsPage;
   QTreeWidget* FNotes = nullptr;
-  QTreeWidget* FMessages = nullptr;
-  QTextBrowser* FMessagePreview = nullptr;
+  QWidget* FMessagesHost = nullptr;
+  TMessagesPage* FMessagesPage = nullptr;
   QWidget* FLogSheet = nullptr;
   QLabel* FCourtUsageCaption = nullptr;
   // The printer the draw prints and reports go to while the window lives.

@@ -15,6 +15,7 @@
 #include "foundation/userinterface.h"
 #include "foundation/utilities.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "online/cloudmailer.h"
 #include "online/synctransport.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -56,6 +57,8 @@ void TStartup::FormCreate(const TStartupSwitches& switches) {
   t.InitSport(t.Sport(), ttRacquet);
   // The platform's addresses of this installation; an environment switch may replace the server.
   LoadSyncEndpoint(Program().ProgramFolder + QStringLiteral("jx.ini"));
+  // The program's one mailer for mail accounts; ApplyConfiguration below prepares it.
+  CreateCloudMailer();
   // The federation editions reach their federation's service where the installation says.
   if (IsFederationEdition())
     LoadFederationServiceSettings(Program().ProgramFolder + QStringLiteral("jx.ini"));
@@ -293,6 +296,7 @@ void TStartup::FormClose() {
 void TStartup::FormDestroy() {
   FSession.Configuration().Save();
   WriteLog(Program().ProductTitle + LoadStr(str::startup::Stopped));
+  FreeCloudMailer();
 }
 
 void TStartup::FormResize(int32_t width, int32_t height) {

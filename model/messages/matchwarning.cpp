@@ -63,9 +63,20 @@ TMatchWarning* TMatchWarning::LastConfirmation() const {
 bool TMatchWarning::IsLastWarning() const {
   if (!FPlayer)
     return true;
-  for (const TMatchWarning* warning : FPlayer->MatchWarnings())
-    if (warning->FMatch == FMatch && warning->ID() > ID())
+  // A warning not stored yet (id 0, as inside a bulk change) is newer than every stored one;
+  // of those not stored, the later in the player's list is the newer.
+  bool afterThis = false;
+  for (const TMatchWarning* warning : FPlayer->MatchWarnings()) {
+    if (warning == this) {
+      afterThis = true;
+      continue;
+    }
+    if (warning->FMatch != FMatch)
+      continue;
+    const bool newer = ID() > 0 ? warning->ID() <= 0 || warning->ID() > ID() : warning->ID() <= 0 && afterThis;
+    if (newer)
       return false;
+  }
   return true;
 }
 

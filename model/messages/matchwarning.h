@@ -46,7 +46,8 @@ class TMatchWarning : public TEntity {
   // Of the player's warnings for the same match, the last in the player's list that is not
   // open; none without match or player.
   TMatchWarning* LastConfirmation() const;
-  // No warning of the same player for the same match has a larger id.
+  // No warning of the same player for the same match is newer: has a larger id, or is not
+  // stored yet (id 0) while this one is, or, both not stored, comes later in the player's list.
   bool IsLastWarning() const;
   // The draw and round of the match, then what the player was told.
   QString ShortDescription() const;

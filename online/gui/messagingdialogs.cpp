@@ -7,7 +7,11 @@
 #include "online/messagewizardform.h"
 #include "online/playermail.h"
 #include "online/playernotwarnedform.h"
+#include "controls/htmlhelp.h"
+#include "controls/listpictures.h"
+#include "online/gui/mailpagebrowser.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -91,39 +95,50 @@ TfrmMailPlayers::TfrmMailPlayers(TMailPlayersForm& form, QWidget* parent) : QDia
   auto* right = new QVBoxLayout;
   FSearch = new QLineEdit(mail);
   FSearch->setObjectName(QStringLiteral("edtName"));
+  FSearch->setPlaceholderText(LoadStr(str::notwarned::Search));
   right->addWidget(FSearch);
   FPlayers = new QTreeWidget(mail);
   FPlayers->setObjectName(QStringLiteral("lvPlayer"));
   FPlayers->setHeaderLabels({QStringLiteral("Player")});
   FPlayers->setRootIsDecorated(false);
   right->addWidget(FPlayers, 1);
-  FPreview = new QTextBrowser(mail);
+  FPreview = new TMailPageBrowser(F.UI(), mail);
   FPreview->setObjectName(QStringLiteral("HTMLMessage"));
   right->addWidget(FPreview, 2);
   mailLayout->addLayout(right, 3);
   tabs->addTab(mail, QStringLiteral("Mail"));
 
   auto* options = new QWidget;
-  auto* optionsLayout = new QFormLayout(options);
+  auto* optionsLayout = new QVBoxLayout(options);
+  auto* choices = new QFormLayout;
+  choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   FDays = new QComboBox(options);
   FDays->setObjectName(QStringLiteral("cbDays"));
-  optionsLayout->addRow(QStringLiteral("Show scheduled matches:"), FDays);
+  FDays->setMinimumWidth(220);
+  choices->addRow(QStringLiteral("Show scheduled matches:"), FDays);
   FSelection = new QComboBox(options);
   FSelection->setObjectName(QStringLiteral("cbSelection"));
-  optionsLayout->addRow(QStringLiteral("Selection:"), FSelection);
+  FSelection->setMinimumWidth(220);
+  choices->addRow(QStringLiteral("Selection:"), FSelection);
   FShowCourt = new QCheckBox(QStringLiteral("Show court"), options);
+  FShowCourt->setObjectName(QStringLiteral("chkShowCourt"));
   FSkip = new QCheckBox(QStringLiteral("Skip players without matches"), options);
-  optionsLayout->addRow(FShowCourt);
-  optionsLayout->addRow(FSkip);
-  FTemplates = new QListWidget(options);
+  FSkip->setObjectName(QStringLiteral("chkSkipNoMatches"));
+  choices->addRow(FShowCourt);
+  choices->addRow(FSkip);
+  optionsLayout->addLayout(choices);
+  FTemplates = new QTreeWidget(options);
   FTemplates->setObjectName(QStringLiteral("lvTemplate"));
-  optionsLayout->addRow(QStringLiteral("Name"), FTemplates);
+  FTemplates->setHeaderLabels({QStringLiteral("Name")});
+  FTemplates->setRootIsDecorated(false);
+  optionsLayout->addWidget(FTemplates, 1);
   auto* deleteTemplate = new QPushButton(QStringLiteral("Delete"), options);
   auto* saveAs = new QPushButton(QStringLiteral("Save As"), options);
   auto* templateButtons = new QHBoxLayout;
+  templateButtons->addStretch();
   templateButtons->addWidget(deleteTemplate);
   templateButtons->addWidget(saveAs);
-  optionsLayout->addRow(templateButtons);
+  optionsLayout->addLayout(templateButtons);
   tabs->addTab(options, QStringLiteral("Options"));
 
   RefreshAll();
@@ -139,6 +154,7 @@ TfrmMailPlayers::TfrmMailPlayers(TMailPlayersForm& form, QWidget* parent) : QDia
   connect(FSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
     F.SetSearchText(text);
     FillPlayers();
+    UpdatePreview();
   });
   connect(FPlayers, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (FFilling || !item)
@@ -170,7 +186,7 @@ TfrmMailPlayers::TfrmMailPlayers(TMailPlayersForm& form, QWidget* parent) : QDia
     RefreshAll();
   });
   connect(deleteTemplate, &QPushButton::clicked, this, [this] {
-    const int row = FTemplates->currentRow();
+    const int row = FTemplates->currentItem() ? FTemplates->indexOfTopLevelItem(FTemplates->currentItem()) : -1;
     if (row >= 0 && F.DeleteTemplate(F.TemplateAt(row + 1)))
       RefreshAll();
   });
@@ -209,8 +225,11 @@ void TfrmMailPlayers::FillTemplates() {
   FTemplate->setCurrentIndex(F.TemplateIndex);
   FTemplates->clear();
   const QStringList items = F.TemplateItems();
-  for (int i = 1; i < items.size(); ++i)
-    FTemplates->addItem(items[i]);
+  for (int i = 1; i < items.size(); ++i) {
+    auto* item = new QTreeWidgetItem(FTemplates, {items[i]});
+    if (F.SelectedTemplate && F.TemplateAt(i) == F.SelectedTemplate)
+      FTemplates->setCurrentItem(item);
+  }
 }
 
 void TfrmMailPlayers::FillPlayers() {
@@ -218,6 +237,7 @@ void TfrmMailPlayers::FillPlayers() {
   FPlayers->clear();
   for (TPlayer* player : F.FilteredPlayerList()) {
     auto* item = new QTreeWidgetItem(FPlayers, {player->LFName()});
+    item->setIcon(0, listpictures::Icon(listpictures::PlayerPicture(player->Gender)));
     if (player == F.SelectedPlayer)
       FPlayers->setCurrentItem(item);
   }
@@ -238,9 +258,11 @@ void TfrmMailPlayers::ChooseVariable() {
   FBody->setFocus();
 }
 
-void TfrmMailPlayers::closeEvent(QCloseEvent* event) {
+// However the dialog ends (Send, Close, Escape, the window's close box), the edited template
+// is kept.
+void TfrmMailPlayers::done(int result) {
   F.SaveCurrentTemplate();
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 // ---- Send Messages --------------------------------------------------------------------------
@@ -263,6 +285,10 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
   emailLayout->addWidget(FEmailCount);
   FNoConfirmation = new QRadioButton(QStringLiteral("No confirmation"), email);
   FWebConfirmation = new QRadioButton(QStringLiteral("Website confirmation"), email);
+  // Two choices on one page: each pair excludes only its own partner.
+  auto* confirmation = new QButtonGroup(email);
+  confirmation->addButton(FNoConfirmation);
+  confirmation->addButton(FWebConfirmation);
   emailLayout->addWidget(FNoConfirmation);
   emailLayout->addWidget(FWebConfirmation);
   auto* explanation = new QLabel(LoadStr(str::messagewizard::WebsiteExplanation), email);
@@ -279,10 +305,14 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
     FMaxEmails->setObjectName(QStringLiteral("edtMaxEmails"));
     FMaxEmails->setRange(0, 9999);
     FMaxEmails->setValue(F.MaxEmails);
+    FMaxEmails->setMaximumWidth(100);
     emailLayout->addWidget(FMaxEmails);
     emailLayout->addWidget(new QLabel(LoadStr(str::messagewizard::FromAddress), email));
     FOrganizer = new QRadioButton(F.OrganizerCaption(), email);
     FProgramOptions = new QRadioButton(F.ProgramOptionsCaption(), email);
+    auto* sender = new QButtonGroup(email);
+    sender->addButton(FOrganizer);
+    sender->addButton(FProgramOptions);
     emailLayout->addWidget(FOrganizer);
     emailLayout->addWidget(FProgramOptions);
     (F.UseProgramOptionsAddress ? FProgramOptions : FOrganizer)->setChecked(true);
@@ -320,8 +350,10 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
   auto* credits = new QLabel(LoadStr(str::messagewizard::SMSCredits), sms);
   credits->setWordWrap(true);
   smsLayout->addWidget(credits);
-  auto* link = new QPushButton(F.WebsiteHost(), sms);
-  link->setFlat(true);
+  // A link label: the click goes to the form, which opens the site through the desk.
+  auto* link = new QLabel(QStringLiteral("<a href=\"#\">") + F.WebsiteHost().toHtmlEscaped() + QStringLiteral("</a>"), sms);
+  link->setObjectName(QStringLiteral("lblWebsite"));
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   smsLayout->addWidget(link);
   FWarnSMS = new QCheckBox(LoadStr(str::messagewizard::SetWarned), sms);
   FWarnSMS->setObjectName(QStringLiteral("chkWarnSMS"));
@@ -343,6 +375,7 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
   FNext->setObjectName(QStringLiteral("btnNext"));
   FCancel = new QPushButton(QStringLiteral("Cancel"), this);
   auto* help = new QPushButton(QStringLiteral("Help"), this);
+  connect(help, &QPushButton::clicked, this, [] { HTMLHelp().ShowContents(); });
   buttons->addWidget(help);
   buttons->addStretch();
   buttons->addWidget(FBack);
@@ -357,7 +390,7 @@ TfrmMessageWizard::TfrmMessageWizard(TMessageWizardForm& form, QWidget* parent) 
   });
   connect(FWarn, &QCheckBox::toggled, this, [this](bool on) { F.Warn = on; });
   connect(FWarnSMS, &QCheckBox::toggled, this, [this](bool on) { F.WarnSMS = on; });
-  connect(link, &QPushButton::clicked, this, [this] { F.OpenSMSWebsite(); });
+  connect(link, &QLabel::linkActivated, this, [this] { F.OpenSMSWebsite(); });
   connect(FNext, &QPushButton::clicked, this, [this] {
     if (F.Next())
       accept();
@@ -406,16 +439,20 @@ void TfrmMessageWizard::keyPressEvent(QKeyEvent* event) {
 namespace {
 // Subject, header, hint and footer of both match e-mails; the rest is the caller's.
 QFormLayout* MatchMailLayout(QDialog& dialog, QString& subject, QString& header, QString& footer, const QString& hint) {
+  dialog.resize(620, 540);
   auto* layout = new QFormLayout(&dialog);
   auto* edit = new QLineEdit(subject, &dialog);
+  edit->setObjectName(QStringLiteral("edtSubject"));
   QObject::connect(edit, &QLineEdit::textEdited, &dialog, [&subject](const QString& text) { subject = text; });
   layout->addRow(QStringLiteral("Subject:"), edit);
   auto* headerEdit = new QPlainTextEdit(header, &dialog);
+  headerEdit->setObjectName(QStringLiteral("MemoHeader"));
   QObject::connect(headerEdit, &QPlainTextEdit::textChanged, &dialog,
                    [&header, headerEdit] { header = headerEdit->toPlainText(); });
   layout->addRow(QStringLiteral("Header:"), headerEdit);
   layout->addRow(new QLabel(hint, &dialog));
   auto* footerEdit = new QPlainTextEdit(footer, &dialog);
+  footerEdit->setObjectName(QStringLiteral("MemoFooter"));
   QObject::connect(footerEdit, &QPlainTextEdit::textChanged, &dialog,
                    [&footer, footerEdit] { footer = footerEdit->toPlainText(); });
   layout->addRow(QStringLiteral("Footer:"), footerEdit);
@@ -468,40 +505,68 @@ TfrmEersteTijdenMail::TfrmEersteTijdenMail(TEersteTijdenMailForm& form, QWidget*
 // ---- Not Warned -----------------------------------------------------------------------------
 
 TfrmPlayerNotWarned::TfrmPlayerNotWarned(TPlayerNotWarnedForm& form, QWidget* parent) : QDialog(parent), F(form) {
+  setObjectName(QStringLiteral("frmPlayerNotWarned"));
   setWindowTitle(LoadStr(str::notwarned::Caption));
   resize(900, 500);
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QToolBar(QStringLiteral("Match"), this);
+  bar->setObjectName(QStringLiteral("dxBarMatch"));
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   layout->addWidget(bar);
   auto* top = new QHBoxLayout;
   FSearch = new QLineEdit(this);
+  FSearch->setObjectName(QStringLiteral("edtSearch"));
   FSearch->setPlaceholderText(LoadStr(str::notwarned::Search));
   FShowSent = new QCheckBox(LoadStr(str::notwarned::ShowSent), this);
+  FShowSent->setObjectName(QStringLiteral("chkShowSent"));
   FShowSent->setChecked(F.ShowSentMessages);
   top->addWidget(FSearch);
   top->addWidget(FShowSent);
   layout->addLayout(top);
   FList = new QTreeWidget(this);
+  FList->setObjectName(QStringLiteral("lvPlayer"));
   FList->setRootIsDecorated(false);
+  FList->setUniformRowHeights(true);
   FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FList->setHeaderLabels({QString(), QStringLiteral("Player"), QStringLiteral("Event"), QStringLiteral("Time"),
                           QStringLiteral("Previous time"), QStringLiteral("Mobile"), QStringLiteral("Home"),
                           QStringLiteral("Office")});
+  const int widths[] = {24, 160, 100, 165, 165, 100, 90, 90};
+  for (int column = 0; column < int(std::size(widths)); ++column)
+    FList->setColumnWidth(column, widths[column]);
   layout->addWidget(FList, 1);
-  bar->addAction(QStringLiteral("Print"));
-  bar->addAction(QStringLiteral("Set Warned"), this, [this] {
+
+  // The tool bar's buttons; the ones on the selected rows refresh the icons in place, so the
+  // rows keep their place until the list is filled again.
+  auto add = [this, bar](const char* name, const QString& caption, std::function<void()> run) {
+    QAction* action = bar->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return action;
+  };
+  add("btnPrint", QStringLiteral("Print"), [] {});
+  add("btnMatchProperties", QStringLiteral("Match Properties"), [this] { MatchProperties(); });
+  add("btnShowDraw", QStringLiteral("Show Draw"), [this] {
+    if (const int32_t row = SelectedRow(); row >= 0) {
+      F.ShowDraw(row);
+      accept();
+    }
+  });
+  add("btnShowMatch", QStringLiteral("Show Match"), [this] { ShowMatch(); });
+  add("btnSetWarned", QStringLiteral("Set Warned"), [this] {
     F.SetWarned(SelectedRows());
-    FillRows();
+    UpdateIcons();
   });
-  bar->addAction(QStringLiteral("Email"), this, [this] {
+  add("btnEmail", QStringLiteral("Email"), [this] {
     F.Email(SelectedRows());
-    FillRows();
+    UpdateIcons();
   });
-  bar->addAction(QStringLiteral("SMS"), this, [this] {
+  add("btnSMS", QStringLiteral("SMS"), [this] {
     F.SMS(SelectedRows());
-    FillRows();
+    UpdateIcons();
   });
-  bar->addAction(QStringLiteral("Close"), this, &QDialog::reject);
+  add("btnClose", QStringLiteral("Close"), [this] { reject(); });
+  connect(FList, &QTreeWidget::itemDoubleClicked, this, [this] { MatchProperties(); });
   connect(FSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
     F.SearchText = text;
     F.FillList();
@@ -514,12 +579,39 @@ TfrmPlayerNotWarned::TfrmPlayerNotWarned(TPlayerNotWarnedForm& form, QWidget* pa
   });
 }
 
+QIcon TfrmPlayerNotWarned::RowIcon(int32_t icon) {
+  switch (icon) {
+    case TPlayerNotWarnedForm::iconEmail:
+      return listpictures::Icon(listpictures::EmailSent);
+    case TPlayerNotWarnedForm::iconSMS:
+      return listpictures::Icon(listpictures::SmsSent);
+    case TPlayerNotWarnedForm::iconTimeChanged:
+      return listpictures::Icon(listpictures::TimeChanged);
+    case TPlayerNotWarnedForm::iconCancelled:
+      return listpictures::Icon(listpictures::Cancelled);
+    case TPlayerNotWarnedForm::iconWarned:
+      return listpictures::Icon(listpictures::Confirmed);
+    default:
+      return QIcon();
+  }
+}
+
 void TfrmPlayerNotWarned::FillRows() {
-  static const char* const iconTexts[] = {"", "E-mail", "SMS", "Moved", "Cancelled", "Warned"};
   FList->clear();
-  for (const TPlayerNotWarnedForm::TRow& row : F.Rows)
-    new QTreeWidgetItem(FList, {QString::fromLatin1(iconTexts[row.Icon]), row.Player, row.Event, row.Time,
-                                row.PreviousTime, row.Mobile, row.Home, row.Office});
+  for (const TPlayerNotWarnedForm::TRow& row : F.Rows) {
+    auto* item = new QTreeWidgetItem(FList, {QString(), row.Player, row.Event, row.Time, row.PreviousTime, row.Mobile,
+                                             row.Home, row.Office});
+    item->setIcon(0, RowIcon(row.Icon));
+    item->setData(0, Qt::UserRole, int(row.Icon));
+  }
+}
+
+void TfrmPlayerNotWarned::UpdateIcons() {
+  for (int i = 0; i < FList->topLevelItemCount() && i < int(F.Rows.size()); ++i) {
+    QTreeWidgetItem* item = FList->topLevelItem(i);
+    item->setIcon(0, RowIcon(F.Rows[size_t(i)].Icon));
+    item->setData(0, Qt::UserRole, int(F.Rows[size_t(i)].Icon));
+  }
 }
 
 std::vector<int32_t> TfrmPlayerNotWarned::SelectedRows() const {
@@ -528,6 +620,37 @@ std::vector<int32_t> TfrmPlayerNotWarned::SelectedRows() const {
     if (FList->topLevelItem(i)->isSelected())
       rows.push_back(i);
   return rows;
+}
+
+int32_t TfrmPlayerNotWarned::SelectedRow() const {
+  QTreeWidgetItem* current = FList->currentItem();
+  if (current && current->isSelected())
+    return FList->indexOfTopLevelItem(current);
+  const std::vector<int32_t> rows = SelectedRows();
+  return rows.empty() ? -1 : rows.front();
+}
+
+void TfrmPlayerNotWarned::MatchProperties() {
+  if (const int32_t row = SelectedRow(); row >= 0) {
+    F.MatchProperties(row);
+    UpdateIcons();
+  }
+}
+
+void TfrmPlayerNotWarned::ShowMatch() {
+  if (const int32_t row = SelectedRow(); row >= 0) {
+    F.ShowMatch(row);
+    accept();
+  }
+}
+
+void TfrmPlayerNotWarned::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    ShowMatch();
+    return;
+  }
+  // Escape closes, as the dialog does by itself.
+  QDialog::keyPressEvent(event);
 }
 
 bool TfrmPlayerNotWarned::event(QEvent* event) {

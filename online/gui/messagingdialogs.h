@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -45,7 +48,7 @@ class TfrmMailPlayers final : public QDialog {
   void RefreshAll();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void done(int result) override;
 
  private:
   void FillPlayers();
@@ -64,7 +67,7 @@ class TfrmMailPlayers final : public QDialog {
   QComboBox* FSelection;
   QCheckBox* FShowCourt;
   QCheckBox* FSkip;
-  QListWidget* FTemplates;
+  QTreeWidget* FTemplates;
   bool FFilling = false;
 };
 
@@ -127,12 +130,20 @@ class TfrmPlayerNotWarned final : public QDialog {
   TfrmPlayerNotWarned(TPlayerNotWarnedForm& form, QWidget* parent = nullptr);
   void FillRows();
   QTreeWidget* List() const { return FList; }
+  // The picture of a row's state.
+  static QIcon RowIcon(int32_t icon);
 
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::vector<int32_t> SelectedRows() const;
+  // The focused row when it is selected, else the first selected; -1 for none.
+  int32_t SelectedRow() const;
+  void UpdateIcons();
+  void MatchProperties();
+  void ShowMatch();
 
   TPlayerNotWarnedForm& F;
   QLineEdit* FSearch;

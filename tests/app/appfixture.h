@@ -171,6 +171,18 @@ class TFakeDialogs final : public TAbsentDialogs {
   void ShowPlayerMatches(TPlayer* player) override {
     Shown << QStringLiteral("PlayerMatches ") + player->LastName;
   }
+  // The composer: each request kept, answered with MailPlayersAnswer (true: messages made).
+  std::vector<TMailPlayersRequest> MailRequests;
+  bool MailPlayersAnswer = true;
+  bool ShowMailPlayers(const TMailPlayersRequest& request) override {
+    Shown << QStringLiteral("MailPlayers");
+    MailRequests.push_back(request);
+    return MailPlayersAnswer;
+  }
+  void ShowMessageWizard() override { Shown << QStringLiteral("MessageWizard"); }
+  void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) override {
+    Shown << QStringLiteral("MessageProperties %1 of %2").arg(index).arg(list.size());
+  }
   // Every print opened, with what its command handed over.
   std::vector<std::pair<TDialog, TPrintRequest>> Prints;
   std::function<void(TDialog, const TPrintRequest&)> OnPrint;

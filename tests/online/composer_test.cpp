@@ -22,13 +22,7 @@ class Composer : public TMessagingFixture, public testing::Test {
       Chosen.Add(P[k]);
   }
   std::unique_ptr<TMailPlayersForm> Form() {
-    TMailPlayersForm::TServices s;
-    s.Tournament = &T;
-    s.Settings = &Settings;
-    s.UI = &UI;
-    s.CountryCode = QStringLiteral("31");
-    s.Now = [this] { return Now(); };
-    s.PageTemplate = ShippedMailPage;
+    TMailPlayersForm::TServices s = ComposerServices();
     s.InputQuery = [this](const QString&, const QString&, const QString& proposal) -> std::optional<QString> {
       Proposals << proposal;
       return Answer;
@@ -100,20 +94,25 @@ TEST_F(Composer, MatchesVariableDecidesTypeAndSkipping) {
 }
 
 TEST_F(Composer, TheCallersMatchIsLinkedForItsPlayerOnly) {
+  // Three players, and a match that only the second of them plays.
+  Chosen.Clear();
+  for (int k : {0, 2, 4})
+    Chosen.Add(P[k]);
+  Schedule(KOMatch(3002), Day1 + 11.0 / 24);
   auto form = Form();
-  form->Match = KOMatch(3001);  // P0 and P1
+  form->Match = KOMatch(3002);  // P2 and P3
   form->ShowSummary = false;
   form->SetBody(QStringLiteral("Your match"));
   ASSERT_EQ(form->CreateMessages(), 3);
-  for (int k : {0, 1, 2}) {
+  for (int k : {0, 2, 4}) {
     const TTournamentMessage* m = P[k]->TournamentMessages().First();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->MessageMatches().Count(), k < 2 ? 1 : 0) << k;
+    EXPECT_EQ(m->MessageMatches().Count(), k == 2 ? 1 : 0) << k;
   }
-  TMatchWarning* warning = KOMatch(3001)->CheckMatchPlayerWarnings(P[0]);
+  TMatchWarning* warning = KOMatch(3002)->CheckMatchPlayerWarnings(P[2]);
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->Status, mwSentEmail);
-  EXPECT_EQ(form->Match, KOMatch(3001));
+  EXPECT_EQ(form->Match, KOMatch(3002));
 }
 
 TEST_F(Composer, ListLinesGetNoBreak) {

@@ -4,7 +4,9 @@
 #include "foundation/programcontext.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "online/mailplayersform.h"
 #include "online/messagingservices.h"
+#include "tests/online/mapmessagesettings.h"
 #include "tests/support/localepin.h"
 #include "tests/support/scripteduserinterface.h"
 #include "tests/support/tournamentbuilder.h"
@@ -12,21 +14,6 @@
 #include <QFile>
 #include <QHash>
 #include <QVariant>
-
-// Settings of a tournament in a map; absent names give the default.
-class TMapMessageSettings final : public IMessageSettings {
- public:
-  QHash<QString, QVariant> Values;
-  QHash<QString, QStringList> Memos;
-  QString GetString(const QString& n, const QString& d) override { return Values.value(n, d).toString(); }
-  void SetString(const QString& n, const QString& v) override { Values[n] = v; }
-  int32_t GetInteger(const QString& n, int32_t d) override { return Values.value(n, d).toInt(); }
-  void SetInteger(const QString& n, int32_t v) override { Values[n] = v; }
-  bool GetBool(const QString& n, bool d) override { return Values.value(n, d).toBool(); }
-  void SetBool(const QString& n, bool v) override { Values[n] = v; }
-  QStringList GetMemo(const QString& n) override { return Memos.value(n); }
-  void SetMemo(const QString& n, const QStringList& v) override { Memos[n] = v; }
-};
 
 // The page template as the program ships it.
 inline QStringList ShippedMailPage() {
@@ -78,6 +65,20 @@ class TMessagingFixture {
     T.ClassifyAllMatches();
   }
   TDateTime Now() const { return Day1 + 0.5; }
+  // The composer's services over this tournament; Save As takes the proposed name.
+  TMailPlayersForm::TServices ComposerServices() {
+    TMailPlayersForm::TServices s;
+    s.Tournament = &T;
+    s.Settings = &Settings;
+    s.UI = &UI;
+    s.CountryCode = QStringLiteral("31");
+    s.Now = [this] { return Now(); };
+    s.PageTemplate = ShippedMailPage;
+    s.InputQuery = [](const QString&, const QString&, const QString& proposal) -> std::optional<QString> {
+      return proposal;
+    };
+    return s;
+  }
 
   static constexpr TDateTime Day1 = 46204;  // 2026-07-01
   TScopedLocale locale{EnglishUS()};

@@ -154,10 +154,18 @@ TEST(MatchWarnings, ListLookUps) {
   EXPECT_EQ(list.FindLastSent(nullptr), nullptr);
   EXPECT_EQ(list.LastConfirmation(f.At(3002)), nullptr);
 
+  confirmed->SetID(1);
+  sentEarly->SetID(2);
   sentLate->SetID(4);
   open->SetID(3);
   EXPECT_TRUE(sentLate->IsLastWarning());
   EXPECT_FALSE(open->IsLastWarning());
+  // One made inside a bulk change has no id yet: it is the newest, and of two such the later.
+  TMatchWarning* unsaved = f.Warning(When(3, 11), mwOpen, When(1, 10));
+  TMatchWarning* unsavedLater = f.Warning(When(3, 12), mwOpen, When(1, 11));
+  EXPECT_FALSE(sentLate->IsLastWarning());
+  EXPECT_FALSE(unsaved->IsLastWarning());
+  EXPECT_TRUE(unsavedLater->IsLastWarning());
 }
 
 TEST(MatchWarnings, SortWarningTimeUsesTheConfirmedTime) {
