@@ -102,8 +102,9 @@ TEST_F(MatchMail, AllMatchesRowsFootnoteAndDays) {
     EXPECT_FALSE(p4->HTML.contains(QStringLiteral("&nbsp;</td>")));
     const TTournamentMessage* idle = MessageOf(Idle);
     EXPECT_EQ(idle != nullptr, c.idle);
-    if (idle)
+    if (idle) {
       EXPECT_TRUE(idle->HTML.contains(QStringLiteral("<table border=\"0\" class=\"ruler\">")));
+    }
   }
 }
 
