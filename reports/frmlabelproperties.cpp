@@ -25,8 +25,13 @@ TfrmLabelProperties::TfrmLabelProperties(IUserInterface& ui, QWidget* parent)
 
   auto* sample = new QLabel(general);
   sample->setObjectName(QStringLiteral("imgSample"));
+  // The sample is only a picture: without the archive the dialog still opens.
   QImage picture;
-  LoadGraphicFromSysArchive(picture, QStringLiteral("label.bmp"));
+  try {
+    LoadGraphicFromSysArchive(picture, QStringLiteral("label.bmp"));
+  } catch (const std::exception&) {
+    picture = QImage();
+  }
   if (!picture.isNull())
     sample->setPixmap(QPixmap::fromImage(picture));
   auto* fields = new QFormLayout;
