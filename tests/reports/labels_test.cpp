@@ -28,7 +28,7 @@
 #include <QTemporaryDir>
 
 namespace {
-TLabelData Sheet(const char* name, int32_t columns, int32_t height, int32_t top = 12, int32_t bottom = 12) {
+TLabelData LabelSheet(const char* name, int32_t columns, int32_t height, int32_t top = 12, int32_t bottom = 12) {
   TLabelData sheet;
   sheet.Name = QString::fromLatin1(name);
   sheet.NrHorzLabels = columns;
@@ -111,12 +111,12 @@ TEST_F(Labels, LabelsRunDownEachColumnThenAcrossThenToTheNextPage) {
     int Label;  // 1-based
     TPlace Place;
   } cases[] = {
-      {"the ninth ends the first column (273 mm / 30 mm)", Sheet("3x9", 3, 30), 9, {1, 0, 8}},
-      {"the tenth starts the second column", Sheet("3x9", 3, 30), 10, {1, 1, 0}},
-      {"the 27th ends the page", Sheet("3x9", 3, 30), 27, {1, 2, 8}},
-      {"the 28th starts page 2", Sheet("3x9", 3, 30), 28, {2, 0, 0}},
-      {"one column of 100 mm labels holds two", Sheet("1x2", 1, 100), 3, {2, 0, 0}},
-      {"margins of 40 mm leave room for seven", Sheet("2x7", 2, 30, 40, 40), 8, {1, 1, 0}},
+      {"the ninth ends the first column (273 mm / 30 mm)", LabelSheet("3x9", 3, 30), 9, {1, 0, 8}},
+      {"the tenth starts the second column", LabelSheet("3x9", 3, 30), 10, {1, 1, 0}},
+      {"the 27th ends the page", LabelSheet("3x9", 3, 30), 27, {1, 2, 8}},
+      {"the 28th starts page 2", LabelSheet("3x9", 3, 30), 28, {2, 0, 0}},
+      {"one column of 100 mm labels holds two", LabelSheet("1x2", 1, 100), 3, {2, 0, 0}},
+      {"margins of 40 mm leave room for seven", LabelSheet("2x7", 2, 30, 40, 40), 8, {1, 1, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -132,7 +132,7 @@ TEST_F(Labels, LabelsRunDownEachColumnThenAcrossThenToTheNextPage) {
 }
 
 TEST_F(Labels, EachTextIsCentredInItsLabelAndAnEmptyListPrintsNoLabel) {
-  const TLabelData sheet = Sheet("3x9", 3, 30);
+  const TLabelData sheet = LabelSheet("3x9", 3, 30);
   TPrintLabels labels;
   labels.Add()->Caption = QStringLiteral("Ann Adams\r\n1 Main Street\r\n1234 AB Springfield\r\n");
   TqrLabels report;
@@ -168,13 +168,13 @@ TEST_F(Labels, ASheetThatCannotPrintIsNamed) {
     TLabelData Sheet;
     bool Prints;
   } cases[] = {
-      {"three columns of 30 mm", Sheet("ok", 3, 30), true},
-      {"no column", Sheet("none", 0, 30), false},
-      {"no height", Sheet("flat", 3, 0), false},
-      {"a label taller than the page", Sheet("tall", 1, 100, 100, 100), false},
-      {"exactly one row", Sheet("one", 1, 97, 100, 100), true},
+      {"three columns of 30 mm", LabelSheet("ok", 3, 30), true},
+      {"no column", LabelSheet("none", 0, 30), false},
+      {"no height", LabelSheet("flat", 3, 0), false},
+      {"a label taller than the page", LabelSheet("tall", 1, 100, 100, 100), false},
+      {"exactly one row", LabelSheet("one", 1, 97, 100, 100), true},
       {"a hundred columns of 2 mm gaps", [] {
-         TLabelData s = Sheet("gaps", 100, 10);
+         TLabelData s = LabelSheet("gaps", 100, 10);
          s.SpaceBetweenLabelsHorzMM = 2;
          return s;
        }(),
@@ -186,7 +186,7 @@ TEST_F(Labels, ASheetThatCannotPrintIsNamed) {
 
 TEST_F(Labels, ThePropertiesRefuseASheetThatCannotPrint) {
   TLabelPropertiesForm form;
-  form.Load(Sheet("Avery", 3, 30));
+  form.Load(LabelSheet("Avery", 3, 30));
   EXPECT_TRUE(form.Apply());
   form.Kolommen.SetValue(0);
   TApplyResult result = form.Apply();
@@ -274,9 +274,9 @@ TEST_F(Labels, TheThreeKindsOfLabelText) {
 // The list is sorted by name and remembers the manager's positions; printing takes the first
 // sheet of the selected name, whichever of two equal names was selected.
 TEST_F(Labels, PrintingTakesTheFirstSheetOfTheName) {
-  AddSheet(Sheet("Zeta", 2, 30));
-  AddSheet(Sheet("alpha", 3, 30));
-  AddSheet(Sheet("ALPHA", 1, 50));
+  AddSheet(LabelSheet("Zeta", 2, 30));
+  AddSheet(LabelSheet("alpha", 3, 30));
+  AddSheet(LabelSheet("ALPHA", 1, 50));
   TLabelsForm form = Form(TLabelKind::Address);
   form.FormCreate();
   ASSERT_EQ(form.cbEtiketten.Count(), 3);
@@ -297,7 +297,7 @@ TEST_F(Labels, PrintingTakesTheFirstSheetOfTheName) {
 }
 
 TEST_F(Labels, ASheetThatCannotPrintGivesAMessage) {
-  AddSheet(Sheet("broken", 0, 30));
+  AddSheet(LabelSheet("broken", 0, 30));
   TLabelsForm form = Form(TLabelKind::Address);
   form.FormCreate();
   EXPECT_FALSE(form.PrintLabels());
@@ -376,7 +376,7 @@ TEST_F(Labels, NewSheetsAreSavedAndLoadedAgainOrStayUntilTheEnd) {
 // The dialogs open with their controls; OK prints and closes. The pages are kept for review.
 TEST_F(Labels, DialogSmoke) {
   QDir().mkpath(QStringLiteral(JX_ARTIFACTS_DIR));
-  AddSheet(Sheet("Avery 3x9", 3, 30));
+  AddSheet(LabelSheet("Avery 3x9", 3, 30));
   TPlayer* ann = Person("Adams", "Ann", "1234 AB");
   TfrmKwitantieLabels payment(T, Manager, Runner, UI);
   EXPECT_EQ(payment.windowTitle(), QStringLiteral("Payment Labels"));

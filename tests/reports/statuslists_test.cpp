@@ -23,7 +23,7 @@
 #include <QTreeWidget>
 
 namespace {
-std::vector<int32_t> Codes(const std::vector<TPrintStatusForm::TStatusItem>& items) {
+std::vector<int32_t> StatusCodes(const std::vector<TPrintStatusForm::TStatusItem>& items) {
   std::vector<int32_t> codes;
   for (const auto& item : items)
     codes.push_back(item.Code);
@@ -108,11 +108,11 @@ TEST(StatusListChoices, PerOrganizationAndSport) {
     std::vector<int32_t> Codes;
     std::vector<int32_t> Expected;
   } cases[] = {
-      {"matches, any organization", Codes(TPrintStatusForm::WalkoverStatuses(0)), {1, 2, 3}},
-      {"matches, organization 31's own", Codes(TPrintStatusForm::WalkoverStatuses(31)), {1, 2, 12, 8, 7, 9, 13}},
-      {"entries, tennis", Codes(TPrintStatusForm::WithdrawnStatuses(0)), {4, 1, 2, 3, 109, 5}},
-      {"entries, squash", Codes(TPrintStatusForm::WithdrawnStatuses(1)), {1, 2, 3, 109}},
-      {"entries, badminton", Codes(TPrintStatusForm::WithdrawnStatuses(2)), {1, 2, 3, 109, 105, 104, 106, 107, 108, 110}},
+      {"matches, any organization", StatusCodes(TPrintStatusForm::WalkoverStatuses(0)), {1, 2, 3}},
+      {"matches, organization 31's own", StatusCodes(TPrintStatusForm::WalkoverStatuses(31)), {1, 2, 12, 8, 7, 9, 13}},
+      {"entries, tennis", StatusCodes(TPrintStatusForm::WithdrawnStatuses(0)), {4, 1, 2, 3, 109, 5}},
+      {"entries, squash", StatusCodes(TPrintStatusForm::WithdrawnStatuses(1)), {1, 2, 3, 109}},
+      {"entries, badminton", StatusCodes(TPrintStatusForm::WithdrawnStatuses(2)), {1, 2, 3, 109, 105, 104, 106, 107, 108, 110}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.Codes, c.Expected) << c.Name;
