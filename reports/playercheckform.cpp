@@ -18,12 +18,15 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 constexpr int32_t kRatingOrganization = 17;
 constexpr int32_t kMixedGender = 3;
 
+// Empty once blanks and control characters are taken off, without making the trimmed copy.
 bool IsEmptyField(const QString& text) {
-  return TrimControl(text).isEmpty();
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0x20; });
 }
 
 // Member ids compare without regard to the case of a to z.
@@ -126,7 +129,9 @@ void TPlayerCheckForm::CheckPlayer(TPlayer* player, const std::vector<TPlayer*>&
   const bool ratings = tournament.Organization() == kRatingOrganization;
   const TDateTime now = tournament.Context().Clock().Now();
   const bool futureBirth = player->DateOfBirth != 0 && player->DateOfBirth > now;
-  const QString wrongBirth = LoadStr(t::WrongDOB) + FormatDateTime(QStringLiteral("dd-mmm-yyyy"), player->DateOfBirth);
+  const auto wrongBirth = [player] {
+    return LoadStr(str::playercheck::WrongDOB) + FormatDateTime(QStringLiteral("dd-mmm-yyyy"), player->DateOfBirth);
+  };
 
   if (chkAddress.Checked) {
     if (IsEmptyField(player->Address))
@@ -144,7 +149,7 @@ void TPlayerCheckForm::CheckPlayer(TPlayer* player, const std::vector<TPlayer*>&
     if (player->DateOfBirth == 0)
       AddFinding(player, LoadStr(t::NoDOB));
     if (futureBirth)
-      AddFinding(player, wrongBirth);
+      AddFinding(player, wrongBirth());
   }
   if (chkMemberID.Checked) {
     if (IsEmptyField(player->MemberID)) {
@@ -217,7 +222,7 @@ void TPlayerCheckForm::CheckPlayer(TPlayer* player, const std::vector<TPlayer*>&
         if (event->MaxAge != 0 && age > event->MaxAge)
           AddFinding(player, WithName(t::TooOld, name));
         if (!chkDOB.Checked && futureBirth && !birthReported) {
-          AddFinding(player, wrongBirth);
+          AddFinding(player, wrongBirth());
           birthReported = true;
         }
       }
