@@ -121,7 +121,8 @@ BENCHMARK(BM_AddressLabelsToPdf)->Unit(benchmark::kMillisecond);
 std::vector<TSampleRecord> SampleRows(int rows) {
   std::vector<TSampleRecord> records;
   for (int i = 1; i <= rows; ++i)
-    records.push_back({QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
+    records.push_back(
+        {QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
   return records;
 }
 
@@ -162,7 +163,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("player check / plain pass over the fields", "BM_PlayerCheck", "BM_PlainPassOverFields");
+  reporter.PrintRatio("player check / plain pass over the fields", "BM_PlayerCheck",
+                      "BM_PlainPassOverFields");
   reporter.PrintRatio("address labels / sample report of the same pages", "BM_AddressLabelsToPdf",
                       "BM_SampleReportSamePages");
   benchmark::Shutdown();

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-
 namespace {
 // 62 events of 32 lines: about 2,000 players.
 struct TBenchTournament {

@@ -18,7 +18,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
   // "caption: measured / baseline" when both ran.
-  void PrintRatio(const std::string& caption, const std::string& measured, const std::string& baseline) const {
+  void PrintRatio(const std::string& caption, const std::string& measured,
+                  const std::string& baseline) const {
     const auto m = Times.find(measured);
     const auto b = Times.find(baseline);
     if (m != Times.end() && b != Times.end() && b->second > 0)

@@ -66,7 +66,8 @@ TfrmLabelProperties::TfrmLabelProperties(IUserInterface& ui, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages);
-  AddDialogButtons(*this, *layout, *FBinder, [this] { return FForm.Apply(); }, false);
+  AddDialogButtons(
+      *this, *layout, *FBinder, [this] { return FForm.Apply(); }, false);
   FBinder->Refresh();
 }
 

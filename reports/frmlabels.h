@@ -40,13 +40,13 @@ class TfrmAdresLabels : public TfrmLabels {
 };
 class TfrmEersteTijdLabels : public TfrmLabels {
  public:
-  TfrmEersteTijdLabels(TTournament& tournament, TLabelManager& labels, IReportRunner& runner, IUserInterface& ui,
-                       QWidget* parent = nullptr)
+  TfrmEersteTijdLabels(TTournament& tournament, TLabelManager& labels, IReportRunner& runner,
+                       IUserInterface& ui, QWidget* parent = nullptr)
       : TfrmLabels(TLabelKind::FirstMatch, tournament, labels, runner, ui, parent) {}
 };
 class TfrmKwitantieLabels : public TfrmLabels {
  public:
-  TfrmKwitantieLabels(TTournament& tournament, TLabelManager& labels, IReportRunner& runner, IUserInterface& ui,
-                      QWidget* parent = nullptr)
+  TfrmKwitantieLabels(TTournament& tournament, TLabelManager& labels, IReportRunner& runner,
+                      IUserInterface& ui, QWidget* parent = nullptr)
       : TfrmLabels(TLabelKind::Payment, tournament, labels, runner, ui, parent) {}
 };

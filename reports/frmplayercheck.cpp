@@ -25,9 +25,11 @@ TfrmPlayerCheck::TfrmPlayerCheck(TTournament& tournament, TIntegerSettings setti
   auto* checks = new QGroupBox(this);
   auto* grid = new QGridLayout(checks);
   const std::pair<const char*, TCheckField*> boxes[] = {
-      {"chkAddress", &FForm.chkAddress}, {"chkGender", &FForm.chkGender}, {"chkDOB", &FForm.chkDOB},
-      {"chkMemberID", &FForm.chkMemberID}, {"chkClub", &FForm.chkClub}, {"chkSL", &FForm.chkSL},
-      {"chkDL", &FForm.chkDL}, {"chkEvent", &FForm.chkEvent}, {"chkEmail", &FForm.chkEmail}};
+      {"chkAddress", &FForm.chkAddress}, {"chkGender", &FForm.chkGender},
+      {"chkDOB", &FForm.chkDOB},         {"chkMemberID", &FForm.chkMemberID},
+      {"chkClub", &FForm.chkClub},       {"chkSL", &FForm.chkSL},
+      {"chkDL", &FForm.chkDL},           {"chkEvent", &FForm.chkEvent},
+      {"chkEmail", &FForm.chkEmail}};
   int row = 0;
   for (const auto& [name, field] : boxes) {
     auto* box = new QCheckBox(field->Caption, checks);

@@ -11,8 +11,8 @@ class TFormBinder;
 // Cancel closes without checking or keeping anything.
 class TfrmPlayerCheck : public QDialog {
  public:
-  TfrmPlayerCheck(TTournament& tournament, TIntegerSettings settings, IReportRunner& runner, IUserInterface& ui,
-                  QWidget* parent = nullptr);
+  TfrmPlayerCheck(TTournament& tournament, TIntegerSettings settings, IReportRunner& runner,
+                  IUserInterface& ui, QWidget* parent = nullptr);
   ~TfrmPlayerCheck() override;
 
   TPlayerCheckForm& Form() { return FForm; }

@@ -23,10 +23,13 @@ TfrmPlayerMatchesAll::TfrmPlayerMatchesAll(IReportRunner& runner, IUserInterface
     layout->addWidget(box);
   }
   // The dialog closes once the preview is closed, also when printing failed.
-  AddDialogButtons(*this, *layout, *FBinder, [this, &ui] {
-    RunGuarded(ui, [this] { FForm.Ok(); });
-    return TApplyResult::Success();
-  }, false);
+  AddDialogButtons(
+      *this, *layout, *FBinder,
+      [this, &ui] {
+        RunGuarded(ui, [this] { FForm.Ok(); });
+        return TApplyResult::Success();
+      },
+      false);
   FBinder->Refresh();
 }
 

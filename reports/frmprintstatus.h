@@ -26,11 +26,13 @@ class TfrmPrintStatus : public QDialog {
 // "Match Status..." and "Entry Status...".
 class TfrmPrintWalkovers : public TfrmPrintStatus {
  public:
-  TfrmPrintWalkovers(TTournament& tournament, IReportRunner& runner, IUserInterface& ui, QWidget* parent = nullptr)
+  TfrmPrintWalkovers(TTournament& tournament, IReportRunner& runner, IUserInterface& ui,
+                     QWidget* parent = nullptr)
       : TfrmPrintStatus(TStatusListKind::Walkovers, tournament, runner, ui, parent) {}
 };
 class TfrmPrintWithdrawn : public TfrmPrintStatus {
  public:
-  TfrmPrintWithdrawn(TTournament& tournament, IReportRunner& runner, IUserInterface& ui, QWidget* parent = nullptr)
+  TfrmPrintWithdrawn(TTournament& tournament, IReportRunner& runner, IUserInterface& ui,
+                     QWidget* parent = nullptr)
       : TfrmPrintStatus(TStatusListKind::Withdrawn, tournament, runner, ui, parent) {}
 };

@@ -20,10 +20,13 @@ TfrmReceipts::TfrmReceipts(TReceiptsForm::TMakeReceipt makeReceipt, IReportRunne
     FBinder->Bind(*field, box);
     layout->addWidget(box);
   }
-  AddDialogButtons(*this, *layout, *FBinder, [this, &ui] {
-    RunGuarded(ui, [this] { FForm.Ok(); });
-    return TApplyResult::Success();
-  }, false);
+  AddDialogButtons(
+      *this, *layout, *FBinder,
+      [this, &ui] {
+        RunGuarded(ui, [this] { FForm.Ok(); });
+        return TApplyResult::Success();
+      },
+      false);
   FBinder->Refresh();
 }
 

@@ -20,8 +20,8 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }  // namespace
 
-TLabelsForm::TLabelsForm(TLabelKind kind, TTournament& tournament, TLabelManager& labels, IReportRunner& runner,
-                         IUserInterface& ui, TShowProperties showProperties)
+TLabelsForm::TLabelsForm(TLabelKind kind, TTournament& tournament, TLabelManager& labels,
+                         IReportRunner& runner, IUserInterface& ui, TShowProperties showProperties)
     : Kind(kind),
       FTournament(tournament),
       FLabels(labels),

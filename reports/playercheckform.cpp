@@ -74,9 +74,9 @@ TPlayerCheckForm::TPlayerCheckForm(TTournament& tournament, TIntegerSettings set
 void TPlayerCheckForm::Load() {
   const int32_t checks = FSettings.GetInteger(QStringLiteral("playercheck"), DefaultChecks);
   const std::pair<TCheckField*, int32_t> boxes[] = {
-      {&chkAddress, pcAddress},     {&chkGender, pcGender},   {&chkDOB, pcDOB},
-      {&chkMemberID, pcMemberID},   {&chkClub, pcClub},       {&chkSL, pcSinglesLevel},
-      {&chkDL, pcDoublesLevel},     {&chkEvent, pcEvents},    {&chkEmail, pcEmail}};
+      {&chkAddress, pcAddress},   {&chkGender, pcGender}, {&chkDOB, pcDOB},
+      {&chkMemberID, pcMemberID}, {&chkClub, pcClub},     {&chkSL, pcSinglesLevel},
+      {&chkDL, pcDoublesLevel},   {&chkEvent, pcEvents},  {&chkEmail, pcEmail}};
   for (const auto& [box, bit] : boxes)
     box->Checked = (checks & bit) != 0;
   udMaxEvents.SetValue(FSettings.GetInteger(QStringLiteral("PlayerCheckMaxEvents"), DefaultLimit));
@@ -90,10 +90,11 @@ void TPlayerCheckForm::Load() {
 }
 
 int32_t TPlayerCheckForm::Checks() const {
-  return (chkAddress.Checked ? pcAddress : 0) | (chkGender.Checked ? pcGender : 0) | (chkDOB.Checked ? pcDOB : 0) |
-         (chkMemberID.Checked ? pcMemberID : 0) | (chkClub.Checked ? pcClub : 0) |
-         (chkSL.Checked ? pcSinglesLevel : 0) | (chkDL.Checked ? pcDoublesLevel : 0) |
-         (chkEvent.Checked ? pcEvents : 0) | (chkEmail.Checked ? pcEmail : 0);
+  return (chkAddress.Checked ? pcAddress : 0) | (chkGender.Checked ? pcGender : 0) |
+         (chkDOB.Checked ? pcDOB : 0) | (chkMemberID.Checked ? pcMemberID : 0) |
+         (chkClub.Checked ? pcClub : 0) | (chkSL.Checked ? pcSinglesLevel : 0) |
+         (chkDL.Checked ? pcDoublesLevel : 0) | (chkEvent.Checked ? pcEvents : 0) |
+         (chkEmail.Checked ? pcEmail : 0);
 }
 
 void TPlayerCheckForm::AddFinding(TPlayer* player, const QString& comment) {
@@ -130,7 +131,8 @@ void TPlayerCheckForm::CheckPlayer(TPlayer* player, const std::vector<TPlayer*>&
   const TDateTime now = tournament.Context().Clock().Now();
   const bool futureBirth = player->DateOfBirth != 0 && player->DateOfBirth > now;
   const auto wrongBirth = [player] {
-    return LoadStr(str::playercheck::WrongDOB) + FormatDateTime(QStringLiteral("dd-mmm-yyyy"), player->DateOfBirth);
+    return LoadStr(str::playercheck::WrongDOB) +
+           FormatDateTime(QStringLiteral("dd-mmm-yyyy"), player->DateOfBirth);
   };
 
   if (chkAddress.Checked) {

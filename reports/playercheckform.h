@@ -79,7 +79,8 @@ class TPlayerCheckForm {
     pcEmail = 256,
   };
 
-  TPlayerCheckForm(TTournament& tournament, TIntegerSettings settings, IReportRunner& runner, IUserInterface& ui);
+  TPlayerCheckForm(TTournament& tournament, TIntegerSettings settings, IReportRunner& runner,
+                   IUserInterface& ui);
 
   TCheckField chkAddress, chkGender, chkDOB, chkMemberID, chkClub, chkSL, chkDL, chkEvent, chkEmail;
   TSpinField udMaxEvents{0, 20, DefaultLimit};

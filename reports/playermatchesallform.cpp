@@ -9,7 +9,8 @@
 #include "reports/qrplayermatches.h"
 #include "reports/reportrunner.h"
 
-TPlayerMatchesAllForm::TPlayerMatchesAllForm(IReportRunner& runner, IUserInterface& ui) : FRunner(runner), FUI(ui) {
+TPlayerMatchesAllForm::TPlayerMatchesAllForm(IReportRunner& runner, IUserInterface& ui)
+    : FRunner(runner), FUI(ui) {
   namespace t = str::playermatchesall;
   chkPage.Caption = LoadStr(t::OnePage);
   chkPage.Checked = true;

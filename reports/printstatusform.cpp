@@ -44,11 +44,11 @@ std::vector<TPrintStatusForm::TStatusItem> TPrintStatusForm::WithdrawnStatuses(i
   items.push_back({LoadStr(t::Withdrawn), 109});
   if (sport == kBadminton)
     for (const TStatusItem& item : std::vector<TStatusItem>{{LoadStr(t::Substitution), 105},
-                                                             {LoadStr(t::PromotedMain), 104},
-                                                             {LoadStr(t::PromotedReserves), 106},
-                                                             {LoadStr(t::PromotedQualifying), 107},
-                                                             {LoadStr(t::DidNotShow), 108},
-                                                             {LoadStr(t::ForcedWithdrawal), 110}})
+                                                            {LoadStr(t::PromotedMain), 104},
+                                                            {LoadStr(t::PromotedReserves), 106},
+                                                            {LoadStr(t::PromotedQualifying), 107},
+                                                            {LoadStr(t::DidNotShow), 108},
+                                                            {LoadStr(t::ForcedWithdrawal), 110}})
       items.push_back(item);
   if (sport == kTennis)
     items.push_back({LoadStr(t::QualifyingAcceptance), 5});

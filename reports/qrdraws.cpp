@@ -23,9 +23,9 @@ TqrDraws::TqrDraws() : TReportUnit(false) {
   QRGroup1 = AddGroupOnKey(QStringLiteral("GROUPDRAWS"), 50);
   QRLabel2 = AddBandLabel(QRGroup1, "QRLabel2", {0, 0, 1800, TTextAlignment::Left, 10, true, 50});
   QRSubDetail1 = AddBand(TBandKind::Detail, 42);
-  const TBandLabelSpec name{21, 0, 250}, size = EndingAt(466, 170), stage = EndingAt(577, 100), type{603, 0, 355},
-                       playoff{963, 0, 125}, consolation{1090, 0, 270}, consPlayoff{1365, 0, 210},
-                       qualification{1577, 0, 230};
+  const TBandLabelSpec name{21, 0, 250}, size = EndingAt(466, 170), stage = EndingAt(577, 100),
+                                         type{603, 0, 355}, playoff{963, 0, 125}, consolation{1090, 0, 270},
+                                         consPlayoff{1365, 0, 210}, qualification{1577, 0, 230};
   AddBandCaption(ColumnHeaderBand1, name, LoadStr(t::Name));
   AddBandCaption(ColumnHeaderBand1, size, LoadStr(t::Size));
   AddBandCaption(ColumnHeaderBand1, stage, LoadStr(t::Stage));

@@ -33,18 +33,21 @@ TqrEventStatistics::TqrEventStatistics() : TReportUnit(false) {
   for (int r = 0; r < 5; ++r) {
     RowCaptions[size_t(r)] = AddBandLabel(DetailBand1, "", {0, kRowTops[r], 330}, LoadStr(*rows[r]));
     for (int c = 0; c < Slots; ++c)
-      Values[size_t(r)][size_t(c)] = AddBandLabel(DetailBand1, "", EndingAt(kColumnEnds[c], kValueWidth, kRowTops[r]));
+      Values[size_t(r)][size_t(c)] =
+          AddBandLabel(DetailBand1, "", EndingAt(kColumnEnds[c], kValueWidth, kRowTops[r]));
   }
 }
 
-void TqrEventStatistics::Init(const TEventStatistics* eventStatisticsM, const TEventStatistics* eventStatisticsQ) {
+void TqrEventStatistics::Init(const TEventStatistics* eventStatisticsM,
+                              const TEventStatistics* eventStatisticsQ) {
   EventStatisticsM = eventStatisticsM;
   EventStatisticsQ = eventStatisticsQ;
   Title = LoadStr(str::qreventstatistics::Title);
 }
 
 int TqrEventStatistics::RecordCount() const {
-  return (EventStatisticsM ? EventStatisticsM->Count() : 0) + (EventStatisticsQ ? EventStatisticsQ->Count() : 0);
+  return (EventStatisticsM ? EventStatisticsM->Count() : 0) +
+         (EventStatisticsQ ? EventStatisticsQ->Count() : 0);
 }
 
 void TqrEventStatistics::BeforePrint(bool&) {
@@ -76,6 +79,7 @@ void TqrEventStatistics::NeedData(bool& moreData) {
     Values[1][size_t(c)]->Caption = CountOrEmpty(row->Matches[slot]);
     Values[2][size_t(c)]->Caption = FormatFloatOrEmpty(ffFixed, 5, 1, row->Average[slot]);
     Values[3][size_t(c)]->Caption = CountOrEmpty(row->Maximum[slot]);
-    Values[4][size_t(c)]->Caption = row->Minimum[slot] > kNoMinimum ? QString() : CountOrEmpty(row->Minimum[slot]);
+    Values[4][size_t(c)]->Caption =
+        row->Minimum[slot] > kNoMinimum ? QString() : CountOrEmpty(row->Minimum[slot]);
   }
 }

@@ -10,7 +10,8 @@ class TQRKorvelLabel;
 namespace str::labelsheet {
 inline constexpr TStringEntry NoColumns{0, "A label sheet needs at least one column."};
 inline constexpr TStringEntry NoHeight{0, "A label needs a height of at least 1 mm."};
-inline constexpr TStringEntry NoRoom{0, "The labels do not fit on the paper: check the margins, columns and height."};
+inline constexpr TStringEntry NoRoom{
+    0, "The labels do not fit on the paper: check the margins, columns and height."};
 }  // namespace str::labelsheet
 
 // One label's text; lines are separated by CR LF.

@@ -23,8 +23,8 @@ class TqrNotes : public TReportUnit {
   TqrNotes();
 
   TReportBand* DetailBand1 = nullptr;
-  TQRKorvelLabel *lblPlayer = nullptr, *lblPhonehome = nullptr, *lblPhoneOffice = nullptr, *lblMobile = nullptr,
-                 *lblTimeStamp = nullptr;
+  TQRKorvelLabel *lblPlayer = nullptr, *lblPhonehome = nullptr, *lblPhoneOffice = nullptr,
+                 *lblMobile = nullptr, *lblTimeStamp = nullptr;
   TQRKorvelMemo* QRMemo1 = nullptr;
 
   void Init(const std::vector<TNote*>* noteList);

@@ -21,13 +21,20 @@ TqrOverview::TqrOverview() : TReportUnit(true) {
   const TBandLabelSpec event{0, 0, kOverviewEnds[0] - kNumberWidth};
   AddBandCaption(ColumnHeaderBand1, event, LoadStr(t::Event));
   lblEvent = AddBandLabel(DetailBand1, "lblEvent", event);
-  const std::pair<const char*, const TStringEntry*> columns[] = {
-      {"lblEntries", &t::Entries},   {"lblExcluded", &t::Excluded},       {"lblEntered", &t::Entered},
-      {"lblMatches", &t::Matches},   {"lblUnscheduled", &t::Unscheduled}, {"lblPlayed", &t::Played},
-      {"lblWalkovers", &t::Walkovers}, {"lblSets", &t::Sets},             {"lblGames", &t::Games},
-      {"lblMinutes", &t::Minutes},   {"lblAvgMinutes", &t::Avg}};
-  TQRKorvelLabel** values[] = {&lblEntries, &lblExcluded, &lblEntered, &lblMatches, &lblUnscheduled, &lblPlayed,
-                               &lblWalkovers, &lblSets, &lblGames, &lblMinutes, &lblAvgMinutes};
+  const std::pair<const char*, const TStringEntry*> columns[] = {{"lblEntries", &t::Entries},
+                                                                 {"lblExcluded", &t::Excluded},
+                                                                 {"lblEntered", &t::Entered},
+                                                                 {"lblMatches", &t::Matches},
+                                                                 {"lblUnscheduled", &t::Unscheduled},
+                                                                 {"lblPlayed", &t::Played},
+                                                                 {"lblWalkovers", &t::Walkovers},
+                                                                 {"lblSets", &t::Sets},
+                                                                 {"lblGames", &t::Games},
+                                                                 {"lblMinutes", &t::Minutes},
+                                                                 {"lblAvgMinutes", &t::Avg}};
+  TQRKorvelLabel** values[] = {&lblEntries,     &lblExcluded, &lblEntered,   &lblMatches,
+                               &lblUnscheduled, &lblPlayed,   &lblWalkovers, &lblSets,
+                               &lblGames,       &lblMinutes,  &lblAvgMinutes};
   for (size_t i = 0; i < std::size(columns); ++i) {
     const TBandLabelSpec spec = EndingAt(kOverviewEnds[i], kNumberWidth);
     TQRKorvelLabel* heading = AddBandCaption(ColumnHeaderBand1, spec, LoadStr(*columns[i].second));
@@ -61,9 +68,9 @@ void TqrOverview::NeedData(bool& moreData) {
   const TEventInfo* info = EventInfoList->Items(index++);
   lblEvent->Caption = info->EventName;
   const std::pair<TQRKorvelLabel*, int32_t> counts[] = {
-      {lblEntries, info->NumEntries}, {lblExcluded, info->NotInDraw}, {lblEntered, info->Entered},
-      {lblMatches, info->NumMatches}, {lblUnscheduled, info->NumPlan}, {lblPlayed, info->NumPlayed},
-      {lblWalkovers, info->Walkovers}, {lblSets, info->Sets},         {lblGames, info->Games},
+      {lblEntries, info->NumEntries},  {lblExcluded, info->NotInDraw},  {lblEntered, info->Entered},
+      {lblMatches, info->NumMatches},  {lblUnscheduled, info->NumPlan}, {lblPlayed, info->NumPlayed},
+      {lblWalkovers, info->Walkovers}, {lblSets, info->Sets},           {lblGames, info->Games},
       {lblMinutes, info->Minutes}};
   for (const auto& [label, count] : counts)
     label->Caption = QString::number(count);

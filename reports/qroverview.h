@@ -35,8 +35,9 @@ class TqrOverview : public TReportUnit {
   TReportBand* ColumnHeaderBand1 = nullptr;
   TReportBand* DetailBand1 = nullptr;
   TQRKorvelLabel *lblEvent = nullptr, *lblEntries = nullptr, *lblExcluded = nullptr, *lblEntered = nullptr,
-                 *lblMatches = nullptr, *lblUnscheduled = nullptr, *lblPlayed = nullptr, *lblWalkovers = nullptr,
-                 *lblSets = nullptr, *lblGames = nullptr, *lblMinutes = nullptr, *lblAvgMinutes = nullptr;
+                 *lblMatches = nullptr, *lblUnscheduled = nullptr, *lblPlayed = nullptr,
+                 *lblWalkovers = nullptr, *lblSets = nullptr, *lblGames = nullptr, *lblMinutes = nullptr,
+                 *lblAvgMinutes = nullptr;
   // The captions of the Sets and Games columns, as the overview's statistics list shows them.
   QString SetsCaption, GamesCaption;
 
@@ -61,7 +62,8 @@ class TqrStrength : public TReportUnit {
 
   TReportBand* ColumnHeaderBand1 = nullptr;
   TReportBand* DetailBand1 = nullptr;
-  TQRKorvelLabel *lblEvent = nullptr, *lblAvgRank = nullptr, *lblNumRanked = nullptr, *lblSetStrength = nullptr;
+  TQRKorvelLabel *lblEvent = nullptr, *lblAvgRank = nullptr, *lblNumRanked = nullptr,
+                 *lblSetStrength = nullptr;
 
   void Init(const TEventList* eventList);
 

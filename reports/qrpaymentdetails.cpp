@@ -18,7 +18,8 @@ TqrPaymentDetails::TqrPaymentDetails() : TReportUnit(true) {
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, 42);
   ColumnHeaderBand1->FrameBottom = true;
   DetailBand1 = AddBand(TBandKind::Detail, 42);
-  const TBandLabelSpec name{0, 0, 385}, memberId{389, 0, 185}, account{1744, 0, 360}, accountName{2111, 0, 600};
+  const TBandLabelSpec name{0, 0, 385}, memberId{389, 0, 185}, account{1744, 0, 360},
+      accountName{2111, 0, 600};
   AddBandCaption(ColumnHeaderBand1, name, LoadStr(t::Name));
   AddBandCaption(ColumnHeaderBand1, memberId, LoadStr(t::MemberID));
   AddBandCaption(ColumnHeaderBand1, kType, LoadStr(t::Type));

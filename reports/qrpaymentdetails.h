@@ -29,7 +29,8 @@ class TqrPaymentDetails : public TReportUnit {
   TReportBand* DetailBand1 = nullptr;
   TReportBand* QRSubDetail1 = nullptr;
   TQRKorvelLabel *lblName = nullptr, *lblMemberID = nullptr, *lblType = nullptr, *lblDate = nullptr,
-                 *lblTransactionID = nullptr, *lblAmount = nullptr, *lblAccount = nullptr, *lblAccountName = nullptr;
+                 *lblTransactionID = nullptr, *lblAmount = nullptr, *lblAccount = nullptr,
+                 *lblAccountName = nullptr;
   TQRKorvelLabel *lblSubType = nullptr, *lblSubDate = nullptr, *lblSubTransactionID = nullptr,
                  *lblSubAmount = nullptr;
 

@@ -57,7 +57,8 @@ void TqrPressReport::NeedData(bool& moreData) {
   lblRound->Caption = match->RoundName;
   // Printed by the next event heading: each event's header names the draw of its first match.
   const QString eventName = event ? event->FullName() : QString();
-  QRKorvelHeader1->ReportTitle = eventName + LoadStr(str::qrpressreport::Dash) + (draw ? draw->Name : QString());
+  QRKorvelHeader1->ReportTitle =
+      eventName + LoadStr(str::qrpressreport::Dash) + (draw ? draw->Name : QString());
   const QString team1 = match->Team1(false, false, true);
   const QString team2 = match->Team2(false, false, true);
   const bool secondWon = match->Winner() == 2;

@@ -32,7 +32,8 @@ std::vector<TPlayer*> TReceiptsForm::Collated(const std::vector<TPlayer*>& playe
 void TReceiptsForm::Ok() {
   std::unique_ptr<TReceiptReport> report = FMakeReceipt();
   ApplyCurrentPrinterToReport(*report);
-  const std::vector<TPlayer*> list = chkSort.Checked ? Collated(PlayerList, ReceiptsPerPage(*report)) : PlayerList;
+  const std::vector<TPlayer*> list =
+      chkSort.Checked ? Collated(PlayerList, ReceiptsPerPage(*report)) : PlayerList;
   report->Init(&list);
   report->SetOnePerPage(chkPage.Checked);
   FRunner.Run(*report);

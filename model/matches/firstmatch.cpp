@@ -3,8 +3,8 @@
 #include "foundation/utilities.h"
 #include "model/kernel/exchangesort.h"
 #include "model/kernel/textcompare.h"
-#include "model/matches/match.h"
 #include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 #include "model/people/player.h"
 
 namespace {

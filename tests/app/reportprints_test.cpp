@@ -47,12 +47,12 @@ class ReportPrints : public AppTest {
   TPdfReportRunner Runner{FDir.path()};
 };
 
-const TDialog kPrints[] = {TDialog::PlayerCheck,     TDialog::AddressLabels,   TDialog::FirstMatchLabels,
-                           TDialog::PaymentLabels,   TDialog::TournamentOverview, TDialog::EventStrength,
-                           TDialog::EventStatistics, TDialog::DrawList,        TDialog::PartnerWanted,
-                           TDialog::PrintWalkovers,  TDialog::PrintWithdrawn,  TDialog::SeedingList,
-                           TDialog::PlayerMatchesAll, TDialog::PaymentDetails, TDialog::PressOverview,
-                           TDialog::Notes,           TDialog::MatchNotes};
+const TDialog kPrints[] = {
+    TDialog::PlayerCheck,        TDialog::AddressLabels,  TDialog::FirstMatchLabels, TDialog::PaymentLabels,
+    TDialog::TournamentOverview, TDialog::EventStrength,  TDialog::EventStatistics,  TDialog::DrawList,
+    TDialog::PartnerWanted,      TDialog::PrintWalkovers, TDialog::PrintWithdrawn,   TDialog::SeedingList,
+    TDialog::PlayerMatchesAll,   TDialog::PaymentDetails, TDialog::PressOverview,    TDialog::Notes,
+    TDialog::MatchNotes};
 }  // namespace
 
 // Every print is present and opens on the tournament; the receipts wait for their report.
@@ -73,8 +73,8 @@ TEST_F(ReportPrints, EveryPrintOpensAndTheReceiptsWaitForTheirReport) {
     EXPECT_TRUE(Program.Has(print));
     const size_t before = Runner.Runs.size();
     Program.ShowPrint(print, request);
-    const bool labels =
-        print == TDialog::AddressLabels || print == TDialog::FirstMatchLabels || print == TDialog::PaymentLabels;
+    const bool labels = print == TDialog::AddressLabels || print == TDialog::FirstMatchLabels ||
+                        print == TDialog::PaymentLabels;
     EXPECT_EQ(Runner.Runs.size(), before + (labels ? 0 : 1)) << "no label sheet yet: nothing to print";
   }
   EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
@@ -93,8 +93,9 @@ TEST_F(ReportPrints, TheirActionsAreEnabled) {
   for (const char* action :
        {"ReportCheckPlayers", "ReportAddressLabels", "ReportFirstMatchLabels", "ReportPaymentLabels",
         "ReportTournamentOverview", "ReportEventStrength", "ReportDurationStats", "ReportShuttleStats",
-        "ReportDrawList", "ReportPartnerWanted", "ReportMatchStatus", "ReportEntryStatus", "ReportSeedingList",
-        "ReportAllPlayerMatches", "ReportPaymentDetails", "ReportPress", "ReportNotes", "ReportMatchNotes"})
+        "ReportDrawList", "ReportPartnerWanted", "ReportMatchStatus", "ReportEntryStatus",
+        "ReportSeedingList", "ReportAllPlayerMatches", "ReportPaymentDetails", "ReportPress", "ReportNotes",
+        "ReportMatchNotes"})
     EXPECT_TRUE(View.Menus.Enabled(QString::fromLatin1(action))) << action;
   EXPECT_FALSE(View.Menus.Enabled(QStringLiteral("ReportPaymentReceipt")));
 }
@@ -112,7 +113,8 @@ TEST_F(ReportPrints, PlayerCheckKeepsItsChoicesInTheFile) {
         return check.result();
       }
       Runner.OnRun = [&](TReport&) {
-        EXPECT_EQ(DM.Settings().GetSettingInteger(QStringLiteral("PlayerCheckMaxMixed"), -1), -1) << "not yet";
+        EXPECT_EQ(DM.Settings().GetSettingInteger(QStringLiteral("PlayerCheckMaxMixed"), -1), -1)
+            << "not yet";
       };
       check.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
       return check.result();
@@ -185,7 +187,8 @@ TEST_F(ReportPrints, StatusListsFollowSportAndOrganization) {
     int walkovers = -1, withdrawn = -1;
     Program.RunDialog = [&](QDialog& dialog) {
       auto& status = dynamic_cast<TfrmPrintStatus&>(dialog);
-      (status.Form().Kind == TStatusListKind::Walkovers ? walkovers : withdrawn) = int(status.Form().lvStatus.size());
+      (status.Form().Kind == TStatusListKind::Walkovers ? walkovers : withdrawn) =
+          int(status.Form().lvStatus.size());
       return int(QDialog::Rejected);
     };
     Program.ShowPrint(TDialog::PrintWalkovers, {});

@@ -28,7 +28,8 @@
 #include <QTemporaryDir>
 
 namespace {
-TLabelData LabelSheet(const char* name, int32_t columns, int32_t height, int32_t top = 12, int32_t bottom = 12) {
+TLabelData LabelSheet(const char* name, int32_t columns, int32_t height, int32_t top = 12,
+                      int32_t bottom = 12) {
   TLabelData sheet;
   sheet.Name = QString::fromLatin1(name);
   sheet.NrHorzLabels = columns;
@@ -47,7 +48,8 @@ struct TPlace {
   bool operator==(const TPlace&) const = default;
 };
 
-TPlace PlaceOf(const TDisplayList& list, const TqrLabels& report, const TLabelData& sheet, const QString& text) {
+TPlace PlaceOf(const TDisplayList& list, const TqrLabels& report, const TLabelData& sheet,
+               const QString& text) {
   const std::optional<TTextHit> hit = FindText(list, text);
   if (!hit)
     return {};
@@ -149,7 +151,8 @@ TEST_F(Labels, EachTextIsCentredInItsLabelAndAnEmptyListPrintsNoLabel) {
   TReportCanvas canvas;
   canvas.Font = text->Font;
   const int textWidth =
-      canvas.MeasureText(QRect(0, 0, report.ColumnWidth(), 1000), text->TextValue, dtWordBreak | dtCalcRect).width();
+      canvas.MeasureText(QRect(0, 0, report.ColumnWidth(), 1000), text->TextValue, dtWordBreak | dtCalcRect)
+          .width();
   EXPECT_NEAR(text->Box.left() - report.LeftMargin, (report.ColumnWidth() - textWidth) / 2, 2);
   EXPECT_GT(text->Box.top(), report.TopMargin + 10) << "centred from top to bottom";
   EXPECT_LT(text->Box.top(), report.TopMargin + 150);
@@ -173,7 +176,8 @@ TEST_F(Labels, ASheetThatCannotPrintIsNamed) {
       {"no height", LabelSheet("flat", 3, 0), false},
       {"a label taller than the page", LabelSheet("tall", 1, 100, 100, 100), false},
       {"exactly one row", LabelSheet("one", 1, 97, 100, 100), true},
-      {"a hundred columns of 2 mm gaps", [] {
+      {"a hundred columns of 2 mm gaps",
+       [] {
          TLabelData s = LabelSheet("gaps", 100, 10);
          s.SpaceBetweenLabelsHorzMM = 2;
          return s;
@@ -259,16 +263,17 @@ TEST_F(Labels, TheThreeKindsOfLabelText) {
   const QStringList byName = Captions(firstMatch);
   ASSERT_EQ(byName.size(), 4);
   EXPECT_EQ(byName[0], ann->AsLabel());
-  EXPECT_EQ(byName[1], QStringLiteral("Ann Adams\r\n") + doubles->FullName() + QStringLiteral(" No draw made\r\n") +
-                           singles->FullName() + QStringLiteral(" Scheduled ") + FormatDayDate(first->PlayTime()) +
-                           u' ' + FormatTimeDisplay(first->PlayTime()) + QStringLiteral("\r\n"))
+  EXPECT_EQ(byName[1], QStringLiteral("Ann Adams\r\n") + doubles->FullName() +
+                           QStringLiteral(" No draw made\r\n") + singles->FullName() +
+                           QStringLiteral(" Scheduled ") + FormatDayDate(first->PlayTime()) + u' ' +
+                           FormatTimeDisplay(first->PlayTime()) + QStringLiteral("\r\n"))
       << "by play time, none first; a record without a match names the event and the status only";
   EXPECT_EQ(byName[2], zoe->AsLabel());
   firstMatch.rgSort.ItemIndex = 1;  // "PostalCode"
   const QStringList byPostalCode = Captions(firstMatch);
   EXPECT_EQ(byPostalCode[0], ann->AsLabel()) << "5000 before 9999";
-  EXPECT_EQ(byPostalCode[3], QStringLiteral("Zoe Zimmer\r\n") + doubles->FullName() +
-                                 QStringLiteral(" Not in draw\r\n"));
+  EXPECT_EQ(byPostalCode[3],
+            QStringLiteral("Zoe Zimmer\r\n") + doubles->FullName() + QStringLiteral(" Not in draw\r\n"));
 }
 
 // The list is sorted by name and remembers the manager's positions; printing takes the first
@@ -383,7 +388,8 @@ TEST_F(Labels, DialogSmoke) {
   EXPECT_EQ(payment.findChild<QWidget*>(QStringLiteral("rgSort")), nullptr);
   TfrmEersteTijdLabels firstMatch(T, Manager, Runner, UI);
   EXPECT_NE(firstMatch.findChild<QWidget*>(QStringLiteral("rgSort")), nullptr);
-  EXPECT_EQ(firstMatch.findChild<QPushButton*>(QStringLiteral("btnDetails"))->text(), QStringLiteral("Details..."));
+  EXPECT_EQ(firstMatch.findChild<QPushButton*>(QStringLiteral("btnDetails"))->text(),
+            QStringLiteral("Details..."));
 
   TfrmAdresLabels dialog(T, Manager, Runner, UI);
   for (int i = 0; i < 12; ++i)

@@ -35,7 +35,8 @@ class Overview : public ::testing::Test {
     for (const TDisplayItem& caption : items.Items)
       if (caption.Kind == TDisplayItem::Text && caption.TextValue.trimmed() == rowCaption)
         for (const TDisplayItem& item : items.Items)
-          if (item.Kind == TDisplayItem::Text && item.Box.top() == caption.Box.top() && item.Box.right() + 1 == right)
+          if (item.Kind == TDisplayItem::Text && item.Box.top() == caption.Box.top() &&
+              item.Box.right() + 1 == right)
             return item.TextValue.trimmed();
     return QStringLiteral("<no cell>");
   }
@@ -113,7 +114,8 @@ TEST_F(Overview, StatisticsPrintQualifyingThenMainOnANewPage) {
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->Page, c.MainPage);
     EXPECT_TRUE(FindText(pages, "Duration Statistics"));
-    const int final = report.LeftMargin + 1389, total = report.LeftMargin + 1526, first = report.LeftMargin + 479;
+    const int final = report.LeftMargin + 1389, total = report.LeftMargin + 1526,
+              first = report.LeftMargin + 479;
     const int p = c.MainPage;
     EXPECT_EQ(CellAt(pages, p, QStringLiteral("Total time"), total), QStringLiteral("300"));
     EXPECT_EQ(CellAt(pages, p, QStringLiteral("Average"), total), QStringLiteral("75.0"));

@@ -1,6 +1,6 @@
+#include "model/information/playercheck.h"
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
-#include "model/information/playercheck.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "reports/frmplayercheck.h"
 #include "reports/playercheckform.h"
@@ -179,7 +179,8 @@ TEST_F(PlayerCheck, LimitsCountEntriesByKindAndNoEntryIsNoLimitFinding) {
        0,
        0,
        0,
-       {"Busy: has entered more events(3) than allowed(0)", "Busy: has entered more singles events(1) than allowed(0)",
+       {"Busy: has entered more events(3) than allowed(0)",
+        "Busy: has entered more singles events(1) than allowed(0)",
         "Busy: has entered more doubles events(1) than allowed(0)",
         "Busy: has entered more mixed events(1) than allowed(0)"}},
       {"two events allowed", 2, 3, 3, 3, {"Busy: has entered more events(3) than allowed(2)"}},
@@ -252,15 +253,17 @@ TEST_F(PlayerCheck, Organization17ChecksRatingsAndNoAges) {
   EXPECT_EQ(form.chkDL.Caption, QStringLiteral("Doubles Rating"));
   T.UseMixedLevel = true;
   form.chkMemberID.Checked = false;  // the organization's own check-digit rule
-  EXPECT_EQ(Findings(form), QStringList({"Young: does not have a singles rating", "Young: does not have a doubles rating",
-                                         "Young: does not have a mixed level"}));
+  EXPECT_EQ(Findings(form),
+            QStringList({"Young: does not have a singles rating", "Young: does not have a doubles rating",
+                         "Young: does not have a mixed level"}));
   T.SetOrganization(0);
   T.UseDoublesLevel = false;
   TPlayerCheckForm general(T, Access, Runner, UI);
   general.Load();
   EXPECT_EQ(general.chkSL.Caption, QStringLiteral("Singles Level"));
   general.chkEvent.Checked = false;
-  EXPECT_EQ(Findings(general), QStringList({"Young: does not have a singles level", "Young: does not have a mixed level"}));
+  EXPECT_EQ(Findings(general),
+            QStringList({"Young: does not have a singles level", "Young: does not have a mixed level"}));
 }
 
 // The choices are read from the settings and written only after the preview of OK.

@@ -144,8 +144,8 @@ TEST_F(PlayerPrints, ReceiptsCollateByPage) {
   TFakeReceipt receipt;
   EXPECT_EQ(TReceiptsForm::ReceiptsPerPage(receipt), 6);
   const std::vector<TPlayer*> collated = TReceiptsForm::Collated(p, 6);
-  EXPECT_EQ(collated, (std::vector<TPlayer*>{p[0], p[2], p[4], p[6], nullptr, nullptr, p[1], p[3], p[5], nullptr,
-                                             nullptr, nullptr}));
+  EXPECT_EQ(collated, (std::vector<TPlayer*>{p[0], p[2], p[4], p[6], nullptr, nullptr, p[1], p[3], p[5],
+                                             nullptr, nullptr, nullptr}));
   EXPECT_EQ(TReceiptsForm::Collated(p, 7), p) << "one page: as chosen";
   EXPECT_TRUE(TReceiptsForm::Collated({}, 6).empty());
 

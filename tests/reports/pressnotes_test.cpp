@@ -84,8 +84,9 @@ TEST_F(PressNotes, PressReportNamesTheWinnerFirstWithTheScoreFromItsSide) {
   int headings = 0;
   const TDisplayList changed = report.Prepare();
   for (const TDisplayItem& item : changed.Pages[0].Items)
-    headings += item.Kind == TDisplayItem::Text &&
-                (item.TextValue.trimmed() == QStringLiteral("Semi-final") || item.TextValue.trimmed() == u"Quarter");
+    headings +=
+        item.Kind == TDisplayItem::Text &&
+        (item.TextValue.trimmed() == QStringLiteral("Semi-final") || item.TextValue.trimmed() == u"Quarter");
   EXPECT_EQ(headings, 2) << "a heading at each change of round";
 
   const std::vector<TMatch*> none;

@@ -109,10 +109,14 @@ TEST(StatusListChoices, PerOrganizationAndSport) {
     std::vector<int32_t> Expected;
   } cases[] = {
       {"matches, any organization", StatusCodes(TPrintStatusForm::WalkoverStatuses(0)), {1, 2, 3}},
-      {"matches, organization 31's own", StatusCodes(TPrintStatusForm::WalkoverStatuses(31)), {1, 2, 12, 8, 7, 9, 13}},
+      {"matches, organization 31's own",
+       StatusCodes(TPrintStatusForm::WalkoverStatuses(31)),
+       {1, 2, 12, 8, 7, 9, 13}},
       {"entries, tennis", StatusCodes(TPrintStatusForm::WithdrawnStatuses(0)), {4, 1, 2, 3, 109, 5}},
       {"entries, squash", StatusCodes(TPrintStatusForm::WithdrawnStatuses(1)), {1, 2, 3, 109}},
-      {"entries, badminton", StatusCodes(TPrintStatusForm::WithdrawnStatuses(2)), {1, 2, 3, 109, 105, 104, 106, 107, 108, 110}},
+      {"entries, badminton",
+       StatusCodes(TPrintStatusForm::WithdrawnStatuses(2)),
+       {1, 2, 3, 109, 105, 104, 106, 107, 108, 110}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.Codes, c.Expected) << c.Name;
@@ -130,7 +134,8 @@ TEST_F(StatusLists, TickedStatusesChooseTheMatchesAndMedicalWalkoversCountAsWalk
   EXPECT_TRUE(form.CollectMatches().empty()) << "nothing ticked when the dialog opens";
   form.lvStatus[0].Checked = true;
   const std::vector<TMatch*> matches = form.CollectMatches();
-  EXPECT_EQ(matches, (std::vector<TMatch*>{medical, walkover, unacceptable})) << "by event (MD, MS), draw, time";
+  EXPECT_EQ(matches, (std::vector<TMatch*>{medical, walkover, unacceptable}))
+      << "by event (MD, MS), draw, time";
 }
 
 // One line for singles, two closed by a rule for doubles; exported, every record has two.
@@ -146,7 +151,8 @@ TEST_F(StatusLists, WalkoverRecordsTakeOneOrTwoLinesTheLosingSideFirst) {
                                                pair->Player2()->LFName()}))
       << "the loser of each match, both players of a pair";
   EXPECT_EQ(TextsAt(pages, report.LeftMargin + 868),
-            QStringList({"Opponent", single->Player1()->LFName(), pair->Player3()->LFName(), pair->Player4()->LFName()}));
+            QStringList({"Opponent", single->Player1()->LFName(), pair->Player3()->LFName(),
+                         pair->Player4()->LFName()}));
   EXPECT_TRUE(FindText(pages, "MS")) << "the event's name heads its matches";
   EXPECT_TRUE(FindText(pages, "Walkovers"));
 
@@ -202,8 +208,9 @@ TEST_F(StatusLists, EntryStatusListsTheTickedStagesEntriesWithDateAndReasonOnlyF
   const TDisplayList pages = report.Prepare();
   EXPECT_TRUE(FindText(pages, "Withdrawn"));
   EXPECT_FALSE(FindText(pages, "unknown")) << "no date, no reason";
-  EXPECT_TRUE(FindText(pages, undated->Entry()->InitialCaption(true) + u' ' + undated->Entry()->Player1()->MemberID +
-                                  u'/' + undated->Entry()->Player2()->MemberID));
+  EXPECT_TRUE(FindText(pages, undated->Entry()->InitialCaption(true) + u' ' +
+                                  undated->Entry()->Player1()->MemberID + u'/' +
+                                  undated->Entry()->Player2()->MemberID));
 }
 
 // A pair shares its club: the club is printed once; a stage without seeds still prints its
