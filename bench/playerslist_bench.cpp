@@ -1,6 +1,7 @@
 // The players list of about 2,000 players, every field ticked and each player's events below
 // the player, laid out and written to PDF, beside the plain sample list report of the same
 // number of pages in the same run. The ratio of the two is printed at the end.
+#include "bench/ratioreporter.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "reports/playerfields.h"
@@ -12,9 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-
-#include <iostream>
-#include <map>
 
 namespace {
 // 62 events of 32 lines: about 2,000 players.
@@ -96,18 +94,6 @@ void BM_SampleReportSamePages(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_SampleReportSamePages)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per iteration for the ratio.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,11 +104,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto players = reporter.Times.find("BM_PlayersListToPdf");
-  const auto sample = reporter.Times.find("BM_SampleReportSamePages");
-  if (players != reporter.Times.end() && sample != reporter.Times.end() && sample->second > 0)
-    std::cout << "players list / sample report of the same pages: " << players->second / sample->second
-              << '\n';
+  reporter.PrintRatio("players list / sample report of the same pages", "BM_PlayersListToPdf",
+                      "BM_SampleReportSamePages");
   benchmark::Shutdown();
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/stringtable.h"
+#include "reports/integersettings.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,11 +20,7 @@ inline constexpr TStringEntry Prompt{0, "Select the minimum number of events:"};
 // kept in the tournament setting "NumActivePlayers", and the report of those players.
 class TActivePlayersForm {
  public:
-  // The tournament's settings as the form reads and writes them.
-  struct TSettingsAccess {
-    std::function<int32_t(const QString& name, int32_t defaultValue)> GetInteger;
-    std::function<void(const QString& name, int32_t value)> SetInteger;
-  };
+  using TSettingsAccess = TIntegerSettings;
   static constexpr int32_t MinimumLow = 1;
   static constexpr int32_t MinimumHigh = 10;
 

@@ -17,8 +17,8 @@ TReportUnit::TReportUnit(bool landscape) {
   PageFooterBand1->OnBeforePrint = [this](TReportBand&, bool& print) { print = !Exporting(); };
 }
 
-TReportBand* TReportUnit::AddGroupOnKey(const QString& expressionName, int height) {
-  TReportBand* band = AddGroup([this] { return GroupKey; }, height);
+TReportBand* TReportUnit::AddGroupOnKey(const QString& expressionName, int height, int footerHeight) {
+  TReportBand* band = AddGroup([this] { return GroupKey; }, height, footerHeight);
   band->ExpressionName = expressionName;
   return band;
 }

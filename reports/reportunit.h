@@ -24,8 +24,8 @@ class TReportUnit : public TReport {
   static int FooterHeight() { return 74; }
 
  protected:
-  // The group band that breaks on GroupKey.
-  TReportBand* AddGroupOnKey(const QString& expressionName, int height);
+  // The group band that breaks on GroupKey, with a footer band when its height is given.
+  TReportBand* AddGroupOnKey(const QString& expressionName, int height, int footerHeight = -1);
   // The start of every run: positions are the report's own; this does the shared part.
   void StartRun(const QString& title);
 };

@@ -15,13 +15,6 @@
 #include "reports/firstmatchworkbooks.h"
 
 namespace {
-// Every player's first-match records: players in collection order, each player's in order.
-void GatherFirstMatches(const TTournament& tournament, TFirstMatchList& records) {
-  for (const TPlayer* player : tournament.Players())
-    for (const auto& record : player->FirstMatches)
-      records.Add(record.get());
-}
-
 // The chosen players as the model's first-match lists take them.
 void MakeFirstMatchesOf(TTournament& tournament, const std::vector<TPlayer*>& players, bool warned) {
   TPlayerList list;
@@ -78,7 +71,7 @@ void ReportFirstMatchList(TMainSession& session) {
     change.Commit();
   }
   TFirstMatchList records;
-  GatherFirstMatches(tournament, records);
+  records.AddRecordsOf(tournament);
   records.SortPlayerName();
   TPrintRequest request;
   request.Players = chosen;
@@ -96,7 +89,7 @@ void ReportNotWarned(TMainSession& session) {
     tournament.MakeNotWarnedList(all);
   }
   TFirstMatchList records;
-  GatherFirstMatches(tournament, records);
+  records.AddRecordsOf(tournament);
   records.SortTime();
   records.GroupPlayers();
   TPrintRequest request;
@@ -118,7 +111,7 @@ void ReportFirstMatchExport(TMainSession& session) {
   TBusyCursor busy(session.UI());
   MakeFirstMatchesOf(tournament, chosen, warned);
   TFirstMatchList records;
-  GatherFirstMatches(tournament, records);
+  records.AddRecordsOf(tournament);
   records.SortPlayerName();
   WriteFirstMatchWorkbook(fileName, tournament, records, session.UI());
 }

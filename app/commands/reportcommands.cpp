@@ -12,6 +12,7 @@
 #include "model/matches/match.h"
 #include "model/matches/matchlist.h"
 #include "model/matches/official.h"
+#include "model/messages/note.h"
 #include "model/money/codeviolation.h"
 #include "model/people/club.h"
 #include "model/people/entry.h"
@@ -111,6 +112,24 @@ bool CollectMatchNotes(TMainSession& session, TPrintRequest& request) {
   return true;
 }
 
+// Every decided match of every draw.
+bool CollectPressOverview(TMainSession& session, TPrintRequest& request) {
+  TMatchList list;
+  session.Tournament().MakePressOverview(list);
+  request.Matches = list.Data();
+  return true;
+}
+
+// Every note: open before done, then by player and time.
+bool CollectNotes(TMainSession& session, TPrintRequest& request) {
+  TNoteList list;
+  for (TNote* note : session.Tournament().Notes())
+    list.Add(note);
+  list.Sort();
+  request.Notes = list.Data();
+  return true;
+}
+
 bool CollectEvents(TMainSession& session, TPrintRequest& request) {
   for (TEvent* event : session.Tournament().Events())
     request.Events.push_back(event);
@@ -207,11 +226,13 @@ const std::vector<TReportCommand>& ReportCommands() {
       {"ReportFirstMatchExport", "Excel File (mail merge)"},
       {"ReportNotWarned", "Not Warned", "", P},
       {"ReportAllPlayerMatchesExport", "Excel File (mail merge)"},
+      {"ReportAllPlayerMatches", "Print...", "", P, D::PlayerMatchesAll, true},
       // Payments and fees.
       {"ReportPaymentDetails", "Payment Details", "", P | F, D::PaymentDetails, true, ChosenByName},
       {"ReportPaymentList", "List", "Payments List", P | F, D::Payments, true, ChosenByName},
       {"ReportPaymentLabels", "Labels", "Payment Labels", P | F, D::PaymentLabels, true},
       {"ReportPaymentGroupList", "Group List", "Payments per group list", P | F, D::PrintGroupPayments},
+      {"ReportPaymentReceipt", "Receipts...", "", F | X, D::Receipts, true},
       {"ReportMedical", "Medical Certificate", "", 0, D::PrintMedical},
       {"ReportOutstandingFees", "Oustanding Fees"},
       {"ReportFinesList", "Outstanding Fines List"},
@@ -257,6 +278,8 @@ const std::vector<TReportCommand>& ReportCommands() {
        CollectCodeViolationsList},
       {"ReportOffences", "Offences Report"},
       {"ReportExportPressResults", "Export Press Results...", "", P},
+      {"ReportPress", "Press Overview", "", P, D::PressOverview, false, CollectPressOverview},
+      {"ReportNotes", "Notes", "", P, D::Notes, false, CollectNotes},
   };
   // clang-format on
   return commands;

@@ -184,6 +184,14 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Code violations");
     case TDialog::CodeViolationsList:
       return QStringLiteral("Code violations list");
+    case TDialog::PlayerMatchesAll:
+      return QStringLiteral("Print player matches");
+    case TDialog::Receipts:
+      return QStringLiteral("Receipts");
+    case TDialog::PressOverview:
+      return QStringLiteral("Press overview");
+    case TDialog::Notes:
+      return QStringLiteral("Notes");
   }
   return QString();
 }

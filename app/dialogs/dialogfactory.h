@@ -120,6 +120,11 @@ enum class TDialog {
   OfficialStatistics,
   CodeViolations,
   CodeViolationsList,
+  // The prints of the player-matches, payments and other Reports commands.
+  PlayerMatchesAll,
+  Receipts,
+  PressOverview,
+  Notes,
 };
 
 // What the composer is opened with; the body is put into it before it shows.

@@ -11,6 +11,7 @@ class TEntry;
 class TEvent;
 class TFirstMatch;
 class TMatch;
+class TNote;
 class TOfficial;
 class TPlayer;
 
@@ -27,6 +28,7 @@ struct TPrintRequest {
   std::vector<TOfficial*> Officials;
   std::vector<TCodeViolation*> CodeViolations;
   std::vector<TFirstMatch*> FirstMatches;
+  std::vector<TNote*> Notes;
   TEvent* Event = nullptr;
   QString Title;          // a title the command gives the report ("Not Warned")
   QString ColumnCaption;  // a column caption it changes ("Total Shuttles")

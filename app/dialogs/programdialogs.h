@@ -15,6 +15,8 @@ class TDrawViewSet;
 class TLiveLinks;
 class TMainSession;
 class TMessageCommands;
+class TReceiptReport;
+struct TIntegerSettings;
 
 // The dialogs the program has: the About box, the options, the match dialog, the file wizards,
 // the press results, the draw tools, the draw prints, the tournament properties of the general
@@ -84,6 +86,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPrint(TDialog print, const TPrintRequest& request) override;
   // The print table: a print is present once its entry is set. Report issues add theirs.
   void SetPrint(TDialog print, TPrint show);
+  // The fee receipt report; the receipts print is present once it is set.
+  void SetReceiptReport(std::function<std::unique_ptr<TReceiptReport>()> makeReceipt);
   // How reports run; the preview window and the current printer unless set.
   void SetReportRunner(IReportRunner* runner) { FRunner = runner; }
   IReportRunner& ReportRunner();
@@ -106,4 +110,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   std::map<TDialog, TPrint> FPrints;
 
   void InstallPrints();
+  // The open tournament's integer settings.
+  TIntegerSettings TournamentSettings();
 };

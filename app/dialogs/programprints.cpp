@@ -3,15 +3,38 @@
 
 #include "app/icons/smallimages.h"
 #include "app/session/mainsession.h"
+#include "app/session/pages.h"
+#include "foundation/labelmanager.h"
 #include "foundation/programcontext.h"
+#include "model/events/eventlist.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/matchlist.h"
 #include "model/people/player.h"
 #include "reports/frmactiveplayers.h"
+#include "reports/frmlabels.h"
+#include "reports/frmplayercheck.h"
 #include "reports/frmplayermatches.h"
+#include "reports/frmplayermatchesall.h"
 #include "reports/frmprintplayers.h"
+#include "reports/frmprintstatus.h"
+#include "reports/frmreceipts.h"
+#include "reports/korvellabel.h"
+#include "reports/qrdraws.h"
+#include "reports/qreventstatistics.h"
+#include "reports/qrnotes.h"
+#include "reports/qroverview.h"
+#include "reports/qrpaymentdetails.h"
+#include "reports/qrpressreport.h"
+#include "reports/qrseedinglist.h"
+#include "reports/reportrunner.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
+
+TIntegerSettings TProgramDialogs::TournamentSettings() {
+  TSettings& settings = FSession->DM().Settings();
+  return {[&settings](const QString& name, int32_t value) { return settings.GetSettingInteger(name, value); },
+          [&settings](const QString& name, int32_t value) { settings.SetSettingInteger(name, value); }};
+}
 
 void TProgramDialogs::InstallPrints() {
   SetPrint(TDialog::PrintPlayers, [this](const TPrintRequest& request) {
@@ -23,11 +46,108 @@ void TProgramDialogs::InstallPrints() {
     Run(dialog);
   });
   SetPrint(TDialog::ActivePlayers, [this](const TPrintRequest&) {
-    TSettings& settings = FSession->DM().Settings();
-    TActivePlayersForm::TSettingsAccess access{
-        [&settings](const QString& name, int32_t value) { return settings.GetSettingInteger(name, value); },
-        [&settings](const QString& name, int32_t value) { settings.SetSettingInteger(name, value); }};
-    TfrmActivePlayers dialog(FSession->Tournament(), access, ReportRunner(), *FUI, FOwner);
+    TfrmActivePlayers dialog(FSession->Tournament(), TournamentSettings(), ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::PlayerCheck, [this](const TPrintRequest&) {
+    TfrmPlayerCheck dialog(FSession->Tournament(), TournamentSettings(), ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  // The three label prints: the chosen players (the first-match labels read the records the
+  // command made).
+  for (const auto& [print, kind] : {std::pair{TDialog::AddressLabels, TLabelKind::Address},
+                                    std::pair{TDialog::FirstMatchLabels, TLabelKind::FirstMatch},
+                                    std::pair{TDialog::PaymentLabels, TLabelKind::Payment}})
+    SetPrint(print, [this, kind](const TPrintRequest& request) {
+      TfrmLabels dialog(kind, FSession->Tournament(), LabelManager(), ReportRunner(), *FUI, FOwner);
+      for (TPlayer* player : request.Players)
+        dialog.Form().PlayerList.Add(player);
+      Run(dialog);
+    });
+  SetPrint(TDialog::TournamentOverview, [this](const TPrintRequest&) {
+    TTournament& tournament = FSession->Tournament();
+    TqrOverview report;
+    const QStringList captions = StatisticsColumnCaptions(tournament.Sport());
+    report.SetsCaption = captions.value(0);
+    report.GamesCaption = captions.value(1);
+    report.Init(&tournament.EventInfoList());
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::EventStrength, [this](const TPrintRequest& request) {
+    TEventList events;
+    for (TEvent* event : request.Events)
+      events.Add(event);
+    TqrStrength report;
+    report.Init(&events);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::EventStatistics, [this](const TPrintRequest& request) {
+    TTournament& tournament = FSession->Tournament();
+    TqrEventStatistics report;
+    report.Init(&tournament.EventStatisticsM(), &tournament.EventStatisticsQ());
+    if (!request.Title.isEmpty())
+      report.Title = request.Title;
+    if (!request.ColumnCaption.isEmpty())
+      report.RowCaptions[0]->Caption = request.ColumnCaption;
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::DrawList, [this](const TPrintRequest& request) {
+    TqrDraws report;
+    report.Init(&request.Draws);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::PartnerWanted, [this](const TPrintRequest& request) {
+    TqrPartnerWanted report;
+    report.Init(&request.Entries);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::PrintWalkovers, [this](const TPrintRequest&) {
+    TfrmPrintWalkovers dialog(FSession->Tournament(), ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::PrintWithdrawn, [this](const TPrintRequest&) {
+    TfrmPrintWithdrawn dialog(FSession->Tournament(), ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::SeedingList, [this](const TPrintRequest&) {
+    TqrSeedingList report(FSession->Tournament());
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::PlayerMatchesAll, [this](const TPrintRequest& request) {
+    TfrmPlayerMatchesAll dialog(ReportRunner(), *FUI, FOwner);
+    for (TPlayer* player : request.Players)
+      dialog.Form().PlayerList.Add(player);
+    Run(dialog);
+  });
+  SetPrint(TDialog::PaymentDetails, [this](const TPrintRequest& request) {
+    TPlayerList players;
+    for (TPlayer* player : request.Players)
+      players.Add(player);
+    TqrPaymentDetails report;
+    report.Init(&players);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::PressOverview, [this](const TPrintRequest& request) {
+    TqrPressReport report;
+    report.Init(&request.Matches);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::Notes, [this](const TPrintRequest& request) {
+    TqrNotes report;
+    report.Init(&request.Notes);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::MatchNotes, [this](const TPrintRequest& request) {
+    TqrMatchNotes report;
+    report.Init(&request.Matches);
+    ReportRunner().Run(report);
+  });
+}
+
+void TProgramDialogs::SetReceiptReport(std::function<std::unique_ptr<TReceiptReport>()> makeReceipt) {
+  SetPrint(TDialog::Receipts, [this, makeReceipt](const TPrintRequest& request) {
+    TfrmReceipts dialog(makeReceipt, ReportRunner(), *FUI, FOwner);
+    dialog.Form().PlayerList = request.Players;
     Run(dialog);
   });
 }

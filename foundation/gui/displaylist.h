@@ -46,6 +46,7 @@ struct TReportFont {
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
+  bool StrikeOut = false;
   int Rotation = 0;  // degrees counter-clockwise; 270 runs the text downwards
   QColor Color = Qt::black;
   bool operator==(const TReportFont&) const = default;

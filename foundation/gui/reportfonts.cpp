@@ -32,6 +32,7 @@ QFont MakeQFont(const TReportFont& font, double pointSize) {
   f.setBold(font.Bold);
   f.setItalic(font.Italic);
   f.setUnderline(font.Underline);
+  f.setStrikeOut(font.StrikeOut);
   // Layout and output must agree on widths: no hinting, no kerning tricks per device.
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setStyleStrategy(QFont::PreferOutline);

@@ -3,6 +3,7 @@
 #include "foundation/utilities.h"
 #include "model/kernel/exchangesort.h"
 #include "model/kernel/textcompare.h"
+#include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/people/player.h"
 
@@ -34,6 +35,12 @@ int32_t CompareNameIdTime(const TFirstMatch* a, const TFirstMatch* b) {
 
 void TFirstMatchList::SortPlayerName() {
   ExchangeSortList(*this, CompareNameIdTime);
+}
+
+void TFirstMatchList::AddRecordsOf(const TTournament& tournament) {
+  for (const TPlayer* player : tournament.Players())
+    for (const auto& record : player->FirstMatches)
+      Add(record.get());
 }
 
 void TFirstMatchList::SortPostalCode() {

@@ -6,6 +6,7 @@
 class TEntry;
 class TMatch;
 class TPlayer;
+class TTournament;
 
 // The first match an entrant is called for, or why there is none yet. Kept by the player
 // until its first matches are made again; never saved.
@@ -22,6 +23,8 @@ class TFirstMatch {
 // time counting as the end of that day.
 class TFirstMatchList : public TItemList<TFirstMatch> {
  public:
+  // Appends every player's records: players in the tournament's order, each player's in order.
+  void AddRecordsOf(const TTournament& tournament);
   // By the players' last-first names, player id, then play time.
   void SortPlayerName();
   // By postal code, last-first name, player id, then play time.

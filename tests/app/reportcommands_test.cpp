@@ -6,6 +6,7 @@
 #include "model/events/stage.h"
 #include "model/events/stageentry.h"
 #include "model/matches/official.h"
+#include "model/messages/note.h"
 #include "model/money/codeviolation.h"
 #include "model/people/club.h"
 #include "model/vocabulary/officiating.h"
@@ -105,7 +106,7 @@ TEST_F(ReportCommandsTest, EveryCommandOpensItsPrint) {
     }
     ++commands;
   }
-  EXPECT_EQ(commands, 44);
+  EXPECT_EQ(commands, 48);
   Dialogs.Prints.clear();
   EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportMatchesPerEvent")));
   EXPECT_TRUE(Dialogs.Prints.empty()) << "Matches Per Event does nothing";
@@ -188,6 +189,29 @@ TEST_F(ReportCommandsTest, ListsOfDrawsMatchesEventsAndPlayers) {
   EXPECT_EQ(shuttles->second.Kind, 2);
   EXPECT_EQ(shuttles->second.Title, QStringLiteral("Shuttle Statistics"));
   EXPECT_EQ(shuttles->second.ColumnCaption, QStringLiteral("Total Shuttles"));
+}
+
+TEST_F(ReportCommandsTest, PressAndNotesCollectTheDecidedMatchesAndTheNotesInOrder) {
+  EXPECT_TRUE(Run("ReportPress")->second.Matches.empty());
+  TMatch* decided = Tournament.Draws()[1]->MatchByPlanning(2001);
+  decided->SetWinner(1);
+  EXPECT_EQ(Run("ReportPress")->second.Matches, std::vector<TMatch*>{decided});
+  TNote* done = Tournament.Notes().Add();
+  done->Checked = true;
+  TNote* open = Tournament.Notes().Add();
+  EXPECT_EQ(Run("ReportNotes")->second.Notes, (std::vector<TNote*>{open, done})) << "open notes first";
+}
+
+TEST_F(ReportCommandsTest, ReceiptsAndPlayerMatchesAskForPlayers) {
+  Dialogs.ChosenPlayers = std::vector<TPlayer*>{Player(2), Player(0)};
+  Dialogs.Shown.clear();
+  const auto receipts = Run("ReportPaymentReceipt");
+  ASSERT_TRUE(receipts);
+  EXPECT_EQ(receipts->first, TDialog::Receipts);
+  EXPECT_EQ(receipts->second.Players, *Dialogs.ChosenPlayers) << "a copy as chosen";
+  EXPECT_EQ(Run("ReportAllPlayerMatches")->first, TDialog::PlayerMatchesAll);
+  Dialogs.Present.erase(TDialog::Receipts);
+  EXPECT_FALSE(Commands->Exists(QStringLiteral("ReportPaymentReceipt")));
 }
 
 TEST_F(ReportCommandsTest, OfficialsOpenTheOfficialsPageFirstWhenItExists) {

@@ -173,4 +173,7 @@ void TTournamentBuilder::AssignIDs() {
   for (TMatch* match : FTournament.Matches())
     if (match->ID() <= 0)
       match->SetID(FNextID++);
+  for (TStage* stage : FTournament.Stages())
+    if (stage->ID() <= 0)
+      stage->SetID(FNextID++);
 }

@@ -42,7 +42,7 @@ class TTournamentBuilder {
   TPlayer* Team(const char* name);
   // A rubber of the tie; its type and number within the type.
   TSubMatch* Rubber(TMatch* tie, int32_t matchType, int32_t matchTypeNo = 0);
-  // Gives every entity of the draws, matches, events and entries an id, as a load would.
+  // Gives every event, draw, entry, match and stage an id, as a load would.
   void AssignIDs();
 
  private:
