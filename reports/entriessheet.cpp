@@ -20,7 +20,7 @@
 #include <initializer_list>
 
 namespace {
-bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
+bool IsColumnOf(int32_t id, std::initializer_list<int32_t> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -29,9 +29,9 @@ void WriteFirstPlayerCell(TWorkbookSheet& sheet, int32_t row, int32_t column, co
                           const TStage* stage, int32_t id) {
   const TPlayer* player = entry.Player1();
   const TEvent* event = entry.Event();
-  if (OneOf(id, {3, 4, 7, 9, 13, 14, 15, 16, 17, 19, 20, 29, 52, 53, 54, 58, 59, 114, 202, 203}))
+  if (IsColumnOf(id, {3, 4, 7, 9, 13, 14, 15, 16, 17, 19, 20, 29, 52, 53, 54, 58, 59, 114, 202, 203}))
     sheet.WriteText(row, column, entry.GetStringValue(id, player, stage));
-  else if (OneOf(id, {11, 84, 204, 299}))
+  else if (IsColumnOf(id, {11, 84, 204, 299}))
     sheet.WriteInteger(row, column, entry.GetIntegerValue(id, player, stage));
   else if (!player)
     return;
@@ -58,13 +58,13 @@ void WritePartnerCell(TWorkbookSheet& sheet, int32_t row, int32_t column, const 
       sheet.WriteText(row, column, LoadStr(str::entry::PartnerWanted));
     return;
   }
-  if (OneOf(id, {3, 4, 7, 9, 13, 14, 15, 16, 17, 19, 20, 52, 53, 54, 58, 59, 114}))
+  if (IsColumnOf(id, {3, 4, 7, 9, 13, 14, 15, 16, 17, 19, 20, 52, 53, 54, 58, 59, 114}))
     sheet.WriteText(row, column, entry.GetStringValue(id, player, stage));
   else if (id == 8)
     sheet.WriteInteger(row, column, player->ID());
   else if (id == 10)
     sheet.WriteNumber(row, column, player->EventRating(event));
-  else if (OneOf(id, {11, 204}))
+  else if (IsColumnOf(id, {11, 204}))
     sheet.WriteInteger(row, column, entry.GetIntegerValue(id, player, stage));
   else if (id == 12)
     sheet.WriteNumber(row, column, player->EventPoints(event));

@@ -8,8 +8,8 @@
 #include "model/vocabulary/vocabulary.h"
 
 namespace {
-constexpr int32_t kOrganizationLTA = 17;
-constexpr int32_t kOrganization31 = 31;
+constexpr int32_t kEntryFieldsLTA = 17;
+constexpr int32_t kEntryFields31 = 31;
 }  // namespace
 
 TEntryFieldSettings TEntryFieldSettings::Of(const TTournament& tournament) {
@@ -40,13 +40,13 @@ std::vector<int32_t> EntryFieldIDs(const TEntryFieldSettings& s) {
   add(true, {11});
   add(s.UseZRP, {115});
   add(s.UseUTR, {117});
-  add(org == kOrganizationLTA, {84});
-  add(org == kOrganization31, {63, 62});
+  add(org == kEntryFieldsLTA, {84});
+  add(org == kEntryFields31, {63, 62});
   add(s.UsePoints, {12});
   add(true, {7});
   add(s.UseClubs, {15, 16});
-  add(org == kOrganizationLTA, {18, 59});
-  add(org != kOrganizationLTA, {17});
+  add(org == kEntryFieldsLTA, {18, 59});
+  add(org != kEntryFieldsLTA, {17});
   add(true, {19});
   add(s.Sport == sportBadminton, {204});
   add(true, {20, 52, 53, 54, 58, 202, 203, 29});
@@ -80,10 +80,10 @@ std::vector<TEntryOrder> EntryOrders(int32_t organization) {
                                   {LoadStr(t::OrderRating), 1},
                                   {LoadStr(t::OrderRanking), 2},
                                   {LoadStr(t::OrderPoints), 3}};
-  if (organization != kOrganizationLTA)
+  if (organization != kEntryFieldsLTA)
     orders.push_back({LoadStr(t::OrderLevel), 4});
   orders.push_back({LoadStr(t::OrderClub), 5});
-  if (organization == kOrganizationLTA) {
+  if (organization == kEntryFieldsLTA) {
     orders.push_back({LoadStr(t::OrderCounty), 6});
   } else {
     orders.push_back({LoadStr(t::OrderDistrict), 7});

@@ -16,9 +16,9 @@
 #include "reports/workbookfile.h"
 
 namespace {
-constexpr int32_t kOrganizationLTA = 17;
-const QString kMemberIDSetting = QStringLiteral("FinalPositionsMemberID");
-const QString kShowSetting = QStringLiteral("ScoreSheetShow");
+constexpr int32_t kFinalPositionsLTA = 17;
+const QString kFinalPositionsMemberID = QStringLiteral("FinalPositionsMemberID");
+const QString kFinalPositionsShow = QStringLiteral("ScoreSheetShow");
 }  // namespace
 
 TPrintFinalPositionsForm::TPrintFinalPositionsForm(TTournament& tournament, TTournamentSettingsAccess settings,
@@ -30,15 +30,15 @@ void TPrintFinalPositionsForm::Create() {
   EventRows.clear();
   for (TEvent* event : FTournament.Events())
     EventRows.push_back({event, event->FullName(), GetEventStatusImageIndex(event->Status()), true});
-  MemberID = FSettings.GetBool(kMemberIDSetting, false);
+  MemberID = FSettings.GetBool(kFinalPositionsMemberID, false);
   ShowChoices = {{LoadStr(t::ShowNone), 0}, {LoadStr(t::ShowCountry), 1}};
-  if (FTournament.Organization() == kOrganizationLTA)
+  if (FTournament.Organization() == kFinalPositionsLTA)
     ShowChoices.push_back({LoadStr(t::ShowCounty), 2});
   else
     ShowChoices.push_back({LoadStr(t::ShowState), 3});
   ShowChoices.push_back({LoadStr(t::ShowClub), 4});
   ShowIndex = -1;
-  const int32_t stored = FSettings.GetInteger(kShowSetting, 0);
+  const int32_t stored = FSettings.GetInteger(kFinalPositionsShow, 0);
   for (size_t i = 0; i < ShowChoices.size(); ++i)
     if (ShowChoices[i].Number == stored)
       ShowIndex = int(i);
@@ -98,12 +98,12 @@ std::vector<const TReportColumn*> TPrintFinalPositionsForm::Columns() const {
 }
 
 void TPrintFinalPositionsForm::SaveSettings() {
-  FSettings.SetBool(kMemberIDSetting, MemberID);
+  FSettings.SetBool(kFinalPositionsMemberID, MemberID);
   // The federation editions' forced "<None>" is no choice of the user's: the setting, which
   // the match sheets share, keeps what was stored.
   if (ShowVisible && ShowIndex >= 0) {
-    FSettings.SetInteger(kShowSetting, ShowNumber());
-    FTournament.ScoreSheetInfo = FSettings.GetInteger(kShowSetting, 0);
+    FSettings.SetInteger(kFinalPositionsShow, ShowNumber());
+    FTournament.ScoreSheetInfo = FSettings.GetInteger(kFinalPositionsShow, 0);
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int kJudoRow = 90;  // 9 mm
 
 // The draw line a match's side comes from: its source's planning number div 1000.
-int32_t SourceLine(const TMatch* source) {
+int32_t JudoSourceLine(const TMatch* source) {
   return source ? source->Planning() / 1000 : 0;
 }
 }  // namespace
@@ -73,7 +73,7 @@ void TQrRoundRobinJudo::Print(TReport& report, int ofsX, int ofsY) {
       canvas.Rectangle(number);
       canvas.Rectangle(lines);
       canvas.DrawText(number, QString::number(j + 1), centre);
-      canvas.DrawText(lines, QString::asprintf("%d-%d", SourceLine(match->Source1()), SourceLine(match->Source2())),
+      canvas.DrawText(lines, QString::asprintf("%d-%d", JudoSourceLine(match->Source1()), JudoSourceLine(match->Source2())),
                       centre);
     }
     for (int32_t k = 1; k <= Draw->DrawSize; ++k) {
@@ -95,7 +95,7 @@ void TQrRoundRobinJudo::Print(TReport& report, int ofsX, int ofsY) {
         canvas.Rectangle(QRect(r.Right - (i + 1) * c, top, c, kJudoRow));
       for (int j = 0; j < n; ++j) {
         const TMatch* match = matches[j];
-        const bool plays = SourceLine(match->Source1()) == k || SourceLine(match->Source2()) == k;
+        const bool plays = JudoSourceLine(match->Source1()) == k || JudoSourceLine(match->Source2()) == k;
         const QRect cell(x0 + j * c, top, c, kJudoRow);
         if (!plays) {
           canvas.BrushClear = false;

@@ -15,7 +15,7 @@ const int kWinnerLine = PixelsToReportUnits(17);
 constexpr int kPosLeft = 484, kTeamLeft = 582, kExtraLeft = 1207;
 
 // A player's value of the extra column.
-QString PlayerExtra(const TPlayer* player, int32_t extraInfo) {
+QString WinnerExtraValue(const TPlayer* player, int32_t extraInfo) {
   if (!player)
     return QString();
   switch (extraInfo) {
@@ -32,7 +32,7 @@ QString PlayerExtra(const TPlayer* player, int32_t extraInfo) {
 
 // Whether the partner's value is another one: another country or club record, or a state
 // that differs ignoring case.
-bool PartnerDiffers(const TPlayer* first, const TPlayer* second, int32_t extraInfo) {
+bool WinnerPartnerDiffers(const TPlayer* first, const TPlayer* second, int32_t extraInfo) {
   switch (extraInfo) {
     case 1:
       return (first ? first->Country : nullptr) != second->Country;
@@ -80,13 +80,13 @@ QString TqrWinners::ExtraText(const TEventWinner& winner, int32_t extraInfo) {
   if (!entry)
     return QString();
   const TPlayer* first = entry->Player1();
-  QString text = PlayerExtra(first, extraInfo);
+  QString text = WinnerExtraValue(first, extraInfo);
   const TPlayer* second = entry->Player2();
   const bool doubles = winner.Event ? winner.Event->IsDoubles() : entry->Event() && entry->Event()->IsDoubles();
-  if (doubles && second && PartnerDiffers(first, second, extraInfo)) {
+  if (doubles && second && WinnerPartnerDiffers(first, second, extraInfo)) {
     if (!text.isEmpty())
       text += u'/';
-    text += PlayerExtra(second, extraInfo);
+    text += WinnerExtraValue(second, extraInfo);
   }
   return text;
 }

@@ -15,21 +15,21 @@
 
 namespace {
 // Lengths of the forms in tenths of a millimetre.
-constexpr int kNumberCell = 60, kPlayerCell = 420, kClubCell = 720;
+constexpr int kRRNumberCell = 60, kRRPlayerCell = 420, kRRClubCell = 720;
 
-void FramedCell(TReportCanvas& canvas, int left, int top, int right, int bottom) {
+void RRFormCell(TReportCanvas& canvas, int left, int top, int right, int bottom) {
   canvas.Rectangle(QRect(left, top, right - left, bottom - top));
 }
 
 // A player's name and club in the upper or lower half (or the whole) of a row.
-void PlayerLines(TReportCanvas& canvas, const TPlayer* player, const TRect& r, int top, int bottom) {
+void RRFormPlayerLines(TReportCanvas& canvas, const TPlayer* player, const TRect& r, int top, int bottom) {
   if (!player)
     return;
   constexpr int flags = dtLeft | dtVCenter | dtSingleLine | dtNoPrefix;
-  canvas.DrawText(QRect(r.Left + kNumberCell, top, kPlayerCell - kNumberCell, bottom - top), u' ' + player->LFName(),
+  canvas.DrawText(QRect(r.Left + kRRNumberCell, top, kRRPlayerCell - kRRNumberCell, bottom - top), u' ' + player->LFName(),
                   flags);
   if (player->Club())
-    canvas.DrawText(QRect(r.Left + kPlayerCell, top, kClubCell - kPlayerCell, bottom - top),
+    canvas.DrawText(QRect(r.Left + kRRPlayerCell, top, kRRClubCell - kRRPlayerCell, bottom - top),
                     u' ' + player->Club()->DisplayName(), flags);
 }
 }  // namespace
@@ -49,24 +49,24 @@ void TQrRRFormEntryLabel::Print(TReport& report, int ofsX, int ofsY) {
     const int centre = dtCenter | dtVCenter | dtSingleLine | dtNoPrefix;
     c.Font.Size = 8;
     c.Font.Bold = true;
-    FramedCell(c, r.Left, r.Top, r.Left + kNumberCell, r.Bottom);
-    c.DrawText(QRect(r.Left, r.Top, kNumberCell, r.Height()),
+    RRFormCell(c, r.Left, r.Top, r.Left + kRRNumberCell, r.Bottom);
+    c.DrawText(QRect(r.Left, r.Top, kRRNumberCell, r.Height()),
                LineNr == 0 ? LoadStr(t::Nr) : QString::number(LineNr), centre);
     c.Font.Bold = false;
-    FramedCell(c, r.Left + kNumberCell, r.Top, r.Left + kPlayerCell, r.Bottom);
-    FramedCell(c, r.Left + kPlayerCell, r.Top, r.Left + kClubCell, r.Bottom);
+    RRFormCell(c, r.Left + kRRNumberCell, r.Top, r.Left + kRRPlayerCell, r.Bottom);
+    RRFormCell(c, r.Left + kRRPlayerCell, r.Top, r.Left + kRRClubCell, r.Bottom);
     if (LineNr == 0) {
       constexpr int flags = dtLeft | dtVCenter | dtSingleLine;
-      c.DrawText(QRect(r.Left + kNumberCell, r.Top, kPlayerCell - kNumberCell, r.Height()),
+      c.DrawText(QRect(r.Left + kRRNumberCell, r.Top, kRRPlayerCell - kRRNumberCell, r.Height()),
                  u' ' + LoadStr(t::Player), flags);
-      c.DrawText(QRect(r.Left + kPlayerCell, r.Top, kClubCell - kPlayerCell, r.Height()), u' ' + LoadStr(t::Club),
+      c.DrawText(QRect(r.Left + kRRPlayerCell, r.Top, kRRClubCell - kRRPlayerCell, r.Height()), u' ' + LoadStr(t::Club),
                  flags);
     } else if (entry && entry->Event() && entry->Event()->IsDoubles()) {
       const int middle = r.Top + r.Height() / 2;
-      PlayerLines(c, entry->Player1(), r, r.Top, middle);
-      PlayerLines(c, entry->Player2(), r, middle, r.Bottom);
+      RRFormPlayerLines(c, entry->Player1(), r, r.Top, middle);
+      RRFormPlayerLines(c, entry->Player2(), r, middle, r.Bottom);
     } else if (entry) {
-      PlayerLines(c, entry->Player1(), r, r.Top, r.Bottom);
+      RRFormPlayerLines(c, entry->Player1(), r, r.Top, r.Bottom);
     }
     if (!Draw || !Draw->IsRoundRobin())
       return;
@@ -74,7 +74,7 @@ void TQrRRFormEntryLabel::Print(TReport& report, int ofsX, int ofsY) {
     if (boxes > 0) {
       const double w = double(r.Width() - 840) / boxes;
       for (int32_t i = 1; i <= boxes; ++i) {
-        const int left = r.Left + kClubCell + RoundInt((i - 1) * w);
+        const int left = r.Left + kRRClubCell + RoundInt((i - 1) * w);
         const QRect box(left, r.Top, RoundInt(w), r.Height());
         c.Rectangle(box);
         if (LineNr == 0)
