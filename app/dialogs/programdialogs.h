@@ -68,6 +68,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPlayerCodeViolations(TPlayer* player) override;
   TPlayer* SelectPlayer() override;
   std::vector<TPlayer*> SelectPlayers() override;
+  std::vector<TDraw*> SelectDraws(bool roundRobinOnly) override;
   bool ShowClubs() override;
   bool ShowNoteProperties(TNote* note) override;
   bool ShowWithdrawalProperties(TWithDrawal* withdrawal) override;
@@ -105,4 +106,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   std::map<TDialog, TPrint> FPrints;
 
   void InstallPrints();
+  // The round-robin, entry, final-position, winner and club prints (programprints_lists.cpp).
+  void InstallListPrints();
 };

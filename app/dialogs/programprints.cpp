@@ -30,6 +30,7 @@ void TProgramDialogs::InstallPrints() {
     TfrmActivePlayers dialog(FSession->Tournament(), access, ReportRunner(), *FUI, FOwner);
     Run(dialog);
   });
+  InstallListPrints();
 }
 
 void TProgramDialogs::ShowPlayerMatches(TPlayer* player) {
