@@ -30,6 +30,8 @@ TqrPlayersEliminationStatus::TqrPlayersEliminationStatus() : TReportUnit(false) 
   lblEventsLost = AddBandLabel(DetailBand1, px(379), px(122));
   lblEliminated = AddBandLabel(DetailBand1, px(507), px(100));
   lblDateLost = AddBandLabel(DetailBand1, px(611), px(90));
+  // The last column ends at the band's edge; a long date style shrinks to fit it.
+  lblDateLost->ShrinkToFit = true;
 }
 
 void TqrPlayersEliminationStatus::Init(const TPlayerList* playerList) {
@@ -73,6 +75,7 @@ TqrPlayersEliminationStatus::TStatus TqrPlayersEliminationStatus::StatusOf(const
 
 void TqrPlayersEliminationStatus::BeforePrint(bool&) {
   index = 0;
+  lblDateLost->Width = BandWidth(DetailBand1) - lblDateLost->Left;
   StartRun(LoadStr(str::qrplayerseliminationstatus::Title));
 }
 

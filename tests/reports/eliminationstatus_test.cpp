@@ -106,5 +106,6 @@ TEST_F(EliminationStatus, TheDayLostIsBoldWhenItIsToday) {
   SaveDisplayListPdf(list, file);
   EXPECT_TRUE(PdfText(file).contains(QStringLiteral("Players Elimination Status")));
   EXPECT_EQ(PdfPages(file), 1);
+  KeepPdf(file, "elimination-status.pdf");
 }
 }  // namespace
