@@ -18,15 +18,13 @@
 #include "reports/entryfields.h"
 #include "reports/qrentries.h"
 #include "reports/reportpdf.h"
-#include "tests/reports/samplereport.h"
+#include "bench/listreportbench.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <iostream>
-#include <map>
 
 namespace {
 constexpr int32_t kDays = 10;
@@ -96,25 +94,6 @@ TDisplayList EntryLists() {
   return report.Prepare(TReportTarget::Pdf);
 }
 
-std::vector<TSampleRecord> SampleRows(int rows) {
-  std::vector<TSampleRecord> records;
-  for (int i = 1; i <= rows; ++i)
-    records.push_back({QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
-  return records;
-}
-
-// The sample report's rows that fill the entry lists' pages.
-int SampleRowsForPages(int pages) {
-  int rows = pages * 40;
-  for (;;) {
-    TSampleReport report(SampleRows(rows));
-    report.KeepGroupsTogether = false;
-    if (report.Prepare(TReportTarget::Pdf).PageCount() >= pages)
-      return rows;
-    rows += 10;
-  }
-}
-
 void BM_EntryListsToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   int pages = 0;
@@ -129,17 +108,8 @@ void BM_EntryListsToPdf(benchmark::State& state) {
 BENCHMARK(BM_EntryListsToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SampleReportSamePages(benchmark::State& state) {
-  QTemporaryDir dir;
-  static const int rows = SampleRowsForPages(EntryLists().PageCount());
-  TSampleReport report(SampleRows(rows));
-  report.KeepGroupsTogether = false;
-  int pages = 0;
-  for (auto _ : state) {
-    TDisplayList list = report.Prepare(TReportTarget::Pdf);
-    SaveDisplayListPdf(list, dir.filePath(QStringLiteral("sample.pdf")));
-    pages = list.PageCount();
-  }
-  state.counters["pages"] = pages;
+  static const int pages = EntryLists().PageCount();
+  SampleReportToPdf(state, pages);
 }
 BENCHMARK(BM_SampleReportSamePages)->Unit(benchmark::kMillisecond);
 
@@ -184,22 +154,6 @@ void BM_PlainCellsSameWorkbook(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCellsSameWorkbook)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Ratio(const char* what, const std::string& a, const std::string& b) const {
-    const auto x = Times.find(a), y = Times.find(b);
-    if (x != Times.end() && y != Times.end() && y->second > 0)
-      std::cout << what << ": " << x->second / y->second << '\n';
-  }
-};
 }  // namespace
 
 int main(int argc, char** argv) {

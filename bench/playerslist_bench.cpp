@@ -6,15 +6,13 @@
 #include "reports/playerfields.h"
 #include "reports/qrplayers.h"
 #include "reports/reportpdf.h"
-#include "tests/reports/samplereport.h"
+#include "bench/listreportbench.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <iostream>
-#include <map>
 
 namespace {
 // 62 events of 32 lines: about 2,000 players.
@@ -44,27 +42,6 @@ int PlayersListPages() {
   return report.Prepare(TReportTarget::Pdf).PageCount();
 }
 
-std::vector<TSampleRecord> SampleRows(int rows) {
-  std::vector<TSampleRecord> records;
-  for (int i = 1; i <= rows; ++i)
-    records.push_back(
-        {QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
-  return records;
-}
-
-// The sample report's rows that fill exactly the players list's pages.
-int SampleRowsForPages(int pages) {
-  int rows = pages * 40;
-  for (;;) {
-    TSampleReport report(SampleRows(rows));
-    report.KeepGroupsTogether = false;
-    const int got = report.Prepare(TReportTarget::Pdf).PageCount();
-    if (got >= pages)
-      return rows;
-    rows += 10;
-  }
-}
-
 void BM_PlayersListToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   int pages = 0;
@@ -82,32 +59,11 @@ void BM_PlayersListToPdf(benchmark::State& state) {
 BENCHMARK(BM_PlayersListToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SampleReportSamePages(benchmark::State& state) {
-  QTemporaryDir dir;
-  static const int rows = SampleRowsForPages(PlayersListPages());
-  TSampleReport report(SampleRows(rows));
-  report.KeepGroupsTogether = false;
-  int pages = 0;
-  for (auto _ : state) {
-    TDisplayList list = report.Prepare(TReportTarget::Pdf);
-    SaveDisplayListPdf(list, dir.filePath("sample.pdf"));
-    pages = list.PageCount();
-  }
-  state.counters["rows"] = rows;
-  state.counters["pages"] = pages;
+  static const int pages = PlayersListPages();
+  SampleReportToPdf(state, pages);
 }
 BENCHMARK(BM_SampleReportSamePages)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,11 +74,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto players = reporter.Times.find("BM_PlayersListToPdf");
-  const auto sample = reporter.Times.find("BM_SampleReportSamePages");
-  if (players != reporter.Times.end() && sample != reporter.Times.end() && sample->second > 0)
-    std::cout << "players list / sample report of the same pages: " << players->second / sample->second
-              << '\n';
+  reporter.Ratio("players list / sample report of the same pages", "BM_PlayersListToPdf", "BM_SampleReportSamePages");
   benchmark::Shutdown();
   return 0;
 }

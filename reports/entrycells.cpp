@@ -3,6 +3,8 @@
 #include "model/information/reportcolumn.h"
 #include "model/people/entry.h"
 #include "reports/entryfields.h"
+#include "reports/korvellabel.h"
+#include "reports/korvelmemo.h"
 #include "reports/reportunits.h"
 
 #include <algorithm>
@@ -35,4 +37,25 @@ std::vector<TChosenColumn> EntryChosenColumns(const std::vector<const TReportCol
     chosen.push_back(c);
   }
   return chosen;
+}
+
+int32_t BuildEntryColumns(TReportBand& header, TReportBand& detail, TReportBand& partner,
+                          const std::vector<const TReportColumn*>& columns, const TEntryColumnsPlace& place) {
+  TChosenColumnsLayout layout;
+  layout.StartX = place.StartX;
+  layout.Step = place.Step;
+  layout.BandWidth = place.BandWidth;
+  layout.FontSize = place.FontSize;
+  layout.HeadingGap = PixelsToReportUnits(4);
+  layout.HasPartner = IsPlayerColumn;
+  layout.LabelPrint = [place](TQRKorvelLabel& label, QString& text) {
+    text = EntryCellText(place.Entry(), label.Tag, place.Stage ? place.Stage() : nullptr);
+    // Exports read the caption.
+    label.Caption = text;
+  };
+  layout.MemoPrint = [place](TQRKorvelMemo& memo, QString& text) {
+    text = EntryCellText(place.Entry(), memo.Tag, place.Stage ? place.Stage() : nullptr);
+    memo.Lines = text;
+  };
+  return BuildChosenColumns(header, detail, &partner, EntryChosenColumns(columns, place.MemoIds), layout).Lines;
 }

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TEntry;
+class TReportBand;
 class TReportColumn;
 class TStage;
 
@@ -26,3 +28,20 @@ inline bool IsPlayerColumn(int32_t columnId) {
 // memos for the given ids.
 std::vector<TChosenColumn> EntryChosenColumns(const std::vector<const TReportColumn*>& columns,
                                               const std::vector<int32_t>& memoIds = {});
+
+// Where and how the entry columns of a list report are laid out, and the entry and stage
+// their cells print at the moment they print.
+struct TEntryColumnsPlace {
+  int StartX = 0;
+  int Step = 0;
+  int BandWidth = 0;
+  int FontSize = 8;
+  std::vector<int32_t> MemoIds;
+  std::function<const TEntry*()> Entry;
+  std::function<const TStage*()> Stage;
+};
+// Headings on the header band, values on the detail band and, for the player columns, the
+// partner's values on the partner band (headings 4 design pixels narrower than their column);
+// returns the number of lines the columns take.
+int32_t BuildEntryColumns(TReportBand& header, TReportBand& detail, TReportBand& partner,
+                          const std::vector<const TReportColumn*>& columns, const TEntryColumnsPlace& place);

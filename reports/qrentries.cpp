@@ -8,7 +8,6 @@
 #include "reports/entryfields.h"
 #include "reports/korvelheader.h"
 #include "reports/korvellabel.h"
-#include "reports/korvelmemo.h"
 #include "reports/reportunits.h"
 
 namespace {
@@ -38,26 +37,15 @@ TqrEntries::TqrEntries() : TReportUnit(true) {
 }
 
 void TqrEntries::BuildColumns(const std::vector<const TReportColumn*>& columns) {
-  TChosenColumnsLayout layout;
-  layout.StartX = PixelsToReportUnits(30);
-  layout.Step = kEntryLine;
-  layout.BandWidth = ColumnWidth();
-  layout.FontSize = lblNr->Font.Size;
-  layout.HeadingGap = PixelsToReportUnits(4);
-  layout.HasPartner = IsPlayerColumn;
-  layout.LabelPrint = [this](TQRKorvelLabel& label, QString& text) {
-    text = EntryCellText(Entry, label.Tag, Stage);
-    // Exports read the caption.
-    label.Caption = text;
-  };
-  layout.MemoPrint = [this](TQRKorvelMemo& memo, QString& text) {
-    text = EntryCellText(Entry, memo.Tag, Stage);
-    memo.Lines = text;
-  };
-  NumLines =
-      BuildChosenColumns(*ColumnHeaderBand1, *QRSubDetail1, QRSubDetail2,
-                         EntryChosenColumns(columns, {ecNote, ecEntryInfo}), layout)
-          .Lines;
+  TEntryColumnsPlace place;
+  place.StartX = PixelsToReportUnits(30);
+  place.Step = kEntryLine;
+  place.BandWidth = ColumnWidth();
+  place.FontSize = lblNr->Font.Size;
+  place.MemoIds = {ecNote, ecEntryInfo};
+  place.Entry = [this] { return Entry; };
+  place.Stage = [this] { return Stage; };
+  NumLines = BuildEntryColumns(*ColumnHeaderBand1, *QRSubDetail1, *QRSubDetail2, columns, place);
 }
 
 void TqrEntries::Init(const std::vector<TEntryListStage>* stageList) {

@@ -5,7 +5,6 @@
 #include "reports/entrycells.h"
 #include "reports/korvelheader.h"
 #include "reports/korvellabel.h"
-#include "reports/korvelmemo.h"
 #include "reports/reportunits.h"
 
 namespace {
@@ -30,17 +29,12 @@ TqrFinalPositions::TqrFinalPositions() : TReportUnit(false) {
 }
 
 void TqrFinalPositions::BuildColumns(const std::vector<const TReportColumn*>& columns) {
-  TChosenColumnsLayout layout;
-  layout.Step = kPlaceLine;
-  layout.BandWidth = ColumnWidth();
-  layout.FontSize = lblPosition->Font.Size;
-  layout.HeadingGap = PixelsToReportUnits(4);
-  layout.HasPartner = IsPlayerColumn;
-  layout.LabelPrint = [this](TQRKorvelLabel& label, QString& text) {
-    text = EntryCellText(Entry, label.Tag, nullptr);
-    label.Caption = text;
-  };
-  BuildChosenColumns(*QRGroup1, *QRSubDetail1, QRSubDetail2, EntryChosenColumns(columns), layout);
+  TEntryColumnsPlace place;
+  place.Step = kPlaceLine;
+  place.BandWidth = ColumnWidth();
+  place.FontSize = lblPosition->Font.Size;
+  place.Entry = [this] { return Entry; };
+  BuildEntryColumns(*QRGroup1, *QRSubDetail1, *QRSubDetail2, columns, place);
 }
 
 void TqrFinalPositions::Init(const std::vector<TEvent*>& eventList) {

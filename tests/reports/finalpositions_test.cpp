@@ -12,22 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <map>
 
 namespace {
-// Settings kept in a map, as the tournament file keeps them.
-struct TMapSettings {
-  std::map<QString, QVariant> Values;
-  TTournamentSettingsAccess Access() {
-    TTournamentSettingsAccess a;
-    a.GetBool = [this](const QString& n, bool d) { return Values.count(n) ? Values[n].toBool() : d; };
-    a.SetBool = [this](const QString& n, bool v) { Values[n] = v; };
-    a.GetInteger = [this](const QString& n, int32_t d) { return Values.count(n) ? Values[n].toInt() : d; };
-    a.SetInteger = [this](const QString& n, int32_t v) { Values[n] = v; };
-    return a;
-  }
-};
-
 // A singles event whose knock-out of eight is played out (places 1, 2, 3/4, 5/8), a doubles
 // event of four whose pair won and whose losing entry wants a partner, and an event without
 // places yet.

@@ -7,6 +7,7 @@
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "reports/reporttournament.h"
+#include "reports/tournamentsettingsaccess.h"
 #include "samplereport.h"
 #include "tests/support/pdfreportrunner.h"
 #include "tests/support/pdftools.h"
@@ -16,6 +17,22 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QVariant>
+
+#include <map>
+
+// The tournament file's settings kept in a map.
+struct TMapSettings {
+  std::map<QString, QVariant> Values;
+  TTournamentSettingsAccess Access() {
+    TTournamentSettingsAccess a;
+    a.GetBool = [this](const QString& n, bool d) { return Values.count(n) ? Values[n].toBool() : d; };
+    a.SetBool = [this](const QString& n, bool v) { Values[n] = v; };
+    a.GetInteger = [this](const QString& n, int32_t d) { return Values.count(n) ? Values[n].toInt() : d; };
+    a.SetInteger = [this](const QString& n, int32_t v) { Values[n] = v; };
+    return a;
+  }
+};
 
 // The small tournament the list reports print: named, with a web site, players made with a
 // first and last name and an id, entries joined to events; a runner that writes PDFs and

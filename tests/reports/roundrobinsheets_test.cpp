@@ -16,22 +16,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include <map>
 
 namespace {
-// Settings kept in a map, as the tournament file keeps them.
-struct TSheetSettings {
-  std::map<QString, QVariant> Values;
-  TTournamentSettingsAccess Access() {
-    TTournamentSettingsAccess a;
-    a.GetBool = [this](const QString& n, bool d) { return Values.count(n) ? Values[n].toBool() : d; };
-    a.SetBool = [this](const QString& n, bool v) { Values[n] = v; };
-    a.GetInteger = [this](const QString& n, int32_t d) { return Values.count(n) ? Values[n].toInt() : d; };
-    a.SetInteger = [this](const QString& n, int32_t v) { Values[n] = v; };
-    return a;
-  }
-};
-
 class RoundRobinSheets : public RoundRobinTest {
  protected:
   std::vector<TDraw*> Groups(TEvent* event, int count, int32_t size, const char* prefix) {
@@ -50,7 +36,7 @@ class RoundRobinSheets : public RoundRobinTest {
     EXPECT_TRUE(hit) << draw->Name.toStdString();
     return hit.value_or(TTextHit{});
   }
-  TSheetSettings Settings;
+  TMapSettings Settings;
 };
 
 TEST_F(RoundRobinSheets, SevenGroupsMakeRowsOfFourAndThreeAndAnotherEventANewRow) {

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include <map>
 
 namespace {
 TEST(Winners, PlacesPrintAsNumbersOrConsolationPlaces) {
@@ -137,12 +136,9 @@ TEST_F(ShortLists, WinnersGroupThePlacesUnderTheirDraw) {
 
 // The dialog prints the model's winners and keeps its choices in the settings.
 TEST_F(ShortLists, TheWinnersDialogPrintsAndKeepsItsChoices) {
-  std::map<QString, QVariant> values;
-  TTournamentSettingsAccess settings;
-  settings.GetBool = [&](const QString& n, bool d) { return values.count(n) ? values[n].toBool() : d; };
-  settings.SetBool = [&](const QString& n, bool v) { values[n] = v; };
-  settings.GetInteger = [&](const QString& n, int32_t d) { return values.count(n) ? values[n].toInt() : d; };
-  settings.SetInteger = [&](const QString& n, int32_t v) { values[n] = v; };
+  TMapSettings stored;
+  const TTournamentSettingsAccess settings = stored.Access();
+  std::map<QString, QVariant>& values = stored.Values;
   TfrmPrintWinners dialog(T, settings, Runner, UI);
   EXPECT_FALSE(dialog.Form().Semis);
   EXPECT_TRUE(dialog.Form().ConsWinner);
