@@ -95,6 +95,7 @@ TDisplayList EntryLists() {
 }
 
 void BM_EntryListsToPdf(benchmark::State& state) {
+  Bench();  // the tournament is made before the clock runs
   QTemporaryDir dir;
   int pages = 0;
   for (auto _ : state) {
