@@ -1,13 +1,12 @@
 // The players list of about 2,000 players, every field ticked and each player's events below
 // the player, laid out and written to PDF, beside the plain sample list report of the same
 // number of pages in the same run. The ratio of the two is printed at the end.
-#include "bench/ratioreporter.h"
+#include "bench/listreportbench.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "reports/playerfields.h"
 #include "reports/qrplayers.h"
 #include "reports/reportpdf.h"
-#include "tests/reports/samplereport.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>
@@ -42,27 +41,6 @@ int PlayersListPages() {
   return report.Prepare(TReportTarget::Pdf).PageCount();
 }
 
-std::vector<TSampleRecord> SampleRows(int rows) {
-  std::vector<TSampleRecord> records;
-  for (int i = 1; i <= rows; ++i)
-    records.push_back(
-        {QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
-  return records;
-}
-
-// The sample report's rows that fill exactly the players list's pages.
-int SampleRowsForPages(int pages) {
-  int rows = pages * 40;
-  for (;;) {
-    TSampleReport report(SampleRows(rows));
-    report.KeepGroupsTogether = false;
-    const int got = report.Prepare(TReportTarget::Pdf).PageCount();
-    if (got >= pages)
-      return rows;
-    rows += 10;
-  }
-}
-
 void BM_PlayersListToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   int pages = 0;
@@ -80,20 +58,11 @@ void BM_PlayersListToPdf(benchmark::State& state) {
 BENCHMARK(BM_PlayersListToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SampleReportSamePages(benchmark::State& state) {
-  QTemporaryDir dir;
-  static const int rows = SampleRowsForPages(PlayersListPages());
-  TSampleReport report(SampleRows(rows));
-  report.KeepGroupsTogether = false;
-  int pages = 0;
-  for (auto _ : state) {
-    TDisplayList list = report.Prepare(TReportTarget::Pdf);
-    SaveDisplayListPdf(list, dir.filePath("sample.pdf"));
-    pages = list.PageCount();
-  }
-  state.counters["rows"] = rows;
-  state.counters["pages"] = pages;
+  static const int pages = PlayersListPages();
+  SampleReportToPdf(state, pages);
 }
 BENCHMARK(BM_SampleReportSamePages)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -232,6 +232,16 @@ lxw_format* TWorkbookWriter::Format(uint32_t style) {
     format_set_bottom(format, LXW_BORDER_THIN);
   if (style & csWrap)
     format_set_text_wrap(format);
+  if (style & csLeftBorder)
+    format_set_left(format, LXW_BORDER_THIN);
+  if (style & csRotateDown) {
+    // -90 degrees is stored as the workbook's rotation value 180.
+    format_set_rotation(format, -90);
+    format_set_align(format, LXW_ALIGN_CENTER);
+    format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+  }
+  if (style & csFillRed)
+    format_set_bg_color(format, LXW_COLOR_RED);
   if (const uint32_t size = (style >> 8) & 0xFFu; size != 0)
     format_set_font_size(format, double(size));
   if ((style & csDateTime) == csDateTime)

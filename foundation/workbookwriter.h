@@ -26,6 +26,10 @@ enum TCellStyle : uint32_t {
   csTime = 8,          // a day fraction shown as a time
   csDateTime = csDate | csTime,
   csWrap = 16,  // the text wraps inside the cell's width
+  csLeftBorder = 32,  // a thin line left of the cell
+  // The text turned 90 degrees clockwise (reading downwards), at the cell's top, centred.
+  csRotateDown = 64,
+  csFillRed = 128,  // the cell filled red
 };
 
 // A font size in points, combined with the other style flags (csBold | CellFontSize(12)).

@@ -1,6 +1,7 @@
 #include "reports/frmprintplayers.h"
 
 #include "foundation/commandguard.h"
+#include "reports/dialogbuttons.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ TfrmPrintPlayers::TfrmPrintPlayers(const TTournament& tournament, TConfiguration
   lvFields = new QTreeWidget(this);
   lvFields->setObjectName(QStringLiteral("lvFields"));
   lvFields->setRootIsDecorated(false);
-  lvFields->setHeaderLabels({LoadStr(str::printplayers::Field)});
+  lvFields->setHeaderLabels({LoadStr(str::printdialog::Field)});
   lvFields->setSelectionBehavior(QAbstractItemView::SelectRows);
   cbOrder = new QComboBox(this);
   cbOrder->setObjectName(QStringLiteral("cbOrder"));
@@ -30,11 +31,11 @@ TfrmPrintPlayers::TfrmPrintPlayers(const TTournament& tournament, TConfiguration
     b->setAutoDefault(false);
     return b;
   };
-  QPushButton* all = button("Button1", str::printplayers::All);
-  QPushButton* none = button("Button2", str::printplayers::None);
-  QPushButton* preview = button("Button3", str::printplayers::Preview);
-  QPushButton* excel = button("Button4", str::printplayers::Excel);
-  QPushButton* close = button("Button5", str::printplayers::Close);
+  QPushButton* all = button("Button1", str::printdialog::All);
+  QPushButton* none = button("Button2", str::printdialog::None);
+  QPushButton* preview = button("Button3", str::printdialog::Preview);
+  QPushButton* excel = button("Button4", str::printdialog::Excel);
+  QPushButton* close = button("Button5", str::printdialog::Close);
   preview->setDefault(true);
   connect(all, &QPushButton::clicked, this, [this] { Guarded([this] { FForm.CheckAll(true); }); });
   connect(none, &QPushButton::clicked, this, [this] { Guarded([this] { FForm.CheckAll(false); }); });
@@ -50,7 +51,7 @@ TfrmPrintPlayers::TfrmPrintPlayers(const TTournament& tournament, TConfiguration
   connect(cbOrder, &QComboBox::currentIndexChanged, this, [this](int index) { FForm.OrderIndex = index; });
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(LoadStr(str::printplayers::SelectFields), this));
+  layout->addWidget(new QLabel(LoadStr(str::printdialog::SelectFields), this));
   auto* middle = new QHBoxLayout;
   middle->addWidget(lvFields, 1);
   auto* side = new QVBoxLayout;
@@ -60,7 +61,7 @@ TfrmPrintPlayers::TfrmPrintPlayers(const TTournament& tournament, TConfiguration
   middle->addLayout(side);
   layout->addLayout(middle, 1);
   auto* order = new QHBoxLayout;
-  order->addWidget(new QLabel(LoadStr(str::printplayers::Order), this));
+  order->addWidget(new QLabel(LoadStr(str::printdialog::Order), this));
   order->addWidget(cbOrder, 1);
   layout->addLayout(order);
   auto* buttons = new QHBoxLayout;

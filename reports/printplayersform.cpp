@@ -1,16 +1,15 @@
 #include "reports/printplayersform.h"
 
 #include "foundation/configuration.h"
-#include "foundation/textutils.h"
 #include "foundation/userinterface.h"
 #include "foundation/workbookwriter.h"
-#include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "reports/applyprinter.h"
 #include "reports/checkedpositions.h"
 #include "reports/playerssheet.h"
 #include "reports/qrplayers.h"
 #include "reports/reportrunner.h"
+#include "reports/workbookfile.h"
 
 TPrintPlayersForm::TPrintPlayersForm(const TTournament& tournament, TConfiguration& config,
                                      IReportRunner& runner, IUserInterface& ui,
@@ -66,14 +65,7 @@ bool TPrintPlayersForm::Preview() {
 }
 
 void TPrintPlayersForm::ExportToExcel() {
-  TFileChoice choice;
-  choice.Filter = LoadStr(str::printplayers::WorkbookFilter);
-  choice.DefaultSuffix = QStringLiteral("XLSX");
-  choice.ConfirmOverwrite = true;
-  const TTournamentInformation* information = FTournament.TournamentInformation;
-  choice.FileName = RemoveInvalidFileNameChars(LoadStr(str::printplayers::FilePrefix) + u' ' +
-                                               (information ? information->TournamentName : QString()));
-  const QString fileName = FUI.ChooseSaveFile(choice);
+  const QString fileName = ChooseWorkbookFile(FUI, LoadStr(str::printplayers::FilePrefix), FTournament);
   if (fileName.isEmpty())
     return;
   TBusyCursor busy(FUI);

@@ -13,15 +13,6 @@ class TTournament;
 
 namespace str::printplayers {
 inline constexpr TStringEntry Caption{0, "Print Players"};
-inline constexpr TStringEntry SelectFields{0, "Select Fields"};
-inline constexpr TStringEntry Field{0, "Field"};
-inline constexpr TStringEntry Order{0, "Order:"};
-inline constexpr TStringEntry All{0, "All"};
-inline constexpr TStringEntry None{0, "None"};
-inline constexpr TStringEntry Preview{0, "Preview"};
-inline constexpr TStringEntry Close{0, "Close"};
-inline constexpr TStringEntry Excel{0, "Excel"};
-inline constexpr TStringEntry WorkbookFilter{0, "XLSX (*.xlsx)|*.xlsx"};
 inline constexpr TStringEntry FilePrefix{0, "Players"};
 }  // namespace str::printplayers
 

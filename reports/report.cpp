@@ -263,7 +263,7 @@ int TReport::PrintHeight(TReportBand* band) {
 void TReport::DrawBand(TReportBand* band, int left, int top, int height) {
   for (auto& control : band->Controls)
     control->Print(*this, left, top);
-  if (!band->FrameTop && !band->FrameBottom)
+  if (!band->FrameTop && !band->FrameBottom && !band->FrameLeft && !band->FrameRight)
     return;
   if (height < 0)
     height = band->Height;
@@ -276,6 +276,10 @@ void TReport::DrawBand(TReportBand* band, int left, int top, int height) {
     FCanvas.Line(left, top, right, top);
   if (band->FrameBottom)
     FCanvas.Line(left, top + height, right, top + height);
+  if (band->FrameLeft)
+    FCanvas.Line(left, top, left, top + height);
+  if (band->FrameRight)
+    FCanvas.Line(right, top, right, top + height);
   FCanvas.PenWidth = savedWidth;
   FCanvas.PenStyle = savedStyle;
 }

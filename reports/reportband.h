@@ -29,9 +29,12 @@ class TReportBand {
   const TBandKind Kind;
   int Height;
   bool Enabled = true;
-  // Lines across the band's top and bottom edges, drawn at the band's printed height.
+  // Lines across the band's top and bottom edges, drawn at the band's printed height, and down
+  // its left and right edges.
   bool FrameTop = false;
   bool FrameBottom = false;
+  bool FrameLeft = false;
+  bool FrameRight = false;
   std::vector<std::unique_ptr<TReportPrintable>> Controls;
 
   // Runs just before the band prints; clearing printBand leaves the band out.

@@ -2,6 +2,8 @@
 
 #include "app/commands/maincommands.h"
 #include "app/session/mainsession.h"
+#include "app/session/mainview.h"
+#include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/events/draw.h"
 #include "model/events/drawlist.h"
@@ -280,6 +282,11 @@ const std::vector<TReportCommand>& ReportCommands() {
       {"ReportExportPressResults", "Export Press Results...", "", P},
       {"ReportPress", "Press Overview", "", P, D::PressOverview, false, CollectPressOverview},
       {"ReportNotes", "Notes", "", P, D::Notes, false, CollectNotes},
+      // Round robins.
+      {"ReportRoundRobinForm", "Round Robin Form", "", P, D::RoundRobinForm, false, nullptr, true},
+      {"ReportRoundRobinOverview", "Round Robin Overview", "", P, D::RoundRobinOverview, false, nullptr, true},
+      {"actReportDrawGroups", "Round Robin Groups", "", 0, D::PrintDrawGroup},
+      {"ReportLeagueSchedule", "League Schedule...", "", P, D::LeagueSchedule},
   };
   // clang-format on
   return commands;
@@ -322,6 +329,11 @@ void RunReportCommand(TMainSession& session, const TReportCommand& command) {
       return;
     request.Players = std::move(chosen);
   }
+  if (command.SelectDraws) {
+    request.Draws = session.Dialogs().SelectDraws(true);
+    if (request.Draws.empty())
+      return;
+  }
   if (command.Collect && !command.Collect(session, request))
     return;
   session.Dialogs().ShowPrint(*command.Print, request);
@@ -334,6 +346,8 @@ void RegisterReportCommands(TMainCommands& commands, TMainSession& session) {
     std::vector<TDialog> needs{*command.Print};
     if (command.SelectPlayers)
       needs.push_back(TDialog::SelectPlayers);
+    if (command.SelectDraws)
+      needs.push_back(TDialog::SelectDraw);
     commands.Register(
         QString::fromLatin1(command.Action), [&session, &command] { RunReportCommand(session, command); },
         std::move(needs));
@@ -355,6 +369,17 @@ void RegisterReportCommands(TMainCommands& commands, TMainSession& session) {
   commands.Register(
       QStringLiteral("ReportAllPlayerMatchesExport"), [&session] { ReportAllPlayerMatchesExport(session); },
       TDialog::SelectPlayers);
+  // The roster's "Print...": the selected event's entries; the federation editions print their
+  // own entry lists.
+  const TDialog entries = IsFederationEdition() ? TDialog::PrintQORList : TDialog::PrintEntries;
+  commands.Register(
+      QStringLiteral("EntryPrintThis"),
+      [&session, entries] {
+        TPrintRequest request;
+        request.Event = session.View().SelectedRosterEvent();
+        session.Dialogs().ShowPrint(entries, request);
+      },
+      entries);
   // "Show Matches": one player picked, then the window of that player's matches.
   commands.Register(
       QStringLiteral("PlayerMatches"),

@@ -49,6 +49,8 @@ struct TReportCommand {
   // Fills the request from the tournament (and the chosen players in it); false: nothing to
   // show. Empty: the request goes as it is.
   std::function<bool(TMainSession& session, TPrintRequest& request)> Collect = nullptr;
+  // Asks for round-robin draws first (several may be ticked); none ticked ends the command.
+  bool SelectDraws = false;
 };
 
 // Every command of the Reports menu in the order of the menu's tables.
@@ -62,7 +64,8 @@ void RunReportCommand(TMainSession& session, const TReportCommand& command);
 // was shown.
 bool WarnEventsWithoutFee(const TTournament& tournament, IUserInterface& ui);
 
-// Registers the Reports commands, the first-match commands and the player matches.
+// Registers the Reports commands, the first-match commands, the player matches and the
+// roster's print of the selected event's entries.
 void RegisterReportCommands(TMainCommands& commands, TMainSession& session);
 
 // ---- first-match reports and mail-merge workbooks (firstmatchcommands.cpp) ----------------

@@ -192,6 +192,18 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Press overview");
     case TDialog::Notes:
       return QStringLiteral("Notes");
+    case TDialog::SelectDraw:
+      return QStringLiteral("Select draw");
+    case TDialog::RoundRobinForm:
+      return QStringLiteral("Round robin form");
+    case TDialog::RoundRobinFormJudo:
+      return QStringLiteral("Judo pool sheet");
+    case TDialog::RoundRobinOverview:
+      return QStringLiteral("Round robin overview");
+    case TDialog::PrintDrawGroup:
+      return QStringLiteral("Round robin groups");
+    case TDialog::LeagueSchedule:
+      return QStringLiteral("League schedule");
   }
   return QString();
 }

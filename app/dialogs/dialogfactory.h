@@ -125,6 +125,14 @@ enum class TDialog {
   Receipts,
   PressOverview,
   Notes,
+  // Round robins: the draw picker, the prints it leads to, the group sheets, the league
+  // schedule, and the judo pool sheet that takes the round-robin form's place in judo.
+  SelectDraw,
+  RoundRobinForm,
+  RoundRobinFormJudo,
+  RoundRobinOverview,
+  PrintDrawGroup,
+  LeagueSchedule,
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -205,6 +213,9 @@ class IDialogFactory {
   virtual TPlayer* SelectPlayer() = 0;
   // The players ticked with OK, in list order; empty for Cancel.
   virtual std::vector<TPlayer*> SelectPlayers() = 0;
+  // The draws ticked with OK (round robins only when asked), events and draws in their order;
+  // empty for Cancel, and when OK was pressed on a selected row with nothing ticked.
+  virtual std::vector<TDraw*> SelectDraws(bool roundRobinOnly) = 0;
   // The clubs and districts; true for OK.
   virtual bool ShowClubs() = 0;
   virtual bool ShowNoteProperties(TNote* note) = 0;
@@ -265,6 +276,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerCodeViolations(TPlayer*) override {}
   TPlayer* SelectPlayer() override { return nullptr; }
   std::vector<TPlayer*> SelectPlayers() override { return {}; }
+  std::vector<TDraw*> SelectDraws(bool) override { return {}; }
   bool ShowClubs() override { return false; }
   bool ShowNoteProperties(TNote*) override { return false; }
   bool ShowWithdrawalProperties(TWithDrawal*) override { return false; }

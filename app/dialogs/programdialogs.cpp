@@ -93,6 +93,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerProperties:
     case TDialog::SelectPlayer:
     case TDialog::SelectPlayers:
+    case TDialog::SelectDraw:
     case TDialog::Clubs:
     case TDialog::NoteProperties:
     case TDialog::WithdrawalProperties:

@@ -71,6 +71,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPlayerCodeViolations(TPlayer* player) override;
   TPlayer* SelectPlayer() override;
   std::vector<TPlayer*> SelectPlayers() override;
+  std::vector<TDraw*> SelectDraws(bool roundRobinOnly) override;
   bool ShowClubs() override;
   bool ShowNoteProperties(TNote* note) override;
   bool ShowWithdrawalProperties(TWithDrawal* withdrawal) override;
@@ -112,4 +113,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   void InstallPrints();
   // The open tournament's integer settings.
   TIntegerSettings TournamentSettings();
+  // The round-robin, entry, final-position, winner and club prints (programprints_lists.cpp).
+  void InstallListPrints();
 };

@@ -142,6 +142,7 @@ void TProgramDialogs::InstallPrints() {
     report.Init(&request.Matches);
     ReportRunner().Run(report);
   });
+  InstallListPrints();
 }
 
 void TProgramDialogs::SetReceiptReport(std::function<std::unique_ptr<TReceiptReport>()> makeReceipt) {

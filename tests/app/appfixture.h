@@ -159,6 +159,7 @@ class TFakeDialogs final : public TAbsentDialogs {
   }
   // Select Players answers with these (none: Cancel); Select Player with ChosenPlayer.
   std::optional<std::vector<TPlayer*>> ChosenPlayers;
+  std::vector<TDraw*> ChosenDraws;  // what the draw picker gives
   TPlayer* ChosenPlayer = nullptr;
   std::vector<TPlayer*> SelectPlayers() override {
     Shown << QStringLiteral("SelectPlayers");
@@ -167,6 +168,10 @@ class TFakeDialogs final : public TAbsentDialogs {
   TPlayer* SelectPlayer() override {
     Shown << QStringLiteral("SelectPlayer");
     return ChosenPlayer;
+  }
+  std::vector<TDraw*> SelectDraws(bool roundRobinOnly) override {
+    Shown << QStringLiteral("SelectDraws %1").arg(roundRobinOnly);
+    return ChosenDraws;
   }
   void ShowPlayerMatches(TPlayer* player) override {
     Shown << QStringLiteral("PlayerMatches ") + player->LastName;

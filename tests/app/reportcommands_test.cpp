@@ -25,7 +25,7 @@ class ReportCommandsTest : public AppTest {
       if (command.Print)
         Dialogs.Present.insert(*command.Print);
     for (TDialog d : {TDialog::SelectPlayers, TDialog::SelectPlayer, TDialog::PlayerMatches,
-                      TDialog::FirstMatches, TDialog::FirstMatchLabels})
+                      TDialog::FirstMatches, TDialog::FirstMatchLabels, TDialog::SelectDraw})
       Dialogs.Present.insert(d);
     Session->ShowMenus();
   }
@@ -91,6 +91,7 @@ TEST(ReportCommandTable, CaptionsAndHintsAreTheMenus) {
 // Each command opens its own print; the ones that need players ask for them first.
 TEST_F(ReportCommandsTest, EveryCommandOpensItsPrint) {
   Dialogs.ChosenPlayers = std::vector<TPlayer*>{Player(3), Player(1)};
+  Dialogs.ChosenDraws = {Tournament.Draws()[1]};
   int commands = 0;
   for (const TReportCommand& command : ReportCommands()) {
     if (!command.Print || QString::fromLatin1(command.Action) == u"ReportDrawStandings")
@@ -104,9 +105,13 @@ TEST_F(ReportCommandsTest, EveryCommandOpensItsPrint) {
     if (command.SelectPlayers) {
       EXPECT_EQ(print->second.Players.size(), 2u);
     }
+    EXPECT_EQ(Dialogs.Shown.contains(QStringLiteral("SelectDraws 1")), command.SelectDraws);
+    if (command.SelectDraws) {
+      EXPECT_EQ(print->second.Draws, Dialogs.ChosenDraws);
+    }
     ++commands;
   }
-  EXPECT_EQ(commands, 48);
+  EXPECT_EQ(commands, 52);
   Dialogs.Prints.clear();
   EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportMatchesPerEvent")));
   EXPECT_TRUE(Dialogs.Prints.empty()) << "Matches Per Event does nothing";
@@ -320,4 +325,27 @@ TEST_F(ReportCommandsTest, ShowMatchesPicksAPlayerFirst) {
                                         QStringLiteral("PlayerMatches ") + Player(2)->LastName}));
   Dialogs.Present.erase(TDialog::SelectPlayer);
   EXPECT_FALSE(Commands->Exists(QStringLiteral("PlayerMatches")));
+}
+
+// The round-robin forms and the overview ask for round robins first; none ticked (Cancel, or
+// OK on a selected row) ends the command.
+TEST_F(ReportCommandsTest, RoundRobinPrintsAskForDrawsFirst) {
+  for (const char* action : {"ReportRoundRobinForm", "ReportRoundRobinOverview"}) {
+    SCOPED_TRACE(action);
+    Dialogs.ChosenDraws.clear();
+    Dialogs.Shown.clear();
+    EXPECT_FALSE(Run(action));
+    EXPECT_TRUE(Dialogs.Shown.contains(QStringLiteral("SelectDraws 1")));
+  }
+  Dialogs.Present.erase(TDialog::SelectDraw);
+  EXPECT_FALSE(Commands->Exists(QStringLiteral("ReportRoundRobinForm"))) << "no picker, no command";
+  EXPECT_TRUE(Commands->Exists(QStringLiteral("actReportDrawGroups")));
+}
+
+// The roster's "Print..." prints the entries of the event selected in the roster.
+TEST_F(ReportCommandsTest, TheRosterPrintOpensTheEntriesOfItsEvent) {
+  const auto print = Run("EntryPrintThis");
+  ASSERT_TRUE(print);
+  EXPECT_EQ(print->first, TDialog::PrintEntries);
+  EXPECT_EQ(print->second.Event, nullptr) << "no roster event selected in the recording view";
 }

@@ -13,6 +13,7 @@
 #include "reports/playerssheet.h"
 #include "reports/qrplayers.h"
 #include "reports/reporttournament.h"
+#include "listfixture.h"
 #include "samplereport.h"
 #include "tests/support/pdfreportrunner.h"
 #include "tests/support/pdftools.h"
@@ -163,16 +164,9 @@ TEST(CheckedPositions, ParseSkipsJunkAndTicksAllWhenNoneRemain) {
 
 // A tournament with singles and doubles entries: a pair, a doubles player who wants a
 // partner, a player without entries and entry-form answers of each type.
-class PlayersList : public ::testing::Test {
+class PlayersList : public ListReportTest {
  protected:
   PlayersList() {
-    Context->Edition = edJX;
-    Context->ProductTitle = QStringLiteral("Palvento Test");
-    Header.Info.TournamentName = QStringLiteral("Summer Open");
-    SetReportTournament(&Header);
-    T.TournamentInformation = T.TournamentInformations().Add();
-    T.TournamentInformation->TournamentName = QStringLiteral("Summer Open");
-    T.Website = QStringLiteral("www.example.org");
     Singles = B.Event("MS");
     Doubles = B.Event("MD");
     Doubles->EventType = 2;
@@ -197,21 +191,7 @@ class PlayersList : public ::testing::Test {
     for (TPlayer* p : {Ann, Bob, Cid, Dee})
       Chosen.Add(p);
   }
-  ~PlayersList() override { SetReportTournament(nullptr); }
 
-  TPlayer* Person(const char* last, const char* first, int32_t gender) {
-    TPlayer* p = B.Person(last, gender);
-    p->FirstName = QString::fromLatin1(first);
-    p->SetID(++FNextId);
-    return p;
-  }
-  TEntry* Join(TEvent* event, TPlayer* first, TPlayer* second = nullptr) {
-    TEntry* entry = B.Entry(event);
-    entry->SetPlayer1(first);
-    if (second)
-      entry->SetPlayer2(second);
-    return entry;
-  }
   TEntryFormItem* Item(int32_t type, const char* name) {
     TEntryFormItem* item = T.EntryFormItems().Add();
     item->SetID(100 + type);
@@ -234,21 +214,13 @@ class PlayersList : public ::testing::Test {
     return fields;
   }
 
-  TScopedProgramContext Context;
-  TStaticReportTournament Header;
-  TTournament T;
-  TTournamentBuilder B{T};
   TEvent *Singles = nullptr, *Doubles = nullptr;
   TPlayer *Ann = nullptr, *Bob = nullptr, *Cid = nullptr, *Dee = nullptr;
   TEntryFormItem *Shirt = nullptr, *Diet = nullptr, *Dinner = nullptr;
   TPlayerList Chosen;
-  QTemporaryDir Dir;
-  int32_t FNextId = 0;
-  // What the dialog works with: options in a file of their own, a runner that writes PDFs.
-  TMemorySecretStore Secrets;
-  TConfiguration config{Secrets, {Dir.filePath(QStringLiteral("options.ini")), QSettings::IniFormat}};
-  TPdfReportRunner runner{Dir.path()};
-  TScriptedUserInterface ui;
+  TConfiguration& config = Config;
+  TPdfReportRunner& runner = Runner;
+  TScriptedUserInterface& ui = UI;
 };
 
 TEST_F(PlayersList, EventLinesNamePartnersAndWantedPartners) {
