@@ -22,15 +22,7 @@ const int kCollectionLine = PixelsToReportUnits(17);
 
 TQRKorvelLabel* CollectionLabel(TReportBand& band, int left, int top, int width, int height, bool bold,
                                 TTextAlignment alignment = TTextAlignment::Left) {
-  auto* label = band.Add<TQRKorvelLabel>();
-  label->Left = left;
-  label->Top = top;
-  label->Width = width;
-  label->Height = height;
-  label->Font.Size = 7;
-  label->Font.Bold = bold;
-  label->Alignment = alignment;
-  return label;
+  return AddKorvelLabel(band, left, top, width, height, 7, bold, alignment);
 }
 
 void Frame(TQRKorvelLabel* label) {

@@ -21,14 +21,8 @@ const int kCodeLine = PixelsToReportUnits(17);
 
 TQRKorvelLabel* CodeLabel(TReportBand& band, const QString& caption, int left, int top, int width,
                           bool bold = false) {
-  auto* label = band.Add<TQRKorvelLabel>();
+  TQRKorvelLabel* label = AddKorvelLabel(band, left, top, width, kCodeLine, 8, bold);
   label->Caption = caption;
-  label->Left = left;
-  label->Top = top;
-  label->Width = width;
-  label->Height = kCodeLine;
-  label->Font.Size = 8;
-  label->Font.Bold = bold;
   return label;
 }
 

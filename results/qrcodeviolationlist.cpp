@@ -38,14 +38,7 @@ namespace cvl = str::qrcodeviolationlist;
 const int kViolationLine = PixelsToReportUnits(17);
 
 TQRKorvelLabel* ViolationLabel(TReportBand& band, int left, int top, int width, bool bold) {
-  auto* label = band.Add<TQRKorvelLabel>();
-  label->Left = left;
-  label->Top = top;
-  label->Width = width;
-  label->Height = kViolationLine;
-  label->Font.Size = 8;
-  label->Font.Bold = bold;
-  return label;
+  return AddKorvelLabel(band, left, top, width, kViolationLine, 8, bold);
 }
 
 const TTournamentInformation* GenderInformation(const TCodeViolation* violation) {

@@ -50,12 +50,8 @@ class TQORFixture {
   // With JX_REVIEW_DIR set, the PDFs of the run are kept there for a look at their pages.
   ~TQORFixture() {
     SetReportTournament(nullptr);
-    const QString review = qEnvironmentVariable("JX_REVIEW_DIR");
-    if (review.isEmpty())
-      return;
-    const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    for (size_t i = 0; i < Runner.Runs.size(); ++i)
-      QFile::copy(Runner.Runs[i].FileName, QStringLiteral("%1/%2-%3.pdf").arg(review, test).arg(i + 1));
+    Runner.KeepForReview(
+        QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   }
 
   TQORListServices Services() { return {*T, Settings, Runner, UI, Contacts, AcceptMethod}; }

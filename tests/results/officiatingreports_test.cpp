@@ -56,12 +56,8 @@ class Officiating {
   }
   ~Officiating() {
     SetReportTournament(nullptr);
-    const QString review = qEnvironmentVariable("JX_REVIEW_DIR");
-    if (review.isEmpty())
-      return;
-    const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    for (size_t i = 0; i < Runner.Runs.size(); ++i)
-      QFile::copy(Runner.Runs[i].FileName, QStringLiteral("%1/%2-%3.pdf").arg(review, test).arg(i + 1));
+    Runner.KeepForReview(
+        QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   }
   TPlayer* Player(const char* last, int32_t gender = 1) {
     TPlayer* p = B->Person(last, gender);
