@@ -23,15 +23,7 @@ bool Counted(int32_t scoreStatus) {
 
 TQRKorvelLabel* StatisticsLabel(TReportBand& band, int left, int top, int width, bool bold,
                                 TTextAlignment alignment) {
-  auto* label = band.Add<TQRKorvelLabel>();
-  label->Left = left;
-  label->Top = top;
-  label->Width = width;
-  label->Height = kStatisticsLine;
-  label->Font.Size = 8;
-  label->Font.Bold = bold;
-  label->Alignment = alignment;
-  return label;
+  return AddKorvelLabel(band, left, top, width, kStatisticsLine, 8, bold, alignment);
 }
 }  // namespace
 
