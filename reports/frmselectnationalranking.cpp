@@ -70,7 +70,7 @@ TfrmSelectNationalRanking::TfrmSelectNationalRanking(TQORListServices services, 
   bottom->addWidget(btnQA);
   bottom->addWidget(close);
   layout->addLayout(bottom);
-  resize(360, 480);
+  resize(420, 480);
   Refresh();
 }
 

@@ -25,7 +25,7 @@ TfrmWithdrawalsOverview::TfrmWithdrawalsOverview(TQORListServices services,
   lvWithdrawal->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvWithdrawal->setHeaderLabels({LoadStr(wdo::Player), LoadStr(wdo::Round), LoadStr(wdo::Date),
                                  LoadStr(wdo::Type), LoadStr(wdo::Medical), LoadStr(wdo::FollowUp)});
-  const int widths[] = {140, 70, 80, 120, 60, 60};
+  const int widths[] = {140, 70, 100, 120, 60, 60};
   for (int c = 0; c < 6; ++c)
     lvWithdrawal->setColumnWidth(c, widths[c]);
   auto button = [this](const char* name, const TStringEntry& caption) {

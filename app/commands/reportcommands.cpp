@@ -315,6 +315,7 @@ void RegisterReportCommands(TMainCommands& commands, TMainSession& session) {
         QString::fromLatin1(command.Action), [&session, &command] { RunReportCommand(session, command); },
         std::move(needs));
   }
+  RegisterFederationReportCommands(commands, session);
   // The handler of Matches Per Event is empty.
   commands.Register(QStringLiteral("ReportMatchesPerEvent"), [] {});
 

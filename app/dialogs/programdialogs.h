@@ -81,6 +81,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowLiveDraw() override;
   void ShowPlayerMatches(TPlayer* player) override;
   void ShowPrint(TDialog print, const TPrintRequest& request) override;
+  std::optional<QString> ShowFinesFooter() override;
   // The print table: a print is present once its entry is set. Report issues add theirs.
   void SetPrint(TDialog print, TPrint show);
   // How reports run; the preview window and the current printer unless set.
@@ -105,4 +106,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   std::map<TDialog, TPrint> FPrints;
 
   void InstallPrints();
+  // The federation's lists and the officiating reports (programprints_federation.cpp).
+  void InstallFederationPrints();
 };

@@ -14,6 +14,7 @@
 #include "storage/settings.h"
 
 void TProgramDialogs::InstallPrints() {
+  InstallFederationPrints();
   SetPrint(TDialog::PrintPlayers, [this](const TPrintRequest& request) {
     TTournament& tournament = FSession->Tournament();
     TfrmPrintPlayers dialog(tournament, FSession->Configuration(), ReportRunner(), *FUI,

@@ -158,4 +158,8 @@ TEST_F(NationalRanking, OffscreenSmoke) {
   EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("1"));
   qa->click();
   EXPECT_EQ(dialog.Form().EntryList.Items(0)->StageEntries().FindStageType(stageQualifying)->Status, 5);
+  if (!qEnvironmentVariable("JX_REVIEW_DIR").isEmpty()) {
+    dialog.show();
+    dialog.grab().save(qEnvironmentVariable("JX_REVIEW_DIR") + QStringLiteral("/national-ranking.png"));
+  }
 }

@@ -594,6 +594,7 @@ TEST(QORListDialog, OffscreenSmoke) {
   EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("BtnPrint"))->isEnabled());
   dialog.show();
   const QImage image = dialog.grab().toImage();
-  image.save(f.Dir.filePath(QStringLiteral("dialog.png")));
   EXPECT_FALSE(image.isNull());
+  if (!qEnvironmentVariable("JX_REVIEW_DIR").isEmpty())
+    image.save(qEnvironmentVariable("JX_REVIEW_DIR") + QStringLiteral("/print-qor-list.png"));
 }

@@ -115,4 +115,8 @@ TEST_F(WithdrawalsOverview, OffscreenSmoke) {
   dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
   EXPECT_EQ(list->topLevelItemCount(), 1);
   EXPECT_EQ(F.T->Withdrawals().Count(), 1);
+  if (!qEnvironmentVariable("JX_REVIEW_DIR").isEmpty()) {
+    dialog.show();
+    dialog.grab().save(qEnvironmentVariable("JX_REVIEW_DIR") + QStringLiteral("/withdrawals.png"));
+  }
 }

@@ -452,6 +452,10 @@ TEST(FinesAndFees, FooterDialogOffscreenSmoke) {
   dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Form().HeaderText(), QStringLiteral("Final"));
+  if (!qEnvironmentVariable("JX_REVIEW_DIR").isEmpty()) {
+    dialog.show();
+    dialog.grab().save(qEnvironmentVariable("JX_REVIEW_DIR") + QStringLiteral("/fines-footer.png"));
+  }
 }
 
 // ---- official statistics --------------------------------------------------------------------
