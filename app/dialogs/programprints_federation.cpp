@@ -35,6 +35,21 @@ TFinesFooterValues FooterValues(TSettings& settings) {
           settings.GetSettingString(QStringLiteral("FinesFax"), QString()),
           settings.GetSettingString(QStringLiteral("FinesEmail"), QString())};
 }
+// A fines or fees collection form: the header chosen in the footer dialog over the title,
+// the footer's texts from the file, the players of the gender.
+template <class TCollection>
+void PrintCollection(const TTournament& tournament, TSettings& settings, IReportRunner& runner,
+                     const TPrintRequest& request, int32_t gender) {
+  TPlayerList list;
+  FillFederationList(list, request.Players);
+  const TQORContacts contacts = TQORContacts::Program();
+  TCollection report(tournament, contacts);
+  report.SubTitle = request.Title;
+  report.Gender = gender;
+  report.Footer = FooterValues(settings);
+  report.Init(&list);
+  runner.Run(report);
+}
 }  // namespace
 
 std::optional<QString> TProgramDialogs::ShowFinesFooter() {
@@ -116,25 +131,10 @@ void TProgramDialogs::InstallFederationPrints() {
     ReportRunner().Run(report);
   });
   SetPrint(TDialog::CashFinesCollection, [this](const TPrintRequest& request) {
-    TPlayerList list;
-    FillFederationList(list, request.Players);
-    const TQORContacts contacts = TQORContacts::Program();
-    TqrCashFinesCollection report(FSession->Tournament(), contacts);
-    report.SubTitle = request.Title;
-    report.Gender = request.Kind;
-    report.Footer = FooterValues(FSession->DM().Settings());
-    report.Init(&list);
-    ReportRunner().Run(report);
+    PrintCollection<TqrCashFinesCollection>(FSession->Tournament(), FSession->DM().Settings(), ReportRunner(),
+                                            request, request.Kind);
   });
   SetPrint(TDialog::FeesJuniors, [this](const TPrintRequest& request) {
-    TPlayerList list;
-    FillFederationList(list, request.Players);
-    const TQORContacts contacts = TQORContacts::Program();
-    TqrFeesJuniors report(FSession->Tournament(), contacts);
-    report.SubTitle = request.Title;
-    report.Gender = 1;
-    report.Footer = FooterValues(FSession->DM().Settings());
-    report.Init(&list);
-    ReportRunner().Run(report);
+    PrintCollection<TqrFeesJuniors>(FSession->Tournament(), FSession->DM().Settings(), ReportRunner(), request, 1);
   });
 }
