@@ -28,12 +28,12 @@ QTreeWidget* QORListView(QWidget* parent, const char* name, const TStringEntry& 
 }
 
 // The row of a list view as the form's index; -1 for none.
-int32_t SelectedRow(const QTreeWidget* view) {
+int32_t QORSelectedRow(const QTreeWidget* view) {
   const QTreeWidgetItem* item = view->currentItem();
   return item && item->isSelected() ? view->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
 }
 
-void SelectRow(QTreeWidget* view, int32_t row) {
+void QORSelectRow(QTreeWidget* view, int32_t row) {
   QTreeWidgetItem* item = row >= 0 ? view->topLevelItem(row) : nullptr;
   if (item == view->currentItem() && (!item || item->isSelected()))
     return;
@@ -116,12 +116,12 @@ TfrmPrintQORList::TfrmPrintQORList(TQORListServices services, QWidget* parent)
 
   connect(lvReport, &QTreeWidget::itemSelectionChanged, this, [this] {
     FBinder->Run([this] {
-      FForm.ReportIndex = SelectedRow(lvReport);
+      FForm.ReportIndex = QORSelectedRow(lvReport);
       FForm.ReportSelected();
     });
   });
   connect(lvEvent, &QTreeWidget::itemSelectionChanged, this,
-          [this] { FBinder->Run([this] { FForm.EventIndex = SelectedRow(lvEvent); }); });
+          [this] { FBinder->Run([this] { FForm.EventIndex = QORSelectedRow(lvEvent); }); });
   // A double click acts like the main button.
   for (QTreeWidget* view : {lvReport, lvEvent})
     connect(view, &QTreeWidget::itemDoubleClicked, this, [this] { BtnPreview->click(); });
@@ -172,8 +172,8 @@ void TfrmPrintQORList::SetReportType(int32_t reportType) {
 void TfrmPrintQORList::Refresh() {
   const QSignalBlocker reports(lvReport);
   const QSignalBlocker events(lvEvent);
-  SelectRow(lvReport, FForm.ReportIndex);
-  SelectRow(lvEvent, FForm.EventIndex);
+  QORSelectRow(lvReport, FForm.ReportIndex);
+  QORSelectRow(lvEvent, FForm.EventIndex);
   BtnPreview->setEnabled(FForm.PrintEnabled);
   BtnPrint->setEnabled(FForm.PrintEnabled);
 }

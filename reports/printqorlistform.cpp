@@ -102,7 +102,7 @@ namespace pq = str::printqorlist;
 const QString kTitleBreak = QStringLiteral("\r");
 
 // The editions whose consolation is the "bonus draw".
-bool BonusDrawEdition() {
+bool QORBonusDrawEdition() {
   return IsOneOf(Edition(), {edMVJX, edRUREDI});
 }
 
@@ -133,7 +133,7 @@ void TPrintQORListForm::FillReports() {
   };
   add(lt::MainSignIn, qlMainSignIn);
   if (IsOneOf(e, {edDEZURA, edMVJX, edRUREDI, edZIVOVA, edRURODE}))
-    add(BonusDrawEdition() ? lt::BonusSignIn : lt::ConsolationSignIn, qlConsolationSignIn);
+    add(QORBonusDrawEdition() ? lt::BonusSignIn : lt::ConsolationSignIn, qlConsolationSignIn);
   add(lt::QualSignIn, qlQualSignIn);
   if (IsOneOf(e, {edRERUD, edRURODE})) {
     add(lt::MainChipList, qlMainChipList);
@@ -431,7 +431,7 @@ void TPrintQORListForm::PrintEntryList(bool preview, int32_t report, TEvent* eve
       second = LoadStr(lt::Excluded);
       break;
     case qlConsolationRoster:
-      second = LoadStr(BonusDrawEdition() ? lt::BonusRoster : lt::ConsolationRoster);
+      second = LoadStr(QORBonusDrawEdition() ? lt::BonusRoster : lt::ConsolationRoster);
       break;
     case qlMainSignIn:
       second = LoadStr(lt::MainSignIn);
@@ -440,7 +440,7 @@ void TPrintQORListForm::PrintEntryList(bool preview, int32_t report, TEvent* eve
       second = LoadStr(lt::QualSignIn);
       break;
     case qlConsolationSignIn:
-      second = LoadStr(BonusDrawEdition() ? lt::BonusSignIn : lt::ConsolationSignIn);
+      second = LoadStr(QORBonusDrawEdition() ? lt::BonusSignIn : lt::ConsolationSignIn);
       break;
     case qlQualConsolationSignIn:
       second = LoadStr(lt::ConsolationSignIn);

@@ -45,7 +45,7 @@ bool IsAnyDoublesGroup(const TEvent& e) {
   return IsOneOf(e.MatchType(), {matchTypeMD, matchTypeWD, matchTypeXD, matchTypeBD, matchTypeGD});
 }
 // The regional federation's junior ranking columns are for events of players over 12.
-bool OverTwelve(const TEvent& e) {
+bool QOROverTwelve(const TEvent& e) {
   return e.MaxAge > 12;
 }
 }  // namespace
@@ -144,7 +144,7 @@ void TPrintQORListForm::CreateConsolationColumns(const TEvent& event) {
   AddColumns({1, 55, 56, 7});
   AddShowColumn();
   AddColumn(14);
-  if (Edition() == edMVJX && OverTwelve(event))
+  if (Edition() == edMVJX && QOROverTwelve(event))
     AddColumn(62);
 }
 
@@ -162,7 +162,7 @@ void TPrintQORListForm::CreateDoublesRankingColumns(const TEvent& event) {
     AddColumns({101, 102, 103, 104});
   if (e == edMVJX) {
     AddColumn(67);
-    if (OverTwelve(event))
+    if (QOROverTwelve(event))
       AddColumn(62);
   }
   AddFree(LoadStr(qc::LookingForPartner), 0, 40);
@@ -200,13 +200,13 @@ void TPrintQORListForm::CreateAlternatesColumns(const TEvent& event) {
       break;
     case edMVJX:
       if (IsAdultOrJuniorSingles(event)) {
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(60);
         AddColumns({22, 68, 208});
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(62);
       } else if (IsAdultOrJuniorDoubles(event)) {
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(62, LoadStr(qc::JuniorRank7Day));
         AddColumns({69, 24});
       }
@@ -257,14 +257,14 @@ void TPrintQORListForm::CreateMainRosterColumns(const TEvent& event) {
       break;
     case edMVJX:
       if (IsAdultOrJuniorSingles(event)) {
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(60);
         AddColumns({22, 64, 207});
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(62);
       } else if (IsAdultOrJuniorDoubles(event)) {
         AddColumn(207);
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(62, LoadStr(qc::JuniorRank7Day));
       }
       break;
@@ -308,19 +308,19 @@ void TPrintQORListForm::CreateQualifyingRosterColumns(const TEvent& event) {
       break;
     case edMVJX:
       if (IsAdultOrJuniorSingles(event)) {
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(60);
         AddColumns({22, 64, 24, 208});
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(62);
       } else if (IsAdultOrJuniorDoubles(event)) {
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(39);
         AddColumns({22, 28});
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(40);
         AddColumns({24, 203});
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumn(36);
       }
       break;
@@ -355,7 +355,7 @@ void TPrintQORListForm::CreateLuckyLoserColumns(const TEvent& event) {
       AddColumn(11);
       break;
     case edMVJX:
-      if (OverTwelve(event))
+      if (QOROverTwelve(event))
         AddColumn(62);
       break;
     default:
@@ -436,7 +436,7 @@ void TPrintQORListForm::CreateSignInColumns(const TEvent& event) {
     case edMVJX:
       if (IsAdultOrJuniorSingles(event)) {
         AddColumn(23);
-        if (OverTwelve(event))
+        if (QOROverTwelve(event))
           AddColumns({60, 62});
         AddFree(hotel, 0, 110);
       } else if (IsAdultOrJuniorDoubles(event)) {

@@ -8,12 +8,12 @@
 #include <vector>
 
 namespace {
-constexpr int kOuterLine = 8;
-constexpr int kInnerLine = 3;
-constexpr int kCaptionFontSize = 7;
-constexpr int kRowFontSize = 8;
+constexpr int kQOROuterLine = 8;
+constexpr int kQORInnerLine = 3;
+constexpr int kQORCaptionFontSize = 7;
+constexpr int kQORRowFontSize = 8;
 
-TTextAlignment ColumnAlignment(const TReportColumn& column) {
+TTextAlignment QORColumnAlignment(const TReportColumn& column) {
   switch (column.Alignment) {
     case taRightJustify:
       return TTextAlignment::Right;
@@ -25,7 +25,7 @@ TTextAlignment ColumnAlignment(const TReportColumn& column) {
 }
 
 // A framed, fixed-size label of one column at (left, top).
-TQRKorvelLabel* AddCell(TReportBand& band, int left, int top, int width, int height) {
+TQRKorvelLabel* AddQORCell(TReportBand& band, int left, int top, int width, int height) {
   auto* label = band.Add<TQRKorvelLabel>();
   label->Left = left;
   label->Top = top;
@@ -35,16 +35,16 @@ TQRKorvelLabel* AddCell(TReportBand& band, int left, int top, int width, int hei
   label->Layout = TTextLayout::Center;
   for (TQRKorvelLine* side : {&label->KorvelFrame.Top, &label->KorvelFrame.Bottom, &label->KorvelFrame.Left,
                               &label->KorvelFrame.Right})
-    side->Width = kInnerLine;
+    side->Width = kQORInnerLine;
   return label;
 }
 
 // The outer sides of the first and last column are drawn heavier.
-void MarkEdges(TQRKorvelLabel* label, bool first, bool last) {
+void MarkQOREdges(TQRKorvelLabel* label, bool first, bool last) {
   if (first)
-    label->KorvelFrame.Left.Width = kOuterLine;
+    label->KorvelFrame.Left.Width = kQOROuterLine;
   if (last)
-    label->KorvelFrame.Right.Width = kOuterLine;
+    label->KorvelFrame.Right.Width = kQOROuterLine;
 }
 }  // namespace
 
@@ -79,51 +79,51 @@ std::unique_ptr<TReportColumn> LayOutQORListColumns(TReportBand& header, TReport
     const int left = PixelsToReportUnits(before);
     before += column.PrintWidth;
     const int width = (filler && last ? layout.BandWidth : PixelsToReportUnits(before)) - left;
-    const TTextAlignment alignment = ColumnAlignment(column);
+    const TTextAlignment alignment = QORColumnAlignment(column);
 
     TQRKorvelLabel* caption =
-        AddCell(header, left, header.Height - layout.HeaderHeight, width, layout.HeaderHeight);
+        AddQORCell(header, left, header.Height - layout.HeaderHeight, width, layout.HeaderHeight);
     caption->Caption = QORCaptionLines(column.PrintCaption());
-    caption->Font.Size = kCaptionFontSize;
+    caption->Font.Size = kQORCaptionFontSize;
     caption->Alignment = TTextAlignment::Center;
-    caption->KorvelFrame.Top.Width = kOuterLine;
-    caption->KorvelFrame.Bottom.Width = kOuterLine;
-    MarkEdges(caption, first, last);
+    caption->KorvelFrame.Top.Width = kQOROuterLine;
+    caption->KorvelFrame.Bottom.Width = kQOROuterLine;
+    MarkQOREdges(caption, first, last);
 
-    TQRKorvelLabel* row = AddCell(detail, left, 0, width, layout.RowHeight);
+    TQRKorvelLabel* row = AddQORCell(detail, left, 0, width, layout.RowHeight);
     row->Caption = QStringLiteral(" ");
-    row->Font.Size = kRowFontSize;
+    row->Font.Size = kQORRowFontSize;
     row->Font.Bold = first;
     row->Alignment = alignment;
     row->Tag = column.ColumnID;
     row->OnPrint = layout.LabelPrint;
-    MarkEdges(row, first, last);
+    MarkQOREdges(row, first, last);
     if (layout.Doubles) {
       row->KorvelFrame.Bottom.Width = 1;
       row->KorvelFrame.Bottom.Style = 1;
     }
 
     if (layout.Group) {
-      TQRKorvelLabel* group = AddCell(*layout.Group, left, 0, width, layout.RowHeight);
+      TQRKorvelLabel* group = AddQORCell(*layout.Group, left, 0, width, layout.RowHeight);
       group->Caption = QStringLiteral(" ");
-      group->Font.Size = kRowFontSize;
+      group->Font.Size = kQORRowFontSize;
       group->Font.Bold = true;
       group->Alignment = alignment;
       group->Tag = column.ColumnID;
       group->OnPrint = layout.GroupLabelPrint;
-      MarkEdges(group, first, last);
+      MarkQOREdges(group, first, last);
     }
 
     if (layout.Doubles) {
       // Entry-level columns (codes of 200 and above) print once, on player 1's row.
-      TQRKorvelLabel* partner = AddCell(detail, left, layout.RowHeight, width, layout.RowHeight);
+      TQRKorvelLabel* partner = AddQORCell(detail, left, layout.RowHeight, width, layout.RowHeight);
       partner->Caption = QStringLiteral(" ");
-      partner->Font.Size = kRowFontSize;
+      partner->Font.Size = kQORRowFontSize;
       partner->Alignment = alignment;
       partner->Tag = column.ColumnID < 200 ? column.ColumnID + 1000 : 0;
       partner->OnPrint = layout.LabelPrint;
       partner->KorvelFrame.Top.Width = 0;
-      MarkEdges(partner, first, last);
+      MarkQOREdges(partner, first, last);
     }
   }
   return filler;

@@ -32,12 +32,12 @@ inline constexpr TStringEntry Cross{0, "X"};
 namespace {
 namespace ol = str::officiallabel;
 
-constexpr int32_t kChairUmpire = 10;
-constexpr int32_t kChiefUmpire = 9;
+constexpr int32_t kOfficialChairUmpire = 10;
+constexpr int32_t kOfficialChiefUmpire = 9;
 
 // The tournament day a match counts on: the day of its earliest order-of-play cell, else the
 // day of its planned date. None for a match without either.
-const TTournamentDay* MatchDay(const TTournament& tournament, const TMatch& match) {
+const TTournamentDay* OfficialMatchDay(const TTournament& tournament, const TMatch& match) {
   const TOrderOfPlayItem* earliest = nullptr;
   for (const TOrderOfPlayItem* item : match.OrderOfPlayItems())
     if (!earliest || item->Date() < earliest->Date())
@@ -48,17 +48,17 @@ const TTournamentDay* MatchDay(const TTournament& tournament, const TMatch& matc
 }
 
 // Walkovers and matches that were not played do not count.
-bool OfficiatedMatch(const TMatch& match) {
+bool IsOfficiatedMatch(const TMatch& match) {
   return IsOneOf(match.ScoreStatus(), {0, 2, 10, 11});
 }
 
-QString CertificationText(const TOfficial& official) {
+QString OfficialCertificationText(const TOfficial& official) {
   const int32_t function = official.QORfunction;
   if (function >= 1 && function <= 7)
     return OfficialCertificationToText(official.RefereeCertification);
-  if (function == kChiefUmpire)
+  if (function == kOfficialChiefUmpire)
     return OfficialCertificationToText(official.ChiefUmpireCertification);
-  if (function == kChairUmpire)
+  if (function == kOfficialChairUmpire)
     return OfficialCertificationToText(official.ChairUmpireCertification);
   return QString();
 }
@@ -84,13 +84,13 @@ TQROfficialLabel::TRowValues TQROfficialLabel::RowValues(const TTournament& tour
   std::map<const TTournamentDay*, int32_t> counts;
   int32_t matches = 0;
   for (const TMatch* match : const_cast<TOfficial&>(official).Matches())
-    if (OfficiatedMatch(*match))
-      if (const TTournamentDay* day = MatchDay(tournament, *match)) {
+    if (IsOfficiatedMatch(*match))
+      if (const TTournamentDay* day = OfficialMatchDay(tournament, *match)) {
         ++counts[day];
         ++matches;
       }
 
-  const bool chair = official.QORfunction == kChairUmpire;
+  const bool chair = official.QORfunction == kOfficialChairUmpire;
   const TDateTime start = DateOf(official.StartDate()), end = DateOf(official.EndDate());
   int32_t worked = 0;
   for (int i = 0; i < DayColumns; ++i) {
@@ -108,7 +108,7 @@ TQROfficialLabel::TRowValues TQROfficialLabel::RowValues(const TTournament& tour
     }
   }
   row.Total = QString::number(chair ? matches : worked);
-  row.Certification = CertificationText(official);
+  row.Certification = OfficialCertificationText(official);
   row.NonRegistered = official.OfficialID.trimmed().isEmpty();
   row.Nationality = official.Country ? official.Country->Code : QString();
   if (official.WorkedQualies)

@@ -16,11 +16,11 @@
 namespace {
 constexpr int kPlayerCaptionPixels = 36;
 constexpr int kPlayerRowPixels = 23;
-constexpr int kMemoPixels = 30;
-constexpr int kMemoGap = 20;  // between the header and the framed text, and under it
+constexpr int kPlayerListMemoPixels = 30;
+constexpr int kPlayerListMemoGap = 20;  // between the header and the framed text, and under it
 
 // The first event of the gender in the tournament's order.
-const TEvent* FirstEventOfGender(const TTournament* tournament, int32_t gender) {
+const TEvent* QORFirstEventOfGender(const TTournament* tournament, int32_t gender) {
   if (!tournament)
     return nullptr;
   for (const TEvent* event : tournament->Events())
@@ -38,7 +38,7 @@ TqrPlayerList::TqrPlayerList(const TTournament* tournament) : TReportUnit(false)
   QRMemo1 = PageHeaderBand1->Add<TQRKorvelMemo>();
   QRMemo1->Name = QStringLiteral("QRMemo1");
   QRMemo1->Font.Size = 8;
-  QRMemo1->Height = PixelsToReportUnits(kMemoPixels);
+  QRMemo1->Height = PixelsToReportUnits(kPlayerListMemoPixels);
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, PixelsToReportUnits(kPlayerCaptionPixels));
   AddGroupOnKey(QStringLiteral("GROUPPLAYERLIST"), 0)->Enabled = false;
   DetailBand1 = AddBand(TBandKind::Detail, PixelsToReportUnits(kPlayerRowPixels));
@@ -65,9 +65,9 @@ void TqrPlayerList::Init(const TQORPlayerItems* items) {
   PlayerList = items;
   const bool empty = !items || (WithdrawalReport() ? items->Withdrawals.empty() : items->Players.empty());
   if (!empty && ReportID == 101)
-    QRKorvelHeader1->QOREvent = FirstEventOfGender(FTournament, 1);
+    QRKorvelHeader1->QOREvent = QORFirstEventOfGender(FTournament, 1);
   if (!empty && ReportID == 102)
-    QRKorvelHeader1->QOREvent = FirstEventOfGender(FTournament, 2);
+    QRKorvelHeader1->QOREvent = QORFirstEventOfGender(FTournament, 2);
 }
 
 void TqrPlayerList::BeforePrint(bool&) {
@@ -85,14 +85,14 @@ void TqrPlayerList::BeforePrint(bool&) {
   if (ShowTopMemo) {
     // The framed text grows with its lines; the header band takes it under the header.
     QRMemo1->Left = 10;
-    QRMemo1->Top = header + kMemoGap + 5;
+    QRMemo1->Top = header + kPlayerListMemoGap + 5;
     QRMemo1->Width = width - 20;
     memoHeight = std::max(QRMemo1->Height, QRMemo1->StretchHeight(*this)) + 10;
     QRMemoFrame->Left = 0;
-    QRMemoFrame->Top = header + kMemoGap;
+    QRMemoFrame->Top = header + kPlayerListMemoGap;
     QRMemoFrame->Width = width;
     QRMemoFrame->Height = memoHeight;
-    memoHeight += 2 * kMemoGap;
+    memoHeight += 2 * kPlayerListMemoGap;
   }
   PageHeaderBand1->Height = header + memoHeight;
 }

@@ -17,16 +17,16 @@
 #include "reports/reportunits.h"
 
 namespace {
-constexpr int32_t kNationalRanking = 99;
+constexpr int32_t kQORNationalRanking = 99;
 // Design heights in 96-dpi pixels.
-constexpr int kDeadlinePixels = 36;
-constexpr int kCaptionPixels = 36;
-constexpr int kRowPixels = 23;
-constexpr int kSignaturePixels = 53;
-constexpr int kStandardFooterPixels = 28;
+constexpr int kQORDeadlinePixels = 36;
+constexpr int kQORCaptionPixels = 36;
+constexpr int kQORRowPixels = 23;
+constexpr int kQORSignaturePixels = 53;
+constexpr int kQORStandardFooterPixels = 28;
 
 // The codes of a pair that print once, on player 1's row.
-bool IsPairCode(int32_t code) {
+bool IsQORPairCode(int32_t code) {
   switch (code) {
     case 24:
     case 28:
@@ -41,7 +41,7 @@ bool IsPairCode(int32_t code) {
   }
 }
 
-QString RankingCountryCode(const TEntry* entry) {
+QString QORRankingCountryCode(const TEntry* entry) {
   const TPlayer* player = entry ? entry->Player1() : nullptr;
   return player && player->RankingCountry ? player->RankingCountry->Code : QString();
 }
@@ -50,15 +50,15 @@ QString RankingCountryCode(const TEntry* entry) {
 TqrQORList::TqrQORList() : TReportUnit(false) {
   QRQORDeadlineHeader1 = PageHeaderBand1->Add<TQRQORDeadlineHeader>();
   QRQORDeadlineHeader1->Name = QStringLiteral("QRQORDeadlineHeader1");
-  QRQORDeadlineHeader1->Height = PixelsToReportUnits(kDeadlinePixels);
-  ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, PixelsToReportUnits(kCaptionPixels));
+  QRQORDeadlineHeader1->Height = PixelsToReportUnits(kQORDeadlinePixels);
+  ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, PixelsToReportUnits(kQORCaptionPixels));
   QRGroup1 = AddGroupOnKey(QStringLiteral("GROUPQORLIST"), PixelsToReportUnits(24));
   DetailBand1 = AddBand(TBandKind::Detail, PixelsToReportUnits(24));
-  QRKorvelFooter1->Height = PixelsToReportUnits(kSignaturePixels);
+  QRKorvelFooter1->Height = PixelsToReportUnits(kQORSignaturePixels);
   QRKorvelFooter2 = PageFooterBand1->Add<TQRKorvelFooter>();
   QRKorvelFooter2->Name = QStringLiteral("QRKorvelFooter2");
   QRKorvelFooter2->Top = QRKorvelFooter1->Height;
-  QRKorvelFooter2->Height = PixelsToReportUnits(kStandardFooterPixels);
+  QRKorvelFooter2->Height = PixelsToReportUnits(kQORStandardFooterPixels);
   PageFooterBand1->Height = QRKorvelFooter1->Height + QRKorvelFooter2->Height;
   PageFooterBand1->FrameTop = true;
 }
@@ -67,15 +67,15 @@ TqrQORList::~TqrQORList() = default;
 
 void TqrQORList::BuildColumns(const TReportColumnList& columns) {
   // The national ranking selection alone prints its group labels.
-  QRGroup1->Height = ReportID == kNationalRanking ? PixelsToReportUnits(24) : 0;
-  QRGroup1->Enabled = ReportID == kNationalRanking;
-  DetailBand1->Height = PixelsToReportUnits(DoublesReport ? 2 * kRowPixels : kRowPixels);
+  QRGroup1->Height = ReportID == kQORNationalRanking ? PixelsToReportUnits(24) : 0;
+  QRGroup1->Enabled = ReportID == kQORNationalRanking;
+  DetailBand1->Height = PixelsToReportUnits(DoublesReport ? 2 * kQORRowPixels : kQORRowPixels);
   TQORListLayout layout;
   layout.BandWidth = BandWidth(DetailBand1);
-  layout.RowHeight = PixelsToReportUnits(kRowPixels);
-  layout.HeaderHeight = PixelsToReportUnits(kCaptionPixels);
+  layout.RowHeight = PixelsToReportUnits(kQORRowPixels);
+  layout.HeaderHeight = PixelsToReportUnits(kQORCaptionPixels);
   layout.Doubles = DoublesReport;
-  layout.Group = ReportID == kNationalRanking ? QRGroup1 : nullptr;
+  layout.Group = ReportID == kQORNationalRanking ? QRGroup1 : nullptr;
   layout.LabelPrint = [this](TQRKorvelLabel& label, QString& text) {
     text = LabelText(label.Tag);
     label.Caption = text;  // exports read the caption
@@ -93,14 +93,14 @@ void TqrQORList::Init(const TEvent* event, TEntryList* entryList, bool doublesRe
   Stage = entryList ? entryList->Stage : nullptr;
   DoublesReport = doublesReport;
   QRKorvelHeader1->QOREvent = event;
-  if (entryList && !entryList->IsEmpty() && ReportID != kNationalRanking && MaxLinesPerPage > 0)
+  if (entryList && !entryList->IsEmpty() && ReportID != kQORNationalRanking && MaxLinesPerPage > 0)
     while (entryList->Count() % MaxLinesPerPage != 0)
       entryList->Add(nullptr);
-  DetailBand1->Height = PixelsToReportUnits(doublesReport ? 2 * kRowPixels : kRowPixels);
+  DetailBand1->Height = PixelsToReportUnits(doublesReport ? 2 * kQORRowPixels : kQORRowPixels);
 }
 
 QString TqrQORList::GroupKeyOf(const TEntry* entry, int32_t reportId) {
-  return reportId == kNationalRanking ? RankingCountryCode(entry) : QString();
+  return reportId == kQORNationalRanking ? QORRankingCountryCode(entry) : QString();
 }
 
 void TqrQORList::BeforePrint(bool&) {
@@ -156,18 +156,18 @@ QString TqrQORList::LabelText(int32_t tag) const {
   if (!player2)
     return QString();
   const int32_t code = tag - 1000;
-  return IsPairCode(code) ? QString() : Entry->GetStringValue(code, player2, nullptr);
+  return IsQORPairCode(code) ? QString() : Entry->GetStringValue(code, player2, nullptr);
 }
 
 QString TqrQORList::GroupLabelText(int32_t tag) const {
-  const QString country = RankingCountryCode(Entry);
+  const QString country = QORRankingCountryCode(Entry);
   if ((tag != 901 && tag != 902) || country.isEmpty() || !EntryList)
     return QStringLiteral(" ");
   // The nation's entries from this one to the last of them: its chips are their positions.
   const int32_t p = Position;
   int32_t n = 1, q = p;
   for (int32_t i = p; i < EntryList->Count(); ++i)
-    if (RankingCountryCode(EntryList->Items(i)) == country) {
+    if (QORRankingCountryCode(EntryList->Items(i)) == country) {
       ++n;
       q = i + 1;
     }

@@ -14,19 +14,19 @@
 namespace {
 namespace nr = str::nationalranking;
 
-constexpr int32_t kQualifyingAcceptance = 5;
+constexpr int32_t kNRQualifyingAcceptance = 5;
 
-QString NationOf(const TEntry* entry) {
+QString NRNationOf(const TEntry* entry) {
   const TPlayer* player = entry ? entry->Player1() : nullptr;
   return player && player->RankingCountry ? player->RankingCountry->Code : QString();
 }
 
-bool IsMensOrWomensSingles(const TEvent* event) {
+bool NRMensOrWomensSingles(const TEvent* event) {
   return event && (event->MatchType() == matchTypeMS || event->MatchType() == matchTypeWS);
 }
 
 // A typed count: text that is no whole number counts 0.
-int32_t ChipCount(const QString& text) {
+int32_t NRChipCount(const QString& text) {
   bool ok = false;
   const int32_t value = text.trimmed().toInt(&ok);
   return ok ? value : 0;
@@ -40,7 +40,7 @@ void TSelectNationalRankingForm::SetEvent(TEvent* event) {
   Event = event;
   FillChipGrid();
   Checks.clear();
-  if (IsMensOrWomensSingles(event))
+  if (NRMensOrWomensSingles(event))
     for (const TStringEntry* text :
          {&nr::MovedToMain, &nr::MovedToExclude, &nr::SortedOnQual, &nr::SetToQA, &nr::TiesResolved})
       Checks.push_back({LoadStr(*text), false});
@@ -58,7 +58,7 @@ void TSelectNationalRankingForm::GetNatRankEntries(TEvent* event, TEntryList& li
                                                                    : nullptr;
   const int32_t prizeMoney = information ? information->PrizeMoney() : 0;
   NumWC = prizeMoney == 15000 ? 5 : 4;
-  if (!IsMensOrWomensSingles(event))
+  if (!NRMensOrWomensSingles(event))
     return;
 
   for (const TStage* stage : event->Stages()) {
@@ -87,7 +87,7 @@ void TSelectNationalRankingForm::GetNatRankEntries(TEvent* event, TEntryList& li
   QString nation;
   int32_t j = 0;
   for (int32_t i = 0; i < list.Count();) {
-    const QString code = NationOf(list.Items(i));
+    const QString code = NRNationOf(list.Items(i));
     if (i == 0 || code != nation) {
       nation = code;
       ++NumCountries;
@@ -113,14 +113,14 @@ void TSelectNationalRankingForm::FillChipGrid() {
   size_t row = 1;
   QString previous;
   for (int32_t i = 0; i < EntryList.Count(); ++i) {
-    const QString nation = NationOf(EntryList.Items(i));
+    const QString nation = NRNationOf(EntryList.Items(i));
     if (i > 0 && nation == previous)
       continue;
     previous = nation;
     const int32_t p = i + 1;
     int32_t k = 1, q = p;
     for (int32_t later = i + 1; later < EntryList.Count(); ++later)
-      if (NationOf(EntryList.Items(later)) == nation) {
+      if (NRNationOf(EntryList.Items(later)) == nation) {
         ++k;
         q = later + 1;
       }
@@ -138,7 +138,7 @@ void TSelectNationalRankingForm::UpdateChipTotal() {
     return;
   int32_t total = 0;
   for (size_t row = 1; row + 1 < Grid.size(); ++row)
-    total += ChipCount(Grid[row][2]);
+    total += NRChipCount(Grid[row][2]);
   Grid.back()[2] = QString::number(total);
 }
 
@@ -168,7 +168,7 @@ void TSelectNationalRankingForm::SetQA() {
     const TCountry* country = FServices.Tournament.Countries().FindCode(Grid[row][0].left(3));
     if (!country)
       continue;
-    int32_t n = ChipCount(Grid[row][2]);
+    int32_t n = NRChipCount(Grid[row][2]);
     for (int32_t i = 0; i < EntryList.Count() && n > 0; ++i) {
       TEntry* entry = EntryList.Items(i);
       if (!entry->Player1() || entry->Player1()->RankingCountry != country)
@@ -176,7 +176,7 @@ void TSelectNationalRankingForm::SetQA() {
       // An entry without a qualifying place still counts as taken.
       --n;
       if (TStageEntry* stageEntry = entry->StageEntries().FindStageType(stageQualifying)) {
-        stageEntry->Status = kQualifyingAcceptance;
+        stageEntry->Status = kNRQualifyingAcceptance;
         stageEntry->Save();
       }
     }

@@ -25,7 +25,7 @@ TQRKorvelLabel* CollectionLabel(TReportBand& band, int left, int top, int width,
   return AddKorvelLabel(band, left, top, width, height, 7, bold, alignment);
 }
 
-void Frame(TQRKorvelLabel* label) {
+void FrameCollectionBox(TQRKorvelLabel* label) {
   label->FrameLeft = label->FrameTop = label->FrameRight = label->FrameBottom = true;
 }
 }  // namespace
@@ -147,9 +147,9 @@ TCollectionReport::TCollectionReport(const TTournament& tournament, const std::v
   for (size_t i = 0; i < 4; ++i) {
     auto* caption = CollectionLabel(*PageFooterBand1, left, y, 500, boxHeight, false);
     caption->Caption = LoadStr(*captions[i]);
-    Frame(caption);
+    FrameCollectionBox(caption);
     auto* value = CollectionLabel(*PageFooterBand1, left + 500, y, 900, boxHeight, false);
-    Frame(value);
+    FrameCollectionBox(value);
     value->OnPrint = [field = values[i]](TQRKorvelLabel& label, QString& text) {
       text = u' ' + *field;
       label.Caption = text;
@@ -158,22 +158,22 @@ TCollectionReport::TCollectionReport(const TTournament& tournament, const std::v
   }
   auto* totalCaption = CollectionLabel(*PageFooterBand1, left, y, 500, boxHeight, false);
   totalCaption->Caption = LoadStr(fc::TotalToTransfer);
-  Frame(totalCaption);
+  FrameCollectionBox(totalCaption);
   lblTotalToTransfer =
       CollectionLabel(*PageFooterBand1, left + 500, y, 300, boxHeight, true, TTextAlignment::Right);
-  Frame(lblTotalToTransfer);
+  FrameCollectionBox(lblTotalToTransfer);
   if (exchangeRateBox) {
     auto* rateCaption = CollectionLabel(*PageFooterBand1, left + 800, y, 300, boxHeight, false);
     rateCaption->Caption = LoadStr(fc::ExchangeRate);
-    Frame(rateCaption);
+    FrameCollectionBox(rateCaption);
     lblExchangeRate =
         CollectionLabel(*PageFooterBand1, left + 1100, y, 300, boxHeight, true, TTextAlignment::Right);
-    Frame(lblExchangeRate);
+    FrameCollectionBox(lblExchangeRate);
   }
   y += boxHeight;
   lblSignature = CollectionLabel(*PageFooterBand1, left, y, 1400, 2 * boxHeight, false);
   lblSignature->Caption = LoadStr(fc::SupervisorsSignature);
-  Frame(lblSignature);
+  FrameCollectionBox(lblSignature);
 }
 
 QString TCollectionReport::GroupTitle(int32_t issued) const {

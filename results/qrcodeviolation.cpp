@@ -26,16 +26,16 @@ TQRKorvelLabel* CodeLabel(TReportBand& band, const QString& caption, int left, i
   return label;
 }
 
-const TEvent* EventOf(const TMatch* match) {
+const TEvent* ViolationEventOf(const TMatch* match) {
   return match && match->Draw() ? match->Draw()->Event() : nullptr;
 }
 
 // The legend's pairs of code and meaning.
-const char* const kLegend[][2] = {{"Del", "Unreasonable delay"}, {"AOb", "Audible onscenity"},
-                                  {"VOb", "Visible obscenity"},  {"BA", "Ball abuse"},
-                                  {"RA", "Racket abuse"},        {"VA", "Verbal abuse"},
-                                  {"PhA", "Physical abuse"},     {"CC", "Coaching"},
-                                  {"BE", "Best Efforts"},        {"UnC", "Unsportsmanlike conduct"}};
+const char* const kViolationLegend[][2] = {{"Del", "Unreasonable delay"}, {"AOb", "Audible onscenity"},
+                                           {"VOb", "Visible obscenity"},  {"BA", "Ball abuse"},
+                                           {"RA", "Racket abuse"},        {"VA", "Verbal abuse"},
+                                           {"PhA", "Physical abuse"},     {"CC", "Coaching"},
+                                           {"BE", "Best Efforts"},        {"UnC", "Unsportsmanlike conduct"}};
 }  // namespace
 
 TqrCodeViolation::TqrCodeViolation() : TReportUnit(false) {
@@ -86,10 +86,10 @@ TqrCodeViolation::TqrCodeViolation() : TReportUnit(false) {
 
   QRSubDetail1->SubFooter = AddBand(TBandKind::SubDetailFooter, kCodeLine * 7);
   CodeLabel(*QRSubDetail1->SubFooter, LoadStr(cv::Legend), 0, 10, 1200, true);
-  for (size_t i = 0; i < std::size(kLegend); ++i) {
+  for (size_t i = 0; i < std::size(kViolationLegend); ++i) {
     const int left = int(i % 2) * 900, top = 10 + kCodeLine * int(1 + i / 2);
-    CodeLabel(*QRSubDetail1->SubFooter, QString::fromLatin1(kLegend[i][0]), left, top, 120, true);
-    CodeLabel(*QRSubDetail1->SubFooter, QString::fromLatin1(kLegend[i][1]), left + 120, top, 700);
+    CodeLabel(*QRSubDetail1->SubFooter, QString::fromLatin1(kViolationLegend[i][0]), left, top, 120, true);
+    CodeLabel(*QRSubDetail1->SubFooter, QString::fromLatin1(kViolationLegend[i][1]), left + 120, top, 700);
   }
 }
 
@@ -117,7 +117,7 @@ void TqrCodeViolation::NeedData(bool& moreData) {
   SubIndex = 0;
   // A rubber's own court; the rest from its tie.
   const TMatch* match = Match ? Match : SubMatch ? SubMatch->Match() : nullptr;
-  const TEvent* event = EventOf(match);
+  const TEvent* event = ViolationEventOf(match);
   lblEvent->Caption = event ? event->Name : QString();
   lblRound->Caption = match ? match->RoundName : QString();
   if (Match)

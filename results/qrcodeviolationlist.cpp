@@ -41,7 +41,7 @@ TQRKorvelLabel* ViolationLabel(TReportBand& band, int left, int top, int width, 
   return AddKorvelLabel(band, left, top, width, kViolationLine, 8, bold);
 }
 
-const TTournamentInformation* GenderInformation(const TCodeViolation* violation) {
+const TTournamentInformation* ViolationGenderInformation(const TCodeViolation* violation) {
   const TPlayer* player = violation ? violation->Player() : nullptr;
   const TTournament* t = player ? player->Tournament() : nullptr;
   if (!t)
@@ -225,7 +225,7 @@ QStringList TqrQORCodeViolationList::RowTexts(TCodeViolation* violation) {
           player && player->Country ? player->Country->Code : QString(),
           FormatDateDisplay(violation->Date),
           CodeText(*violation),
-          ReasonText(*violation, GenderInformation(violation)),
+          ReasonText(*violation, ViolationGenderInformation(violation)),
           violation->AutoAppeal() ? LoadStr(cvl::Appeal) : QString(),
           CurrencyOrEmpty(violation->Fine),
           method};

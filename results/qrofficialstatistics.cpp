@@ -17,7 +17,7 @@ namespace os = str::officialstatistics;
 const int kStatisticsLine = PixelsToReportUnits(17);
 
 // Walkovers (1) and matches not played (4) count for no one.
-bool Counted(int32_t scoreStatus) {
+bool CountsForOfficials(int32_t scoreStatus) {
   return scoreStatus != 1 && scoreStatus != 4;
 }
 
@@ -94,7 +94,7 @@ int TqrOfficialStatistics::GroupOf(int32_t matchType) {
 TqrOfficialStatistics::TCounts TqrOfficialStatistics::CountsOf(TOfficial& official) {
   TCounts counts;
   for (const TMatch* match : official.Matches()) {
-    if (!Counted(match->ScoreStatus()))
+    if (!CountsForOfficials(match->ScoreStatus()))
       continue;
     const TEvent* event = match->Draw() ? match->Draw()->Event() : nullptr;
     const int group = event ? GroupOf(event->MatchType()) : -1;
@@ -110,7 +110,7 @@ TqrOfficialStatistics::TCounts TqrOfficialStatistics::CountsOf(TOfficial& offici
     }
   }
   for (const TSubMatch* rubber : official.SubMatches()) {
-    if (!Counted(rubber->ScoreStatus))
+    if (!CountsForOfficials(rubber->ScoreStatus))
       continue;
     if (rubber->Official1() == &official)
       ++counts.TotalUmpire;
