@@ -169,6 +169,11 @@ void TfrmPrintQORList::SetReportType(int32_t reportType) {
   lvReport->setFocus();
 }
 
+void TfrmPrintQORList::SetEventIcons(const std::function<QIcon(const TEvent*)>& icon) {
+  for (int i = 0; i < lvEvent->topLevelItemCount() && i < int(FForm.Events.size()); ++i)
+    lvEvent->topLevelItem(i)->setIcon(0, icon(FForm.Events[size_t(i)]));
+}
+
 void TfrmPrintQORList::Refresh() {
   const QSignalBlocker reports(lvReport);
   const QSignalBlocker events(lvEvent);

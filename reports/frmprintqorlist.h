@@ -3,6 +3,8 @@
 #include "reports/printqorlistform.h"
 
 #include <QDialog>
+#include <QIcon>
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -19,6 +21,8 @@ class TfrmPrintQORList : public QDialog {
   TPrintQORListForm& Form() { return FForm; }
   void SetEvent(const TEvent* event);
   void SetReportType(int32_t reportType);
+  // The events' rows show their status pictures from the window's image list.
+  void SetEventIcons(const std::function<QIcon(const TEvent*)>& icon);
 
  private:
   void Refresh();

@@ -2,7 +2,9 @@
 // officiating reports, installed in the print table of the dialog factory.
 #include "app/dialogs/filereportsettings.h"
 #include "app/dialogs/programdialogs.h"
+#include "app/icons/smallimages.h"
 #include "app/session/mainsession.h"
+#include "model/events/event.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/official.h"
 #include "model/money/codeviolation.h"
@@ -68,6 +70,7 @@ void TProgramDialogs::InstallFederationPrints() {
   SetPrint(TDialog::PrintQORList, [this, services](const TPrintRequest& request) {
     TFileReportSettings settings(FSession->DM().Settings());
     TfrmPrintQORList dialog(services(settings), FOwner);
+    dialog.SetEventIcons([](const TEvent* event) { return smallimages::EventStatusIcon(event->Status()); });
     if (request.Event)
       dialog.SetEvent(request.Event);
     if (request.Kind != 0)
@@ -135,6 +138,7 @@ void TProgramDialogs::InstallFederationPrints() {
                                             request, request.Kind);
   });
   SetPrint(TDialog::FeesJuniors, [this](const TPrintRequest& request) {
-    PrintCollection<TqrFeesJuniors>(FSession->Tournament(), FSession->DM().Settings(), ReportRunner(), request, 1);
+    PrintCollection<TqrFeesJuniors>(FSession->Tournament(), FSession->DM().Settings(), ReportRunner(),
+                                    request, 1);
   });
 }
