@@ -125,3 +125,23 @@ Currency Currency::operator*(int64_t factor) const {
     CurrencyOverflow();
   return Currency(r);
 }
+
+Currency MultiplyCurrency(Currency amount, Currency rate) {
+  const __int128 product = static_cast<__int128>(amount.Raw()) * rate.Raw();
+  __int128 quotient = product / Currency::Scale;
+  __int128 remainder = product % Currency::Scale;
+  if (remainder < 0) {
+    remainder += Currency::Scale;
+    --quotient;
+  }
+  const __int128 twice = remainder * 2;
+  if (twice > Currency::Scale || (twice == Currency::Scale && quotient % 2 != 0))
+    ++quotient;
+  if (quotient > INT64_MAX || quotient < INT64_MIN)
+    CurrencyOverflow();
+  return Currency::FromRaw(static_cast<int64_t>(quotient));
+}
+
+QString CurrencyOrEmpty(Currency value, int decimals) {
+  return value == Currency() ? QString() : value.ToString(decimals);
+}

@@ -6,7 +6,7 @@
 
 // Money as a whole number of ten-thousandths, so sums of fees and prize money are exact.
 class Currency {
-public:
+ public:
   static constexpr int64_t Scale = 10000;
 
   constexpr Currency() = default;
@@ -34,7 +34,14 @@ public:
   Currency& operator-=(Currency other) { return *this = *this - other; }
   constexpr auto operator<=>(const Currency&) const = default;
 
-private:
+ private:
   constexpr explicit Currency(int64_t raw) : FValue(raw) {}
   int64_t FValue = 0;
 };
+
+// An amount times a rate held as money (an exchange rate of 1.2345 as 12345 ten-thousandths):
+// the product is exact in 128 bits and rounded half to even to the ten-thousandth; raises
+// EIntOverflow when the result does not fit.
+Currency MultiplyCurrency(Currency amount, Currency rate);
+// Fixed notation with the decimals; empty for 0.
+QString CurrencyOrEmpty(Currency value, int decimals = 2);

@@ -95,7 +95,9 @@ void TQRKorvelHeader::PrintGeneral(TReport& report, int ofsX, int ofsY) {
     c.Font.Bold = true;
     c.Font.Italic = true;
     c.Font.Size = 10;
-    c.TextOut(x0, y, ReportTitle);
+    // One line here: a title's line break reads as a blank.
+    c.TextOut(x0, y,
+              QString(ReportTitle).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' '));
     y += c.TextHeight(QStringLiteral("0"));
     c.Font.Size = 6;
     y += c.TextHeight(QStringLiteral("0"));
@@ -160,7 +162,10 @@ void TQRKorvelHeader::PrintFederation(TReport& report, int ofsX, int ofsY) {
     if (!ReportTitle.isEmpty()) {
       c.Font.Size = 10;
       const int left = x0 + report.XSize(800);
-      c.DrawText(QRect(left, y0 + report.YSize(80), report.XSize(650), report.YSize(200)), ReportTitle,
+      // A title's carriage return breaks the line.
+      const QString title =
+          QString(ReportTitle).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+      c.DrawText(QRect(left, y0 + report.YSize(80), report.XSize(650), report.YSize(200)), title,
                  dtWordBreak | dtNoPrefix);
     }
     if (Edition() == edRERUD && e.PrizeMoney != 0)

@@ -1,6 +1,7 @@
 #include "reports/korvellabel.h"
 
 #include "reports/report.h"
+#include "reports/reportband.h"
 
 namespace {
 int AlignmentFlag(TTextAlignment alignment) {
@@ -82,4 +83,17 @@ void TQRKorvelLabel::Print(TReport& report, int ofsX, int ofsY) {
   }
   KorvelFrame.PaintToCanvas(canvas, frameRect);
   canvas.Font = savedFont;
+}
+
+TQRKorvelLabel* AddKorvelLabel(TReportBand& band, int left, int top, int width, int height, int fontSize,
+                               bool bold, TTextAlignment alignment) {
+  auto* label = band.Add<TQRKorvelLabel>();
+  label->Left = left;
+  label->Top = top;
+  label->Width = width;
+  label->Height = height;
+  label->Font.Size = fontSize;
+  label->Font.Bold = bold;
+  label->Alignment = alignment;
+  return label;
 }

@@ -29,3 +29,9 @@ class TQRKorvelLabel : public TReportPrintable {
 
   void Print(TReport& report, int ofsX, int ofsY) override;
 };
+
+class TReportBand;
+// A label placed on a band at run time: position and size in report units, font size and
+// weight, alignment.
+TQRKorvelLabel* AddKorvelLabel(TReportBand& band, int left, int top, int width, int height, int fontSize = 8,
+                               bool bold = false, TTextAlignment alignment = TTextAlignment::Left);

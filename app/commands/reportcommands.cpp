@@ -352,6 +352,7 @@ void RegisterReportCommands(TMainCommands& commands, TMainSession& session) {
         QString::fromLatin1(command.Action), [&session, &command] { RunReportCommand(session, command); },
         std::move(needs));
   }
+  RegisterFederationReportCommands(commands, session);
   // The handler of Matches Per Event is empty.
   commands.Register(QStringLiteral("ReportMatchesPerEvent"), [] {});
 
@@ -376,7 +377,7 @@ void RegisterReportCommands(TMainCommands& commands, TMainSession& session) {
       QStringLiteral("EntryPrintThis"),
       [&session, entries] {
         TPrintRequest request;
-        request.Event = session.View().SelectedRosterEvent();
+        request.Event = session.View().RosterEvent();
         session.Dialogs().ShowPrint(entries, request);
       },
       entries);

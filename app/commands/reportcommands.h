@@ -68,6 +68,15 @@ bool WarnEventsWithoutFee(const TTournament& tournament, IUserInterface& ui);
 // roster's print of the selected event's entries.
 void RegisterReportCommands(TMainCommands& commands, TMainSession& session);
 
+// ---- federation fee, fine and offence reports, national ranking (federationreportcommands.cpp)
+void ReportFeesReportJuniors(TMainSession& session);
+void ReportCashFinesCollection(TMainSession& session);
+void ReportFinesList(TMainSession& session);
+void ReportOffences(TMainSession& session);
+// The chip draw of the event selected in the roster.
+void EntrySelectNationalRanking(TMainSession& session);
+void RegisterFederationReportCommands(TMainCommands& commands, TMainSession& session);
+
 // ---- first-match reports and mail-merge workbooks (firstmatchcommands.cpp) ----------------
 // The workbook's proposed name: the prefix, a blank and today's short date, cleaned of what a
 // file name cannot hold.

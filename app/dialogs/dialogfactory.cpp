@@ -204,6 +204,18 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Round robin groups");
     case TDialog::LeagueSchedule:
       return QStringLiteral("League schedule");
+    case TDialog::SelectNationalRanking:
+      return QStringLiteral("Selection on national ranking");
+    case TDialog::FinesFooter:
+      return QStringLiteral("Fines footer");
+    case TDialog::FinesList:
+      return QStringLiteral("Outstanding fines list");
+    case TDialog::CashFinesCollection:
+      return QStringLiteral("Fines report");
+    case TDialog::FeesJuniors:
+      return QStringLiteral("Fees report");
+    case TDialog::QOROffences:
+      return QStringLiteral("Offences report");
   }
   return QString();
 }

@@ -133,6 +133,13 @@ enum class TDialog {
   RoundRobinOverview,
   PrintDrawGroup,
   LeagueSchedule,
+  // The federation's lists, selections and officiating forms.
+  SelectNationalRanking,  // the chip draw of the event's national ranking places
+  FinesFooter,            // the contacts and header of the fines and fees forms
+  FinesList,              // the outstanding fines of the players
+  CashFinesCollection,    // one gender's fines report (Kind: the gender; Title: the header)
+  FeesJuniors,            // the fees report (Title: the header)
+  QOROffences,            // one gender's offences report (Event: shown in its header)
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -232,6 +239,8 @@ class IDialogFactory {
   virtual void ShowPlayerMatches(TPlayer* player) = 0;
   // One of the prints of the Reports menu with what the command collected.
   virtual void ShowPrint(TDialog print, const TPrintRequest& request) = 0;
+  // The fines footer dialog: the header chosen with OK ("Midweek" or "Final"); none for Cancel.
+  virtual std::optional<QString> ShowFinesFooter() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -288,6 +297,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowLiveDraw() override {}
   void ShowPlayerMatches(TPlayer*) override {}
   void ShowPrint(TDialog, const TPrintRequest&) override {}
+  std::optional<QString> ShowFinesFooter() override { return std::nullopt; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -83,6 +83,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     return FUI && FSession;
   switch (dialog) {
     case TDialog::PlayerMatches:
+    case TDialog::FinesFooter:
       return FUI && FSession;
     case TDialog::BackupWizard:
     case TDialog::RestoreWizard:

@@ -85,6 +85,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowLiveDraw() override;
   void ShowPlayerMatches(TPlayer* player) override;
   void ShowPrint(TDialog print, const TPrintRequest& request) override;
+  std::optional<QString> ShowFinesFooter() override;
   // The print table: a print is present once its entry is set. Report issues add theirs.
   void SetPrint(TDialog print, TPrint show);
   // The fee receipt report; the receipts print is present once it is set.
@@ -115,4 +116,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   TIntegerSettings TournamentSettings();
   // The round-robin, entry, final-position, winner and club prints (programprints_lists.cpp).
   void InstallListPrints();
+  // The federation's lists and the officiating reports (programprints_federation.cpp).
+  void InstallFederationPrints();
 };

@@ -37,6 +37,7 @@ TIntegerSettings TProgramDialogs::TournamentSettings() {
 }
 
 void TProgramDialogs::InstallPrints() {
+  InstallFederationPrints();
   SetPrint(TDialog::PrintPlayers, [this](const TPrintRequest& request) {
     TTournament& tournament = FSession->Tournament();
     TfrmPrintPlayers dialog(tournament, FSession->Configuration(), ReportRunner(), *FUI,

@@ -883,6 +883,11 @@ int32_t TfrmMain::RosterSubPage() const {
   return FRosterTabs->currentIndex();
 }
 
+TEvent* TfrmMain::RosterEvent() const {
+  const QTreeWidgetItem* item = FRosterEvents->currentItem();
+  return item && item->isSelected() ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
 void TfrmMain::StepSheet(int32_t page, int32_t delta) {
   QTabWidget* sheets = page == pgDraws ? FDrawSheets : FOOPSheets;
   const int count = sheets->count();

@@ -74,6 +74,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   int32_t OverviewSubPage() const override;
   void ShowOverviewSubPage(int32_t index) override;
   int32_t RosterSubPage() const override;
+  TEvent* RosterEvent() const override;
   void StepSheet(int32_t page, int32_t delta) override;
   void SetMatchSearchVisible(bool visible, bool focus) override;
   void ShowLogSheet() override;

@@ -62,8 +62,8 @@ class IMainView {
   virtual void ShowOverviewSubPage(int32_t index) = 0;
   // Roster sub-pages: 0 "Entries", 1 "Draws".
   virtual int32_t RosterSubPage() const = 0;
-  // The event selected in the roster's event tree; none when no event is selected.
-  virtual TEvent* SelectedRosterEvent() const { return nullptr; }
+  // The event selected in the roster's event tree; none when none is.
+  virtual TEvent* RosterEvent() const { return nullptr; }
   // The previous (-1) or next (1) sheet of the draws or order-of-play page, wrapping.
   virtual void StepSheet(int32_t page, int32_t delta) = 0;
   // Shows the match search bar, pressed down, with the focus in its box.

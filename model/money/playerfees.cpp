@@ -52,12 +52,6 @@ int64_t DivideRoundEven(__int128 value, int64_t divisor) {
   return static_cast<int64_t>(quotient);
 }
 
-// Money times a rate held as money, kept to the ten-thousandth.
-Currency Multiply(Currency amount, Currency rate) {
-  return Currency::FromRaw(
-      DivideRoundEven(static_cast<__int128>(amount.Raw()) * rate.Raw(), Currency::Scale));
-}
-
 // Money times a rate, rounded to cents.
 Currency MultiplyToCents(Currency amount, Currency rate) {
   const __int128 product = static_cast<__int128>(amount.Raw()) * rate.Raw();  // 1e-8 units
@@ -169,9 +163,9 @@ void TPlayer::CalculatePrizeMoney() {
     DoublesPrizeMoney = PrizeMoneyDoublesInput;
     TotalPrizeMoney = TotalPrizeMoneyInput;
   } else {
-    SinglesPrizeMoney = Multiply(PrizeMoneySinglesInput, ExchangeRate);
-    DoublesPrizeMoney = Multiply(PrizeMoneyDoublesInput, ExchangeRate);
-    TotalPrizeMoney = Multiply(TotalPrizeMoneyInput, ExchangeRate);
+    SinglesPrizeMoney = MultiplyCurrency(PrizeMoneySinglesInput, ExchangeRate);
+    DoublesPrizeMoney = MultiplyCurrency(PrizeMoneyDoublesInput, ExchangeRate);
+    TotalPrizeMoney = MultiplyCurrency(TotalPrizeMoneyInput, ExchangeRate);
   }
   // The percentage is a real: the tax is rounded to cents straight from the product.
   const Currency tax = Currency::FromRaw(

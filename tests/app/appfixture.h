@@ -75,6 +75,8 @@ class TRecordingView final : public IMainView {
   int32_t OverviewSubPage() const override { return OverviewSub; }
   void ShowOverviewSubPage(int32_t index) override { OverviewSub = index; }
   int32_t RosterSubPage() const override { return RosterSub; }
+  TEvent* RosterEvent = nullptr;
+  TEvent* RosterEvent() const override { return RosterEvent; }
   void StepSheet(int32_t page, int32_t delta) override {
     Calls << QStringLiteral("StepSheet %1 %2").arg(page).arg(delta);
   }
@@ -187,6 +189,12 @@ class TFakeDialogs final : public TAbsentDialogs {
   void ShowMessageWizard() override { Shown << QStringLiteral("MessageWizard"); }
   void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) override {
     Shown << QStringLiteral("MessageProperties %1 of %2").arg(index).arg(list.size());
+  }
+  // What the fines footer dialog answers (none: Cancel).
+  std::optional<QString> FinesFooterAnswer;
+  std::optional<QString> ShowFinesFooter() override {
+    Shown << QStringLiteral("FinesFooter");
+    return FinesFooterAnswer;
   }
   // Every print opened, with what its command handed over.
   std::vector<std::pair<TDialog, TPrintRequest>> Prints;

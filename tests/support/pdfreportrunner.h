@@ -7,6 +7,7 @@
 #include "reports/reportrunner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPrinterInfo>
 #include <QString>
 #include <functional>
@@ -30,6 +31,16 @@ class TPdfReportRunner final : public IReportRunner {
   bool Printed = true;
   // Runs before the report is laid out, to look at it or to fail as a run can.
   std::function<void(TReport&)> OnRun;
+
+  // With JX_REVIEW_DIR set, copies the run's PDFs there as <name>-<run>.pdf, for a look at
+  // their pages.
+  void KeepForReview(const QString& name) const {
+    const QString review = qEnvironmentVariable("JX_REVIEW_DIR");
+    if (review.isEmpty())
+      return;
+    for (size_t i = 0; i < Runs.size(); ++i)
+      QFile::copy(Runs[i].FileName, QStringLiteral("%1/%2-%3.pdf").arg(review, name).arg(i + 1));
+  }
 
   bool Run(TReport& report, TReportRun how = TReportRun::Preview) override {
     ApplyPrinterToReport(report, QPrinterInfo());

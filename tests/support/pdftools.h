@@ -19,3 +19,13 @@ inline QString RunTool(const QString& tool, const QStringList& arguments) {
     return QString();
   return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// pdftotext writes the ligatures of a font as single characters ("ﬁ" for "fi"); tests that
+// look for words read them as their letters.
+inline QString WithoutLigatures(QString text) {
+  static const std::pair<char16_t, const char*> ligatures[] = {
+      {u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}, {u'\uFB03', "ffi"}, {u'\uFB04', "ffl"}};
+  for (const auto& [ligature, letters] : ligatures)
+    text.replace(QChar(ligature), QLatin1String(letters));
+  return text;
+}
