@@ -75,8 +75,8 @@ class TRecordingView final : public IMainView {
   int32_t OverviewSubPage() const override { return OverviewSub; }
   void ShowOverviewSubPage(int32_t index) override { OverviewSub = index; }
   int32_t RosterSubPage() const override { return RosterSub; }
-  TEvent* RosterEvent = nullptr;
-  TEvent* RosterEvent() const override { return RosterEvent; }
+  TEvent* SelectedRosterEvent = nullptr;
+  TEvent* RosterEvent() const override { return SelectedRosterEvent; }
   void StepSheet(int32_t page, int32_t delta) override {
     Calls << QStringLiteral("StepSheet %1 %2").arg(page).arg(delta);
   }

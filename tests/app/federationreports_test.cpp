@@ -129,7 +129,7 @@ TEST_F(FederationCommands, OutstandingFinesAndTheGeneralEdition) {
 TEST_F(FederationCommands, NationalRankingNeedsTheRostersEvent) {
   EXPECT_TRUE(Commands->Execute(QStringLiteral("EntrySelectNationalRanking")));
   EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: Please select an event")});
-  View.RosterEvent = Tournament.Events()[0];
+  View.SelectedRosterEvent = Tournament.Events()[0];
   EXPECT_TRUE(Commands->Execute(QStringLiteral("EntrySelectNationalRanking")));
   ASSERT_EQ(Dialogs.Prints.size(), 1u);
   EXPECT_EQ(Dialogs.Prints[0].second.Event, Tournament.Events()[0]);

@@ -14,6 +14,7 @@
 #include "reports/reporttournament.h"
 #include "samplereport.h"
 #include "tests/support/pdfreportrunner.h"
+#include "tests/support/scripteduserinterface.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
