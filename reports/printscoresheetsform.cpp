@@ -1,0 +1,86 @@
+#include "reports/printscoresheetsform.h"
+
+#include "foundation/programcontext.h"
+#include "model/events/event.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/matchlist.h"
+#include "reports/matchdayfilter.h"
+#include "reports/printsettings.h"
+#include "reports/qrscoresheet.h"
+#include "reports/reportrunner.h"
+
+namespace {
+const QString kScoreSheetTime1 = QStringLiteral("ScoresheetTime1");
+const QString kScoreSheetTime2 = QStringLiteral("ScoresheetTime2");
+const QString kSkipUnknown = QStringLiteral("ScoreSheetSkipUnknown");
+const QString kSkipPrinted = QStringLiteral("ScoreSheetSkipPrinted");
+}  // namespace
+
+TPrintScoreSheetsForm::TPrintScoreSheetsForm(TTournament& tournament, IPrintSettings& settings,
+                                             IReportRunner& runner, TDateTime today)
+    : TMatchDayPrintForm(tournament, settings, runner, today) {
+  FillDays(false);
+  FillTimeOrCourt(Order);
+  SkipUnknown.Caption = LoadStr(str::printscoresheets::SkipUnknown);
+  SkipPrinted.Caption = LoadStr(str::printscoresheets::SkipPrinted);
+  // The federation editions work without the window; what is stored still applies.
+  const int edition = Edition();
+  Time1.Visible = Time2.Visible = !(edition == edRERUD || edition == edDEZURA || edition == edMVJX);
+  Event.AddObject(LoadStr(str::matchdayprint::All), nullptr);
+  for (const TEvent* event : tournament.Events())
+    Event.AddObject(event->Name, event);
+  Event.ItemIndex = 0;
+  FillLocations(false);
+  LoadSettings();
+}
+
+void TPrintScoreSheetsForm::LoadSettings() {
+  LoadTimes(kScoreSheetTime1, kScoreSheetTime2);
+  SkipUnknown.Checked = FSettings.GetBool(kSkipUnknown, true);
+  SkipPrinted.Checked = FSettings.GetBool(kSkipPrinted, true);
+  Show.Load(FTournament.ScoreSheetInfo);
+}
+
+void TPrintScoreSheetsForm::SaveSettings() {
+  SaveTimes(kScoreSheetTime1, kScoreSheetTime2);
+  FSettings.SetBool(kSkipUnknown, SkipUnknown.Checked);
+  FSettings.SetBool(kSkipPrinted, SkipPrinted.Checked);
+  Show.Store(FSettings, FTournament);
+}
+
+void TPrintScoreSheetsForm::CollectMatches(TMatchList& list, TDateTime start, TDateTime end) const {
+  TMatchDayFilter filter;
+  filter.SkipCompleted = true;
+  filter.StartTime = start;
+  filter.EndTime = end;
+  filter.SkipUnknown = SkipUnknown.Checked;
+  filter.SkipPrinted = SkipPrinted.Checked;
+  filter.Event = Event.SelectedObject<const TEvent>();
+  filter.Location = SelectedLocation();
+  filter.Collect(FTournament, {SelectedDay()}, list);
+  if (Order.ItemIndex == 1)
+    list.SortCourt();
+  else
+    list.SortTimeMatchOrder();
+}
+
+TApplyResult TPrintScoreSheetsForm::Ok() {
+  PrintButton.Enabled = false;
+  struct TEnableAgain {
+    TFormField& Button;
+    ~TEnableAgain() { Button.Enabled = true; }
+  } enableAgain{PrintButton};
+  SaveSettings();
+  if (!SelectedDay())
+    return TApplyResult::Failure(QString());
+  TDateTime start = 0, end = 0;
+  if (TApplyResult times = ReadTimes(start, end); !times)
+    return times;
+  TMatchList list;
+  CollectMatches(list, start, end);
+  TqrScoreSheet report(FTournament);
+  report.ScoreSheetShading = ScoreSheetShading;
+  report.SetMatchList(&list);
+  FRunner.Run(report);
+  return TApplyResult::Success();
+}
