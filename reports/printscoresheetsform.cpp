@@ -1,5 +1,6 @@
 #include "reports/printscoresheetsform.h"
 
+#include "foundation/gui/sysarchivegraphics.h"
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
@@ -7,6 +8,7 @@
 #include "reports/matchdayfilter.h"
 #include "reports/printsettings.h"
 #include "reports/qrscoresheet.h"
+#include "reports/qrtelformulier.h"
 #include "reports/reportrunner.h"
 
 namespace {
@@ -83,4 +85,21 @@ TApplyResult TPrintScoreSheetsForm::Ok() {
   report.SetMatchList(&list);
   FRunner.Run(report);
   return TApplyResult::Success();
+}
+
+void LoadScoreSheetLogos(TqrScoreSheet& report, int32_t organization) {
+  if (organization == 17) {
+    LoadGraphicFromSysArchive(report.QRTelFormulier1->Logo1, QStringLiteral("logo\\lta.bmp"));
+    LoadGraphicFromSysArchive(report.QRTelFormulier1->Logo2, QStringLiteral("logo\\abto.bmp"));
+  }
+}
+
+void PrintScoreSheet(TTournament& tournament, TMatch* match, bool preview, int32_t shading, IReportRunner& runner) {
+  TMatchList list;
+  list.Add(match);
+  TqrScoreSheet report(tournament);
+  report.ScoreSheetShading = shading;
+  LoadScoreSheetLogos(report, tournament.Organization());
+  report.SetMatchList(&list);
+  runner.Run(report, preview ? TReportRun::Preview : TReportRun::Print);
 }

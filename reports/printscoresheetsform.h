@@ -4,7 +4,9 @@
 
 #include <QImage>
 
+class TMatch;
 class TMatchList;
+class TqrScoreSheet;
 
 namespace str::printscoresheets {
 inline constexpr TStringEntry Caption{0, "Scoresheets"};
@@ -35,3 +37,9 @@ class TPrintScoreSheetsForm : public TMatchDayPrintForm {
   // The matches the sheets are printed for, in print order.
   void CollectMatches(TMatchList& list, TDateTime start, TDateTime end) const;
 };
+
+// The logos of the tennis cover that some organizations print: the LTA's two bitmaps from the
+// system archive. The federations' metafile logos are left out (there is no reader for them).
+void LoadScoreSheetLogos(TqrScoreSheet& report, int32_t organization);
+// One match's score sheet (a null match: the blank sheet), previewed or printed at once.
+void PrintScoreSheet(TTournament& tournament, TMatch* match, bool preview, int32_t shading, IReportRunner& runner);
