@@ -1,17 +1,13 @@
 #include "reports/frmmatchsigns.h"
 
 #include "controls/formbinder.h"
-#include "foundation/commandguard.h"
 #include "reports/matchdayprintwidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 TfrmMatchSigns::TfrmMatchSigns(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
                                IUserInterface& ui, TDateTime today, QWidget* parent)
@@ -47,25 +43,8 @@ TfrmMatchSigns::TfrmMatchSigns(TTournament& tournament, IPrintSettings& settings
   rows->addRow(one);
   rows->addRow(two);
 
-  auto* ok = TMatchDayPrintWidgets::Button(this, "Button1", QStringLiteral("OK"));
-  ok->setDefault(true);
-  FBinder->OnClick(ok, [this] {
-    TApplyResult result = TApplyResult::Failure(QString());
-    RunGuarded(FUI, [&] { result = FForm.Ok(); });
-    if (FBinder->Apply(result))
-      accept();
-  });
-  auto* cancel = TMatchDayPrintWidgets::Button(this, "Button2", QStringLiteral("Cancel"));
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(FWidgets->lvDay, 1);
-  layout->addLayout(rows);
-  layout->addLayout(buttons);
-  resize(300, 500);
+  FWidgets->Finish(*this, FUI, *FBinder, QStringLiteral("OK"), QStringLiteral("Cancel"),
+                    [this] { return FForm.Ok(); }, true);
   FBinder->Refresh();
 }
 

@@ -1,16 +1,12 @@
 #include "reports/frmprintscoresheets.h"
 
 #include "controls/formbinder.h"
-#include "foundation/commandguard.h"
 #include "reports/matchdayprintwidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
                                            IUserInterface& ui, TDateTime today, QWidget* parent)
@@ -38,26 +34,9 @@ TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, IPrintSettin
   rows->addRow(QStringLiteral("Show:"), FWidgets->cbShow);
   rows->addRow(QStringLiteral("Event:"), event);
 
-  auto* ok = TMatchDayPrintWidgets::Button(this, "Button1", QStringLiteral("OK"));
-  ok->setDefault(true);
-  FBinder->Follow(FForm.PrintButton, ok);
-  auto* cancel = TMatchDayPrintWidgets::Button(this, "Button2", QStringLiteral("Cancel"));
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  FBinder->OnClick(ok, [this] {
-    TApplyResult result = TApplyResult::Failure(QString());
-    RunGuarded(FUI, [&] { result = FForm.Ok(); });
-    if (FBinder->Apply(result))
-      accept();
-  });
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(FWidgets->lvDay, 1);
-  layout->addLayout(rows);
-  layout->addLayout(buttons);
-  resize(300, 480);
+  QPushButton* button = FWidgets->Finish(*this, FUI, *FBinder, QStringLiteral("OK"), QStringLiteral("Cancel"),
+                                          [this] { return FForm.Ok(); }, true);
+  FBinder->Follow(FForm.PrintButton, button);
   FBinder->Refresh();
 }
 

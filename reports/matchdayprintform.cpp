@@ -3,8 +3,10 @@
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
+#include "model/matches/matchlist.h"
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
+#include "reports/matchdayfilter.h"
 #include "reports/printsettings.h"
 
 #include <cmath>
@@ -69,4 +71,35 @@ TApplyResult TMatchDayPrintForm::ReadTimes(TDateTime& start, TDateTime& end) con
     (field == &Time1 ? start : end) = *time;
   }
   return TApplyResult::Success();
+}
+
+TApplyResult TMatchDayPrintForm::ReadDayAndTimes(TDateTime& start, TDateTime& end) const {
+  if (!SelectedDay())
+    return TApplyResult::Failure(QString());
+  return ReadTimes(start, end);
+}
+
+void TMatchDayPrintForm::LoadWindowAndShow(const QString& name1, const QString& name2) {
+  LoadTimes(name1, name2);
+  Show.Load(FSettings.GetInteger(TScoreSheetShowChoice::SettingName, 0));
+}
+
+void TMatchDayPrintForm::SaveWindowAndShow(const QString& name1, const QString& name2) {
+  SaveTimes(name1, name2);
+  Show.Store(FSettings, FTournament);
+}
+
+void TMatchDayPrintForm::CollectDay(TMatchDayFilter& filter, TDateTime start, TDateTime end,
+                                    TMatchList& list) const {
+  filter.StartTime = start;
+  filter.EndTime = end;
+  filter.Location = SelectedLocation();
+  filter.Collect(FTournament, {SelectedDay()}, list);
+}
+
+void TMatchDayPrintForm::SortTimeOrCourt(const TChoiceField& order, TMatchList& list) {
+  if (order.ItemIndex == 1)
+    list.SortCourt();
+  else
+    list.SortTimeMatchOrder();
 }

@@ -9,6 +9,8 @@
 class IPrintSettings;
 class IReportRunner;
 class TLocation;
+class TMatchDayFilter;
+class TMatchList;
 class TTournament;
 class TTournamentDay;
 
@@ -42,6 +44,8 @@ class TMatchDayPrintForm {
   const TLocation* SelectedLocation() const { return Location.SelectedObject<const TLocation>(); }
   // Both times read, or the first that is no time: "Not a valid time" with its field.
   TApplyResult ReadTimes(TDateTime& start, TDateTime& end) const;
+  // A day chosen (else a failure without a message: nothing happens) and both times read.
+  TApplyResult ReadDayAndTimes(TDateTime& start, TDateTime& end) const;
 
  protected:
   // The days; with `fromToday` the first day from today on is selected, else today's.
@@ -51,8 +55,15 @@ class TMatchDayPrintForm {
   void LoadTimes(const QString& name1, const QString& name2);
   // The window into two settings; a text that is no time is left out without a message.
   void SaveTimes(const QString& name1, const QString& name2);
-  // The combo box's choice and its items, for the "Order:" lists of time or court.
+  // The window and "Show:" as the settings keep them ("ScoreSheetShow"), and back.
+  void LoadWindowAndShow(const QString& name1, const QString& name2);
+  void SaveWindowAndShow(const QString& name1, const QString& name2);
+  // The selected day's matches that pass the filter, with the window and the location set.
+  void CollectDay(TMatchDayFilter& filter, TDateTime start, TDateTime end, TMatchList& list) const;
+  // The "Order:" lists of time or court.
   static void FillTimeOrCourt(TChoiceField& order);
+  // Sorts by court for the second item of such a list, else by time and match order.
+  static void SortTimeOrCourt(const TChoiceField& order, TMatchList& list);
 
   TTournament& FTournament;
   IPrintSettings& FSettings;

@@ -1,6 +1,7 @@
 #include "reports/matchdayprintwidgets.h"
 
 #include "controls/formbinder.h"
+#include "foundation/commandguard.h"
 #include "reports/matchdayprintform.h"
 
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TMatchDayPrintWidgets::TMatchDayPrintWidgets(QDialog& dialog, TMatchDayPrintForm& form, TFormBinder& binder) {
   lvDay = new QListWidget(&dialog);
@@ -77,5 +79,30 @@ QComboBox* TMatchDayPrintWidgets::Combo(QWidget* parent, const char* name) {
 QPushButton* TMatchDayPrintWidgets::Button(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+QPushButton* TMatchDayPrintWidgets::Finish(QDialog& dialog, IUserInterface& ui, TFormBinder& binder,
+                                           const QString& main, const QString& other,
+                                           std::function<TApplyResult()> run, bool closeOnSuccess) {
+  QPushButton* button = Button(&dialog, "Button1", main);
+  button->setDefault(true);
+  binder.OnClick(button, [&dialog, &ui, &binder, run = std::move(run), closeOnSuccess] {
+    TApplyResult result = TApplyResult::Failure(QString());
+    RunGuarded(ui, [&] { result = run(); });
+    if (binder.Apply(result) && closeOnSuccess)
+      dialog.accept();
+  });
+  QPushButton* close = Button(&dialog, "Button2", other);
+  QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(button);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(lvDay, 1);
+  layout->addLayout(Rows);
+  layout->addLayout(buttons);
+  dialog.resize(300, 480);
   return button;
 }

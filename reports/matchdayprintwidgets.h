@@ -1,6 +1,9 @@
 #pragma once
 
+#include "controls/formfields.h"
+
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QDialog;
@@ -10,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
+class IUserInterface;
 class TFormBinder;
 class TMatchDayPrintForm;
 class TTimeOfDayField;
@@ -28,6 +32,12 @@ class TMatchDayPrintWidgets {
   QComboBox* cbLocation = nullptr;
   QComboBox* cbShow = nullptr;
   QFormLayout* Rows = nullptr;
+
+  // Lays the dialog out: the days, the rows, then the main button (the default) and the one
+  // that closes. The main button runs `run` in the command guard; a success closes the dialog
+  // when `closeOnSuccess`, and a failure shows its message on its field.
+  QPushButton* Finish(QDialog& dialog, IUserInterface& ui, TFormBinder& binder, const QString& main,
+                      const QString& other, std::function<TApplyResult()> run, bool closeOnSuccess);
 
   // A "hh:mm" edit with the time mask.
   static QLineEdit* TimeEdit(QWidget* parent, const char* name, TTimeOfDayField& field, TFormBinder& binder);

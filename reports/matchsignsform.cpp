@@ -33,19 +33,17 @@ TMatchSignsForm::TMatchSignsForm(TTournament& tournament, IPrintSettings& settin
 }
 
 void TMatchSignsForm::LoadSettings() {
-  LoadTimes(kSignTime1, kSignTime2);
+  LoadWindowAndShow(kSignTime1, kSignTime2);
   ShowRound.Checked = FSettings.GetBool(kSignRound, false);
   ShowMatchNr.Checked = FSettings.GetBool(kSignMatchNr, false);
-  Show.Load(FSettings.GetInteger(TScoreSheetShowChoice::SettingName, 0));
   TwoPerPage.Checked = FSettings.GetInteger(kNrMatchSigns, 1) == 2;
   OnePerPage.Checked = !TwoPerPage.Checked;
 }
 
 void TMatchSignsForm::SaveSettings() {
-  SaveTimes(kSignTime1, kSignTime2);
+  SaveWindowAndShow(kSignTime1, kSignTime2);
   FSettings.SetBool(kSignRound, ShowRound.Checked);
   FSettings.SetBool(kSignMatchNr, ShowMatchNr.Checked);
-  Show.Store(FSettings, FTournament);
   FSettings.SetInteger(kNrMatchSigns, TwoPerPage.Checked ? 2 : 1);
 }
 
@@ -53,22 +51,14 @@ void TMatchSignsForm::CollectMatches(TMatchList& list, TDateTime start, TDateTim
   TMatchDayFilter filter;
   filter.SkipWithWinner = true;
   filter.SkipUnknown = SkipUnknown.Checked;
-  filter.StartTime = start;
-  filter.EndTime = end;
-  filter.Location = SelectedLocation();
-  filter.Collect(FTournament, {SelectedDay()}, list);
-  if (Order.ItemIndex == 1)
-    list.SortCourt();
-  else
-    list.SortTimeMatchOrder();
+  CollectDay(filter, start, end, list);
+  SortTimeOrCourt(Order, list);
 }
 
 TApplyResult TMatchSignsForm::Ok() {
-  if (!SelectedDay())
-    return TApplyResult::Failure(QString());
   TDateTime start = 0, end = 0;
-  if (TApplyResult times = ReadTimes(start, end); !times)
-    return times;
+  if (TApplyResult read = ReadDayAndTimes(start, end); !read)
+    return read;
   SaveSettings();
   TMatchList list;
   CollectMatches(list, start, end);

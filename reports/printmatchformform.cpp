@@ -22,37 +22,27 @@ TPrintMatchFormForm::TPrintMatchFormForm(TTournament& tournament, IPrintSettings
 }
 
 void TPrintMatchFormForm::LoadSettings() {
-  LoadTimes(kFormTime1, kFormTime2);
-  Show.Load(FSettings.GetInteger(TScoreSheetShowChoice::SettingName, 0));
+  LoadWindowAndShow(kFormTime1, kFormTime2);
 }
 
 void TPrintMatchFormForm::SaveSettings() {
-  SaveTimes(kFormTime1, kFormTime2);
-  Show.Store(FSettings, FTournament);
+  SaveWindowAndShow(kFormTime1, kFormTime2);
 }
 
 void TPrintMatchFormForm::CollectMatches(TMatchList& list, TDateTime start, TDateTime end) const {
   TMatchDayFilter filter;
   filter.SkipCompleted = true;
-  filter.StartTime = start;
-  filter.EndTime = end;
-  filter.Location = SelectedLocation();
-  filter.Collect(FTournament, {SelectedDay()}, list);
+  CollectDay(filter, start, end, list);
 }
 
 TApplyResult TPrintMatchFormForm::Print() {
-  if (!SelectedDay())
-    return TApplyResult::Failure(QString());
   TDateTime start = 0, end = 0;
-  if (TApplyResult times = ReadTimes(start, end); !times)
-    return times;
+  if (TApplyResult read = ReadDayAndTimes(start, end); !read)
+    return read;
   TMatchList list;
   CollectMatches(list, start, end);
   TqrMatchForm report;
-  if (Sortering.ItemIndex == 1)
-    list.SortCourt();
-  else
-    list.SortTimeMatchOrder();
+  SortTimeOrCourt(Sortering, list);
   // The choice of "Show:" made now counts from the next print on.
   report.ShowExtraInfo = FTournament.ScoreSheetInfo;
   report.Init(&list);

@@ -53,17 +53,11 @@ void TPrintScoreSheetsForm::SaveSettings() {
 void TPrintScoreSheetsForm::CollectMatches(TMatchList& list, TDateTime start, TDateTime end) const {
   TMatchDayFilter filter;
   filter.SkipCompleted = true;
-  filter.StartTime = start;
-  filter.EndTime = end;
   filter.SkipUnknown = SkipUnknown.Checked;
   filter.SkipPrinted = SkipPrinted.Checked;
   filter.Event = Event.SelectedObject<const TEvent>();
-  filter.Location = SelectedLocation();
-  filter.Collect(FTournament, {SelectedDay()}, list);
-  if (Order.ItemIndex == 1)
-    list.SortCourt();
-  else
-    list.SortTimeMatchOrder();
+  CollectDay(filter, start, end, list);
+  SortTimeOrCourt(Order, list);
 }
 
 TApplyResult TPrintScoreSheetsForm::Ok() {
@@ -73,11 +67,9 @@ TApplyResult TPrintScoreSheetsForm::Ok() {
     ~TEnableAgain() { Button.Enabled = true; }
   } enableAgain{PrintButton};
   SaveSettings();
-  if (!SelectedDay())
-    return TApplyResult::Failure(QString());
   TDateTime start = 0, end = 0;
-  if (TApplyResult times = ReadTimes(start, end); !times)
-    return times;
+  if (TApplyResult read = ReadDayAndTimes(start, end); !read)
+    return read;
   TMatchList list;
   CollectMatches(list, start, end);
   TqrScoreSheet report(FTournament);
