@@ -105,4 +105,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   std::map<TDialog, TPrint> FPrints;
 
   void InstallPrints();
+  // The score sheets, cards, signs, match forms and result forms (programprints.cpp).
+  void InstallMatchSheetPrints();
 };

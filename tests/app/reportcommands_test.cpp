@@ -105,7 +105,7 @@ TEST_F(ReportCommandsTest, EveryCommandOpensItsPrint) {
     }
     ++commands;
   }
-  EXPECT_EQ(commands, 44);
+  EXPECT_EQ(commands, 45);
   Dialogs.Prints.clear();
   EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportMatchesPerEvent")));
   EXPECT_TRUE(Dialogs.Prints.empty()) << "Matches Per Event does nothing";
