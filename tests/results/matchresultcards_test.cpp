@@ -6,9 +6,14 @@
 #include "reports/korvelheader.h"
 #include "reports/qrtelformulier.h"
 #include "results/qrmatchresultlabel.h"
+#include "results/matchresultsformform.h"
 #include "results/qrmatchresults.h"
 #include "tests/reports/matchsheetfixture.h"
+#include "tests/reports/memoryprintsettings.h"
 #include "tests/reports/pageprobe.h"
+#include "tests/support/pdfreportrunner.h"
+
+#include <QTemporaryDir>
 
 namespace {
 class MatchResultCards : public TMatchSheetFixture {
@@ -114,5 +119,45 @@ TEST_F(MatchResultCards, ColumnsSidesAndMarks) {
   const TDisplayPage semi = Card(Plan(S(2001), 1, 9, 0));
   for (const TDisplayItem& item : semi.Items)
     EXPECT_NE(item.TextValue, S(2001)->Team1(false, false, true));
+}
+}  // namespace
+
+namespace {
+// The result forms dialog: the open matches of the day in the window, and "Show:" stored
+// before the print, so it counts at once.
+TEST_F(MatchResultCards, TheDialogsMatchesAndItsStoredChoices) {
+  Plan(S(3001), 0, 10, 0, Court1);
+  Plan(S(3002), 0, 10, 0, Court2);
+  Plan(S(3003), 0, 23, 59)->SetWinner(1);
+  Plan(S(3004), 0, 23, 59, nullptr, 30);
+  Plan(D(2001), 0, 14, 0)->SetScoreStatus(7);
+  Classify();
+  QTemporaryDir dir;
+  TPdfReportRunner runner(dir.path());
+  TMemoryPrintSettings settings;
+  TMatchResultsFormForm form(T, settings, runner, kDay1);
+  EXPECT_EQ(form.Day, 0);
+  TDateTime start = 0, end = 0;
+  ASSERT_TRUE(form.ReadTimes(start, end));
+  TMatchList list;
+  form.CollectMatches(list, start, end);
+  ASSERT_EQ(list.Count(), 2) << "neither decided, nor not played, nor after 23:59";
+  form.Location.SelectObject(North);
+  form.CollectMatches(list, start, end);
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list[0], S(3001));
+  form.Show.SelectCode(4);
+  form.ShowMatchNrs.Checked = true;
+  ASSERT_TRUE(form.Print());
+  EXPECT_EQ(T.ScoreSheetInfo, 4) << "stored before the print";
+  ASSERT_EQ(runner.Runs.size(), 1u);
+  EXPECT_TRUE(runner.Runs[0].List.Pages[0].Texts().contains(QStringLiteral("Results Form ") +
+                                                             FormatLongDayDate(S(3001)->PlayTime()) +
+                                                             QStringLiteral(" North")));
+  form.Time1.Text = QStringLiteral("8");
+  const TApplyResult invalid = form.Print();
+  EXPECT_EQ(invalid.Message, QStringLiteral("Not a valid time"));
+  EXPECT_EQ(invalid.Field, &form.Time1);
+  EXPECT_EQ(runner.Runs.size(), 1u);
 }
 }  // namespace
