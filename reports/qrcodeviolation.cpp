@@ -21,16 +21,16 @@ namespace {
 constexpr int kFinesHeight = 330;
 constexpr int kSectionTop5 = 1320;
 
-bool ProfessionalEdition() {
+bool ViolationFinesEdition() {
   return Edition() == edRERUD;
 }
 
 // The juniors and the regional edition give 14 days for an appeal, every other one 10.
-int AppealDays() {
+int ViolationAppealDays() {
   return Edition() == edDEZURA || Edition() == edMVJX ? 14 : 10;
 }
 
-QString RecordDate(TDateTime date) {
+QString ViolationRecordDate(TDateTime date) {
   return FormatDateTime(QStringLiteral("dd mmm yyyy"), date);
 }
 
@@ -79,7 +79,7 @@ TQRCodeViolation::TQRCodeViolation() {
 }
 
 int TQRCodeViolation::FormHeight() {
-  return kSectionTop5 + (ProfessionalEdition() ? kFinesHeight : 0) + 160 + 340;
+  return kSectionTop5 + (ViolationFinesEdition() ? kFinesHeight : 0) + 160 + 340;
 }
 
 void TQRCodeViolation::Print(TReport& report, int ofsX, int ofsY) {
@@ -115,7 +115,7 @@ void TQRCodeViolation::Draw(TFormCanvas& f) const {
           blank + ofMatch(event && event->IsDoubles() ? QStringLiteral("Doubles") : QStringLiteral("Singles")));
     s.Box(W - 660, 160, W - 440, 240, " Main/Qual", ofMatch(draw && draw->Stage() ? draw->Stage()->Name : QString()));
     s.Box(W - 440, 160, W - 220, 240, " Round", blank + ofMatch(match ? match->RoundName : QString()));
-    s.Box(W - 220, 160, W, 240, " Date", blank + (v && v->Date != 0 ? RecordDate(v->Date) : QString()));
+    s.Box(W - 220, 160, W, 240, " Date", blank + (v && v->Date != 0 ? ViolationRecordDate(v->Date) : QString()));
     s.Box(0, 240, W - 660, 320, " Match between",
           blank + ofMatch(match ? match->Team1(true, true, false) + QStringLiteral(" - ") + match->Team2(true, true, false)
                                 : QString()));
@@ -155,7 +155,7 @@ void TQRCodeViolation::Draw(TFormCanvas& f) const {
           blank + (v ? PenaltyStepToText(v->Step) : QString()));
   }
   int top = kSectionTop5;
-  if (ProfessionalEdition()) {
+  if (ViolationFinesEdition()) {
     TViolationSection s(f, W, top, kFinesHeight, 2, " FINES");
     s.TextBox(0, 1360, 900, 1440, QStringLiteral("In addition, I herewith fine such player for such violation:"));
     const double fine = v ? v->Fine.ToDouble() : 0;
@@ -178,7 +178,7 @@ void TQRCodeViolation::Draw(TFormCanvas& f) const {
             ? tournament->TournamentDays()[tournament->TournamentDays().Count() - 1]
             : nullptr;
     s.Box(0, top + 80, 440, top + 160, " Last date for appeals",
-          lastDay ? blank + RecordDate(lastDay->Date + AppealDays()) : QString());
+          lastDay ? blank + ViolationRecordDate(lastDay->Date + ViolationAppealDays()) : QString());
     const QString department = edition == edDEZURA ? QStringLiteral("  QOR Juniors")
                                : edition == edMVJX ? QStringLiteral("  Malvori Juniors")
                                                    : QStringLiteral(" QOR Pro Circuits");
@@ -189,7 +189,7 @@ void TQRCodeViolation::Draw(TFormCanvas& f) const {
     TViolationSection s(f, W, top, 340, 2, " COPIES");
     s.Box(0, top + 40, W - 660, top + 340, " Copies of this Record and attachments have been given/mailed to:",
           QString(), false, 8);
-    s.Box(W - 660, top + 40, W - 440, top + 340, " Date", blank + RecordDate(Program().Clock->Now()));
+    s.Box(W - 660, top + 40, W - 440, top + 340, " Date", blank + ViolationRecordDate(Program().Clock->Now()));
     s.Box(W - 440, top + 40, W, top + 340, " Signature", QString());
     const char* const copies[] = {" the above named player", " a player representative", " the Tournament Organiser",
                                   " the QOR"};

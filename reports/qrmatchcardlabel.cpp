@@ -16,16 +16,16 @@
 #include "reports/qrtelformulier.h"
 
 namespace {
-constexpr int kMm = 10;
+constexpr int kCardMm = 10;
 
 // The font shrinks a point at a time, down to the smallest size, until the text fits.
-void ShrinkToWidth(TReportCanvas& canvas, const QString& text, int width) {
+void CardShrinkToWidth(TReportCanvas& canvas, const QString& text, int width) {
   while (canvas.TextWidth(text) > width && canvas.Font.Size > MinShrinkFontSize)
     --canvas.Font.Size;
 }
 
 // A name of the card, underlined while its player owes money.
-void CardName(TReportCanvas& canvas, const QString& text, const TPlayer* player, int left, int top, int right,
+void CardNameText(TReportCanvas& canvas, const QString& text, const TPlayer* player, int left, int top, int right,
               int bottom) {
   canvas.Font.Underline = player && player->AmountDue() > Currency();
   canvas.DrawText(QRect(left, top, right - left, bottom - top), text, dtSingleLine | dtNoPrefix);
@@ -69,7 +69,7 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
   const TTournament* tournament = Match->Tournament();
   SetGeometricPen(c, 1, 1);
   c.Rectangle(C.Q());
-  const TRect I{C.Left + 10 * kMm, C.Top + 5 * kMm, C.Right - 10 * kMm, C.Bottom - 5 * kMm};
+  const TRect I{C.Left + 10 * kCardMm, C.Top + 5 * kCardMm, C.Right - 10 * kCardMm, C.Bottom - 5 * kCardMm};
   const int H = I.Height(), W = I.Width();
   const auto y = [&](double part) { return I.Top + int(Round(part * H)); };
   const int middle = I.Left + W / 2;
@@ -104,22 +104,22 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
   const int X = I.Left + int(Round(0.6 * W));
   const TMatchSides sides = MatchSides(*Match);
   for (const TMatchSide* side : {&sides.Side1, &sides.Side2}) {
-    const int R = side == &sides.Side1 ? T : T + 8 * kMm;
+    const int R = side == &sides.Side1 ? T : T + 8 * kCardMm;
     c.Font.Bold = false;
-    c.Rectangle(TRect{I.Left, R, X, R + 8 * kMm}.Q());
-    const int boxLeft = I.Left + 2 * kMm, boxTop = R + 5, boxBottom = R + 5 * kMm;
+    c.Rectangle(TRect{I.Left, R, X, R + 8 * kCardMm}.Q());
+    const int boxLeft = I.Left + 2 * kCardMm, boxTop = R + 5, boxBottom = R + 5 * kCardMm;
     if (side->Entry) {
       const QString a = side->First ? side->First->FormatName() : QString();
       const QString b = side->Second ? QStringLiteral("+") + side->Second->FormatName() : QString();
       c.Font.Size = 10;
       int left = boxLeft;
       if (!a.isEmpty()) {
-        ShrinkToWidth(c, a + b, X - boxLeft);
-        CardName(c, a, side->First, left, boxTop, X, boxBottom);
+        CardShrinkToWidth(c, a + b, X - boxLeft);
+        CardNameText(c, a, side->First, left, boxTop, X, boxBottom);
         left += c.TextWidth(a);
       }
       if (!b.isEmpty())
-        CardName(c, b, side->Second, left, boxTop, X, boxBottom);
+        CardNameText(c, b, side->Second, left, boxTop, X, boxBottom);
       if (ShowExtraInfo != 0) {
         const QString first = ExtraText(side->First, ShowExtraInfo);
         const QString second = ExtraText(side->Second, ShowExtraInfo);
@@ -129,7 +129,7 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
       }
     } else if (!side->Text.isEmpty()) {
       c.Font.Size = 7;
-      ShrinkToWidth(c, side->Text, X - boxLeft);
+      CardShrinkToWidth(c, side->Text, X - boxLeft);
       c.DrawText(QRect(boxLeft, boxTop, X - boxLeft, boxBottom - boxTop), side->Text, dtSingleLine | dtNoPrefix);
     }
   }
@@ -145,24 +145,24 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
     if (!result) {
       c.Font.Size = 5;
       c.Font.Bold = false;
-      DrawTextFit(c, QStringLiteral("  %1").arg(i + 1), {x, T - 3 * kMm, x + w, T}, centred);
+      DrawTextFit(c, QStringLiteral("  %1").arg(i + 1), {x, T - 3 * kCardMm, x + w, T}, centred);
     }
     SetGeometricPen(c, 0, result ? 2 : 1);
-    c.Rectangle(TRect{x, T, x + w, T + 8 * kMm}.Q());
-    c.Rectangle(TRect{x, T + 8 * kMm, x + w, T + 16 * kMm}.Q());
+    c.Rectangle(TRect{x, T, x + w, T + 8 * kCardMm}.Q());
+    c.Rectangle(TRect{x, T + 8 * kCardMm, x + w, T + 16 * kCardMm}.Q());
   }
   SetGeometricPen(c, 0, 1);
 
   c.Font.Size = 6;
   c.Font.Bold = true;
-  DrawTextFit(c, QStringLiteral("Please circle the winner"), {I.Left + 2 * kMm, T + 17 * kMm, X, T + 21 * kMm},
+  DrawTextFit(c, QStringLiteral("Please circle the winner"), {I.Left + 2 * kCardMm, T + 17 * kCardMm, X, T + 21 * kCardMm},
               dtLeft | dtSingleLine | dtNoPrefix);
   const int next = dtRight | dtSingleLine | dtNoPrefix;
   if (const TMatch* winnerTo = Match->WinnerTo(); winnerTo && winnerTo->PlayTime() != 0) {
     QString text = QStringLiteral("Winner: ") + FormatDateTimeDisplay(winnerTo->PlayTime());
     if (ShowMatchNr && winnerTo->matchNr != 0)
       text += QStringLiteral(" (#%1)").arg(winnerTo->matchNr);
-    DrawTextFit(c, text, {I.Left + 2 * kMm, T + 17 * kMm, I.Right - 2 * kMm, T + 21 * kMm}, next);
+    DrawTextFit(c, text, {I.Left + 2 * kCardMm, T + 17 * kCardMm, I.Right - 2 * kCardMm, T + 21 * kCardMm}, next);
   }
   // The loser moves to the loser position of the first source and plays that position's match.
   const TMatch* loserTo = Match->Source1() ? Match->Source1()->LoserTo() : nullptr;
@@ -170,7 +170,7 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
     QString text = QStringLiteral("Loser: ") + FormatDateTimeDisplay(loserMatch->PlayTime());
     if (ShowMatchNr && loserTo->matchNr != 0)
       text += QStringLiteral(" (#%1)").arg(loserTo->matchNr);
-    DrawTextFit(c, text, {I.Left + 2 * kMm, T + 19 * kMm, I.Right - 2 * kMm, T + 23 * kMm}, next);
+    DrawTextFit(c, text, {I.Left + 2 * kCardMm, T + 19 * kCardMm, I.Right - 2 * kCardMm, T + 23 * kCardMm}, next);
   }
   c.Font.Bold = false;
 }

@@ -23,17 +23,17 @@
 
 namespace {
 // The text with its bottom on y: its top one "0" higher in the font in force.
-void TextOnLine(TFormCanvas& f, int x, int y, const QString& text) {
+void MatchFormTextOnLine(TFormCanvas& f, int x, int y, const QString& text) {
   f.Text(x, y - f.TextHeight(), text);
 }
 
 // The font lowered a point at a time while the text is wider than the width.
-void FitFontToWidth(TFormCanvas& f, const QString& text, int width) {
+void MatchFormFitFont(TFormCanvas& f, const QString& text, int width) {
   while (f.TextWidth(text) > width && f.C.Font.Size > MinShrinkFontSize)
     --f.C.Font.Size;
 }
 
-QString OfficialText(const TOfficial* official) {
+QString MatchFormOfficial(const TOfficial* official) {
   if (!official)
     return {};
   QString text = official->FLName();
@@ -42,7 +42,7 @@ QString OfficialText(const TOfficial* official) {
   return text;
 }
 
-void CutLine(TFormCanvas& f, int right) {
+void MatchFormCutLine(TFormCanvas& f, int right) {
   f.C.PenWidth = 1;
   f.C.PenStyle = TPenStyle::Dash;
   f.Line(0, 230, right, 230);
@@ -115,12 +115,12 @@ void TQRMatchFormLabel::PrintBadmintonForm(TFormCanvas& f) const {
   const auto X = [factor](int x) { return int(Round(x * factor)); };
   const auto caption = [&](int x, int y, const QString& text) {
     f.Font(8);
-    TextOnLine(f, x, y, text);
+    MatchFormTextOnLine(f, x, y, text);
     return y - f.TextHeight();
   };
   const auto value = [&](int x, int y, const QString& text) {
     f.Font(10, true);
-    TextOnLine(f, x, y, text);
+    MatchFormTextOnLine(f, x, y, text);
   };
   caption(0, 55, QStringLiteral("Event:"));
   value(X(150), 60, EventText(false));
@@ -137,7 +137,7 @@ void TQRMatchFormLabel::PrintBadmintonForm(TFormCanvas& f) const {
        {std::tuple{102, "Umpire:", Match->Official1()}, std::tuple{149, "S. Judge:", Match->Official2()}}) {
     const int top = caption(X(2200), bottom, QString::fromLatin1(text));
     f.Font(10, true);
-    f.Fit(X(2350), top, X(2350) + X(400), top + 100, OfficialText(official), dtLeft | dtSingleLine);
+    f.Fit(X(2350), top, X(2350) + X(400), top + 100, MatchFormOfficial(official), dtLeft | dtSingleLine);
   }
   caption(X(2200), 195, QStringLiteral("Called: "));
 
@@ -189,18 +189,18 @@ void TQRMatchFormLabel::PrintBadmintonForm(TFormCanvas& f) const {
   };
   side(sides.Side1, 770, 1250);
   side(sides.Side2, 1670, 2150);
-  CutLine(f, X(2700));
+  MatchFormCutLine(f, X(2700));
 }
 
 void TQRMatchFormLabel::PrintStandardForm(TFormCanvas& f) const {
   const TTournament* tournament = Match->Tournament();
   const auto caption = [&](int x, int y, const QString& text) {
     f.Font(8);
-    TextOnLine(f, x, y, text);
+    MatchFormTextOnLine(f, x, y, text);
   };
   const auto value = [&](int x, int y, const QString& text) {
     f.Font(10, true);
-    TextOnLine(f, x, y, text);
+    MatchFormTextOnLine(f, x, y, text);
   };
   caption(0, 55, QStringLiteral("Event:"));
   f.Font(10, true);
@@ -208,7 +208,7 @@ void TQRMatchFormLabel::PrintStandardForm(TFormCanvas& f) const {
     // The top stays where the 10-point text would stand when the font is lowered.
     const int top = 60 - f.TextHeight();
     const QString event = EventText(true);
-    FitFontToWidth(f, event, 350);
+    MatchFormFitFont(f, event, 350);
     f.Draw(150, top, 500, top + 100, event, dtSingleLine | dtNoPrefix);
   }
   caption(0, 125, QStringLiteral("Nr:"));
@@ -289,5 +289,5 @@ void TQRMatchFormLabel::PrintStandardForm(TFormCanvas& f) const {
     f.Font(8, true);
     f.Text(2300, 140, FormatDateTimeDisplay(loserMatch->PlayTime()));
   }
-  CutLine(f, 2700);
+  MatchFormCutLine(f, 2700);
 }

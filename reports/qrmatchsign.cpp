@@ -15,7 +15,7 @@
 
 namespace {
 // The point size whose character cell is at most `height` units high.
-void SetCellHeight(TReportCanvas& canvas, int height) {
+void SignCellHeight(TReportCanvas& canvas, int height) {
   canvas.Font.Size = std::max(MinShrinkFontSize, int(Round(height * 72.0 / 254.0)));
   while (canvas.Font.Size > MinShrinkFontSize && canvas.TextHeight(QStringLiteral("0")) > height)
     --canvas.Font.Size;
@@ -101,7 +101,7 @@ void TQRMatchSign::DrawSign(TReportCanvas& c, const TRect& S) const {
   }
   const int single = dtSingleLine | dtNoPrefix;
   c.Font.Bold = true;
-  SetCellHeight(c, 2 * u);
+  SignCellHeight(c, 2 * u);
   DrawTextFit(c, Title(), {S.Left, S.Top, titleRight, row(2)}, single | dtVCenter);
   c.Font.Bold = false;
   SetGeometricPen(c, 0, 4);
@@ -109,7 +109,7 @@ void TQRMatchSign::DrawSign(TReportCanvas& c, const TRect& S) const {
 
   const QStringList lines = NameLines();
   const auto text = [&](int from, int to, int indent, const QString& value, int cell, int flags) {
-    SetCellHeight(c, cell);
+    SignCellHeight(c, cell);
     DrawTextFit(c, value, {S.Left + indent, row(from), S.Right, row(to)}, single | flags);
   };
   const int sets = tournament ? MatchSetColumns(*Match, *tournament) : 1;

@@ -22,7 +22,7 @@
 namespace {
 constexpr int kSheetBandHeight = 1844;
 
-QString OfficialCountry(const TOfficial* official) {
+QString SheetOfficialCountry(const TOfficial* official) {
   return official && official->Country ? official->Country->Code : QString();
 }
 }  // namespace
@@ -133,9 +133,9 @@ void TqrScoreSheet::NeedData(bool& moreData) {
     f.PlayDate = Match->PlayTime();
     f.CourtName = Match->Court() ? Match->Court()->Name : QString();
     f.Official1 = Match->Official1() ? Match->Official1()->FLName() : QString();
-    f.Official1Country = OfficialCountry(Match->Official1());
+    f.Official1Country = SheetOfficialCountry(Match->Official1());
     f.Official2 = Match->Official2() ? Match->Official2()->FLName() : QString();
-    f.Official2Country = OfficialCountry(Match->Official2());
+    f.Official2Country = SheetOfficialCountry(Match->Official2());
   }
   Advance();
 }

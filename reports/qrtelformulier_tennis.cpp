@@ -8,10 +8,10 @@
 #include <cmath>
 
 namespace {
-constexpr int kThick = 2;
-constexpr int kThin = 1;
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
-const QColor kSilver(0xC0, 0xC0, 0xC0);
+constexpr int kTennisThick = 2;
+constexpr int kTennisThin = 1;
+const QColor kTennisLightGrey(0xE0, 0xE0, 0xE0);
+const QColor kTennisSilver(0xC0, 0xC0, 0xC0);
 
 // A panel of the card: the form canvas at the panel's origin, with the card's pens.
 class TTennisPanel {
@@ -26,8 +26,8 @@ class TTennisPanel {
     F.Line(x1, y1, x2, y2);
     F.C.PenWidth = 1;
   }
-  void Thick(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, kThick); }
-  void Thin(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, kThin); }
+  void Thick(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, kTennisThick); }
+  void Thin(int x1, int y1, int x2, int y2) { Line(x1, y1, x2, y2, kTennisThin); }
   void Rect(int left, int top, int right, int bottom, int width) {
     F.C.PenStyle = TPenStyle::Solid;
     F.C.PenWidth = TQRTelFormulier::ScalePenWidth(width);
@@ -54,7 +54,7 @@ class TTennisPanel {
   // A circle through the box, in the current brush, with the thin pen.
   void Circle(int left, int top, int right, int bottom) {
     F.C.PenStyle = TPenStyle::Solid;
-    F.C.PenWidth = TQRTelFormulier::ScalePenWidth(kThin);
+    F.C.PenWidth = TQRTelFormulier::ScalePenWidth(kTennisThin);
     const double cx = F.X0 + (left + right) / 2.0, cy = F.Y0 + (top + bottom) / 2.0;
     const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
     QPolygon points;
@@ -90,7 +90,7 @@ void TQRTelFormulier::PrintTennisCover(TFormCanvas& f) {
   TFormCanvas& c = p.F;
 
   // Event box.
-  p.Rect(0, 390, 1110, 750, kThick);
+  p.Rect(0, 390, 1110, 750, kTennisThick);
   p.Thin(430, 390, 430, 750);
   p.Thin(580, 390, 580, 660);
   p.Thin(720, 390, 720, 480);
@@ -135,7 +135,7 @@ void TQRTelFormulier::PrintTennisCover(TFormCanvas& f) {
   const QString info = QString::fromLatin1(infoNames[ScoreSheetInfo >= 0 && ScoreSheetInfo <= 4 ? ScoreSheetInfo : 0]);
   for (int top : {840, 1110}) {
     const int bottom = top + 180;
-    p.Rect(0, top, 1110, bottom, kThick);
+    p.Rect(0, top, 1110, bottom, kTennisThick);
     for (int x : {580, 870, 990})
       p.Thin(x, top, x, bottom);
     p.Thin(0, top + 90, 870, top + 90);
@@ -146,9 +146,9 @@ void TQRTelFormulier::PrintTennisCover(TFormCanvas& f) {
   }
 
   // The result: times, the winner and the score by set with the tie-breaks.
-  p.Fill(720, 1470, 930, 1600, kLightGrey);
+  p.Fill(720, 1470, 930, 1600, kTennisLightGrey);
   c.C.PenStyle = TPenStyle::Solid;
-  c.C.PenWidth = ScalePenWidth(kThick);
+  c.C.PenWidth = ScalePenWidth(kTennisThick);
   c.C.Polygon(QPolygon({QPoint(c.X0, c.Y0 + 1380), QPoint(c.X0, c.Y0 + 1560), QPoint(c.X0 + 720, c.Y0 + 1560),
                         QPoint(c.X0 + 720, c.Y0 + 1600), QPoint(c.X0 + 1110, c.Y0 + 1600),
                         QPoint(c.X0 + 1110, c.Y0 + 1380)}));
@@ -171,7 +171,7 @@ void TQRTelFormulier::PrintTennisCover(TFormCanvas& f) {
   p.Centred(720, 1515, 930, 1560, QStringLiteral(" SCORE"));
   p.Centred(720, 1560, 930, 1600, QStringLiteral(" TIE-BREAK"));
 
-  p.Rect(0, 1670, 1110, 1740, kThick);
+  p.Rect(0, 1670, 1110, 1740, kTennisThick);
   p.Thin(870, 1670, 870, 1740);
   p.Label(0, 1670, 430, 1740, QStringLiteral(" Signature"));
   p.Label(870, 1670, 1110, 1740, QStringLiteral(" Certification"));
@@ -231,14 +231,14 @@ void TQRTelFormulier::PrintTennisSet(TFormCanvas& f, int setNo) {
   c.C.PenWidth = 1;
   c.C.Line(fold, 0, fold, f.Y0 + Height);
 
-  p.Fill(0, 120, 100, 165, kSilver);
-  p.Fill(0, H - 45, 100, H, kSilver);
-  p.Fill(950, 0, 1040, H, kLightGrey);
+  p.Fill(0, 120, 100, 165, kTennisSilver);
+  p.Fill(0, H - 45, 100, H, kTennisSilver);
+  p.Fill(950, 0, 1040, H, kTennisLightGrey);
   p.Thick(0, 120, 1040, 120);
   for (int q = 1; q < rows; q += 2)
-    p.Fill(0, 120 + 90 * q, 950, 210 + 90 * q, kLightGrey);
+    p.Fill(0, 120 + 90 * q, 950, 210 + 90 * q, kTennisLightGrey);
 
-  p.Rect(0, 0, 1040, H, kThick);
+  p.Rect(0, 0, 1040, H, kTennisThick);
   p.Thin(50, 165, 50, H - 45);
   p.Thick(100, 0, 100, H);
   p.Thin(150, 120, 150, E);
@@ -258,7 +258,7 @@ void TQRTelFormulier::PrintTennisSet(TFormCanvas& f, int setNo) {
 
   // Six plain point boxes, then pairs for the advantage points.
   for (int k = 1; k <= 17; ++k)
-    p.Line(PointColumnX(k), 120, PointColumnX(k), E, k >= 6 && k % 2 == 0 ? kThick : kThin);
+    p.Line(PointColumnX(k), 120, PointColumnX(k), E, k >= 6 && k % 2 == 0 ? kTennisThick : kTennisThin);
 
   for (int q = 0; q < rows; ++q) {
     p.Thin(0, 165 + 90 * q, 100, 165 + 90 * q);
@@ -280,10 +280,10 @@ void TQRTelFormulier::PrintTennisSet(TFormCanvas& f, int setNo) {
     c.Font(8, true);
     p.Centred(200, 1200, 250, 1290, QStringLiteral("13"));
     // The extended games.
-    p.Fill(0, 1335, 100, 1560, kLightGrey);
-    p.Fill(850, 1335, 1040, 1560, kLightGrey);
-    p.Fill(100, 1380, 850, 1470, kLightGrey);
-    p.Rect(0, 1335, 1040, 1560, kThick);
+    p.Fill(0, 1335, 100, 1560, kTennisLightGrey);
+    p.Fill(850, 1335, 1040, 1560, kTennisLightGrey);
+    p.Fill(100, 1380, 850, 1470, kTennisLightGrey);
+    p.Rect(0, 1335, 1040, 1560, kTennisThick);
     p.Thick(100, 1380, 850, 1380);
     p.Thin(100, 1470, 850, 1470);
     p.Thin(250, 1425, 850, 1425);
@@ -292,11 +292,11 @@ void TQRTelFormulier::PrintTennisSet(TFormCanvas& f, int setNo) {
       p.Thick(x, 1335, x, 1560);
     p.Thin(150, 1380, 150, 1560);
     for (int k = 1; k <= 17; ++k)
-      p.Line(PointColumnX(k), 1380, PointColumnX(k), 1560, k % 2 == 0 ? kThick : kThin);
+      p.Line(PointColumnX(k), 1380, PointColumnX(k), 1560, k % 2 == 0 ? kTennisThick : kTennisThin);
   }
 
   // The score so far: a 7 mm column per set, ending at x 850.
-  p.Rect(0, 1600, 1040, 1740, kThick);
+  p.Rect(0, 1600, 1040, 1740, kTennisThick);
   p.Thin(850, 1600, 850, 1740);
   const int firstSetX = 850 - 70 * setNo;
   for (int i = 1; i <= setNo; ++i)
