@@ -69,7 +69,8 @@ int ScoreSheetPages() {
 std::vector<TSampleRecord> SampleRows(int rows) {
   std::vector<TSampleRecord> records;
   for (int i = 1; i <= rows; ++i)
-    records.push_back({QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
+    records.push_back(
+        {QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
   return records;
 }
 
@@ -139,7 +140,8 @@ void BM_OnePassOverTheMatches(benchmark::State& state) {
     TMatchList list;
     for (const TMatchList* source : {&t.ScheduledMatches(), &t.FinishedMatches()})
       for (TMatch* match : *source)
-        if (match->PlayTime() >= kFirstDay && match->PlayTime() < kFirstDay + kDays && filter.Keeps(*match, true, true))
+        if (match->PlayTime() >= kFirstDay && match->PlayTime() < kFirstDay + kDays &&
+            filter.Keeps(*match, true, true))
           list.Add(match);
     list.SortTimeMatchOrder();
     matches = list.Count();

@@ -14,7 +14,10 @@
 
 TfrmMatchCards::TfrmMatchCards(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
                                IUserInterface& ui, QWidget* parent)
-    : QDialog(parent), FUI(ui), FForm(tournament, settings, runner), FBinder(std::make_unique<TFormBinder>(ui)) {
+    : QDialog(parent),
+      FUI(ui),
+      FForm(tournament, settings, runner),
+      FBinder(std::make_unique<TFormBinder>(ui)) {
   setObjectName(QStringLiteral("frmMatchCards"));
   setWindowTitle(LoadStr(str::matchcards::Caption));
   auto* show = TMatchDayPrintWidgets::Combo(this, "cbShow");

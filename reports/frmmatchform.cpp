@@ -20,8 +20,9 @@ TfrmMatchForm::TfrmMatchForm(TTournament& tournament, IPrintSettings& settings, 
   FBinder->Bind(FForm.Sortering, order);
   FWidgets->Rows->addRow(QStringLiteral("Show:"), FWidgets->cbShow);
   FWidgets->Rows->addRow(QStringLiteral("Order:"), order);
-  FWidgets->Finish(*this, FUI, *FBinder, QStringLiteral("Print"), QStringLiteral("Close"),
-                    [this] { return FForm.Print(); }, false);
+  FWidgets->Finish(
+      *this, FUI, *FBinder, QStringLiteral("Print"), QStringLiteral("Close"),
+      [this] { return FForm.Print(); }, false);
   FBinder->Refresh();
 }
 

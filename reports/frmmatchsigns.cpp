@@ -43,8 +43,9 @@ TfrmMatchSigns::TfrmMatchSigns(TTournament& tournament, IPrintSettings& settings
   rows->addRow(one);
   rows->addRow(two);
 
-  FWidgets->Finish(*this, FUI, *FBinder, QStringLiteral("OK"), QStringLiteral("Cancel"),
-                    [this] { return FForm.Ok(); }, true);
+  FWidgets->Finish(
+      *this, FUI, *FBinder, QStringLiteral("OK"), QStringLiteral("Cancel"), [this] { return FForm.Ok(); },
+      true);
   FBinder->Refresh();
 }
 

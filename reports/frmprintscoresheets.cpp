@@ -8,8 +8,9 @@
 #include <QFormLayout>
 #include <QPushButton>
 
-TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
-                                           IUserInterface& ui, TDateTime today, QWidget* parent)
+TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, IPrintSettings& settings,
+                                           IReportRunner& runner, IUserInterface& ui, TDateTime today,
+                                           QWidget* parent)
     : QDialog(parent),
       FUI(ui),
       FForm(tournament, settings, runner, today),
@@ -34,8 +35,9 @@ TfrmPrintScoreSheets::TfrmPrintScoreSheets(TTournament& tournament, IPrintSettin
   rows->addRow(QStringLiteral("Show:"), FWidgets->cbShow);
   rows->addRow(QStringLiteral("Event:"), event);
 
-  QPushButton* button = FWidgets->Finish(*this, FUI, *FBinder, QStringLiteral("OK"), QStringLiteral("Cancel"),
-                                          [this] { return FForm.Ok(); }, true);
+  QPushButton* button = FWidgets->Finish(
+      *this, FUI, *FBinder, QStringLiteral("OK"), QStringLiteral("Cancel"), [this] { return FForm.Ok(); },
+      true);
   FBinder->Follow(FForm.PrintButton, button);
   FBinder->Refresh();
 }

@@ -11,8 +11,8 @@
 
 #include <cmath>
 
-TMatchDayPrintForm::TMatchDayPrintForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
-                                       TDateTime today)
+TMatchDayPrintForm::TMatchDayPrintForm(TTournament& tournament, IPrintSettings& settings,
+                                       IReportRunner& runner, TDateTime today)
     : FTournament(tournament), FSettings(settings), FRunner(runner), FToday(std::floor(today)) {
   Show.Fill(tournament.Organization());
 }

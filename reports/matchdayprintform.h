@@ -25,7 +25,8 @@ inline constexpr TStringEntry Time{0, "Time"};
 // location and the extra information beside the players.
 class TMatchDayPrintForm {
  public:
-  TMatchDayPrintForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner, TDateTime today);
+  TMatchDayPrintForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
+                     TDateTime today);
   virtual ~TMatchDayPrintForm() = default;
 
   // The days in the tournament's order, their captions (short weekday and date) and the

@@ -60,7 +60,7 @@ TMatchDayPrintWidgets::TMatchDayPrintWidgets(QDialog& dialog, TMatchDayPrintForm
 }
 
 QLineEdit* TMatchDayPrintWidgets::TimeEdit(QWidget* parent, const char* name, TTimeOfDayField& field,
-                                          TFormBinder& binder) {
+                                           TFormBinder& binder) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setInputMask(QStringLiteral("90:00;_"));

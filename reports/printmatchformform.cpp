@@ -12,8 +12,8 @@ const QString kFormTime1 = QStringLiteral("MatchFormTime1");
 const QString kFormTime2 = QStringLiteral("MatchFormTime2");
 }  // namespace
 
-TPrintMatchFormForm::TPrintMatchFormForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
-                                         TDateTime today)
+TPrintMatchFormForm::TPrintMatchFormForm(TTournament& tournament, IPrintSettings& settings,
+                                         IReportRunner& runner, TDateTime today)
     : TMatchDayPrintForm(tournament, settings, runner, today) {
   FillDays(false);
   FillLocations(false);

@@ -13,7 +13,8 @@ inline constexpr TStringEntry Caption{0, "Match Form"};
 // prints; the choices are stored after each print, so a new "Show:" takes effect on the next.
 class TPrintMatchFormForm : public TMatchDayPrintForm {
  public:
-  TPrintMatchFormForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner, TDateTime today);
+  TPrintMatchFormForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
+                      TDateTime today);
 
   TChoiceField Sortering;
 

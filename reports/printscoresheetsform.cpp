@@ -86,7 +86,8 @@ void LoadScoreSheetLogos(TqrScoreSheet& report, int32_t organization) {
   }
 }
 
-void PrintScoreSheet(TTournament& tournament, TMatch* match, bool preview, int32_t shading, IReportRunner& runner) {
+void PrintScoreSheet(TTournament& tournament, TMatch* match, bool preview, int32_t shading,
+                     IReportRunner& runner) {
   TMatchList list;
   list.Add(match);
   TqrScoreSheet report(tournament);

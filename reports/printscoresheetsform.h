@@ -21,7 +21,8 @@ inline constexpr TStringEntry SkipPrinted{0, "Skip if already printed"};
 // which still filters with what is stored.
 class TPrintScoreSheetsForm : public TMatchDayPrintForm {
  public:
-  TPrintScoreSheetsForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner, TDateTime today);
+  TPrintScoreSheetsForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
+                        TDateTime today);
 
   TChoiceField Order;  // "Time", the court word
   TCheckField SkipUnknown, SkipPrinted;
@@ -42,4 +43,5 @@ class TPrintScoreSheetsForm : public TMatchDayPrintForm {
 // system archive. The federations' metafile logos are left out (there is no reader for them).
 void LoadScoreSheetLogos(TqrScoreSheet& report, int32_t organization);
 // One match's score sheet (a null match: the blank sheet), previewed or printed at once.
-void PrintScoreSheet(TTournament& tournament, TMatch* match, bool preview, int32_t shading, IReportRunner& runner);
+void PrintScoreSheet(TTournament& tournament, TMatch* match, bool preview, int32_t shading,
+                     IReportRunner& runner);

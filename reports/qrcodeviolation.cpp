@@ -111,28 +111,35 @@ void TQRCodeViolation::Draw(TFormCanvas& f) const {
     const TDraw* draw = match ? match->Draw() : nullptr;
     const TEvent* event = draw ? draw->Event() : nullptr;
     const auto ofMatch = [&](const QString& value) { return match ? value : QString(); };
-    s.Box(W - 880, 160, W - 660, 240, " Singles/Doubles",
-          blank + ofMatch(event && event->IsDoubles() ? QStringLiteral("Doubles") : QStringLiteral("Singles")));
-    s.Box(W - 660, 160, W - 440, 240, " Main/Qual", ofMatch(draw && draw->Stage() ? draw->Stage()->Name : QString()));
+    s.Box(
+        W - 880, 160, W - 660, 240, " Singles/Doubles",
+        blank + ofMatch(event && event->IsDoubles() ? QStringLiteral("Doubles") : QStringLiteral("Singles")));
+    s.Box(W - 660, 160, W - 440, 240, " Main/Qual",
+          ofMatch(draw && draw->Stage() ? draw->Stage()->Name : QString()));
     s.Box(W - 440, 160, W - 220, 240, " Round", blank + ofMatch(match ? match->RoundName : QString()));
-    s.Box(W - 220, 160, W, 240, " Date", blank + (v && v->Date != 0 ? ViolationRecordDate(v->Date) : QString()));
+    s.Box(W - 220, 160, W, 240, " Date",
+          blank + (v && v->Date != 0 ? ViolationRecordDate(v->Date) : QString()));
     s.Box(0, 240, W - 660, 320, " Match between",
-          blank + ofMatch(match ? match->Team1(true, true, false) + QStringLiteral(" - ") + match->Team2(true, true, false)
+          blank + ofMatch(match ? match->Team1(true, true, false) + QStringLiteral(" - ") +
+                                      match->Team2(true, true, false)
                                 : QString()));
     s.Box(W - 660, 240, W, 320, " Chair Umpire",
           blank + ofMatch(match && match->Official1() ? match->Official1()->LFName() : QString()));
   }
   {
     TViolationSection s(f, W, 320, 1000, 2, " DESCRIPTION OF OFFENCE");
-    QString first = QStringLiteral("I, the undersigned QOR Supervisor, certify that I have made a reasonable "
-                                   "investigation into the facts and ");
+    QString first = QStringLiteral(
+        "I, the undersigned QOR Supervisor, certify that I have made a reasonable "
+        "investigation into the facts and ");
     QString third = QStringLiteral("Such player violated the QOR Code of Conduct as described below:");
     if (edition == edDEZURA)
-      first = QStringLiteral("I, the undersigned Supervisor, certify that I have made a reasonable investigation "
-                             "into the facts and ");
+      first = QStringLiteral(
+          "I, the undersigned Supervisor, certify that I have made a reasonable investigation "
+          "into the facts and ");
     if (edition == edMVJX) {
-      first = QStringLiteral("I, the undersigned Referee, certify that I have made a reasonable investigation "
-                             "into the facts and ");
+      first = QStringLiteral(
+          "I, the undersigned Referee, certify that I have made a reasonable investigation "
+          "into the facts and ");
       third = QStringLiteral("Such player violated the Malvori Code of Conduct as described below:");
     }
     s.TextBox(0, 360, W, 490,
@@ -157,21 +164,25 @@ void TQRCodeViolation::Draw(TFormCanvas& f) const {
   int top = kSectionTop5;
   if (ViolationFinesEdition()) {
     TViolationSection s(f, W, top, kFinesHeight, 2, " FINES");
-    s.TextBox(0, 1360, 900, 1440, QStringLiteral("In addition, I herewith fine such player for such violation:"));
+    s.TextBox(0, 1360, 900, 1440,
+              QStringLiteral("In addition, I herewith fine such player for such violation:"));
     const double fine = v ? v->Fine.ToDouble() : 0;
     s.Box(900, 1360, 1120, 1440, " US Dollars", blank + FormatFloatOrEmpty(ffFixed, 15, 2, fine));
-    s.TextBox(0, 1440, W, 1570,
-              QStringLiteral("This sum is to be deducted from the player's prize money to the maximum possible "
-                             "amount. \nAny balance is due and payable by the player. \nAny balance not settled "
-                             "will be added to the QOR Outstanding Fines list, for collection at any QOR event."));
-    s.Box(0, 1570, 900, 1650, " Organisation receiving the fine", QStringLiteral(" QOR Pro Circuits Department"));
+    s.TextBox(
+        0, 1440, W, 1570,
+        QStringLiteral("This sum is to be deducted from the player's prize money to the maximum possible "
+                       "amount. \nAny balance is due and payable by the player. \nAny balance not settled "
+                       "will be added to the QOR Outstanding Fines list, for collection at any QOR event."));
+    s.Box(0, 1570, 900, 1650, " Organisation receiving the fine",
+          QStringLiteral(" QOR Pro Circuits Department"));
     top += kFinesHeight;
   }
   {
     TViolationSection s(f, W, top, 160, 2, " PLAYER APPEAL");
-    s.TextBox(0, top + 40, W, top + 80,
-              QStringLiteral("Any appeal shall be made in writing and must be filed with the QOR by 5pm GMT within "
-                             "14 days from the date the player is notified of the violation."));
+    s.TextBox(
+        0, top + 40, W, top + 80,
+        QStringLiteral("Any appeal shall be made in writing and must be filed with the QOR by 5pm GMT within "
+                       "14 days from the date the player is notified of the violation."));
     const TTournament* tournament = v ? v->Tournament() : nullptr;
     const TTournamentDay* lastDay =
         tournament && tournament->TournamentDays().Count() > 0
@@ -187,12 +198,13 @@ void TQRCodeViolation::Draw(TFormCanvas& f) const {
   }
   {
     TViolationSection s(f, W, top, 340, 2, " COPIES");
-    s.Box(0, top + 40, W - 660, top + 340, " Copies of this Record and attachments have been given/mailed to:",
-          QString(), false, 8);
-    s.Box(W - 660, top + 40, W - 440, top + 340, " Date", blank + ViolationRecordDate(Program().Clock->Now()));
+    s.Box(0, top + 40, W - 660, top + 340,
+          " Copies of this Record and attachments have been given/mailed to:", QString(), false, 8);
+    s.Box(W - 660, top + 40, W - 440, top + 340, " Date",
+          blank + ViolationRecordDate(Program().Clock->Now()));
     s.Box(W - 440, top + 40, W, top + 340, " Signature", QString());
-    const char* const copies[] = {" the above named player", " a player representative", " the Tournament Organiser",
-                                  " the QOR"};
+    const char* const copies[] = {" the above named player", " a player representative",
+                                  " the Tournament Organiser", " the QOR"};
     f.Pen(2);
     f.Font(8);
     for (int i = 0; i < 4; ++i) {

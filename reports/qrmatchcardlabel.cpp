@@ -25,8 +25,8 @@ void CardShrinkToWidth(TReportCanvas& canvas, const QString& text, int width) {
 }
 
 // A name of the card, underlined while its player owes money.
-void CardNameText(TReportCanvas& canvas, const QString& text, const TPlayer* player, int left, int top, int right,
-              int bottom) {
+void CardNameText(TReportCanvas& canvas, const QString& text, const TPlayer* player, int left, int top,
+                  int right, int bottom) {
   canvas.Font.Underline = player && player->AmountDue() > Currency();
   canvas.DrawText(QRect(left, top, right - left, bottom - top), text, dtSingleLine | dtNoPrefix);
   canvas.Font.Underline = false;
@@ -75,8 +75,8 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
   const int middle = I.Left + W / 2;
   SetGeometricPen(c, 0, 1);
 
-  const auto strip = [&](int left, double from, int right, double to, const QString& text, int size, bool bold,
-                         int flags) {
+  const auto strip = [&](int left, double from, int right, double to, const QString& text, int size,
+                         bool bold, int flags) {
     c.Font.Size = size;
     c.Font.Bold = bold;
     DrawTextFit(c, text, {left, y(from), right, y(to)}, flags);
@@ -90,14 +90,16 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
   SetGeometricPen(c, 0, 8);
   c.Line(I.Left, y(0.15), I.Right, y(0.15));
   SetGeometricPen(c, 0, 1);
-  QString event = (Match->Draw() ? Match->Draw()->DrawName() : QString()) + QStringLiteral(" - ") + Match->RoundName;
+  QString event =
+      (Match->Draw() ? Match->Draw()->DrawName() : QString()) + QStringLiteral(" - ") + Match->RoundName;
   if (ShowMatchNr)
     event += QStringLiteral(" - ") + Match->MatchNrStr();
   strip(I.Left, 0.15, I.Right, 0.30, event, 10, true, heading);
   strip(I.Left, 0.30, middle, 0.38, QStringLiteral(" Time"), 10, false, centred);
   strip(I.Left, 0.38, middle, 0.46, Match->PlayTimeAsString(), 10, true, centred);
   strip(middle, 0.30, I.Right, 0.38, u' ' + Program().CourtTerm, 10, false, centred);
-  strip(middle, 0.38, I.Right, 0.46, Match->Court() ? Match->Court()->FullName() : QString(), 10, true, centred);
+  strip(middle, 0.38, I.Right, 0.46, Match->Court() ? Match->Court()->FullName() : QString(), 10, true,
+        centred);
 
   // The score block: the names on the left, a box per set and side on the right.
   const int T = y(0.55);
@@ -130,7 +132,8 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
     } else if (!side->Text.isEmpty()) {
       c.Font.Size = 7;
       CardShrinkToWidth(c, side->Text, X - boxLeft);
-      c.DrawText(QRect(boxLeft, boxTop, X - boxLeft, boxBottom - boxTop), side->Text, dtSingleLine | dtNoPrefix);
+      c.DrawText(QRect(boxLeft, boxTop, X - boxLeft, boxBottom - boxTop), side->Text,
+                 dtSingleLine | dtNoPrefix);
     }
   }
 
@@ -155,22 +158,26 @@ void TQRMatchCardLabel::DrawCard(TReportCanvas& c, const TRect& C) const {
 
   c.Font.Size = 6;
   c.Font.Bold = true;
-  DrawTextFit(c, QStringLiteral("Please circle the winner"), {I.Left + 2 * kCardMm, T + 17 * kCardMm, X, T + 21 * kCardMm},
+  DrawTextFit(c, QStringLiteral("Please circle the winner"),
+              {I.Left + 2 * kCardMm, T + 17 * kCardMm, X, T + 21 * kCardMm},
               dtLeft | dtSingleLine | dtNoPrefix);
   const int next = dtRight | dtSingleLine | dtNoPrefix;
   if (const TMatch* winnerTo = Match->WinnerTo(); winnerTo && winnerTo->PlayTime() != 0) {
     QString text = QStringLiteral("Winner: ") + FormatDateTimeDisplay(winnerTo->PlayTime());
     if (ShowMatchNr && winnerTo->matchNr != 0)
       text += QStringLiteral(" (#%1)").arg(winnerTo->matchNr);
-    DrawTextFit(c, text, {I.Left + 2 * kCardMm, T + 17 * kCardMm, I.Right - 2 * kCardMm, T + 21 * kCardMm}, next);
+    DrawTextFit(c, text, {I.Left + 2 * kCardMm, T + 17 * kCardMm, I.Right - 2 * kCardMm, T + 21 * kCardMm},
+                next);
   }
   // The loser moves to the loser position of the first source and plays that position's match.
   const TMatch* loserTo = Match->Source1() ? Match->Source1()->LoserTo() : nullptr;
-  if (const TMatch* loserMatch = loserTo ? loserTo->WinnerTo() : nullptr; loserMatch && loserMatch->PlayTime() != 0) {
+  if (const TMatch* loserMatch = loserTo ? loserTo->WinnerTo() : nullptr;
+      loserMatch && loserMatch->PlayTime() != 0) {
     QString text = QStringLiteral("Loser: ") + FormatDateTimeDisplay(loserMatch->PlayTime());
     if (ShowMatchNr && loserTo->matchNr != 0)
       text += QStringLiteral(" (#%1)").arg(loserTo->matchNr);
-    DrawTextFit(c, text, {I.Left + 2 * kCardMm, T + 19 * kCardMm, I.Right - 2 * kCardMm, T + 23 * kCardMm}, next);
+    DrawTextFit(c, text, {I.Left + 2 * kCardMm, T + 19 * kCardMm, I.Right - 2 * kCardMm, T + 23 * kCardMm},
+                next);
   }
   c.Font.Bold = false;
 }

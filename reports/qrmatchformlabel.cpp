@@ -88,7 +88,8 @@ QString TQRMatchFormLabel::EventText(bool standard) const {
   if (!standard || !Match || !Match->IsConsolation())
     return text;
   const int edition = Edition();
-  if (edition == edRERUD || edition == edDEZURA || edition == edMVJX || edition == edRUREDI || edition == edZIVOVA)
+  if (edition == edRERUD || edition == edDEZURA || edition == edMVJX || edition == edRUREDI ||
+      edition == edZIVOVA)
     text += QStringLiteral("Consolation");
   if (edition == edDEZURA || edition == edMVJX || edition == edRUREDI || edition == edZIVOVA)
     text.remove(QStringLiteral("Main Draw"));
@@ -255,7 +256,10 @@ void TQRMatchFormLabel::PrintStandardForm(TFormCanvas& f) const {
       return;
     f.Font(6);
     f.Draw(left, top + 40, left + 400, top + 70,
-           p->Club() ? p->Club()->Name : p->Country ? p->Country->Code : QString(), dtSingleLine | dtNoPrefix);
+           p->Club()    ? p->Club()->Name
+           : p->Country ? p->Country->Code
+                        : QString(),
+           dtSingleLine | dtNoPrefix);
   };
   const TStage* stage = Match->Draw() ? Match->Draw()->Stage() : nullptr;
   for (const auto& [s, top] : {std::pair{&sides.Side1, 70}, std::pair{&sides.Side2, 140}}) {
@@ -284,7 +288,8 @@ void TQRMatchFormLabel::PrintStandardForm(TFormCanvas& f) const {
     f.Font(8);
   }
   const TMatch* loserTo = Match->Source1() ? Match->Source1()->LoserTo() : nullptr;
-  if (const TMatch* loserMatch = loserTo ? loserTo->WinnerTo() : nullptr; loserMatch && loserMatch->PlayTime() != 0) {
+  if (const TMatch* loserMatch = loserTo ? loserTo->WinnerTo() : nullptr;
+      loserMatch && loserMatch->PlayTime() != 0) {
     f.Text(2300, 100, QStringLiteral("Loser:"));
     f.Font(8, true);
     f.Text(2300, 140, FormatDateTimeDisplay(loserMatch->PlayTime()));

@@ -123,7 +123,8 @@ void TQRMatchSign::DrawSign(TReportCanvas& c, const TRect& S) const {
   text(5, 8, 0, lines[1], 3 * u, dtVCenter);
   text(8, 10, 50, Match->PlayTimeAsString() + QStringLiteral("  "), u, dtBottom);
   squares(8);
-  const QString court = Match->Court() ? Program().CourtTerm + QStringLiteral(": ") + Match->Court()->Name : QString();
+  const QString court =
+      Match->Court() ? Program().CourtTerm + QStringLiteral(": ") + Match->Court()->Name : QString();
   text(10, 12, 50, court, u, dtLeft);
   squares(10);
   text(12, 15, 0, lines[2], 3 * u, dtVCenter);

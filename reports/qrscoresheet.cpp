@@ -155,8 +155,9 @@ void TqrScoreSheet::Advance() {
   }
 }
 
-void TqrScoreSheet::FillSide(TPlayer* first, TPlayer* second, QString& name1, QString& name2, QString& backNr1,
-                             QString& backNr2, QString& club1, QString& club2, const QString* sideText) {
+void TqrScoreSheet::FillSide(TPlayer* first, TPlayer* second, QString& name1, QString& name2,
+                             QString& backNr1, QString& backNr2, QString& club1, QString& club2,
+                             const QString* sideText) {
   const auto fill = [&](TPlayer* player, QString& name, QString& backNr, QString& club) {
     if (!player)
       return;
@@ -171,8 +172,8 @@ void TqrScoreSheet::FillSide(TPlayer* first, TPlayer* second, QString& name1, QS
 
 void TqrScoreSheet::FillPlayers() {
   TQRTelFormulier& f = *QRTelFormulier1;
-  for (QString* field : {&f.T1P1, &f.T1P2, &f.T2P1, &f.T2P2, &f.Club1, &f.Club2, &f.Club3, &f.Club4, &f.BackNr1,
-                         &f.BackNr2, &f.BackNr3, &f.BackNr4})
+  for (QString* field : {&f.T1P1, &f.T1P2, &f.T2P1, &f.T2P2, &f.Club1, &f.Club2, &f.Club3, &f.Club4,
+                         &f.BackNr1, &f.BackNr2, &f.BackNr3, &f.BackNr4})
     field->clear();
   if (SubMatch) {
     const TMatch* tie = SubMatch->Match();
@@ -188,11 +189,13 @@ void TqrScoreSheet::FillPlayers() {
     return;
   const TMatchSides sides = MatchSides(*Match);
   if (sides.Side1.Entry)
-    FillSide(sides.Side1.First, sides.Side1.Second, f.T1P1, f.T1P2, f.BackNr1, f.BackNr2, f.Club1, f.Club2, nullptr);
+    FillSide(sides.Side1.First, sides.Side1.Second, f.T1P1, f.T1P2, f.BackNr1, f.BackNr2, f.Club1, f.Club2,
+             nullptr);
   else
     f.Club1 = sides.Side1.Text;
   if (sides.Side2.Entry)
-    FillSide(sides.Side2.First, sides.Side2.Second, f.T2P1, f.T2P2, f.BackNr3, f.BackNr4, f.Club3, f.Club4, nullptr);
+    FillSide(sides.Side2.First, sides.Side2.Second, f.T2P1, f.T2P2, f.BackNr3, f.BackNr4, f.Club3, f.Club4,
+             nullptr);
   else
     f.Club3 = sides.Side2.Text;
 }

@@ -39,7 +39,8 @@ void TQRTelFormulier::Print(TReport& report, int ofsX, int ofsY) {
   }
 }
 
-void TQRTelFormulier::Run(TReport& report, int ofsX, int ofsY, void (TQRTelFormulier::*layout)(TFormCanvas&)) {
+void TQRTelFormulier::Run(TReport& report, int ofsX, int ofsY,
+                          void (TQRTelFormulier::*layout)(TFormCanvas&)) {
   PrintInOwnFont(report, ofsX, ofsY, [&](TReportCanvas& canvas, const TRect& r) {
     const int penWidth = canvas.PenWidth;
     const TPenStyle penStyle = canvas.PenStyle;
@@ -103,7 +104,8 @@ QString TQRTelFormulier::SideLines(const QString& first, const QString& second) 
   return second.isEmpty() ? first : first + u'\n' + second;
 }
 
-void TQRTelFormulier::DrawSides(TFormCanvas& f, const QString& nameA, const QString& nameB, bool frameSideB) const {
+void TQRTelFormulier::DrawSides(TFormCanvas& f, const QString& nameA, const QString& nameB,
+                                bool frameSideB) const {
   f.Pen(4);
   f.Rect(300, 250, 1000, 440);
   f.Pen(2);

@@ -18,14 +18,10 @@ void TQRTelFormulier::DrawSquash(TFormCanvas& f) {
   };
   const QString blank = QStringLiteral(" ");
   const TBox boxes[] = {
-      {300, 180, 1000, 250, " Event", &EventName, 350},
-      {1000, 180, 1500, 250, " Draw", &DrawName, 1050},
-      {1500, 180, 1750, 250, " Match Nr", &NoString, -1},
-      {0, 250, 300, 345, " Date", &PlayDateString, -1},
-      {0, 345, 300, 440, " Time", &PlayTimeString, -1},
-      {0, 440, 300, 510, " Court", &CourtName, -1},
-      {300, 440, 1000, 510, " Referee", &Official1, -1},
-      {1000, 440, 1500, 510, " Marker", &Official2, -1},
+      {300, 180, 1000, 250, " Event", &EventName, 350},   {1000, 180, 1500, 250, " Draw", &DrawName, 1050},
+      {1500, 180, 1750, 250, " Match Nr", &NoString, -1}, {0, 250, 300, 345, " Date", &PlayDateString, -1},
+      {0, 345, 300, 440, " Time", &PlayTimeString, -1},   {0, 440, 300, 510, " Court", &CourtName, -1},
+      {300, 440, 1000, 510, " Referee", &Official1, -1},  {1000, 440, 1500, 510, " Marker", &Official2, -1},
       {1500, 440, 1750, 510, " Duration", &blank, -1},
   };
   for (const TBox& box : boxes) {

@@ -51,7 +51,8 @@ void TQRTelFormulier::DrawTableTennis(TFormCanvas& f) {
 
   // The title may run under the date box.
   f.Font(16, true);
-  f.Draw(0, 400, W, 610, EventName + QStringLiteral(" - ") + RoundName, dtSingleLine | dtVCenter | dtNoPrefix);
+  f.Draw(0, 400, W, 610, EventName + QStringLiteral(" - ") + RoundName,
+         dtSingleLine | dtVCenter | dtNoPrefix);
 
   // Players, with time-outs, warnings and penalty points, then the games and the result.
   f.Pen(4);
@@ -74,7 +75,8 @@ void TQRTelFormulier::DrawTableTennis(TFormCanvas& f) {
     f.Line(column(k), 710, column(k), 990);
   // Again from the caption row: only the result column is parted from the games there.
   f.Line(column(n), 640, column(n), 990);
-  const auto player = [&](int top, int bottom, const QString& backNr, const QString& name, const QString& club) {
+  const auto player = [&](int top, int bottom, const QString& backNr, const QString& name,
+                          const QString& club) {
     fit(0, top, 90, bottom, backNr, dtSingleLine | dtVCenter | dtRight);
     fit(100, top, 400, bottom, u' ' + name, dtSingleLine | dtVCenter);
     fit(400, top, 650, bottom, u' ' + club, dtSingleLine | dtVCenter);
@@ -136,8 +138,12 @@ void TQRTelFormulier::DrawTableTennis(TFormCanvas& f) {
   const int edges[] = {0, 210, 420, 730, 1040, 1480, W};
   for (int i = 1; i < 7; ++i)
     f.Line(edges[i], 2100, edges[i], 2310);
-  const char* const checks[] = {"Player",          "Colour of shirts",  "Racket Control before",
-                                "Racket Control after", "Name of the coach", "Ball Selection Y/N"};
+  const char* const checks[] = {"Player",
+                                "Colour of shirts",
+                                "Racket Control before",
+                                "Racket Control after",
+                                "Name of the coach",
+                                "Ball Selection Y/N"};
   for (int i = 0; i < 6; ++i)
     fit(edges[i], 2100, edges[i + 1], 2170, QString::fromLatin1(checks[i]));
 

@@ -65,7 +65,9 @@ class TTennisPanel {
     F.C.Polygon(points);
     F.C.PenWidth = 1;
   }
-  void Fill(int left, int top, int right, int bottom, const QColor& color) { F.Fill(left, top, right, bottom, color); }
+  void Fill(int left, int top, int right, int bottom, const QColor& color) {
+    F.Fill(left, top, right, bottom, color);
+  }
 };
 
 // The x of point column k of the point grid (600 wide, 18 columns).
@@ -100,9 +102,8 @@ void TQRTelFormulier::PrintTennisCover(TFormCanvas& f) {
 
   c.Font(8);
   const std::pair<QPoint, const char*> headings[] = {
-      {{0, 390}, " EVENT"},       {{0, 840}, " MATCH"},   {{870, 840}, " FLIP"},
-      {{0, 1110}, " vs."},        {{870, 1110}, " FLIP"}, {{0, 1380}, " RESULT"},
-      {{0, 1670}, " CHAIR UMPIRE"}};
+      {{0, 390}, " EVENT"},   {{0, 840}, " MATCH"},   {{870, 840}, " FLIP"},       {{0, 1110}, " vs."},
+      {{870, 1110}, " FLIP"}, {{0, 1380}, " RESULT"}, {{0, 1670}, " CHAIR UMPIRE"}};
   for (const auto& [at, text] : headings)
     p.OnLine(at.x(), at.y(), QString::fromLatin1(text));
 
@@ -110,29 +111,30 @@ void TQRTelFormulier::PrintTennisCover(TFormCanvas& f) {
     int Left, Top, Right, Bottom;
     const char* Text;
   };
-  const TCell labels[] = {
-      {0, 390, 430, 480, " Tournament"},    {430, 390, 580, 480, " Round"},
-      {580, 390, 720, 480, " Court No."},   {720, 390, 1110, 480, " Date"},
-      {0, 480, 430, 570, " Event"},         {430, 480, 580, 570, " No. of sets"},
-      {580, 480, 720, 570, " Format"},      {620, 510, 930, 570, " TB all sets"},
-      {620, 540, 930, 570, " Final set MTB"}, {930, 480, 1110, 570, " Scoring"},
-      {970, 510, 1110, 570, " Trad."},      {970, 540, 1110, 570, " No Ad"},
-      {0, 570, 430, 660, " Supervisor"},    {430, 570, 580, 660, " Rest"},
-      {580, 570, 930, 660, " Ball change"}, {780, 570, 930, 660, " (number)"},
-      {930, 570, 1110, 660, " Line umpires"}, {0, 660, 430, 750, " Referee"},
-      {430, 660, 930, 750, " Chair Umpire"}, {930, 660, 1110, 750, " Net umpire"}};
+  const TCell labels[] = {{0, 390, 430, 480, " Tournament"},      {430, 390, 580, 480, " Round"},
+                          {580, 390, 720, 480, " Court No."},     {720, 390, 1110, 480, " Date"},
+                          {0, 480, 430, 570, " Event"},           {430, 480, 580, 570, " No. of sets"},
+                          {580, 480, 720, 570, " Format"},        {620, 510, 930, 570, " TB all sets"},
+                          {620, 540, 930, 570, " Final set MTB"}, {930, 480, 1110, 570, " Scoring"},
+                          {970, 510, 1110, 570, " Trad."},        {970, 540, 1110, 570, " No Ad"},
+                          {0, 570, 430, 660, " Supervisor"},      {430, 570, 580, 660, " Rest"},
+                          {580, 570, 930, 660, " Ball change"},   {780, 570, 930, 660, " (number)"},
+                          {930, 570, 1110, 660, " Line umpires"}, {0, 660, 430, 750, " Referee"},
+                          {430, 660, 930, 750, " Chair Umpire"},  {930, 660, 1110, 750, " Net umpire"}};
   for (const TCell& cell : labels)
     p.Label(cell.Left, cell.Top, cell.Right, cell.Bottom, QString::fromLatin1(cell.Text));
   c.Font(8);
   c.Draw(470, 610, 580, 660, QStringLiteral(" Yes"), dtSingleLine);
-  for (const QRect& box : {QRect(QPoint(590, 510), QPoint(620, 540)), QRect(QPoint(590, 540), QPoint(620, 570)),
-                           QRect(QPoint(940, 510), QPoint(970, 540)), QRect(QPoint(940, 540), QPoint(970, 570)),
-                           QRect(QPoint(440, 610), QPoint(470, 640))})
+  for (const QRect& box :
+       {QRect(QPoint(590, 510), QPoint(620, 540)), QRect(QPoint(590, 540), QPoint(620, 570)),
+        QRect(QPoint(940, 510), QPoint(970, 540)), QRect(QPoint(940, 540), QPoint(970, 570)),
+        QRect(QPoint(440, 610), QPoint(470, 640))})
     p.CheckBox(box.left(), box.top(), box.right(), box.bottom());
 
   // The players' boxes.
   static const char* const infoNames[] = {" Country", " Country", " County", " State", " Club"};
-  const QString info = QString::fromLatin1(infoNames[ScoreSheetInfo >= 0 && ScoreSheetInfo <= 4 ? ScoreSheetInfo : 0]);
+  const QString info =
+      QString::fromLatin1(infoNames[ScoreSheetInfo >= 0 && ScoreSheetInfo <= 4 ? ScoreSheetInfo : 0]);
   for (int top : {840, 1110}) {
     const int bottom = top + 180;
     p.Rect(0, top, 1110, bottom, kTennisThick);
@@ -320,7 +322,8 @@ void TQRTelFormulier::PrintTennisSet(TFormCanvas& f, int setNo) {
   p.OnLine(0, 1600, QStringLiteral(" SCORE"));
   for (int i = 1; i <= setNo; ++i) {
     const int left = firstSetX + 70 * (i - 1);
-    c.Draw(left, 1600 - c.TextHeight(), left + 70, 1600, QString::number(i), dtSingleLine | dtCenter | dtBottom);
+    c.Draw(left, 1600 - c.TextHeight(), left + 70, 1600, QString::number(i),
+           dtSingleLine | dtCenter | dtBottom);
   }
   const QString setCaption = QStringLiteral(" Set No.");
   p.OnLine(firstSetX - c.TextWidth(setCaption), 1600, setCaption);

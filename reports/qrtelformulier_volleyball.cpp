@@ -37,7 +37,9 @@ void TQRTelFormulier::DrawVolleyball(TFormCanvas& f) {
     int Top, Bottom;
     const char* Caption;
     const QString& Value;
-  } left[] = {{250, 345, " Date", PlayDateString}, {345, 440, " Time", PlayTimeString}, {440, 510, " Court", CourtName}};
+  } left[] = {{250, 345, " Date", PlayDateString},
+              {345, 440, " Time", PlayTimeString},
+              {440, 510, " Court", CourtName}};
   for (const auto& box : left) {
     f.Pen(4);
     f.Rect(0, box.Top, 300, box.Bottom);

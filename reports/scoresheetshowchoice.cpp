@@ -32,7 +32,8 @@ void TTimeOfDayField::SetTime(TDateTime value) {
 
 std::optional<TDateTime> TTimeOfDayField::Time() const {
   // Hours and minutes, as the mask gives them; seconds may follow when typed elsewhere.
-  static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
+  static const QRegularExpression pattern(
+      QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
   const QRegularExpressionMatch match = pattern.match(Text);
   if (!match.hasMatch())
     return std::nullopt;

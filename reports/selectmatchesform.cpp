@@ -52,7 +52,8 @@ void TSelectMatchesForm::UpdateNewPageCaption(int32_t order) {
       word = &str::selectmatches::Day;
       break;
   }
-  NewPageBox.Caption = LoadStr(str::selectmatches::NewPageFor) + u' ' + (word ? LoadStr(*word) : Program().CourtTerm);
+  NewPageBox.Caption =
+      LoadStr(str::selectmatches::NewPageFor) + u' ' + (word ? LoadStr(*word) : Program().CourtTerm);
 }
 
 TApplyResult TSelectMatchesForm::RefreshMatchList() {

@@ -23,8 +23,9 @@ TfrmMatchResultsForm::TfrmMatchResultsForm(TTournament& tournament, IPrintSettin
   FBinder->Bind(FForm.ShowMatchNrs, matchNrs);
   FWidgets->Rows->addRow(QStringLiteral("Show:"), FWidgets->cbShow);
   FWidgets->Rows->addRow(matchNrs);
-  FWidgets->Finish(*this, FUI, *FBinder, QStringLiteral("Print"), QStringLiteral("Close"),
-                    [this] { return FForm.Print(); }, false);
+  FWidgets->Finish(
+      *this, FUI, *FBinder, QStringLiteral("Print"), QStringLiteral("Close"),
+      [this] { return FForm.Print(); }, false);
   FBinder->Refresh();
 }
 

@@ -14,7 +14,8 @@ inline constexpr TStringEntry ShowMatchNrs{0, "Show Matchnumbers"};
 // "Show:" counts at once; the dialog stays open.
 class TMatchResultsFormForm : public TMatchDayPrintForm {
  public:
-  TMatchResultsFormForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner, TDateTime today);
+  TMatchResultsFormForm(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
+                        TDateTime today);
 
   TCheckField ShowMatchNrs;
 

@@ -182,10 +182,12 @@ void TQRMatchResultLabel::PrintPlayer(TReportCanvas& c, TPlayer* player, const T
     const TLocation* there = PlayedAt(*next);
     if (here && there && here != there) {
       room -= side;
-      DrawImageListImageFit(c, Images, kNextLocationPicture, {room, row.Bottom - side, room + side, row.Bottom});
+      DrawImageListImageFit(c, Images, kNextLocationPicture,
+                            {room, row.Bottom - side, room + side, row.Bottom});
     }
     room -= side;
-    DrawImageListImageFit(c, Images, kFurtherMatchPicture, {room, row.Bottom - side, room + side, row.Bottom});
+    DrawImageListImageFit(c, Images, kFurtherMatchPicture,
+                          {room, row.Bottom - side, room + side, row.Bottom});
   }
   const QString name = player->FormatName();
   c.Font.Size = 8;

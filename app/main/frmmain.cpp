@@ -179,8 +179,8 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
       FPopupCourts->popup(QCursor::pos());
   });
   // One match's score sheet and sign, previewed from the match lists.
-  for (const auto& [name, print] : {std::pair{"MatchScoreSheet", TDialog::MatchScoreSheet},
-                                    std::pair{"MatchSign", TDialog::MatchSign}})
+  for (const auto& [name, print] :
+       {std::pair{"MatchScoreSheet", TDialog::MatchScoreSheet}, std::pair{"MatchSign", TDialog::MatchSign}})
     commands.Register(
         QString::fromLatin1(name),
         [this, print = print] {

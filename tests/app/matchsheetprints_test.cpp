@@ -58,8 +58,9 @@ TEST_F(MatchSheetPrints, EveryDialogOpensOnTheTournamentAndPrints) {
   dialogs.SetSession(Session.get());
   TPdfReportRunner runner(FDir.path());
   dialogs.SetReportRunner(&runner);
-  for (TDialog print : {TDialog::ScoreSheets, TDialog::BlankScoreSheet, TDialog::MatchSigns, TDialog::MatchForm,
-                        TDialog::MatchResultsForm, TDialog::MatchCards, TDialog::MatchScoreSheet, TDialog::MatchSign})
+  for (TDialog print :
+       {TDialog::ScoreSheets, TDialog::BlankScoreSheet, TDialog::MatchSigns, TDialog::MatchForm,
+        TDialog::MatchResultsForm, TDialog::MatchCards, TDialog::MatchScoreSheet, TDialog::MatchSign})
     EXPECT_TRUE(dialogs.Has(print)) << DialogName(print).toStdString();
 
   QStringList shown;
@@ -134,8 +135,8 @@ TEST_F(MatchSheetPrints, TheDeskPrintsOneMatchFromItsListsAndItsDialog) {
   ASSERT_TRUE(program.Session().IsOpen());
   TfrmMain& window = program.Window();
   TTournament& t = program.Tournament();
-  for (const char* action : {"ReportScoreSheets", "ReportBlankScoreSheet", "ReportMatchCards", "ReportMatchSigns",
-                             "ReportMatchForm", "ReportMatchResultsForm"}) {
+  for (const char* action : {"ReportScoreSheets", "ReportBlankScoreSheet", "ReportMatchCards",
+                             "ReportMatchSigns", "ReportMatchForm", "ReportMatchResultsForm"}) {
     ASSERT_NE(window.Action(QString::fromLatin1(action)), nullptr) << action;
     EXPECT_TRUE(window.Action(QString::fromLatin1(action))->isEnabled()) << action;
   }
@@ -145,8 +146,8 @@ TEST_F(MatchSheetPrints, TheDeskPrintsOneMatchFromItsListsAndItsDialog) {
     opened << dialog.objectName();
     return int(QDialog::Rejected);
   };
-  for (const char* action :
-       {"ReportScoreSheets", "ReportMatchCards", "ReportMatchSigns", "ReportMatchForm", "ReportMatchResultsForm"})
+  for (const char* action : {"ReportScoreSheets", "ReportMatchCards", "ReportMatchSigns", "ReportMatchForm",
+                             "ReportMatchResultsForm"})
     window.Action(QString::fromLatin1(action))->trigger();
   EXPECT_EQ(opened, QStringList({"frmPrintScoreSheets", "frmSelectMatches", "frmMatchSigns", "frmMatchForm",
                                  "frmMatchResultsForm"}));

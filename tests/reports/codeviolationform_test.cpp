@@ -56,7 +56,8 @@ TEST_F(CodeViolationForm, SectionsAndTextsByEdition) {
     EXPECT_EQ(bool(probe.Text(QStringLiteral(" 250.00"))), c.Fines) << c.Edition;
     EXPECT_TRUE(probe.HasRect(0, c.Fines ? 1650 : 1320, 1844, c.Fines ? 1810 : 1480, 8)) << "the appeal";
     EXPECT_TRUE(probe.Text(QString::fromLatin1(c.Department))) << c.Edition;
-    EXPECT_TRUE(probe.Text(QStringLiteral(" ") + FormatDateTime(QStringLiteral("dd mmm yyyy"), kDay1 + 2 + c.AppealDays)))
+    EXPECT_TRUE(probe.Text(QStringLiteral(" ") +
+                           FormatDateTime(QStringLiteral("dd mmm yyyy"), kDay1 + 2 + c.AppealDays)))
         << "the last day plus the appeal term " << c.Edition;
     bool declaration = false;
     for (const TDisplayItem& item : page.Items)

@@ -44,11 +44,14 @@ TEST_F(MatchCards, APairIsJoinedAndOnlyTheOwingPartnerUnderlined) {
   ASSERT_TRUE(first && second);
   EXPECT_FALSE(first->Font.Underline);
   EXPECT_TRUE(second->Font.Underline);
-  EXPECT_EQ(second->Box.left(), first->Box.left() + [&] {
-    TReportCanvas c;
-    c.Font = first->Font;
-    return c.TextWidth(first->TextValue);
-  }()) << "the partner follows at once, without a blank";
+  EXPECT_EQ(
+      second->Box.left(), first->Box.left() +
+                              [&] {
+                                TReportCanvas c;
+                                c.Font = first->Font;
+                                return c.TextWidth(first->TextValue);
+                              }())
+      << "the partner follows at once, without a blank";
   EXPECT_EQ(first->Box.top(), Y(0.55) + 5);
 }
 
@@ -92,7 +95,8 @@ TEST_F(MatchCards, SetColumnsByFormatAndSport) {
     TScoringFormat* Format;
     int Columns;
     int Headers;
-  } cases[] = {{scoreSheetTennis, five, 5, 5}, {scoreSheetTableTennis, five, 6, 5}, {scoreSheetTennis, none, 3, 3}};
+  } cases[] = {
+      {scoreSheetTennis, five, 5, 5}, {scoreSheetTableTennis, five, 6, 5}, {scoreSheetTennis, none, 3, 3}};
   const int X = IL + qRound(0.6 * IW), T0 = Y(0.55);
   for (const auto& c : cases) {
     T.SetSport(c.Sport);
@@ -102,7 +106,8 @@ TEST_F(MatchCards, SetColumnsByFormatAndSport) {
     const int w = (IL + IW - X) / c.Columns;
     for (int i = 0; i < c.Columns; ++i) {
       const bool result = c.Sport == scoreSheetTableTennis && i == c.Columns - 1;
-      EXPECT_TRUE(probe.HasRect(X + i * w, T0, X + i * w + w, T0 + 80, result ? 2 : 1)) << c.Sport << " " << i;
+      EXPECT_TRUE(probe.HasRect(X + i * w, T0, X + i * w + w, T0 + 80, result ? 2 : 1))
+          << c.Sport << " " << i;
       EXPECT_TRUE(probe.HasRect(X + i * w, T0 + 80, X + i * w + w, T0 + 160));
     }
     EXPECT_FALSE(probe.HasRect(X + c.Columns * w, T0, X + c.Columns * w + w, T0 + 80));
@@ -188,8 +193,10 @@ TEST_F(MatchCards, AGroupStartsANewColumnOrPage) {
     return result;
   };
   EXPECT_EQ(places(mcoTime, false), QStringList({"1:60:80", "1:60:702", "1:60:1324"}));
-  EXPECT_EQ(places(mcoTime, true), QStringList({"1:60:80", "1:60:702", "1:1485:80"})) << "a new day: a new column";
-  EXPECT_EQ(places(mcoEvent, true), QStringList({"1:60:80", "2:60:80", "3:60:80"})) << "a new event: a new page";
+  EXPECT_EQ(places(mcoTime, true), QStringList({"1:60:80", "1:60:702", "1:1485:80"}))
+      << "a new day: a new column";
+  EXPECT_EQ(places(mcoEvent, true), QStringList({"1:60:80", "2:60:80", "3:60:80"}))
+      << "a new event: a new page";
   EXPECT_EQ(places(mcoCourt, true), QStringList({"1:60:80", "1:60:702", "1:60:1324"})) << "one court";
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // The filter of the match-sheet prints over the matches of chosen days.
-#include "model/matches/matchlist.h"
 #include "reports/matchdayfilter.h"
+#include "model/matches/matchlist.h"
 #include "tests/reports/matchsheetfixture.h"
 
 namespace {
@@ -33,7 +33,8 @@ class MatchDayFilter : public TMatchSheetFixture {
     return names;
   }
   QString Name(const TMatch* match) const {
-    return (match->Draw() == Singles ? QStringLiteral("S") : QStringLiteral("D")) + QString::number(match->Planning());
+    return (match->Draw() == Singles ? QStringLiteral("S") : QStringLiteral("D")) +
+           QString::number(match->Planning());
   }
 };
 
@@ -50,25 +51,51 @@ TEST_F(MatchDayFilter, Switches) {
   const auto T1 = [](int h, int m) { return EncodeTime(h, m, 0, 0); };
   const TCase cases[] = {
       {"the whole day", [](TMatchDayFilter&) {}, {0}, {"S3001", "S3002", "D2001", "S3003", "S3004"}},
-      {"23:59 in, 23:59:30 out", [&](TMatchDayFilter& f) { f.EndTime = T1(23, 59); }, {0},
+      {"23:59 in, 23:59:30 out",
+       [&](TMatchDayFilter& f) { f.EndTime = T1(23, 59); },
+       {0},
        {"S3001", "S3002", "D2001", "S3003"}},
-      {"both ends in", [&](TMatchDayFilter& f) { f.StartTime = T1(10, 0); f.EndTime = T1(14, 0); }, {0},
+      {"both ends in",
+       [&](TMatchDayFilter& f) {
+         f.StartTime = T1(10, 0);
+         f.EndTime = T1(14, 0);
+       },
+       {0},
        {"S3001", "S3002", "D2001"}},
-      {"08:00 to 07:00 is empty", [&](TMatchDayFilter& f) { f.StartTime = T1(8, 0); f.EndTime = T1(7, 0); }, {0},
+      {"08:00 to 07:00 is empty",
+       [&](TMatchDayFilter& f) {
+         f.StartTime = T1(8, 0);
+         f.EndTime = T1(7, 0);
+       },
+       {0},
        {}},
       {"completed out", [](TMatchDayFilter& f) { f.SkipCompleted = true; }, {0}, {"S3001", "S3003", "S3004"}},
-      {"only a winner out", [](TMatchDayFilter& f) { f.SkipWithWinner = true; }, {0},
+      {"only a winner out",
+       [](TMatchDayFilter& f) { f.SkipWithWinner = true; },
+       {0},
        {"S3001", "D2001", "S3003", "S3004"}},
-      {"printed out", [](TMatchDayFilter& f) { f.SkipPrinted = true; }, {0}, {"S3001", "S3002", "D2001", "S3004"}},
+      {"printed out",
+       [](TMatchDayFilter& f) { f.SkipPrinted = true; },
+       {0},
+       {"S3001", "S3002", "D2001", "S3004"}},
       {"unknown out", [](TMatchDayFilter& f) { f.SkipUnknown = true; }, {1}, {"D2002"}},
       {"one event", [&](TMatchDayFilter& f) { f.Event = MD; }, {0, 1}, {"D2001", "D2002"}},
-      {"one location", [&](TMatchDayFilter& f) { f.Location = North; }, {0, 1, 2}, {"S3001", "S2001", "S1001"}},
+      {"one location",
+       [&](TMatchDayFilter& f) { f.Location = North; },
+       {0, 1, 2},
+       {"S3001", "S2001", "S1001"}},
       {"<None> unticked", [](TMatchDayFilter& f) { f.LocationsOut = {nullptr}; }, {0}, {"S3001", "S3002"}},
-      {"a location unticked", [&](TMatchDayFilter& f) { f.LocationsOut = {South}; }, {0},
+      {"a location unticked",
+       [&](TMatchDayFilter& f) { f.LocationsOut = {South}; },
+       {0},
        {"S3001", "D2001", "S3003", "S3004"}},
       {"an event unticked", [&](TMatchDayFilter& f) { f.EventsOut = {MS}; }, {0, 1}, {"D2001", "D2002"}},
       {"start on the first day, end on the last",
-       [&](TMatchDayFilter& f) { f.StartTime = T1(12, 0); f.EndTime = T1(10, 0); }, {0, 1, 2},
+       [&](TMatchDayFilter& f) {
+         f.StartTime = T1(12, 0);
+         f.EndTime = T1(10, 0);
+       },
+       {0, 1, 2},
        {"D2001", "S3003", "S3004", "S2001", "D2002"}},
       {"days in the order given", [](TMatchDayFilter&) {}, {2, 1}, {"S1001", "S2001", "D2002"}},
   };

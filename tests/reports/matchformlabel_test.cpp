@@ -41,7 +41,8 @@ TEST_F(MatchFormLabel, StandardSetColumns) {
     EXPECT_TRUE(probe.HasRect(c.Left, 70, 2250, 210, 4)) << c.Sets;
     EXPECT_TRUE(probe.HasRect(850, 70, c.Left - 50, 210, 4)) << "the names end 5 mm before";
     for (int i = 1; i <= c.Sets; ++i)
-      EXPECT_TRUE(probe.HasLine(c.Left + i * c.Width, 70, c.Left + i * c.Width, 210, 1)) << c.Sets << " " << i;
+      EXPECT_TRUE(probe.HasLine(c.Left + i * c.Width, 70, c.Left + i * c.Width, 210, 1))
+          << c.Sets << " " << i;
     EXPECT_TRUE(probe.Text(QString::number(c.Sets)));
     EXPECT_TRUE(probe.Text(QStringLiteral("Court")));
     EXPECT_TRUE(probe.HasLine(0, 230, 2700, 230, 1)) << "the cut line";
@@ -94,8 +95,8 @@ TEST_F(MatchFormLabel, ConsolationByEdition) {
     int Edition;
     bool Appended;
     bool MainDrawRemoved;
-  } cases[] = {{edJX, false, false},     {edRURODE, false, false}, {edRERUD, true, false},
-               {edDEZURA, true, true},   {edMVJX, true, true},     {edZIVOVA, true, true}};
+  } cases[] = {{edJX, false, false},   {edRURODE, false, false}, {edRERUD, true, false},
+               {edDEZURA, true, true}, {edMVJX, true, true},     {edZIVOVA, true, true}};
   for (const auto& c : cases) {
     Context->Edition = c.Edition;
     const QString name = draw->DrawName();

@@ -49,7 +49,7 @@ class TMatchSheetFixture : public ::testing::Test {
     }
     for (TMatch* match : T.Matches())
       if (match->IsMatch())
-        match->RoundName = match->Planning() / 1000 == 1 ? QStringLiteral("Final")
+        match->RoundName = match->Planning() / 1000 == 1   ? QStringLiteral("Final")
                            : match->Planning() / 1000 == 2 ? QStringLiteral("Semi-final")
                                                            : QStringLiteral("Quarter-final");
     B.AssignIDs();

@@ -36,7 +36,8 @@ class MatchSheetForms : public TMatchSheetFixture {
     Classify();
   }
   QString Name(const TMatch* match) const {
-    return (match->Draw() == Singles ? QStringLiteral("S") : QStringLiteral("D")) + QString::number(match->Planning());
+    return (match->Draw() == Singles ? QStringLiteral("S") : QStringLiteral("D")) +
+           QString::number(match->Planning());
   }
   QStringList Names(const TMatchList& list) const {
     QStringList names;
@@ -64,7 +65,8 @@ TEST_F(MatchSheetForms, WhatEachPrintTakesOfTheFirstDay) {
   TPrintScoreSheetsForm sheets(T, Settings, Runner, kDay1);
   TMatchSignsForm signs(T, Settings, Runner, kDay1);
   TPrintMatchFormForm forms(T, Settings, Runner, kDay1);
-  EXPECT_EQ(Collected(sheets), QStringList({"S3001"})) << "not printed before, decided, or unknown; 23:59 ends the day";
+  EXPECT_EQ(Collected(sheets), QStringList({"S3001"}))
+      << "not printed before, decided, or unknown; 23:59 ends the day";
   sheets.SkipPrinted.Checked = false;
   EXPECT_EQ(Collected(sheets), QStringList({"S3001", "S3002"}));
   EXPECT_EQ(Collected(signs), QStringList({"S3001", "S3002", "D2001"})) << "no match is no winner";
@@ -179,7 +181,8 @@ TEST_F(MatchSheetForms, SignsCheckTheTimesBeforeStoring) {
   PrintMatchSigns(S(3001), true, Settings, Runner);
   ASSERT_EQ(Runner.Runs.size(), 2u);
   EXPECT_EQ(Runner.Runs[1].Pages, 1);
-  EXPECT_TRUE(Runner.Runs[1].List.Pages[0].Texts().contains(Singles->DrawName() + QStringLiteral(" - Quarter-final")));
+  EXPECT_TRUE(Runner.Runs[1].List.Pages[0].Texts().contains(Singles->DrawName() +
+                                                            QStringLiteral(" - Quarter-final")));
 }
 
 TEST_F(MatchSheetForms, MatchFormsStoreAfterEachPrint) {

@@ -42,7 +42,9 @@ class MatchSheetPdf : public TMatchSheetFixture {
     const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
     return m.captured(1).toDouble() > m.captured(2).toDouble();
   }
-  static QString Text(const QString& file) { return RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}); }
+  static QString Text(const QString& file) {
+    return RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  }
   static QString Info(const QString& file) { return RunTool(QStringLiteral("pdfinfo"), {file}); }
 
   TMatchList List;
@@ -62,9 +64,17 @@ TEST_F(MatchSheetPdf, ScoreSheetsOfEverySport) {
     bool Landscape;
     QStringList Texts;
   } cases[] = {
-      {scoreSheetTennis, "scoresheet-tennis", 4, true, {"SCORECARD", "SET No. 3", "EXTENDED GAMES", "Spring Open"}},
+      {scoreSheetTennis,
+       "scoresheet-tennis",
+       4,
+       true,
+       {"SCORECARD", "SET No. 3", "EXTENDED GAMES", "Spring Open"}},
       {scoreSheetSquash, "scoresheet-squash", 2, false, {"1st game", "5th game", "Winner:", "Spring Open"}},
-      {scoreSheetBadminton, "scoresheet-badminton", 2, true, {"Umpire:", "Service Judge:", "Shuttles:", "Score"}},
+      {scoreSheetBadminton,
+       "scoresheet-badminton",
+       2,
+       true,
+       {"Umpire:", "Service Judge:", "Shuttles:", "Score"}},
       {scoreSheetTableTennis, "scoresheet-tabletennis", 2, false, {"Registration Check", "Result", "Games"}},
       {scoreSheetVolleyball, "scoresheet-volleyball", 2, false, {"Set #5", "Referee Signature", "30"}},
   };

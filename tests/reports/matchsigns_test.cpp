@@ -42,7 +42,8 @@ TEST_F(MatchSigns, NameLinesWithSeeds) {
   S(3001)->Player1()->State = QStringLiteral("UT");
   const QString first = S(3001)->Player1()->FLName() + QStringLiteral(" (UT) [1]");
   const QString second = S(3001)->Player3()->FLName() + QStringLiteral(" [5/8]");
-  EXPECT_EQ(sign.NameLines(), QStringList({QString(), first, second, QString()})) << "singles: the middle lines";
+  EXPECT_EQ(sign.NameLines(), QStringList({QString(), first, second, QString()}))
+      << "singles: the middle lines";
   // The first slot stays on top whatever home and away say.
   S(3001)->ReverseHomeAway = true;
   EXPECT_EQ(sign.NameLines()[1], first);

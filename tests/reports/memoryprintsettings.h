@@ -10,7 +10,9 @@ class TMemoryPrintSettings final : public IPrintSettings {
  public:
   QHash<QString, QVariant> Values;
 
-  bool GetBool(const QString& name, bool defaultValue) override { return Values.value(name, defaultValue).toBool(); }
+  bool GetBool(const QString& name, bool defaultValue) override {
+    return Values.value(name, defaultValue).toBool();
+  }
   void SetBool(const QString& name, bool value) override { Values[name] = value; }
   int32_t GetInteger(const QString& name, int32_t defaultValue) override {
     return Values.value(name, defaultValue).toInt();

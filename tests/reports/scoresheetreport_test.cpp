@@ -97,8 +97,11 @@ TEST_F(ScoreSheetReport, ABlankSheetPrintsTheEmptyFormAndMarksNothing) {
     int32_t Sport;
     int Pages;
     bool Landscape;
-  } cases[] = {{scoreSheetTennis, 2, true},      {scoreSheetSquash, 1, false},      {scoreSheetBadminton, 1, true},
-               {scoreSheetTableTennis, 1, false}, {scoreSheetVolleyball, 1, false}};
+  } cases[] = {{scoreSheetTennis, 2, true},
+               {scoreSheetSquash, 1, false},
+               {scoreSheetBadminton, 1, true},
+               {scoreSheetTableTennis, 1, false},
+               {scoreSheetVolleyball, 1, false}};
   T.NumSets = 3;
   for (const auto& c : cases) {
     T.SetSport(c.Sport);
@@ -111,9 +114,10 @@ TEST_F(ScoreSheetReport, ABlankSheetPrintsTheEmptyFormAndMarksNothing) {
     EXPECT_EQ(pages.Pages[0].Landscape, c.Landscape) << c.Sport;
     EXPECT_EQ(report.QRTelFormulier1->BestOfSets, 3);
     EXPECT_TRUE(report.QRTelFormulier1->T1P1.isEmpty());
-    if (c.Sport != scoreSheetTennis)
-      EXPECT_TRUE(pages.Pages[0].Texts().contains(QStringLiteral("Spring Open"))) << c.Sport;
+    EXPECT_TRUE(pages.Pages[0].Texts().contains(QStringLiteral("Spring Open"))) << c.Sport;
+    // A printed blank sheet has nothing to mark.
     report.PrintJobDone();
+    EXPECT_TRUE(report.IsPrinted);
   }
 }
 

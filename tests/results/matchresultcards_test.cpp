@@ -5,8 +5,8 @@
 #include "model/venue/orderofplayitem.h"
 #include "reports/korvelheader.h"
 #include "reports/qrtelformulier.h"
-#include "results/qrmatchresultlabel.h"
 #include "results/matchresultsformform.h"
+#include "results/qrmatchresultlabel.h"
 #include "results/qrmatchresults.h"
 #include "tests/reports/matchsheetfixture.h"
 #include "tests/reports/memoryprintsettings.h"
@@ -80,8 +80,9 @@ TEST_F(MatchResultCards, TwentyOneAPageBelowTheHeader) {
   EXPECT_TRUE(pages.Pages[0].Landscape);
   EXPECT_EQ(report.DetailBand1->Height, int((2100 - 160 - report.PageHeaderBand1->Height) / 7.0 - 0.1));
   EXPECT_EQ(report.QRMatchResultLabel1->Width, (2970 - 120) / 3);
-  EXPECT_EQ(report.QRKorvelHeader1->ReportTitle,
-            QStringLiteral("Results Form ") + FormatLongDayDate(list[0]->PlayTime()) + QStringLiteral(" North"));
+  EXPECT_EQ(
+      report.QRKorvelHeader1->ReportTitle,
+      QStringLiteral("Results Form ") + FormatLongDayDate(list[0]->PlayTime()) + QStringLiteral(" North"));
 }
 
 TEST_F(MatchResultCards, ColumnsSidesAndMarks) {
@@ -107,7 +108,8 @@ TEST_F(MatchResultCards, ColumnsSidesAndMarks) {
       EXPECT_TRUE(probe.HasLine(X70 + i * w, F + qRound(0.15 * H), X70 + i * w, F + qRound(0.85 * H),
                                 sport == scoreSheetTableTennis && i == columns - 1 ? 2 : 1))
           << sport << " " << i;
-    EXPECT_FALSE(probe.HasLine(X70 + columns * w, F + qRound(0.15 * H), X70 + columns * w, F + qRound(0.85 * H)));
+    EXPECT_FALSE(
+        probe.HasLine(X70 + columns * w, F + qRound(0.15 * H), X70 + columns * w, F + qRound(0.85 * H)));
     EXPECT_TRUE(probe.Text(S(3001)->Player3()->FormatName())->Font.Underline);
     EXPECT_FALSE(probe.Text(S(3001)->Player1()->FormatName())->Font.Underline);
     EXPECT_TRUE(probe.Text(QStringLiteral("UT ")));
@@ -151,9 +153,8 @@ TEST_F(MatchResultCards, TheDialogsMatchesAndItsStoredChoices) {
   ASSERT_TRUE(form.Print());
   EXPECT_EQ(T.ScoreSheetInfo, 4) << "stored before the print";
   ASSERT_EQ(runner.Runs.size(), 1u);
-  EXPECT_TRUE(runner.Runs[0].List.Pages[0].Texts().contains(QStringLiteral("Results Form ") +
-                                                             FormatLongDayDate(S(3001)->PlayTime()) +
-                                                             QStringLiteral(" North")));
+  EXPECT_TRUE(runner.Runs[0].List.Pages[0].Texts().contains(
+      QStringLiteral("Results Form ") + FormatLongDayDate(S(3001)->PlayTime()) + QStringLiteral(" North")));
   form.Time1.Text = QStringLiteral("8");
   const TApplyResult invalid = form.Print();
   EXPECT_EQ(invalid.Message, QStringLiteral("Not a valid time"));
