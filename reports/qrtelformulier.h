@@ -68,8 +68,8 @@ class TQRTelFormulier : public TReportPrintable {
   static void DrawDottedLeader(TReportCanvas& canvas, const QString& text, int x, int xEnd, int y);
   // The fill of shaded areas: 0 white, 1 light grey (224), 2 silver (192), 3 grey (128).
   static QColor ShadingColor(int32_t shading);
-  // A tennis pen of nominal width w: w/72 inch on every target, so preview, PDF and paper
-  // agree (a thick pen of 2 is 0.7 mm, a thin one 0.35 mm).
+  // A tennis pen of nominal width w: w/72 inch on every target, to the nearest 0.1 mm, so
+  // preview, PDF and paper agree (a thick pen of 2 is 0.7 mm, a thin one 0.4 mm).
   static int ScalePenWidth(int width);
 
  private:
