@@ -317,6 +317,7 @@ void TQRKorvelPreview::PrintReport() {
       FPrinter.setOutputFormat(QPrinter::NativeFormat);
     PrintDisplayList(FReport.Prepare(TReportTarget::Printer), FPrinter);
     printed = true;
+    FReport.PrintJobDone();
   });
   dxBtnPrint->setEnabled(true);
   if (printed && OnPrinted)

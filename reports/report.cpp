@@ -229,6 +229,13 @@ void TReport::NewColumn() {
   StartPage();
 }
 
+void TReport::NewPage() {
+  if (!FColumnUsed && FColumn == 0)
+    return;
+  FinishPage();
+  StartPage();
+}
+
 void TReport::KeepTogether(int height) {
   if (height >= AvailableSpace())
     NewColumn();

@@ -70,11 +70,16 @@ class TReport {
   // Continues in the next column, or on a new page after the last one. A column that holds
   // nothing yet below its headers is not left empty.
   void NewColumn();
+  // Continues on a new page; a page that holds nothing yet below its headers is kept.
+  void NewPage();
   // Starts a new column when a block of the given height does not fit in the space left.
   void KeepTogether(int height);
   // The height a band prints at now: its own, or more where a control stretches it.
   int PrintHeight(TReportBand* band);
   void ExportText(const TExportItem& item);
+  // A printer job of this report's pages went out without error (printed at once or from
+  // the preview; a PDF is no printer job). Reports that mark what they printed do it here.
+  virtual void PrintJobDone() {}
 
   // Position conversions of the report printer; the page unit is already 0.1 mm.
   static int XPos(int v) { return v; }

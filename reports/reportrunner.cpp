@@ -19,6 +19,7 @@ bool TProgramReportRunner::Run(TReport& report, TReportRun how) {
   if (!printer || !HasPrinters())
     throw Exception(LoadStr(str::reportprint::NoPrinters));
   PrintDisplayList(report.Prepare(TReportTarget::Printer), *printer);
+  report.PrintJobDone();
   return true;
 }
 

@@ -252,6 +252,7 @@ const std::vector<TReportCommand>& ReportCommands() {
       {"ReportMatchForm", "Match Form...", "", P | X, D::MatchForm},
       {"ReportMatchResultsForm", "Match Results Form...", "", P | X, D::MatchResultsForm},
       {"ReportMatchSigns", "Match Signs...", "", P | X, D::MatchSigns},
+      {"ReportMatchCards", "Match Cards...", "", P | X, D::MatchCards},
       {"ReportMatchStatus", "Match Status...", "", P, D::PrintWalkovers},
       {"ReportMatchNotes", "Match Notes", "", P, D::MatchNotes, false, CollectMatchNotes},
       {"ReportCourtSchedule", "Court Schedule...", "", P | X, D::CourtSchedule},

@@ -150,6 +150,12 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Match results form");
     case TDialog::MatchSigns:
       return QStringLiteral("Match signs");
+    case TDialog::MatchCards:
+      return QStringLiteral("Match cards");
+    case TDialog::MatchScoreSheet:
+      return QStringLiteral("Match score sheet");
+    case TDialog::MatchSign:
+      return QStringLiteral("Match sign");
     case TDialog::PrintWalkovers:
       return QStringLiteral("Match status");
     case TDialog::MatchNotes:

@@ -103,6 +103,9 @@ enum class TDialog {
   MatchForm,
   MatchResultsForm,
   MatchSigns,
+  MatchCards,       // choosing the matches, then the match cards
+  MatchScoreSheet,  // one match's score sheet (Matches holds it)
+  MatchSign,        // one match's sign
   PrintWalkovers,
   MatchNotes,
   CourtSchedule,

@@ -56,6 +56,21 @@ namespace {
 void ShowHelpContext(int32_t context) {
   HTMLHelp().ShowContext(context);
 }
+
+// The match dialog's score sheet: printed at once, through the print table.
+class TMatchDialogScoreSheet final : public IScoreSheet {
+ public:
+  explicit TMatchDialogScoreSheet(TProgramDialogs& dialogs) : FDialogs(dialogs) {}
+  void PrintScoreSheet(TMatch* match) override {
+    TPrintRequest request;
+    request.Matches = {match};
+    request.Preview = false;
+    FDialogs.ShowPrint(TDialog::MatchScoreSheet, request);
+  }
+
+ private:
+  TProgramDialogs& FDialogs;
+};
 }  // namespace
 
 TProgramDialogs::TProgramDialogs() : FProgramRunner(std::make_unique<TProgramReportRunner>()) {
@@ -151,11 +166,13 @@ bool TProgramDialogs::ShowOptions(int32_t page) {
 
 bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
                                           const TLivePrefill* prefill) {
-  // The receipt and score sheet are not built yet: their buttons stay disabled. The dial
-  // buttons call through the desk's dialler, whose dialog belongs to the match dialog once
-  // that exists.
+  // The receipt is not built yet: its button stays disabled. The dial buttons call through the
+  // desk's dialler, whose dialog belongs to the match dialog once that exists.
   QWidget* dialOwner = FOwner;
   TMatchDialogServices services;
+  TMatchDialogScoreSheet scoreSheet(*this);
+  if (Has(TDialog::MatchScoreSheet))
+    services.ScoreSheet = &scoreSheet;
   services.Messenger = FMessaging;
   services.CountryCode = FSession ? FSession->Configuration().CountryCode : QString();
   TOfficiatingDialogs officiating(*match->Tournament(), *FUI, *Program().Clock, FOwner,

@@ -118,4 +118,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   void InstallListPrints();
   // The federation's lists and the officiating reports (programprints_federation.cpp).
   void InstallFederationPrints();
+  // The score sheets, cards, signs, match forms and result forms (programprints.cpp).
+  void InstallMatchSheetPrints();
 };

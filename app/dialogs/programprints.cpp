@@ -4,6 +4,8 @@
 #include "app/icons/smallimages.h"
 #include "app/session/mainsession.h"
 #include "app/session/pages.h"
+#include "foundation/clock.h"
+#include "foundation/configuration.h"
 #include "foundation/labelmanager.h"
 #include "foundation/programcontext.h"
 #include "model/events/eventlist.h"
@@ -12,13 +14,21 @@
 #include "model/people/player.h"
 #include "reports/frmactiveplayers.h"
 #include "reports/frmlabels.h"
+#include "reports/frmmatchcards.h"
+#include "reports/frmmatchform.h"
+#include "reports/frmmatchsigns.h"
 #include "reports/frmplayercheck.h"
 #include "reports/frmplayermatches.h"
 #include "reports/frmplayermatchesall.h"
 #include "reports/frmprintplayers.h"
+#include "reports/frmprintscoresheets.h"
 #include "reports/frmprintstatus.h"
 #include "reports/frmreceipts.h"
+#include "reports/frmselectmatches.h"
 #include "reports/korvellabel.h"
+#include "reports/matchsignsform.h"
+#include "reports/printscoresheetsform.h"
+#include "reports/printsettings.h"
 #include "reports/qrdraws.h"
 #include "reports/qreventstatistics.h"
 #include "reports/qrnotes.h"
@@ -27,6 +37,7 @@
 #include "reports/qrpressreport.h"
 #include "reports/qrseedinglist.h"
 #include "reports/reportrunner.h"
+#include "results/frmmatchresultsform.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
 
@@ -144,6 +155,7 @@ void TProgramDialogs::InstallPrints() {
     ReportRunner().Run(report);
   });
   InstallListPrints();
+  InstallMatchSheetPrints();
 }
 
 void TProgramDialogs::SetReceiptReport(std::function<std::unique_ptr<TReceiptReport>()> makeReceipt) {
@@ -151,6 +163,59 @@ void TProgramDialogs::SetReceiptReport(std::function<std::unique_ptr<TReceiptRep
     TfrmReceipts dialog(makeReceipt, ReportRunner(), *FUI, FOwner);
     dialog.Form().PlayerList = request.Players;
     Run(dialog);
+  });
+}
+
+void TProgramDialogs::InstallMatchSheetPrints() {
+  // The match-sheet prints keep their choices in the open tournament's settings.
+  const auto settings = [this] { return TFilePrintSettings(FSession->DM().Settings()); };
+  const auto today = [] { return Program().Clock->Now(); };
+  SetPrint(TDialog::ScoreSheets, [this, settings, today](const TPrintRequest&) {
+    TFilePrintSettings store = settings();
+    TfrmPrintScoreSheets dialog(FSession->Tournament(), store, ReportRunner(), *FUI, today(), FOwner);
+    dialog.Form().ScoreSheetShading = FSession->Configuration().ScoreSheetShading;
+    Run(dialog);
+  });
+  // A blank sheet and one match's sheet: the request holds the one entry (null for blank).
+  const auto scoreSheet = [this](const TPrintRequest& request) {
+    PrintScoreSheet(FSession->Tournament(), request.Matches.empty() ? nullptr : request.Matches.front(),
+                    request.Preview, FSession->Configuration().ScoreSheetShading, ReportRunner());
+  };
+  SetPrint(TDialog::BlankScoreSheet, scoreSheet);
+  SetPrint(TDialog::MatchScoreSheet, scoreSheet);
+  SetPrint(TDialog::MatchSign, [this, settings](const TPrintRequest& request) {
+    if (request.Matches.empty() || !request.Matches.front())
+      return;
+    TFilePrintSettings store = settings();
+    PrintMatchSigns(request.Matches.front(), request.Preview, store, ReportRunner());
+  });
+  SetPrint(TDialog::MatchSigns, [this, settings, today](const TPrintRequest&) {
+    TFilePrintSettings store = settings();
+    TfrmMatchSigns dialog(FSession->Tournament(), store, ReportRunner(), *FUI, today(), FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::MatchForm, [this, settings, today](const TPrintRequest&) {
+    TFilePrintSettings store = settings();
+    TfrmMatchForm dialog(FSession->Tournament(), store, ReportRunner(), *FUI, today(), FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::MatchResultsForm, [this, settings, today](const TPrintRequest&) {
+    TFilePrintSettings store = settings();
+    TfrmMatchResultsForm dialog(FSession->Tournament(), store, ReportRunner(), *FUI, today(), FOwner);
+    Run(dialog);
+  });
+  // The matches first, without finished ones; then the cards of those chosen.
+  SetPrint(TDialog::MatchCards, [this, settings](const TPrintRequest&) {
+    TfrmSelectMatches select(FSession->Tournament(), *FUI, FOwner);
+    select.Form().IncludeFinishedMatches = false;
+    if (Run(select) != QDialog::Accepted)
+      return;
+    TFilePrintSettings store = settings();
+    TfrmMatchCards cards(FSession->Tournament(), store, ReportRunner(), *FUI, FOwner);
+    cards.Form().GroupType = select.Form().SortOrder;
+    cards.Form().NewPageAfterGroup = select.Form().NewPage;
+    cards.Form().Init(&select.Form().MatchList);
+    Run(cards);
   });
 }
 

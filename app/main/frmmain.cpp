@@ -187,6 +187,19 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
     else
       FPopupCourts->popup(QCursor::pos());
   });
+  // One match's score sheet and sign, previewed from the match lists.
+  for (const auto& [name, print] :
+       {std::pair{"MatchScoreSheet", TDialog::MatchScoreSheet}, std::pair{"MatchSign", TDialog::MatchSign}})
+    commands.Register(
+        QString::fromLatin1(name),
+        [this, print = print] {
+          if (TMatch* match = FMatchesPage->SelectedMatch()) {
+            TPrintRequest request;
+            request.Matches = {match};
+            FSession->Dialogs().ShowPrint(print, request);
+          }
+        },
+        print);
   commands.Register(QStringLiteral("MatchAllMatchesOnCourt"), [this] {
     if (FMatchesPage->ActiveKind() == mlScheduled)
       FSession->Courts().PutTimeSlotOnCourt(FMatchesPage->SelectedMatch());

@@ -111,7 +111,7 @@ TEST_F(ReportCommandsTest, EveryCommandOpensItsPrint) {
     }
     ++commands;
   }
-  EXPECT_EQ(commands, 52);
+  EXPECT_EQ(commands, 53);
   Dialogs.Prints.clear();
   EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportMatchesPerEvent")));
   EXPECT_TRUE(Dialogs.Prints.empty()) << "Matches Per Event does nothing";
@@ -184,7 +184,8 @@ TEST_F(ReportCommandsTest, ListsOfDrawsMatchesEventsAndPlayers) {
   noted->Note = QStringLiteral(" cramps ");
   Tournament.Draws()[0]->MatchByPlanning(3002)->Note = QStringLiteral("   ");
   EXPECT_EQ(Run("ReportMatchNotes")->second.Matches, std::vector<TMatch*>{noted});
-  EXPECT_TRUE(Run("ReportPlayersEliminationStatus")->second.Players.size() == size_t(Tournament.Players().Count()))
+  EXPECT_TRUE(Run("ReportPlayersEliminationStatus")->second.Players.size() ==
+              size_t(Tournament.Players().Count()))
       << "every player has an entry with matches";
   EXPECT_EQ(Run("ReportBlankScoreSheet")->second.Matches, std::vector<TMatch*>{nullptr});
   const auto duration = Run("ReportDurationStats");

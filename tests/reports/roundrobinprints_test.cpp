@@ -7,6 +7,7 @@
 #include "reports/qrroundrobinform.h"
 #include "reports/qrroundrobinjudo.h"
 #include "reports/qrroundrobinoverview.h"
+#include "reports/reportunits.h"
 #include "reports/rrformlabels.h"
 #include "reports/selectdrawform.h"
 

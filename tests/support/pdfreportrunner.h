@@ -27,8 +27,11 @@ class TPdfReportRunner final : public IReportRunner {
     TDisplayList List;
   };
   std::vector<TRun> Runs;
-  // What Run answers: whether the pages reached a printer or a file.
+  // What Run answers: whether the pages reached a printer or a file. A print run that answers
+  // true is a printer job that went out, and the report hears of it.
   bool Printed = true;
+  // A preview run counts as one from which the user printed (and the report hears of it).
+  bool PrintFromPreview = false;
   // Runs before the report is laid out, to look at it or to fail as a run can.
   std::function<void(TReport&)> OnRun;
 
@@ -54,6 +57,8 @@ class TPdfReportRunner final : public IReportRunner {
     run.FileName = QDir(FFolder).filePath(QStringLiteral("run%1.pdf").arg(Runs.size() + 1));
     SaveDisplayListPdf(run.List, run.FileName);
     Runs.push_back(std::move(run));
+    if (Printed && (how == TReportRun::Print || PrintFromPreview))
+      report.PrintJobDone();
     return Printed;
   }
 
