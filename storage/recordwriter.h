@@ -11,6 +11,9 @@
 #include <vector>
 
 class TDM;
+namespace SQLite {
+class Database;
+}
 struct TTableDef;
 struct TColumnDef;
 
@@ -28,6 +31,9 @@ class TRecordWriter {
   // parameter ("@name", value).
   using TParams = std::vector<std::pair<const char*, QVariant>>;
   TRecordWriter(TDM& dm, const TTableDef& table, const QString& condition, const TParams& params,
+                const std::vector<const char*>& columns = {});
+  // The same on another connection (the player database).
+  TRecordWriter(SQLite::Database& db, const TTableDef& table, const QString& condition, const TParams& params,
                 const std::vector<const char*>& columns = {});
 
   // The set-if-changed writers.
@@ -56,13 +62,17 @@ class TRecordWriter {
     const TColumnDef* Column;
     QVariant Value;  // null: NULL
   };
+  void Init(const QString& condition, const TParams& params, const std::vector<const char*>& columns);
   void Read(const QString& condition, const TParams& params);
   const TColumnDef& Column(const char* name) const;
   // The stored value in the storage form of its column (invalid QVariant for NULL).
   QVariant Stored(const TColumnDef& column) const;
   void Change(const TColumnDef& column, QVariant value);
 
-  TDM& FDM;
+  SQLite::Database& Database() const;
+
+  TDM* FDM = nullptr;
+  SQLite::Database* FDB = nullptr;  // when not the data module's
   const TTableDef& FTable;
   int64_t FRowID = 0;
   bool FFound = false;
