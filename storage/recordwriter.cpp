@@ -150,11 +150,14 @@ void TRecordWriter::SetFieldBlob(const char* name, const QByteArray& value) {
 }
 
 void TRecordWriter::SetFieldReference(const char* name, int32_t id) {
-  const TColumnDef& column = Column(name);
-  if (id > 0) {
+  if (id > 0)
     SetFieldInteger(name, id);
-    return;
-  }
+  else
+    SetFieldNull(name);
+}
+
+void TRecordWriter::SetFieldNull(const char* name) {
+  const TColumnDef& column = Column(name);
   if (!Stored(column).isNull())
     Change(column, QVariant());
 }

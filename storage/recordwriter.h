@@ -48,6 +48,8 @@ class TRecordWriter {
   void SetFieldBlob(const char* column, const QByteArray& value);
   // A reference: the id, or NULL for none (id 0 or below).
   void SetFieldReference(const char* column, int32_t id);
+  // NULL, when the column holds a value.
+  void SetFieldNull(const char* column);
   // Written whatever the stored value, NULL included (columns the save always assigns).
   void AssignFieldBoolean(const char* column, bool value);
 
