@@ -6,8 +6,7 @@
 #include "people/playerdatabaseview.h"
 #include "people/playerdbpropertiesform.h"
 #include "storage/playerdatabase.h"
-#include "tests/people/peoplefixture.h"
-#include "tests/support/localepin.h"
+#include "tests/people/playerdbfixture.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -21,31 +20,17 @@
 namespace {
 
 // A player database with a few rows beside a small tournament.
-class PlayerDatabaseFormsTest : public PeopleTest {
+class PlayerDatabaseFormsTest : public PlayerDBTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(DB.Open(Dir.filePath(QStringLiteral("jx.pd"))), TPlayerDatabaseOpening::Created);
-    InitDefaultCountries(T);
-  }
   int64_t Row(const QString& name, const QString& first, const QString& memberId, int gender,
               const QString& email = {}, const QString& club = {}) {
-    SQLite::Statement insert(DB.Connection(),
-                             "INSERT INTO players (name, firstname, memberid, gender, email, club, dob) "
-                             "VALUES (?, ?, NULLIF(?, ''), ?, NULLIF(?, ''), ?, ?)");
-    insert.bind(1, name.toStdString());
-    insert.bind(2, first.toStdString());
-    insert.bind(3, memberId.toStdString());
-    insert.bind(4, gender);
-    insert.bind(5, email.toStdString());
-    insert.bind(6, club.toStdString());
-    insert.bind(7, EncodeDate(1990, 1, 1));
-    insert.exec();
-    return DB.Connection().getLastInsertRowid();
-  }
-  QString Column(const char* column, int64_t id) {
-    SQLite::Statement query(DB.Connection(), std::string("SELECT IFNULL([") + column + "], 'NULL') FROM players WHERE id = ?");
-    query.bind(1, id);
-    return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QStringLiteral("no row");
+    std::vector<std::pair<const char*, QVariant>> values{
+        {"name", name}, {"firstname", first}, {"gender", gender}, {"club", club}, {"dob", EncodeDate(1990, 1, 1)}};
+    if (!memberId.isEmpty())
+      values.emplace_back("memberid", memberId);
+    if (!email.isEmpty())
+      values.emplace_back("email", email);
+    return PlayerDBTest::Row(values);
   }
   static QStringList Captions(TPlayerDatabaseForm& form) {
     QStringList captions;
@@ -53,10 +38,6 @@ class PlayerDatabaseFormsTest : public PeopleTest {
       captions << form.Row(row).Caption;
     return captions;
   }
-
-  TScopedLocale Locale{EnglishUS()};
-  QTemporaryDir Dir;
-  TPlayerDatabase DB;
 };
 
 // ---- the browser ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/playerdatabase.h"
 #include "storage/playerdatabasecopy.h"
+#include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
@@ -30,29 +31,7 @@ class PlayerDatabaseCopyTest : public ::testing::Test {
     MD->EventType = 2;
     B.Stage(MD, 1);
   }
-  // A row with the columns given; returns its id.
-  int64_t Row(std::initializer_list<std::pair<const char*, QVariant>> values) {
-    QStringList names, marks;
-    for (const auto& [name, value] : values) {
-      names << QString::fromLatin1(name);
-      marks << QStringLiteral("?");
-    }
-    SQLite::Statement insert(DB.Connection(), QStringLiteral("INSERT INTO players (%1) VALUES (%2)")
-                                                  .arg(names.join(u','), marks.join(u','))
-                                                  .toStdString());
-    int index = 1;
-    for (const auto& [name, value] : values) {
-      if (value.typeId() == QMetaType::QString)
-        insert.bind(index, value.toString().toStdString());
-      else if (value.typeId() == QMetaType::Double)
-        insert.bind(index, value.toDouble());
-      else
-        insert.bind(index, int64_t(value.toLongLong()));
-      ++index;
-    }
-    insert.exec();
-    return DB.Connection().getLastInsertRowid();
-  }
+  int64_t Row(const std::vector<std::pair<const char*, QVariant>>& values) { return AddPlayerDBRow(DB, values); }
   std::vector<TPlayer*> Copy(const std::vector<int64_t>& ids, const std::vector<TEvent*>& events) {
     std::vector<TPlayer*> added;
     CopyPlayerDatabaseRows(T, DB, ids, events, added, Now);
