@@ -80,7 +80,7 @@ TfrmPlayerDatabase::TfrmPlayerDatabase(TTournament& tournament, TPlayerDatabase&
                         Qt::AlignLeft};
   lvMember = new TPlayerDatabaseView(FModel, true, search);
   lvMember->setObjectName(QStringLiteral("lvMember"));
-  lvMember->SetColumnWidths({180, 80, 80, 120, 40, 40, 60});
+  lvMember->SetColumnWidths({150, 70, 70, 100, 30, 30, 50});
   lvMember->OnSelectionChanged = [this] {
     FBinder->Run([this] {
       FForm.Selected = lvMember->SelectedRows();
