@@ -11,9 +11,15 @@
 #include "people/playerdatabaseform.h"
 
 TEmailPlayerDatabaseForm::TEmailPlayerDatabaseForm(TTournament& tournament, TPlayerDatabase& database,
-                                                   IUserInterface& ui, const IClock& clock, TFillMailPage fillMailPage)
-    : FTournament(tournament), FUI(ui), FClock(clock), FFillMailPage(std::move(fillMailPage)), FQuery(database) {
-  Subject.Text = tournament.TournamentInformation ? tournament.TournamentInformation->TournamentName : QString();
+                                                   IUserInterface& ui, const IClock& clock,
+                                                   TFillMailPage fillMailPage)
+    : FTournament(tournament),
+      FUI(ui),
+      FClock(clock),
+      FFillMailPage(std::move(fillMailPage)),
+      FQuery(database) {
+  Subject.Text =
+      tournament.TournamentInformation ? tournament.TournamentInformation->TournamentName : QString();
   BackButton.Caption = QStringLiteral("< Back");
   ShowPage();
   Refresh();
@@ -40,8 +46,8 @@ TPlayerDBListRow TEmailPlayerDatabaseForm::Row(int32_t index) {
   item.ID = row.ID;
   item.Picture = listpictures::PlayerPicture(row.Integer("gender"));
   item.Caption = PlayerDBCaption(row);
-  item.SubItems << row.Text("memberid") << PlayerDBDateText(row.Date("dob")) << row.Text("email") << row.Text("club")
-                << PlayerDBLevels(FTournament, row);
+  item.SubItems << row.Text("memberid") << PlayerDBDateText(row.Date("dob")) << row.Text("email")
+                << row.Text("club") << PlayerDBLevels(FTournament, row);
   return item;
 }
 

@@ -17,10 +17,11 @@ class TTournament;
 namespace str::emailplayerdb {
 inline constexpr TStringEntry Caption{0, "Email Player Database"};
 inline constexpr TStringEntry Count{0, "%1 players selected"};
-inline constexpr TStringEntry Notice{0,
-                                     "Attention: You cannot send player DB emails through the tournament website due "
-                                     "to the increased amount of spam being sent.\r\nYou can only send these emails "
-                                     "through a SMTP-mailserver."};
+inline constexpr TStringEntry Notice{
+    0,
+    "Attention: You cannot send player DB emails through the tournament website due "
+    "to the increased amount of spam being sent.\r\nYou can only send these emails "
+    "through a SMTP-mailserver."};
 inline constexpr TStringEntry EnterSubject{0, "Please enter a subject."};
 inline constexpr TStringEntry BlankEmail{0, "You cannot send a blank email."};
 inline constexpr TStringEntry Created{0, "%1 message(s) created."};
@@ -33,8 +34,8 @@ class TEmailPlayerDatabaseForm {
  public:
   // The complete HTML of the mail: the program's mail page around the body's lines.
   using TFillMailPage = std::function<QString(const QStringList& bodyLines)>;
-  TEmailPlayerDatabaseForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui, const IClock& clock,
-                           TFillMailPage fillMailPage);
+  TEmailPlayerDatabaseForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
+                           const IClock& clock, TFillMailPage fillMailPage);
 
   // ---- the selection page
   TPlayerDBCommonFilters Filters;

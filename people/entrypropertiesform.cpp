@@ -15,13 +15,15 @@ void FillPartnerChoice(TChoiceField& partner, TEntry* entry, bool sortAll) {
   if (!sortAll)
     candidates.SortName();
   for (const TPlayer* player : candidates)
-    partner.AddObject(player->LFName(), player, player->Gender == 2 ? listpictures::Woman : listpictures::Man);
+    partner.AddObject(player->LFName(), player,
+                      player->Gender == 2 ? listpictures::Woman : listpictures::Man);
   if (sortAll)
     partner.SortByText(0);
   partner.ItemIndex = 0;
   if (entry->PartnerWanted)
     for (int32_t i = 0; i < partner.Count(); ++i)
-      if (!partner.Items[size_t(i)].Object && partner.Items[size_t(i)].Text == LoadStr(str::entry::PartnerWanted))
+      if (!partner.Items[size_t(i)].Object &&
+          partner.Items[size_t(i)].Text == LoadStr(str::entry::PartnerWanted))
         partner.ItemIndex = i;
   if (entry->Player2())
     partner.SelectObject(entry->Player2());
@@ -29,8 +31,8 @@ void FillPartnerChoice(TChoiceField& partner, TEntry* entry, bool sortAll) {
 }
 
 TPlayer* ChosenPartner(const TChoiceField& partner, bool& partnerWanted) {
-  partnerWanted = partner.HasSelection() &&
-                  partner.SelectedText().compare(LoadStr(str::entry::PartnerWanted), Qt::CaseInsensitive) == 0;
+  partnerWanted = partner.HasSelection() && partner.SelectedText().compare(LoadStr(str::entry::PartnerWanted),
+                                                                           Qt::CaseInsensitive) == 0;
   return partner.SelectedObject<TPlayer>();
 }
 
@@ -39,7 +41,8 @@ TEntryPropertiesForm::TEntryPropertiesForm(TTournament& tournament, IUserInterfa
   Name.Enabled = false;
   EventName.Enabled = false;
   EntryDate.Enabled = false;
-  const std::pair<const char*, int32_t> orders[] = {{"<None>", 0}, {"Main", 1}, {"Qual", 2}, {"PreQ", 12}, {"Res", 3}};
+  const std::pair<const char*, int32_t> orders[] = {
+      {"<None>", 0}, {"Main", 1}, {"Qual", 2}, {"PreQ", 12}, {"Res", 3}};
   for (const auto& [text, code] : orders)
     Accept.Add(QString::fromLatin1(text), code);
   const bool recentForm = tournament.Organization() == 17;

@@ -15,8 +15,9 @@ struct TCodeItem {
   const char* Text;
   int32_t Code;
 };
-constexpr TCodeItem acNone{"<None>", 0}, acMain{"Main", 1}, acQual{"Qual", 2}, acAlt{"Alt", 3}, acOSA{"OSA", 4},
-    acQWCM{"Q WCM", 5}, acAWCM{"A WCM", 6}, acAWCQ{"A WCQ", 7}, acDo{"Do", 10}, acOSWC{"OSWC", 11};
+constexpr TCodeItem acNone{"<None>", 0}, acMain{"Main", 1}, acQual{"Qual", 2}, acAlt{"Alt", 3},
+    acOSA{"OSA", 4}, acQWCM{"Q WCM", 5}, acAWCM{"A WCM", 6}, acAWCQ{"A WCQ", 7}, acDo{"Do", 10},
+    acOSWC{"OSWC", 11};
 constexpr TCodeItem siSignedIn{"Signed-in", 1}, siPresElig{"Pres Elig", 2}, siApplySE{"Apply SE", 3},
     siNotReq{"Not Req.", 5}, siPresSE{"Pres/SE", 7}, siPresSEQ{"Pres/SE/Q", 8}, siOnline{"Online", 9},
     siPhone{"Phone", 10}, siSupRef{"SupRef", 11}, siEmail{"Email", 12}, siTmCoach{"TmCoach", 13},
@@ -88,7 +89,8 @@ const std::vector<TRankingFieldDef>& RankingFields(TFederationMember member) {
   return seniors;
 }
 
-TFederationEntryForm::TFederationEntryForm(TTournament& tournament, IUserInterface& ui, TFederationMember member)
+TFederationEntryForm::TFederationEntryForm(TTournament& tournament, IUserInterface& ui,
+                                           TFederationMember member)
     : Member(member), FTournament(tournament), FUI(ui) {
   Name.Enabled = false;
   FillAcceptAndSignIn();
@@ -118,7 +120,8 @@ void TFederationEntryForm::FillAcceptAndSignIn() {
   switch (Member) {
     case TFederationMember::Professional:
       AddItems(Accept, {acNone, acMain, acQual, acAlt, acOSA, acOSWC, acQWCM, acAWCM, acAWCQ, acDo});
-      AddItems(SignIn, {acNone, siNotReq, siSignedIn, siOnline, siPhone, siPhoneEmail, siEmail, siPresElig, siPresSE, siPresSEQ, siSupRef});
+      AddItems(SignIn, {acNone, siNotReq, siSignedIn, siOnline, siPhone, siPhoneEmail, siEmail, siPresElig,
+                        siPresSE, siPresSEQ, siSupRef});
       break;
     case TFederationMember::Juniors:
       AddItems(Accept, {acNone, acMain, acQual, acAlt, acOSA, acQWCM, acAWCM, acAWCQ, acDo});
@@ -147,8 +150,8 @@ void TFederationEntryForm::SetEntry(TEntry* entry) {
   const int edition = Edition();
   Name.Text = entry->Player1() ? entry->Player1()->FormatName() : QString();
   FillStageEntries();
-  if (Member == TFederationMember::Seniors && (edition == edRUREDI || edition == edZIVOVA) && entry->Event() &&
-      entry->Event()->IsDoubles())
+  if (Member == TFederationMember::Seniors && (edition == edRUREDI || edition == edZIVOVA) &&
+      entry->Event() && entry->Event()->IsDoubles())
     if (Accept.IndexOfCode(acDo.Code) < 0)
       AddItems(Accept, {acDo});
   FillPartnerChoice(Partner, entry, true);
@@ -221,9 +224,10 @@ void TFederationEntryForm::PartnerChanged() {
   if (Member == TFederationMember::Seniors) {
     using namespace str::federationentry;
     if (FShownPartner) {
-      const bool yes = chosen ? FUI.AskYesNo(TMessageKind::Confirmation,
-                                             LoadStr(ChangePartner).arg(FShownPartner->FLName(), chosen->FLName()))
-                              : FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(BreakUp));
+      const bool yes =
+          chosen ? FUI.AskYesNo(TMessageKind::Confirmation,
+                                LoadStr(ChangePartner).arg(FShownPartner->FLName(), chosen->FLName()))
+                 : FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(BreakUp));
       if (!yes) {
         Partner.ItemIndex = FPartnerIndex;
         return;
@@ -319,7 +323,8 @@ void TFederationEntryForm::DeleteRanking(int32_t index) {
 
 void TFederationEntryForm::EditRanking(int32_t index) {
   TFederationPlayerGroup& group = Players[size_t(index)];
-  if (group.RankingSelected < 0 || group.RankingSelected >= int32_t(group.RankingList.size()) || !EditRankingEntry)
+  if (group.RankingSelected < 0 || group.RankingSelected >= int32_t(group.RankingList.size()) ||
+      !EditRankingEntry)
     return;
   EditRankingEntry(group.RankingList[size_t(group.RankingSelected)]);
   FillRankingList(index);

@@ -16,7 +16,8 @@
 
 TfrmEmailPlayerDatabase::TfrmEmailPlayerDatabase(TTournament& tournament, TPlayerDatabase& database,
                                                  IUserInterface& ui, const IClock& clock,
-                                                 TEmailPlayerDatabaseForm::TFillMailPage fillMailPage, QWidget* parent)
+                                                 TEmailPlayerDatabaseForm::TFillMailPage fillMailPage,
+                                                 QWidget* parent)
     : QDialog(parent), FForm(tournament, database, ui, clock, std::move(fillMailPage)) {
   setObjectName(QStringLiteral("frmEmailPlayerDatabase"));
   setWindowTitle(LoadStr(str::emailplayerdb::Caption));
@@ -40,7 +41,8 @@ TfrmEmailPlayerDatabase::TfrmEmailPlayerDatabase(TTournament& tournament, TPlaye
     FBinder->OnChange(edit, [this] { FForm.Refresh(); });
   auto* left = new QVBoxLayout;
   left->addLayout(filters);
-  for (const auto& [caption, field] : {std::pair{"Men", &FForm.Filters.Men}, {"Women", &FForm.Filters.Women},
+  for (const auto& [caption, field] : {std::pair{"Men", &FForm.Filters.Men},
+                                       {"Women", &FForm.Filters.Women},
                                        {"Not Entered", &FForm.Filters.NotEntered}}) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), selection);
     FBinder->Bind(*field, box);
@@ -54,7 +56,8 @@ TfrmEmailPlayerDatabase::TfrmEmailPlayerDatabase(TTournament& tournament, TPlaye
   left->addStretch();
 
   FModel = new TPlayerDatabaseTableModel(
-      FForm.Columns(), [this] { return FForm.Count(); }, [this](int32_t row) { return FForm.Row(row); }, this);
+      FForm.Columns(), [this] { return FForm.Count(); }, [this](int32_t row) { return FForm.Row(row); },
+      this);
   FModel->Alignments = {Qt::AlignLeft, Qt::AlignLeft,  Qt::AlignLeft, Qt::AlignLeft,
                         Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
   lvMember = new TPlayerDatabaseView(FModel, true, selection);

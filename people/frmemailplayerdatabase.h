@@ -16,8 +16,9 @@ class TPlayerDatabaseView;
 // "Email Player Database": the widgets of TEmailPlayerDatabaseForm.
 class TfrmEmailPlayerDatabase : public QDialog {
  public:
-  TfrmEmailPlayerDatabase(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui, const IClock& clock,
-                          TEmailPlayerDatabaseForm::TFillMailPage fillMailPage, QWidget* parent = nullptr);
+  TfrmEmailPlayerDatabase(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
+                          const IClock& clock, TEmailPlayerDatabaseForm::TFillMailPage fillMailPage,
+                          QWidget* parent = nullptr);
   ~TfrmEmailPlayerDatabase() override;
 
   TEmailPlayerDatabaseForm& Form() { return FForm; }

@@ -58,10 +58,13 @@ TfrmEntryProperties::TfrmEntryProperties(TTournament& tournament, IUserInterface
   acceptRows->addRow(QStringLiteral("Order:"), cbAccept);
   acceptRows->addRow(QStringLiteral("Position:"), spnPosition);
   rows->addRow(acceptance);
-  lvStageEntries = new TRowList({QStringLiteral("Stage"), QStringLiteral("Status"), QStringLiteral("Seed")}, general);
+  lvStageEntries =
+      new TRowList({QStringLiteral("Stage"), QStringLiteral("Status"), QStringLiteral("Seed")}, general);
   lvStageEntries->setObjectName(QStringLiteral("lvStageEntries"));
   lvStageEntries->OnSelect = [this](int32_t row) { FForm.StageSelected = row; };
-  lvStageEntries->OnDoubleClick = [this](int32_t row) { FBinder->Run([this, row] { FForm.StageEntryDoubleClicked(row); }); };
+  lvStageEntries->OnDoubleClick = [this](int32_t row) {
+    FBinder->Run([this, row] { FForm.StageEntryDoubleClicked(row); });
+  };
   FBinder->AddRefresh([this] {
     std::vector<TRowList::TRow> shown;
     for (const TStageEntryRow& row : FForm.StageEntries)
@@ -82,10 +85,11 @@ TfrmEntryProperties::TfrmEntryProperties(TTournament& tournament, IUserInterface
   reason->setObjectName(QStringLiteral("edtWithdrawReason"));
   FBinder->Bind(FForm.WithdrawReason, reason);
   withdrawalRows->addRow(QStringLiteral("Reason:"), reason);
-  withdrawalRows->addRow(QStringLiteral("Date:"),
-                         DateTimeRow(*FBinder, FForm.WithdrawDate, &FForm.WithdrawTime, [this] { FForm.Now(); }));
-  for (QWidget* picker : {static_cast<QWidget*>(withdrawal->findChild<QDateEdit*>(QStringLiteral("dtDate"))),
-                          static_cast<QWidget*>(withdrawal->findChild<QLineEdit*>(QStringLiteral("edtTime")))})
+  withdrawalRows->addRow(QStringLiteral("Date:"), DateTimeRow(*FBinder, FForm.WithdrawDate,
+                                                              &FForm.WithdrawTime, [this] { FForm.Now(); }));
+  for (QWidget* picker :
+       {static_cast<QWidget*>(withdrawal->findChild<QDateEdit*>(QStringLiteral("dtDate"))),
+        static_cast<QWidget*>(withdrawal->findChild<QLineEdit*>(QStringLiteral("edtTime")))})
     if (picker)
       FBinder->OnChange(picker, [this] { FForm.WithdrawalEdited(); });
 
@@ -110,7 +114,8 @@ TfrmEntryProperties::TfrmEntryProperties(TTournament& tournament, IUserInterface
   connect(btnNext, &QPushButton::clicked, this, [this] { Step(1); });
   buttons->addWidget(btnPrevious);
   buttons->addWidget(btnNext);
-  AddDialogButtons(*this, *layout, *FBinder, [this] { return FForm.ApplyEntry(); }, true, buttons);
+  AddDialogButtons(
+      *this, *layout, *FBinder, [this] { return FForm.ApplyEntry(); }, true, buttons);
   layout->addLayout(buttons);
   resize(460, 520);
   FBinder->Refresh();

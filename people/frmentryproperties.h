@@ -17,7 +17,8 @@ class TRowList;
 // and Page Down step like Previous and Next.
 class TfrmEntryProperties : public QDialog {
  public:
-  TfrmEntryProperties(TTournament& tournament, IUserInterface& ui, const IClock& clock, QWidget* parent = nullptr);
+  TfrmEntryProperties(TTournament& tournament, IUserInterface& ui, const IClock& clock,
+                      QWidget* parent = nullptr);
   ~TfrmEntryProperties() override;
 
   // `stepper`: the list Previous and Next walk; none hides them.

@@ -54,8 +54,9 @@ TfrmFederationEntryProperties::TfrmFederationEntryProperties(TTournament& tourna
   cbAccept = new QComboBox(general);
   cbAccept->setObjectName(QStringLiteral("cbAccept"));
   FBinder->Bind(FForm.Accept, cbAccept);
-  rows->addRow(member == TFederationMember::Regional ? QStringLiteral("MLR Order:") : QStringLiteral("QOR Order:"),
-               cbAccept);
+  rows->addRow(
+      member == TFederationMember::Regional ? QStringLiteral("MLR Order:") : QStringLiteral("QOR Order:"),
+      cbAccept);
   auto* position = new QSpinBox(general);
   position->setObjectName(QStringLiteral("spnPosition"));
   FBinder->Bind(FForm.Position, position);
@@ -72,7 +73,8 @@ TfrmFederationEntryProperties::TfrmFederationEntryProperties(TTournament& tourna
   FBinder->Bind(FForm.SignIn, cbSignIn);
   rows->addRow(QStringLiteral("Signed In:"), cbSignIn);
   lvStageEntries = new TRowList(
-      {QStringLiteral("Stage"), QStringLiteral("Status"), QStringLiteral("Seed"), QStringLiteral("TB")}, general);
+      {QStringLiteral("Stage"), QStringLiteral("Status"), QStringLiteral("Seed"), QStringLiteral("TB")},
+      general);
   lvStageEntries->setObjectName(QStringLiteral("lvStageEntries"));
   lvStageEntries->OnSelect = [this](int32_t row) { FForm.StageSelected = row; };
   lvStageEntries->OnDoubleClick = [this](int32_t row) {
@@ -148,7 +150,8 @@ QGroupBox* TfrmFederationEntryProperties::PlayerGroup(int32_t index) {
   rows->addRow(prSingles);
   rows->addRow(prDoubles);
   if (FForm.Member == TFederationMember::Seniors) {
-    auto* rankings = new TRowList({QStringLiteral("Category"), QStringLiteral("Rank"), QStringLiteral("Points")});
+    auto* rankings =
+        new TRowList({QStringLiteral("Category"), QStringLiteral("Rank"), QStringLiteral("Points")});
     rankings->setObjectName(QStringLiteral("lvRankings%1").arg(index + 1));
     rankings->OnSelect = [&group](int32_t row) { group.RankingSelected = row; };
     rankings->OnDoubleClick = [this, index, &group](int32_t row) {

@@ -61,7 +61,9 @@ TfrmInsertPlayer::TfrmInsertPlayer(TTournament& tournament, TPlayerDatabase& dat
       FMasterModel->Reset();
       FPlayerModel->Reset();
     }
-    const auto one = [](int32_t row) { return row >= 0 ? std::vector<int32_t>{row} : std::vector<int32_t>{}; };
+    const auto one = [](int32_t row) {
+      return row >= 0 ? std::vector<int32_t>{row} : std::vector<int32_t>{};
+    };
     lvMasterlist->ShowSelection(one(FForm.MasterSelected), FForm.MasterSelected);
     lvPlayerList->ShowSelection(one(FForm.PlayerSelected), FForm.PlayerSelected);
   });

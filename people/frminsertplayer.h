@@ -15,8 +15,8 @@ class TPlayerDatabaseView;
 // "Insert Player" / "Insert Team": the widgets of TInsertPlayerForm. After OK, Entry().
 class TfrmInsertPlayer : public QDialog {
  public:
-  TfrmInsertPlayer(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui, const IClock& clock,
-                   TInsertPlayerServices services, QWidget* parent = nullptr);
+  TfrmInsertPlayer(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
+                   const IClock& clock, TInsertPlayerServices services, QWidget* parent = nullptr);
   ~TfrmInsertPlayer() override;
 
   void Init(TEvent* event, int32_t entryList, TStage* stage);

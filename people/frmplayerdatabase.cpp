@@ -75,9 +75,10 @@ TfrmPlayerDatabase::TfrmPlayerDatabase(TTournament& tournament, TPlayerDatabase&
   edtSearchNr->installEventFilter(this);
 
   FModel = new TPlayerDatabaseTableModel(
-      FForm.Columns(), [this] { return FForm.Count(); }, [this](int32_t row) { return FForm.Row(row); }, this);
-  FModel->Alignments = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
-                        Qt::AlignLeft};
+      FForm.Columns(), [this] { return FForm.Count(); }, [this](int32_t row) { return FForm.Row(row); },
+      this);
+  FModel->Alignments = {Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignLeft, Qt::AlignLeft,
+                        Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft};
   lvMember = new TPlayerDatabaseView(FModel, true, search);
   lvMember->setObjectName(QStringLiteral("lvMember"));
   lvMember->SetColumnWidths({150, 70, 70, 100, 30, 30, 50});

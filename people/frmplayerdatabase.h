@@ -19,8 +19,8 @@ class TRowList;
 // closed, Form().AddedPlayers holds the players it made.
 class TfrmPlayerDatabase : public QDialog {
  public:
-  TfrmPlayerDatabase(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui, const IClock& clock,
-                     QWidget* parent = nullptr);
+  TfrmPlayerDatabase(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
+                     const IClock& clock, QWidget* parent = nullptr);
   ~TfrmPlayerDatabase() override;
 
   TPlayerDatabaseForm& Form() { return FForm; }

@@ -76,8 +76,9 @@ TfrmPlayerDBProperties::TfrmPlayerDBProperties(TTournament& tournament, TPlayerD
       edtEmail = edit;
   }
 
-  for (const auto& [name, field] :
-       {std::pair{"edtAddress", &FForm.Address}, {"edtAddress2", &FForm.Address2}, {"edtAddress3", &FForm.Address3}}) {
+  for (const auto& [name, field] : {std::pair{"edtAddress", &FForm.Address},
+                                    {"edtAddress2", &FForm.Address2},
+                                    {"edtAddress3", &FForm.Address3}}) {
     auto* edit = DBEdit(address, name);
     FBinder->Bind(*field, edit);
     addressRows->addRow(field == &FForm.Address ? QStringLiteral("Address:") : QString(), edit);

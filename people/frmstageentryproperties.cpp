@@ -11,7 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TfrmStageEntryProperties::TfrmStageEntryProperties(const TTournament& tournament, IUserInterface& ui, QWidget* parent)
+TfrmStageEntryProperties::TfrmStageEntryProperties(const TTournament& tournament, IUserInterface& ui,
+                                                   QWidget* parent)
     : QDialog(parent), FForm(tournament), FBinder(std::make_unique<TFormBinder>(ui)) {
   setObjectName(QStringLiteral("frmStageEntryProperties"));
   setWindowTitle(LoadStr(str::stageentry::Caption));

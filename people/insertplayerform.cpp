@@ -131,15 +131,16 @@ void TInsertPlayerForm::FillPlayerList() {
 }
 
 QStringList TInsertPlayerForm::MasterColumns() const {
-  QStringList columns{QString(), Program().MemberIDCaption, QStringLiteral("Name"), QStringLiteral("Nationality"),
-                      QStringLiteral("DOB")};
+  QStringList columns{QString(), Program().MemberIDCaption, QStringLiteral("Name"),
+                      QStringLiteral("Nationality"), QStringLiteral("DOB")};
   switch (Edition()) {
     case edRERUD:
       columns << QStringLiteral("Si PRO") << QStringLiteral("Si QOR") << QStringLiteral("Do PRO")
               << QStringLiteral("Do QOR") << QStringLiteral("Nat Rk");
       break;
     case edDEZURA:
-      columns << QStringLiteral("QOR Jr") << QStringLiteral("PRO") << QStringLiteral("NAT") << QString() << QString();
+      columns << QStringLiteral("QOR Jr") << QStringLiteral("PRO") << QStringLiteral("NAT") << QString()
+              << QString();
       break;
     case edMVJX:
       columns << QStringLiteral("Rk 14") << QStringLiteral("Rk 16") << QString() << QString() << QString();
@@ -158,8 +159,8 @@ QStringList TInsertPlayerForm::MasterColumns() const {
 }
 
 QStringList TInsertPlayerForm::PlayerColumns() const {
-  QStringList columns{QString(), Program().MemberIDCaption, QStringLiteral("Name"), QStringLiteral("Nationality"),
-                      QStringLiteral("DOB")};
+  QStringList columns{QString(), Program().MemberIDCaption, QStringLiteral("Name"),
+                      QStringLiteral("Nationality"), QStringLiteral("DOB")};
   if (Edition() == edRUREDI)
     columns << QStringLiteral("Age Group");
   return columns;
@@ -185,8 +186,9 @@ void TInsertPlayerForm::StatusLevel(const TPlayerDBRow& row, int32_t& level, QSt
   const auto line = [&notes](const QString& text) { notes += text + u'\r'; };
   const QString concurrency = row.Text("concurrency");
   const int32_t gender = row.Integer("gender");
-  const TTournamentInformation* information =
-      gender == 1 ? FTournament.MensInformation : gender == 2 ? FTournament.WomensInformation : nullptr;
+  const TTournamentInformation* information = gender == 1   ? FTournament.MensInformation
+                                              : gender == 2 ? FTournament.WomensInformation
+                                                            : nullptr;
   if (!concurrency.isEmpty() && information &&
       concurrency.compare(information->TournamentID, Qt::CaseInsensitive) != 0) {
     line(LoadStr(Concurrency) + QStringLiteral(": ") + concurrency);
@@ -213,18 +215,21 @@ void TInsertPlayerForm::StatusLevel(const TPlayerDBRow& row, int32_t& level, QSt
   if (edition == edMVJX && !account)
     line(LoadStr(NoAccount));
   const std::pair<const TStringEntry*, const char*> amounts[] = {
-      {&CurrentYearPF, "currentyearpf"},       {&KXADFee, "onsiteiosfee"},
-      {&HistoricFines, "historicfines"},       {&CurrentYearFines, "currentyearfines"},
-      {&TotalAmountDue, "totalamountdue"},     {&MinimumPayment, "minimumpayment"}};
+      {&CurrentYearPF, "currentyearpf"},   {&KXADFee, "onsiteiosfee"},
+      {&HistoricFines, "historicfines"},   {&CurrentYearFines, "currentyearfines"},
+      {&TotalAmountDue, "totalamountdue"}, {&MinimumPayment, "minimumpayment"}};
   for (const auto& [label, column] : amounts) {
     const Currency amount = row.Money(column);
     if (amount.Raw() != 0)
       line(LoadStr(*label) + QStringLiteral(": ") + amount.ToString(2));
   }
   const std::tuple<const char*, const TStringEntry*, const char*> wildCards[] = {
-      {"Si: ", &MaxMainWC, "wcsinglesmain"},          {"Si: ", &MaxQualWC, "wcsinglesqual"},
-      {"Si: ", &MaxTotalWC, "wcusageallowancesingles"}, {"Do: ", &MaxMainWC, "wcdoublesmain"},
-      {"Do: ", &MaxQualWC, "wcdoublesqual"},          {"Do: ", &MaxTotalWC, "wcusageallowancedoubles"}};
+      {"Si: ", &MaxMainWC, "wcsinglesmain"},
+      {"Si: ", &MaxQualWC, "wcsinglesqual"},
+      {"Si: ", &MaxTotalWC, "wcusageallowancesingles"},
+      {"Do: ", &MaxMainWC, "wcdoublesmain"},
+      {"Do: ", &MaxQualWC, "wcdoublesqual"},
+      {"Do: ", &MaxTotalWC, "wcusageallowancedoubles"}};
   for (const auto& [prefix, text, column] : wildCards) {
     const int32_t count = row.Integer(column);
     if (count > 0)
@@ -238,20 +243,22 @@ TPlayerDBListRow TInsertPlayerForm::MasterRow(int32_t index) {
   const bool federation = IsFederationEdition();
   TPlayerDBListRow item;
   item.ID = row.ID;
-  const QString memberId = !federation || row.Boolean("membershipcompleted") ? row.Text("memberid") : QString();
+  const QString memberId =
+      !federation || row.Boolean("membershipcompleted") ? row.Text("memberid") : QString();
   QString name = row.Text("name").toUpper() + QStringLiteral(", ") + row.Text("firstname");
   if (!row.Text("middlename").isEmpty())
     name += u' ' + row.Text("middlename");
   const TCountries& countries = FTournament.Countries();
   const QString countryText = row.Text("country");
-  const TCountry* country = UsesISOCountries() ? countries.FindISOCode(countryText) : countries.FindCode(countryText);
+  const TCountry* country =
+      UsesISOCountries() ? countries.FindISOCode(countryText) : countries.FindCode(countryText);
   const TDateTime dob = row.Date("dob");
   item.SubItems << memberId << name << (country ? country->Code : QString()) << DisplayDate(dob);
   const auto nationalRanking = [&] {
     const TCountry* rankingCountry = countries.FindISOCode(row.Text("rankingcountry"));
-    return rankingCountry
-               ? rankingCountry->Code + u' ' + QStringLiteral("%1").arg(row.Integer("nationalranking"), 3, 10, QChar(u'0'))
-               : QString();
+    return rankingCountry ? rankingCountry->Code + u' ' +
+                                QStringLiteral("%1").arg(row.Integer("nationalranking"), 3, 10, QChar(u'0'))
+                          : QString();
   };
   switch (edition) {
     case edDEZURA:
@@ -264,8 +271,8 @@ TPlayerDBListRow TInsertPlayerForm::MasterRow(int32_t index) {
                     << (row.Integer("ranking1") == 0 ? nationalRanking() : QString());
       break;
     case edMVJX:
-      item.SubItems << NumberOrEmpty(row.Integer("mlr14seedranking")) << NumberOrEmpty(row.Integer("mlr16seedranking"))
-                    << QString();
+      item.SubItems << NumberOrEmpty(row.Integer("mlr14seedranking"))
+                    << NumberOrEmpty(row.Integer("mlr16seedranking")) << QString();
       break;
     case edRUREDI:
       item.SubItems << QString::number(FTournament.CalcEntryAgeGroup(row.Integer("gender"), dob));

@@ -30,7 +30,8 @@ inline constexpr TStringEntry Next{0, "Next >"};
 inline constexpr TStringEntry Back{0, "< Back"};
 inline constexpr TStringEntry TwoDifferent{0, "You must select 2 different players"};
 inline constexpr TStringEntry TooYoung{0, "%1 has agegroup %2 and is too young to play in %3."};
-inline constexpr TStringEntry PlayingInDoubles{0, "%1 is already playing in [%2] and cannot enter %3 as well."};
+inline constexpr TStringEntry PlayingInDoubles{0,
+                                               "%1 is already playing in [%2] and cannot enter %3 as well."};
 inline constexpr TStringEntry PlayingInSingles{
     0, "%1 is already playing in [%2].\r\nAre you sure you want to enter %3 as well?"};
 inline constexpr TStringEntry InDoublesEvent{0, "%1 is already listed in doubles-event %2"};
@@ -79,8 +80,8 @@ enum class TInsertResult { Open, Ok, Cancel };
 // player already in the event; the last player chosen makes the entry and closes it with OK.
 class TInsertPlayerForm {
  public:
-  TInsertPlayerForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui, const IClock& clock,
-                    TInsertPlayerServices services = {});
+  TInsertPlayerForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
+                    const IClock& clock, TInsertPlayerServices services = {});
 
   void Init(TEvent* event, int32_t entryList, TStage* stage);
   void SetCurrentPlayer(int32_t n);

@@ -42,7 +42,8 @@ void TInsertPlayerForm::TakeDatabaseRow() {
     return;
   }
   const QString memberId = row.Text("memberid");
-  if (TPlayer* existing = FTournament.Players().ItemByMemberID(memberId.trimmed()); existing && !CanEnterPlayer(existing))
+  if (TPlayer* existing = FTournament.Players().ItemByMemberID(memberId.trimmed());
+      existing && !CanEnterPlayer(existing))
     return;
   if (NumPlayers == 1 || CurrentPlayer == 1) {
     MemberID1 = memberId;
@@ -120,15 +121,15 @@ bool TInsertPlayerForm::CanEnterPlayer(TPlayer* player) {
       return false;
     }
     if (FEvent->IsDoubles() && player->Entries().NumDoubles() >= 3) {
-      FUI.ShowMessage(TMessageKind::Information, LoadStr(PlayingInDoubles)
-                                                     .arg(player->FLName(), player->Entries().EventNames(),
-                                                          FEvent->FullName()));
+      FUI.ShowMessage(TMessageKind::Information,
+                      LoadStr(PlayingInDoubles)
+                          .arg(player->FLName(), player->Entries().EventNames(), FEvent->FullName()));
       return false;
     }
     if (!FEvent->IsDoubles() && player->Entries().NumSingles() > 0 &&
-        !FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(PlayingInSingles)
-                                                       .arg(player->FLName(), player->Entries().EventNames(),
-                                                            FEvent->FullName())))
+        !FUI.AskYesNo(TMessageKind::Confirmation,
+                      LoadStr(PlayingInSingles)
+                          .arg(player->FLName(), player->Entries().EventNames(), FEvent->FullName())))
       return false;
   }
   TEntry* found = nullptr;
@@ -147,12 +148,14 @@ bool TInsertPlayerForm::CanEnterPlayer(TPlayer* player) {
     return true;
   TStageEntry* first = found->StageEntries().IsEmpty() ? nullptr : found->StageEntries()[0];
   if (FEvent->IsDoubles() && first && first->Stage() && first->Stage()->StageType == 9999) {
-    if (FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(OnExcludeList).arg(player->FLName(), FEvent->FullName())))
+    if (FUI.AskYesNo(TMessageKind::Confirmation,
+                     LoadStr(OnExcludeList).arg(player->FLName(), FEvent->FullName())))
       return true;
     Result = TInsertResult::Cancel;
     return false;
   }
-  FUI.ShowMessage(TMessageKind::Information, LoadStr(AlreadyListed).arg(player->FLName(), FEvent->FullName()));
+  FUI.ShowMessage(TMessageKind::Information,
+                  LoadStr(AlreadyListed).arg(player->FLName(), FEvent->FullName()));
   if (first && FServices.ShowPlayerInEntryList)
     FServices.ShowPlayerInEntryList(found, first);
   Result = TInsertResult::Cancel;
@@ -301,9 +304,9 @@ void TInsertPlayerForm::AskSignIn(TEntry* entry) {
   const bool ask = !(FStage && FStage->StageType == 1 && !doubles && FEvent->QualDrawSize > 0);
   if (ask) {
     const int32_t category = FTournament.EntryCategory;
-    const bool seniorsSkip = edition == edRUREDI &&
-                             (doubles ? (category == 2 || category == 5)
-                                      : (category == 1 || category == 2 || category == 4 || category == 5));
+    const bool seniorsSkip =
+        edition == edRUREDI && (doubles ? (category == 2 || category == 5)
+                                        : (category == 1 || category == 2 || category == 4 || category == 5));
     if (!seniorsSkip)
       signedIn = FUI.AskYesNo(TMessageKind::Confirmation,
                               LoadStr(str::insertplayer::SignIn) + entry->Caption(false) + u'?');

@@ -60,8 +60,8 @@ QStringList PlayerDBLevels(const TTournament& tournament, const TPlayerDBRow& ro
   return ratings;
 }
 
-TPlayerDatabaseForm::TPlayerDatabaseForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
-                                         const IClock& clock)
+TPlayerDatabaseForm::TPlayerDatabaseForm(TTournament& tournament, TPlayerDatabase& database,
+                                         IUserInterface& ui, const IClock& clock)
     : FTournament(tournament), FDatabase(database), FUI(ui), FClock(clock), FQuery(database) {
   for (TEvent* event : tournament.Events())
     Events.push_back({event->FullName(), event, GetEventStatusImageIndex(int(event->Status())), false});
@@ -73,13 +73,8 @@ TPlayerDatabaseForm::TPlayerDatabaseForm(TTournament& tournament, TPlayerDatabas
 }
 
 QStringList TPlayerDatabaseForm::Columns() const {
-  return {QStringLiteral("Name"),
-          Program().MemberIDCaption,
-          QStringLiteral("DOB"),
-          QStringLiteral("Club"),
-          QStringLiteral("L1"),
-          QStringLiteral("L2"),
-          QStringLiteral("Entered")};
+  return {QStringLiteral("Name"), Program().MemberIDCaption, QStringLiteral("DOB"),    QStringLiteral("Club"),
+          QStringLiteral("L1"),   QStringLiteral("L2"),      QStringLiteral("Entered")};
 }
 
 void TPlayerDatabaseForm::Refresh() {
@@ -140,14 +135,15 @@ TPlayerDBListRow TPlayerDatabaseForm::Row(int32_t index) {
   item.SubItems << memberId << PlayerDBDateText(row.Date("dob")) << row.Text("club")
                 << PlayerDBLevels(FTournament, row);
   item.SubItems << LoadStr(FTournament.Players().ItemByMemberID(memberId) ? str::playerdatabase::Yes
-                                                                            : str::playerdatabase::No);
+                                                                          : str::playerdatabase::No);
   return item;
 }
 
 void TPlayerDatabaseForm::Add() {
   const auto add = [this](int32_t row) {
     const TPlayerDBListRow item = Row(row);
-    if (std::none_of(AddList.begin(), AddList.end(), [&](const TPlayerDBListRow& i) { return i.ID == item.ID; })) {
+    if (std::none_of(AddList.begin(), AddList.end(),
+                     [&](const TPlayerDBListRow& i) { return i.ID == item.ID; })) {
       TPlayerDBListRow added;
       added.Caption = item.Caption;
       added.Picture = item.Picture;

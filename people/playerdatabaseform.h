@@ -54,7 +54,8 @@ QStringList PlayerDBLevels(const TTournament& tournament, const TPlayerDBRow& ro
 // events page, copied into the tournament with entries in the ticked events (Finish).
 class TPlayerDatabaseForm {
  public:
-  TPlayerDatabaseForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui, const IClock& clock);
+  TPlayerDatabaseForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
+                      const IClock& clock);
 
   // ---- the search page --------------------------------------------------------------------------
   TPlayerDBCommonFilters Filters;

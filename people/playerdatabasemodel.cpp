@@ -6,7 +6,10 @@
 
 TPlayerDatabaseTableModel::TPlayerDatabaseTableModel(QStringList columns, std::function<int32_t()> count,
                                                      TRowSource row, QObject* parent)
-    : QAbstractTableModel(parent), FColumns(std::move(columns)), FCount(std::move(count)), FRow(std::move(row)) {}
+    : QAbstractTableModel(parent),
+      FColumns(std::move(columns)),
+      FCount(std::move(count)),
+      FRow(std::move(row)) {}
 
 void TPlayerDatabaseTableModel::Reset() {
   beginResetModel();

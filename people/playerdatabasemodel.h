@@ -17,7 +17,7 @@ struct TPlayerDBListRow {
   int32_t Picture = -1;
   int64_t ID = 0;
   const void* Object = nullptr;
-  QString Tip;  // shown over the first column
+  QString Tip;                    // shown over the first column
   std::vector<int32_t> RedCells;  // columns filled light red
 };
 

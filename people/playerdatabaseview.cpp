@@ -32,7 +32,8 @@ TWizardButtons AddWizardButtons(QDialog& dialog, TFormBinder& binder, int32_t he
                                 std::function<bool()> finished, const std::vector<QWidget*>& own) {
   TWizardButtons buttons;
   auto* help = PlayerDBButton(QStringLiteral("Help"), "btnHelp");
-  QObject::connect(help, &QPushButton::clicked, &dialog, [helpContext] { HTMLHelp().ShowContext(helpContext); });
+  QObject::connect(help, &QPushButton::clicked, &dialog,
+                   [helpContext] { HTMLHelp().ShowContext(helpContext); });
   buttons.Back = PlayerDBButton(back.Caption, "btnBack");
   buttons.Next = PlayerDBButton(next.Caption, "btnNext");
   auto* cancel = PlayerDBButton(QStringLiteral("Cancel"), "btnCancel");

@@ -80,11 +80,13 @@ TApplyResult TPlayerDBPropertiesForm::ApplyChanges() {
     if (row.IsNew())
       return TApplyResult::Success();
     const std::pair<const char*, const TTextField*> texts[] = {
-        {"name", &Name},         {"middlename", &MiddleName}, {"firstname", &FirstName},
-        {"club", &Club},         {"phonehome", &PhoneHome},   {"phonework", &PhoneOffice},
-        {"mobile", &Mobile},     {"email", &Email},           {"address", &Address},
-        {"address2", &Address2}, {"address3", &Address3},     {"postalcode", &PostalCode},
-        {"city", &City},         {"state", &State}};
+        {"name", &Name},           {"middlename", &MiddleName},
+        {"firstname", &FirstName}, {"club", &Club},
+        {"phonehome", &PhoneHome}, {"phonework", &PhoneOffice},
+        {"mobile", &Mobile},       {"email", &Email},
+        {"address", &Address},     {"address2", &Address2},
+        {"address3", &Address3},   {"postalcode", &PostalCode},
+        {"city", &City},           {"state", &State}};
     for (const auto& [column, field] : texts)
       row.SetFieldString(column, field->Text);
     row.SetFieldInteger("gender", int32_t(Gender.SelectedCode()));

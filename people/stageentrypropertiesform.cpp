@@ -15,15 +15,18 @@ std::vector<int32_t> FederationStatuses(const TTournament& tournament, const TEv
   const int32_t gender = event->Gender;
   const int32_t matchType = event->MatchType();
   std::vector<int32_t> statuses{0, 4};
-  const auto add = [&statuses](std::initializer_list<int32_t> codes) { statuses.insert(statuses.end(), codes); };
+  const auto add = [&statuses](std::initializer_list<int32_t> codes) {
+    statuses.insert(statuses.end(), codes);
+  };
   switch (Edition()) {
     case edRERUD: {
       if (gender == 1 || gender == 4)
         add({21});
       if (gender == 2 || gender == 5)
         add({22});
-      const TTournamentInformation* information =
-          gender == 1 ? tournament.MensInformation : gender == 2 ? tournament.WomensInformation : nullptr;
+      const TTournamentInformation* information = gender == 1   ? tournament.MensInformation
+                                                  : gender == 2 ? tournament.WomensInformation
+                                                                : nullptr;
       if (information && information->PrizeMoney() == 15000)
         add({8});
       add({1});
@@ -85,7 +88,8 @@ std::vector<int32_t> OfferedStageStatuses(const TTournament& tournament, const T
   return {set.begin(), set.end()};
 }
 
-TStageEntryPropertiesForm::TStageEntryPropertiesForm(const TTournament& tournament) : FTournament(tournament) {
+TStageEntryPropertiesForm::TStageEntryPropertiesForm(const TTournament& tournament)
+    : FTournament(tournament) {
   Name.Enabled = false;
   EventName.Enabled = false;
   StageName.Enabled = false;
@@ -137,7 +141,7 @@ std::vector<TStageEntryRow> StageEntryRows(TEntry* entry) {
   std::vector<TStageEntryRow> rows;
   for (TStageEntry* stageEntry : entry->StageEntries())
     rows.push_back({stageEntry->Stage() ? stageEntry->Stage()->Name : QString(), stageEntry->StatusString(),
-                    stageEntry->Seed(), stageEntry->SeedTB > 0 ? QString::number(stageEntry->SeedTB) : QString(),
-                    stageEntry});
+                    stageEntry->Seed(),
+                    stageEntry->SeedTB > 0 ? QString::number(stageEntry->SeedTB) : QString(), stageEntry});
   return rows;
 }

@@ -110,8 +110,8 @@ QString LikeLiteral(const QString& text) {
 
 void RegisterFoldFunction(SQLite::Database& db) {
   const int result = sqlite3_create_function_v2(db.getHandle(), "jxfold", 1,
-                                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                                FoldFunction, nullptr, nullptr, nullptr);
+                                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                                nullptr, FoldFunction, nullptr, nullptr, nullptr);
   if (result != SQLITE_OK)
     throw SQLite::Exception(db.getHandle(), result);
 }
@@ -254,7 +254,8 @@ std::optional<TPlayerDBRow> TPlayerDatabase::FindMemberID(const QString& memberI
   if (memberId.trimmed().isEmpty())
     return std::nullopt;
   try {
-    SQLite::Statement query(Connection(), "SELECT * FROM [players] WHERE [memberid] = ? COLLATE NOCASE ORDER BY [id] LIMIT 1");
+    SQLite::Statement query(
+        Connection(), "SELECT * FROM [players] WHERE [memberid] = ? COLLATE NOCASE ORDER BY [id] LIMIT 1");
     query.bind(1, memberId.toStdString());
     if (query.executeStep())
       return ReadPlayerDBRow(query);

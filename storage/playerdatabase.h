@@ -15,18 +15,21 @@
 namespace SQLite {
 class Database;
 class Statement;
-}
+}  // namespace SQLite
 struct TTableDef;
 
 namespace str::playerdb {
 inline constexpr TStringEntry CorruptedPlayerList{
-    0, "Your playerlist file has been corrupted.\r\nA new empty playerlist file will be automatically created."};
+    0,
+    "Your playerlist file has been corrupted.\r\nA new empty playerlist file will be automatically created."};
 inline constexpr TStringEntry CorruptedPlayerDatabase{
     0,
-    "Your player database file has been corrupted.\r\nA new empty player database will be automatically created."};
-inline constexpr TStringEntry InUse{0,
-                                    "The player database \"%1\" is in use by another program. It is not available "
-                                    "until the program is started again."};
+    "Your player database file has been corrupted.\r\nA new empty player database will be automatically "
+    "created."};
+inline constexpr TStringEntry InUse{
+    0,
+    "The player database \"%1\" is in use by another program. It is not available "
+    "until the program is started again."};
 inline constexpr TStringEntry CannotOpen{0, "The player database \"%1\" could not be opened (%2)."};
 inline constexpr TStringEntry NotOpen{0, "The player database is not available."};
 }  // namespace str::playerdb

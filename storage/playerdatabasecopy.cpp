@@ -110,8 +110,9 @@ void EnterInEvents(TTournament& tournament, TPlayer* player, const std::vector<T
 }
 }  // namespace
 
-void CopyPlayerDatabaseRows(TTournament& tournament, TPlayerDatabase& database, const std::vector<int64_t>& ids,
-                            const std::vector<TEvent*>& events, std::vector<TPlayer*>& addedPlayers, TDateTime now) {
+void CopyPlayerDatabaseRows(TTournament& tournament, TPlayerDatabase& database,
+                            const std::vector<int64_t>& ids, const std::vector<TEvent*>& events,
+                            std::vector<TPlayer*>& addedPlayers, TDateTime now) {
   TBulkChange change(tournament);
   for (const int64_t id : ids) {
     const std::optional<TPlayerDBRow> row = database.ReadRow(id);
@@ -128,7 +129,8 @@ void CopyPlayerDatabaseRows(TTournament& tournament, TPlayerDatabase& database, 
 }
 
 namespace {
-void WritePlayerColumns(TRecordWriter& writer, const TPlayer* player, const QString& memberId, TDateTime now) {
+void WritePlayerColumns(TRecordWriter& writer, const TPlayer* player, const QString& memberId,
+                        TDateTime now) {
   writer.SetFieldString("memberid", memberId);
   writer.SetFieldString("name", player->LastName);
   writer.SetFieldString("firstname", player->FirstName);
@@ -178,7 +180,8 @@ void WritePlayerColumns(TRecordWriter& writer, const TPlayer* player, const QStr
 }
 }  // namespace
 
-TPlayerDatabaseExport ExportPlayersToDatabase(TTournament& tournament, TPlayerDatabase& database, TDateTime now,
+TPlayerDatabaseExport ExportPlayersToDatabase(TTournament& tournament, TPlayerDatabase& database,
+                                              TDateTime now,
                                               const std::function<void(int32_t percent)>& progress) {
   TPlayerDatabaseExport counts;
   SQLite::Database& db = database.Connection();

@@ -30,7 +30,8 @@ QString TPlayerDatabaseQuery::Sql(const TPlayerDBFilter& filter, std::vector<QVa
   const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
   const QString name = filter.NameFromStart ? StartsWith(filter.Name) : Contains(filter.Name);
   if (filter.NameOrMemberID && !filter.Name.isEmpty()) {
-    sql += QStringLiteral(" AND (jxfold([name])") + like + QStringLiteral(" OR jxfold([memberid])") + like + u')';
+    sql += QStringLiteral(" AND (jxfold([name])") + like + QStringLiteral(" OR jxfold([memberid])") + like +
+           u')';
     values.emplace_back(name);
     values.emplace_back(Contains(filter.MemberID.isEmpty() ? filter.Name : filter.MemberID));
   } else {
@@ -73,7 +74,8 @@ QString TPlayerDatabaseQuery::Sql(const TPlayerDBFilter& filter, std::vector<QVa
   if (filter.NotEntered && !filter.NotEntered->isEmpty()) {
     // The column's own collation compares them without regard to case; a row without member
     // ID is entered nowhere.
-    sql += QStringLiteral(" AND ([memberid] IS NULL OR [memberid] COLLATE NOCASE NOT IN (SELECT value FROM json_each(?)))");
+    sql += QStringLiteral(
+        " AND ([memberid] IS NULL OR [memberid] COLLATE NOCASE NOT IN (SELECT value FROM json_each(?)))");
     values.emplace_back(QString::fromUtf8(
         QJsonDocument(QJsonArray::fromStringList(*filter.NotEntered)).toJson(QJsonDocument::Compact)));
   }

@@ -16,7 +16,9 @@ class TRecordingMasterList final : public IMasterListUpdates {
   QStringList Calls;
   void UpdatePlayerFromMasterList(TPlayer* p) override { Calls << QStringLiteral("update ") + p->MemberID; }
   void ImportPlayerZRPFromMasterList(TPlayer* p) override { Calls << QStringLiteral("zrp ") + p->MemberID; }
-  void ImportPlayerRankingsFromMasterList(TPlayer* p) override { Calls << QStringLiteral("rankings ") + p->MemberID; }
+  void ImportPlayerRankingsFromMasterList(TPlayer* p) override {
+    Calls << QStringLiteral("rankings ") + p->MemberID;
+  }
 };
 
 class InsertPlayerTest : public PlayerDBTest {
@@ -33,9 +35,7 @@ class InsertPlayerTest : public PlayerDBTest {
   std::unique_ptr<TInsertPlayerForm> Form(TEvent* event, TStage* stage) {
     TInsertPlayerServices services;
     services.MasterList = &Master;
-    services.ShowPlayerInEntryList = [this](TEntry* entry, TStageEntry*) {
-      Shown << entry->Event()->Name;
-    };
+    services.ShowPlayerInEntryList = [this](TEntry* entry, TStageEntry*) { Shown << entry->Event()->Name; };
     auto form = std::make_unique<TInsertPlayerForm>(T, DB, UI, Clock, services);
     form->Init(event, 0, stage);
     form->Activated();
@@ -132,7 +132,8 @@ TEST_F(InsertPlayerTest, AMixedTeamTakesAWomanThenAMan) {
   EXPECT_EQ(again->CurrentPlayer, 1);
   EXPECT_EQ(again->Player1, nullptr);
   EXPECT_EQ(again->Caption, QStringLiteral("Insert Team"));
-  EXPECT_EQ(Names(*again), (QStringList{"Berg", "Dahl", "Wood"})) << "the first player made from the database is one now";
+  EXPECT_EQ(Names(*again), (QStringList{"Berg", "Dahl", "Wood"}))
+      << "the first player made from the database is one now";
 }
 
 TEST_F(InsertPlayerTest, TheSamePlayerTwiceIsRefused) {
@@ -257,7 +258,8 @@ TEST_F(InsertPlayerTest, TheSeniorsEditionChecksAgeAndOtherEvents) {
 
   auto form = Form(fifties, fiftiesMain);
   EXPECT_FALSE(form->CanEnterPlayer(young));
-  EXPECT_EQ(UI.Messages.last(), QStringLiteral("Information: Yo Young has agegroup 45 and is too young to play in MS50."));
+  EXPECT_EQ(UI.Messages.last(),
+            QStringLiteral("Information: Yo Young has agegroup 45 and is too young to play in MS50."));
   UI.ExpectYesNo(QStringLiteral("Bo Busy is already playing in [MS45 D1 D2 D3]"), false);
   EXPECT_FALSE(form->CanEnterPlayer(busy));
   UI.ExpectYesNo(QStringLiteral("Are you sure you want to enter MS50 as well?"), true);
@@ -265,7 +267,8 @@ TEST_F(InsertPlayerTest, TheSeniorsEditionChecksAgeAndOtherEvents) {
   auto team = Form(doubles, Main);
   EXPECT_FALSE(team->CanEnterPlayer(busy));
   EXPECT_EQ(UI.Messages.last(),
-            QStringLiteral("Information: Bo Busy is already playing in [MS45 D1 D2 D3] and cannot enter MD45 as well."));
+            QStringLiteral(
+                "Information: Bo Busy is already playing in [MS45 D1 D2 D3] and cannot enter MD45 as well."));
   EXPECT_TRUE(UI.AllUsed());
   // The player list marks an age group below the event's.
   form->SetPage(ipPlayerList);
@@ -354,9 +357,20 @@ TEST_F(InsertPlayerTest, APlayerMadeFromTheDatabase) {
   known->Concurrency = QStringLiteral("own");
   TEvent* singles = NewEvent("MS", 1);
   singles->QualDrawSize = 0;  // the sign-in question is asked
-  Row({{"memberid", "k1"}, {"name", "Knowles"}, {"firstname", "Kay"}, {"gender", 1}, {"country", "NLD"},
-       {"ranking1", 0}, {"ranking2", 40}, {"proranking1", 300}, {"rankingcountry", "DEU"}, {"nationalranking", 7},
-       {"membershipcompleted", 1}, {"concurrency", "db"}, {"suspended", 1}, {"playerid", "F-1"}});
+  Row({{"memberid", "k1"},
+       {"name", "Knowles"},
+       {"firstname", "Kay"},
+       {"gender", 1},
+       {"country", "NLD"},
+       {"ranking1", 0},
+       {"ranking2", 40},
+       {"proranking1", 300},
+       {"rankingcountry", "DEU"},
+       {"nationalranking", 7},
+       {"membershipcompleted", 1},
+       {"concurrency", "db"},
+       {"suspended", 1},
+       {"playerid", "F-1"}});
   Row({{"memberid", "N1"}, {"name", "New"}, {"gender", 1}, {"historicfines", 125000}, {"wcsinglesmain", 2}});
   auto form = Form(singles, Main);
   UI.ExpectYesNo(QStringLiteral("sign-in"), false);
@@ -429,15 +443,19 @@ TEST_F(InsertPlayerTest, StatusLevelsAndNotesOfTheMasterList) {
   };
   const TCase cases[] = {
       {"clear", {{"membershipcompleted", 1}, {"hasqvaccount", 1}}, 0, ""},
-      {"fines", {{"membershipcompleted", 1}, {"hasqvaccount", 1}, {"historicfines", 25000}}, 1,
+      {"fines",
+       {{"membershipcompleted", 1}, {"hasqvaccount", 1}, {"historicfines", 25000}},
+       1,
        "Historic Fines: 2.50\r"},
       {"no account", {{"membershipcompleted", 1}}, 2, "No Malvori Account\r"},
       {"not registered, wild cards",
        {{"hasqvaccount", 1}, {"wcsinglesmain", 1}, {"wcusageallowancedoubles", 3}},
        3,
        "KXAD not registered\rSi: Max Main Draw WC reached (1)\rDo: Max total WC reached (3)\r"},
-      {"suspended and full", {{"membershipcompleted", 1}, {"hasqvaccount", 1}, {"suspended", 1}, {"maxtournaments", 1}},
-       3, "Suspended\rMax tournaments reached\r"},
+      {"suspended and full",
+       {{"membershipcompleted", 1}, {"hasqvaccount", 1}, {"suspended", 1}, {"maxtournaments", 1}},
+       3,
+       "Suspended\rMax tournaments reached\r"},
   };
   for (const TCase& c : cases) {
     TPlayerDBRow row;

@@ -24,8 +24,11 @@ class PlayerDatabaseFormsTest : public PlayerDBTest {
  protected:
   int64_t Row(const QString& name, const QString& first, const QString& memberId, int gender,
               const QString& email = {}, const QString& club = {}) {
-    std::vector<std::pair<const char*, QVariant>> values{
-        {"name", name}, {"firstname", first}, {"gender", gender}, {"club", club}, {"dob", EncodeDate(1990, 1, 1)}};
+    std::vector<std::pair<const char*, QVariant>> values{{"name", name},
+                                                         {"firstname", first},
+                                                         {"gender", gender},
+                                                         {"club", club},
+                                                         {"dob", EncodeDate(1990, 1, 1)}};
     if (!memberId.isEmpty())
       values.emplace_back("memberid", memberId);
     if (!email.isEmpty())
@@ -62,17 +65,22 @@ TEST_F(PlayerDatabaseFormsTest, TheBrowsersFiltersAndSearches) {
     QStringList Expected;
   };
   const TCase cases[] = {
-      {"both genders ticked is none", [](auto& f) { f.Filters.Men.Checked = f.Filters.Women.Checked = true; },
+      {"both genders ticked is none",
+       [](auto& f) { f.Filters.Men.Checked = f.Filters.Women.Checked = true; },
        {"Ab[c, Ann", "Abel, Bo", "O'Hara, Kim", "Zed, Zoe"}},
       {"women", [](auto& f) { f.Filters.Women.Checked = true; }, {"Ab[c, Ann", "O'Hara, Kim", "Zed, Zoe"}},
       {"an apostrophe", [](auto& f) { f.SearchName.Text = "o'h"; }, {"O'Hara, Kim"}},
       {"'[' is ignored", [](auto& f) { f.SearchName.Text = "Ab["; }, {"Ab[c, Ann", "Abel, Bo"}},
       {"member ID", [](auto& f) { f.SearchNr.Text = " k "; }, {"O'Hara, Kim"}},
-      {"e-mail both ways is none", [](auto& f) { f.WithEmail.Checked = f.WithoutEmail.Checked = true; },
+      {"e-mail both ways is none",
+       [](auto& f) { f.WithEmail.Checked = f.WithoutEmail.Checked = true; },
        {"Ab[c, Ann", "Abel, Bo", "O'Hara, Kim", "Zed, Zoe"}},
       {"with e-mail", [](auto& f) { f.WithEmail.Checked = true; }, {"O'Hara, Kim"}},
-      {"not entered", [](auto& f) { f.Filters.NotEntered.Checked = true; }, {"Ab[c, Ann", "O'Hara, Kim", "Zed, Zoe"}},
-      {"a date box without a date", [](auto& f) { f.Filters.MinDob.Text = "someday"; },
+      {"not entered",
+       [](auto& f) { f.Filters.NotEntered.Checked = true; },
+       {"Ab[c, Ann", "O'Hara, Kim", "Zed, Zoe"}},
+      {"a date box without a date",
+       [](auto& f) { f.Filters.MinDob.Text = "someday"; },
        {"Ab[c, Ann", "Abel, Bo", "O'Hara, Kim", "Zed, Zoe"}},
       {"a date bound", [](auto& f) { f.Filters.MinDob.Text = "1/2/1990"; }, {}},
   };
@@ -113,7 +121,8 @@ TEST_F(PlayerDatabaseFormsTest, TheAddListTheButtonsAndFinish) {
 
   form.Edit();
   form.DeletePlayer();
-  EXPECT_EQ(UI.Messages, (QStringList{"Information: Please select a player.", "Information: Please select a player."}));
+  EXPECT_EQ(UI.Messages,
+            (QStringList{"Information: Please select a player.", "Information: Please select a player."}));
 
   form.Select(1);
   form.Add();
@@ -252,7 +261,8 @@ TEST_F(PlayerDatabaseFormsTest, MessagesGoToValidAddressesOnly) {
   form.Activated();
   form.Activated();
   EXPECT_EQ(UI.Messages.size(), 1) << "the notice once per opening";
-  EXPECT_TRUE(UI.Messages.front().startsWith(QStringLiteral("Information: Attention: You cannot send player DB")));
+  EXPECT_TRUE(
+      UI.Messages.front().startsWith(QStringLiteral("Information: Attention: You cannot send player DB")));
   EXPECT_TRUE(UI.Messages.front().endsWith(QStringLiteral("SMTP-mailserver."))) << "nothing after it";
   UI.Messages.clear();
 

@@ -23,13 +23,16 @@ class PlayerDBTest : public PeopleTest {
     InitDefaultCountries(T);
   }
   // A row with these columns; returns its id.
-  int64_t Row(const std::vector<std::pair<const char*, QVariant>>& values) { return AddPlayerDBRow(DB, values); }
+  int64_t Row(const std::vector<std::pair<const char*, QVariant>>& values) {
+    return AddPlayerDBRow(DB, values);
+  }
   // A column of a row as text; "NULL" for none.
   QString Column(const char* column, int64_t id) {
     SQLite::Statement query(DB.Connection(),
                             std::string("SELECT IFNULL([") + column + "], 'NULL') FROM players WHERE id = ?");
     query.bind(1, id);
-    return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QStringLiteral("no row");
+    return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString())
+                               : QStringLiteral("no row");
   }
 
   TScopedLocale Locale{EnglishUS()};

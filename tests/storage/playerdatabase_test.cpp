@@ -1,6 +1,6 @@
+#include "storage/playerdatabase.h"
 #include "foundation/programcontext.h"
 #include "storage/databaseerror.h"
-#include "storage/playerdatabase.h"
 #include "storage/playerdatabasequery.h"
 #include "storage/schema.h"
 #include "storage/sqlvalues.h"
@@ -74,9 +74,10 @@ TEST_F(PlayerDatabaseTest, AMissingFileIsMadePrivateWithTheWholeStructure) {
   const QStringList columns = Columns(db, "players");
   for (const TColumnDef& column : PlayerDatabaseTable().Columns)
     EXPECT_TRUE(columns.contains(QString::fromLatin1(column.Name))) << column.Name;
-  EXPECT_EQ(db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix_players_%'")
-                .getInt(),
-            2);
+  EXPECT_EQ(
+      db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix_players_%'")
+          .getInt(),
+      2);
   // Member IDs compare without case in the column itself.
   db.exec("INSERT INTO players (memberid, name) VALUES ('ab12', 'Lee')");
   EXPECT_EQ(db.execAndGet("SELECT count(*) FROM players WHERE memberid = 'AB12'").getInt(), 1);
@@ -92,7 +93,8 @@ TEST_F(PlayerDatabaseTest, AnOlderFileGainsItsMissingColumnsAndKeepsItsRows) {
     old.exec("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT, memberid TEXT, name TEXT)");
     old.exec("INSERT INTO players (memberid, name) VALUES ('M1', 'O''Brien')");
   }
-  QFile::setPermissions(FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+  QFile::setPermissions(FileName(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
   ASSERT_EQ(DB.Open(), TPlayerDatabaseOpening::Opened) << DB.Message().toStdString();
   EXPECT_TRUE(Columns(DB.Connection(), "players").contains(QStringLiteral("email")));
   EXPECT_EQ(DB.Count(), 1);
@@ -105,12 +107,15 @@ TEST_F(PlayerDatabaseTest, AnOlderFileGainsItsMissingColumnsAndKeepsItsRows) {
 
 TEST_F(PlayerDatabaseTest, AGarbageFileIsRenamedAsideWithTheEditionsMessage) {
   const std::pair<int, QString> editions[] = {
-      {edJX, QStringLiteral("Your player database file has been corrupted.\r\nA new empty player database will be "
-                            "automatically created.")},
-      {edMVJX, QStringLiteral("Your player database file has been corrupted.\r\nA new empty player database will be "
-                              "automatically created.")},
-      {edRUREDI, QStringLiteral("Your playerlist file has been corrupted.\r\nA new empty playerlist file will be "
-                                "automatically created.")},
+      {edJX,
+       QStringLiteral("Your player database file has been corrupted.\r\nA new empty player database will be "
+                      "automatically created.")},
+      {edMVJX,
+       QStringLiteral("Your player database file has been corrupted.\r\nA new empty player database will be "
+                      "automatically created.")},
+      {edRUREDI,
+       QStringLiteral("Your playerlist file has been corrupted.\r\nA new empty playerlist file will be "
+                      "automatically created.")},
   };
   for (const auto& [edition, message] : editions) {
     SCOPED_TRACE(edition);
@@ -146,7 +151,8 @@ TEST_F(PlayerDatabaseTest, ALockedFileIsLeftAloneForTheRun) {
   second.BusyTimeout = 20;
   EXPECT_EQ(second.Open(), TPlayerDatabaseOpening::Locked);
   EXPECT_FALSE(second.IsOpen());
-  EXPECT_TRUE(second.Message().contains(QStringLiteral("in use by another program"))) << second.Message().toStdString();
+  EXPECT_TRUE(second.Message().contains(QStringLiteral("in use by another program")))
+      << second.Message().toStdString();
   EXPECT_TRUE(AsideFiles().isEmpty());
   EXPECT_THROW(second.Connection(), EDatabaseError);
   other.exec("ROLLBACK");
@@ -168,11 +174,12 @@ class PlayerDatabaseQueryTest : public PlayerDatabaseTest {
     Add("Abxc", "Bob", "X11", 1, 39000, "", "", "Lakeside");
     Add("Smith", "Al", "IE-2", 1, 36500, "", "", "");
   }
-  void Add(const char* name, const char* first, const char* memberId, int gender, double dob, const char* email,
-           const char* mobile, const char* club) {
-    SQLite::Statement insert(DB.Connection(),
-                             "INSERT INTO players (name, firstname, memberid, gender, dob, email, mobile, club) "
-                             "VALUES (?, ?, NULLIF(?, ''), ?, NULLIF(?, 0), NULLIF(?, ''), NULLIF(?, ''), ?)");
+  void Add(const char* name, const char* first, const char* memberId, int gender, double dob,
+           const char* email, const char* mobile, const char* club) {
+    SQLite::Statement insert(
+        DB.Connection(),
+        "INSERT INTO players (name, firstname, memberid, gender, dob, email, mobile, club) "
+        "VALUES (?, ?, NULLIF(?, ''), ?, NULLIF(?, 0), NULLIF(?, ''), NULLIF(?, ''), ?)");
     insert.bind(1, name);
     insert.bind(2, first);
     insert.bind(3, memberId);
@@ -205,23 +212,30 @@ TEST_F(PlayerDatabaseQueryTest, FiltersMatchLiterallyAndWithoutCase) {
     return f;
   };
   const TCase cases[] = {
-      {"no condition lists every row by name", {}, {"Ab[c", "Abxc", "MÜLLER", "Müllerson", "O'Neill", "Smith"}},
+      {"no condition lists every row by name",
+       {},
+       {"Ab[c", "Abxc", "MÜLLER", "Müllerson", "O'Neill", "Smith"}},
       {"an apostrophe", filter([](auto& f) { f.Name = "o'n"; }), {"O'Neill"}},
       {"'[' is a letter", filter([](auto& f) { f.Name = "b[c"; }), {"Ab[c"}},
       {"'_' is no wildcard", filter([](auto& f) { f.MemberID = "x_"; }), {"Ab[c"}},
       {"'%' is no wildcard", filter([](auto& f) { f.Club = "0% c"; }), {"Ab[c"}},
-      {"a lower-case umlaut finds upper case", filter([](auto& f) { f.Name = "müller"; }), {"MÜLLER", "Müllerson"}},
-      {"from the start", filter([](auto& f) {
+      {"a lower-case umlaut finds upper case",
+       filter([](auto& f) { f.Name = "müller"; }),
+       {"MÜLLER", "Müllerson"}},
+      {"from the start",
+       filter([](auto& f) {
          f.Name = "mül";
          f.NameFromStart = true;
        }),
        {"MÜLLER", "Müllerson"}},
-      {"not from the start", filter([](auto& f) {
+      {"not from the start",
+       filter([](auto& f) {
          f.Name = "ller";
          f.NameFromStart = true;
        }),
        {}},
-      {"name or member ID", filter([](auto& f) {
+      {"name or member ID",
+       filter([](auto& f) {
          f.Name = "ie-";
          f.NameOrMemberID = true;
        }),
@@ -229,24 +243,34 @@ TEST_F(PlayerDatabaseQueryTest, FiltersMatchLiterallyAndWithoutCase) {
       {"gender", filter([](auto& f) { f.Gender = 2; }), {"Ab[c", "Müllerson"}},
       {"born from", filter([](auto& f) { f.DobFrom = 37000; }), {"Abxc", "MÜLLER", "Müllerson"}},
       {"born to", filter([](auto& f) { f.DobTo = 36500; }), {"O'Neill", "Smith"}},
-      {"both bounds", filter([](auto& f) {
+      {"both bounds",
+       filter([](auto& f) {
          f.DobFrom = 36500;
          f.DobTo = 37000;
        }),
        {"MÜLLER", "Smith"}},
       {"with e-mail", filter([](auto& f) { f.Email = TPresence::With; }), {"Ab[c", "O'Neill"}},
-      {"without e-mail", filter([](auto& f) { f.Email = TPresence::Without; }),
+      {"without e-mail",
+       filter([](auto& f) { f.Email = TPresence::Without; }),
        {"Abxc", "MÜLLER", "Müllerson", "Smith"}},
       {"with mobile", filter([](auto& f) { f.Mobile = TPresence::With; }), {"Ab[c", "MÜLLER"}},
-      {"without mobile", filter([](auto& f) { f.Mobile = TPresence::Without; }),
+      {"without mobile",
+       filter([](auto& f) { f.Mobile = TPresence::Without; }),
        {"Abxc", "Müllerson", "O'Neill", "Smith"}},
       {"club", filter([](auto& f) { f.Club = "LAKE"; }), {"Abxc", "O'Neill"}},
       {"club with '['", filter([](auto& f) { f.Club = "[nord]"; }), {"MÜLLER"}},
-      {"not entered, member IDs of other case", filter([](auto& f) { f.NotEntered = QStringList{"DE-7", "ie-1"}; }),
+      {"not entered, member IDs of other case",
+       filter([](auto& f) {
+         f.NotEntered = QStringList{"DE-7", "ie-1"};
+       }),
        {"Ab[c", "Abxc", "Müllerson", "Smith"}},
-      {"not entered without member IDs", filter([](auto& f) { f.NotEntered = QStringList{}; }),
+      {"not entered without member IDs",
+       filter([](auto& f) { f.NotEntered = QStringList{}; }),
        {"Ab[c", "Abxc", "MÜLLER", "Müllerson", "O'Neill", "Smith"}},
-      {"not entered, an ID with a quote", filter([](auto& f) { f.NotEntered = QStringList{"x'1", "X11"}; }),
+      {"not entered, an ID with a quote",
+       filter([](auto& f) {
+         f.NotEntered = QStringList{"x'1", "X11"};
+       }),
        {"Ab[c", "MÜLLER", "Müllerson", "O'Neill", "Smith"}},
   };
   for (const TCase& c : cases)

@@ -1,7 +1,7 @@
+#include "storage/playerdatabasecopy.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/playerdatabase.h"
-#include "storage/playerdatabasecopy.h"
 #include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/tournamentbuilder.h"
 
@@ -31,17 +31,20 @@ class PlayerDatabaseCopyTest : public ::testing::Test {
     MD->EventType = 2;
     B.Stage(MD, 1);
   }
-  int64_t Row(const std::vector<std::pair<const char*, QVariant>>& values) { return AddPlayerDBRow(DB, values); }
+  int64_t Row(const std::vector<std::pair<const char*, QVariant>>& values) {
+    return AddPlayerDBRow(DB, values);
+  }
   std::vector<TPlayer*> Copy(const std::vector<int64_t>& ids, const std::vector<TEvent*>& events) {
     std::vector<TPlayer*> added;
     CopyPlayerDatabaseRows(T, DB, ids, events, added, Now);
     return added;
   }
   QString Column(const char* column, const QString& memberId) {
-    SQLite::Statement query(DB.Connection(),
-                            std::string("SELECT IFNULL([") + column + "], 'NULL') FROM players WHERE memberid = ?");
+    SQLite::Statement query(DB.Connection(), std::string("SELECT IFNULL([") + column +
+                                                 "], 'NULL') FROM players WHERE memberid = ?");
     query.bind(1, memberId.toStdString());
-    return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString()) : QStringLiteral("no row");
+    return query.executeStep() ? QString::fromStdString(query.getColumn(0).getString())
+                               : QStringLiteral("no row");
   }
   static int32_t EntriesIn(const TPlayer* player, const TEvent* event) {
     int32_t count = 0;
@@ -73,11 +76,21 @@ TEST_F(PlayerDatabaseCopyTest, RowsBecomePlayersWithEntriesOnceEach) {
   const int64_t dup1 = Row({{"memberid", "DUP"}, {"name", "First"}});
   const int64_t dup2 = Row({{"memberid", "dup"}, {"name", "Second"}});
   const int64_t noId = Row({{"name", "Existing"}, {"gender", 1}});
-  const int64_t club1 = Row({{"memberid", "C1"}, {"name", "Clubber"}, {"club", "New Club"}, {"clubid", "NC1"},
-                              {"country", "Germany"}, {"rating1", 1.5}, {"rating2", 2.5}, {"rating3", 3.5},
-                              {"level1", "A"}, {"level2", "Z"}});
-  const int64_t club2 = Row({{"memberid", "C2"}, {"name", "Clubmate"}, {"club", "Another Name"},
-                              {"clubid", "NC1"}, {"country", "GER"}});
+  const int64_t club1 = Row({{"memberid", "C1"},
+                             {"name", "Clubber"},
+                             {"club", "New Club"},
+                             {"clubid", "NC1"},
+                             {"country", "Germany"},
+                             {"rating1", 1.5},
+                             {"rating2", 2.5},
+                             {"rating3", 3.5},
+                             {"level1", "A"},
+                             {"level2", "Z"}});
+  const int64_t club2 = Row({{"memberid", "C2"},
+                             {"name", "Clubmate"},
+                             {"club", "Another Name"},
+                             {"clubid", "NC1"},
+                             {"country", "GER"}});
   const std::vector<TPlayer*> added = Copy({same, dup1, dup2, 999, noId, club1, club2}, {MS, MD});
 
   // The matching row adds nobody and changes nothing, but enters the player where he is not.
@@ -159,7 +172,11 @@ TEST_F(PlayerDatabaseCopyTest, ExportCountsAndWritesValueByValue) {
   B.Person("Nameless", 1);
   TPlayer* known = B.Person(QString(150, u'K').toLatin1().constData(), 1);
   known->SetMemberID(QStringLiteral("M2 "));
-  Row({{"memberid", "m2"}, {"name", "Old"}, {"country", "BEL"}, {"rankingstatus", "R"}, {"email", "old@x.org"}});
+  Row({{"memberid", "m2"},
+       {"name", "Old"},
+       {"country", "BEL"},
+       {"rankingstatus", "R"},
+       {"email", "old@x.org"}});
 
   std::vector<int32_t> progress;
   const TPlayerDatabaseExport counts =
@@ -231,10 +248,23 @@ TEST_F(PlayerDatabaseCopyTest, ATournamentsPlayersReachANewTournamentThroughTheD
   ASSERT_EQ(added.size(), 1u);
   const TPlayer* copy = added.front();
   const auto fields = [](const TPlayer* p) {
-    return QStringList{p->MemberID,   p->LastName,    p->FirstName, p->MiddleName, p->Address,
-                       p->Address2,   p->Address3,    p->PostalCode, p->City,      p->State,
-                       p->PhoneHome,  p->PhoneOffice, p->Mobile,    p->Email,      QString::number(p->Gender),
-                       QString::number(p->DateOfBirth), p->Country ? p->Country->Code : QString(),
+    return QStringList{p->MemberID,
+                       p->LastName,
+                       p->FirstName,
+                       p->MiddleName,
+                       p->Address,
+                       p->Address2,
+                       p->Address3,
+                       p->PostalCode,
+                       p->City,
+                       p->State,
+                       p->PhoneHome,
+                       p->PhoneOffice,
+                       p->Mobile,
+                       p->Email,
+                       QString::number(p->Gender),
+                       QString::number(p->DateOfBirth),
+                       p->Country ? p->Country->Code : QString(),
                        p->Club() ? p->Club()->Name + u'/' + p->Club()->ClubID : QString()};
   };
   EXPECT_EQ(fields(copy), fields(player));

@@ -7,7 +7,8 @@
 
 #include <QStringList>
 
-int64_t AddPlayerDBRow(TPlayerDatabase& database, const std::vector<std::pair<const char*, QVariant>>& values) {
+int64_t AddPlayerDBRow(TPlayerDatabase& database,
+                       const std::vector<std::pair<const char*, QVariant>>& values) {
   QStringList names, marks;
   for (const auto& [name, value] : values) {
     names << QString::fromLatin1(name);
