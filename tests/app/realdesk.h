@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tests/app/appfixture.h"
+
+#include "app/dialogs/programdialogs.h"
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// The program on its real dialogs with a file open and its player database in the test's
+// folder; every dialog it runs is recorded by its title and answered by the test.
+class RealDeskTest : public AppTest {
+ protected:
+  TMainProgram& StartWith(const QString& file) {
+    Real.SetUserInterface(&UI);
+    Real.SetPlayerDatabaseFile(DatabaseFile());
+    Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
+    Real.SetOwner(&Program->Window());
+    Real.SetSession(&Program->Session());
+    Real.SetDrawViews(&Program->DrawViews());
+    Program->Create(TStartupSwitches{});
+    Program->Show({});
+    Program->Session().OpenFile(file, false);
+    Real.RunDialog = [this](QDialog& dialog) {
+      Opened << dialog.windowTitle();
+      dialog.show();
+      const int result = Answer ? Answer(dialog) : QDialog::Rejected;
+      dialog.hide();
+      return result;
+    };
+    return *Program;
+  }
+  QString DatabaseFile() const { return Path(QStringLiteral("data/jx.pd")); }
+  // Closes the window with Yes to the close confirmation.
+  void CloseWindow() {
+    Answer = [](QDialog& dialog) {
+      return dialog.objectName() == QStringLiteral("frmConfirmClose") ? int(QDialog::Accepted)
+                                                                      : int(QDialog::Rejected);
+    };
+    Program->Window().close();
+    EXPECT_TRUE(UI.AllUsed());
+  }
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    emit edit->textEdited(text);
+  }
+  static int ClickOk(QDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    return dialog.result();
+  }
+
+  TProgramDialogs Real;
+  std::unique_ptr<TMainProgram> Program;
+  QStringList Opened;
+  std::function<int(QDialog&)> Answer;
+};
