@@ -64,16 +64,12 @@ void FoldFunction(sqlite3_context* context, int, sqlite3_value** values) {
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
   const int size = sqlite3_value_bytes(values[0]);
-  // Plain ASCII folds byte by byte; anything else through Unicode case folding.
+  // LIKE folds ASCII letters itself: plain ASCII text is handed back untouched, without a copy.
   bool ascii = true;
   for (int i = 0; i < size && ascii; ++i)
     ascii = static_cast<unsigned char>(text[i]) < 0x80;
   if (ascii) {
-    std::string folded(text, size_t(size));
-    for (char& c : folded)
-      if (c >= 'A' && c <= 'Z')
-        c = char(c - 'A' + 'a');
-    sqlite3_result_text(context, folded.data(), int(folded.size()), SQLITE_TRANSIENT);
+    sqlite3_result_value(context, values[0]);
     return;
   }
   const QByteArray folded = QString::fromUtf8(text, size).toCaseFolded().toUtf8();
@@ -81,16 +77,39 @@ void FoldFunction(sqlite3_context* context, int, sqlite3_value** values) {
 }
 }  // namespace
 
-TPlayerDBRow ReadPlayerDBRow(SQLite::Statement& query) {
-  TPlayerDBRow row;
-  for (int i = 0; i < query.getColumnCount(); ++i) {
-    const QString name = QString::fromUtf8(query.getColumnName(i)).toLower();
-    const QVariant value = ColumnValue(query, i);
-    if (name == QLatin1String("id"))
-      row.ID = value.toLongLong();
-    row.Set(name, value);
+void TPlayerDBRow::Set(const QString& column, const QVariant& value) {
+  auto columns = std::make_shared<TPlayerDBColumns>(FColumns ? *FColumns : TPlayerDBColumns());
+  const QByteArray name = column.toLatin1();
+  if (const auto found = columns->constFind(name); found != columns->cend()) {
+    FValues[size_t(*found)] = value;
+  } else {
+    columns->insert(name, int(FValues.size()));
+    FValues.push_back(value);
   }
+  FColumns = std::move(columns);
+}
+
+std::shared_ptr<const TPlayerDBColumns> PlayerDBColumns(SQLite::Statement& query) {
+  auto columns = std::make_shared<TPlayerDBColumns>();
+  for (int i = 0; i < query.getColumnCount(); ++i)
+    columns->insert(QByteArray(query.getColumnName(i)).toLower(), i);
+  return columns;
+}
+
+TPlayerDBRow ReadPlayerDBRow(SQLite::Statement& query,
+                             const std::shared_ptr<const TPlayerDBColumns>& columns) {
+  std::vector<QVariant> values;
+  values.reserve(size_t(query.getColumnCount()));
+  for (int i = 0; i < query.getColumnCount(); ++i)
+    values.push_back(ColumnValue(query, i));
+  TPlayerDBRow row;
+  row.Assign(columns, std::move(values));
+  row.ID = row.Value("id").toLongLong();
   return row;
+}
+
+TPlayerDBRow ReadPlayerDBRow(SQLite::Statement& query) {
+  return ReadPlayerDBRow(query, PlayerDBColumns(query));
 }
 
 QString FoldText(const QString& text) {
@@ -234,14 +253,16 @@ TPlayerDatabaseOpening TPlayerDatabase::Open(const QString& fileName) {
 
 std::optional<TPlayerDBRow> TPlayerDatabase::ReadRow(int64_t id) const {
   try {
-    if (!FReadRow)
+    if (!FReadRow) {
       FReadRow = std::make_unique<SQLite::Statement>(Connection(), "SELECT * FROM [players] WHERE [id] = ?");
+      FReadColumns = PlayerDBColumns(*FReadRow);
+    }
     SQLite::Statement& query = *FReadRow;
     query.reset();
     query.bind(1, id);
     std::optional<TPlayerDBRow> row;
     if (query.executeStep())
-      row = ReadPlayerDBRow(query);
+      row = ReadPlayerDBRow(query, FReadColumns);
     query.reset();
     return row;
   } catch (const SQLite::Exception& e) {

@@ -4,6 +4,7 @@
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -42,25 +43,43 @@ inline constexpr int32_t PlayerDatabaseVersion = 1;
 const std::vector<TTableDef>& PlayerDatabaseSchema();
 const TTableDef& PlayerDatabaseTable();
 
+// The columns of a statement's rows by their lower-case names, shared by every row it reads.
+using TPlayerDBColumns = QHash<QByteArray, int>;
+
 // One row of `players`, read whole; a missing or NULL column reads as empty, 0 or false.
 class TPlayerDBRow {
  public:
   int64_t ID = 0;
-  QVariant Value(const char* column) const { return FValues.value(QString::fromLatin1(column)); }
+  QVariant Value(const char* column) const {
+    if (!FColumns)
+      return {};
+    const auto found = FColumns->constFind(QByteArray::fromRawData(column, qsizetype(qstrlen(column))));
+    return found == FColumns->cend() ? QVariant() : FValues[size_t(*found)];
+  }
   QString Text(const char* column) const { return Value(column).toString(); }
   int32_t Integer(const char* column) const { return Value(column).toInt(); }
   double Float(const char* column) const { return Value(column).toDouble(); }
   bool Boolean(const char* column) const { return Value(column).toLongLong() != 0; }
   TDateTime Date(const char* column) const { return Value(column).toDouble(); }
   Currency Money(const char* column) const { return Currency::FromRaw(Value(column).toLongLong()); }
-  // Lower-case column names.
-  void Set(const QString& column, const QVariant& value) { FValues.insert(column, value); }
+  // A value of a lower-case column name, for rows a test or a caller makes by hand.
+  void Set(const QString& column, const QVariant& value);
+  // A row read from a statement with these columns.
+  void Assign(std::shared_ptr<const TPlayerDBColumns> columns, std::vector<QVariant> values) {
+    FColumns = std::move(columns);
+    FValues = std::move(values);
+  }
 
  private:
-  QHash<QString, QVariant> FValues;
+  std::shared_ptr<const TPlayerDBColumns> FColumns;
+  std::vector<QVariant> FValues;
 };
 
-// The statement's current row (a `SELECT *` of players).
+// The statement's columns, for reading its rows.
+std::shared_ptr<const TPlayerDBColumns> PlayerDBColumns(SQLite::Statement& query);
+// The statement's current row (a `SELECT *` of players); the columns made once per statement.
+TPlayerDBRow ReadPlayerDBRow(SQLite::Statement& query,
+                             const std::shared_ptr<const TPlayerDBColumns>& columns);
 TPlayerDBRow ReadPlayerDBRow(SQLite::Statement& query);
 
 // How opening the player database went.
@@ -122,12 +141,14 @@ class TPlayerDatabase {
   QString FMessage;
   // Prepared once; finalized before the connection closes.
   mutable std::unique_ptr<SQLite::Statement> FReadRow;
+  mutable std::shared_ptr<const TPlayerDBColumns> FReadColumns;
 };
 
-// Registers "jxfold(text)" on a connection: the text case-folded beyond ASCII (ü, É, ...), so
-// names compare without regard to case as the desk expects.
+// Registers "jxfold(text)" on a connection: text with letters beyond ASCII case-folded (ü, É,
+// ...); plain ASCII text as it is, since LIKE folds those letters itself. With a folded
+// pattern, "jxfold(column) LIKE ?" compares without regard to case as the desk expects.
 void RegisterFoldFunction(SQLite::Database& db);
-// The text as jxfold makes it.
+// A search text folded for such a comparison.
 QString FoldText(const QString& text);
 // A LIKE pattern matching the text literally ('\' escapes %, _ and itself).
 QString LikeLiteral(const QString& text);

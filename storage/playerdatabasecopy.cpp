@@ -3,6 +3,7 @@
 #include "model/events/event.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/kernel/bulkchange.h"
+#include "model/kernel/textcompare.h"
 #include "model/vocabulary/organization.h"
 #include "model/vocabulary/vocabulary.h"
 #include "storage/databaseerror.h"
@@ -108,19 +109,47 @@ void EnterInEvents(TTournament& tournament, TPlayer* player, const std::vector<T
     entry->AddToStageType(1);
   }
 }
+
+// The tournament's players by member ID, letters a to z folded as ItemByMemberID folds them,
+// the first player of an ID kept; rows copied one by one look their player up here.
+class TMemberIndex {
+ public:
+  explicit TMemberIndex(const TPlayers& players) {
+    for (TPlayer* player : players)
+      Add(player);
+  }
+  TPlayer* Find(const QString& memberId) const {
+    return IsBlankText(memberId) ? nullptr : FPlayers.value(Key(memberId));
+  }
+  void Add(TPlayer* player) {
+    if (!IsBlankText(player->MemberID) && !FPlayers.contains(Key(player->MemberID)))
+      FPlayers.insert(Key(player->MemberID), player);
+  }
+
+ private:
+  static QString Key(const QString& text) {
+    QString key = text;
+    for (QChar& c : key)
+      c = QChar(FoldAZ(c.unicode()));
+    return key;
+  }
+  QHash<QString, TPlayer*> FPlayers;
+};
 }  // namespace
 
 void CopyPlayerDatabaseRows(TTournament& tournament, TPlayerDatabase& database,
                             const std::vector<int64_t>& ids, const std::vector<TEvent*>& events,
                             std::vector<TPlayer*>& addedPlayers, TDateTime now) {
   TBulkChange change(tournament);
+  TMemberIndex members(tournament.Players());
   for (const int64_t id : ids) {
     const std::optional<TPlayerDBRow> row = database.ReadRow(id);
     if (!row)
       continue;
-    TPlayer* player = tournament.Players().ItemByMemberID(row->Text("memberid").trimmed());
+    TPlayer* player = members.Find(row->Text("memberid").trimmed());
     if (!player) {
       player = NewPlayerOfRow(tournament, *row, now);
+      members.Add(player);
       addedPlayers.push_back(player);
     }
     EnterInEvents(tournament, player, events);
