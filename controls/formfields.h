@@ -20,6 +20,11 @@ inline constexpr TStringEntry InvalidTime{0, "Invalid time entered"};
 inline constexpr TStringEntry None{0, "<None>"};
 }  // namespace str::formkit
 
+// A number as a box shows it: empty for 0.
+inline QString NumberOrEmpty(int32_t value) {
+  return value == 0 ? QString() : QString::number(value);
+}
+
 // What every control shares: shown, usable, its caption.
 class TFormField {
  public:

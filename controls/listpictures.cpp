@@ -30,6 +30,10 @@ const TPicture Pictures[] = {
     {listpictures::Match, QColor(40, 130, 60), "M"},
     {listpictures::Man, QColor(60, 110, 190), "M"},
     {listpictures::Woman, QColor(210, 80, 140), "W"},
+    {listpictures::StatusClear, QColor(60, 170, 60), "V"},
+    {listpictures::StatusFines, QColor(230, 190, 0), "$"},
+    {listpictures::StatusFees, QColor(240, 130, 20), "!"},
+    {listpictures::StatusBlocked, QColor(220, 40, 40), "X"},
     {listpictures::ExtraItem, QColor(110, 110, 160), "+"},
     {listpictures::SmsSent, QColor(40, 110, 200), "S"},
 };

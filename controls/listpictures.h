@@ -9,8 +9,9 @@ class TImageList;
 // the number of the window's shared image list: 50 club, 51 official, 52 district, 54
 // payment, 57 draw, 62 entry, 66 and 67 code violation with and without follow-up, 124 to
 // 127, 142 and 216 message states, 128 and 129 a match moved or taken off the schedule since
-// the player was told, 167 match, 172 man, 173 woman, 210 extra item. Other numbers have no
-// picture. Each is a coloured disc with a letter, told apart by both.
+// the player was told, 167 match, 172 man, 173 woman, 180 to 183 the federation status levels 0
+// (clear) to 3 (may not play), 210 extra item. Other numbers have no picture. Each is a coloured
+// disc with a letter, told apart by both.
 namespace listpictures {
 inline constexpr int32_t Club = 50;
 inline constexpr int32_t Official = 51;
@@ -30,6 +31,10 @@ inline constexpr int32_t SmsNotSent = 142;
 inline constexpr int32_t Match = 167;
 inline constexpr int32_t Man = 172;
 inline constexpr int32_t Woman = 173;
+inline constexpr int32_t StatusClear = 180;
+inline constexpr int32_t StatusFines = 181;
+inline constexpr int32_t StatusFees = 182;
+inline constexpr int32_t StatusBlocked = 183;
 inline constexpr int32_t ExtraItem = 210;
 inline constexpr int32_t SmsSent = 216;
 

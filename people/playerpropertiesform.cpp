@@ -17,11 +17,6 @@
 #include <cmath>
 
 namespace {
-// Empty for 0, else the number.
-QString NumberOrEmpty(int32_t value) {
-  return value == 0 ? QString() : QString::number(value);
-}
-
 // One decimal, empty for 0.
 QString WeightText(double value) {
   return value == 0 ? QString() : FormatDecimal1(value);

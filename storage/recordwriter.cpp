@@ -19,10 +19,24 @@ TRecordWriter::TRecordWriter(TDM& dm, const TTableDef& table, int32_t id,
 
 TRecordWriter::TRecordWriter(TDM& dm, const TTableDef& table, const QString& condition, const TParams& params,
                              const std::vector<const char*>& columns)
-    : FDM(dm), FTable(table) {
+    : FDM(&dm), FTable(table) {
+  Init(condition, params, columns);
+}
+
+TRecordWriter::TRecordWriter(SQLite::Database& db, const TTableDef& table, const QString& condition,
+                             const TParams& params, const std::vector<const char*>& columns)
+    : FDB(&db), FTable(table) {
+  Init(condition, params, columns);
+}
+
+SQLite::Database& TRecordWriter::Database() const {
+  return FDB ? *FDB : FDM->Connection();
+}
+
+void TRecordWriter::Init(const QString& condition, const TParams& params, const std::vector<const char*>& columns) {
   QStringList names;
   if (columns.empty())
-    for (const TColumnDef& column : table.Columns)
+    for (const TColumnDef& column : FTable.Columns)
       names << QString::fromLatin1(column.Name);
   else
     for (const char* column : columns)
@@ -42,7 +56,7 @@ void TRecordWriter::Read(const QString& condition, const TParams& params) {
                           .arg(selected.isEmpty() ? QString() : QStringLiteral(", "),
                                selected.join(QStringLiteral(", ")), QLatin1String(FTable.Name), condition);
   try {
-    SQLite::Statement query(FDM.Connection(), sql.toStdString());
+    SQLite::Statement query(Database(), sql.toStdString());
     for (const auto& [name, value] : params)
       BindValue(query, QString::fromLatin1(name), value);
     if (query.executeStep()) {
@@ -136,11 +150,14 @@ void TRecordWriter::SetFieldBlob(const char* name, const QByteArray& value) {
 }
 
 void TRecordWriter::SetFieldReference(const char* name, int32_t id) {
-  const TColumnDef& column = Column(name);
-  if (id > 0) {
+  if (id > 0)
     SetFieldInteger(name, id);
-    return;
-  }
+  else
+    SetFieldNull(name);
+}
+
+void TRecordWriter::SetFieldNull(const char* name) {
+  const TColumnDef& column = Column(name);
   if (!Stored(column).isNull())
     Change(column, QVariant());
 }
@@ -153,7 +170,6 @@ void TRecordWriter::AssignFieldBoolean(const char* name, bool value) {
 }
 
 int32_t TRecordWriter::Post() {
-  SQLite::Database& db = FDM.Connection();
   if (FFound && FChanges.empty())
     return static_cast<int32_t>(FRowID);
   QStringList names, params;
@@ -175,6 +191,7 @@ int32_t TRecordWriter::Post() {
               .arg(QLatin1String(FTable.Name), names.join(QStringLiteral(", ")),
                    params.join(QStringLiteral(", ")));
   }
+  SQLite::Database& db = Database();
   try {
     SQLite::Statement statement(db, sql.toStdString());
     for (const TChange& change : FChanges)

@@ -11,6 +11,9 @@
 #include <vector>
 
 class TDM;
+namespace SQLite {
+class Database;
+}
 struct TTableDef;
 struct TColumnDef;
 
@@ -29,6 +32,9 @@ class TRecordWriter {
   using TParams = std::vector<std::pair<const char*, QVariant>>;
   TRecordWriter(TDM& dm, const TTableDef& table, const QString& condition, const TParams& params,
                 const std::vector<const char*>& columns = {});
+  // The same on another connection (the player database).
+  TRecordWriter(SQLite::Database& db, const TTableDef& table, const QString& condition, const TParams& params,
+                const std::vector<const char*>& columns = {});
 
   // The set-if-changed writers.
   void SetFieldString(const char* column, const QString& value);  // cut to the column's size
@@ -42,6 +48,8 @@ class TRecordWriter {
   void SetFieldBlob(const char* column, const QByteArray& value);
   // A reference: the id, or NULL for none (id 0 or below).
   void SetFieldReference(const char* column, int32_t id);
+  // NULL, when the column holds a value.
+  void SetFieldNull(const char* column);
   // Written whatever the stored value, NULL included (columns the save always assigns).
   void AssignFieldBoolean(const char* column, bool value);
 
@@ -56,13 +64,17 @@ class TRecordWriter {
     const TColumnDef* Column;
     QVariant Value;  // null: NULL
   };
+  void Init(const QString& condition, const TParams& params, const std::vector<const char*>& columns);
   void Read(const QString& condition, const TParams& params);
   const TColumnDef& Column(const char* name) const;
   // The stored value in the storage form of its column (invalid QVariant for NULL).
   QVariant Stored(const TColumnDef& column) const;
   void Change(const TColumnDef& column, QVariant value);
 
-  TDM& FDM;
+  SQLite::Database& Database() const;
+
+  TDM* FDM = nullptr;
+  SQLite::Database* FDB = nullptr;  // when not the data module's
   const TTableDef& FTable;
   int64_t FRowID = 0;
   bool FFound = false;

@@ -66,7 +66,7 @@ namespace {
 QString ColumnSql(const TTableDef& table, const TColumnDef& column) {
   QString sql =
       QStringLiteral("[%1] %2").arg(QLatin1String(column.Name), QLatin1String(SqlTypeName(column.Type)));
-  if (table.NameNoCase && qstricmp(column.Name, "name") == 0)
+  if (column.NoCase || (table.NameNoCase && qstricmp(column.Name, "name") == 0))
     sql += QLatin1String(" COLLATE NOCASE");
   return sql;
 }
@@ -128,10 +128,14 @@ void CreateTournamentSchema(SQLite::Database& db) {
 }
 
 int32_t UpdateTournamentSchema(SQLite::Database& db) {
+  return UpdateSchema(db, TournamentSchema());
+}
+
+int32_t UpdateSchema(SQLite::Database& db, const std::vector<TTableDef>& schema) {
   int32_t added = 0;
   const QSet<QString> tables = ExistingNames(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
   const QSet<QString> indexes = ExistingNames(db, "SELECT name FROM sqlite_master WHERE type = 'index'");
-  for (const TTableDef& table : TournamentSchema()) {
+  for (const TTableDef& table : schema) {
     if (!tables.contains(QString::fromLatin1(table.Name).toLower())) {
       db.exec(CreateTableSql(table).toStdString());
       ++added;

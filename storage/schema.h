@@ -38,6 +38,7 @@ struct TColumnDef {
   const char* Name;
   TColumnType Type;
   int32_t Size = 0;  // texts: characters; 0 takes DefaultTextSize
+  bool NoCase = false;  // compared and indexed without regard to ASCII case
   int32_t TextSize() const { return Size > 0 ? Size : DefaultTextSize; }
 };
 
@@ -79,9 +80,12 @@ const char* SqlTypeName(TColumnType type);
 
 // Creates every table and index in an empty database, and writes the version.
 void CreateTournamentSchema(SQLite::Database& db);
-// Adds the tables, columns and indexes that an older file lacks; changes and deletes nothing.
-// Columns added here are nullable and not unique, as existing rows get no value.
-// Returns the number of tables, columns and indexes added.
+// Adds the tables, columns and indexes of `tables` that the database lacks; changes and
+// deletes nothing. Columns added here are nullable and not unique, as existing rows get no
+// value. The caller holds the transaction. Returns the number of tables, columns and indexes
+// added.
+int32_t UpdateSchema(SQLite::Database& db, const std::vector<TTableDef>& tables);
+// The same for the tournament file's tables.
 int32_t UpdateTournamentSchema(SQLite::Database& db);
 
 // Table groups, in schema order.

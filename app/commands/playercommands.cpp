@@ -63,6 +63,19 @@ void TPlayerCommands::NoteProperties(TNote* note) {
     FSession.View().Refresh(TViewRefresh::LoadNotes);
 }
 
+void TPlayerCommands::PlayersGetFromDatabaseExecute() {
+  FSession.ShowPage(pgPlayers);
+  FSession.UI().ProcessEvents();
+  const std::vector<TPlayer*> added = FSession.Dialogs().ShowPlayerDatabase();
+  FSession.View().Refresh(TViewRefresh::LoadPlayers);
+  if (!added.empty() && SelectPlayerRow)
+    SelectPlayerRow(added.back());
+}
+
+void TPlayerCommands::PlayersEmailDBExecute() {
+  FSession.Dialogs().ShowEmailPlayerDatabase();
+}
+
 void TPlayerCommands::Register(TMainCommands& commands) {
   commands.Register(
       QStringLiteral("PlayerProperties"), [this] { PlayerPropertiesExecute(); }, TDialog::PlayerProperties);
@@ -70,4 +83,9 @@ void TPlayerCommands::Register(TMainCommands& commands) {
       QStringLiteral("PlayerAdd"), [this] { PlayerAddExecute(); }, TDialog::PlayerProperties);
   commands.Register(
       QStringLiteral("PlayerCLubs"), [this] { PlayerClubsExecute(); }, TDialog::Clubs);
+  commands.Register(
+      QStringLiteral("PlayersGetFromDatabase"), [this] { PlayersGetFromDatabaseExecute(); },
+      TDialog::PlayerDatabaseBrowser);
+  commands.Register(
+      QStringLiteral("PlayersEmailDB"), [this] { PlayersEmailDBExecute(); }, TDialog::EmailPlayerDatabase);
 }

@@ -38,6 +38,11 @@ class TPlayerCommands {
   void ShowPlayerCodeViolations(TPlayer* player);
   // A note of the notes page; the notes list is filled again after OK.
   void NoteProperties(TNote* note);
+  // "Pickup From Player Database...": the players page, the browser, then the players list
+  // filled again with the last player it made selected.
+  void PlayersGetFromDatabaseExecute();
+  // "Email Player Database...".
+  void PlayersEmailDBExecute();
 
   // Registers the commands whose dialogs the factory has.
   void Register(TMainCommands& commands);

@@ -32,6 +32,14 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Federation draw wizard");
     case TDialog::PlayerDatabase:
       return QStringLiteral("Player database");
+    case TDialog::PlayerDatabaseBrowser:
+      return QStringLiteral("Pickup from player database");
+    case TDialog::EmailPlayerDatabase:
+      return QStringLiteral("E-mail player database");
+    case TDialog::InsertPlayer:
+      return QStringLiteral("Insert player");
+    case TDialog::EntryProperties:
+      return QStringLiteral("Entry properties");
     case TDialog::CourtPlanning:
       return QStringLiteral("Court planning");
     case TDialog::ConvertOrderOfPlay:

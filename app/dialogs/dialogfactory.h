@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+class IEntryStepper;
 class IPlayerStepper;
 class TDraw;
+class TEntry;
 class TEvent;
 class TKorvelDraw;
 class TMatch;
@@ -42,6 +44,10 @@ enum class TDialog {
   DrawWizard,            // draw wizard of the general edition (simulation from the command line)
   FederationDrawWizard,  // draw wizard of the QOR editions
   PlayerDatabase,        // opening, testing and filling the user's player database
+  PlayerDatabaseBrowser,  // taking players from the player database into the tournament
+  EmailPlayerDatabase,    // one e-mail to players of the player database
+  InsertPlayer,           // a player or team into a stage, for the roster's Insert Entry
+  EntryProperties,        // the entry dialog of the edition, opened by the model's hook
   CourtPlanning,
   ConvertOrderOfPlay,
   TVInterface,
@@ -189,6 +195,15 @@ class IDialogFactory {
   virtual void RunFederationDrawSimulation(TStage* stage) = 0;
   virtual void OpenPlayerDatabase() = 0;
   virtual void ExportToPlayerDatabase() = 0;
+  // The player database browser; the players it made, in order.
+  virtual std::vector<TPlayer*> ShowPlayerDatabase() = 0;
+  virtual void ShowEmailPlayerDatabase() = 0;
+  // "Insert Player" for the event's stage; the new entry, none when the dialog did not close
+  // with OK.
+  virtual TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) = 0;
+  // The entry dialog of the edition; the general one steps through `stepper` (none: it
+  // cannot step). True for OK.
+  virtual bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) = 0;
   virtual void ShowCourtPlanning() = 0;
   virtual void ShowConvertOrderOfPlay() = 0;
   virtual void ShowTVInterface() = 0;
@@ -268,6 +283,10 @@ class TAbsentDialogs : public IDialogFactory {
   void RunFederationDrawSimulation(TStage*) override {}
   void OpenPlayerDatabase() override {}
   void ExportToPlayerDatabase() override {}
+  std::vector<TPlayer*> ShowPlayerDatabase() override { return {}; }
+  void ShowEmailPlayerDatabase() override {}
+  TEntry* ShowInsertPlayer(TEvent*, int32_t, TStage*) override { return nullptr; }
+  bool ShowEntryProperties(TEntry*, IEntryStepper*) override { return false; }
   void ShowCourtPlanning() override {}
   void ShowConvertOrderOfPlay() override {}
   void ShowTVInterface() override {}

@@ -39,6 +39,7 @@
 #include "reports/frmprintdrawsqor.h"
 #include "reports/korveldrawprintview.h"
 #include "reports/reportrunner.h"
+#include "storage/playerdatabase.h"
 #include "reports/tournamentprintdrawshost.h"
 #include "results/frmmatchproperties.h"
 #include "setup/frmconfirmclose.h"
@@ -73,7 +74,8 @@ class TMatchDialogScoreSheet final : public IScoreSheet {
 };
 }  // namespace
 
-TProgramDialogs::TProgramDialogs() : FProgramRunner(std::make_unique<TProgramReportRunner>()) {
+TProgramDialogs::TProgramDialogs()
+    : FProgramRunner(std::make_unique<TProgramReportRunner>()), FPlayerDatabase(std::make_unique<TPlayerDatabase>()) {
   InstallPrints();
 }
 
@@ -117,7 +119,14 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::FindPlayerInOOP:
     case TDialog::FindPlayerInEntryLists:
     case TDialog::MessageProperties:
+    case TDialog::PlayerDatabase:
+    case TDialog::InsertPlayer:
+    case TDialog::EntryProperties:
       return FUI && FSession;
+    // Without the player database this run, nothing offers it.
+    case TDialog::PlayerDatabaseBrowser:
+    case TDialog::EmailPlayerDatabase:
+      return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:
     case TDialog::MailAllMatches:

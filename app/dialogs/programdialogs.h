@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 
+class IMasterListUpdates;
 class IReportRunner;
 class IUserInterface;
+class TPlayerDatabase;
 class QDialog;
 class QWidget;
 class TDrawViewSet;
@@ -86,6 +88,21 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPlayerMatches(TPlayer* player) override;
   void ShowPrint(TDialog print, const TPrintRequest& request) override;
   std::optional<QString> ShowFinesFooter() override;
+  // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
+  void OpenPlayerDatabase() override;
+  void ExportToPlayerDatabase() override;
+  std::vector<TPlayer*> ShowPlayerDatabase() override;
+  void ShowEmailPlayerDatabase() override;
+  TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;
+  bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) override;
+  // The user's player database, open from the start for the whole run.
+  TPlayerDatabase& PlayerDatabase() { return *FPlayerDatabase; }
+  // The file the start opens; empty: the user's data folder's.
+  void SetPlayerDatabaseFile(const QString& fileName) { FPlayerDatabaseFile = fileName; }
+  // What the federation's master list adds to a player inserted from the player database.
+  void SetMasterListUpdates(IMasterListUpdates* updates) { FMasterList = updates; }
+  // The roster shows an entry (and its place in a stage); none until the roster is there.
+  std::function<void(TEntry*, TStageEntry*)> ShowPlayerInEntryList;
   // The print table: a print is present once its entry is set. Report issues add theirs.
   void SetPrint(TDialog print, TPrint show);
   // The fee receipt report; the receipts print is present once it is set.
@@ -110,6 +127,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   IReportRunner* FRunner = nullptr;
   std::unique_ptr<IReportRunner> FProgramRunner;
   std::map<TDialog, TPrint> FPrints;
+  std::unique_ptr<TPlayerDatabase> FPlayerDatabase;
+  QString FPlayerDatabaseFile;
+  IMasterListUpdates* FMasterList = nullptr;
 
   void InstallPrints();
   // The open tournament's integer settings.

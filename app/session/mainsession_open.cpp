@@ -154,6 +154,11 @@ void TMainSession::InstallHooks() {
     FResultEntry->DoMatchProperties(match);
   };
   FTournament.OnPlanEvent = [this](TMatch* match) { FResultEntry->DoPlanMatch(match); };
+  // The entry dialog of the edition; the roster's lists show what it changed.
+  FTournament.OnEntryProperties = [this](TEntry* entry) {
+    if (FDialogs.Has(TDialog::EntryProperties) && FDialogs.ShowEntryProperties(entry, EntryStepper))
+      FView.Refresh(TViewRefresh::ShowEntries);
+  };
   FTournament.OnShowMatchInDraw = [this](TMatch* match) { FView.ShowMatchInDraw(match); };
   FTournament.OnShowMatch = [this](TMatch* match) { FView.ShowMatch(match); };
   FTournament.OnShowOOPMatch = [this](TMatch* match) { FView.ShowOOPMatch(match); };

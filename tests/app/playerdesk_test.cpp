@@ -4,9 +4,9 @@
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
 #include "app/resultentry/resultentry.h"
-#include "model/kernel/alltournamentkinds.h"
 #include "controls/korvellistview.h"
 #include "controls/rowlist.h"
+#include "model/kernel/alltournamentkinds.h"
 #include "people/frmclub.h"
 #include "people/frmnoteproperties.h"
 #include "people/frmpaymentproperties.h"
@@ -14,31 +14,21 @@
 #include "people/frmselectplayers.h"
 #include "people/frmwithdrawalproperties.h"
 #include "results/frmcodeviolationproperties.h"
-#include "setup/frmselectplayer.h"
 #include "results/frmmatchproperties.h"
+#include "setup/frmselectplayer.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
 
 // The program on its real dialogs with a small file open.
-class PlayerDeskTest : public TRealDeskTest {
- protected:
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setText(text);
-    emit edit->textEdited(text);
-  }
-  static int ClickOk(QDialog& dialog) {
-    dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
-    return dialog.result();
-  }
-};
+class PlayerDeskTest : public TRealDeskTest {};
 
 TEST_F(PlayerDeskTest, ThePlayersCommandsAndListsOpenThePlayerDialogs) {
   TMainProgram& program = StartWith(SmallFile(QStringLiteral("players.jx")));
@@ -144,8 +134,9 @@ TEST_F(PlayerDeskTest, TheMatchDialogPaysAndRecordsViolationsAndShowsMessagesThr
     return int(QDialog::Rejected);
   };
   Real.ShowMatchProperties(match, true, nullptr);
-  EXPECT_EQ(Opened, (QStringList{QStringLiteral("Match Information"), QStringLiteral("Payment Properties"),
-                                 QStringLiteral("Code Violation Properties"), QStringLiteral("Message Properties")}));
+  EXPECT_EQ(Opened,
+            (QStringList{QStringLiteral("Match Information"), QStringLiteral("Payment Properties"),
+                         QStringLiteral("Code Violation Properties"), QStringLiteral("Message Properties")}));
   EXPECT_TRUE(match->CodeViolations().IsEmpty()) << "the cancelled violation is gone";
   CloseWindow();
 }
@@ -171,7 +162,8 @@ TEST_F(PlayerDeskTest, TheResultEntryOpensTheWithdrawalDialogItAsksAbout) {
   };
   UI.ExpectYesNo(QStringLiteral("withdrawal"), true);
   t.OnMatchProperties(match);
-  EXPECT_TRUE(Opened.contains(QStringLiteral("Withdrawal/Retirement Properties"))) << Opened.join(u',').toStdString();
+  EXPECT_TRUE(Opened.contains(QStringLiteral("Withdrawal/Retirement Properties")))
+      << Opened.join(u',').toStdString();
   EXPECT_TRUE(UI.AllUsed());
   t.SetOrganization(0);
   CloseWindow();

@@ -7,14 +7,17 @@
 #include "app/main/mainprogram.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
-// The program on its real dialogs with a file open, put together as the program's main does;
-// every dialog it runs is recorded by its title and answered by the test's Answer (none:
-// Cancel).
+// The program on its real dialogs with a file open, put together as the program's main does,
+// its player database in the test's folder; every dialog it runs is recorded by its title and
+// answered by the test's Answer (none: Cancel).
 class TRealDeskTest : public AppTest {
  protected:
   TMainProgram& StartWith(const QString& file) {
     Real.SetUserInterface(&UI);
+    Real.SetPlayerDatabaseFile(DatabaseFile());
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
     Real.SetOwner(&Program->Window());
     Real.SetSession(&Program->Session());
@@ -32,6 +35,7 @@ class TRealDeskTest : public AppTest {
     };
     return *Program;
   }
+  QString DatabaseFile() const { return Path(QStringLiteral("data/jx.pd")); }
   // Closes the window with Yes to the close confirmation.
   void CloseWindow() {
     Answer = [](QDialog& dialog) {
@@ -40,6 +44,15 @@ class TRealDeskTest : public AppTest {
     };
     Program->Window().close();
     EXPECT_TRUE(UI.AllUsed());
+  }
+
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    emit edit->textEdited(text);
+  }
+  static int ClickOk(QDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    return dialog.result();
   }
 
   TProgramDialogs Real;

@@ -1,0 +1,73 @@
+// The player database's dialogs of the program's dialog factory, the insert dialog of the
+// roster and the entry dialogs of every edition.
+#include "app/dialogs/programdialogs.h"
+
+#include "app/session/mainsession.h"
+#include "foundation/programcontext.h"
+#include "model/kernel/tournament.h"
+#include "online/playermail.h"
+#include "people/frmemailplayerdatabase.h"
+#include "people/frmentryproperties.h"
+#include "people/frmfederationentryproperties.h"
+#include "people/frminsertplayer.h"
+#include "people/frmplayerdatabase.h"
+#include "people/playerdatabasecommands.h"
+#include "storage/playerdatabase.h"
+
+void TProgramDialogs::OpenPlayerDatabase() {
+  ::OpenPlayerDatabase(*FPlayerDatabase, *FUI, FPlayerDatabaseFile);
+}
+
+void TProgramDialogs::ExportToPlayerDatabase() {
+  DoExportToPlayerDatabase(FSession->Tournament(), *FPlayerDatabase, *FUI, *Program().Clock);
+}
+
+std::vector<TPlayer*> TProgramDialogs::ShowPlayerDatabase() {
+  std::unique_ptr<TfrmPlayerDatabase> dialog;
+  {
+    TBusyCursor busy(*FUI);
+    dialog = std::make_unique<TfrmPlayerDatabase>(FSession->Tournament(), *FPlayerDatabase, *FUI,
+                                                  *Program().Clock, FOwner);
+  }
+  dialog->RunDialog = RunDialog;
+  Run(*dialog);
+  return dialog->Form().AddedPlayers;
+}
+
+void TProgramDialogs::ShowEmailPlayerDatabase() {
+  TTournament& tournament = FSession->Tournament();
+  // The same page for everyone: no player's values are filled in.
+  const auto fillMailPage = [&tournament](const QStringList& body) {
+    QStringList page = LoadMailPage();
+    if (page.isEmpty())
+      return body.join(QStringLiteral("\r\n"));
+    BuildPlayerMailBody(tournament, page, nullptr, &body, nullptr, TPlayerMailOptions{}, nullptr, nullptr,
+                        nullptr);
+    return page.join(QStringLiteral("\r\n"));
+  };
+  TfrmEmailPlayerDatabase dialog(tournament, *FPlayerDatabase, *FUI, *Program().Clock, fillMailPage, FOwner);
+  Run(dialog);
+}
+
+TEntry* TProgramDialogs::ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) {
+  TInsertPlayerServices services;
+  services.MasterList = FMasterList;
+  services.ShowPlayerInEntryList = ShowPlayerInEntryList;
+  TfrmInsertPlayer dialog(FSession->Tournament(), *FPlayerDatabase, *FUI, *Program().Clock, services, FOwner);
+  dialog.Init(event, entryList, stage);
+  return Run(dialog) == QDialog::Accepted ? dialog.Entry() : nullptr;
+}
+
+bool TProgramDialogs::ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) {
+  TTournament& tournament = FSession->Tournament();
+  if (IsFederationEdition()) {
+    TfrmFederationEntryProperties dialog(tournament, *FUI, FederationMemberOfEdition(), FOwner);
+    dialog.RunDialog = RunDialog;
+    dialog.SetEntry(entry);
+    return Run(dialog) == QDialog::Accepted;
+  }
+  TfrmEntryProperties dialog(tournament, *FUI, *Program().Clock, FOwner);
+  dialog.RunDialog = RunDialog;
+  dialog.SetEntry(entry, stepper);
+  return Run(dialog) == QDialog::Accepted;
+}
