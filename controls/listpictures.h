@@ -8,7 +8,9 @@ class TImageList;
 // The small pictures (16 x 16) of the people and officiating dialogs' lists and boxes, by
 // the number of the window's shared image list: 50 club, 51 official, 52 district, 54
 // payment, 57 draw, 62 entry, 66 and 67 code violation with and without follow-up, 124 to
-// 127, 142 and 216 message states, 167 match, 172 man, 173 woman, 210 extra item. Other
+// 127, 142 and 216 message states, 167 match, 172 man, 173 woman, 210 extra item, and the
+// planning windows' location 49, court 228, busy court 229, swap 230, shift 231, finished 232,
+// the draw's location 233 and event 234. Other
 // numbers have no picture. Each is a coloured disc with a letter, told apart by both.
 namespace listpictures {
 inline constexpr int32_t Club = 50;
@@ -29,6 +31,15 @@ inline constexpr int32_t Man = 172;
 inline constexpr int32_t Woman = 173;
 inline constexpr int32_t ExtraItem = 210;
 inline constexpr int32_t SmsSent = 216;
+// The planning windows' pictures.
+inline constexpr int32_t Location = 49;
+inline constexpr int32_t Court = 228;
+inline constexpr int32_t CourtBusy = 229;
+inline constexpr int32_t Swap = 230;
+inline constexpr int32_t Shift = 231;
+inline constexpr int32_t Finished = 232;
+inline constexpr int32_t DrawLocation = 233;
+inline constexpr int32_t EventPicture = 234;
 
 // The list, built once; a list view's SmallImages may point at it.
 TImageList& Images();
