@@ -23,11 +23,6 @@
 #include <unordered_map>
 
 namespace {
-// Whole minutes between two date-times, rounded half to even.
-int64_t BoardMinutesApart(TDateTime a, TDateTime b) {
-  return Round(std::fabs(a - b) * 24 * 60);
-}
-
 // The players who may play the match, sorted by address for a quick intersection.
 std::vector<const TPlayer*> SortedPlayers(const TMatch* match) {
   TPlayerList players;
@@ -221,7 +216,7 @@ void TCourtPlannerBoard::Recalculate() {
         f.Cell->Pairing = true;
       if (&f == &m || !ShareAPlayer(m.Players, f.Players))
         continue;
-      const int64_t minutes = BoardMinutesApart(m.Match->PlayTime(), f.Match->PlayTime());
+      const int64_t minutes = PlanMinutesApart(m.Match->PlayTime(), f.Match->PlayTime());
       const int32_t tag = minutes == 0 ? 5 : minutes <= FRestTime ? 3 : 1;
       for (TCell* cell : {m.Cell, f.Cell}) {
         cell->Tag = std::max(cell->Tag, tag);
@@ -336,7 +331,7 @@ void TCourtPlannerBoard::Validate(TMatchValidations& findings, bool lateFinish, 
     std::vector<TMatch*> conflicts;
     for (int32_t i = 0; i < dayMatches.Count(); ++i)
       for (int32_t j = i + 1; j < dayMatches.Count(); ++j)
-        if (BoardMinutesApart(dayMatches[i]->PlayTime(), dayMatches[j]->PlayTime()) < FRestTime)
+        if (PlanMinutesApart(dayMatches[i]->PlayTime(), dayMatches[j]->PlayTime()) < FRestTime)
           for (TMatch* match : {dayMatches[i], dayMatches[j]})
             if (std::find(conflicts.begin(), conflicts.end(), match) == conflicts.end())
               conflicts.push_back(match);

@@ -16,6 +16,7 @@
 #include "model/venue/tournamentday.h"
 #include "scheduling/plangridcells.h"
 #include "scheduling/planinfo.h"
+#include "scheduling/plantime.h"
 #include "scheduling/schedulerules.h"
 
 #include <cmath>
@@ -33,11 +34,6 @@ bool RecordsBlock(TAvailabilityList& records, const TTournamentDay* day, int32_t
       return true;
   }
   return false;
-}
-
-// Whole minutes between two date-times, rounded half to even.
-int64_t MinutesApart(TDateTime a, TDateTime b) {
-  return Round(std::fabs(a - b) * 24 * 60);
 }
 
 bool SameEventAndStage(const TMatch* a, const TMatch* b) {
@@ -170,7 +166,7 @@ void TPlanForm::AddPlayerInfo(TPlayer* player, const TTournamentDay* day, int32_
             (!plannedDoubles && otherDoubles && other.x() >= 0 && other.x() < slot))
           reason(name + QLatin1Char(' ') + LoadStr(t::SinglesBeforeDoubles));
       }
-      if (MinutesApart(match->PlayTime(), when) < RestTime.Value())
+      if (PlanMinutesApart(match->PlayTime(), when) < RestTime.Value())
         reason(name + QLatin1Char(' ') + LoadStr(t::RestTime));
     }
   for (const int32_t type : {piMaxMatchesPerDay, piMaxSinglesPerDay, piMaxMatchesPerEvent})
