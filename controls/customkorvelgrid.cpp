@@ -73,6 +73,11 @@ void TCustomKorvelGrid::LayOutCells(int32_t columns, int32_t rows, std::initiali
       cell->FrameRight = true;
       cell->FrameBottom = true;
     }
+  // A grid that had fewer rows or columns before may have scrolled into its fixed ones.
+  if (FTopRow < FFixedRows && FRows > FFixedRows)
+    SetTopRow(FFixedRows);
+  if (FLeftCol < FFixedCols && FColumns > FFixedCols)
+    SetLeftCol(FFixedCols);
   EndUpdate();
 }
 

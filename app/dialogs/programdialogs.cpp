@@ -83,6 +83,14 @@ bool TProgramDialogs::Has(TDialog dialog) const {
   switch (dialog) {
     case TDialog::PlayerMatches:
       return FUI && FSession;
+    case TDialog::Planning:
+    case TDialog::NextMatchWarned:
+    case TDialog::ScheduleValidation:
+    case TDialog::Conflicts:
+    case TDialog::PlayerRestTime:
+    case TDialog::ConflictSingleDouble:
+    case TDialog::CourtPlanning:
+      return FUI && FSession;
     case TDialog::BackupWizard:
     case TDialog::RestoreWizard:
     case TDialog::DrawClear:

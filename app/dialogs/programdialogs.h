@@ -81,6 +81,14 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowLiveDraw() override;
   void ShowPlayerMatches(TPlayer* player) override;
   void ShowPrint(TDialog print, const TPrintRequest& request) override;
+  // ---- planning windows (programdialogs_planning.cpp)
+  bool ShowPlanning(TMatch* match) override;
+  void ShowNextMatchWarned(TMatch* match) override;
+  void ShowScheduleValidation() override;
+  void ShowConflicts() override;
+  void ShowPlayerRestTime() override;
+  void ShowConflictSingleDouble() override;
+  void ShowCourtPlanning() override;
   // The print table: a print is present once its entry is set. Report issues add theirs.
   void SetPrint(TDialog print, TPrint show);
   // How reports run; the preview window and the current printer unless set.
@@ -105,4 +113,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   std::map<TDialog, TPrint> FPrints;
 
   void InstallPrints();
+  // What the schedule lists need of the window.
+  struct TScheduleListServices ScheduleListServices();
 };

@@ -5,6 +5,7 @@
 #include "storage/dm.h"
 #include "tests/model/venue/venuefixture.h"
 #include "tests/support/fakes.h"
+#include "tests/scheduling/openedfile.h"
 #include "tests/support/files/tournamentfile.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,6 @@
 #include <set>
 #include <utility>
 
-namespace {
-
-// A generated tournament file opened as the program opens it.
-struct TOpenedFile {
-  explicit TOpenedFile(const QString& fileName) : DM(&Secrets) {
-    DM.Open(fileName);
-    DM.ConnectDB(Tournament);
-    EXPECT_EQ(DM.LoadTournament(Tournament), 0);
-  }
-  TMemorySecretStore Secrets;
-  TDM DM;
-  TTournament Tournament;
-};
-
-}  // namespace
 
 TEST(MatchNumbersFile, NumberingSurvivesReopening) {
   QTemporaryDir dir;
