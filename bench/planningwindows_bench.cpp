@@ -47,9 +47,13 @@ void Schedule(TTournament& t, const std::vector<TMatch*>& order, int32_t days) {
 struct TScheduled {
   TScheduled(int32_t matches, int32_t days) {
     scope->Clock = &clock;
-    plan = std::make_unique<TPlanTournament>(
-        tournament, TPlanTournament::TOptions{.Matches = matches, .Seed = 23, .Days = days, .SlotsPerDay = Slots,
-                                              .Courts = Courts, .DrawSize = 32, .Year = 2027});
+    plan = std::make_unique<TPlanTournament>(tournament, TPlanTournament::TOptions{.Matches = matches,
+                                                                                   .Seed = 23,
+                                                                                   .Days = days,
+                                                                                   .SlotsPerDay = Slots,
+                                                                                   .Courts = Courts,
+                                                                                   .DrawSize = 32,
+                                                                                   .Year = 2027});
     order = plan->PlanOrder();
     Schedule(tournament, order, days);
   }
@@ -141,7 +145,8 @@ void BM_CourtPlannerRecolour(benchmark::State& state) {
   // One day of 24 slots and 40 courts holding the first 400 matches, about 17 a slot.
   TScheduled built(400, 1);
   TTournament& t = built.tournament;
-  std::vector<TMatch*> day(built.order.begin(), built.order.begin() + std::min<size_t>(400, built.order.size()));
+  std::vector<TMatch*> day(built.order.begin(),
+                           built.order.begin() + std::min<size_t>(400, built.order.size()));
   TCourtPlannerBoard board(t);
   board.SetTournamentDay(t.TournamentDays()[0]);
   board.Current = board.FindMatch(day[day.size() / 2]);

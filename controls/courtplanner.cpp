@@ -56,7 +56,8 @@ TImageList& TCourtPlanner::MatchTypePictures() {
     // Singles 1, 2, 7, 11, 12, 101; doubles 3, 4, 5, 13, 14, 17, 102.
     for (int32_t index = 0; index <= 71 + 102; ++index) {
       const int32_t type = index - 71;
-      const bool isDoubles = type == 3 || type == 4 || type == 5 || type == 13 || type == 14 || type == 17 || type == 102;
+      const bool isDoubles =
+          type == 3 || type == 4 || type == 5 || type == 13 || type == 14 || type == 17 || type == 102;
       images.Add(type < 0 ? QImage() : isDoubles ? doubles : singles);
     }
     return images;

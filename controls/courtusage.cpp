@@ -21,8 +21,8 @@ void TCourtUsage::SetTournament(TTournament* value) {
 
 void TCourtUsage::Layout() {
   const TTournament* tournament = FTotals.Tournament();
-  LayOutCells(tournament->TournamentDays().NrOfTimesPerDay() + 2, tournament->TournamentDays().Count() + 1, {85, 24},
-              17, {50}, 17);
+  LayOutCells(tournament->TournamentDays().NrOfTimesPerDay() + 2, tournament->TournamentDays().Count() + 1,
+              {85, 24}, 17, {50}, 17);
   for (int32_t r = 0; r < Rows(); ++r)
     for (int32_t c = 1; c < Columns(); ++c) {
       TKorvelGridCellItem* item = GetCell(c, r)->Items().At(0);

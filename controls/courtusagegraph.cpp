@@ -78,7 +78,8 @@ TCourtUsageGraphLayout TCourtUsageGraph::Layout(QSize size, const QFontMetrics& 
   const int top = kEdge + MarginTop;
   layout.Plot = QRect(left, top, std::max(1, size.width() - kEdge - MarginRight - left),
                       std::max(1, size.height() - bottom - top));
-  const int32_t dayIndex = Tournament() && FTournamentDay ? Tournament()->TournamentDays().IndexOf(FTournamentDay) : -1;
+  const int32_t dayIndex =
+      Tournament() && FTournamentDay ? Tournament()->TournamentDays().IndexOf(FTournamentDay) : -1;
   if (!Tournament() || dayIndex < 0)
     return layout;
   layout.Scale = CourtUsageScale(*Tournament(), dayIndex);
@@ -218,7 +219,8 @@ void TCourtUsageGraph::Draw(QPainter& painter, QSize size) const {
       continue;
     const int width = metrics.horizontalAdvance(text);
     const int left = width <= slotWidth ? xOf(x) + int((slotWidth - width) / 2) : xOf(x);
-    painter.drawText(QRect(left, plot.bottom() + 4, width + 2, textHeight), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(QRect(left, plot.bottom() + 4, width + 2, textHeight), Qt::AlignLeft | Qt::AlignTop,
+                     text);
   }
   for (const int32_t value : layout.ValueLabels) {
     const int y = yOf(value);

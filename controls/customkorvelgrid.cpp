@@ -57,8 +57,9 @@ void TCustomKorvelGrid::SetRows(int32_t value) {
   Invalidate();
 }
 
-void TCustomKorvelGrid::LayOutCells(int32_t columns, int32_t rows, std::initializer_list<int32_t> leadingWidths,
-                                    int32_t width, std::initializer_list<int32_t> leadingHeights, int32_t height) {
+void TCustomKorvelGrid::LayOutCells(int32_t columns, int32_t rows,
+                                    std::initializer_list<int32_t> leadingWidths, int32_t width,
+                                    std::initializer_list<int32_t> leadingHeights, int32_t height) {
   BeginUpdate();
   SetRows(rows);
   SetColumns(columns);

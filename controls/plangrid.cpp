@@ -17,7 +17,8 @@ void TPlanGrid::SetTournament(TTournament* value) {
     Invalidate();
     return;
   }
-  LayOutCells(value->TournamentDays().NrOfTimesPerDay() + 1, value->TournamentDays().Count() + 1, {100}, 17, {55}, 17);
+  LayOutCells(value->TournamentDays().NrOfTimesPerDay() + 1, value->TournamentDays().Count() + 1, {100}, 17,
+              {55}, 17);
   for (int32_t r = 0; r < Rows(); ++r)
     for (int32_t c = 0; c < Columns(); ++c) {
       TKorvelGridCell* cell = GetCell(c, r);

@@ -15,8 +15,8 @@
 #include <QSize>
 #include <algorithm>
 
-TCourtOverviewLayout CourtOverviewLayout(int32_t courts, int32_t width, int32_t imageWidth, int32_t imageHeight,
-                                         int32_t border) {
+TCourtOverviewLayout CourtOverviewLayout(int32_t courts, int32_t width, int32_t imageWidth,
+                                         int32_t imageHeight, int32_t border) {
   TCourtOverviewLayout layout;
   layout.PerRow = std::max(1, (width - 2 * border) / (imageWidth + 6));
   if (courts <= 0)

@@ -27,8 +27,8 @@ struct TCourtOverviewLayout {
 };
 // For `courts` courts in a control `width` wide with pictures of `imageWidth` x `imageHeight`
 // (32 x 32 without pictures) and the border. No courts take no height.
-TCourtOverviewLayout CourtOverviewLayout(int32_t courts, int32_t width, int32_t imageWidth, int32_t imageHeight,
-                                         int32_t border);
+TCourtOverviewLayout CourtOverviewLayout(int32_t courts, int32_t width, int32_t imageWidth,
+                                         int32_t imageHeight, int32_t border);
 
 // The three lines of a court's hint: the event, the sides, the start and the minutes played
 // of the match on the court; of the rubber when a rubber of a team match is on it. Empty

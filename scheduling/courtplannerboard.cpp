@@ -14,8 +14,8 @@
 #include "model/venue/matchvalidation.h"
 #include "model/venue/tournamentday.h"
 #include "scheduling/plantime.h"
-#include "scheduling/schedulevalidation.h"
 #include "scheduling/schedulerules.h"
+#include "scheduling/schedulevalidation.h"
 
 #include <QTime>
 #include <algorithm>
@@ -52,7 +52,8 @@ int32_t TextMinutes(const QString& text, int32_t fallback) {
   return time.isValid() ? time.hour() * 60 + time.minute() : fallback;
 }
 
-void AddFinding(TMatchValidations& findings, int32_t reason, TPlayer* player, TMatch* match, const QString& comment) {
+void AddFinding(TMatchValidations& findings, int32_t reason, TPlayer* player, TMatch* match,
+                const QString& comment) {
   TMatchValidation* finding = findings.Add();
   finding->Reason = reason;
   finding->Player = player;

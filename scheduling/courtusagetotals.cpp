@@ -101,8 +101,8 @@ TCourtUsageCell CourtUsageCell(const TCourtUsageTotals& totals, int32_t row, int
   if (row == 0) {
     if (col == 0) {
       const QString capacity = unlimited ? LoadStr(t::Unlimited) : QString::number(totals.Capacity);
-      cell.Text = blank + FillPlaceholders(LoadStr(t::Capacity), {capacity}) + QStringLiteral("\r\n") + blank +
-                  FillPlaceholders(LoadStr(t::Used), {QString::number(totals.UsedCourts)});
+      cell.Text = blank + FillPlaceholders(LoadStr(t::Capacity), {capacity}) + QStringLiteral("\r\n") +
+                  blank + FillPlaceholders(LoadStr(t::Used), {QString::number(totals.UsedCourts)});
       return cell;
     }
     cell.Rotated = true;

@@ -57,10 +57,10 @@ enum TCourtUsageType : int32_t { cuFree, cuUsed };
 
 // The court-usage grid's colours, as the platform's 0x00BBGGRR numbers.
 struct TCourtUsageColors {
-  TColor NoCourts = 4210752;           // dark grey
-  TColor CourtsBusy = 10551200;        // light green
-  TColor CourtsTooBusy = 8421631;      // light red
-  TColor CurrentSchedule = 16744576;   // light blue
+  TColor NoCourts = 4210752;          // dark grey
+  TColor CourtsBusy = 10551200;       // light green
+  TColor CourtsTooBusy = 8421631;     // light red
+  TColor CurrentSchedule = 16744576;  // light blue
 };
 
 // One cell of the court-usage grid: row 0 the header, column 0 the days, column 1 the day's

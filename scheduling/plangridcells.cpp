@@ -65,7 +65,8 @@ TPlanGridCell PlanGridCell(const TPlanEngine& engine, QPoint cell, const TPlanGr
     colour = colors.PreviousMatch;
   if (cell == engine.MatchCurrentXY)
     colour = colors.CurrentSchedule;
-  if (!engine.ForcePlanning() && tournament->CourtAvailability != 2 && times[cell.x()]->PlanCourtsAvailable() == 0)
+  if (!engine.ForcePlanning() && tournament->CourtAvailability != 2 &&
+      times[cell.x()]->PlanCourtsAvailable() == 0)
     colour = colors.NoCourts;
 
   bool anySwap = false;

@@ -13,7 +13,8 @@
 #include "model/vocabulary/vocabulary.h"
 #include "scheduling/clearroundschedule.h"
 
-void RegisterPlanningCommands(TMainCommands& commands, TMainSession& session, std::function<TKorvelDraw*()> activeView,
+void RegisterPlanningCommands(TMainCommands& commands, TMainSession& session,
+                              std::function<TKorvelDraw*()> activeView,
                               std::function<TMatch*()> selectedMatch) {
   namespace t = str::planningcommands;
   IDialogFactory& dialogs = session.Dialogs();
@@ -76,19 +77,22 @@ void RegisterPlanningCommands(TMainCommands& commands, TMainSession& session, st
       },
       TDialog::AutoPlan);
   commands.Register(
-      QStringLiteral("DrawSchedulePerDay"), [&dialogs] { dialogs.ShowPlanMultiRound(); }, TDialog::PlanMultiRound);
+      QStringLiteral("DrawSchedulePerDay"), [&dialogs] { dialogs.ShowPlanMultiRound(); },
+      TDialog::PlanMultiRound);
   commands.Register(
       QStringLiteral("DrawValidateSchedule"), [&dialogs] { dialogs.ShowScheduleValidation(); },
       TDialog::ScheduleValidation);
   commands.Register(
       QStringLiteral("DrawCheckConflicts"), [&dialogs] { dialogs.ShowConflicts(); }, TDialog::Conflicts);
   commands.Register(
-      QStringLiteral("DrawCheckRestTime"), [&dialogs] { dialogs.ShowPlayerRestTime(); }, TDialog::PlayerRestTime);
+      QStringLiteral("DrawCheckRestTime"), [&dialogs] { dialogs.ShowPlayerRestTime(); },
+      TDialog::PlayerRestTime);
   commands.Register(
       QStringLiteral("DrawConflictSingleDouble"), [&dialogs] { dialogs.ShowConflictSingleDouble(); },
       TDialog::ConflictSingleDouble);
   commands.Register(
-      QStringLiteral("DrawUrgentMatches"), [&dialogs] { dialogs.ShowMatchPriorities(); }, TDialog::MatchPriorities);
+      QStringLiteral("DrawUrgentMatches"), [&dialogs] { dialogs.ShowMatchPriorities(); },
+      TDialog::MatchPriorities);
   commands.Register(
       QStringLiteral("MatchSchedule"),
       [selectedMatch, repaint] {

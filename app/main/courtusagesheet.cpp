@@ -71,11 +71,12 @@ void TCourtUsageSheet::FillLocationFilter() {
   cbLocationFilter->addItem(QStringLiteral("All"), QVariant::fromValue(static_cast<void*>(nullptr)));
   if (FTournament)
     for (TLocation* location : FTournament->Locations())
-      cbLocationFilter->addItem(listpictures::Icon(listpictures::Location),
-                                location->Name + QLatin1Char(' ') +
-                                    FillPlaceholders(QStringLiteral("(%d %s)"), {QString::number(location->Courts().Count()),
-                                                                                 Program().CourtsTermLower}),
-                                QVariant::fromValue(static_cast<void*>(location)));
+      cbLocationFilter->addItem(
+          listpictures::Icon(listpictures::Location),
+          location->Name + QLatin1Char(' ') +
+              FillPlaceholders(QStringLiteral("(%d %s)"),
+                               {QString::number(location->Courts().Count()), Program().CourtsTermLower}),
+          QVariant::fromValue(static_cast<void*>(location)));
   cbLocationFilter->setCurrentIndex(0);
 }
 

@@ -84,12 +84,12 @@ QString TCourtStrip::HintText(const TCourt& court, const IClock& clock) {
     return {};
   namespace t = str::courtstrip;
   const TEvent* event = match->Draw() ? match->Draw()->Event() : nullptr;
-  const QString minutes =
-      FillPlaceholders(LoadStr(t::Minutes), {QString::number(PlanMinutesFrom(match->StartTime, clock.Now()))});
-  return (event ? event->FullName() : QString()) + QStringLiteral(" - ") + match->RoundName + QStringLiteral("\r\n") +
-         match->Team1(false, false, true) + QStringLiteral(" - ") + match->Team2(false, false, true) +
-         QStringLiteral("\r\n") + LoadStr(t::Start) + QLatin1Char(' ') + FormatTimeDisplay(match->StartTime) +
-         QLatin1Char(' ') + minutes;
+  const QString minutes = FillPlaceholders(LoadStr(t::Minutes),
+                                           {QString::number(PlanMinutesFrom(match->StartTime, clock.Now()))});
+  return (event ? event->FullName() : QString()) + QStringLiteral(" - ") + match->RoundName +
+         QStringLiteral("\r\n") + match->Team1(false, false, true) + QStringLiteral(" - ") +
+         match->Team2(false, false, true) + QStringLiteral("\r\n") + LoadStr(t::Start) + QLatin1Char(' ') +
+         FormatTimeDisplay(match->StartTime) + QLatin1Char(' ') + minutes;
 }
 
 void TCourtStrip::FreeCourtAtPoint() {

@@ -30,7 +30,8 @@
 
 namespace {
 // A legend line: a sample cell in the colour, then the text.
-QWidget* LegendLine(const QColor& colour, const QString& text, const QString& sample = QString(), bool bold = false) {
+QWidget* LegendLine(const QColor& colour, const QString& text, const QString& sample = QString(),
+                    bool bold = false) {
   auto* line = new QWidget;
   auto* layout = new QHBoxLayout(line);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -58,9 +59,11 @@ QIcon HighlightSwatch(int32_t kind) {
 }
 }  // namespace
 
-TfrmPlan::TfrmPlan(TTournament& tournament, TSettings& settings, TConfiguration& configuration, IUserInterface& ui,
-                   const IClock& clock, QWidget* parent)
-    : QDialog(parent), FUI(ui), FForm(tournament, settings, configuration, ui, clock),
+TfrmPlan::TfrmPlan(TTournament& tournament, TSettings& settings, TConfiguration& configuration,
+                   IUserInterface& ui, const IClock& clock, QWidget* parent)
+    : QDialog(parent),
+      FUI(ui),
+      FForm(tournament, settings, configuration, ui, clock),
       FBinder(std::make_unique<TFormBinder>(ui)) {
   setObjectName(QStringLiteral("frmPlan"));
   setWindowTitle(LoadStr(str::planform::PlanningPage));
@@ -84,7 +87,7 @@ TfrmPlan::TfrmPlan(TTournament& tournament, TSettings& settings, TConfiguration&
     if (row >= 0)
       OpenSwapPage(row);
   };
-  FForm.OnGraphChanged = [this] { UpdateGraph(true); };
+  FForm.OnGraphChanged = [this](bool courts) { UpdateGraph(courts); };
   FForm.ShowSwapMatch = [this](TMatch* match, TSwapMatch* candidate) {
     TfrmSwapMatch swap(this);
     swap.SetSwapMatches(match, candidate);
@@ -122,7 +125,8 @@ QWidget* TfrmPlan::BuildPlanningPage() {
   const auto colour = [](TColor value) { return ColorFromBGR(unsigned(value)); };
   const QString courts = Program().CourtsTermLower;
   legendLayout->addWidget(LegendLine(colour(c.NoCourts), FillPlaceholders(LoadStr(t::NoCourts), {courts})));
-  legendLayout->addWidget(LegendLine(colour(c.CourtsBusy), FillPlaceholders(LoadStr(t::NoAvailableCourts), {courts})));
+  legendLayout->addWidget(
+      LegendLine(colour(c.CourtsBusy), FillPlaceholders(LoadStr(t::NoAvailableCourts), {courts})));
   legendLayout->addWidget(LegendLine(colour(c.PlayerNotAvailable), LoadStr(t::PlayerNotAvailable)));
   legendLayout->addWidget(LegendLine(colour(c.RestPeriod), LoadStr(t::LegendRestTime)));
   legendLayout->addWidget(LegendLine(colour(kPlanGridSinglesDoubles), LoadStr(t::SinglesBeforeDoubles)));
@@ -223,7 +227,8 @@ QWidget* TfrmPlan::BuildPlanningPage() {
   lvPlanInfo->setColumnWidth(0, width() >= 1024 ? 420 : 300);
   connect(lvPlanInfo, &QTreeWidget::currentItemChanged, this, [this] {
     if (!FFilling)
-      FBinder->Run([this] { FForm.InfoSelected(lvPlanInfo->indexOfTopLevelItem(lvPlanInfo->currentItem())); });
+      FBinder->Run(
+          [this] { FForm.InfoSelected(lvPlanInfo->indexOfTopLevelItem(lvPlanInfo->currentItem())); });
   });
   lower->addWidget(lvPlanInfo, 3);
   FNotes = new QTabWidget(page);
@@ -239,7 +244,8 @@ QWidget* TfrmPlan::BuildPlanningPage() {
   highlight->setObjectName(QStringLiteral("cbHighLight"));
   for (int32_t kind = 0; kind <= 6; ++kind)
     highlight->addItem(HighlightSwatch(kind), QString());
-  connect(highlight, &QComboBox::currentIndexChanged, this, [this](int index) { FForm.Highlight.ItemIndex = index; });
+  connect(highlight, &QComboBox::currentIndexChanged, this,
+          [this](int index) { FForm.Highlight.ItemIndex = index; });
   FBinder->AddRefresh([this, highlight] {
     const QSignalBlocker block(highlight);
     highlight->setCurrentIndex(FForm.Highlight.ItemIndex);
@@ -291,9 +297,9 @@ QWidget* TfrmPlan::BuildSwapPage() {
   lvMatch->setObjectName(QStringLiteral("lvMatch"));
   lvMatch->setRootIsDecorated(false);
   lvMatch->setAllColumnsShowFocus(true);
-  lvMatch->setHeaderLabels({QString(), LoadStr(t::Draw), LoadStr(t::Round), LoadStr(t::Team1), LoadStr(t::Team2),
-                            LoadStr(t::Time), Program().CourtTerm, LoadStr(t::Location), LoadStr(t::NewTime),
-                            LoadStr(t::Type)});
+  lvMatch->setHeaderLabels({QString(), LoadStr(t::Draw), LoadStr(t::Round), LoadStr(t::Team1),
+                            LoadStr(t::Team2), LoadStr(t::Time), Program().CourtTerm, LoadStr(t::Location),
+                            LoadStr(t::NewTime), LoadStr(t::Type)});
   lvMatch->setColumnWidth(0, 24);
   lvMatch->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; }"));
   connect(lvMatch, &QTreeWidget::currentItemChanged, this, [this] {

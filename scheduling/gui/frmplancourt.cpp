@@ -33,8 +33,8 @@ QWidget* PlannerLegend(TColor colour, const QString& text) {
 }
 }  // namespace
 
-TfrmPlanCourt::TfrmPlanCourt(TTournament& tournament, TSettings& settings, IUserInterface& ui, TImageList* flags,
-                             QWidget* parent)
+TfrmPlanCourt::TfrmPlanCourt(TTournament& tournament, TSettings& settings, IUserInterface& ui,
+                             TImageList* flags, QWidget* parent)
     : QDialog(parent), FForm(tournament, settings), FBinder(std::make_unique<TFormBinder>(ui)) {
   namespace t = str::courtplanner;
   setObjectName(QStringLiteral("frmPlanCourt"));
@@ -106,8 +106,8 @@ TfrmPlanCourt::TfrmPlanCourt(TTournament& tournament, TSettings& settings, IUser
   lvMatch = new QTreeWidget(this);
   lvMatch->setObjectName(QStringLiteral("lvMatch"));
   lvMatch->setRootIsDecorated(false);
-  lvMatch->setHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Draw"), QStringLiteral("Round"),
-                            QStringLiteral("Time"), QStringLiteral("Comment")});
+  lvMatch->setHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Draw"),
+                            QStringLiteral("Round"), QStringLiteral("Time"), QStringLiteral("Comment")});
   lvMatch->setColumnWidth(0, 24);
   connect(lvMatch, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     const int index = lvMatch->indexOfTopLevelItem(item);
@@ -137,7 +137,9 @@ TfrmPlanCourt::TfrmPlanCourt(TTournament& tournament, TSettings& settings, IUser
 
   // Every change of the board's current cell and every drop refresh the labels and the list.
   FForm.Planner.OnChange = [this](TCustomKorvelGrid*) { FBinder->Run([this] { FForm.CurrentChanged(); }); };
-  FForm.Planner.OnDragOverMatch = [this](TMatch* match) { FBinder->Run([this, match] { FForm.DraggedOver(match); }); };
+  FForm.Planner.OnDragOverMatch = [this](TMatch* match) {
+    FBinder->Run([this, match] { FForm.DraggedOver(match); });
+  };
   FForm.Planner.OnDropped = [this] { FBinder->Run([this] { FForm.Dropped(); }); };
   FBinder->Run([this] { FForm.LoadSettings(); });
   // Never larger than the screen.
@@ -152,7 +154,8 @@ TfrmPlanCourt::~TfrmPlanCourt() = default;
 void TfrmPlanCourt::FillConflicts() {
   lvMatch->clear();
   for (const TScheduleRow& row : FForm.ConflictRows) {
-    auto* item = new QTreeWidgetItem(lvMatch, {QString(), row.Name, row.Draw, row.Round, row.Time, row.Comment});
+    auto* item =
+        new QTreeWidgetItem(lvMatch, {QString(), row.Name, row.Draw, row.Round, row.Time, row.Comment});
     if (row.Image == TScheduleRowImage::Match || row.Image == TScheduleRowImage::Finished)
       item->setIcon(0, listpictures::Icon(listpictures::Match));
   }

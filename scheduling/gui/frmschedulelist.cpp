@@ -18,8 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmScheduleList::TfrmScheduleList(TTournament& tournament, IUserInterface& ui, const TScheduleListServices& services,
-                                   bool withComment, QWidget* parent)
+TfrmScheduleList::TfrmScheduleList(TTournament& tournament, IUserInterface& ui,
+                                   const TScheduleListServices& services, bool withComment, QWidget* parent)
     : QDialog(parent), FTournament(tournament), FUI(ui), FCommands(services), FWithComment(withComment) {
   auto* bar = new QToolBar(QStringLiteral("Match"), this);
   bar->setObjectName(QStringLiteral("Match"));
@@ -40,7 +40,8 @@ TfrmScheduleList::TfrmScheduleList(TTournament& tournament, IUserInterface& ui, 
   QAction* close = bar->addAction(QStringLiteral("Close"));
   close->setObjectName(QStringLiteral("dxBarBtnClose"));
   connect(close, &QAction::triggered, this, &QDialog::reject);
-  addButton("dxBarBtnMatchProperties", "Match Properties", [this] { FCommands.MatchProperties(SelectedMatch()); });
+  addButton("dxBarBtnMatchProperties", "Match Properties",
+            [this] { FCommands.MatchProperties(SelectedMatch()); });
 
   lvMatch = new QTreeWidget(this);
   lvMatch->setObjectName(QStringLiteral("lvMatch"));
@@ -85,15 +86,17 @@ void TfrmScheduleList::AddDayChoice(QBoxLayout* layout) {
 }
 
 TTournamentDay* TfrmScheduleList::ChosenDay() const {
-  return cbDay && cbDay->currentIndex() >= 0 ? static_cast<TTournamentDay*>(cbDay->currentData().value<void*>())
-                                               : nullptr;
+  return cbDay && cbDay->currentIndex() >= 0
+             ? static_cast<TTournamentDay*>(cbDay->currentData().value<void*>())
+             : nullptr;
 }
 
 void TfrmScheduleList::ChooseDay(const TTournamentDay* day) {
   if (!cbDay)
     return;
   const QSignalBlocker block(cbDay);
-  cbDay->setCurrentIndex(cbDay->findData(QVariant::fromValue(static_cast<void*>(const_cast<TTournamentDay*>(day)))));
+  cbDay->setCurrentIndex(
+      cbDay->findData(QVariant::fromValue(static_cast<void*>(const_cast<TTournamentDay*>(day)))));
 }
 
 QIcon TfrmScheduleList::RowIcon(TScheduleRowImage image) const {

@@ -21,7 +21,9 @@ constexpr int32_t kCheckLateAfter = 20 * 60;
 constexpr int32_t kCheckLateBefore = 10 * 60;
 
 QString TimeText(int32_t minutes) {
-  return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1:%2")
+      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 }  // namespace
 
@@ -86,8 +88,8 @@ QWidget* TfrmScheduleValidation::BuildSettingsPage() {
       grid->addWidget(new QLabel(QString::fromLatin1(caption), page), row, column);
     grid->addWidget(box, row, column + 1);
   };
-  const auto time = [&](QLineEdit*& edit, TTimeField& field, const char* name, const char* caption, int32_t value,
-                        int column) {
+  const auto time = [&](QLineEdit*& edit, TTimeField& field, const char* name, const char* caption,
+                        int32_t value, int column) {
     edit = new QLineEdit(page);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setInputMask(QStringLiteral("99:99;_"));
@@ -120,7 +122,8 @@ QWidget* TfrmScheduleValidation::BuildSettingsPage() {
   check("chkMaxPerEvent", "Max per event per day", &TScheduleValidationSettings::CheckMaxPerEvent);
   spin("udMaxPerEvent", nullptr, 1, 99, 1, 0, &TScheduleValidationSettings::MaxPerEvent);
   ++row;
-  check("chkMultipleLocations", "Playing multiple locations", &TScheduleValidationSettings::CheckMultipleLocations);
+  check("chkMultipleLocations", "Playing multiple locations",
+        &TScheduleValidationSettings::CheckMultipleLocations);
   ++row;
   check("chkAvailability", "Playing when not available", &TScheduleValidationSettings::CheckAvailability);
   grid->setRowStretch(row + 1, 1);
@@ -155,7 +158,8 @@ std::vector<TfrmScheduleList::TListRow> TfrmScheduleValidation::Calculate() {
 QString TfrmScheduleValidation::PrintTitle() const {
   if (!FValidation.Day)
     return {};
-  return LoadStr(str::conflictlists::ConflictsTitle) + QLatin1Char(' ') + FormatDayDate(FValidation.Day->Date);
+  return LoadStr(str::conflictlists::ConflictsTitle) + QLatin1Char(' ') +
+         FormatDayDate(FValidation.Day->Date);
 }
 
 void TfrmScheduleValidation::DayChanged() {

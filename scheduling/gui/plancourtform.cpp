@@ -16,7 +16,9 @@
 namespace {
 QString PlannerTimeText(double dayFraction) {
   const int32_t minutes = int32_t(Round(dayFraction * 1440)) % 1440;
-  return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1:%2")
+      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 // The time of day of a text "hh:mm"; none when it is no time.
@@ -96,8 +98,8 @@ void TPlanCourtForm::CurrentChanged() {
     Team2.Text.clear();
     return;
   }
-  MatchTitle.Text = (match->Draw() ? match->Draw()->DrawName() : QString()) + QLatin1Char(' ') + match->RoundName +
-                    QLatin1Char(' ') + match->MatchNrStr();
+  MatchTitle.Text = (match->Draw() ? match->Draw()->DrawName() : QString()) + QLatin1Char(' ') +
+                    match->RoundName + QLatin1Char(' ') + match->MatchNrStr();
   Team1.Text = match->Team1(false, false, true);
   Team2.Text = match->Team2(false, false, true);
 }
@@ -109,8 +111,8 @@ void TPlanCourtForm::DraggedOver(TMatch* match) {
     DragTeam2.Text.clear();
     return;
   }
-  DragTitle.Text = (match->Draw() ? match->Draw()->DrawName() : QString()) + QLatin1Char(' ') + match->RoundName +
-                   QLatin1Char(' ') + match->MatchNrStr();
+  DragTitle.Text = (match->Draw() ? match->Draw()->DrawName() : QString()) + QLatin1Char(' ') +
+                   match->RoundName + QLatin1Char(' ') + match->MatchNrStr();
   DragTeam1.Text = match->Team1(false, false, true);
   DragTeam2.Text = match->Team2(false, false, true);
 }

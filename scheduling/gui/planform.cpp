@@ -130,11 +130,11 @@ void TPlanForm::FillLocationFilter() {
   LocationFilter.AddObject(LoadStr(t::All), nullptr);
   const TLocation* drawLocation = FMatch && FMatch->Draw() ? FMatch->Draw()->Location() : nullptr;
   for (TLocation* location : FTournament.Locations()) {
-    const QString courts =
-        FillPlaceholders(LoadStr(t::LocationCourts),
-                         {QString::number(location->Courts().Count()), Program().CourtsTermLower});
-    LocationFilter.AddObject(location->Name + QLatin1Char(' ') + courts, location,
-                             int32_t(location == drawLocation ? TPlanPicture::DrawLocation : TPlanPicture::Location));
+    const QString courts = FillPlaceholders(
+        LoadStr(t::LocationCourts), {QString::number(location->Courts().Count()), Program().CourtsTermLower});
+    LocationFilter.AddObject(
+        location->Name + QLatin1Char(' ') + courts, location,
+        int32_t(location == drawLocation ? TPlanPicture::DrawLocation : TPlanPicture::Location));
   }
   LocationFilter.ItemIndex = 0;
 }
@@ -208,7 +208,7 @@ void TPlanForm::ApplyPlanCourts() {
   engine.UpdatePlanCourts(FilterLocation(), FilterCourt(), nullptr);
   engine.SetCourtAvailability();
   if (OnGraphChanged)
-    OnGraphChanged();
+    OnGraphChanged(true);
 }
 
 void TPlanForm::LocationFilterChanged() {
@@ -277,7 +277,7 @@ void TPlanForm::GridChanged() {
   TPlanEngine& engine = Grid.PlanEngine();
   engine.Selection = TPlanGrid::EngineCell(Grid.Col(), Grid.Row());
   if (OnGraphChanged)
-    OnGraphChanged();
+    OnGraphChanged(false);
   FillInfo();
   FillSwapRows();
   UpdateCourtChoice();
@@ -295,7 +295,8 @@ void TPlanForm::InfoSelected(int32_t index) {
     return;
   }
   PlayerNote.Text = player->Memo;
-  Phones.Text = FillPlaceholders(LoadStr(str::planform::Phones), {player->PhoneHome, player->PhoneOffice, player->Mobile});
+  Phones.Text = FillPlaceholders(LoadStr(str::planform::Phones),
+                                 {player->PhoneHome, player->PhoneOffice, player->Mobile});
   NotePage = 1;
 }
 

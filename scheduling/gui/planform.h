@@ -86,15 +86,27 @@ inline constexpr TStringEntry SwapExplanation{
 }  // namespace str::planform
 
 // The pictures of the planning dialog's lists and boxes.
-enum class TPlanPicture { None, Man, Woman, Courts, SwapCandidates, Event, Court, CourtBusy, Shift, Swap, Location,
-                          DrawLocation };
+enum class TPlanPicture {
+  None,
+  Man,
+  Woman,
+  Courts,
+  SwapCandidates,
+  Event,
+  Court,
+  CourtBusy,
+  Shift,
+  Swap,
+  Location,
+  DrawLocation
+};
 
 // A line of the information list that explains the selected cell.
 struct TPlanInfoRow {
   QString Text;
-  QString Events;      // the player's active events
-  QString MaxMatches;  // the most matches the player may still play
-  QString Hint;        // the player's events and undecided scheduled matches
+  QString Events;         // the player's active events
+  QString MaxMatches;     // the most matches the player may still play
+  QString Hint;           // the player's events and undecided scheduled matches
   bool Blocking = false;  // drawn in red
   TPlanPicture Picture = TPlanPicture::None;
   TPlayer* Player = nullptr;
@@ -155,8 +167,9 @@ class TPlanForm {
 
   // The swap dialog: shows the match and its chosen candidate and makes the swap on OK.
   std::function<bool(TMatch* match, TSwapMatch* candidate)> ShowSwapMatch;
-  // The graph follows the selected cell, and the planning location and courts.
-  std::function<void()> OnGraphChanged;
+  // The graph follows the selected cell; and the planning location and courts when they
+  // change (`courts`), as it counts the slots anew then.
+  std::function<void(bool courts)> OnGraphChanged;
 
   // ---- state the dialog shows -------------------------------------------------------------
   TPlanGrid Grid;

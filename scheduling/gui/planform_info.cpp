@@ -79,8 +79,13 @@ void TPlanForm::FillInfo() {
     AddCourtInfo(slot);
   const int32_t swaps = PlanSwapCount(engine, engine.Selection);
   if (swaps > 0)
-    InfoRows.push_back({FillPlaceholders(LoadStr(str::planform::SwapCandidates), {QString::number(swaps)}), {}, {},
-                        {}, false, TPlanPicture::SwapCandidates, nullptr});
+    InfoRows.push_back({FillPlaceholders(LoadStr(str::planform::SwapCandidates), {QString::number(swaps)}),
+                        {},
+                        {},
+                        {},
+                        false,
+                        TPlanPicture::SwapCandidates,
+                        nullptr});
   AddEventInfo(day, x);
   for (TPlayer* player : engine.Players)
     AddPlayerInfo(player, day, x);
@@ -92,24 +97,39 @@ void TPlanForm::AddCourtInfo(TTournamenttime* slot) {
   namespace t = str::planform;
   const QString courts = Program().CourtsTermLower;
   if (FTournament.CourtAvailability == 2) {
-    InfoRows.push_back({FillPlaceholders(LoadStr(t::UnlimitedCourts), {courts}), {}, {}, {}, false,
-                        TPlanPicture::Courts, nullptr});
+    InfoRows.push_back({FillPlaceholders(LoadStr(t::UnlimitedCourts), {courts}),
+                        {},
+                        {},
+                        {},
+                        false,
+                        TPlanPicture::Courts,
+                        nullptr});
     return;
   }
-  InfoRows.push_back({FillPlaceholders(LoadStr(t::CourtsAvailable),
-                                       {QString::number(slot->PlanCourtsFree()),
-                                        QString::number(slot->PlanCourtsAvailable()), courts}),
-                      {}, {}, {}, slot->PlanCourtsFree() <= 0, TPlanPicture::Courts, nullptr});
+  InfoRows.push_back(
+      {FillPlaceholders(LoadStr(t::CourtsAvailable), {QString::number(slot->PlanCourtsFree()),
+                                                      QString::number(slot->PlanCourtsAvailable()), courts}),
+       {},
+       {},
+       {},
+       slot->PlanCourtsFree() <= 0,
+       TPlanPicture::Courts,
+       nullptr});
   TLocation* location = FilterLocation();
   if (!location || FilterCourt())
     return;
   const TLocationCapacity* capacity = slot->LocationCapacityList().ItemByLocation(location);
   const int32_t free = capacity ? capacity->PlanCourtsFree() : 0;
   const int32_t available = capacity ? capacity->PlanCourtsAvailable() : 0;
-  InfoRows.push_back({FillPlaceholders(LoadStr(t::CourtsAvailableAt), {QString::number(free),
-                                                                       QString::number(available), courts,
-                                                                       location->Name}),
-                      {}, {}, {}, free <= 0, TPlanPicture::Courts, nullptr});
+  InfoRows.push_back(
+      {FillPlaceholders(LoadStr(t::CourtsAvailableAt),
+                        {QString::number(free), QString::number(available), courts, location->Name}),
+       {},
+       {},
+       {},
+       free <= 0,
+       TPlanPicture::Courts,
+       nullptr});
 }
 
 void TPlanForm::AddEventInfo(const TTournamentDay* day, int32_t slot) {
@@ -119,16 +139,26 @@ void TPlanForm::AddEventInfo(const TTournamentDay* day, int32_t slot) {
     return;
   const QString name = event->FullName();
   if (RecordsBlock(event->Availability(), day, slot, false))
-    InfoRows.push_back({name + QLatin1Char(' ') + LoadStr(t::NotAvailable), {}, {}, {}, true, TPlanPicture::Event,
-                        nullptr});
+    InfoRows.push_back(
+        {name + QLatin1Char(' ') + LoadStr(t::NotAvailable), {}, {}, {}, true, TPlanPicture::Event, nullptr});
   if (event->StartDate != 0 && DateOf(event->StartDate) > DateOf(day->Date))
     InfoRows.push_back({name + QLatin1Char(' ') + LoadStr(t::StartDateIs) + QLatin1Char(' ') +
                             FormatDateDisplay(event->StartDate),
-                        {}, {}, {}, true, TPlanPicture::Event, nullptr});
+                        {},
+                        {},
+                        {},
+                        true,
+                        TPlanPicture::Event,
+                        nullptr});
   if (event->EndDate != 0 && DateOf(event->EndDate) < DateOf(day->Date))
     InfoRows.push_back({name + QLatin1Char(' ') + LoadStr(t::EndDateIs) + QLatin1Char(' ') +
                             FormatDateDisplay(event->EndDate),
-                        {}, {}, {}, true, TPlanPicture::Event, nullptr});
+                        {},
+                        {},
+                        {},
+                        true,
+                        TPlanPicture::Event,
+                        nullptr});
 }
 
 void TPlanForm::AddPlayerInfo(TPlayer* player, const TTournamentDay* day, int32_t slot) {
@@ -184,9 +214,9 @@ void TPlanForm::AddPlayerInfo(TPlayer* player, const TTournamentDay* day, int32_
       for (TMatch* match : entry->ScheduledMatches()) {
         if (match == FMatch || match->PlayTime() != when || !counts(match))
           continue;
-        QString text = FillPlaceholders(LoadStr(t::Plays), {name, match->Draw() && match->Draw()->Event()
-                                                                       ? match->Draw()->Event()->FullName()
-                                                                       : QString()});
+        QString text = FillPlaceholders(
+            LoadStr(t::Plays),
+            {name, match->Draw() && match->Draw()->Event() ? match->Draw()->Event()->FullName() : QString()});
         if (!match->IsPlayerConfirmed(player))
           text += QLatin1Char('?');
         reason(text);
@@ -198,8 +228,9 @@ void TPlanForm::AddPlayerInfo(TPlayer* player, const TTournamentDay* day, int32_
 
 void TPlanForm::FillSwapRows() {
   namespace t = str::planform;
-  const TSwapMatch* previous =
-      SelectedSwap >= 0 && SelectedSwap < int32_t(SwapRows.size()) ? SwapRows[size_t(SelectedSwap)].Candidate : nullptr;
+  const TSwapMatch* previous = SelectedSwap >= 0 && SelectedSwap < int32_t(SwapRows.size())
+                                   ? SwapRows[size_t(SelectedSwap)].Candidate
+                                   : nullptr;
   SwapRows.clear();
   SelectedSwap = -1;
   const TLocation* only = SwapLocationFilter.SelectedObject<TLocation>();
@@ -217,7 +248,8 @@ void TPlanForm::FillSwapRows() {
         row.Team2 = match->Team2(false, false, true);
         row.Time = FormatDateTimeDisplay(match->PlayTime());
         row.Court = match->Court() ? match->Court()->Name : QString();
-        row.Location = match->Court() && match->Court()->Location() ? match->Court()->Location()->Name : QString();
+        row.Location =
+            match->Court() && match->Court()->Location() ? match->Court()->Location()->Name : QString();
         row.NewTime = FormatDateTimeDisplay(candidate->PlayTime);
         row.Type = LoadStr(candidate->SwapType == smSwap ? t::Swap : t::Shift);
         if (row.Candidate == previous)

@@ -11,7 +11,8 @@ const int kConflictLine = PixelsToReportUnits(22);
 struct TConflictColumn {
   int Left, Width;
 };
-constexpr TConflictColumn kName{70, 400}, kDraw{470, 380}, kRound{850, 200}, kTime{1050, 420}, kComment{1470, 376};
+constexpr TConflictColumn kName{70, 400}, kDraw{470, 380}, kRound{850, 200}, kTime{1050, 420},
+    kComment{1470, 376};
 
 TQRKorvelLabel* AddConflictLabel(TReportBand* band, TConflictColumn column, const QString& caption = {}) {
   auto* label = band->Add<TQRKorvelLabel>();
@@ -29,8 +30,9 @@ TqrConflicts::TqrConflicts() : TReportUnit(false) {
   namespace t = str::qrconflicts;
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, kConflictLine);
   ColumnHeaderBand1->FrameBottom = true;
-  for (const auto& [column, text] : {std::pair{kName, t::Name}, std::pair{kDraw, t::Draw}, std::pair{kRound, t::Round},
-                                     std::pair{kTime, t::Time}, std::pair{kComment, t::Comment}})
+  for (const auto& [column, text] :
+       {std::pair{kName, t::Name}, std::pair{kDraw, t::Draw}, std::pair{kRound, t::Round},
+        std::pair{kTime, t::Time}, std::pair{kComment, t::Comment}})
     AddConflictLabel(ColumnHeaderBand1, column, LoadStr(text))->Font.Bold = true;
   DetailBand1 = AddBand(TBandKind::Detail, kConflictLine);
   imgMatch = DetailBand1->Add<TQRKorvelImage>();

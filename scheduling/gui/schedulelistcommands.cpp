@@ -1,7 +1,7 @@
 #include "scheduling/gui/schedulelistcommands.h"
 
-#include "controls/listpictures.h"
 #include "controls/imagelist.h"
+#include "controls/listpictures.h"
 #include "model/matches/match.h"
 #include "reports/reportrunner.h"
 #include "scheduling/gui/qrconflicts.h"
@@ -34,5 +34,7 @@ void TScheduleListCommands::Print(std::vector<TScheduleRow> rows, const QString&
 }
 
 QImage TScheduleListCommands::MatchPicture() {
-  return listpictures::Images().Image(listpictures::Match).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return listpictures::Images()
+      .Image(listpictures::Match)
+      .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

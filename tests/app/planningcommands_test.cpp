@@ -17,14 +17,15 @@ class PlanningCommandsTest : public AppTest {
       AddDay(Tournament, EncodeDate(2026, 6, 1), {Hm(9, 0), Hm(10, 0)});
     Active = Views.KorvelDraws(Tournament.Draws()[0]).front();
     Active->SelectMatch(Tournament.Draws()[0]->MatchByPlanning(3001));
-    RegisterPlanningCommands(*Commands, *Session, [this] { return Active; }, [this] { return Selected; });
+    RegisterPlanningCommands(
+        *Commands, *Session, [this] { return Active; }, [this] { return Selected; });
     View.Calls.clear();
     Dialogs.Shown.clear();
   }
   void AllPresent() {
-    Dialogs.Present = {TDialog::Planning,       TDialog::ScheduleValidation, TDialog::Conflicts,
+    Dialogs.Present = {TDialog::Planning,       TDialog::ScheduleValidation,   TDialog::Conflicts,
                        TDialog::PlayerRestTime, TDialog::ConflictSingleDouble, TDialog::PlanRound,
-                       TDialog::AutoPlan,       TDialog::PlanMultiRound,     TDialog::MatchPriorities};
+                       TDialog::AutoPlan,       TDialog::PlanMultiRound,       TDialog::MatchPriorities};
   }
 
   TDrawViewSet Views{Tournament, &DM, nullptr};
@@ -83,7 +84,8 @@ TEST_F(PlanningCommandsTest, ScheduleRoundWithoutDaysTellsSoAndJudoSchedulesNoTo
   Open(false);
   Commands->Execute(QStringLiteral("DrawScheduleRound"));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: ") + LoadStr(str::planningcommands::NoDays)});
+  EXPECT_EQ(UI.Messages,
+            QStringList{QStringLiteral("Information: ") + LoadStr(str::planningcommands::NoDays)});
   Session->CloseTournament();
   Open();
   Tournament.SetSport(sportJudo);
@@ -101,7 +103,8 @@ TEST_F(PlanningCommandsTest, ClearRoundScheduleAskedNoChangesNothing) {
   UI.ExpectYesNo(QStringLiteral("clear the schedule for this round"), true);
   Commands->Execute(QStringLiteral("DrawClearRoundSchedule"));
   EXPECT_EQ(match->PlayTime(), 0);
-  EXPECT_TRUE(View.CallsStartingWith(QStringLiteral("Refresh")).contains(QStringLiteral("Refresh RepaintDraws")));
+  EXPECT_TRUE(
+      View.CallsStartingWith(QStringLiteral("Refresh")).contains(QStringLiteral("Refresh RepaintDraws")));
 }
 
 TEST_F(PlanningCommandsTest, TheCourtPlannersKeyOpensItWhenAllowed) {

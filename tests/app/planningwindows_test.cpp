@@ -107,10 +107,12 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   // The court planner on its key, when the start-up switch allows it.
   program.Session().Switches.AllowCourtPlan = true;
   Opened.clear();
-  EXPECT_TRUE(program.Commands().HandleKey(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+  EXPECT_TRUE(
+      program.Commands().HandleKey(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
   EXPECT_EQ(Opened, QStringList{QStringLiteral("frmPlanCourt")});
   // The windows of other issues are reported absent, their commands disabled.
-  for (const char* absent : {"DrawScheduleRound", "DrawScheduleTournament", "DrawSchedulePerDay", "DrawUrgentMatches"})
+  for (const char* absent :
+       {"DrawScheduleRound", "DrawScheduleTournament", "DrawSchedulePerDay", "DrawUrgentMatches"})
     EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(absent))) << absent;
 }
 

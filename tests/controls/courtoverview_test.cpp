@@ -75,7 +75,8 @@ TEST(CourtOverview, HintOfAMatchAndOfARubber) {
   EXPECT_TRUE(lines.S3.startsWith(QStringLiteral("Start: ")));
   EXPECT_TRUE(lines.S3.endsWith(QStringLiteral(" (23 minutes)"))) << lines.S3.toStdString();
   clock.Set(match->StartTime + 47.5 / 1440);
-  EXPECT_TRUE(CourtHintLines(*f.Court(1), clock).S3.endsWith(QStringLiteral("(48 minutes)"))) << "half to even";
+  EXPECT_TRUE(CourtHintLines(*f.Court(1), clock).S3.endsWith(QStringLiteral("(48 minutes)")))
+      << "half to even";
   clock.Set(match->StartTime + 46.5 / 1440);
   EXPECT_TRUE(CourtHintLines(*f.Court(1), clock).S3.endsWith(QStringLiteral("(46 minutes)")));
 
@@ -110,8 +111,9 @@ TEST(CourtOverview, TheHintStaysOnScreenWithItsPointerOverTheCourt) {
     EXPECT_EQ(placement.Rect.left() + bubble[4].x(), c.CourtX + 16) << c.CourtX;
     EXPECT_EQ(bubble[4].y(), 84);
   }
-  EXPECT_EQ(CourtHintSize({QString(400, QLatin1Char('x')), {}, {}}, [](const QString& s) { return int(s.size()); }),
-            QSize(420, 84));
+  EXPECT_EQ(
+      CourtHintSize({QString(400, QLatin1Char('x')), {}, {}}, [](const QString& s) { return int(s.size()); }),
+      QSize(420, 84));
   EXPECT_EQ(CourtHintSize({}, [](const QString&) { return 0; }), QSize(200, 84));
 }
 
@@ -126,7 +128,9 @@ TEST(CourtOverview, TheOwnersTextDecidesWhetherTheHintShows) {
   overview.Clock = &clock;
   overview.resize(198, 50);
   overview.Render();
-  overview.OnGetHintText = [](TCourt* court, QString& text) { text = court->Match() ? QStringLiteral("x") : QStringLiteral("  "); };
+  overview.OnGetHintText = [](TCourt* court, QString& text) {
+    text = court->Match() ? QStringLiteral("x") : QStringLiteral("  ");
+  };
   overview.MouseAt(QPoint(10, 10));
   EXPECT_EQ(overview.MouseCourt(), f.Court(1));
   EXPECT_TRUE(overview.HintWindow()->isVisible());

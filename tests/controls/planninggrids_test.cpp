@@ -142,7 +142,8 @@ namespace {
 // Six half-hour slots of one day with 25 courts counted by capacity; 10 used at 09:30.
 struct TGraphFixture {
   TGraphFixture() {
-    day = AddDay(t, EncodeDate(2026, 6, 1), {Hm(9, 0), Hm(9, 30), Hm(10, 0), Hm(10, 30), Hm(11, 0), Hm(11, 30)});
+    day = AddDay(t, EncodeDate(2026, 6, 1),
+                 {Hm(9, 0), Hm(9, 30), Hm(10, 0), Hm(10, 30), Hm(11, 0), Hm(11, 30)});
     location = b.Location();
     for (int i = 0; i < 25; ++i)
       b.Court(location);
@@ -204,7 +205,8 @@ TEST(CourtUsageGraph, NarrowSlotsLeaveOverlappingTimesOut) {
   graph.SetTournament(&g.t);
   graph.SetTournamentDay(g.day);
   const QFontMetrics metrics(graph.font());
-  const TCourtUsageGraphLayout layout = graph.Layout(QSize(metrics.horizontalAdvance(QStringLiteral("0000")) + 80, 200), metrics);
+  const TCourtUsageGraphLayout layout =
+      graph.Layout(QSize(metrics.horizontalAdvance(QStringLiteral("0000")) + 80, 200), metrics);
   ASSERT_EQ(layout.TimeLabels.size(), 6u);
   EXPECT_FALSE(layout.TimeLabels[0].isEmpty());
   EXPECT_TRUE(layout.TimeLabels[1].isEmpty());

@@ -23,7 +23,9 @@ struct TBoardFixture : TScheduleCheckFixture {
     match->SetCourt(court);
     return match;
   }
-  TMatch* Singles(TDateTime when) { return Match(TScheduleCheckFixture::Singles, {Player("X")}, {Player("Y")}, when); }
+  TMatch* Singles(TDateTime when) {
+    return Match(TScheduleCheckFixture::Singles, {Player("X")}, {Player("Y")}, when);
+  }
   void Show(TCourtPlannerBoard& board, int day = 1) {
     T.ClassifyAllMatches();
     board.LayOut();
@@ -73,9 +75,12 @@ TEST(CourtPlannerBoard, TagsOfSharedPlayers) {
     int32_t Tag;
   };
   const TCase cases[] = {
-      {"same time", 0, false, 5},        {"same time, selected pair", 0, true, 6},
-      {"exactly the rest time", 120, false, 3}, {"within the rest, selected pair", 60, true, 4},
-      {"beyond the rest", 180, false, 1},  {"beyond the rest, selected pair", 180, true, 2},
+      {"same time", 0, false, 5},
+      {"same time, selected pair", 0, true, 6},
+      {"exactly the rest time", 120, false, 3},
+      {"within the rest, selected pair", 60, true, 4},
+      {"beyond the rest", 180, false, 1},
+      {"beyond the rest, selected pair", 180, true, 2},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -94,8 +99,9 @@ TEST(CourtPlannerBoard, TagsOfSharedPlayers) {
     EXPECT_EQ(board.Cell(at2.x(), at2.y()).Tag, c.Tag);
     const QPoint at3 = board.FindMatch(other);
     EXPECT_EQ(board.Cell(at3.x(), at3.y()).Tag, 0);
-    EXPECT_EQ(TCourtPlannerBoard::TagColor(c.Tag), (std::array<TColor, 7>{0xFFFFFF, 11594159, 2401058, 6614268,
-                                                                          46029, 8487675, 1842421})[size_t(c.Tag)]);
+    EXPECT_EQ(TCourtPlannerBoard::TagColor(c.Tag),
+              (std::array<TColor, 7>{0xFFFFFF, 11594159, 2401058, 6614268, 46029, 8487675,
+                                     1842421})[size_t(c.Tag)]);
   }
 }
 
@@ -181,9 +187,10 @@ TEST(CourtPlannerBoard, SaveChangesByCourtMode) {
     int Saved;  // matches collected
     bool MovedHasColumnCourt, OverflowKeepsCourt;
   };
-  const TCase cases[] = {{"keep courts: only time and order changes", pcsKeepCourts, 3, false, true},
-                         {"column courts; an overflow column has none", pcsColumnCourts, 3, true, false},
-                         {"clear court, keep the column's location: every match", pcsColumnLocations, 4, false, false}};
+  const TCase cases[] = {
+      {"keep courts: only time and order changes", pcsKeepCourts, 3, false, true},
+      {"column courts; an overflow column has none", pcsColumnCourts, 3, true, false},
+      {"clear court, keep the column's location: every match", pcsColumnLocations, 4, false, false}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TBoardFixture f;

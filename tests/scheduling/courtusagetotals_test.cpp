@@ -1,5 +1,5 @@
-#include "model/kernel/alltournamentkinds.h"
 #include "scheduling/courtusagetotals.h"
+#include "model/kernel/alltournamentkinds.h"
 #include "tests/model/venue/venuefixture.h"
 #include "tests/support/tournamentbuilder.h"
 
@@ -63,8 +63,9 @@ TEST_F(CourtUsageTotalsTest, CapacityAndUseAddUpOverEverySlotOfTheChosenCourts) 
     TLocation* Location;
     int32_t Capacity, Used;
   };
-  for (const TCase& c : {TCase{"every court: 3 + 2 + 3 available", nullptr, 8, 3},
-                         TCase{"North: 2 + 1 + 2", North, 5, 2}, TCase{"South: one court a slot", South, 3, 1}}) {
+  for (const TCase& c :
+       {TCase{"every court: 3 + 2 + 3 available", nullptr, 8, 3}, TCase{"North: 2 + 1 + 2", North, 5, 2},
+        TCase{"South: one court a slot", South, 3, 1}}) {
     Totals.SetTournament(&T);
     Totals.SetLocation(c.Location);
     EXPECT_EQ(Totals.Capacity, c.Capacity) << c.Name;

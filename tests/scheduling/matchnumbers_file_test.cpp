@@ -4,8 +4,8 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "tests/model/venue/venuefixture.h"
-#include "tests/support/fakes.h"
 #include "tests/scheduling/openedfile.h"
+#include "tests/support/fakes.h"
 #include "tests/support/files/tournamentfile.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 #include <memory>
 #include <set>
 #include <utility>
-
 
 TEST(MatchNumbersFile, NumberingSurvivesReopening) {
   QTemporaryDir dir;

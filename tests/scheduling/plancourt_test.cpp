@@ -37,7 +37,8 @@ struct TPlanCourtFixture : TScheduleCheckFixture {
   }
   // The client point in the middle of a board cell.
   static QPoint Centre(const TCourtPlanner& planner, int32_t col, int32_t row) {
-    return QPoint(planner.ColLeft(col) + planner.ColWidth(col) / 2, planner.RowTop(row) + planner.RowHeight(row) / 2);
+    return QPoint(planner.ColLeft(col) + planner.ColWidth(col) / 2,
+                  planner.RowTop(row) + planner.RowHeight(row) / 2);
   }
 
   TSettingsFile file;

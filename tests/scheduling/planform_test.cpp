@@ -30,7 +30,8 @@ TEST(PlanForm, AMatchWithATimeOpensOnItAndCancelGivesEverythingBack) {
   match->SetPlayTime(f.Slot(1, 5));
   match->SetCourt(f.court2);
   auto form = f.Form(match);
-  EXPECT_EQ(form->Caption(), QStringLiteral("Planning ") + f.draw->DrawName() + QStringLiteral(" - ") + match->RoundName);
+  EXPECT_EQ(form->Caption(),
+            QStringLiteral("Planning ") + f.draw->DrawName() + QStringLiteral(" - ") + match->RoundName);
   EXPECT_EQ(form->Grid.Col(), 6);
   EXPECT_EQ(form->Grid.Row(), 2);
   EXPECT_TRUE(form->OkEnabled);
@@ -173,7 +174,8 @@ TEST(PlanForm, TheInformationExplainsTheCell) {
   PF::Select(*form, 3, 0);
   EXPECT_EQ(text(1), f.Player(1)->FormatName() + QStringLiteral(" Rest Time"));
   PF::Select(*form, 4, 0);
-  EXPECT_EQ(text(1), f.Player(1)->FormatName() + QStringLiteral(" available")) << "60 minutes apart: rest kept";
+  EXPECT_EQ(text(1), f.Player(1)->FormatName() + QStringLiteral(" available"))
+      << "60 minutes apart: rest kept";
   EXPECT_TRUE(form->OkEnabled);
   EXPECT_TRUE(form->InfoRows[1].Hint.contains(QStringLiteral("Mixed")));
   form->InfoSelected(1);

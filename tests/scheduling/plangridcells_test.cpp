@@ -13,9 +13,9 @@ enum TMark : int { kRest = 1, kSinglesDoubles = 2, kPlayer = 4, kEvent = 8, kCou
 
 void Mark(TPlanEngine& engine, int marks, QPoint cell) {
   const std::pair<int, std::vector<TAvailabilityBits>*> sets[] = {
-      {kRest, &engine.RestAvailability},       {kSinglesDoubles, &engine.SinglesDoublesAvailability},
-      {kPlayer, &engine.PlayerAvailability},   {kEvent, &engine.EventAvailability},
-      {kCourt, &engine.CourtAvailability},     {kMatch, &engine.MatchAvailability}};
+      {kRest, &engine.RestAvailability},     {kSinglesDoubles, &engine.SinglesDoublesAvailability},
+      {kPlayer, &engine.PlayerAvailability}, {kEvent, &engine.EventAvailability},
+      {kCourt, &engine.CourtAvailability},   {kMatch, &engine.MatchAvailability}};
   for (const auto& [mark, set] : sets)
     if (marks & mark)
       IncludeAvailabilityBit((*set)[size_t(cell.y())], cell.x());
@@ -39,7 +39,8 @@ TEST(PlanGridCells, TheLastRuleThatHoldsGivesTheColour) {
       {"player", kPlayer | kRest, false, false, false, false, c.PlayerNotAvailable, false},
       {"event", kEvent, false, false, false, false, c.PlayerNotAvailable, false},
       {"courts alone", kCourt, false, false, false, false, c.CourtsBusy, false},
-      {"courts with the player in the corner", kCourt | kPlayer, false, false, false, false, c.CourtsBusy, true},
+      {"courts with the player in the corner", kCourt | kPlayer, false, false, false, false, c.CourtsBusy,
+       true},
       {"another match over the courts", kMatch | kCourt | kPlayer, false, false, false, false,
        c.PlayerNotAvailable, true},
       {"outside the draw's dates", kMatch, false, false, true, false, kPlanGridOutsideDraw, false},

@@ -18,8 +18,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -164,8 +164,8 @@ TEST(ScheduleLists, TheConflictsReportAsPdf) {
   validation.findChild<QAction*>(QStringLiteral("dxBarBtnPrint"))->trigger();
   ASSERT_EQ(f.runner.Runs.size(), 1u);
   // The PDF writes "fl" as one glyph.
-  const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.runner.Runs[0].FileName,
-                                                             QStringLiteral("-")})
+  const QString text = RunTool(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-layout"), f.runner.Runs[0].FileName, QStringLiteral("-")})
                            .replace(QChar(0xFB02), QStringLiteral("fl"));
   EXPECT_TRUE(text.contains(QStringLiteral("Conflicts Mon "))) << text.toStdString();
   for (const char* heading : {"Name", "Draw", "Round", "Time", "Comment"})
@@ -173,9 +173,8 @@ TEST(ScheduleLists, TheConflictsReportAsPdf) {
   EXPECT_GE(text.count(QStringLiteral("PA")), 2) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Rest Time")));
   const QString image = QCoreApplication::applicationDirPath() + QStringLiteral("/artifacts/qrconflicts");
-  RunTool(QStringLiteral("pdftoppm"),
-          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
-           f.runner.Runs[0].FileName, image});
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                       QStringLiteral("-singlefile"), f.runner.Runs[0].FileName, image});
   EXPECT_TRUE(QFile::exists(image + QStringLiteral(".png")));
 
   // The day lists print only with a day; the rest-time title carries the minutes.
@@ -185,7 +184,8 @@ TEST(ScheduleLists, TheConflictsReportAsPdf) {
   restTime.DayChoice()->setCurrentIndex(0);
   restTime.findChild<QAction*>(QStringLiteral("dxBarBtnPrint"))->trigger();
   ASSERT_EQ(f.runner.Runs.size(), 2u);
-  const QString restText = RunTool(QStringLiteral("pdftotext"), {f.runner.Runs[1].FileName, QStringLiteral("-")});
+  const QString restText =
+      RunTool(QStringLiteral("pdftotext"), {f.runner.Runs[1].FileName, QStringLiteral("-")});
   EXPECT_TRUE(restText.contains(QStringLiteral("Rest Time Mon"))) << restText.toStdString();
   EXPECT_TRUE(restText.contains(QStringLiteral("(60')")));
 }
