@@ -57,6 +57,31 @@ void TCustomKorvelGrid::SetRows(int32_t value) {
   Invalidate();
 }
 
+void TCustomKorvelGrid::LayOutCells(int32_t columns, int32_t rows,
+                                    std::initializer_list<int32_t> leadingWidths, int32_t width,
+                                    std::initializer_list<int32_t> leadingHeights, int32_t height) {
+  BeginUpdate();
+  SetRows(rows);
+  SetColumns(columns);
+  for (int32_t c = 0; c < columns; ++c)
+    SetColWidth(c, c < int32_t(leadingWidths.size()) ? leadingWidths.begin()[c] : width);
+  for (int32_t r = 0; r < rows; ++r)
+    SetRowHeight(r, r < int32_t(leadingHeights.size()) ? leadingHeights.begin()[r] : height);
+  for (int32_t r = 0; r < rows; ++r)
+    for (int32_t c = 0; c < columns; ++c) {
+      TKorvelGridCell* cell = GetCell(c, r);
+      cell->Items().Add();
+      cell->FrameRight = true;
+      cell->FrameBottom = true;
+    }
+  // A grid that had fewer rows or columns before may have scrolled into its fixed ones.
+  if (FTopRow < FFixedRows && FRows > FFixedRows)
+    SetTopRow(FFixedRows);
+  if (FLeftCol < FFixedCols && FColumns > FFixedCols)
+    SetLeftCol(FFixedCols);
+  EndUpdate();
+}
+
 TKorvelGridCell* TCustomKorvelGrid::GetCell(int32_t C, int32_t R) const {
   if (C < 0 || R < 0)
     throw ERangeError(QStringLiteral("Grid cell (%1, %2) out of range").arg(C).arg(R));

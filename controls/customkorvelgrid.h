@@ -10,6 +10,7 @@
 #include <QColor>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 class QObject;
 class TImageList;
@@ -58,6 +59,11 @@ class TCustomKorvelGrid : public TCellControl {
   int32_t FixedRows() const { return FFixedRows; }
   void SetFixedCols(int32_t value);
   void SetFixedRows(int32_t value);
+  // The planning grids' layout: the columns and rows, the widths and heights of the leading
+  // ones (then the common width and height), and in every cell one item and a right and a
+  // bottom frame line.
+  void LayOutCells(int32_t columns, int32_t rows, std::initializer_list<int32_t> leadingWidths, int32_t width,
+                   std::initializer_list<int32_t> leadingHeights, int32_t height);
   int32_t TotalColWidth() const;
   int32_t TotalRowHeight() const;
 

@@ -36,6 +36,14 @@ const TPicture Pictures[] = {
     {listpictures::StatusBlocked, QColor(220, 40, 40), "X"},
     {listpictures::ExtraItem, QColor(110, 110, 160), "+"},
     {listpictures::SmsSent, QColor(40, 110, 200), "S"},
+    {listpictures::Location, QColor(120, 90, 60), "L"},
+    {listpictures::Court, QColor(60, 160, 90), "C"},
+    {listpictures::CourtBusy, QColor(210, 60, 50), "C"},
+    {listpictures::Swap, QColor(40, 110, 200), "S"},
+    {listpictures::Shift, QColor(150, 150, 150), "S"},
+    {listpictures::Finished, QColor(90, 90, 90), "F"},
+    {listpictures::DrawLocation, QColor(200, 130, 40), "L"},
+    {listpictures::EventPicture, QColor(160, 60, 160), "E"},
 };
 
 QImage DrawPicture(const TPicture& picture) {

@@ -10,8 +10,9 @@ class TImageList;
 // payment, 57 draw, 62 entry, 66 and 67 code violation with and without follow-up, 124 to
 // 127, 142 and 216 message states, 128 and 129 a match moved or taken off the schedule since
 // the player was told, 167 match, 172 man, 173 woman, 180 to 183 the federation status levels 0
-// (clear) to 3 (may not play), 210 extra item. Other numbers have no picture. Each is a coloured
-// disc with a letter, told apart by both.
+// (clear) to 3 (may not play), 210 extra item, and the planning windows' location 49, court 228,
+// busy court 229, swap 230, shift 231, finished 232, the draw's location 233 and event 234.
+// Other numbers have no picture. Each is a coloured disc with a letter, told apart by both.
 namespace listpictures {
 inline constexpr int32_t Club = 50;
 inline constexpr int32_t Official = 51;
@@ -37,6 +38,15 @@ inline constexpr int32_t StatusFees = 182;
 inline constexpr int32_t StatusBlocked = 183;
 inline constexpr int32_t ExtraItem = 210;
 inline constexpr int32_t SmsSent = 216;
+// The planning windows' pictures.
+inline constexpr int32_t Location = 49;
+inline constexpr int32_t Court = 228;
+inline constexpr int32_t CourtBusy = 229;
+inline constexpr int32_t Swap = 230;
+inline constexpr int32_t Shift = 231;
+inline constexpr int32_t Finished = 232;
+inline constexpr int32_t DrawLocation = 233;
+inline constexpr int32_t EventPicture = 234;
 
 // The list, built once; a list view's SmallImages may point at it.
 TImageList& Images();

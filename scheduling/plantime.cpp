@@ -1,5 +1,7 @@
 #include "scheduling/plantime.h"
 
+#include "foundation/numeric.h"
+
 #include "foundation/clock.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/tournamentday.h"
@@ -18,6 +20,13 @@ int32_t PlanDayNumber(TDateTime value) {
 
 int32_t PlanMinuteOfDay(TDateTime value) {
   return DateTimeToTimeStamp(value).Time / 60000;
+}
+
+int64_t PlanMinutesFrom(TDateTime from, TDateTime to) {
+  const TTimeStamp a = DateTimeToTimeStamp(from);
+  const TTimeStamp b = DateTimeToTimeStamp(to);
+  const int64_t milliseconds = (int64_t(b.Date) - a.Date) * MSecsPerDay + (int64_t(b.Time) - a.Time);
+  return Round(double(milliseconds) / 60000.0);
 }
 
 TIsoWeek PlanIsoWeek(int32_t dayNumber) {

@@ -17,6 +17,14 @@ class TTournament;
 int32_t PlanDayNumber(TDateTime value);
 // Minutes since midnight (after rounding to the millisecond), 0 to 1439.
 int32_t PlanMinuteOfDay(TDateTime value);
+// The whole minutes from one date-time to another (negative when the second is earlier), each
+// rounded to the millisecond first and the minutes rounded half to even.
+int64_t PlanMinutesFrom(TDateTime from, TDateTime to);
+// How far apart two date-times are, in whole minutes as above.
+inline int64_t PlanMinutesApart(TDateTime a, TDateTime b) {
+  const int64_t minutes = PlanMinutesFrom(a, b);
+  return minutes < 0 ? -minutes : minutes;
+}
 
 // A calendar week by ISO 8601: Monday to Sunday, numbered within its week-year, so the days
 // of a week that spans New Year share one key.

@@ -5,7 +5,7 @@
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/tournamentmessage.h"
-#include "setup/messagetext.h"
+#include "foundation/messagetext.h"
 #include "storage/settings.h"
 
 TConfirmCloseForm::TConfirmCloseForm(TTournament* tournament, TSettings* settings, IUserInterface& ui,

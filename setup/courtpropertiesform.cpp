@@ -1,5 +1,6 @@
 #include "setup/courtpropertiesform.h"
 
+#include "foundation/messagetext.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/availabilityedits.h"
@@ -7,7 +8,6 @@
 #include "model/venue/location.h"
 #include "model/vocabulary/organization.h"
 #include "setup/courtsurfaces.h"
-#include "setup/messagetext.h"
 #include "setup/setupdialogs.h"
 
 TCourtPropertiesForm::TCourtPropertiesForm(TTournament& tournament, IUserInterface& ui,

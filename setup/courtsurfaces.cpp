@@ -1,13 +1,13 @@
 #include "setup/courtsurfaces.h"
 
 #include "controls/formfields.h"
+#include "foundation/messagetext.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
 #include "model/vocabulary/organization.h"
 #include "model/vocabulary/vocabulary.h"
-#include "setup/messagetext.h"
 
 std::vector<TCourtSurface> CourtSurfaceList() {
   int32_t count = 0;

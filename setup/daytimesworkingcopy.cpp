@@ -7,7 +7,7 @@
 #include "model/kernel/tournament.h"
 #include "model/venue/tournamentday.h"
 #include "model/venue/tournamenttime.h"
-#include "setup/messagetext.h"
+#include "foundation/messagetext.h"
 #include "setup/setupdialogs.h"
 #include "storage/dm.h"
 #include "storage/tournamentdaytables.h"

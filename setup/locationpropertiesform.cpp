@@ -1,6 +1,7 @@
 #include "setup/locationpropertiesform.h"
 
 #include "foundation/displayformat.h"
+#include "foundation/messagetext.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
@@ -13,7 +14,6 @@
 #include "model/vocabulary/vocabulary.h"
 #include "setup/daytimesworkingcopy.h"
 #include "setup/entitychoices.h"
-#include "setup/messagetext.h"
 #include "setup/setupdialogs.h"
 #include "storage/tournamentdaytables.h"
 

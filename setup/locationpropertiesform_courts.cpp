@@ -1,4 +1,5 @@
 // The court list of the location dialog: every command writes at once.
+#include "foundation/messagetext.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
@@ -6,7 +7,6 @@
 #include "model/venue/location.h"
 #include "model/vocabulary/vocabulary.h"
 #include "setup/locationpropertiesform.h"
-#include "setup/messagetext.h"
 #include "setup/setupdialogs.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "model/matches/official.h"
 #include "model/people/player.h"
 #include "model/venue/tournamentday.h"
-#include "setup/messagetext.h"
+#include "foundation/messagetext.h"
 #include "storage/backuprestore.h"
 #include "storage/dm.h"
 #include "storage/newtournamentcopy.h"

@@ -1,9 +1,9 @@
 #include "setup/selectcourtform.h"
 
+#include "foundation/messagetext.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
-#include "setup/messagetext.h"
 
 TSelectCourtForm::TSelectCourtForm(const TTournament& tournament)
     : Caption(FillPlaceholders(LoadStr(str::selectcourt::Caption), {Program().CourtTerm})),

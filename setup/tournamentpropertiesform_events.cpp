@@ -10,7 +10,7 @@
 #include "model/people/entry.h"
 #include "model/rankings/playerlevel.h"
 #include "model/vocabulary/vocabulary.h"
-#include "setup/messagetext.h"
+#include "foundation/messagetext.h"
 #include "setup/tournamentpropertiesform.h"
 #include "storage/dm.h"
 #include "storage/settings.h"

@@ -15,7 +15,7 @@
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
 #include "model/vocabulary/vocabulary.h"
-#include "setup/messagetext.h"
+#include "foundation/messagetext.h"
 #include "setup/tournamentpropertiesform.h"
 #include "storage/dm.h"
 #include "storage/settings.h"

@@ -10,7 +10,7 @@
 #include "model/vocabulary/organization.h"
 #include "model/vocabulary/sportsetup.h"
 #include "model/vocabulary/vocabulary.h"
-#include "setup/messagetext.h"
+#include "foundation/messagetext.h"
 #include "setup/tournamentpropertiesform.h"
 #include "setup/tournamenttypes.h"
 #include "storage/dm.h"

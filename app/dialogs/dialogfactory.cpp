@@ -42,6 +42,26 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Entry properties");
     case TDialog::CourtPlanning:
       return QStringLiteral("Court planning");
+    case TDialog::Planning:
+      return QStringLiteral("Planning");
+    case TDialog::NextMatchWarned:
+      return QStringLiteral("Next match warned");
+    case TDialog::ScheduleValidation:
+      return QStringLiteral("Schedule validation");
+    case TDialog::Conflicts:
+      return QStringLiteral("Conflicts");
+    case TDialog::PlayerRestTime:
+      return QStringLiteral("Player rest time");
+    case TDialog::ConflictSingleDouble:
+      return QStringLiteral("Singles after doubles");
+    case TDialog::PlanRound:
+      return QStringLiteral("Round planning");
+    case TDialog::AutoPlan:
+      return QStringLiteral("Automatic scheduling");
+    case TDialog::PlanMultiRound:
+      return QStringLiteral("Day schedules");
+    case TDialog::MatchPriorities:
+      return QStringLiteral("Order-of-play page");
     case TDialog::ConvertOrderOfPlay:
       return QStringLiteral("Convert order of play");
     case TDialog::TVInterface:

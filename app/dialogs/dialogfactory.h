@@ -18,6 +18,7 @@ class TEntry;
 class TEvent;
 class TKorvelDraw;
 class TMatch;
+class TMatchList;
 class TNote;
 class TOrderOfPlayItem;
 class TPlayer;
@@ -49,6 +50,18 @@ enum class TDialog {
   InsertPlayer,           // a player or team into a stage, for the roster's Insert Entry
   EntryProperties,        // the entry dialog of the edition, opened by the model's hook
   CourtPlanning,
+  // The planning windows: one match, the schedule checks and the conflict lists.
+  Planning,
+  NextMatchWarned,
+  ScheduleValidation,
+  Conflicts,
+  PlayerRestTime,
+  ConflictSingleDouble,
+  // Planning windows of other subsystems, not built yet.
+  PlanRound,        // a round, or a round-robin draw
+  AutoPlan,         // "Automatic Scheduling"
+  PlanMultiRound,   // "Day schedules..."
+  MatchPriorities,  // "Order-of-play page..."
   ConvertOrderOfPlay,
   TVInterface,
   MatchProperties,  // the match dialog, opened by the model's match-properties hook
@@ -205,6 +218,20 @@ class IDialogFactory {
   // cannot step). True for OK.
   virtual bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) = 0;
   virtual void ShowCourtPlanning() = 0;
+  // Plans one match; true when it was planned or swapped.
+  virtual bool ShowPlanning(TMatch* match) = 0;
+  // Whether the winner of the match was told of his next match.
+  virtual void ShowNextMatchWarned(TMatch* match) = 0;
+  virtual void ShowScheduleValidation() = 0;
+  virtual void ShowConflicts() = 0;
+  virtual void ShowPlayerRestTime() = 0;
+  virtual void ShowConflictSingleDouble() = 0;
+  // Plans the matches of a round (plan type 0) or of a round-robin draw (1), starting from
+  // the match; the list holds the matches to plan.
+  virtual void ShowPlanRound(TMatch* match, TMatchList& matches, int32_t planType) = 0;
+  virtual void ShowAutoPlan() = 0;
+  virtual void ShowPlanMultiRound() = 0;
+  virtual void ShowMatchPriorities() = 0;
   virtual void ShowConvertOrderOfPlay() = 0;
   virtual void ShowTVInterface() = 0;
   // The match dialog for one match, filled with the court controller's result when one is
@@ -288,6 +315,16 @@ class TAbsentDialogs : public IDialogFactory {
   TEntry* ShowInsertPlayer(TEvent*, int32_t, TStage*) override { return nullptr; }
   bool ShowEntryProperties(TEntry*, IEntryStepper*) override { return false; }
   void ShowCourtPlanning() override {}
+  bool ShowPlanning(TMatch*) override { return false; }
+  void ShowNextMatchWarned(TMatch*) override {}
+  void ShowScheduleValidation() override {}
+  void ShowConflicts() override {}
+  void ShowPlayerRestTime() override {}
+  void ShowConflictSingleDouble() override {}
+  void ShowPlanRound(TMatch*, TMatchList&, int32_t) override {}
+  void ShowAutoPlan() override {}
+  void ShowPlanMultiRound() override {}
+  void ShowMatchPriorities() override {}
   void ShowConvertOrderOfPlay() override {}
   void ShowTVInterface() override {}
   bool ShowMatchProperties(TMatch*, bool, const TLivePrefill*) override { return false; }

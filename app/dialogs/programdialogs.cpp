@@ -102,6 +102,14 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerMatches:
     case TDialog::FinesFooter:
       return FUI && FSession;
+    case TDialog::Planning:
+    case TDialog::NextMatchWarned:
+    case TDialog::ScheduleValidation:
+    case TDialog::Conflicts:
+    case TDialog::PlayerRestTime:
+    case TDialog::ConflictSingleDouble:
+    case TDialog::CourtPlanning:
+      return FUI && FSession;
     case TDialog::BackupWizard:
     case TDialog::RestoreWizard:
     case TDialog::DrawClear:

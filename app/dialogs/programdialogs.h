@@ -103,6 +103,14 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetMasterListUpdates(IMasterListUpdates* updates) { FMasterList = updates; }
   // The roster shows an entry (and its place in a stage); none until the roster is there.
   std::function<void(TEntry*, TStageEntry*)> ShowPlayerInEntryList;
+  // ---- planning windows (programdialogs_planning.cpp)
+  bool ShowPlanning(TMatch* match) override;
+  void ShowNextMatchWarned(TMatch* match) override;
+  void ShowScheduleValidation() override;
+  void ShowConflicts() override;
+  void ShowPlayerRestTime() override;
+  void ShowConflictSingleDouble() override;
+  void ShowCourtPlanning() override;
   // The print table: a print is present once its entry is set. Report issues add theirs.
   void SetPrint(TDialog print, TPrint show);
   // The fee receipt report; the receipts print is present once it is set.
@@ -140,4 +148,6 @@ class TProgramDialogs final : public TAbsentDialogs {
   void InstallFederationPrints();
   // The score sheets, cards, signs, match forms and result forms (programprints.cpp).
   void InstallMatchSheetPrints();
+  // What the schedule lists need of the window.
+  struct TScheduleListServices ScheduleListServices();
 };

@@ -3,7 +3,10 @@
 #include "app/commands/maincommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/courts/courtdesk.h"
+#include "app/commands/planningcommands.h"
 #include "app/drawspage/drawcommands.h"
+#include "app/main/courtusagesheet.h"
+#include "app/matchlists/courtstrip.h"
 #include "app/drawspage/drawsheets.h"
 #include "app/drawspage/drawspage.h"
 #include "app/drawspage/roundrobinview.h"
@@ -169,6 +172,13 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   };
   FMatchesHost->layout()->addWidget(FMatchesPage);
   FMatchesPage->ActionByName = [this](const QString& name) { return Action(name); };
+  // The court strip's menu holds "Free Court" for the court under the right click.
+  auto* stripMenu = new QMenu(this);
+  stripMenu->setObjectName(QStringLiteral("PopupCourtoverview"));
+  if (QAction* freeCourt = Action(QStringLiteral("CourtOverviewFreeCourt")))
+    stripMenu->addAction(freeCourt);
+  FCourtStrip = std::make_unique<TCourtStrip>(session, *FMatchesPage, stripMenu);
+  commands.Register(QStringLiteral("CourtOverviewFreeCourt"), [this] { FCourtStrip->FreeCourtAtPoint(); });
   // The court menus: one item a court, rebuilt with the courts.
   FPopupCourts = new QMenu(this);
   FPopupCourts->setObjectName(QStringLiteral("PopupCourts"));
@@ -275,6 +285,8 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
       {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
   RegisterDrawCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); });
+  RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
+                           [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)
     FCommands->Register(QString::fromLatin1(name), [this, call = call] {
       if (TKorvelDraw* view = FDrawsPage->ActiveView())
@@ -563,8 +575,8 @@ void TfrmMain::BuildPages() {
   FOverview = overview;
   FOverview->setObjectName(QStringLiteral("HTMLViewer1"));
   FOverviewTabs->addTab(FOverview, QStringLiteral("Tournament"));
-  FCourtUsageCaption = new QLabel;
-  FOverviewTabs->addTab(FCourtUsageCaption, QStringLiteral("Court Usage"));
+  FCourtUsageSheet = new TCourtUsageSheet;
+  FOverviewTabs->addTab(FCourtUsageSheet, QStringLiteral("Court Usage"));
   QStringList statistics;
   for (int i = 0; i < 11; ++i)
     statistics << QString();
@@ -580,6 +592,9 @@ void TfrmMain::BuildPages() {
     // The sub-pages change only while a tournament is open.
     if (index != 0 && FSession && !FSession->IsOpen())
       FOverviewTabs->setCurrentIndex(0);
+    // The court usage is counted when it is shown.
+    else if (index == 1 && FSession)
+      RunGuarded(FSession->UI(), [this] { FCourtUsageSheet->Reload(&FSession->Tournament()); });
   });
   FPages->addWidget(PageFrame(QStringLiteral("TabOverview"), FOverviewTabs));
 
@@ -805,6 +820,11 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
   switch (refresh) {
     case TViewRefresh::BuildOverviewPage:
       UpdateOverview();
+      if (FOverviewTabs->currentIndex() == 1)
+        FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      break;
+    case TViewRefresh::FillLocationFilters:
+      FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
       break;
     case TViewRefresh::ShowEvents:
       FillEventTrees();
@@ -866,6 +886,7 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
 }
 
 void TfrmMain::ClearViews() {
+  FCourtUsageSheet->Reload(nullptr);
   FRosterEvents->clear();
   FDrawEvents->clear();
   FPlayers->clear();

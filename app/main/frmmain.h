@@ -151,7 +151,8 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QWidget* FMessagesHost = nullptr;
   TMessagesPage* FMessagesPage = nullptr;
   QWidget* FLogSheet = nullptr;
-  QLabel* FCourtUsageCaption = nullptr;
+  class TCourtUsageSheet* FCourtUsageSheet = nullptr;
+  std::unique_ptr<class TCourtStrip> FCourtStrip;
   // The printer the draw prints and reports go to while the window lives.
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;

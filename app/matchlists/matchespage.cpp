@@ -75,6 +75,10 @@ TMatchesPage::TMatchesPage(TTournament& tournament, QWidget* parent)
     connect(view, &QTableView::doubleClicked, this, [this] { OpenSelected(); });
     connect(view, &QTableView::customContextMenuRequested, this,
             [this, view](const QPoint& position) { ShowMenu(view, position); });
+    if (kind == mlScheduled) {
+      view->setDragEnabled(true);
+      view->setDragDropMode(QAbstractItemView::DragOnly);
+    }
     FViews[size_t(kind)] = view;
     FStack->addWidget(view);
   }
@@ -110,6 +114,11 @@ void TMatchesPage::SetSport(int32_t sport) {
         view->horizontalHeader()->setSectionResizeMode(int(column), QHeaderView::Fixed);
     }
   }
+}
+
+void TMatchesPage::AddCourtStrip(QWidget* strip) {
+  strip->setParent(this);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, strip);
 }
 
 void TMatchesPage::SetSearchBarVisible(bool visible, bool focus) {

@@ -50,6 +50,8 @@ class TMatchesPage final : public QWidget {
   std::vector<int32_t> ColumnWidths(int32_t kind) const;
   void SetColumnWidths(int32_t kind, const std::vector<int32_t>& widths);
   void SetSport(int32_t sport);
+  // The court strip goes on top, the search bar just below it.
+  void AddCourtStrip(QWidget* strip);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -169,3 +169,10 @@ QVariant TMatchListModel::headerData(int section, Qt::Orientation orientation, i
     return int(Qt::AlignRight | Qt::AlignVCenter);
   return {};
 }
+
+Qt::ItemFlags TMatchListModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && FKind == mlScheduled)
+    flags |= Qt::ItemIsDragEnabled;
+  return flags;
+}

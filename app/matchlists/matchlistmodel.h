@@ -48,6 +48,8 @@ class TMatchListModel final : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // The scheduled list's rows can be dragged onto the court strip.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
   TTournament& FTournament;

@@ -92,6 +92,8 @@ class TMainSession {
   // Points the model's hooks at the window, the upload queue and the records the data module
   // leaves to the window; opening a file and making a new one both install them this way.
   void InstallHooks();
+  // The result entry opens the planning dialog once it is there.
+  void InstallPlanningDialog();
   bool IsOpen() const;
   // The open tournament's name ("Tournament" setting); empty without one.
   QString TournamentName() const;

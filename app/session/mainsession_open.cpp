@@ -151,9 +151,16 @@ void TMainSession::InstallHooks() {
       FResultEntry->Dialogs.WithdrawalProperties = [this](TWithDrawal* withdrawal) {
         FDialogs.ShowWithdrawalProperties(withdrawal);
       };
+    FResultEntry->Dialogs.NextMatchWarned = nullptr;
+    if (FDialogs.Has(TDialog::NextMatchWarned))
+      FResultEntry->Dialogs.NextMatchWarned = [this](TMatch* m) { FDialogs.ShowNextMatchWarned(m); };
+    InstallPlanningDialog();
     FResultEntry->DoMatchProperties(match);
   };
-  FTournament.OnPlanEvent = [this](TMatch* match) { FResultEntry->DoPlanMatch(match); };
+  FTournament.OnPlanEvent = [this](TMatch* match) {
+    InstallPlanningDialog();
+    FResultEntry->DoPlanMatch(match);
+  };
   // The entry dialog of the edition; the roster's lists show what it changed.
   FTournament.OnEntryProperties = [this](TEntry* entry) {
     if (FDialogs.Has(TDialog::EntryProperties) && FDialogs.ShowEntryProperties(entry, EntryStepper))
@@ -171,6 +178,12 @@ void TMainSession::InstallHooks() {
   // Para classes are made only with a new tournament's defaults; the data module's own hooks
   // leave their record to the window.
   FTournament.OnSaveParaClass = [this](TParaClass* paraClass) { SaveParaClass(FDM, paraClass); };
+}
+
+void TMainSession::InstallPlanningDialog() {
+  FResultEntry->Dialogs.Planning = nullptr;
+  if (FDialogs.Has(TDialog::Planning))
+    FResultEntry->Dialogs.Planning = [this](TMatch* match) { FDialogs.ShowPlanning(match); };
 }
 
 int32_t TMainSession::LoadTournament() {

@@ -154,6 +154,23 @@ class TFakeDialogs final : public TAbsentDialogs {
   static QString EventName(const TDraw* draw);
   static QString ViewName(const TKorvelDraw* view);
   void ShowPressResults() override { Shown << QStringLiteral("PressResults"); }
+  // The planning windows.
+  void ShowCourtPlanning() override { Shown << QStringLiteral("CourtPlanning"); }
+  bool ShowPlanning(TMatch* match) override {
+    Shown << QStringLiteral("Planning %1").arg(match->Planning());
+    return true;
+  }
+  void ShowNextMatchWarned(TMatch* match) override {
+    Shown << QStringLiteral("NextMatchWarned %1").arg(match->Planning());
+  }
+  void ShowScheduleValidation() override { Shown << QStringLiteral("ScheduleValidation"); }
+  void ShowConflicts() override { Shown << QStringLiteral("Conflicts"); }
+  void ShowPlayerRestTime() override { Shown << QStringLiteral("PlayerRestTime"); }
+  void ShowConflictSingleDouble() override { Shown << QStringLiteral("ConflictSingleDouble"); }
+  void ShowPlanRound(TMatch* match, TMatchList& matches, int32_t planType) override;
+  void ShowAutoPlan() override { Shown << QStringLiteral("AutoPlan"); }
+  void ShowPlanMultiRound() override { Shown << QStringLiteral("PlanMultiRound"); }
+  void ShowMatchPriorities() override { Shown << QStringLiteral("MatchPriorities"); }
   bool ShowMatchProperties(TMatch* match, bool autoCompleteScore, const TLivePrefill* prefill) override {
     Shown << QStringLiteral("MatchProperties %1 %2").arg(match->Planning()).arg(autoCompleteScore) +
                  (prefill ? QStringLiteral(" prefilled") : QString());
@@ -206,6 +223,10 @@ class TFakeDialogs final : public TAbsentDialogs {
       OnPrint(print, request);
   }
 };
+
+inline void TFakeDialogs::ShowPlanRound(TMatch* match, TMatchList& matches, int32_t planType) {
+  Shown << QStringLiteral("PlanRound %1 %2 %3").arg(match->Planning()).arg(matches.Count()).arg(planType);
+}
 
 inline QString TFakeDialogs::EventName(const TDraw* draw) {
   return draw->Event() ? draw->Event()->Name : QString();

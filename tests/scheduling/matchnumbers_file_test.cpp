@@ -4,6 +4,7 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "tests/model/venue/venuefixture.h"
+#include "tests/scheduling/openedfile.h"
 #include "tests/support/fakes.h"
 #include "tests/support/files/tournamentfile.h"
 
@@ -14,22 +15,6 @@
 #include <memory>
 #include <set>
 #include <utility>
-
-namespace {
-
-// A generated tournament file opened as the program opens it.
-struct TOpenedFile {
-  explicit TOpenedFile(const QString& fileName) : DM(&Secrets) {
-    DM.Open(fileName);
-    DM.ConnectDB(Tournament);
-    EXPECT_EQ(DM.LoadTournament(Tournament), 0);
-  }
-  TMemorySecretStore Secrets;
-  TDM DM;
-  TTournament Tournament;
-};
-
-}  // namespace
 
 TEST(MatchNumbersFile, NumberingSurvivesReopening) {
   QTemporaryDir dir;

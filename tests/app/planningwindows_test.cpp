@@ -1,0 +1,162 @@
+#include "tests/app/appfixture.h"
+
+#include "app/dialogs/programdialogs.h"
+#include "app/main/courtusagesheet.h"
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+#include "app/matchlists/courtstrip.h"
+#include "app/matchlists/matchespage.h"
+#include "controls/courtoverview.h"
+#include "controls/courtusage.h"
+#include "controls/courtusagegraph.h"
+#include "controls/drawviewset.h"
+#include "controls/korveldraw.h"
+#include "tests/model/venue/venuefixture.h"
+#include "tests/support/fakes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// The program on its real dialogs over a small file with a day of play and two courts; every
+// dialog a command opens is recorded by its name and closed at once.
+class PlanningWindowsTest : public AppTest {
+ protected:
+  TMainProgram& Start() {
+    Real.SetUserInterface(&UI);
+    Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
+    Real.SetOwner(&Program->Window());
+    Real.SetSession(&Program->Session());
+    Real.SetDrawViews(&Program->DrawViews());
+    Real.RunDialog = [this](QDialog& dialog) {
+      Opened << dialog.objectName();
+      if (OnDialog)
+        OnDialog(dialog);
+      return int(QDialog::Rejected);
+    };
+    Program->Window().resize(1200, 760);
+    Program->Create(TStartupSwitches{});
+    Program->Show({});
+    Program->Session().OpenFile(SmallFile(QStringLiteral("windows.jx")), false);
+    TTournament& t = Program->Tournament();
+    AddDay(t, EncodeDate(2026, 6, 1), {Hm(9, 0), Hm(10, 0), Hm(11, 0)});
+    TTournamentBuilder b(t);
+    TLocation* park = b.Location();
+    park->Name = QStringLiteral("Park");
+    for (const char* name : {"Centre", "Two"})
+      b.Court(park)->Name = QString::fromLatin1(name);
+    return *Program;
+  }
+  void Grab(QWidget& window, const char* name) {
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
+    QDir().mkpath(folder);
+    window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+  }
+  void TearDown() override {
+    if (Program) {
+      Real.RunDialog = [](QDialog&) { return int(QDialog::Accepted); };
+      Program->Window().close();
+    }
+    Program.reset();
+    AppTest::TearDown();
+  }
+
+  TProgramDialogs Real;
+  std::unique_ptr<TMainProgram> Program;
+  QStringList Opened;
+  std::function<void(QDialog&)> OnDialog;
+};
+
+TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
+  TMainProgram& program = Start();
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  TfrmMain& window = program.Window();
+  TTournament& t = program.Tournament();
+  // The draws page's view with a first-round match selected.
+  program.Session().ShowPage(pgDraws);
+  window.DrawsPage()->ShowEventDraws(t.Events()[0]);
+  TKorvelDraw* view = window.DrawsPage()->ActiveView();
+  ASSERT_NE(view, nullptr);
+  view->SelectMatch(t.Draws()[0]->MatchByPlanning(3001));
+  const struct {
+    const char* Action;
+    const char* Window;
+  } cases[] = {
+      {"DrawSchedule", "frmPlan"},
+      {"DrawValidateSchedule", "frmScheduleValidation"},
+      {"DrawCheckConflicts", "frmConflicts"},
+      {"DrawCheckRestTime", "frmPlayerRestTime"},
+      {"DrawConflictSingleDouble", "frmConflictSingleDouble"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Action);
+    Opened.clear();
+    ASSERT_TRUE(program.Commands().Exists(QString::fromLatin1(c.Action)));
+    program.Commands().Execute(QString::fromLatin1(c.Action));
+    EXPECT_EQ(Opened, QStringList{QString::fromLatin1(c.Window)});
+  }
+  OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmplan"); };
+  Opened.clear();
+  program.Commands().Execute(QStringLiteral("DrawSchedule"));
+  OnDialog = nullptr;
+  // The court planner on its key, when the start-up switch allows it.
+  program.Session().Switches.AllowCourtPlan = true;
+  Opened.clear();
+  EXPECT_TRUE(
+      program.Commands().HandleKey(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("frmPlanCourt")});
+  // The windows of other issues are reported absent, their commands disabled.
+  for (const char* absent :
+       {"DrawScheduleRound", "DrawScheduleTournament", "DrawSchedulePerDay", "DrawUrgentMatches"})
+    EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(absent))) << absent;
+}
+
+TEST_F(PlanningWindowsTest, TheMatchesPageHasTheCourtStripAndTheOverviewTheCourtUsage) {
+  TMainProgram& program = Start();
+  TfrmMain& window = program.Window();
+  TTournament& t = program.Tournament();
+  TMatch* match = t.Draws()[0]->MatchByPlanning(3001);
+  match->SetPlayTime(t.TournamentDays()[0]->TournamentTimes()[0]->DateTime());
+  t.Courts()[0]->SetMatch(match);
+  match->StartTime = match->PlayTime();
+  t.ClassifyAllMatches();
+  program.Session().ShowPage(pgMatches);
+  window.Refresh(TViewRefresh::ShowCourts);
+  auto* strip = window.findChild<TCourtOverview*>(QStringLiteral("CourtOverview1"));
+  ASSERT_NE(strip, nullptr);
+  EXPECT_GT(strip->height(), 0);
+  TFakeClock clock(match->StartTime + 23.0 / 1440);
+  EXPECT_TRUE(TCourtStrip::HintText(*t.Courts()[0], clock).endsWith(QStringLiteral("(23 minutes)")));
+  EXPECT_TRUE(TCourtStrip::HintText(*t.Courts()[1], clock).isEmpty()) << "no match, no hint";
+  Grab(window, "planning-matchespage");
+
+  // The court strip's "Free Court" frees the court under the right click without a question.
+  strip->OnMouseDown(Qt::RightButton, t.Courts()[0]->ItemRect.center());
+  QApplication::processEvents();
+  for (QWidget* popup : QApplication::topLevelWidgets())
+    if (popup->objectName() == QLatin1String("PopupCourtoverview"))
+      popup->hide();
+  program.Commands().Execute(QStringLiteral("CourtOverviewFreeCourt"));
+  EXPECT_EQ(t.Courts()[0]->Match(), nullptr);
+
+  // The court-usage sheet of the overview: the grid, the tabs and the location box.
+  program.Session().ShowPage(pgOverview);
+  window.ShowOverviewSubPage(1);
+  auto* sheet = window.findChild<TCourtUsageSheet*>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->CourtUsage1().Rows(), 2);
+  EXPECT_EQ(sheet->LocationFilter()->count(), 2);
+  EXPECT_EQ(sheet->LocationFilter()->itemText(1), QStringLiteral("Park (2 courts)"));
+  sheet->Tabs()->setCurrentIndex(0);
+  EXPECT_EQ(sheet->CourtUsage1().CourtUsageType(), cuUsed);
+  sheet->CourtUsage1().SetCol(3);
+  EXPECT_EQ(sheet->Graph()->TournamentTime(), t.TournamentDays()[0]->TournamentTimes()[1]);
+  Grab(window, "planning-courtusage");
+}
+
+}  // namespace
