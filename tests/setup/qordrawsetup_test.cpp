@@ -5,28 +5,21 @@
 #include "model/information/tournamentinformation.h"
 #include "model/matches/match.h"
 #include "model/people/entry.h"
-#include "tests/setup/propertiesfixture.h"
+#include "tests/setup/qorpropertiesfixture.h"
 
 namespace {
 
 // The Draws page over one event of a federation tournament, with the event dialog's
 // "Qual. Event:" box.
-class QorDrawSetupTest : public PropertiesTest {
+class QorDrawSetupTest : public QorPropertiesTest {
  protected:
   void SetUp() override {
-    PropertiesTest::SetUp();
+    QorPropertiesTest::SetUp();
     Edition(edDEZURA);
   }
-  void Edition(int edition) { FContext->Edition = edition; }
+  void Edition(int edition) { UseEdition(edition); }
   TEvent* NewEvent(int32_t gender = 1, int32_t type = 1, int32_t maxAge = 0) {
-    TEvent* event = Tournament.Events().Add();
-    event->Name = QStringLiteral("Event");
-    event->Gender = gender;
-    event->EventType = type;
-    event->MaxAge = maxAge;
-    event->Save();
-    event->CheckStages();
-    return event;
+    return QorPropertiesTest::NewEvent("Event", gender, type, maxAge);
   }
   std::unique_ptr<TQorDrawSetup> Page(TEvent* event) {
     auto page = std::make_unique<TQorDrawSetup>(Tournament, Settings(), UI, QualEvent);
