@@ -1,0 +1,100 @@
+#pragma once
+
+#include "setup/propertieslist.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFormLayout;
+class QLineEdit;
+class QVBoxLayout;
+class QWidget;
+class TCheckField;
+class TChoiceField;
+class TDateField;
+class TFormBinder;
+class TTextField;
+class QListWidget;
+class QStyle;
+class QTableWidget;
+class QTreeWidget;
+class TDayTimesWorkingCopy;
+
+// Widgets the tournament properties dialogs share. Each view is a child of the widget it binds,
+// so it goes with it; the dialog calls Show() after every handler.
+
+// Rows of a form page bound to the form's fields: the label follows the field (shown, enabled)
+// and takes the field's caption when it has one, else `caption`.
+QLineEdit* AddTextRow(QWidget* parent, QFormLayout* layout, TFormBinder& binder, TTextField& field,
+                      const QString& caption, const char* name);
+QComboBox* AddChoiceRow(QWidget* parent, QFormLayout* layout, TFormBinder& binder, TChoiceField& field,
+                        const QString& caption, const char* name);
+QDateEdit* AddDateRow(QWidget* parent, QFormLayout* layout, TFormBinder& binder, TDateField& field,
+                      const QString& caption, const char* name);
+QCheckBox* AddCheck(QWidget* parent, QVBoxLayout* layout, TFormBinder& binder, TCheckField& field,
+                    const QString& caption, const char* name);
+
+// A picture for each entry of the page menu; the images are the program's own.
+QIcon PropertiesMenuIcon(const QStyle* style, int32_t image);
+
+// Enter and Delete in a list run its Edit and Delete.
+class TPropertiesListKeys : public QObject {
+ public:
+  TPropertiesListKeys(QObject* parent, std::function<void()> edit, std::function<void()> remove);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> FEdit, FRemove;
+};
+
+// A list of the form in a tree widget: rebuilt when its rows changed, the selection and the
+// check boxes written back to the list as the user changes them.
+class TPropertiesTreeView : public QObject {
+ public:
+  TPropertiesTreeView(QTreeWidget* tree, TPropertiesList& list);
+  void Show();
+
+ private:
+  QTreeWidget* FTree;
+  TPropertiesList& FList;
+  QStringList FShown;
+  int32_t FShowing = 0;
+};
+
+// The day list and the calendar of a Days page over the working copy.
+class TDaysView : public QObject {
+ public:
+  TDaysView(QListWidget* days, QCalendarWidget* calendar, TDayTimesWorkingCopy& copy);
+  void Show();
+
+ private:
+  QListWidget* FDays;
+  QCalendarWidget* FCalendar;
+  TDayTimesWorkingCopy& FCopy;
+  int32_t FShowing = 0;
+};
+
+// The times grid of a Times page over the working copy: typed texts go into the copy, and
+// leaving a cell whose text `leave` refuses keeps the cell.
+class TTimesGridView : public QObject {
+ public:
+  TTimesGridView(QTableWidget* grid, TDayTimesWorkingCopy& copy,
+                 std::function<bool(int32_t column, int32_t row)> leave);
+  void Show();
+  // The text still in the cell editor goes into the copy (before OK reads it).
+  void CommitEditor();
+
+ private:
+  QTableWidget* FGrid;
+  TDayTimesWorkingCopy& FCopy;
+  std::function<bool(int32_t, int32_t)> FLeave;
+  int32_t FShowing = 0;
+};
