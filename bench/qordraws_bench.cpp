@@ -178,6 +178,14 @@ struct TLiveScoreFile : TQorBenchFile {
           Matches.push_back(match);
   }
   std::vector<TMatch*> Matches;
+  // The value the next run switches every match to: always the other one, so that each run
+  // changes every match, whichever benchmark ran before.
+  int32_t NextValue = 1;
+  int32_t TakeValue() {
+    const int32_t value = NextValue;
+    NextValue = 1 - NextValue;
+    return value;
+  }
 };
 
 TLiveScoreFile& LiveScoreFile() {
@@ -192,19 +200,16 @@ void BM_LiveScoreAllThroughTheDialog(benchmark::State& state) {
   TTournamentPropertiesContext context{file.Tournament, file.DM, ui, dialogs};
   TQORTournamentPropertiesForm form(context);
   form.RoundsAll();
-  int32_t value = 1;
-  for (auto _ : state) {
-    form.SetRoundsLivescore(value);
-    value = 1 - value;
-  }
+  for (auto _ : state)
+    form.SetRoundsLivescore(file.TakeValue());
   state.counters["matches"] = double(file.Matches.size());
   state.counters["rounds"] = double(form.Lists[qlRounds].Rows.size());
 }
 
 void BM_LiveScorePlainPassInOneBulkChange(benchmark::State& state) {
   TLiveScoreFile& file = LiveScoreFile();
-  int32_t value = 1;
   for (auto _ : state) {
+    const int32_t value = file.TakeValue();
     TKorvelTransaction& transaction = file.Tournament.Transaction();
     transaction.BeginTransaction();
     for (TMatch* match : file.Matches) {
@@ -213,7 +218,6 @@ void BM_LiveScorePlainPassInOneBulkChange(benchmark::State& state) {
     }
     transaction.SetMatchListType(mltBatch);
     transaction.Commit();
-    value = 1 - value;
   }
   state.counters["matches"] = double(file.Matches.size());
 }

@@ -350,3 +350,48 @@ TEST_F(QorPropertiesTest, CopyWithoutDaysShowsTheDaysPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QorPropertiesTest, AnOfficialWithMatchesStays) {
+  TEvent* event = NewEvent("MS");
+  event->QualDrawSize = 0;
+  event->MainDrawSize = event->MainMaxEntries = 4;
+  AssignQorDrawNames(DM, event);
+  TOfficial* busy = Tournament.Officials().Add();
+  busy->Name = QStringLiteral("Busy");
+  busy->Save();
+  TOfficial* free = Tournament.Officials().Add();
+  free->Name = QStringLiteral("Free");
+  free->FirstName = QStringLiteral("Fay");
+  free->Save();
+  TMatch* final = nullptr;
+  for (TMatch* match : event->Draws()[0]->Matches())
+    if (match->IsMatch())
+      final = match;
+  ASSERT_NE(final, nullptr);
+  final->SetOfficial1(busy);
+  auto form = OpenQor();
+  Select(form->Lists[qlOfficials], QStringLiteral("Busy"));
+  form->DeleteOfficial();
+  EXPECT_EQ(UI.Messages, QStringList{"Error: This official has matches assigned and cannot be deleted."});
+  Select(form->Lists[qlOfficials], QStringLiteral("Free, Fay"));
+  UI.ExpectYesNo(QStringLiteral("delete official Fay Free"), true);
+  form->DeleteOfficial();
+  EXPECT_EQ(Tournament.Officials().Count(), 1);
+  EXPECT_EQ(Captions(form->Lists[qlOfficials]), QStringList{"Busy"});
+}
+
+TEST_F(QorPropertiesTest, TheThreeFeesShowForAFeePerNumberOfEvents) {
+  UseEdition(edRUREDI);
+  Tournament.FeeType = 1;
+  Tournament.Fee2 = Currency::FromInt(15);
+  auto form = OpenQor();
+  EXPECT_TRUE(form->FeeGroup.Visible);
+  EXPECT_EQ(form->Fee2.Text, QStringLiteral("15.00"));
+  form->FeeType.SelectCode(0);
+  form->FeeTypeChanged();
+  EXPECT_FALSE(form->FeeGroup.Visible);
+}
+
+}  // namespace
