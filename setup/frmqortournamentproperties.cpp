@@ -6,10 +6,7 @@
 #include "setup/propertieswidgets.h"
 #include "setup/tournamentpropertiesform.h"
 
-#include <QFont>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -26,30 +23,14 @@ TfrmQORTournamentProperties::TfrmQORTournamentProperties(const TTournamentProper
   setWindowTitle(LoadStr(str::qorproperties::Caption));
   auto* outer = new QVBoxLayout(this);
   auto* body = new QHBoxLayout;
-  lvMenu = new QListWidget(this);
-  lvMenu->setObjectName(QStringLiteral("lvMenu"));
-  lvMenu->setIconSize(QSize(24, 24));
-  lvMenu->setFixedWidth(150);
-  body->addWidget(lvMenu);
-  auto* right = new QVBoxLayout;
-  lblCaption = new QLabel(this);
-  lblCaption->setObjectName(QStringLiteral("lblCaption"));
-  QFont bold = lblCaption->font();
-  bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.3);
-  lblCaption->setFont(bold);
-  right->addWidget(lblCaption);
-  PageControl1 = new QStackedWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->addWidget(BuildInfoPage());
+  FFrame = new TPropertiesFrame(this, body, 150, [this](int32_t row) { Do([this, row] { FForm->SelectMenuEntry(row); }); });
+  FFrame->Pages->addWidget(BuildInfoPage());
   for (int32_t page = qpMens; page <= qpCategories; ++page)
-    PageControl1->addWidget(BuildCircuitPage(page));
+    FFrame->Pages->addWidget(BuildCircuitPage(page));
   for (QWidget* page : {BuildEventsPage(), BuildDaysPage(), BuildTimesPage(), BuildCourtsPage(),
                         BuildOfficialsPage(), BuildPrizeMoneyPage(), BuildEntryFeePage(), BuildSettingsPage(),
                         BuildLivescorePage()})
-    PageControl1->addWidget(page);
-  right->addWidget(PageControl1, 1);
-  body->addLayout(right, 1);
+    FFrame->Pages->addWidget(page);
   outer->addLayout(body, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -65,11 +46,8 @@ TfrmQORTournamentProperties::TfrmQORTournamentProperties(const TTournamentProper
   connect(ok, &QPushButton::clicked, this, &TfrmQORTournamentProperties::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  connect(lvMenu, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (FShowing == 0 && row >= 0)
-      Do([this, row] { FForm->SelectMenuEntry(row); });
-  });
-  FBinder->AddRefresh([this] { ShowMenu(); });
+  FBinder->AddRefresh(
+      [this] { FFrame->Show(FForm->Menu, FForm->MenuIndex, FForm->ActivePage, FForm->PageCaption); });
   // The form sees the key before any control.
   auto* categories = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_E), this);
   categories->setContext(Qt::WindowShortcut);
@@ -91,19 +69,6 @@ void TfrmQORTournamentProperties::RefreshControls() {
 
 void TfrmQORTournamentProperties::Do(const std::function<void()>& handler) {
   FBinder->Run([this, &handler] { RunGuarded(FUI, handler); });
-}
-
-void TfrmQORTournamentProperties::ShowMenu() {
-  ++FShowing;
-  if (lvMenu->count() != int(FForm->Menu.size())) {
-    lvMenu->clear();
-    for (const TPropertiesMenuEntry& entry : FForm->Menu)
-      lvMenu->addItem(new QListWidgetItem(PropertiesMenuIcon(style(), entry.Image), entry.Caption));
-  }
-  lvMenu->setCurrentRow(FForm->MenuIndex);
-  PageControl1->setCurrentIndex(FForm->ActivePage);
-  lblCaption->setText(FForm->PageCaption);
-  --FShowing;
 }
 
 QPushButton* TfrmQORTournamentProperties::Button(QWidget* parent, const char* caption, const char* name,

@@ -7,13 +7,10 @@
 #include <functional>
 #include <memory>
 
-class QFormLayout;
-class QLabel;
-class QListWidget;
 class QPushButton;
-class QStackedWidget;
 class TDaysView;
 class TFormBinder;
+class TPropertiesFrame;
 class TPropertiesTreeView;
 class TTimesGridView;
 struct TTournamentPropertiesContext;
@@ -56,16 +53,13 @@ class TfrmQORTournamentProperties : public QDialog {
                            std::function<void()> edit, std::function<void()> remove);
   QPushButton* Button(QWidget* parent, const char* caption, const char* name, std::function<void()> run,
                       TFormField* follows = nullptr);
-  void ShowMenu();
   // Runs a handler of the form: a failure becomes a message, then every widget is refreshed.
   void Do(const std::function<void()>& handler);
 
   std::unique_ptr<TQORTournamentPropertiesForm> FForm;
   std::unique_ptr<TFormBinder> FBinder;
   IUserInterface& FUI;
-  QListWidget* lvMenu = nullptr;
-  QLabel* lblCaption = nullptr;
-  QStackedWidget* PageControl1 = nullptr;
+  TPropertiesFrame* FFrame = nullptr;
   std::array<TPropertiesTreeView*, qlCount> FLists{};
   TDaysView* FDays = nullptr;
   TTimesGridView* FTimes = nullptr;

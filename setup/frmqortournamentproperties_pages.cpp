@@ -253,16 +253,8 @@ QWidget* TfrmQORTournamentProperties::BuildTimesPage() {
   top->addWidget(Button(page, "Import", "Button3", [this] { FForm->ImportClicked(); }, &f.Import));
   top->addStretch(1);
   layout->addLayout(top);
-  auto* grid = new QTableWidget(page);
-  grid->setObjectName(QStringLiteral("sgTimes"));
-  grid->horizontalHeader()->setDefaultSectionSize(48);
-  grid->verticalHeader()->setMinimumWidth(120);
-  layout->addWidget(grid, 1);
-  FTimes = new TTimesGridView(grid, f.DaysAndTimes(), [this](int32_t column, int32_t row) {
-    bool leave = true;
-    RunGuarded(FUI, [&] { leave = FForm->TimeCellLeft(column, row); });
-    return leave;
-  });
+  FTimes = AddTimesGrid(page, layout, f.DaysAndTimes(), FUI,
+                        [this](int32_t column, int32_t row) { return FForm->TimeCellLeft(column, row); });
   FBinder->AddRefresh([this] { FTimes->Show(); });
   return page;
 }

@@ -36,28 +36,15 @@ TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesCo
   setWindowTitle(LoadStr(str::tournamentproperties::Caption));
   auto* outer = new QVBoxLayout(this);
   auto* body = new QHBoxLayout;
-  lvMenu = new QListWidget(this);
-  lvMenu->setObjectName(QStringLiteral("lvMenu"));
-  lvMenu->setIconSize(QSize(24, 24));
-  lvMenu->setFixedWidth(170);
-  body->addWidget(lvMenu);
-  auto* right = new QVBoxLayout;
-  lblCaption = new QLabel(this);
-  lblCaption->setObjectName(QStringLiteral("lblCaption"));
-  QFont bold = lblCaption->font();
-  bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.3);
-  lblCaption->setFont(bold);
-  right->addWidget(lblCaption);
-  PageControl1 = new QStackedWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  FFrame = new TPropertiesFrame(this, body, 170, [this](int32_t row) { Do([this, row] { FForm->SelectMenuEntry(row); }); });
+  lvMenu = FFrame->Menu;
+  lblCaption = FFrame->Caption;
+  PageControl1 = FFrame->Pages;
   for (QWidget* page : {BuildInfoPage(), BuildAddressPage(), BuildDivisionPage(), BuildEventsPage(),
                         BuildDaysPage(), BuildTimesPage(), BuildLocationsPage(), BuildRoundRobinsPage(),
                         BuildEntryFeesPage(), BuildDrawsPage(), BuildSchedulingPage(), BuildScorePage(),
                         BuildOfficialsPage(), BuildDrawFormatPage()})
     PageControl1->addWidget(page);
-  right->addWidget(PageControl1, 1);
-  body->addLayout(right, 1);
   outer->addLayout(body, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -78,11 +65,8 @@ TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesCo
   connect(ok, &QPushButton::clicked, this, &TfrmTournamentProperties::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  connect(lvMenu, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (FShowing == 0 && row >= 0)
-      Do([this, row] { FForm->SelectMenuEntry(row); });
-  });
-  FBinder->AddRefresh([this] { ShowMenu(); });
+  FBinder->AddRefresh(
+      [this] { FFrame->Show(FForm->Menu, FForm->MenuIndex, FForm->ActivePage, FForm->PageCaption); });
   // The form sees these keys before any control.
   for (QChar letter : {u'P', u'U', u'L'}) {
     auto* shortcut =
@@ -115,19 +99,6 @@ void TfrmTournamentProperties::RefreshControls() {
 
 void TfrmTournamentProperties::Do(const std::function<void()>& handler) {
   FBinder->Run([this, &handler] { RunGuarded(FUI, handler); });
-}
-
-void TfrmTournamentProperties::ShowMenu() {
-  ++FShowing;
-  if (lvMenu->count() != int(FForm->Menu.size())) {
-    lvMenu->clear();
-    for (const TPropertiesMenuEntry& entry : FForm->Menu)
-      lvMenu->addItem(new QListWidgetItem(PropertiesMenuIcon(style(), entry.Image), entry.Caption));
-  }
-  lvMenu->setCurrentRow(FForm->MenuIndex);
-  PageControl1->setCurrentIndex(FForm->ActivePage);
-  lblCaption->setText(FForm->PageCaption);
-  --FShowing;
 }
 
 QWidget* TfrmTournamentProperties::ListWithButtons(

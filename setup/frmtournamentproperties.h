@@ -21,6 +21,7 @@ class QTreeWidget;
 class QVBoxLayout;
 class TDaysView;
 class TFormBinder;
+class TPropertiesFrame;
 class TPropertiesTreeView;
 class TTimesGridView;
 
@@ -65,13 +66,13 @@ class TfrmTournamentProperties : public QDialog {
                            const std::vector<std::pair<TListCommand, QString>>& commands);
   void ShowDays();
   void ShowRules();
-  void ShowMenu();
   // Runs a handler of the form: a failure becomes a message, then every widget is refreshed.
   void Do(const std::function<void()>& handler);
 
   std::unique_ptr<TTournamentPropertiesForm> FForm;
   std::unique_ptr<TFormBinder> FBinder;
   IUserInterface& FUI;
+  TPropertiesFrame* FFrame = nullptr;
   QListWidget* lvMenu = nullptr;
   QLabel* lblCaption = nullptr;
   QStackedWidget* PageControl1 = nullptr;

@@ -281,16 +281,9 @@ QWidget* TfrmTournamentProperties::BuildTimesPage() {
   }
   top->addStretch(1);
   layout->addLayout(top);
-  sgTimes = new QTableWidget(page);
-  sgTimes->setObjectName(QStringLiteral("sgTimes"));
-  sgTimes->horizontalHeader()->setDefaultSectionSize(48);
-  sgTimes->verticalHeader()->setMinimumWidth(120);
-  layout->addWidget(sgTimes, 1);
-  FTimes = new TTimesGridView(sgTimes, f.DaysAndTimes(), [this](int32_t column, int32_t row) {
-    bool leave = true;
-    RunGuarded(FUI, [&] { leave = FForm->TimeCellLeft(column, row); });
-    return leave;
-  });
+  FTimes = AddTimesGrid(page, layout, f.DaysAndTimes(), FUI,
+                        [this](int32_t column, int32_t row) { return FForm->TimeCellLeft(column, row); });
+  sgTimes = page->findChild<QTableWidget*>(QStringLiteral("sgTimes"));
   FBinder->AddRefresh([this] { FTimes->Show(); });
   return page;
 }

@@ -1,11 +1,16 @@
 #include "setup/propertieswidgets.h"
 
 #include "controls/formbinder.h"
+#include "foundation/commandguard.h"
 #include "foundation/datetime.h"
 #include "setup/daytimesworkingcopy.h"
 
 #include <QAbstractItemDelegate>
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStackedWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -256,4 +261,60 @@ void TTimesGridView::CommitEditor() {
     QMetaObject::invokeMethod(FGrid, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
                               Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
   }
+}
+
+TTimesGridView* AddTimesGrid(QWidget* page, QVBoxLayout* layout, TDayTimesWorkingCopy& copy, IUserInterface& ui,
+                             std::function<bool(int32_t column, int32_t row)> leave) {
+  auto* grid = new QTableWidget(page);
+  grid->setObjectName(QStringLiteral("sgTimes"));
+  grid->horizontalHeader()->setDefaultSectionSize(48);
+  grid->verticalHeader()->setMinimumWidth(120);
+  layout->addWidget(grid, 1);
+  return new TTimesGridView(grid, copy, [&ui, leave = std::move(leave)](int32_t column, int32_t row) {
+    bool mayLeave = true;
+    RunGuarded(ui, [&] { mayLeave = leave(column, row); });
+    return mayLeave;
+  });
+}
+
+// ---- the frame ------------------------------------------------------------------------------------
+
+TPropertiesFrame::TPropertiesFrame(QDialog* dialog, QHBoxLayout* body, int32_t menuWidth,
+                                   std::function<void(int32_t row)> chosen)
+    : QObject(dialog) {
+  Menu = new QListWidget(dialog);
+  Menu->setObjectName(QStringLiteral("lvMenu"));
+  Menu->setIconSize(QSize(24, 24));
+  Menu->setFixedWidth(menuWidth);
+  body->addWidget(Menu);
+  auto* right = new QVBoxLayout;
+  Caption = new QLabel(dialog);
+  Caption->setObjectName(QStringLiteral("lblCaption"));
+  QFont bold = Caption->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.3);
+  Caption->setFont(bold);
+  right->addWidget(Caption);
+  Pages = new QStackedWidget(dialog);
+  Pages->setObjectName(QStringLiteral("PageControl1"));
+  right->addWidget(Pages, 1);
+  body->addLayout(right, 1);
+  connect(Menu, &QListWidget::currentRowChanged, this, [this, chosen = std::move(chosen)](int row) {
+    if (FShowing == 0 && row >= 0)
+      chosen(row);
+  });
+}
+
+void TPropertiesFrame::Show(const std::vector<TPropertiesMenuEntry>& menu, int32_t menuIndex, int32_t page,
+                            const QString& caption) {
+  ++FShowing;
+  if (Menu->count() != int(menu.size())) {
+    Menu->clear();
+    for (const TPropertiesMenuEntry& entry : menu)
+      Menu->addItem(new QListWidgetItem(PropertiesMenuIcon(Menu->style(), entry.Image), entry.Caption));
+  }
+  Menu->setCurrentRow(menuIndex);
+  Pages->setCurrentIndex(page);
+  Caption->setText(caption);
+  --FShowing;
 }

@@ -7,7 +7,12 @@
 #include <QStringList>
 #include <functional>
 
+class IUserInterface;
 class QCalendarWidget;
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QStackedWidget;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -98,3 +103,23 @@ class TTimesGridView : public QObject {
   std::function<bool(int32_t, int32_t)> FLeave;
   int32_t FShowing = 0;
 };
+
+// The frame of a properties dialog: the page menu on the left, the page's caption above the
+// stack of pages on the right (the pages have no tabs). A menu entry chosen by the user is told
+// to `chosen` with its row.
+class TPropertiesFrame : public QObject {
+ public:
+  TPropertiesFrame(QDialog* dialog, QHBoxLayout* body, int32_t menuWidth, std::function<void(int32_t row)> chosen);
+  void Show(const std::vector<TPropertiesMenuEntry>& menu, int32_t menuIndex, int32_t page, const QString& caption);
+  QListWidget* Menu;
+  QLabel* Caption;
+  QStackedWidget* Pages;
+
+ private:
+  int32_t FShowing = 0;
+};
+
+// The times grid "sgTimes" of a Times page, added to the layout and bound to the working copy;
+// `leave` runs guarded (a failure is told and the cell may be left).
+TTimesGridView* AddTimesGrid(QWidget* page, QVBoxLayout* layout, TDayTimesWorkingCopy& copy, IUserInterface& ui,
+                             std::function<bool(int32_t column, int32_t row)> leave);
