@@ -107,22 +107,15 @@ QWidget* TfrmQORTournamentProperties::ListWithButtons(TQORPropertiesList list, c
 }
 
 void TfrmQORTournamentProperties::accept() {
-  if (FTimes)
-    FTimes->CommitEditor();
-  TApplyResult result;
-  bool failed = false;
-  Do([this, &result, &failed] {
-    failed = true;
-    result = FForm->SaveSettings();
-    failed = false;
-  });
-  if (failed)
+  const std::optional<TApplyResult> saved =
+      SavePropertiesSettings(*FBinder, FUI, FTimes, [this] { return FForm->SaveSettings(); });
+  if (!saved)
     return;
-  if (result.Ok) {
+  if (saved->Ok) {
     QDialog::accept();
     return;
   }
   // The form shows the page it names, also one the menu does not list.
   FBinder->Refresh();
-  FBinder->Apply(result);
+  FBinder->Apply(*saved);
 }

@@ -63,5 +63,4 @@ class TfrmQORTournamentProperties : public QDialog {
   std::array<TPropertiesTreeView*, qlCount> FLists{};
   TDaysView* FDays = nullptr;
   TTimesGridView* FTimes = nullptr;
-  int32_t FShowing = 0;
 };

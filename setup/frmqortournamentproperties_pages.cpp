@@ -301,23 +301,8 @@ QWidget* TfrmQORTournamentProperties::BuildEntryFeePage() {
   }
   FBinder->Follow(f.FeeGroup, fees);
   top->addRow(fees);
-  auto* calculation = new QGroupBox(QStringLiteral("Calculation"), page);
-  calculation->setObjectName(QStringLiteral("rgFeeCalculation"));
-  auto* calculationLayout = new QVBoxLayout(calculation);
-  for (int i = 0; i < f.FeeCalculation.Count(); ++i) {
-    auto* radio = new QRadioButton(f.FeeCalculation.Items[size_t(i)].Text, calculation);
-    radio->setObjectName(QStringLiteral("rbFeeCalculation%1").arg(i));
-    calculationLayout->addWidget(radio);
-    connect(radio, &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on && FShowing == 0)
-        FForm->FeeCalculation.ItemIndex = i;
-    });
-    FBinder->AddRefresh([this, radio, i] {
-      ++FShowing;
-      radio->setChecked(FForm->FeeCalculation.ItemIndex == i);
-      --FShowing;
-    });
-  }
+  QGroupBox* calculation =
+      AddRadioGroup(page, *FBinder, f.FeeCalculation, QStringLiteral("Calculation"), "rgFeeCalculation", "rbFeeCalculation");
   top->addRow(calculation);
   layout->addLayout(top);
   layout->addWidget(new QLabel(QStringLiteral("Extra Items"), page));

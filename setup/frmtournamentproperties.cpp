@@ -132,17 +132,11 @@ QWidget* TfrmTournamentProperties::ListWithButtons(
 }
 
 void TfrmTournamentProperties::accept() {
-  if (FTimes)
-    FTimes->CommitEditor();
-  TApplyResult result;
-  bool failed = false;
-  Do([this, &result, &failed] {
-    failed = true;
-    result = FForm->SaveSettings();
-    failed = false;
-  });
-  if (failed)
+  const std::optional<TApplyResult> saved =
+      SavePropertiesSettings(*FBinder, FUI, FTimes, [this] { return FForm->SaveSettings(); });
+  if (!saved)
     return;
+  const TApplyResult& result = *saved;
   if (result.Ok) {
     QDialog::accept();
     return;

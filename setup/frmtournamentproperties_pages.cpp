@@ -382,22 +382,8 @@ QWidget* TfrmTournamentProperties::BuildEntryFeesPage() {
   Choice(top, f.FeeType, QStringLiteral("Type:"), "cbFeeType");
   if (auto* combo = page->findChild<QComboBox*>(QStringLiteral("cbFeeType")))
     FBinder->OnChange(combo, [this] { FForm->FeeTypeChanged(); });
-  auto* calculation = new QGroupBox(QStringLiteral("Calculation"), page);
-  auto* calculationLayout = new QVBoxLayout(calculation);
-  for (int i = 0; i < f.FeeCalculation.Count(); ++i) {
-    auto* radio = new QRadioButton(f.FeeCalculation.Items[size_t(i)].Text, calculation);
-    radio->setObjectName(QStringLiteral("rbFeeCalculation%1").arg(i));
-    calculationLayout->addWidget(radio);
-    connect(radio, &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on && FShowing == 0)
-        FForm->FeeCalculation.ItemIndex = i;
-    });
-    FBinder->AddRefresh([this, radio, i] {
-      ++FShowing;
-      radio->setChecked(FForm->FeeCalculation.ItemIndex == i);
-      --FShowing;
-    });
-  }
+  QGroupBox* calculation =
+      AddRadioGroup(page, *FBinder, f.FeeCalculation, QStringLiteral("Calculation"), "rgFeeCalculation", "rbFeeCalculation");
   top->addRow(calculation);
   auto* fees = new QGroupBox(page);
   fees->setObjectName(QStringLiteral("gbFees"));

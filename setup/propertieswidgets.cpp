@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -72,6 +74,39 @@ QCheckBox* AddCheck(QWidget* parent, QVBoxLayout* layout, TFormBinder& binder, T
   });
   layout->addWidget(box);
   return box;
+}
+
+QGroupBox* AddRadioGroup(QWidget* parent, TFormBinder& binder, TChoiceField& field, const QString& caption,
+                         const char* name, const char* radioPrefix) {
+  auto* group = new QGroupBox(caption, parent);
+  group->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QVBoxLayout(group);
+  // Set while the radios show the field, so that their own signals change nothing.
+  auto showing = std::make_shared<int32_t>(0);
+  for (int i = 0; i < field.Count(); ++i) {
+    auto* radio = new QRadioButton(field.Items[size_t(i)].Text, group);
+    radio->setObjectName(QString::fromLatin1(radioPrefix) + QString::number(i));
+    layout->addWidget(radio);
+    QObject::connect(radio, &QRadioButton::toggled, group, [&field, showing, i](bool on) {
+      if (on && *showing == 0)
+        field.ItemIndex = i;
+    });
+    binder.AddRefresh([&field, showing, radio, i] {
+      ++*showing;
+      radio->setChecked(field.ItemIndex == i);
+      --*showing;
+    });
+  }
+  return group;
+}
+
+std::optional<TApplyResult> SavePropertiesSettings(TFormBinder& binder, IUserInterface& ui, TTimesGridView* times,
+                                                   const std::function<TApplyResult()>& save) {
+  if (times)
+    times->CommitEditor();
+  std::optional<TApplyResult> result;
+  binder.Run([&] { RunGuarded(ui, [&] { result = save(); }); });
+  return result;
 }
 
 QIcon PropertiesMenuIcon(const QStyle* style, int32_t image) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class IUserInterface;
 class QCalendarWidget;
@@ -17,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
@@ -24,12 +26,14 @@ class TCheckField;
 class TChoiceField;
 class TDateField;
 class TFormBinder;
+struct TApplyResult;
 class TTextField;
 class QListWidget;
 class QStyle;
 class QTableWidget;
 class QTreeWidget;
 class TDayTimesWorkingCopy;
+class TTimesGridView;
 
 // Widgets the tournament properties dialogs share. Each view is a child of the widget it binds,
 // so it goes with it; the dialog calls Show() after every handler.
@@ -44,6 +48,16 @@ QDateEdit* AddDateRow(QWidget* parent, QFormLayout* layout, TFormBinder& binder,
                       const QString& caption, const char* name);
 QCheckBox* AddCheck(QWidget* parent, QVBoxLayout* layout, TFormBinder& binder, TCheckField& field,
                     const QString& caption, const char* name);
+
+// A group of radio buttons, one per item of the choice ("<prefix>0", "<prefix>1", ...): the
+// checked one is the choice's item index.
+QGroupBox* AddRadioGroup(QWidget* parent, TFormBinder& binder, TChoiceField& field, const QString& caption,
+                         const char* name, const char* radioPrefix);
+
+// OK of a properties dialog: the cell still being edited goes into the copy, then the form
+// saves, guarded. None when saving raised (the failure was told).
+std::optional<TApplyResult> SavePropertiesSettings(TFormBinder& binder, IUserInterface& ui, TTimesGridView* times,
+                                                   const std::function<TApplyResult()>& save);
 
 // A picture for each entry of the page menu; the images are the program's own.
 QIcon PropertiesMenuIcon(const QStyle* style, int32_t image);
