@@ -280,12 +280,13 @@ void TQORTournamentPropertiesForm::DeleteDayClicked() {
   FDays.DeleteDay();
 }
 
+// The generator may make as many times as the grid has columns.
 void TQORTournamentPropertiesForm::OneDayClicked() {
-  FDays.OneDay(FDialogs, TimesPerDay.Max);
+  FDays.OneDay(FDialogs, TimesPerDay.Value());
 }
 
 void TQORTournamentPropertiesForm::AllDaysClicked() {
-  FDays.AllDays(FDialogs, TimesPerDay.Max);
+  FDays.AllDays(FDialogs, TimesPerDay.Value());
 }
 
 void TQORTournamentPropertiesForm::CopyClicked() {

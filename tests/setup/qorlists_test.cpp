@@ -395,3 +395,21 @@ TEST_F(QorPropertiesTest, TheThreeFeesShowForAFeePerNumberOfEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QorPropertiesTest, TheGeneratorMayFillTheGridsColumns) {
+  Dialogs.Present = {TSetupDialog::StartTimes};
+  Tournament.TournamentDays().SetNrOfTimesPerDay(3);
+  Day(2025, 8, 1, {"09:00"});
+  Dialogs.StartTimesAnswer = TStartTimesResult{{"10:00", "11:00", "12:00"}};
+  auto form = OpenQor();
+  form->DaysAndTimes().CurrentRow = 1;
+  form->OneDayClicked();
+  EXPECT_EQ(Dialogs.LastStartTimes.MaxTimesBound, 3);
+  EXPECT_EQ(Dialogs.LastStartTimes.MaxTimes, 3);
+  EXPECT_EQ(Dialogs.LastStartTimes.ExistingTimes, QStringList{"09:00"});
+  EXPECT_EQ(form->DaysAndTimes().Rows()[0].Cells, (QStringList{"10:00", "11:00", "12:00"}));
+}
+
+}  // namespace
