@@ -9,7 +9,9 @@
 #include "model/venue/tournamenttime.h"
 #include "foundation/messagetext.h"
 #include "setup/setupdialogs.h"
+#include "storage/databaseerror.h"
 #include "storage/dm.h"
+#include "storage/othertournamenttimes.h"
 #include "storage/tournamentdaytables.h"
 
 #include <algorithm>
@@ -247,6 +249,36 @@ bool TDayTimesWorkingCopy::Copy(ISetupDialogs& dialogs) {
   for (const TTournamentDay* target : result->Targets)
     if (const int32_t to = RowOfDate(target->Date))
       FRows[size_t(to - 1)].Cells = cells;
+  return true;
+}
+
+bool TDayTimesWorkingCopy::CopyToAllDays() {
+  if (NeedsDays())
+    return false;
+  if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::daytimes::CopyToAllDays)))
+    return true;
+  const QStringList cells = FRows[size_t(CurrentRow - 1)].Cells;
+  for (TGridRow& row : FRows)
+    row.Cells = cells;
+  return true;
+}
+
+bool TDayTimesWorkingCopy::ImportTimes(const QString& fileName) {
+  TOtherTournamentTimes other;
+  try {
+    other = ReadOtherTournamentTimes(fileName);
+  } catch (const EDatabaseError& e) {
+    FUI.ShowMessage(TMessageKind::Error, e.Message());
+    return false;
+  }
+  if (other.NrTimes == 0)
+    return false;
+  SetTimesPerDay(other.NrTimes);
+  FUI.ProcessEvents();
+  // Days by their order: the other file's first day onto the first row, and so on.
+  for (size_t day = 0; day < other.Days.size(); ++day)
+    for (size_t slot = 0; slot < other.Days[day].size(); ++slot)
+      SetCell(int32_t(slot) + 1, int32_t(day) + 1, TimeText(other.Days[day][slot].value_or(0)));
   return true;
 }
 

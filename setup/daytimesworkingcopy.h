@@ -24,6 +24,7 @@ inline constexpr TStringEntry DeleteDay{0, "Are you sure you want to delete day 
 inline constexpr TStringEntry AddDaysFirst{
     0, "Please add some days to your tournament before defining playing times."};
 inline constexpr TStringEntry NotATime{0, "\"%s\" is not a valid time."};
+inline constexpr TStringEntry CopyToAllDays{0, "Are you sure you want to copy the times from the selected day to all days?"};
 }  // namespace str::daytimes
 
 // The days and start times that the tournament properties dialogs edit before they reach the
@@ -93,6 +94,13 @@ class TDayTimesWorkingCopy {
   bool OneDay(ISetupDialogs& dialogs, int32_t maxTimesBound);
   bool AllDays(ISetupDialogs& dialogs, int32_t maxTimesBound);
   bool Copy(ISetupDialogs& dialogs);
+  // "Copy" of the federation dialogs: after its question, the current row's times into every
+  // row. False after the no-days message.
+  bool CopyToAllDays();
+  // "Import" of the federation dialogs: another tournament file's times per day become the
+  // count, and its days' times fill the rows in their order, not by date; what does not fit
+  // is dropped. A file that cannot be read is told and changes nothing. True when imported.
+  bool ImportTimes(const QString& fileName);
   // The row of a day number; 0 when none has it.
   int32_t RowOfDate(TDateTime date) const;
   // The non-empty texts of a row's cells, in column order.

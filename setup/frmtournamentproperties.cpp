@@ -3,6 +3,7 @@
 #include "controls/formbinder.h"
 #include "foundation/commandguard.h"
 #include "foundation/userinterface.h"
+#include "setup/propertieswidgets.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -24,52 +25,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-// Enter and Delete in a list run its Edit and Delete.
-class TListKeys : public QObject {
- public:
-  TListKeys(QObject* parent, std::function<void()> edit, std::function<void()> remove)
-      : QObject(parent), FEdit(std::move(edit)), FRemove(std::move(remove)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FEdit) {
-        FEdit();
-        return true;
-      }
-      if (key == Qt::Key_Delete && FRemove) {
-        FRemove();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> FEdit, FRemove;
-};
-
-// A picture for each menu entry; the images are the program's own choice.
-QIcon MenuIcon(const QStyle* style, int32_t image) {
-  static const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_FileDialogInfoView,
-                                                   QStyle::SP_DirHomeIcon,
-                                                   QStyle::SP_FileDialogListView,
-                                                   QStyle::SP_FileDialogDetailedView,
-                                                   QStyle::SP_FileDialogContentsView,
-                                                   QStyle::SP_BrowserReload,
-                                                   QStyle::SP_DriveNetIcon,
-                                                   QStyle::SP_ArrowRight,
-                                                   QStyle::SP_FileDialogNewFolder,
-                                                   QStyle::SP_DialogSaveButton,
-                                                   QStyle::SP_ComputerIcon,
-                                                   QStyle::SP_DialogApplyButton,
-                                                   QStyle::SP_DirOpenIcon};
-  const int32_t count = int32_t(std::size(pixmaps));
-  return style->standardIcon(pixmaps[image >= 0 && image < count ? image : 0]);
-}
-}  // namespace
 
 TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesContext& context,
                                                    QWidget* parent)
@@ -81,28 +36,15 @@ TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesCo
   setWindowTitle(LoadStr(str::tournamentproperties::Caption));
   auto* outer = new QVBoxLayout(this);
   auto* body = new QHBoxLayout;
-  lvMenu = new QListWidget(this);
-  lvMenu->setObjectName(QStringLiteral("lvMenu"));
-  lvMenu->setIconSize(QSize(24, 24));
-  lvMenu->setFixedWidth(170);
-  body->addWidget(lvMenu);
-  auto* right = new QVBoxLayout;
-  lblCaption = new QLabel(this);
-  lblCaption->setObjectName(QStringLiteral("lblCaption"));
-  QFont bold = lblCaption->font();
-  bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.3);
-  lblCaption->setFont(bold);
-  right->addWidget(lblCaption);
-  PageControl1 = new QStackedWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  FFrame = new TPropertiesFrame(this, body, 170, [this](int32_t row) { Do([this, row] { FForm->SelectMenuEntry(row); }); });
+  lvMenu = FFrame->Menu;
+  lblCaption = FFrame->Caption;
+  PageControl1 = FFrame->Pages;
   for (QWidget* page : {BuildInfoPage(), BuildAddressPage(), BuildDivisionPage(), BuildEventsPage(),
                         BuildDaysPage(), BuildTimesPage(), BuildLocationsPage(), BuildRoundRobinsPage(),
                         BuildEntryFeesPage(), BuildDrawsPage(), BuildSchedulingPage(), BuildScorePage(),
                         BuildOfficialsPage(), BuildDrawFormatPage()})
     PageControl1->addWidget(page);
-  right->addWidget(PageControl1, 1);
-  body->addLayout(right, 1);
   outer->addLayout(body, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -123,11 +65,8 @@ TfrmTournamentProperties::TfrmTournamentProperties(const TTournamentPropertiesCo
   connect(ok, &QPushButton::clicked, this, &TfrmTournamentProperties::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  connect(lvMenu, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (FShowing == 0 && row >= 0)
-      Do([this, row] { FForm->SelectMenuEntry(row); });
-  });
-  FBinder->AddRefresh([this] { ShowMenu(); });
+  FBinder->AddRefresh(
+      [this] { FFrame->Show(FForm->Menu, FForm->MenuIndex, FForm->ActivePage, FForm->PageCaption); });
   // The form sees these keys before any control.
   for (QChar letter : {u'P', u'U', u'L'}) {
     auto* shortcut =
@@ -162,19 +101,6 @@ void TfrmTournamentProperties::Do(const std::function<void()>& handler) {
   FBinder->Run([this, &handler] { RunGuarded(FUI, handler); });
 }
 
-void TfrmTournamentProperties::ShowMenu() {
-  ++FShowing;
-  if (lvMenu->count() != int(FForm->Menu.size())) {
-    lvMenu->clear();
-    for (const TPropertiesMenuEntry& entry : FForm->Menu)
-      lvMenu->addItem(new QListWidgetItem(MenuIcon(style(), entry.Image), entry.Caption));
-  }
-  lvMenu->setCurrentRow(FForm->MenuIndex);
-  PageControl1->setCurrentIndex(FForm->ActivePage);
-  lblCaption->setText(FForm->PageCaption);
-  --FShowing;
-}
-
 QWidget* TfrmTournamentProperties::ListWithButtons(
     TPropertiesListKind list, const char* name,
     const std::vector<std::pair<TListCommand, QString>>& commands) {
@@ -183,10 +109,7 @@ QWidget* TfrmTournamentProperties::ListWithButtons(
   layout->setContentsMargins(0, 0, 0, 0);
   auto* tree = new QTreeWidget(box);
   tree->setObjectName(QString::fromLatin1(name));
-  tree->setRootIsDecorated(false);
-  tree->setUniformRowHeights(true);
-  tree->setSelectionMode(QAbstractItemView::SingleSelection);
-  FLists[size_t(list)] = tree;
+  FLists[size_t(list)] = new TPropertiesTreeView(tree, FForm->Lists[size_t(list)]);
   layout->addWidget(tree, 1);
   auto* buttons = new QHBoxLayout;
   for (const auto& [command, caption] : commands) {
@@ -198,82 +121,22 @@ QWidget* TfrmTournamentProperties::ListWithButtons(
   }
   buttons->addStretch(1);
   layout->addLayout(buttons);
-  connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, tree, list] {
-    if (FShowing > 0)
-      return;
-    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-    FForm->Lists[size_t(list)].Selected =
-        selected.isEmpty() ? -1 : tree->indexOfTopLevelItem(selected.first());
-  });
   connect(tree, &QTreeWidget::itemDoubleClicked, this,
           [this, list] { Do([this, list] { FForm->Run(list, TListCommand::Edit); }); });
   if (list == plEvents || list == plDivisions || list == plOfficials)
-    tree->installEventFilter(new TListKeys(
+    tree->installEventFilter(new TPropertiesListKeys(
         tree, [this, list] { Do([this, list] { FForm->Run(list, TListCommand::Edit); }); },
         [this, list] { Do([this, list] { FForm->Run(list, TListCommand::Delete); }); }));
-  FBinder->AddRefresh([this, list] { ShowList(list); });
+  FBinder->AddRefresh([this, list] { FLists[size_t(list)]->Show(); });
   return box;
 }
 
-void TfrmTournamentProperties::ShowList(TPropertiesListKind list) {
-  QTreeWidget* tree = FLists[size_t(list)];
-  if (!tree)
-    return;
-  const TPropertiesList& rows = FForm->Lists[size_t(list)];
-  QStringList shown;
-  for (const TPropertiesListRow& row : rows.Rows)
-    shown << row.Caption + u'\t' + row.SubItems.join(u'\t');
-  ++FShowing;
-  if (shown != FShownRows[size_t(list)] || tree->columnCount() != int(rows.Columns.size())) {
-    FShownRows[size_t(list)] = shown;
-    tree->clear();
-    QStringList headers;
-    for (const TPropertiesListColumn& column : rows.Columns)
-      headers << column.Caption;
-    tree->setColumnCount(int(headers.size()));
-    tree->setHeaderLabels(headers);
-    for (int i = 0; i < int(rows.Columns.size()); ++i)
-      tree->setColumnWidth(i, rows.Columns[size_t(i)].Width);
-    for (const TPropertiesListRow& row : rows.Rows) {
-      QStringList texts{row.Caption};
-      texts << row.SubItems;
-      auto* item = new QTreeWidgetItem(tree, texts);
-      for (int i = 0; i < int(rows.Columns.size()); ++i)
-        if (rows.Columns[size_t(i)].RightAligned)
-          item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
-    }
-  }
-  tree->clearSelection();
-  if (rows.Selected >= 0 && rows.Selected < tree->topLevelItemCount()) {
-    QTreeWidgetItem* item = tree->topLevelItem(rows.Selected);
-    item->setSelected(true);
-    tree->setCurrentItem(item);
-    tree->scrollToItem(item);
-  }
-  --FShowing;
-}
-
-void TfrmTournamentProperties::CommitTimesEditor() {
-  if (!sgTimes)
-    return;
-  if (QWidget* editor = sgTimes->indexWidget(sgTimes->currentIndex())) {
-    QMetaObject::invokeMethod(sgTimes, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
-    QMetaObject::invokeMethod(sgTimes, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-  }
-}
-
 void TfrmTournamentProperties::accept() {
-  CommitTimesEditor();
-  TApplyResult result;
-  bool failed = false;
-  Do([this, &result, &failed] {
-    failed = true;
-    result = FForm->SaveSettings();
-    failed = false;
-  });
-  if (failed)
+  const std::optional<TApplyResult> saved =
+      SavePropertiesSettings(*FBinder, FUI, FTimes, [this] { return FForm->SaveSettings(); });
+  if (!saved)
     return;
+  const TApplyResult& result = *saved;
   if (result.Ok) {
     QDialog::accept();
     return;

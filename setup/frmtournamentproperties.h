@@ -19,7 +19,11 @@ class QStackedWidget;
 class QTableWidget;
 class QTreeWidget;
 class QVBoxLayout;
+class TDaysView;
 class TFormBinder;
+class TPropertiesFrame;
+class TPropertiesTreeView;
+class TTimesGridView;
 
 // "Tournament Properties": the widgets of TTournamentPropertiesForm. A menu on the left picks
 // the page (the pages have no tabs); OK closes only after the settings were saved.
@@ -60,28 +64,26 @@ class TfrmTournamentProperties : public QDialog {
   // A list with its command buttons below it; the buttons follow the form's CanRun.
   QWidget* ListWithButtons(TPropertiesListKind list, const char* name,
                            const std::vector<std::pair<TListCommand, QString>>& commands);
-  void ShowList(TPropertiesListKind list);
-  void ShowTimes();
   void ShowDays();
   void ShowRules();
-  void ShowMenu();
   // Runs a handler of the form: a failure becomes a message, then every widget is refreshed.
   void Do(const std::function<void()>& handler);
-  void CommitTimesEditor();
 
   std::unique_ptr<TTournamentPropertiesForm> FForm;
   std::unique_ptr<TFormBinder> FBinder;
   IUserInterface& FUI;
+  TPropertiesFrame* FFrame = nullptr;
   QListWidget* lvMenu = nullptr;
   QLabel* lblCaption = nullptr;
   QStackedWidget* PageControl1 = nullptr;
   QPushButton* Button14 = nullptr;  // Import
-  std::array<QTreeWidget*, plCount> FLists{};
-  std::array<QStringList, plCount> FShownRows;
+  std::array<TPropertiesTreeView*, plCount> FLists{};
   QListWidget* lvDays = nullptr;
   QCalendarWidget* MonthCalendar1 = nullptr;
   QDateEdit* dtPreviousWeek = nullptr;
   QTableWidget* sgTimes = nullptr;
+  TDaysView* FDays = nullptr;
+  TTimesGridView* FTimes = nullptr;
   QListWidget* lbRules = nullptr;
   int32_t FShowing = 0;  // the widgets are being filled from the form
 };

@@ -2,6 +2,7 @@
 #include "foundation/commandguard.h"
 #include "foundation/programcontext.h"
 #include "setup/frmtournamentproperties.h"
+#include "setup/propertieswidgets.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -28,32 +29,16 @@ QFormLayout* FormOf(QWidget* page) {
   return layout;
 }
 
-// A field's caption as the form gives it, else the page's own.
-QString CaptionOf(const TFormField& field, const QString& fallback) {
-  return field.Caption.isEmpty() ? fallback : field.Caption;
-}
 }  // namespace
 
 void TfrmTournamentProperties::Text(QFormLayout* layout, TTextField& field, const QString& caption,
                                     const char* name) {
-  auto* edit = new QLineEdit(this);
-  edit->setObjectName(QString::fromLatin1(name));
-  auto* label = new QLabel(CaptionOf(field, caption), this);
-  FBinder->Bind(field, edit);
-  FBinder->Follow(field, label);
-  layout->addRow(label, edit);
+  AddTextRow(this, layout, *FBinder, field, caption, name);
 }
 
 void TfrmTournamentProperties::Check(QVBoxLayout* layout, TCheckField& field, const QString& caption,
                                      const char* name) {
-  auto* box = new QCheckBox(CaptionOf(field, caption), this);
-  box->setObjectName(QString::fromLatin1(name));
-  FBinder->Bind(field, box);
-  FBinder->AddRefresh([box, &field] {
-    if (!field.Caption.isEmpty())
-      box->setText(field.Caption);
-  });
-  layout->addWidget(box);
+  AddCheck(this, layout, *FBinder, field, caption, name);
 }
 
 void TfrmTournamentProperties::Spin(QFormLayout* layout, TSpinField& field, const QString& caption,
@@ -68,12 +53,7 @@ void TfrmTournamentProperties::Spin(QFormLayout* layout, TSpinField& field, cons
 
 void TfrmTournamentProperties::Choice(QFormLayout* layout, TChoiceField& field, const QString& caption,
                                       const char* name) {
-  auto* combo = new QComboBox(this);
-  combo->setObjectName(QString::fromLatin1(name));
-  auto* label = new QLabel(caption, this);
-  FBinder->Bind(field, combo);
-  FBinder->Follow(field, label);
-  layout->addRow(label, combo);
+  AddChoiceRow(this, layout, *FBinder, field, caption, name);
 }
 
 // ---- Info and Address --------------------------------------------------------------------------
@@ -229,7 +209,7 @@ QWidget* TfrmTournamentProperties::BuildDaysPage() {
   auto* side = new QVBoxLayout;
   MonthCalendar1 = new QCalendarWidget(page);
   MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-  MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+  FDays = new TDaysView(lvDays, MonthCalendar1, f.DaysAndTimes());
   side->addWidget(MonthCalendar1);
   auto* buttons = new QHBoxLayout;
   auto* add = new QPushButton(QStringLiteral("Add"), page);
@@ -251,17 +231,9 @@ QWidget* TfrmTournamentProperties::BuildDaysPage() {
   side->addWidget(previous);
   side->addStretch(1);
   layout->addLayout(side);
-  connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
-    if (FShowing == 0)
-      FForm->DaysAndTimes().Calendar = FromQDate(MonthCalendar1->selectedDate());
-  });
   connect(dtPreviousWeek, &QDateEdit::dateChanged, this, [this](const QDate& date) {
     if (FShowing == 0)
       FForm->PreviousWeekDate = FromQDate(date);
-  });
-  connect(lvDays, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (FShowing == 0)
-      FForm->DaysAndTimes().SelectedDay = row;
   });
   FBinder->OnClick(add, [this] { RunGuarded(FUI, [this] { FForm->AddDayClicked(); }); });
   FBinder->OnClick(remove, [this] { RunGuarded(FUI, [this] { FForm->DeleteDayClicked(); }); });
@@ -270,21 +242,8 @@ QWidget* TfrmTournamentProperties::BuildDaysPage() {
 }
 
 void TfrmTournamentProperties::ShowDays() {
-  TDayTimesWorkingCopy& days = FForm->DaysAndTimes();
+  FDays->Show();
   ++FShowing;
-  QStringList captions;
-  for (const TDayTimesWorkingCopy::TDayRow& row : days.Days())
-    captions << row.Caption;
-  QStringList shown;
-  for (int i = 0; i < lvDays->count(); ++i)
-    shown << lvDays->item(i)->text();
-  if (shown != captions) {
-    lvDays->clear();
-    for (const QString& caption : captions)
-      lvDays->addItem(new QListWidgetItem(style()->standardIcon(QStyle::SP_FileDialogDetailedView), caption));
-  }
-  lvDays->setCurrentRow(days.SelectedDay);
-  MonthCalendar1->setSelectedDate(ToQDate(days.Calendar));
   if (FForm->PreviousWeekDate > 0)
     dtPreviousWeek->setDate(ToQDate(FForm->PreviousWeekDate));
   --FShowing;
@@ -322,58 +281,11 @@ QWidget* TfrmTournamentProperties::BuildTimesPage() {
   }
   top->addStretch(1);
   layout->addLayout(top);
-  sgTimes = new QTableWidget(page);
-  sgTimes->setObjectName(QStringLiteral("sgTimes"));
-  sgTimes->horizontalHeader()->setDefaultSectionSize(48);
-  sgTimes->verticalHeader()->setMinimumWidth(120);
-  layout->addWidget(sgTimes, 1);
-  connect(sgTimes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (FShowing == 0)
-      FForm->DaysAndTimes().SetCell(item->column() + 1, item->row() + 1, item->text());
-  });
-  // Leaving a cell whose text is no time keeps the cell.
-  connect(sgTimes, &QTableWidget::currentCellChanged, this,
-          [this](int row, int column, int previousRow, int previousColumn) {
-            if (FShowing > 0)
-              return;
-            FForm->DaysAndTimes().CurrentRow = row + 1;
-            if (previousRow < 0 || previousColumn < 0 || (previousRow == row && previousColumn == column))
-              return;
-            bool stay = false;
-            RunGuarded(FUI, [&] { stay = !FForm->TimeCellLeft(previousColumn + 1, previousRow + 1); });
-            if (stay)
-              QTimer::singleShot(0, this, [this, previousRow, previousColumn] {
-                sgTimes->setCurrentCell(previousRow, previousColumn);
-              });
-          });
-  FBinder->AddRefresh([this] { ShowTimes(); });
+  FTimes = AddTimesGrid(page, layout, f.DaysAndTimes(), FUI,
+                        [this](int32_t column, int32_t row) { return FForm->TimeCellLeft(column, row); });
+  sgTimes = page->findChild<QTableWidget*>(QStringLiteral("sgTimes"));
+  FBinder->AddRefresh([this] { FTimes->Show(); });
   return page;
-}
-
-void TfrmTournamentProperties::ShowTimes() {
-  const TDayTimesWorkingCopy& days = FForm->DaysAndTimes();
-  ++FShowing;
-  const int rows = int(days.Rows().size());
-  const int columns = days.TimesPerDay();
-  if (sgTimes->rowCount() != rows)
-    sgTimes->setRowCount(rows);
-  if (sgTimes->columnCount() != columns)
-    sgTimes->setColumnCount(columns);
-  sgTimes->setHorizontalHeaderLabels(days.Headers());
-  QStringList dayTexts;
-  for (const TDayTimesWorkingCopy::TGridRow& row : days.Rows())
-    dayTexts << row.Text;
-  sgTimes->setVerticalHeaderLabels(dayTexts);
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) {
-      const QString text = days.Cell(column + 1, row + 1);
-      QTableWidgetItem* item = sgTimes->item(row, column);
-      if (!item)
-        sgTimes->setItem(row, column, new QTableWidgetItem(text));
-      else if (item->text() != text)
-        item->setText(text);
-    }
-  --FShowing;
 }
 
 // ---- settings pages ------------------------------------------------------------------------------
@@ -470,22 +382,8 @@ QWidget* TfrmTournamentProperties::BuildEntryFeesPage() {
   Choice(top, f.FeeType, QStringLiteral("Type:"), "cbFeeType");
   if (auto* combo = page->findChild<QComboBox*>(QStringLiteral("cbFeeType")))
     FBinder->OnChange(combo, [this] { FForm->FeeTypeChanged(); });
-  auto* calculation = new QGroupBox(QStringLiteral("Calculation"), page);
-  auto* calculationLayout = new QVBoxLayout(calculation);
-  for (int i = 0; i < f.FeeCalculation.Count(); ++i) {
-    auto* radio = new QRadioButton(f.FeeCalculation.Items[size_t(i)].Text, calculation);
-    radio->setObjectName(QStringLiteral("rbFeeCalculation%1").arg(i));
-    calculationLayout->addWidget(radio);
-    connect(radio, &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on && FShowing == 0)
-        FForm->FeeCalculation.ItemIndex = i;
-    });
-    FBinder->AddRefresh([this, radio, i] {
-      ++FShowing;
-      radio->setChecked(FForm->FeeCalculation.ItemIndex == i);
-      --FShowing;
-    });
-  }
+  QGroupBox* calculation =
+      AddRadioGroup(page, *FBinder, f.FeeCalculation, QStringLiteral("Calculation"), "rgFeeCalculation", "rbFeeCalculation");
   top->addRow(calculation);
   auto* fees = new QGroupBox(page);
   fees->setObjectName(QStringLiteral("gbFees"));

@@ -10,19 +10,6 @@
 #include "storage/dm.h"
 #include "storage/settings.h"
 
-int32_t TPropertiesList::IndexOf(const TEntity* entity) const {
-  if (!entity)
-    return -1;
-  for (size_t i = 0; i < Rows.size(); ++i)
-    if (Rows[i].Entity == entity)
-      return int32_t(i);
-  return -1;
-}
-
-TEntity* TPropertiesList::SelectedEntity() const {
-  return Selected >= 0 && Selected < int32_t(Rows.size()) ? Rows[size_t(Selected)].Entity : nullptr;
-}
-
 TTournamentPropertiesForm::TTournamentPropertiesForm(const TTournamentPropertiesContext& context)
     : FContext(context),
       FTournament(context.Tournament),

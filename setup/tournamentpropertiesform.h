@@ -4,6 +4,7 @@
 #include "foundation/stringtable.h"
 #include "model/venue/korveltimezone.h"
 #include "setup/daytimesworkingcopy.h"
+#include "setup/propertieslist.h"
 #include "setup/propertiespage.h"
 #include "setup/setupdialogs.h"
 
@@ -53,10 +54,6 @@ inline constexpr TStringEntry InvalidTimeZone{0, "Not a valid time zone."};
 inline constexpr TStringEntry InvalidTwitter{0, "Not a valid twitter account or hashtag."};
 inline constexpr TStringEntry InvalidEmail{0, "%s is not a valid email address."};
 // Fixed lists.
-inline constexpr TStringEntry SumOfEventFees{0, "Sum Of Event Fees"};
-inline constexpr TStringEntry NumberOfEvents{0, "Number Of Events"};
-inline constexpr TStringEntry BasedOnEntry{0, "Based on entry"};
-inline constexpr TStringEntry BasedOnParticipation{0, "Based on participation"};
 inline constexpr TStringEntry Unchanged{0, "Unchanged"};
 inline constexpr TStringEntry WomenFirst{0, "Women First"};
 inline constexpr TStringEntry MenFirst{0, "Men First"};
@@ -116,37 +113,6 @@ enum TPropertiesListKind : int32_t {
 
 // The list commands; which list offers which is the dialog's layout.
 enum class TListCommand { Add, Edit, Delete, MoveUp, MoveDown, Sort, Pick, SetDefault, Import };
-
-struct TPropertiesListColumn {
-  QString Caption;
-  int32_t Width = 50;
-  bool RightAligned = false;
-};
-
-struct TPropertiesListRow {
-  QString Caption;
-  QStringList SubItems;
-  int32_t Image = -1;  // index into the main window's small images; -1 none
-  TEntity* Entity = nullptr;
-};
-
-// One list as the dialog shows it: columns, rows in their order, the selected row.
-struct TPropertiesList {
-  std::vector<TPropertiesListColumn> Columns;
-  std::vector<TPropertiesListRow> Rows;
-  int32_t Selected = -1;
-  int32_t IndexOf(const TEntity* entity) const;
-  TEntity* SelectedEntity() const;
-  // Selects the entity's row (none when it is not listed).
-  void Select(const TEntity* entity) { Selected = IndexOf(entity); }
-};
-
-// One entry of the page menu.
-struct TPropertiesMenuEntry {
-  int32_t Page = 0;
-  QString Caption;
-  int32_t Image = 0;
-};
 
 // A time zone as the computer knows it, for the time-zone list.
 struct TTimeZoneInfo {

@@ -77,10 +77,7 @@ bool SameEventProperties(const TEvent* a, const TEvent* b) {
 }  // namespace
 
 std::vector<TEvent*> TTournamentPropertiesForm::ListedEvents() const {
-  std::vector<TEvent*> events;
-  for (const TPropertiesListRow& row : Lists[plEvents].Rows)
-    events.push_back(static_cast<TEvent*>(row.Entity));
-  return events;
+  return ListedEntities<TEvent>(Lists[plEvents]);
 }
 
 void TTournamentPropertiesForm::LoadEvents() {

@@ -410,20 +410,7 @@ void TTournamentPropertiesForm::LoadOfficials() {
 }
 
 void TTournamentPropertiesForm::LoadEntryFormItems() {
-  using namespace str::listpages;
-  TPropertiesList& list = Lists[plExtraItems];
-  list.Columns = {{LoadStr(Name), 120}, {LoadStr(Fee), 80, true}};
-  std::vector<TEntryFormItem*> items;
-  for (TEntryFormItem* item : FTournament.EntryFormItems())
-    items.push_back(item);
-  std::stable_sort(items.begin(), items.end(), [](const TEntryFormItem* a, const TEntryFormItem* b) {
-    return a->DisplayOrder < b->DisplayOrder;
-  });
-  const TEntity* selected = list.SelectedEntity();
-  list.Rows.clear();
-  for (TEntryFormItem* item : items)
-    list.Rows.push_back({item->FieldName, {FormatCurrencyAmount(item->Fee)}, 210, item});
-  list.Select(selected);
+  LoadEntryFormItemRows(Lists[plExtraItems], FTournament);
 }
 
 void TTournamentPropertiesForm::LoadList(TPropertiesListKind list) {

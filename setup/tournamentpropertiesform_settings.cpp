@@ -134,12 +134,7 @@ void TTournamentPropertiesForm::FillFixedLists() {
     PointsType.Add(QStringLiteral("QOR"), 13);
   }
 
-  FeeType.Clear();
-  FeeType.Add(LoadStr(SumOfEventFees), 0);
-  FeeType.Add(LoadStr(NumberOfEvents), 1);
-  FeeCalculation.Clear();
-  FeeCalculation.Add(LoadStr(BasedOnEntry), 0);
-  FeeCalculation.Add(LoadStr(BasedOnParticipation), 1);
+  FillFeeChoices(FeeType, FeeCalculation);
   OnlineCurrency.Clear();
   for (int32_t code = 0; code <= 32; ++code)
     OnlineCurrency.Add(CurrencyToText(code), code);
@@ -377,15 +372,7 @@ void TTournamentPropertiesForm::MoveRule(int32_t step) {
 }
 
 void TTournamentPropertiesForm::ChoosePicture(TTextField& field) {
-  TFileChoice choice;
-  choice.Filter = LoadStr(str::tournamentproperties::PictureFilter);
-  if (!field.Text.isEmpty() && QFileInfo::exists(field.Text)) {
-    choice.FileName = field.Text;
-    choice.Folder = QFileInfo(field.Text).absolutePath();
-  }
-  const QString chosen = FUI.ChooseOpenFile(choice);
-  if (!chosen.isEmpty())
-    field.Text = chosen;
+  ChoosePictureFile(FUI, field, LoadStr(str::tournamentproperties::PictureFilter));
 }
 
 void TTournamentPropertiesForm::SaveCourtAvailability() {

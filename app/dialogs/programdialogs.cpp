@@ -43,6 +43,7 @@
 #include "reports/tournamentprintdrawshost.h"
 #include "results/frmmatchproperties.h"
 #include "setup/frmconfirmclose.h"
+#include "setup/frmqortournamentproperties.h"
 #include "setup/frmselectsurface.h"
 #include "setup/frmtournamentproperties.h"
 #include "setup/saveasnewform.h"
@@ -146,8 +147,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PrintDrawsQOR:
       return FUI && FSession && FDrawViews;
     case TDialog::TournamentProperties:
-      // The federation editions have a dialog of their own, not built yet.
-      return FUI && FSession && !IsFederationEdition();
+      return FUI && FSession;
     case TDialog::SaveAsNewTournament:
       return FUI && FSession;
     case TDialog::ConfirmClose:
@@ -327,6 +327,12 @@ bool TProgramDialogs::ShowTournamentProperties(TPropertiesPage page) {
   context.OnlineEntries = &onlineEntries;
   context.OnlineLinkCode = OnlineState().OnlineLinkCode;
   context.Today = Program().Clock->Today();
+  // The federation editions keep their circuits' set-up in a dialog of their own.
+  if (IsFederationEdition()) {
+    TfrmQORTournamentProperties dialog(context, FOwner);
+    dialog.ShowPage(TQORTournamentPropertiesForm::PageNumber(page));
+    return Run(dialog) == QDialog::Accepted;
+  }
   context.TimeZones = SystemTimeZones();
   context.CurrentStandardName = CurrentTimeZoneName();
   TfrmTournamentProperties dialog(context, FOwner);

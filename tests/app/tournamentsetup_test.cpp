@@ -14,6 +14,7 @@
 #include "setup/frmlocationproperties.h"
 #include "setup/frmselectsurface.h"
 #include "setup/frmmaaktijden.h"
+#include "setup/frmqortournamentproperties.h"
 #include "setup/frmscoreformatproperties.h"
 #include "setup/frmtournamentproperties.h"
 #include "tests/online/syncfakes.h"
@@ -214,12 +215,40 @@ TEST_F(TournamentSetupTest, OpeningAFileWithABareCourtAsksForItsSurface) {
   EXPECT_TRUE(Ran.isEmpty());
 }
 
-TEST_F(TournamentSetupTest, TheFederationEditionsWaitForTheirOwnDialog) {
+// The juniors' edition opens its own dialog from "&Properties...", on the page asked for, and
+// the window reads the settings and the times per day again afterwards.
+TEST_F(TournamentSetupTest, PropertiesFromTheWindowInTheJuniorsEdition) {
   FContext->Edition = edDEZURA;
   TMainProgram& program = Start();
   program.Session().OpenFile(SmallFile(QStringLiteral("federation.jx")), false);
-  EXPECT_FALSE(Real.Has(TDialog::TournamentProperties));
-  EXPECT_TRUE(Real.Has(TDialog::SaveAsNewTournament));
+  ASSERT_TRUE(program.Session().IsOpen());
+  QAction* properties = Action(program, "TournamentProperties");
+  ASSERT_NE(properties, nullptr);
+  ASSERT_TRUE(properties->isEnabled());
+  EXPECT_TRUE(Real.Has(TDialog::TournamentProperties));
+  OnDialog = [](QDialog& dialog) {
+    auto& qor = dynamic_cast<TfrmQORTournamentProperties&>(dialog);
+    EXPECT_EQ(qor.Form().ActivePage, int32_t(qpInfo));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblCaption"))->text(), QStringLiteral("Info"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("edtToernooi"));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Junior Open"));
+    qor.Form().TimesPerDay.SetValue(4);
+    dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    return dialog.result();
+  };
+  properties->trigger();
+  EXPECT_EQ(Ran, QStringList{"frmQORTournamentProperties"});
+  EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Junior Open"));
+  EXPECT_EQ(program.Tournament().TournamentDays().NrOfTimesPerDay(), 4);
+  EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
+  // The officials report's way in lands on the Officials page.
+  OnDialog = [](QDialog& dialog) {
+    EXPECT_EQ(dynamic_cast<TfrmQORTournamentProperties&>(dialog).Form().ActivePage, int32_t(qpOfficials));
+    return int(QDialog::Rejected);
+  };
+  Real.ShowTournamentProperties(TPropertiesPage::Officials);
+  EXPECT_EQ(Ran.size(), 2);
 }
 
 TEST_F(TournamentSetupTest, NewEndsInThePropertiesDialog) {
