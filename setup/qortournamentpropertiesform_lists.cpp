@@ -1,5 +1,6 @@
 #include "draws/qordrawnames.h"
 #include "foundation/displayformat.h"
+#include "foundation/messagetext.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "foundation/utilities.h"
@@ -14,7 +15,6 @@
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
 #include "model/vocabulary/vocabulary.h"
-#include "setup/messagetext.h"
 #include "setup/qordrawsetup.h"
 #include "setup/qortournamentpropertiesform.h"
 #include "storage/dm.h"
@@ -73,7 +73,10 @@ std::vector<TEvent*> TQORTournamentPropertiesForm::ListedEvents() const {
 void TQORTournamentPropertiesForm::LoadEvents() {
   using namespace str::qorlists;
   TPropertiesList& list = Lists[qlEvents];
-  list.Columns = {{LoadStr(Name), 140}, {LoadStr(Gender), 58}, {LoadStr(Type), 56}, {LoadStr(Main), 65},
+  list.Columns = {{LoadStr(Name), 140},
+                  {LoadStr(Gender), 58},
+                  {LoadStr(Type), 56},
+                  {LoadStr(Main), 65},
                   {LoadStr(Qualifying), 65}};
   if (Edition() != edRERUD)
     list.Columns.push_back({LoadStr(Consolation), 65});
@@ -103,9 +106,10 @@ void TQORTournamentPropertiesForm::LoadLocations() {
                           QString::number(location->LocationCapacityList().TotalCapacity())},
                          49,
                          location});
-  std::stable_sort(list.Rows.begin(), list.Rows.end(), [](const TPropertiesListRow& a, const TPropertiesListRow& b) {
-    return QString::localeAwareCompare(a.Caption, b.Caption) < 0;
-  });
+  std::stable_sort(list.Rows.begin(), list.Rows.end(),
+                   [](const TPropertiesListRow& a, const TPropertiesListRow& b) {
+                     return QString::localeAwareCompare(a.Caption, b.Caption) < 0;
+                   });
   list.Select(selected);
 }
 
@@ -120,8 +124,10 @@ void TQORTournamentPropertiesForm::LoadOfficials() {
   const TEntity* selected = list.SelectedEntity();
   list.Rows.clear();
   for (TOfficial* official : officials)
-    list.Rows.push_back(
-        {official->LFName(), {OfficialFunctionToText(official->QORfunction), official->OfficialID}, 51, official});
+    list.Rows.push_back({official->LFName(),
+                         {OfficialFunctionToText(official->QORfunction), official->OfficialID},
+                         51,
+                         official});
   list.Select(selected);
 }
 
@@ -280,8 +286,8 @@ void TQORTournamentPropertiesForm::DeleteLocation() {
     FUI.ShowMessage(TMessageKind::Error, LoadStr(LocationHasCourts));
     return;
   }
-  if (!FUI.AskYesNo(TMessageKind::Confirmation, FillPlaceholders(LoadStr(str::qorproperties::DeleteLocation),
-                                                                 {location->Name})))
+  if (!FUI.AskYesNo(TMessageKind::Confirmation,
+                    FillPlaceholders(LoadStr(str::qorproperties::DeleteLocation), {location->Name})))
     return;
   list.Rows.erase(list.Rows.begin() + list.Selected);
   list.Selected = -1;
@@ -400,7 +406,8 @@ void TQORTournamentPropertiesForm::DeleteEntryFormItem() {
 void TQORTournamentPropertiesForm::MoveEntryFormItem(int32_t step) {
   TPropertiesList& list = Lists[qlEntryFormItems];
   auto* item = static_cast<TEntryFormItem*>(list.SelectedEntity());
-  if (!item || (step < 0 && list.Selected == 0) || (step > 0 && list.Selected == int32_t(list.Rows.size()) - 1))
+  if (!item || (step < 0 && list.Selected == 0) ||
+      (step > 0 && list.Selected == int32_t(list.Rows.size()) - 1))
     return;
   if (step < 0)
     FTournament.EntryFormItems().MoveUp(item);
