@@ -3,6 +3,7 @@
 #include "links/livescore/court.h"
 #include "links/livescore/courtfill.h"
 #include "links/livescorexml.h"
+#include "links/scopedlock.h"
 #include "model/matches/match.h"
 
 #include <memory>

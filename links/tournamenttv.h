@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/datetime.h"
 #include "foundation/stringtable.h"
 #include "links/linkworker.h"
 #include "links/tournamenttvclients.h"

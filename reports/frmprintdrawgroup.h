@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class IUserInterface;
 class QCheckBox;
 class QComboBox;
 class TKorvelListview;

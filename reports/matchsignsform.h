@@ -2,6 +2,9 @@
 
 #include "reports/matchdayprintform.h"
 
+class TMatch;
+class IReportRunner;
+class IPrintSettings;
 class TMatchList;
 
 namespace str::matchsigns {

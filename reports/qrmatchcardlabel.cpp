@@ -1,6 +1,7 @@
 #include "reports/qrmatchcardlabel.h"
 
 #include "foundation/displayformat.h"
+#include "foundation/gui/reportcanvas.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"

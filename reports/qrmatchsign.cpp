@@ -1,5 +1,6 @@
 #include "reports/qrmatchsign.h"
 
+#include "foundation/gui/reportcanvas.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"

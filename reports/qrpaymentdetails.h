@@ -3,6 +3,7 @@
 #include "foundation/stringtable.h"
 #include "reports/reportunit.h"
 
+class TPlayer;
 class TPayment;
 class TPlayerList;
 class TQRKorvelLabel;

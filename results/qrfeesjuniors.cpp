@@ -8,6 +8,7 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "reports/korvelheader.h"
+#include "reports/korvellabel.h"
 #include "reports/korvelmemo.h"
 #include "reports/qorcontacts.h"
 
