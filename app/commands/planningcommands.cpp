@@ -10,6 +10,7 @@
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/matches/matchlist.h"
+#include "model/venue/tournamentday.h"
 #include "model/vocabulary/vocabulary.h"
 #include "scheduling/clearroundschedule.h"
 

@@ -7,6 +7,7 @@
 #include "app/session/mainsession.h"
 #include "finance/sepachecks.h"
 #include "foundation/clock.h"
+#include "foundation/configuration.h"
 #include "foundation/programcontext.h"
 #include "people/frmclub.h"
 #include "people/frmentryformitemproperties.h"

@@ -1,3 +1,4 @@
+#include "controls/rowlist.h"
 #include "people/entrypropertiesform.h"
 #include "people/federationentryform.h"
 #include "people/frmentryproperties.h"

@@ -1,6 +1,7 @@
 #include "scheduling/courtplannerboard.h"
 
 #include "model/matches/matchlist.h"
+#include "model/venue/matchvalidation.h"
 #include "tests/scheduling/schedulecheckfixture.h"
 
 #include <gtest/gtest.h>

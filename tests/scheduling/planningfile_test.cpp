@@ -4,6 +4,7 @@
 #include "scheduling/gui/plancourtform.h"
 #include "scheduling/gui/planform.h"
 #include "storage/settingnames.h"
+#include "storage/settings.h"
 #include "storage/tournamentdaytables.h"
 #include "tests/model/venue/venuefixture.h"
 #include "tests/scheduling/openedfile.h"
