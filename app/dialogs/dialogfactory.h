@@ -162,6 +162,7 @@ enum class TDialog {
   CashFinesCollection,    // one gender's fines report (Kind: the gender; Title: the header)
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
+  OutstandingFees,        // the players whose fee is not yet paid in full
 };
 
 // What the composer is opened with; the body is put into it before it shows.
