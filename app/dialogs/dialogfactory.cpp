@@ -254,6 +254,14 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Select event");
     case TDialog::StageProperties:
       return QStringLiteral("Stage properties");
+    case TDialog::EntryOffence:
+      return QStringLiteral("Entry offence");
+    case TDialog::AutoAccept:
+      return QStringLiteral("Automatic acceptance");
+    case TDialog::AutoSeed:
+      return QStringLiteral("Automatic seeding");
+    case TDialog::PlayerFlags:
+      return QStringLiteral("Player flags");
   }
   return QString();
 }

@@ -91,6 +91,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   // ---- event set-up (programdialogs_events.cpp)
   TEvent* SelectEvent(TEvent* sourceEvent) override;
   bool ShowStageProperties(TStage* stage) override;
+  bool ShowEntryOffence(TCodeViolation* violation) override;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;
   void ExportToPlayerDatabase() override;
