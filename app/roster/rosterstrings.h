@@ -58,4 +58,8 @@ inline constexpr TStringEntry SetAlternate{0, "Do you also want to set the statu
 inline constexpr TStringEntry NotSignedIn{
     0, "%1 cannot be moved to the alternates list because this entry is not signed-in."};
 inline constexpr TStringEntry NoPartner{0, ": There is no partner. You cannot move this entry."};
+// The entry list's popup.
+inline constexpr TStringEntry NoneItem{0, "<None>"};
+inline constexpr TStringEntry LuckyLoserTB{0, "Lucky Loser TB"};
+inline constexpr TStringEntry SeedTB{0, "Seed TB"};
 }  // namespace str::roster
