@@ -252,6 +252,18 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Offences report");
     case TDialog::OutstandingFees:
       return QStringLiteral("Outstanding fees");
+    case TDialog::SelectEvent:
+      return QStringLiteral("Select event");
+    case TDialog::StageProperties:
+      return QStringLiteral("Stage properties");
+    case TDialog::EntryOffence:
+      return QStringLiteral("Entry offence");
+    case TDialog::AutoAccept:
+      return QStringLiteral("Automatic acceptance");
+    case TDialog::AutoSeed:
+      return QStringLiteral("Automatic seeding");
+    case TDialog::PlayerFlags:
+      return QStringLiteral("Player flags");
   }
   return QString();
 }
