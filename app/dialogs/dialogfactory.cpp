@@ -264,6 +264,16 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Automatic seeding");
     case TDialog::PlayerFlags:
       return QStringLiteral("Player flags");
+    case TDialog::MergePlayer:
+      return QStringLiteral("Merge player");
+    case TDialog::ReplacePartner:
+      return QStringLiteral("Replace partner");
+    case TDialog::SplitEvent:
+      return QStringLiteral("Split event");
+    case TDialog::RatingSections:
+      return QStringLiteral("Rating sections");
+    case TDialog::ChipList:
+      return QStringLiteral("Chip list");
   }
   return QString();
 }

@@ -172,6 +172,13 @@ enum class TDialog {
   AutoAccept,    // "Automatic Acceptance" of an event
   AutoSeed,      // "Automatic Seeding" of an event's stage
   PlayerFlags,   // the federation's flags, fines or fees of a player
+  // The players page's merge, the draw's partner change, event and rating sections, and the
+  // chip list's questions.
+  MergePlayer,
+  ReplacePartner,
+  SplitEvent,
+  RatingSections,
+  ChipList,
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -308,6 +315,14 @@ class IDialogFactory {
   virtual void ShowAutoAccept(TEvent* event) = 0;
   virtual void ShowAutoSeed(TEvent* event, TStage* stage) = 0;
   virtual void ShowPlayerFlags(TPlayer* player) = 0;
+  // ---- merging players, partners, sections, the chip list
+  // True when the dialog merged the two (closed with OK).
+  virtual bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) = 0;
+  virtual bool ShowReplacePartner(TEntry* entry) = 0;
+  virtual void ShowSplitEvent(TEvent* event) = 0;
+  virtual void ShowRatingSections() = 0;
+  // The check questions before chip numbers; true when all were ticked and OK pressed.
+  virtual bool ShowChipList(TStage* stage, TEntry* entry) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -385,6 +400,11 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowAutoAccept(TEvent*) override {}
   void ShowAutoSeed(TEvent*, TStage*) override {}
   void ShowPlayerFlags(TPlayer*) override {}
+  bool ShowMergePlayer(TPlayer*, TPlayer*) override { return false; }
+  bool ShowReplacePartner(TEntry*) override { return false; }
+  void ShowSplitEvent(TEvent*) override {}
+  void ShowRatingSections() override {}
+  bool ShowChipList(TStage*, TEntry*) override { return false; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.
