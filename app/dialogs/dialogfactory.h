@@ -323,6 +323,8 @@ class IDialogFactory {
   virtual void ShowRatingSections() = 0;
   // The check questions before chip numbers; true when all were ticked and OK pressed.
   virtual bool ShowChipList(TStage* stage, TEntry* entry) = 0;
+  // The federation's draw wizard for the stage (TDialog::FederationDrawWizard).
+  virtual void ShowFederationDrawWizard(TStage* stage) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -405,6 +407,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowSplitEvent(TEvent*) override {}
   void ShowRatingSections() override {}
   bool ShowChipList(TStage*, TEntry*) override { return false; }
+  void ShowFederationDrawWizard(TStage*) override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -230,6 +230,27 @@ class TFakeDialogs final : public TAbsentDialogs {
     Shown << QStringLiteral("EntryOffence ") + (violation->Player() ? violation->Player()->LastName : QString());
     return EntryOffenceAnswer;
   }
+  // The players page's merge, the sections, the chip list and the federation draw wizard.
+  bool ChipListAnswer = true;
+  TMatch* ChosenDrawMatch = nullptr;
+  bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) override {
+    Shown << QStringLiteral("MergePlayer %1 %2").arg(player1->LastName, player2->LastName);
+    return true;
+  }
+  void ShowSplitEvent(TEvent* event) override { Shown << QStringLiteral("SplitEvent ") + event->Name; }
+  bool ShowChipList(TStage*, TEntry*) override {
+    Shown << QStringLiteral("ChipList");
+    return ChipListAnswer;
+  }
+  void ShowFederationDrawWizard(TStage*) override { Shown << QStringLiteral("FederationDrawWizard"); }
+  TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) override {
+    Shown << QStringLiteral("FindPlayerInDraw %1").arg(views.size());
+    return ChosenDrawMatch;
+  }
+  TStageEntry* FindPlayerInEntryLists(TPlayer* player) override {
+    Shown << QStringLiteral("FindPlayerInEntryLists ") + player->LastName;
+    return nullptr;
+  }
   // Every print opened, with what its command handed over.
   std::vector<std::pair<TDialog, TPrintRequest>> Prints;
   std::function<void(TDialog, const TPrintRequest&)> OnPrint;
