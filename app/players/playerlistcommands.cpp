@@ -109,11 +109,6 @@ void TPlayerListCommands::PlayerFindInEntryListExecute() {
     FindPlayerInEntryLists(player);
 }
 
-void TPlayerListCommands::PlayerMatchesExecute() {
-  if (TPlayer* player = FSession.Dialogs().SelectPlayer())
-    FSession.Dialogs().ShowPlayerMatches(player);
-}
-
 void TPlayerListCommands::PlayerMergeExecute() {
   const std::vector<TPlayer*> players = FView.SelectedPlayers();
   IUserInterface& ui = FSession.UI();
@@ -214,9 +209,6 @@ void TPlayerListCommands::Register(TMainCommands& commands) {
       std::vector{TDialog::SelectPlayer, TDialog::FindPlayerInDraw});
   commands.Register(
       QStringLiteral("PlayerFindInEntryList"), [this] { PlayerFindInEntryListExecute(); }, TDialog::SelectPlayer);
-  commands.Register(
-      QStringLiteral("PlayerMatches"), [this] { PlayerMatchesExecute(); },
-      std::vector{TDialog::SelectPlayer, TDialog::PlayerMatches});
   commands.Register(QStringLiteral("PlayerMerge"), [this] { PlayerMergeExecute(); }, TDialog::MergePlayer);
   commands.Register(QStringLiteral("PlayerResetCheckin"), [this] { PlayerResetCheckinExecute(); });
 }

@@ -41,7 +41,6 @@ class TPlayerListCommands {
   void PlayerFindExecute();
   void PlayerFindInDrawExecute();
   void PlayerFindInEntryListExecute();
-  void PlayerMatchesExecute();
   void PlayerMergeExecute();
   void PlayerResetCheckinExecute();
 
