@@ -252,6 +252,28 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Offences report");
     case TDialog::OutstandingFees:
       return QStringLiteral("Outstanding fees");
+    case TDialog::SelectEvent:
+      return QStringLiteral("Select event");
+    case TDialog::StageProperties:
+      return QStringLiteral("Stage properties");
+    case TDialog::EntryOffence:
+      return QStringLiteral("Entry offence");
+    case TDialog::AutoAccept:
+      return QStringLiteral("Automatic acceptance");
+    case TDialog::AutoSeed:
+      return QStringLiteral("Automatic seeding");
+    case TDialog::PlayerFlags:
+      return QStringLiteral("Player flags");
+    case TDialog::MergePlayer:
+      return QStringLiteral("Merge player");
+    case TDialog::ReplacePartner:
+      return QStringLiteral("Replace partner");
+    case TDialog::SplitEvent:
+      return QStringLiteral("Split event");
+    case TDialog::RatingSections:
+      return QStringLiteral("Rating sections");
+    case TDialog::ChipList:
+      return QStringLiteral("Chip list");
   }
   return QString();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class IEntryStepper;
+class TCodeViolation;
 class IPlayerStepper;
 class TDraw;
 class TEntry;
@@ -163,6 +164,21 @@ enum class TDialog {
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
   OutstandingFees,        // the players whose fee is not yet paid in full
+  // The event set-up dialogs the roster opens.
+  SelectEvent,      // "Select Event": the target of moving or copying entries
+  StageProperties,  // "Stage Properties": the roster's "Scoring Format..."
+  // The roster's entry commands.
+  EntryOffence,  // one entry offence of a player, made when an entry is withdrawn
+  AutoAccept,    // "Automatic Acceptance" of an event
+  AutoSeed,      // "Automatic Seeding" of an event's stage
+  PlayerFlags,   // the federation's flags, fines or fees of a player
+  // The players page's merge, the draw's partner change, event and rating sections, and the
+  // chip list's questions.
+  MergePlayer,
+  ReplacePartner,
+  SplitEvent,
+  RatingSections,
+  ChipList,
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -287,6 +303,28 @@ class IDialogFactory {
   virtual void ShowPrint(TDialog print, const TPrintRequest& request) = 0;
   // The fines footer dialog: the header chosen with OK ("Midweek" or "Final"); none for Cancel.
   virtual std::optional<QString> ShowFinesFooter() = 0;
+  // ---- event set-up
+  // One event of the tournament; with a source event only those that can take its entries
+  // (same type, a gender that fits). None for Cancel.
+  virtual TEvent* SelectEvent(TEvent* sourceEvent) = 0;
+  // The stage's name, type and scoring formats, saved by the dialog; true for OK.
+  virtual bool ShowStageProperties(TStage* stage) = 0;
+  // ---- roster entry commands
+  // The entry offence, stored by the dialog; true for OK.
+  virtual bool ShowEntryOffence(TCodeViolation* violation) = 0;
+  virtual void ShowAutoAccept(TEvent* event) = 0;
+  virtual void ShowAutoSeed(TEvent* event, TStage* stage) = 0;
+  virtual void ShowPlayerFlags(TPlayer* player) = 0;
+  // ---- merging players, partners, sections, the chip list
+  // True when the dialog merged the two (closed with OK).
+  virtual bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) = 0;
+  virtual bool ShowReplacePartner(TEntry* entry) = 0;
+  virtual void ShowSplitEvent(TEvent* event) = 0;
+  virtual void ShowRatingSections() = 0;
+  // The check questions before chip numbers; true when all were ticked and OK pressed.
+  virtual bool ShowChipList(TStage* stage, TEntry* entry) = 0;
+  // The federation's draw wizard for the stage (TDialog::FederationDrawWizard).
+  virtual void ShowFederationDrawWizard(TStage* stage) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -358,6 +396,18 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerMatches(TPlayer*) override {}
   void ShowPrint(TDialog, const TPrintRequest&) override {}
   std::optional<QString> ShowFinesFooter() override { return std::nullopt; }
+  TEvent* SelectEvent(TEvent*) override { return nullptr; }
+  bool ShowStageProperties(TStage*) override { return false; }
+  bool ShowEntryOffence(TCodeViolation*) override { return false; }
+  void ShowAutoAccept(TEvent*) override {}
+  void ShowAutoSeed(TEvent*, TStage*) override {}
+  void ShowPlayerFlags(TPlayer*) override {}
+  bool ShowMergePlayer(TPlayer*, TPlayer*) override { return false; }
+  bool ShowReplacePartner(TEntry*) override { return false; }
+  void ShowSplitEvent(TEvent*) override {}
+  void ShowRatingSections() override {}
+  bool ShowChipList(TStage*, TEntry*) override { return false; }
+  void ShowFederationDrawWizard(TStage*) override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

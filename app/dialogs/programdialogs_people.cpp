@@ -135,3 +135,9 @@ TStageEntry* TProgramDialogs::FindPlayerInEntryLists(TPlayer* player) {
   dialog.ShowRows();
   return Run(dialog) == QDialog::Accepted ? dialog.StageEntry() : nullptr;
 }
+
+bool TProgramDialogs::ShowEntryOffence(TCodeViolation* violation) {
+  TOfficiatingDialogs officiating(FSession->Tournament(), *FUI, *Program().Clock, FOwner,
+                                  FSession->Configuration().CountryCode, RunDialog);
+  return officiating.EditEntryOffence(violation);
+}

@@ -16,9 +16,12 @@
 #include "app/menus/mainactions.h"
 #include "app/commands/messagecommands.h"
 #include "app/messages/messagespage.h"
+#include "app/roster/locationfilters.h"
 #include "app/menus/menurules.h"
 #include "app/orderofplay/oopjumps.h"
 #include "app/orderofplay/oopsheets.h"
+#include "app/players/playerlistcommands.h"
+#include "app/players/playerspage.h"
 #include "app/resultentry/resultentry.h"
 #include "app/session/mainsession.h"
 #include "app/session/notedial.h"
@@ -74,28 +77,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-// Previous and Next of the player dialog: the players list's selection one row up or down.
-class TPlayersListStepper final : public IPlayerStepper {
- public:
-  explicit TPlayersListStepper(TfrmMain& window, QTreeWidget& list) : FWindow(window), FList(list) {}
-  TPlayer* StepPlayer(int32_t delta) override {
-    const QTreeWidgetItem* current = FList.currentItem();
-    if (!current || !current->isSelected())
-      return nullptr;
-    const int row = FList.indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(current)) + delta;
-    if (row < 0 || row >= FList.topLevelItemCount())
-      return nullptr;
-    QTreeWidgetItem* item = FList.topLevelItem(row);
-    FList.clearSelection();
-    FList.setCurrentItem(item);
-    FList.scrollToItem(item);
-    return FWindow.SelectedPlayer();
-  }
-
- private:
-  TfrmMain& FWindow;
-  QTreeWidget& FList;
-};
 
 namespace {
 QTreeWidget* List(QWidget* parent, const QStringList& columns) {
@@ -152,10 +133,8 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   TPlayerCommands& players = commands.Players();
   players.SelectedPlayer = [this] { return SelectedPlayer(); };
   players.SelectPlayerRow = [this](TPlayer* player) { SelectPlayerRow(player); };
-  FPlayersStepper = std::make_unique<TPlayersListStepper>(*this, *FPlayers);
-  players.Stepper = FPlayersStepper.get();
-  connect(FPlayers, &QTreeWidget::itemDoubleClicked, this,
-          [this] { FCommands->Execute(QStringLiteral("PlayerProperties")); });
+  players.Stepper = FPlayersPage;
+  BindPlayersPage();
   connect(FNotes, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     auto* note = static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>());
     RunGuarded(FSession->UI(), [this, note] {
@@ -225,27 +204,51 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   };
 }
 
+void TfrmMain::BindPlayersPage() {
+  FPlayerListCommands = std::make_unique<TPlayerListCommands>(*FSession, *FPlayersPage);
+  FPlayerListCommands->Register(*FCommands);
+  TPlayersPage& page = *FPlayersPage;
+  page.Execute = [this](const QString& name) { RunGuarded(FSession->UI(), [this, name] { FCommands->Execute(name); }); };
+  page.PlayerProperties = [this](TPlayer* player) {
+    RunGuarded(FSession->UI(), [this, player] {
+      if (FSession->Dialogs().Has(TDialog::PlayerProperties))
+        FCommands->Players().DoPlayerProperties(player, nullptr);
+    });
+  };
+  page.ShowPlayerFlags = [this](TPlayer* player) {
+    RunGuarded(FSession->UI(), [this, player] { FPlayerListCommands->ShowPlayerFlags(player); });
+  };
+  // The popup's messages need an address to go to.
+  page.PlayerMouseDown = [this](TPlayer* player) {
+    if (QAction* mail = Action(QStringLiteral("PlayerSendEmail")))
+      mail->setEnabled(!player->Email.isEmpty());
+    if (QAction* sms = Action(QStringLiteral("PlayerSendSMS")))
+      sms->setEnabled(!player->Mobile.isEmpty());
+  };
+  page.DrawViews = [this](TPlayer* player) {
+    std::vector<std::pair<QString, TMatch*>> found;
+    if (!FDrawsPage)
+      return found;
+    std::vector<TKorvelDraw*> views;
+    std::vector<TMatch*> matches;
+    FDrawsPage->CollectPlayerDrawViews(player, views, matches);
+    for (size_t i = 0; i < views.size() && i < matches.size(); ++i)
+      found.emplace_back(views[i]->GetDrawName(), matches[i]);
+    return found;
+  };
+  page.MatchInDraw = [this](TMatch* match) {
+    if (FDrawsPage)
+      FDrawsPage->ShowMatchInDraw(match);
+  };
+  page.CountChanged = [this] { Refresh(TViewRefresh::UpdateStatusCount); };
+}
+
 TPlayer* TfrmMain::SelectedPlayer() const {
-  const QTreeWidgetItem* item = FPlayers->currentItem();
-  if (!item || !item->isSelected() || !FSession)
-    return nullptr;
-  const TPlayerList& players = FSession->Tournament().PlayersList();
-  const int row = FPlayers->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
-  return row >= 0 && row < players.Count() ? players[row] : nullptr;
+  return FSession ? FPlayersPage->SelectedPlayer() : nullptr;
 }
 
 bool TfrmMain::SelectPlayerRow(const TPlayer* player) {
-  if (!FSession)
-    return false;
-  const int row = FSession->Tournament().PlayersList().IndexOf(player);
-  if (row < 0 || row >= FPlayers->topLevelItemCount())
-    return false;
-  QTreeWidgetItem* item = FPlayers->topLevelItem(row);
-  FPlayers->clearSelection();
-  FPlayers->setCurrentItem(item);
-  FPlayers->scrollToItem(item);
-  FPlayers->setFocus();
-  return true;
+  return FSession && FPlayersPage->SelectPlayerRow(player);
 }
 
 void TfrmMain::SetDrawViews(TDrawViewSet& views) {
@@ -599,16 +602,8 @@ void TfrmMain::BuildPages() {
   FPages->addWidget(PageFrame(QStringLiteral("TabOverview"), FOverviewTabs));
 
   // 1: players.
-  auto* players = new QWidget;
-  auto* playersLayout = new QVBoxLayout(players);
-  FPlayerSearch = new QLineEdit(players);
-  FPlayerSearch->setObjectName(QStringLiteral("edtPlayerSearch"));
-  FPlayerSearch->setPlaceholderText(QStringLiteral("Find:"));
-  playersLayout->addWidget(FPlayerSearch);
-  FPlayers = List(players, {QStringLiteral("Name"), QStringLiteral("First name")});
-  FPlayers->setObjectName(QStringLiteral("lvPlayer"));
-  playersLayout->addWidget(FPlayers);
-  FPages->addWidget(PageFrame(QStringLiteral("TabPlayers"), players));
+  FPlayersPage = new TPlayersPage;
+  FPages->addWidget(PageFrame(QStringLiteral("TabPlayers"), FPlayersPage));
 
   // 2: roster; 3: draws. Each has its event tree beside its sheets.
   auto eventPage = [](QTreeWidget*& tree, QTabWidget*& sheets, const QString& name) {
@@ -729,7 +724,7 @@ void TfrmMain::ApplyMenus(const TMenuState& state) {
     }
   }
   FNavigation->setEnabled(state.Enabled(QStringLiteral("dxNavBar1")));
-  FPlayerSearch->setEnabled(state.Enabled(QStringLiteral("edtPlayerSearch")));
+  FPlayersPage->Search()->setEnabled(state.Enabled(QStringLiteral("edtPlayerSearch")));
   FOverviewTabs->setTabVisible(4, state.Visible(QStringLiteral("TabLog")));
   for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "btnFillOOP"})
     if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
@@ -837,14 +832,13 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         FMessagesPage->ShowMessages();
       break;
     case TViewRefresh::LoadPlayers:
-      FPlayers->clear();
-      for (TPlayer* player : FSession->Tournament().PlayersList())
-        new QTreeWidgetItem(FPlayers, {player->LastName, player->FirstName});
+      FPlayersPage->SetTournament(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      FPlayersPage->LoadPlayers();
       break;
     case TViewRefresh::ClearPlayerSearch: {
-      const QSignalBlocker blocker(FPlayerSearch);
-      FPlayerSearch->clear();
-      FPlayerSearch->setFocus();
+      const QSignalBlocker blocker(FPlayersPage->Search());
+      FPlayersPage->Search()->clear();
+      FPlayersPage->Search()->setFocus();
       break;
     }
     case TViewRefresh::RepaintMatchLists:
@@ -869,15 +863,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         FDrawsPage->ShowDraws();
       break;
     case TViewRefresh::UpdateStatusCount: {
-      const TTournament& t = FSession->Tournament();
-      QString count;
-      if (FSession->IsOpen() && FSession->ActivePage() == pgPlayers)
-        count = QString::number(t.Players().Count());
-      else if (FSession->IsOpen() && FSession->ActivePage() == pgDraws)
-        count = QString::number(t.Draws().Count());
-      else if (FSession->IsOpen() && FSession->ActivePage() == pgMessages)
-        count = MessagesStatusCount(t);
-      FStatusCount->setText(count);
+      FStatusCount->setText(FSession->IsOpen()
+                                ? StatusCountText(FSession->ActivePage(), FSession->Tournament(), nullptr)
+                                : QString());
       break;
     }
     default:
@@ -889,7 +877,7 @@ void TfrmMain::ClearViews() {
   FCourtUsageSheet->Reload(nullptr);
   FRosterEvents->clear();
   FDrawEvents->clear();
-  FPlayers->clear();
+  FPlayersPage->SetTournament(nullptr);
   if (FMatchesPage)
     FMatchesPage->Clear();
   FNotes->clear();

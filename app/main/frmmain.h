@@ -34,7 +34,6 @@ class TEvent;
 class TOrderOfPlayJumps;
 class TOrderOfPlaySheets;
 class TPlayer;
-class TPlayersListStepper;
 
 // The main window: menus and tool bars made from the table of items, the navigation bar, the
 // pages and the status bar. It only binds widgets: every decision is the session's and the
@@ -59,6 +58,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // Selects the player's row, scrolled into view; false when the list does not show him.
   bool SelectPlayerRow(const TPlayer* player);
   TDrawsPage* DrawsPage() const { return FDrawsPage.get(); }
+  class TPlayersPage* PlayersPage() const { return FPlayersPage; }
+  // The players page's commands; set once the window is bound.
+  class TPlayerListCommands* PlayerListCommands() const { return FPlayerListCommands.get(); }
 
   // ---- IMainView -------------------------------------------------------------------------
   void ShowPage(const TPageInfo& info) override;
@@ -99,6 +101,8 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The players page's hooks to the commands, the draws page and the menus.
+  void BindPlayersPage();
   void BuildMenus();
   void BuildPages();
   QWidget* PageFrame(const QString& title, QWidget* body);
@@ -133,8 +137,8 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QTabWidget* FOverviewTabs = nullptr;
   QTextBrowser* FOverview = nullptr;
   QTreeWidget* FStatistics = nullptr;
-  QLineEdit* FPlayerSearch = nullptr;
-  QTreeWidget* FPlayers = nullptr;
+  class TPlayersPage* FPlayersPage = nullptr;
+  std::unique_ptr<class TPlayerListCommands> FPlayerListCommands;
   QTreeWidget* FRosterEvents = nullptr;
   QTreeWidget* FDrawEvents = nullptr;
   QTabWidget* FRosterTabs = nullptr;
@@ -157,5 +161,4 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;
   std::unique_ptr<TOrderOfPlayJumps> FOOPJumps;
-  std::unique_ptr<TPlayersListStepper> FPlayersStepper;
 };

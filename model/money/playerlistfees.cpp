@@ -2,6 +2,7 @@
 
 #include "model/money/payment.h"
 #include "model/people/player.h"
+#include "model/people/playerkeysort.h"
 
 namespace {
 // Amounts are exact, so equal amounts compare equal.
@@ -23,9 +24,9 @@ int TPlayerList::ComparePaid(const TPlayer* a, const TPlayer* b) {
 }
 
 void TPlayerList::SortTotalFee() {
-  SortChain({CompareTotalFee, CompareName});
+  SortPlayersByKey(*this, [](const TPlayer* p) { return p->TotalFee(); }, CompareAmount);
 }
 
 void TPlayerList::SortAmountDue() {
-  SortChain({CompareAmountDue, CompareName});
+  SortPlayersByKey(*this, [](const TPlayer* p) { return p->AmountDue(); }, CompareAmount);
 }

@@ -10,6 +10,7 @@
 #include "model/people/country.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
+#include "model/people/playerkeysort.h"
 #include "model/people/teamplayer.h"
 #include "model/rankings/playerlevel.h"
 #include "model/rankings/playerzrp.h"
@@ -334,7 +335,7 @@ int TPlayerList::CompareLevelKids(const TPlayer* a, const TPlayer* b) {
 }
 
 void TPlayerList::SortEvents() {
-  SortChain({CompareEvents, CompareName});
+  SortPlayersByKey(*this, EventsText, CompareTextSign);
 }
 void TPlayerList::SortEventRanking(TEvent* event) {
   RankingEvent = event;

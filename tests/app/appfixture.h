@@ -14,6 +14,7 @@
 #include "foundation/secretstore.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
+#include "model/money/codeviolation.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -212,6 +213,43 @@ class TFakeDialogs final : public TAbsentDialogs {
   std::optional<QString> ShowFinesFooter() override {
     Shown << QStringLiteral("FinesFooter");
     return FinesFooterAnswer;
+  }
+  // The roster's entry commands: the event chosen, the entry inserted, the offence answer.
+  TEvent* ChosenEvent = nullptr;
+  TEntry* InsertedEntry = nullptr;
+  bool EntryOffenceAnswer = true;
+  TEvent* SelectEvent(TEvent* source) override {
+    Shown << QStringLiteral("SelectEvent ") + (source ? source->Name : QString());
+    return ChosenEvent;
+  }
+  TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage*) override {
+    Shown << QStringLiteral("InsertPlayer %1 %2").arg(event->Name).arg(entryList);
+    return InsertedEntry;
+  }
+  bool ShowEntryOffence(TCodeViolation* violation) override {
+    Shown << QStringLiteral("EntryOffence ") + (violation->Player() ? violation->Player()->LastName : QString());
+    return EntryOffenceAnswer;
+  }
+  // The players page's merge, the sections, the chip list and the federation draw wizard.
+  bool ChipListAnswer = true;
+  TMatch* ChosenDrawMatch = nullptr;
+  bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) override {
+    Shown << QStringLiteral("MergePlayer %1 %2").arg(player1->LastName, player2->LastName);
+    return true;
+  }
+  void ShowSplitEvent(TEvent* event) override { Shown << QStringLiteral("SplitEvent ") + event->Name; }
+  bool ShowChipList(TStage*, TEntry*) override {
+    Shown << QStringLiteral("ChipList");
+    return ChipListAnswer;
+  }
+  void ShowFederationDrawWizard(TStage*) override { Shown << QStringLiteral("FederationDrawWizard"); }
+  TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) override {
+    Shown << QStringLiteral("FindPlayerInDraw %1").arg(views.size());
+    return ChosenDrawMatch;
+  }
+  TStageEntry* FindPlayerInEntryLists(TPlayer* player) override {
+    Shown << QStringLiteral("FindPlayerInEntryLists ") + player->LastName;
+    return nullptr;
   }
   // Every print opened, with what its command handed over.
   std::vector<std::pair<TDialog, TPrintRequest>> Prints;

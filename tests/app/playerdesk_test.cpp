@@ -3,6 +3,7 @@
 #include "app/dialogs/programdialogs.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
+#include "app/players/playerspage.h"
 #include "app/resultentry/resultentry.h"
 #include "controls/korvellistview.h"
 #include "controls/rowlist.h"
@@ -39,10 +40,10 @@ TEST_F(PlayerDeskTest, ThePlayersCommandsAndListsOpenThePlayerDialogs) {
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
   program.Session().ShowPage(pgPlayers);
   window.Refresh(TViewRefresh::LoadPlayers);
-  auto* list = window.findChild<QTreeWidget*>(QStringLiteral("lvPlayer"));
+  auto* list = window.findChild<TKorvelListview*>(QStringLiteral("lvPlayer"));
   ASSERT_NE(list, nullptr);
-  ASSERT_GE(list->topLevelItemCount(), 3);
-  list->setCurrentItem(list->topLevelItem(0));
+  ASSERT_GE(list->ItemCount(), 3);
+  list->SetSelected(0);
   TPlayer* first = t.PlayersList()[0];
   TPlayer* second = t.PlayersList()[1];
   const QString firstTitle = first->FormatName() + QStringLiteral(" Properties");
@@ -54,7 +55,7 @@ TEST_F(PlayerDeskTest, ThePlayersCommandsAndListsOpenThePlayerDialogs) {
     player.cbGender->setCurrentIndex(2);
     player.btnNext->click();
     EXPECT_EQ(player.Form().Player(), second);
-    EXPECT_EQ(list->currentItem(), list->topLevelItem(1)) << "Next moves the list's selection";
+    EXPECT_EQ(list->Selected(), 1) << "Next moves the list's selection";
     player.cbGender->setCurrentIndex(1);
     return ClickOk(dialog);
   };
@@ -67,8 +68,8 @@ TEST_F(PlayerDeskTest, ThePlayersCommandsAndListsOpenThePlayerDialogs) {
   // A double-click on a row opens the same.
   Opened.clear();
   Answer = nullptr;
-  list->setCurrentItem(list->topLevelItem(1));
-  emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+  list->SetSelected(1);
+  window.PlayersPage()->DoubleClick(1, 5);
   EXPECT_EQ(Opened, QStringList{second->FormatName() + QStringLiteral(" Properties")});
 
   // Add Player...: cancelled, nothing stays; confirmed, the new row is selected.
