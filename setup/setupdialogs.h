@@ -13,6 +13,8 @@ class TDayTimesWorkingCopy;
 class TDrawFormat;
 class TEntryFormItem;
 class TEvent;
+class TEventPrizeMoney;
+class TStage;
 class TCourt;
 class TLeague;
 class TLocation;
@@ -44,6 +46,10 @@ enum class TSetupDialog {
   SelectCourt,              // "Select Court": one court of the whole tournament
   OfficialPropertiesQOR,    // the federation editions' "Official Properties"
   InsertOfficial,           // "Insert Official": from the federation's master list
+  // The event dialog's sub-dialogs.
+  StageProperties,            // "Stage Properties"
+  EventPrizeMoneyProperties,  // "Event Prize Money Properties"
+  SelectEvent,                // "Select Event": one event of the tournament
 };
 
 // The opener's court list that the court dialog's Previous and Next walk: its courts in list
@@ -144,6 +150,13 @@ class ISetupDialogs {
   // The times dialogs: none when cancelled.
   virtual std::optional<TStartTimesResult> StartTimes(const TStartTimesRequest& request) = 0;
   virtual std::optional<TCopyDaysResult> CopyDays(TTournamentDay* source) = 0;
+
+  // The event dialog's sub-dialogs: the stage and the prize-money row are saved by their
+  // dialogs; true for OK. Select Event with a source event offers only the events that can
+  // take its entries; none for Cancel.
+  virtual bool EditStage(TStage* stage) = 0;
+  virtual bool EditEventPrizeMoney(TEventPrizeMoney* row) = 0;
+  virtual TEvent* SelectEvent(TEvent* sourceEvent) = 0;
 };
 
 // Every dialog absent: the base of the window's implementation and of test fakes.
@@ -169,6 +182,9 @@ class TAbsentSetupDialogs : public ISetupDialogs {
   TImportedParts ImportTournament() override { return {}; }
   std::optional<TStartTimesResult> StartTimes(const TStartTimesRequest&) override { return std::nullopt; }
   std::optional<TCopyDaysResult> CopyDays(TTournamentDay*) override { return std::nullopt; }
+  bool EditStage(TStage*) override { return false; }
+  bool EditEventPrizeMoney(TEventPrizeMoney*) override { return false; }
+  TEvent* SelectEvent(TEvent*) override { return nullptr; }
 };
 
 // Asks the online platform how many online entries an event of a published tournament has.

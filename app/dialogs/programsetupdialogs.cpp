@@ -32,6 +32,10 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::OfficialProperties:
     case TSetupDialog::OfficialPropertiesQOR:
     case TSetupDialog::InsertOfficial:
+    case TSetupDialog::EventProperties:
+    case TSetupDialog::StageProperties:
+    case TSetupDialog::EventPrizeMoneyProperties:
+    case TSetupDialog::SelectEvent:
       return true;
     default:
       return false;

@@ -31,6 +31,10 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   bool EditOfficial(TOfficial* official) override;
   bool EditOfficialQOR(TOfficial* official) override;
   TInsertOfficialResult InsertOfficial() override;
+  bool EditEvent(TEvent* event, const std::vector<TEvent*>& siblings) override;
+  bool EditStage(TStage* stage) override;
+  bool EditEventPrizeMoney(TEventPrizeMoney* row) override;
+  TEvent* SelectEvent(TEvent* sourceEvent) override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

@@ -51,6 +51,10 @@ class TFakeSetupDialogs final : public TAbsentSetupDialogs {
   std::function<bool(TLocation*)> OnCreateCourts;
   TCourt* SelectCourtAnswer = nullptr;
   TInsertOfficialResult InsertAnswer;
+  // The event dialog's sub-dialogs: what they do before they answer (none: EditAnswer).
+  std::function<bool(TStage*)> OnEditStage;
+  std::function<bool(TEventPrizeMoney*)> OnEditPrizeMoney;
+  TEvent* SelectEventAnswer = nullptr;
 
   bool Has(TSetupDialog dialog) const override { return Present.count(dialog) > 0; }
   bool EditEvent(TEvent* event, const std::vector<TEvent*>&) override { return Edit("Event", event); }
@@ -102,6 +106,18 @@ class TFakeSetupDialogs final : public TAbsentSetupDialogs {
     return SelectCourtAnswer;
   }
   bool EditOfficialQOR(TOfficial* official) override { return Edit("OfficialQOR", official); }
+  bool EditStage(TStage* stage) override {
+    Opened << QStringLiteral("Stage");
+    return OnEditStage ? OnEditStage(stage) : EditAnswer;
+  }
+  bool EditEventPrizeMoney(TEventPrizeMoney* row) override {
+    Opened << QStringLiteral("PrizeMoney");
+    return OnEditPrizeMoney ? OnEditPrizeMoney(row) : EditAnswer;
+  }
+  TEvent* SelectEvent(TEvent*) override {
+    Opened << QStringLiteral("SelectEvent");
+    return SelectEventAnswer;
+  }
   TInsertOfficialResult InsertOfficial() override {
     Opened << QStringLiteral("InsertOfficial");
     return InsertAnswer;

@@ -1,0 +1,34 @@
+#include "app/dialogs/programsetupdialogs.h"
+
+#include "foundation/clock.h"
+#include "foundation/programcontext.h"
+#include "setup/frmeventprizemoneyproperties.h"
+#include "setup/frmeventproperties.h"
+#include "setup/frmselectevent.h"
+#include "setup/frmstageproperties.h"
+#include "storage/dm.h"
+
+bool TProgramSetupDialogs::EditEvent(TEvent* event, const std::vector<TEvent*>& siblings) {
+  TfrmEventProperties dialog({FTournament, FDM.Settings(), FUI, *this, Program().Clock->Today()}, FOwner);
+  dialog.SetWalk(siblings);
+  dialog.SetEvent(event);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+bool TProgramSetupDialogs::EditStage(TStage* stage) {
+  TfrmStageProperties dialog(FTournament, FUI, FOwner);
+  dialog.SetStage(stage);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+bool TProgramSetupDialogs::EditEventPrizeMoney(TEventPrizeMoney* row) {
+  TfrmEventPrizeMoneyProperties dialog(FUI, FOwner);
+  dialog.SetEventPrizeMoney(row);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+TEvent* TProgramSetupDialogs::SelectEvent(TEvent* sourceEvent) {
+  TfrmSelectEvent dialog(FTournament, nullptr, FOwner);
+  dialog.SetSourceEvent(sourceEvent);
+  return Run(dialog) == QDialog::Accepted ? dialog.Event() : nullptr;
+}
