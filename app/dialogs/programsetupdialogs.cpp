@@ -36,6 +36,7 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::StageProperties:
     case TSetupDialog::EventPrizeMoneyProperties:
     case TSetupDialog::SelectEvent:
+    case TSetupDialog::EntryFormItemProperties:
       return true;
     default:
       return false;

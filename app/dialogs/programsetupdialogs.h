@@ -35,6 +35,7 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   bool EditStage(TStage* stage) override;
   bool EditEventPrizeMoney(TEventPrizeMoney* row) override;
   TEvent* SelectEvent(TEvent* sourceEvent) override;
+  bool EditEntryFormItem(TEntryFormItem* item) override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

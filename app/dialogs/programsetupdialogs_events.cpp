@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/programcontext.h"
+#include "setup/frmentryformitemproperties.h"
 #include "setup/frmeventprizemoneyproperties.h"
 #include "setup/frmeventproperties.h"
 #include "setup/frmselectevent.h"
@@ -31,4 +32,10 @@ TEvent* TProgramSetupDialogs::SelectEvent(TEvent* sourceEvent) {
   TfrmSelectEvent dialog(FTournament, nullptr, FOwner);
   dialog.SetSourceEvent(sourceEvent);
   return Run(dialog) == QDialog::Accepted ? dialog.Event() : nullptr;
+}
+
+bool TProgramSetupDialogs::EditEntryFormItem(TEntryFormItem* item) {
+  TfrmEntryFormItemProperties dialog(FUI, FOwner);
+  dialog.SetEntryFormItem(item);
+  return Run(dialog) == QDialog::Accepted;
 }
