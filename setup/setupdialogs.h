@@ -11,6 +11,7 @@
 
 class TDayTimesWorkingCopy;
 class TDrawFormat;
+class TDrawFormatItem;
 class TEntryFormItem;
 class TEvent;
 class TEventPrizeMoney;
@@ -50,6 +51,9 @@ enum class TSetupDialog {
   StageProperties,            // "Stage Properties"
   EventPrizeMoneyProperties,  // "Event Prize Money Properties"
   SelectEvent,                // "Select Event": one event of the tournament
+  // The draw format dialog's sub-dialogs.
+  DrawFormatItemProperties,  // one step of a draw format
+  GroupSizes,                // "Group Sizes"
 };
 
 // The opener's court list that the court dialog's Previous and Next walk: its courts in list
@@ -157,6 +161,11 @@ class ISetupDialogs {
   virtual bool EditStage(TStage* stage) = 0;
   virtual bool EditEventPrizeMoney(TEventPrizeMoney* row) = 0;
   virtual TEvent* SelectEvent(TEvent* sourceEvent) = 0;
+  // The draw format dialog's item dialog (the item is saved by it; true for OK) and "Group
+  // Sizes", which takes the max group size and the grouping (-1 none) and gives back what
+  // they were when it closed.
+  virtual bool EditDrawFormatItem(TDrawFormatItem* item) = 0;
+  virtual void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) = 0;
 };
 
 // Every dialog absent: the base of the window's implementation and of test fakes.
@@ -185,6 +194,8 @@ class TAbsentSetupDialogs : public ISetupDialogs {
   bool EditStage(TStage*) override { return false; }
   bool EditEventPrizeMoney(TEventPrizeMoney*) override { return false; }
   TEvent* SelectEvent(TEvent*) override { return nullptr; }
+  bool EditDrawFormatItem(TDrawFormatItem*) override { return false; }
+  void GroupSizes(int32_t&, int32_t&) override {}
 };
 
 // Asks the online platform how many online entries an event of a published tournament has.

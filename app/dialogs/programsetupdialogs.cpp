@@ -37,6 +37,9 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::EventPrizeMoneyProperties:
     case TSetupDialog::SelectEvent:
     case TSetupDialog::EntryFormItemProperties:
+    case TSetupDialog::DrawFormatProperties:
+    case TSetupDialog::DrawFormatItemProperties:
+    case TSetupDialog::GroupSizes:
       return true;
     default:
       return false;

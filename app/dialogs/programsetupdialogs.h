@@ -36,6 +36,9 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   bool EditEventPrizeMoney(TEventPrizeMoney* row) override;
   TEvent* SelectEvent(TEvent* sourceEvent) override;
   bool EditEntryFormItem(TEntryFormItem* item) override;
+  bool EditDrawFormat(TDrawFormat* format) override;
+  bool EditDrawFormatItem(TDrawFormatItem* item) override;
+  void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

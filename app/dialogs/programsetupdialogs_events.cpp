@@ -2,7 +2,9 @@
 
 #include "foundation/clock.h"
 #include "foundation/programcontext.h"
+#include "setup/frmdrawformatproperties.h"
 #include "setup/frmentryformitemproperties.h"
+#include "setup/frmgroupsizes.h"
 #include "setup/frmeventprizemoneyproperties.h"
 #include "setup/frmeventproperties.h"
 #include "setup/frmselectevent.h"
@@ -38,4 +40,25 @@ bool TProgramSetupDialogs::EditEntryFormItem(TEntryFormItem* item) {
   TfrmEntryFormItemProperties dialog(FUI, FOwner);
   dialog.SetEntryFormItem(item);
   return Run(dialog) == QDialog::Accepted;
+}
+
+bool TProgramSetupDialogs::EditDrawFormat(TDrawFormat* format) {
+  TfrmDrawFormatProperties dialog(FTournament, FUI, *this, FOwner);
+  dialog.SetDrawFormat(format);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+bool TProgramSetupDialogs::EditDrawFormatItem(TDrawFormatItem* item) {
+  TfrmDrawFormatItemProperties dialog(FTournament, FUI, *this, FOwner);
+  dialog.SetDrawFormatItem(item);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+void TProgramSetupDialogs::GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) {
+  TfrmGroupSizes dialog(FUI, FOwner);
+  dialog.Form().GroupSize = maxGroupSize;
+  dialog.Form().GroupMethod = groupMethod;
+  Run(dialog);
+  maxGroupSize = dialog.Form().MaxGroupSize.Value();
+  groupMethod = dialog.Form().SelectedMethod();
 }
