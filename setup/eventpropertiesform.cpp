@@ -9,6 +9,7 @@
 #include "model/venue/tournamentday.h"
 #include "model/vocabulary/organization.h"
 #include "model/vocabulary/vocabulary.h"
+#include "setup/eventwalk.h"
 #include "setup/qordrawsetup.h"
 #include "setup/setupdialogs.h"
 #include "storage/settings.h"
@@ -223,15 +224,10 @@ void TEventPropertiesForm::ToggleLocked() {
 
 TApplyResult TEventPropertiesForm::Step(int32_t delta) {
   TApplyResult result = Apply();
-  if (!result || FWalk.empty())
+  if (!result)
     return result;
-  const auto it = std::find(FWalk.begin(), FWalk.end(), FEvent);
-  if (it == FWalk.end())
-    return result;
-  const auto target = (it - FWalk.begin()) + delta;
-  if (target < 0 || target >= std::ssize(FWalk))
-    return result;
-  SetEvent(FWalk[size_t(target)]);
+  if (TEvent* neighbour = NeighbourEvent(FWalk, FEvent, delta))
+    SetEvent(neighbour);
   return result;
 }
 

@@ -54,6 +54,7 @@ enum class TSetupDialog {
   // The draw format dialog's sub-dialogs.
   DrawFormatItemProperties,  // one step of a draw format
   GroupSizes,                // "Group Sizes"
+  JudoEventProperties,       // a judo division's weight class
 };
 
 // The opener's court list that the court dialog's Previous and Next walk: its courts in list
@@ -166,6 +167,9 @@ class ISetupDialogs {
   // they were when it closed.
   virtual bool EditDrawFormatItem(TDrawFormatItem* item) = 0;
   virtual void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) = 0;
+  // The division dialog's weight class, with the rows Previous and Next walk (none: they only
+  // apply); true for OK.
+  virtual bool EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) = 0;
 };
 
 // Every dialog absent: the base of the window's implementation and of test fakes.
@@ -196,6 +200,7 @@ class TAbsentSetupDialogs : public ISetupDialogs {
   TEvent* SelectEvent(TEvent*) override { return nullptr; }
   bool EditDrawFormatItem(TDrawFormatItem*) override { return false; }
   void GroupSizes(int32_t&, int32_t&) override {}
+  bool EditJudoEvent(TEvent*, const std::vector<TEvent*>&) override { return false; }
 };
 
 // Asks the online platform how many online entries an event of a published tournament has.

@@ -40,6 +40,8 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::DrawFormatProperties:
     case TSetupDialog::DrawFormatItemProperties:
     case TSetupDialog::GroupSizes:
+    case TSetupDialog::LeagueProperties:
+    case TSetupDialog::JudoEventProperties:
       return true;
     default:
       return false;

@@ -39,6 +39,8 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   bool EditDrawFormat(TDrawFormat* format) override;
   bool EditDrawFormatItem(TDrawFormatItem* item) override;
   void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) override;
+  bool EditLeague(TLeague* league) override;
+  bool EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

@@ -5,6 +5,7 @@
 #include "setup/frmdrawformatproperties.h"
 #include "setup/frmentryformitemproperties.h"
 #include "setup/frmgroupsizes.h"
+#include "setup/frmleagueproperties.h"
 #include "setup/frmeventprizemoneyproperties.h"
 #include "setup/frmeventproperties.h"
 #include "setup/frmselectevent.h"
@@ -61,4 +62,17 @@ void TProgramSetupDialogs::GroupSizes(int32_t& maxGroupSize, int32_t& groupMetho
   Run(dialog);
   maxGroupSize = dialog.Form().MaxGroupSize.Value();
   groupMethod = dialog.Form().SelectedMethod();
+}
+
+bool TProgramSetupDialogs::EditLeague(TLeague* league) {
+  TfrmLeagueProperties dialog(FTournament, FUI, *this, nullptr, FOwner);
+  dialog.SetLeague(league);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+bool TProgramSetupDialogs::EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) {
+  TfrmJudoEventProperties dialog(FTournament, FUI, FOwner);
+  dialog.SetWalk(rows);
+  dialog.SetEvent(event);
+  return Run(dialog) == QDialog::Accepted;
 }

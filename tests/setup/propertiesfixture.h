@@ -60,6 +60,7 @@ class TFakeSetupDialogs final : public TAbsentSetupDialogs {
   std::function<bool(TDrawFormatItem*)> OnEditDrawFormatItem;
   // "Group Sizes": what the user leaves in it.
   std::pair<int32_t, int32_t> GroupSizesAnswer{5, 2};
+  std::function<bool(TEvent*, const std::vector<TEvent*>&)> OnEditJudoEvent;
 
   bool Has(TSetupDialog dialog) const override { return Present.count(dialog) > 0; }
   bool EditEvent(TEvent* event, const std::vector<TEvent*>&) override { return Edit("Event", event); }
@@ -126,6 +127,10 @@ class TFakeSetupDialogs final : public TAbsentSetupDialogs {
   void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) override {
     Opened << QStringLiteral("GroupSizes %1 %2").arg(maxGroupSize).arg(groupMethod);
     std::tie(maxGroupSize, groupMethod) = GroupSizesAnswer;
+  }
+  bool EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) override {
+    Opened << QStringLiteral("JudoEvent");
+    return OnEditJudoEvent ? OnEditJudoEvent(event, rows) : EditAnswer;
   }
   TEvent* SelectEvent(TEvent*) override {
     Opened << QStringLiteral("SelectEvent");
