@@ -42,6 +42,8 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::GroupSizes:
     case TSetupDialog::LeagueProperties:
     case TSetupDialog::JudoEventProperties:
+    case TSetupDialog::EventPicker:
+    case TSetupDialog::JudoPicker:
       return true;
     default:
       return false;

@@ -41,6 +41,8 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) override;
   bool EditLeague(TLeague* league) override;
   bool EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) override;
+  std::optional<TPickedEvents> PickEvents() override;
+  bool PickJudoEvents() override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

@@ -6,11 +6,23 @@
 #include "setup/frmentryformitemproperties.h"
 #include "setup/frmgroupsizes.h"
 #include "setup/frmleagueproperties.h"
+#include "setup/frmpickevent.h"
+#include "setup/frmpickeventjudo.h"
 #include "setup/frmeventprizemoneyproperties.h"
 #include "setup/frmeventproperties.h"
 #include "setup/frmselectevent.h"
 #include "setup/frmstageproperties.h"
+#include "foundation/xlsworkbook.h"
+#include "model/kernel/tournament.h"
 #include "storage/dm.h"
+
+namespace {
+// The events workbook for the organizations whose rows come from it; none for the others.
+std::unique_ptr<TXLSWorkbook> EventsWorkbookFor(const TTournament& tournament) {
+  const int32_t organization = tournament.Organization();
+  return organization == 91 || organization == 93 ? LoadEventsWorkbook() : nullptr;
+}
+}  // namespace
 
 bool TProgramSetupDialogs::EditEvent(TEvent* event, const std::vector<TEvent*>& siblings) {
   TfrmEventProperties dialog({FTournament, FDM.Settings(), FUI, *this, Program().Clock->Today()}, FOwner);
@@ -74,5 +86,19 @@ bool TProgramSetupDialogs::EditJudoEvent(TEvent* event, const std::vector<TEvent
   TfrmJudoEventProperties dialog(FTournament, FUI, FOwner);
   dialog.SetWalk(rows);
   dialog.SetEvent(event);
+  return Run(dialog) == QDialog::Accepted;
+}
+
+std::optional<TPickedEvents> TProgramSetupDialogs::PickEvents() {
+  const std::unique_ptr<TXLSWorkbook> workbook = EventsWorkbookFor(FTournament);
+  TfrmPickEvent dialog(FTournament, workbook ? workbook->Sheet(0) : nullptr, FUI, nullptr, FOwner);
+  if (Run(dialog) != QDialog::Accepted)
+    return std::nullopt;
+  return dialog.Form().Result();
+}
+
+bool TProgramSetupDialogs::PickJudoEvents() {
+  const std::unique_ptr<TXLSWorkbook> workbook = EventsWorkbookFor(FTournament);
+  TfrmPickEventJudo dialog(FTournament, workbook ? workbook->Sheet(0) : nullptr, FUI, nullptr, FOwner);
   return Run(dialog) == QDialog::Accepted;
 }

@@ -1,5 +1,12 @@
 #include "app/dialogs/programsetupdialogs.h"
+#include "controls/korvellistview.h"
+#include "foundation/xlsworkbook.h"
+#include "model/formats/league.h"
 #include "setup/frmeventproperties.h"
+#include "setup/frmpickevent.h"
+#include "setup/pickeventform.h"
+
+#include <QFileInfo>
 #include "tests/setup/propertiesfixture.h"
 
 #include <QLineEdit>
@@ -38,6 +45,44 @@ TEST_F(ProgramSetupDialogsTest, AddOpensTheEventDialogAndOkListsAndLogsTheEvent)
   TTournamentPropertiesForm again({Tournament, DM, UI, cancelling});
   again.Run(plEvents, TListCommand::Add);
   EXPECT_EQ(Tournament.Events().Count(), 1);
+}
+
+TEST_F(ProgramSetupDialogsTest, PickCreatesTheCheckedEvents) {
+  TProgramSetupDialogs dialogs(Tournament, DM, UI, nullptr, [](QDialog& dialog) {
+    auto& picker = static_cast<TfrmPickEvent&>(dialog);
+    picker.lvEvent->SetChecked(0, true);
+    picker.lvEvent->SetChecked(2, true);
+    picker.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    return dialog.result();
+  });
+  TTournamentPropertiesForm form({Tournament, DM, UI, dialogs});
+  ASSERT_TRUE(form.CanRun(plEvents, TListCommand::Pick));
+  form.Run(plEvents, TListCommand::Pick);
+  QStringList names;
+  for (const TEvent* event : Tournament.Events())
+    names << event->Name;
+  EXPECT_EQ(names, (QStringList{"MS", "MD"}));
+}
+
+TEST_F(ProgramSetupDialogsTest, TheSystemArchiveHoldsTheJudoEventsWorkbook) {
+  FContext->ProgramFolder = QFileInfo(QStringLiteral(JX_SYSARCHIVE_FILE)).absolutePath() + u'/';
+  const std::unique_ptr<TXLSWorkbook> workbook = LoadEventsWorkbook();
+  ASSERT_TRUE(workbook);
+  const TXLSWorksheet* sheet = workbook->Sheet(0);
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->CellAsString(0, 0), QStringLiteral("Name"));
+  EXPECT_GT(sheet->LastRow(), 40);
+  Use(sportJudo, 93);
+  TProgramSetupDialogs dialogs(Tournament, DM, UI, nullptr, [](QDialog& dialog) {
+    auto* list = dialog.findChild<TKorvelListview*>(QStringLiteral("lvEvent"));
+    EXPECT_EQ(list->Item(0).Caption, QStringLiteral("-12 Boys"));
+    list->SetChecked(0, true);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    return dialog.result();
+  });
+  ASSERT_TRUE(dialogs.PickJudoEvents());
+  ASSERT_EQ(Tournament.Leagues().Count(), 1);
+  EXPECT_EQ(Tournament.Leagues()[0]->Events().Count(), 8);
 }
 
 }  // namespace
