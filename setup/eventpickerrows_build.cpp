@@ -70,46 +70,38 @@ void BeachRow(TRowBuilder& b, const char* caption, bool maxAge, int32_t age, con
   b.Add(GenderOfLetter(code[0]), type, maxAge ? 0 : age, maxAge ? age : 0, text);
 }
 
+// The rows "BD12", "GD12", ... of each code for each age, ages first.
+void BeachLadder(TRowBuilder& b, std::initializer_list<int32_t> ages, std::initializer_list<const char*> codes,
+                 bool maxAge) {
+  for (int32_t age : ages)
+    for (const char* code : codes)
+      BeachRow(b, (QByteArray(code) + QByteArray::number(age)).constData(), maxAge, age);
+}
+
 void BeachRows(TRowBuilder& b, TEventPickerKind kind) {
   if (kind == TEventPickerKind::Categories) {
     for (const char* c : {"MD", "WD", "XD"})
       BeachRow(b, c, true, 0);
-    for (int32_t age : {12, 14, 16, 18})
-      for (const char* c : {"BD", "GD", "XD"})
-        BeachRow(b, (QByteArray(c) + QByteArray::number(age)).constData(), true, age);
-    for (int32_t age : {35, 40, 50})
-      for (const char* c : {"MD", "WD", "XD"})
-        BeachRow(b, (QByteArray(c) + QByteArray::number(age)).constData(), false, age);
+    BeachLadder(b, {12, 14, 16, 18}, {"BD", "GD", "XD"}, true);
+    BeachLadder(b, {35, 40, 50}, {"MD", "WD", "XD"}, false);
     for (const char* c : {"MS", "WS"})
       BeachRow(b, c, true, 0);
-    for (int32_t age : {12, 14, 16, 18})
-      for (const char* c : {"BS", "GS"})
-        BeachRow(b, (QByteArray(c) + QByteArray::number(age)).constData(), true, age);
-    for (int32_t age : {35, 40, 50})
-      for (const char* c : {"MS", "WS"})
-        BeachRow(b, (QByteArray(c) + QByteArray::number(age)).constData(), false, age);
+    BeachLadder(b, {12, 14, 16, 18}, {"BS", "GS"}, true);
+    BeachLadder(b, {35, 40, 50}, {"MS", "WS"}, false);
     return;
   }
   BeachRow(b, "QOR MD", true, 0);
   BeachRow(b, "QOR WD", true, 0);
-  BeachRow(b, "QOR BD18", true, 18, "QOR BD18");
-  BeachRow(b, "QOR GD18", true, 18, "QOR GD18");
+  BeachRow(b, "QOR BD18", true, 18);
+  BeachRow(b, "QOR GD18", true, 18);
   BeachRow(b, "XD", true, 0);
   BeachRow(b, "XD18", true, 18);
-  for (int32_t age : {12, 14, 16})
-    for (const char* c : {"BD", "GD", "XD"})
-      BeachRow(b, (QByteArray(c) + QByteArray::number(age)).constData(), true, age);
-  for (int32_t age : {35, 40, 50})
-    for (const char* c : {"MD", "WD", "XD"})
-      BeachRow(b, (QByteArray(c) + QByteArray::number(age)).constData(), false, age);
+  BeachLadder(b, {12, 14, 16}, {"BD", "GD", "XD"}, true);
+  BeachLadder(b, {35, 40, 50}, {"MD", "WD", "XD"}, false);
   BeachRow(b, "MS", true, 99);
   BeachRow(b, "WS", true, 99);
-  for (int32_t age : {12, 14, 16, 18})
-    for (const char* c : {"BS", "GS"})
-      BeachRow(b, (QByteArray(c) + QByteArray::number(age)).constData(), true, age);
-  for (int32_t age : {35, 40, 50})
-    for (const char* c : {"MS", "WS"})
-      BeachRow(b, (QByteArray(c) + QByteArray::number(age)).constData(), false, age);
+  BeachLadder(b, {12, 14, 16, 18}, {"BS", "GS"}, true);
+  BeachLadder(b, {35, 40, 50}, {"MS", "WS"}, false);
   for (const char* suffix : {" Promo", " [Non-QOR]"})
     for (const char* c : {"MD", "WD", "XD"})
       BeachRow(b, c, true, 99, (QByteArray(c) + suffix).constData());

@@ -1,14 +1,10 @@
 #include "setup/frmpickevent.h"
 
-#include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 #include "controls/korvellistview.h"
+#include "setup/pickerlayout.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 TfrmPickEvent::TfrmPickEvent(const TTournament& tournament, const TXLSWorksheet* workbook, IUserInterface& ui,
                              const TImageList* images, QWidget* parent)
@@ -41,19 +37,7 @@ TfrmPickEvent::TfrmPickEvent(const TTournament& tournament, const TXLSWorksheet*
     if (index >= 0 && index < int32_t(FForm.Rows.size()))
       FForm.Rows[size_t(index)].Checked = checked;
   };
-  auto* fee = new QLineEdit(this);
-  fee->setObjectName(QStringLiteral("edtFee"));
-  auto* feeLabel = new QLabel(FForm.Fee.Caption, this);
-  FBinder->Bind(FForm.Fee, fee);
-  FBinder->Follow(FForm.Fee, feeLabel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lvEvent, 1);
-  auto* row = new QHBoxLayout;
-  row->addWidget(feeLabel);
-  row->addWidget(fee);
-  row->addStretch();
-  layout->addLayout(row);
-  AddPickerButtons(*this, *layout, [this] { Button1Click(); });
+  LayOutPicker(*this, lvEvent, *FBinder, FForm.Fee, [this] { Button1Click(); });
   resize(560, 520);
   FBinder->Refresh();
 }

@@ -1,16 +1,12 @@
 #include "setup/frmpickeventjudo.h"
 
-#include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 #include "controls/korvellistview.h"
+#include "setup/pickerlayout.h"
 #include "foundation/userinterface.h"
 #include "model/vocabulary/vocabulary.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 TfrmPickEventJudo::TfrmPickEventJudo(TTournament& tournament, const TXLSWorksheet* sheet, IUserInterface& ui,
                                      const TImageList* images, QWidget* parent)
@@ -39,17 +35,7 @@ TfrmPickEventJudo::TfrmPickEventJudo(TTournament& tournament, const TXLSWorkshee
     if (index >= 0 && index < int32_t(FForm.Rows.size()))
       FForm.Rows[size_t(index)].Checked = checked;
   };
-  auto* fee = new QLineEdit(this);
-  fee->setObjectName(QStringLiteral("edtFee"));
-  FBinder->Bind(FForm.Fee, fee);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lvEvent, 1);
-  auto* row = new QHBoxLayout;
-  row->addWidget(new QLabel(FForm.Fee.Caption, this));
-  row->addWidget(fee);
-  row->addStretch();
-  layout->addLayout(row);
-  AddPickerButtons(*this, *layout, [this] { Button1Click(); });
+  LayOutPicker(*this, lvEvent, *FBinder, FForm.Fee, [this] { Button1Click(); });
   resize(480, 460);
   FBinder->Refresh();
 }
