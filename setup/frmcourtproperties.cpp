@@ -1,11 +1,11 @@
 #include "setup/frmcourtproperties.h"
 
-#include "controls/availabilitycontrols.h"
 #include "controls/cellcontrolview.h"
 #include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 #include "controls/listpictures.h"
 #include "foundation/programcontext.h"
+#include "setup/availabilitypage.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,18 +31,10 @@ TfrmCourtProperties::TfrmCourtProperties(TTournament& tournament, IUserInterface
   PageControl1->setTabVisible(TCourtPropertiesForm::cpAvailability, FForm.AvailabilityPageVisible);
 
   auto* row = new QHBoxLayout;
-  btnPrevious = new QToolButton(this);
-  btnPrevious->setObjectName(QStringLiteral("btnPrevious"));
-  btnPrevious->setArrowType(Qt::UpArrow);
-  btnNext = new QToolButton(this);
-  btnNext->setObjectName(QStringLiteral("btnNext"));
-  btnNext->setArrowType(Qt::DownArrow);
-  FBinder->Follow(FForm.PreviousNext, btnPrevious);
-  FBinder->Follow(FForm.PreviousNext, btnNext);
-  row->addWidget(btnPrevious);
-  row->addWidget(btnNext);
-  connect(btnPrevious, &QToolButton::clicked, this, [this] { Step(false); });
-  connect(btnNext, &QToolButton::clicked, this, [this] { Step(true); });
+  const TPreviousNextButtons arrows =
+      AddPreviousNextButtons(this, *row, *FBinder, FForm.PreviousNext, [this](bool next) { Step(next); });
+  btnPrevious = arrows.Previous;
+  btnNext = arrows.Next;
   AvailabilityGrid1->installEventFilter(this);
 
   auto* layout = new QVBoxLayout(this);
@@ -92,30 +84,12 @@ QWidget* TfrmCourtProperties::BuildGeneralPage() {
 }
 
 QWidget* TfrmCourtProperties::BuildAvailabilityPage() {
-  auto* page = new QWidget;
-  FForm.Grid.SetImages(&listpictures::Images());
-  FForm.Grid.MatchImageIndex = listpictures::Match;
-  AvailabilityGrid1 = new TCellControlView;
-  AvailabilityGrid1->setObjectName(QStringLiteral("AvailabilityGrid1"));
-  AvailabilityGrid1->SetControl(&FForm.Grid);
-  AttachAvailabilityMenu(FForm.Grid, this, *FBinder, FForm.AvailableCommand, FForm.NotAvailableCommand);
-  auto* top = new QHBoxLayout;
-  AddAvailabilityZoomButtons(
-      *top, page, *FBinder, AvailabilityGrid1, [this] { return FForm.ZoomMinutes; },
-      [this](int32_t minutes) { FForm.SetZoom(minutes); });
-  top->addSpacing(12);
-  top->addWidget(AvailabilityLegendEntry(QColor(255, 128, 128), QStringLiteral("Not available")));
-  top->addStretch();
-  auto* copy = new QPushButton(QStringLiteral("Copy from"), page);
-  copy->setObjectName(QStringLiteral("btnCopyFrom"));
-  copy->setAutoDefault(false);
-  FBinder->Follow(FForm.CopyFromButton, copy);
-  FBinder->OnClick(copy, [this] { FForm.CopyFrom(); });
-  top->addWidget(copy);
-  auto* layout = new QVBoxLayout(page);
-  layout->addLayout(top);
-  layout->addWidget(AvailabilityGrid1, 1);
-  return page;
+  return ::BuildAvailabilityPage(this, *FBinder,
+                                 {FForm.Grid, FForm.AvailableCommand, FForm.NotAvailableCommand,
+                                  [this] { return FForm.ZoomMinutes; },
+                                  [this](int32_t minutes) { FForm.SetZoom(minutes); }, FForm.CopyFromButton,
+                                  [this] { FForm.CopyFrom(); }},
+                                 AvailabilityGrid1);
 }
 
 void TfrmCourtProperties::Step(bool next) {

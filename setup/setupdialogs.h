@@ -11,8 +11,11 @@
 
 class TDayTimesWorkingCopy;
 class TDrawFormat;
+class TDrawFormatItem;
 class TEntryFormItem;
 class TEvent;
+class TEventPrizeMoney;
+class TStage;
 class TCourt;
 class TLeague;
 class TLocation;
@@ -44,6 +47,14 @@ enum class TSetupDialog {
   SelectCourt,              // "Select Court": one court of the whole tournament
   OfficialPropertiesQOR,    // the federation editions' "Official Properties"
   InsertOfficial,           // "Insert Official": from the federation's master list
+  // The event dialog's sub-dialogs.
+  StageProperties,            // "Stage Properties"
+  EventPrizeMoneyProperties,  // "Event Prize Money Properties"
+  SelectEvent,                // "Select Event": one event of the tournament
+  // The draw format dialog's sub-dialogs.
+  DrawFormatItemProperties,  // one step of a draw format
+  GroupSizes,                // "Group Sizes"
+  JudoEventProperties,       // a judo division's weight class
 };
 
 // The opener's court list that the court dialog's Previous and Next walk: its courts in list
@@ -144,6 +155,21 @@ class ISetupDialogs {
   // The times dialogs: none when cancelled.
   virtual std::optional<TStartTimesResult> StartTimes(const TStartTimesRequest& request) = 0;
   virtual std::optional<TCopyDaysResult> CopyDays(TTournamentDay* source) = 0;
+
+  // The event dialog's sub-dialogs: the stage and the prize-money row are saved by their
+  // dialogs; true for OK. Select Event with a source event offers only the events that can
+  // take its entries; none for Cancel.
+  virtual bool EditStage(TStage* stage) = 0;
+  virtual bool EditEventPrizeMoney(TEventPrizeMoney* row) = 0;
+  virtual TEvent* SelectEvent(TEvent* sourceEvent) = 0;
+  // The draw format dialog's item dialog (the item is saved by it; true for OK) and "Group
+  // Sizes", which takes the max group size and the grouping (-1 none) and gives back what
+  // they were when it closed.
+  virtual bool EditDrawFormatItem(TDrawFormatItem* item) = 0;
+  virtual void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) = 0;
+  // The division dialog's weight class, with the rows Previous and Next walk (none: they only
+  // apply); true for OK.
+  virtual bool EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) = 0;
 };
 
 // Every dialog absent: the base of the window's implementation and of test fakes.
@@ -169,6 +195,12 @@ class TAbsentSetupDialogs : public ISetupDialogs {
   TImportedParts ImportTournament() override { return {}; }
   std::optional<TStartTimesResult> StartTimes(const TStartTimesRequest&) override { return std::nullopt; }
   std::optional<TCopyDaysResult> CopyDays(TTournamentDay*) override { return std::nullopt; }
+  bool EditStage(TStage*) override { return false; }
+  bool EditEventPrizeMoney(TEventPrizeMoney*) override { return false; }
+  TEvent* SelectEvent(TEvent*) override { return nullptr; }
+  bool EditDrawFormatItem(TDrawFormatItem*) override { return false; }
+  void GroupSizes(int32_t&, int32_t&) override {}
+  bool EditJudoEvent(TEvent*, const std::vector<TEvent*>&) override { return false; }
 };
 
 // Asks the online platform how many online entries an event of a published tournament has.

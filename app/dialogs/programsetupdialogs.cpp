@@ -32,6 +32,18 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::OfficialProperties:
     case TSetupDialog::OfficialPropertiesQOR:
     case TSetupDialog::InsertOfficial:
+    case TSetupDialog::EventProperties:
+    case TSetupDialog::StageProperties:
+    case TSetupDialog::EventPrizeMoneyProperties:
+    case TSetupDialog::SelectEvent:
+    case TSetupDialog::EntryFormItemProperties:
+    case TSetupDialog::DrawFormatProperties:
+    case TSetupDialog::DrawFormatItemProperties:
+    case TSetupDialog::GroupSizes:
+    case TSetupDialog::LeagueProperties:
+    case TSetupDialog::JudoEventProperties:
+    case TSetupDialog::EventPicker:
+    case TSetupDialog::JudoPicker:
       return true;
     default:
       return false;

@@ -31,6 +31,18 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   bool EditOfficial(TOfficial* official) override;
   bool EditOfficialQOR(TOfficial* official) override;
   TInsertOfficialResult InsertOfficial() override;
+  bool EditEvent(TEvent* event, const std::vector<TEvent*>& siblings) override;
+  bool EditStage(TStage* stage) override;
+  bool EditEventPrizeMoney(TEventPrizeMoney* row) override;
+  TEvent* SelectEvent(TEvent* sourceEvent) override;
+  bool EditEntryFormItem(TEntryFormItem* item) override;
+  bool EditDrawFormat(TDrawFormat* format) override;
+  bool EditDrawFormatItem(TDrawFormatItem* item) override;
+  void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) override;
+  bool EditLeague(TLeague* league) override;
+  bool EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) override;
+  std::optional<TPickedEvents> PickEvents() override;
+  bool PickJudoEvents() override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

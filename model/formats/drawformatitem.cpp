@@ -3,6 +3,7 @@
 #include "model/formats/drawformat.h"
 #include "model/kernel/entitystore.h"
 #include "model/kernel/tournament.h"
+#include "model/vocabulary/vocabulary.h"
 
 TDrawFormatItem::TDrawFormatItem(TCollectionBase* collection) : TEntity(collection, 0) {}
 
@@ -40,4 +41,11 @@ void TDrawFormatItem::SetGroupMethod(int32_t value) {
     value = tournament && tournament->Sport() == 13 ? 1 : 2;
   }
   FGroupMethod = value;
+}
+
+QString TDrawFormatItem::FullName() const {
+  QString name = DrawCompositionToText(DrawComposition);
+  if (Consolation != 0)
+    name += QStringLiteral(" (") + ConsolationTypeToText(Consolation) + u')';
+  return name;
 }

@@ -3,6 +3,8 @@
 #include "model/kernel/collection.h"
 #include "model/kernel/itemlist.h"
 
+#include <QString>
+
 class TDrawFormat;
 
 // One step of a draw format: the composition of events of up to MaxEntries entries.
@@ -26,6 +28,8 @@ class TDrawFormatItem : public TEntity {
   int32_t NumToPlayoff() const { return FNumToPlayoff; }
   void SetNumToPlayoff(int32_t value) { FNumToPlayoff = value == 0 ? 1 : value; }
   int32_t NumQualifiers() const { return FNumQualifiers; }
+  // The draw type's text and, with a consolation, " (" its text ")".
+  QString FullName() const;
   void SetNumQualifiers(int32_t value) { FNumQualifiers = value == 0 ? 4 : value; }
 
   int32_t MaxEntries = 10;

@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <utility>
 
 // The set-up dialogs of the tests: the ones named present; each records its opening and
 // answers as the test says.
@@ -51,6 +53,14 @@ class TFakeSetupDialogs final : public TAbsentSetupDialogs {
   std::function<bool(TLocation*)> OnCreateCourts;
   TCourt* SelectCourtAnswer = nullptr;
   TInsertOfficialResult InsertAnswer;
+  // The event dialog's sub-dialogs: what they do before they answer (none: EditAnswer).
+  std::function<bool(TStage*)> OnEditStage;
+  std::function<bool(TEventPrizeMoney*)> OnEditPrizeMoney;
+  TEvent* SelectEventAnswer = nullptr;
+  std::function<bool(TDrawFormatItem*)> OnEditDrawFormatItem;
+  // "Group Sizes": what the user leaves in it.
+  std::pair<int32_t, int32_t> GroupSizesAnswer{5, 2};
+  std::function<bool(TEvent*, const std::vector<TEvent*>&)> OnEditJudoEvent;
 
   bool Has(TSetupDialog dialog) const override { return Present.count(dialog) > 0; }
   bool EditEvent(TEvent* event, const std::vector<TEvent*>&) override { return Edit("Event", event); }
@@ -102,6 +112,30 @@ class TFakeSetupDialogs final : public TAbsentSetupDialogs {
     return SelectCourtAnswer;
   }
   bool EditOfficialQOR(TOfficial* official) override { return Edit("OfficialQOR", official); }
+  bool EditStage(TStage* stage) override {
+    Opened << QStringLiteral("Stage");
+    return OnEditStage ? OnEditStage(stage) : EditAnswer;
+  }
+  bool EditEventPrizeMoney(TEventPrizeMoney* row) override {
+    Opened << QStringLiteral("PrizeMoney");
+    return OnEditPrizeMoney ? OnEditPrizeMoney(row) : EditAnswer;
+  }
+  bool EditDrawFormatItem(TDrawFormatItem* item) override {
+    Opened << QStringLiteral("DrawFormatItem");
+    return OnEditDrawFormatItem ? OnEditDrawFormatItem(item) : EditAnswer;
+  }
+  void GroupSizes(int32_t& maxGroupSize, int32_t& groupMethod) override {
+    Opened << QStringLiteral("GroupSizes %1 %2").arg(maxGroupSize).arg(groupMethod);
+    std::tie(maxGroupSize, groupMethod) = GroupSizesAnswer;
+  }
+  bool EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) override {
+    Opened << QStringLiteral("JudoEvent");
+    return OnEditJudoEvent ? OnEditJudoEvent(event, rows) : EditAnswer;
+  }
+  TEvent* SelectEvent(TEvent*) override {
+    Opened << QStringLiteral("SelectEvent");
+    return SelectEventAnswer;
+  }
   TInsertOfficialResult InsertOfficial() override {
     Opened << QStringLiteral("InsertOfficial");
     return InsertAnswer;
