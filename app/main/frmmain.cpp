@@ -16,7 +16,10 @@
 #include "app/menus/mainactions.h"
 #include "app/commands/messagecommands.h"
 #include "app/messages/messagespage.h"
+#include "app/roster/entrycommands.h"
 #include "app/roster/locationfilters.h"
+#include "app/roster/rosterpage.h"
+#include "app/roster/stagemoves.h"
 #include "app/menus/menurules.h"
 #include "app/orderofplay/oopjumps.h"
 #include "app/orderofplay/oopsheets.h"
@@ -164,6 +167,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
         FCommands->Players().NoteProperties(note);
     });
   });
+  BindRoster();
   FMatchesPage = new TMatchesPage(session.Tournament(), FMatchesHost);
   FMatchesPage->PlayerProperties = [this](TPlayer* player) {
     RunGuarded(FSession->UI(), [this, player] {
@@ -262,8 +266,8 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
   FDrawSheetHost->Change = [this](TKorvelDraw* view) { DrawChange(view); };
   // A draw read again or deleted takes its views away: no sheet may keep showing one.
   views.OnViewsDropping = [this](const TDraw*) { FDrawSheetHost->ClearSheets(); };
-  connect(FDrawEvents, &QTreeWidget::currentItemChanged, this,
-          [this] { RunGuarded(FSession->UI(), [this] { FDrawsPage->ShowDraws(); }); });
+  // Both event trees select through the roster page, which has the draws page rebuilt.
+  FRosterPage->ShowDraws = [this] { FDrawsPage->ShowDraws(); };
   connect(FDrawSheets, &QTabWidget::currentChanged, this, [this] { FDrawsPage->SheetChanged(); });
   FDrawsPage->RoundRobinResults = [this](TKorvelDraw* view) {
     TRoundRobinViewLoan loan(*view);
@@ -297,12 +301,15 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
 
 TEvent* TfrmMain::SelectedDrawEvent() const {
   const QTreeWidgetItem* item = FDrawEvents->currentItem();
-  return item ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  // A league's node carries no event.
+  if (!item || item->data(0, Qt::UserRole + 1).toInt() == 2)
+    return nullptr;
+  return static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>());
 }
 
 bool TfrmMain::SelectDrawEvent(TEvent* event) {
-  for (int i = 0; i < FDrawEvents->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* item = FDrawEvents->topLevelItem(i);
+  for (QTreeWidgetItemIterator it(FDrawEvents); *it; ++it) {
+    QTreeWidgetItem* item = *it;
     if (item->data(0, Qt::UserRole).value<void*>() != event)
       continue;
     // Selecting another event rebuilds its sheets at once through the tree's change.
@@ -440,9 +447,9 @@ void TfrmMain::ShowMatch(TMatch* match) {
 void TfrmMain::ShowEventStatus(TEvent* event) {
   const QIcon icon = event ? smallimages::EventStatusIcon(event->Status()) : QIcon();
   for (QTreeWidget* tree : {FRosterEvents, FDrawEvents})
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-      if (QTreeWidgetItem* item = tree->topLevelItem(i); item->data(0, Qt::UserRole).value<void*>() == event)
-        item->setIcon(0, icon);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+      if ((*it)->data(0, Qt::UserRole).value<void*>() == event)
+        (*it)->setIcon(0, icon);
 }
 
 void TfrmMain::ShowOOPMatch(TMatch* match) {
@@ -803,16 +810,8 @@ void TfrmMain::DialSelectedNote(int32_t number) {
 }
 
 void TfrmMain::FillEventTrees() {
-  for (QTreeWidget* tree : {FRosterEvents, FDrawEvents}) {
-    tree->clear();
-    if (!FSession)
-      continue;
-    for (TEvent* event : FSession->Tournament().Events()) {
-      auto* item = new QTreeWidgetItem(tree, {event->Name});
-      item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(event)));
-      item->setIcon(0, smallimages::EventStatusIcon(event->Status()));
-    }
-  }
+  if (FRosterPage)
+    FRosterPage->ShowEvents();
 }
 
 void TfrmMain::Refresh(TViewRefresh refresh) {
@@ -884,6 +883,8 @@ void TfrmMain::ClearViews() {
   FCourtUsageSheet->Reload(nullptr);
   FRosterEvents->clear();
   FDrawEvents->clear();
+  if (FRosterPage)
+    FRosterPage->Clear();
   FPlayers->clear();
   if (FMatchesPage)
     FMatchesPage->Clear();
@@ -913,8 +914,7 @@ int32_t TfrmMain::RosterSubPage() const {
 }
 
 TEvent* TfrmMain::RosterEvent() const {
-  const QTreeWidgetItem* item = FRosterEvents->currentItem();
-  return item && item->isSelected() ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  return FRosterPage ? FRosterPage->RosterEvent() : nullptr;
 }
 
 void TfrmMain::StepSheet(int32_t page, int32_t delta) {
@@ -1021,3 +1021,33 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     RunGuarded(FSession->UI(), [this, files] { FStartup->DropFiles(files); });
 }
 
+
+void TfrmMain::BindRoster() {
+  FRosterPage = new TRosterPage(*FSession, *FRosterEvents, *FDrawEvents, *FRosterTabs->widget(0),
+                                *FRosterTabs->widget(1));
+  FRosterPage->Action = [this](const QString& name) { return Action(name); };
+  FRosterPage->Execute = [this](const QString& name) { FCommands->Execute(name); };
+  FRosterPage->SetCaption = [this](const QString& caption) { FPageCaption->setText(caption); };
+  FRosterPage->EntriesShown = [this] {
+    return FSession->ActivePage() == pgRoster && FRosterTabs->currentIndex() == 0;
+  };
+  TPlayerCommands& players = FCommands->Players();
+  FRosterPage->ShowPlayerCodeViolations = [&players](TPlayer* player) { players.ShowPlayerCodeViolations(player); };
+  FRosterPage->ShowPlayerFlags = [this](TPlayer* player) {
+    if (FSession->Dialogs().Has(TDialog::PlayerFlags))
+      FSession->Dialogs().ShowPlayerFlags(player);
+  };
+  FRosterPage->PlayerProperties = [this, &players](TPlayer* player) {
+    if (FSession->Dialogs().Has(TDialog::PlayerProperties))
+      players.DoPlayerProperties(player, nullptr);
+  };
+  FEntryCommands = std::make_unique<TEntryCommands>(*FSession, *FRosterPage);
+  FEntryCommands->Register(*FCommands);
+  // The consolation sign-in of the selected entries, from the menu and the popup.
+  for (const auto& [name, value] : {std::pair{"EntrySignInConsolationNone", 0}, {"EntrySignInConsolationSignedIn", 1}})
+    FCommands->Register(QString::fromLatin1(name), [this, value = value] {
+      TStageMoves moves(FSession->Tournament(), FSession->UI(), FSession->Dialogs());
+      moves.SetSignInConsolation(FRosterPage->SelectedEntries(), value);
+      FRosterPage->RepaintActiveList();
+    });
+}

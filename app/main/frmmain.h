@@ -59,6 +59,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // Selects the player's row, scrolled into view; false when the list does not show him.
   bool SelectPlayerRow(const TPlayer* player);
   TDrawsPage* DrawsPage() const { return FDrawsPage.get(); }
+  class TRosterPage* RosterPage() const { return FRosterPage; }
 
   // ---- IMainView -------------------------------------------------------------------------
   void ShowPage(const TPageInfo& info) override;
@@ -103,6 +104,8 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void BuildPages();
   QWidget* PageFrame(const QString& title, QWidget* body);
   void FillEventTrees();
+  // The roster page with its entry lists and the entry commands that act on them.
+  void BindRoster();
   void UpdateOverview();
   void LoadNotes();
   // A dial button of the notes page: 0 home, 1 office, 2 mobile.
@@ -158,4 +161,6 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;
   std::unique_ptr<TOrderOfPlayJumps> FOOPJumps;
   std::unique_ptr<TPlayersListStepper> FPlayersStepper;
+  class TRosterPage* FRosterPage = nullptr;  // owned by the roster's entries sheet
+  std::unique_ptr<class TEntryCommands> FEntryCommands;
 };
