@@ -103,6 +103,7 @@ TRosterPage::TRosterPage(TMainSession& session, QTreeWidget& rosterTree, QTreeWi
   FTabs = new QTabBar(&entriesHost);
   FTabs->setObjectName(QStringLiteral("TabSetEntries"));
   FTabs->setShape(QTabBar::RoundedSouth);
+  FTabs->setExpanding(false);
   entriesLayout->addWidget(FPages, 1);
   entriesLayout->addWidget(FTabs);
   connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
