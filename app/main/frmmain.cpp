@@ -19,6 +19,9 @@
 #include "app/roster/entrycommands.h"
 #include "app/roster/locationfilters.h"
 #include "app/roster/rosterpage.h"
+#include "app/roster/rosterstrings.h"
+#include "foundation/datenames.h"
+#include "foundation/oneof.h"
 #include "app/roster/stagemoves.h"
 #include "app/menus/menurules.h"
 #include "app/orderofplay/oopjumps.h"
@@ -666,6 +669,9 @@ void TfrmMain::BuildPages() {
   for (const auto& [name, number] : dialButtons)
     connect(notes->findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
             [this, number] { DialSelectedNote(number); });
+  auto* showPlayer = notes->findChild<QPushButton*>(QStringLiteral("SpeedButton10"));
+  showPlayer->setEnabled(true);
+  connect(showPlayer, &QPushButton::clicked, this, [this] { ShowNotePlayer(); });
   notesLayout->addLayout(buttons);
   FPages->addWidget(PageFrame(QStringLiteral("TabNotes"), notes));
 
@@ -809,6 +815,30 @@ void TfrmMain::DialSelectedNote(int32_t number) {
   });
 }
 
+void TfrmMain::ShowNotePlayer() {
+  if (!FSession)
+    return;
+  const QTreeWidgetItem* item = FNotes->currentItem();
+  const TNote* note =
+      item && item->isSelected() ? static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  if (!note) {
+    FSession->UI().ShowMessage(TMessageKind::Information, LoadStr(str::roster::SelectANote));
+    return;
+  }
+  if (!note->Player)
+    return;
+  FPlayers->clearSelection();
+  SelectPlayerRow(note->Player);
+  FSession->ShowPage(pgPlayers);
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  // The program's own month and day names stand again after the desktop changed its settings.
+  if (event->type() == QEvent::LocaleChange && IsOneOf(Edition(), {edRERUD, edDEZURA, edRUREDI, edZIVOVA, edRURODE}))
+    LoadLocalizedDateNames();
+  QMainWindow::changeEvent(event);
+}
+
 void TfrmMain::FillEventTrees() {
   if (FRosterPage)
     FRosterPage->ShowEvents();
@@ -825,6 +855,10 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::FillLocationFilters:
       FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      if (FMatchesPage && FSession->IsOpen()) {
+        const TLocationFilters filters = FillLocationFilters(FSession->Tournament());
+        FMatchesPage->FillLocationFilter(filters.Matches, filters.MatchesIndex);
+      }
       break;
     case TViewRefresh::ShowEvents:
       FillEventTrees();

@@ -95,6 +95,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -104,6 +105,8 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void BuildPages();
   QWidget* PageFrame(const QString& title, QWidget* body);
   void FillEventTrees();
+  // "Show Player" of the notes page: the selected note's player in the players list.
+  void ShowNotePlayer();
   // The roster page with its entry lists and the entry commands that act on them.
   void BindRoster();
   void UpdateOverview();
