@@ -262,6 +262,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Automatic seeding");
     case TDialog::PlayerFlags:
       return QStringLiteral("Player flags");
+    case TDialog::Standings:
+      return QStringLiteral("Adjust standings");
   }
   return QString();
 }

@@ -171,6 +171,7 @@ enum class TDialog {
   AutoAccept,    // "Automatic Acceptance" of an event
   AutoSeed,      // "Automatic Seeding" of an event's stage
   PlayerFlags,   // the federation's flags, fines or fees of a player
+  Standings,     // "Adjust Standings" of the round-robin draws
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -307,6 +308,8 @@ class IDialogFactory {
   virtual void ShowAutoAccept(TEvent* event) = 0;
   virtual void ShowAutoSeed(TEvent* event, TStage* stage) = 0;
   virtual void ShowPlayerFlags(TPlayer* player) = 0;
+  // The standings window on the draw (none: the first round robin).
+  virtual void ShowStandings(TDraw* draw) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -384,6 +387,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowAutoAccept(TEvent*) override {}
   void ShowAutoSeed(TEvent*, TStage*) override {}
   void ShowPlayerFlags(TPlayer*) override {}
+  void ShowStandings(TDraw*) override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

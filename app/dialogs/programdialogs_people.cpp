@@ -14,6 +14,7 @@
 #include "people/frmnoteproperties.h"
 #include "people/frmplayerproperties.h"
 #include "people/frmselectplayers.h"
+#include "people/frmstandings.h"
 #include "people/frmwithdrawalproperties.h"
 #include "results/frmmessageproperties.h"
 #include "setup/frmselectplayer.h"
@@ -140,4 +141,11 @@ bool TProgramDialogs::ShowEntryOffence(TCodeViolation* violation) {
   TOfficiatingDialogs officiating(FSession->Tournament(), *FUI, *Program().Clock, FOwner,
                                   FSession->Configuration().CountryCode, RunDialog);
   return officiating.EditEntryOffence(violation);
+}
+
+void TProgramDialogs::ShowStandings(TDraw* draw) {
+  TfrmStandings dialog(FSession->Tournament(), *FUI, FOwner);
+  if (draw)
+    dialog.ShowDraw(draw);
+  Run(dialog);
 }

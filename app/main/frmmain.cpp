@@ -293,6 +293,16 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
       {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
   RegisterDrawCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); });
+  // "Adjust Standings...": on the draw of the active view when there is one.
+  for (const char* name : {"DrawStandings", "DrawStandingsThis"})
+    FCommands->Register(
+        QString::fromLatin1(name),
+        [this] {
+          TKorvelDraw* view = FDrawsPage->ActiveView();
+          FSession->Dialogs().ShowStandings(view ? view->Draw() : nullptr);
+          FSession->View().Refresh(TViewRefresh::RepaintDraws);
+        },
+        TDialog::Standings);
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
                            [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)
