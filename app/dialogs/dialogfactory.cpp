@@ -264,6 +264,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Player flags");
     case TDialog::Standings:
       return QStringLiteral("Adjust standings");
+    case TDialog::DrawFooter:
+      return QStringLiteral("Draw footer");
   }
   return QString();
 }

@@ -172,6 +172,7 @@ enum class TDialog {
   AutoSeed,      // "Automatic Seeding" of an event's stage
   PlayerFlags,   // the federation's flags, fines or fees of a player
   Standings,     // "Adjust Standings" of the round-robin draws
+  DrawFooter,    // "Draw Footer Properties" of a federation draw
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -310,6 +311,8 @@ class IDialogFactory {
   virtual void ShowPlayerFlags(TPlayer* player) = 0;
   // The standings window on the draw (none: the first round robin).
   virtual void ShowStandings(TDraw* draw) = 0;
+  // The footer of the draw; true for OK.
+  virtual bool ShowDrawFooter(TDraw* draw) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -388,6 +391,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowAutoSeed(TEvent*, TStage*) override {}
   void ShowPlayerFlags(TPlayer*) override {}
   void ShowStandings(TDraw*) override {}
+  bool ShowDrawFooter(TDraw*) override { return false; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

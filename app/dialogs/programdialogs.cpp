@@ -135,6 +135,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::StageProperties:
     case TDialog::EntryOffence:
     case TDialog::Standings:
+    case TDialog::DrawFooter:
       return FUI && FSession;
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:

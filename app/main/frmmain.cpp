@@ -303,6 +303,14 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
           FSession->View().Refresh(TViewRefresh::RepaintDraws);
         },
         TDialog::Standings);
+  FCommands->Register(
+      QStringLiteral("DrawFooter"),
+      [this] {
+        if (TKorvelDraw* view = FDrawsPage->ActiveView(); view && view->Draw())
+          if (FSession->Dialogs().ShowDrawFooter(view->Draw()))
+            FSession->View().Refresh(TViewRefresh::RepaintDraws);
+      },
+      TDialog::DrawFooter);
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
                            [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)

@@ -173,7 +173,7 @@ TEST_F(RosterDeskTest, TheEntryCommandsExistWithTheirDialogs) {
   TMainProgram& program = StartWith(RosterFile());
   for (const char* name : {"EntryInsertEntry", "EntryDeleteEntry", "EntryMoveToEvent", "EntryCopyToEvent",
                            "EntryCopyQualifyingFinalists", "EntryListProperties", "EntrySignInConsolationNone",
-                           "EntrySignInConsolationSignedIn", "DrawStandings", "DrawStandingsThis"})
+                           "EntrySignInConsolationSignedIn", "DrawStandings", "DrawStandingsThis", "DrawFooter"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
   // Their dialogs are not built yet.
   for (const char* name : {"EntryAutoAccept", "EntryAutoSeed"})
