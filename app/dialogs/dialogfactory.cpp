@@ -274,6 +274,10 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Rating sections");
     case TDialog::ChipList:
       return QStringLiteral("Chip list");
+    case TDialog::Standings:
+      return QStringLiteral("Adjust standings");
+    case TDialog::DrawFooter:
+      return QStringLiteral("Draw footer");
   }
   return QString();
 }

@@ -179,6 +179,8 @@ enum class TDialog {
   SplitEvent,
   RatingSections,
   ChipList,
+  Standings,     // "Adjust Standings" of the round-robin draws
+  DrawFooter,    // "Draw Footer Properties" of a federation draw
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -325,6 +327,10 @@ class IDialogFactory {
   virtual bool ShowChipList(TStage* stage, TEntry* entry) = 0;
   // The federation's draw wizard for the stage (TDialog::FederationDrawWizard).
   virtual void ShowFederationDrawWizard(TStage* stage) = 0;
+  // The standings window on the draw (none: the first round robin).
+  virtual void ShowStandings(TDraw* draw) = 0;
+  // The footer of the draw; true for OK.
+  virtual bool ShowDrawFooter(TDraw* draw) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -408,6 +414,8 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowRatingSections() override {}
   bool ShowChipList(TStage*, TEntry*) override { return false; }
   void ShowFederationDrawWizard(TStage*) override {}
+  void ShowStandings(TDraw*) override {}
+  bool ShowDrawFooter(TDraw*) override { return false; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -134,6 +134,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::SelectEvent:
     case TDialog::StageProperties:
     case TDialog::EntryOffence:
+    case TDialog::Standings:
+    case TDialog::DrawFooter:
       return FUI && FSession;
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:

@@ -92,6 +92,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   TEvent* SelectEvent(TEvent* sourceEvent) override;
   bool ShowStageProperties(TStage* stage) override;
   bool ShowEntryOffence(TCodeViolation* violation) override;
+  void ShowStandings(TDraw* draw) override;
+  bool ShowDrawFooter(TDraw* draw) override;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;
   void ExportToPlayerDatabase() override;
