@@ -250,9 +250,11 @@ void TKorvelOrderOfPlay::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
 void TKorvelOrderOfPlay::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y) {
   TCustomKorvelTable::MouseDown(Button, Shift, X, Y);
   const TKorvelTableCell* cell = ItemAt(X, Y);
-  const auto* item = cell ? static_cast<const TOrderOfPlayItem*>(cell->Data) : nullptr;
+  auto* item = cell ? static_cast<TOrderOfPlayItem*>(cell->Data) : nullptr;
   if (!item)
     return;
+  // The slots as the cell shows them now, also when it was not painted since it changed.
+  item->DetectPlayers();
   TPlayer* first = nullptr;
   TPlayer* second = nullptr;
   TOrderOfPlayLayout::LinePlayers(*item, TOrderOfPlayLayout::LineOfRow(cell->Row()), first, second);
