@@ -250,6 +250,10 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Fees report");
     case TDialog::QOROffences:
       return QStringLiteral("Offences report");
+    case TDialog::SelectEvent:
+      return QStringLiteral("Select event");
+    case TDialog::StageProperties:
+      return QStringLiteral("Stage properties");
   }
   return QString();
 }

@@ -162,6 +162,9 @@ enum class TDialog {
   CashFinesCollection,    // one gender's fines report (Kind: the gender; Title: the header)
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
+  // The event set-up dialogs the roster opens.
+  SelectEvent,      // "Select Event": the target of moving or copying entries
+  StageProperties,  // "Stage Properties": the roster's "Scoring Format..."
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -286,6 +289,12 @@ class IDialogFactory {
   virtual void ShowPrint(TDialog print, const TPrintRequest& request) = 0;
   // The fines footer dialog: the header chosen with OK ("Midweek" or "Final"); none for Cancel.
   virtual std::optional<QString> ShowFinesFooter() = 0;
+  // ---- event set-up
+  // One event of the tournament; with a source event only those that can take its entries
+  // (same type, a gender that fits). None for Cancel.
+  virtual TEvent* SelectEvent(TEvent* sourceEvent) = 0;
+  // The stage's name, type and scoring formats, saved by the dialog; true for OK.
+  virtual bool ShowStageProperties(TStage* stage) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -357,6 +366,8 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerMatches(TPlayer*) override {}
   void ShowPrint(TDialog, const TPrintRequest&) override {}
   std::optional<QString> ShowFinesFooter() override { return std::nullopt; }
+  TEvent* SelectEvent(TEvent*) override { return nullptr; }
+  bool ShowStageProperties(TStage*) override { return false; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -131,6 +131,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerDatabase:
     case TDialog::InsertPlayer:
     case TDialog::EntryProperties:
+    case TDialog::SelectEvent:
+    case TDialog::StageProperties:
       return FUI && FSession;
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:

@@ -88,6 +88,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPlayerMatches(TPlayer* player) override;
   void ShowPrint(TDialog print, const TPrintRequest& request) override;
   std::optional<QString> ShowFinesFooter() override;
+  // ---- event set-up (programdialogs_events.cpp)
+  TEvent* SelectEvent(TEvent* sourceEvent) override;
+  bool ShowStageProperties(TStage* stage) override;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;
   void ExportToPlayerDatabase() override;

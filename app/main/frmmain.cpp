@@ -16,6 +16,7 @@
 #include "app/menus/mainactions.h"
 #include "app/commands/messagecommands.h"
 #include "app/messages/messagespage.h"
+#include "app/roster/locationfilters.h"
 #include "app/menus/menurules.h"
 #include "app/orderofplay/oopjumps.h"
 #include "app/orderofplay/oopsheets.h"
@@ -869,15 +870,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         FDrawsPage->ShowDraws();
       break;
     case TViewRefresh::UpdateStatusCount: {
-      const TTournament& t = FSession->Tournament();
-      QString count;
-      if (FSession->IsOpen() && FSession->ActivePage() == pgPlayers)
-        count = QString::number(t.Players().Count());
-      else if (FSession->IsOpen() && FSession->ActivePage() == pgDraws)
-        count = QString::number(t.Draws().Count());
-      else if (FSession->IsOpen() && FSession->ActivePage() == pgMessages)
-        count = MessagesStatusCount(t);
-      FStatusCount->setText(count);
+      FStatusCount->setText(FSession->IsOpen()
+                                ? StatusCountText(FSession->ActivePage(), FSession->Tournament(), nullptr)
+                                : QString());
       break;
     }
     default:
