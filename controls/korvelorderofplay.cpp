@@ -155,19 +155,28 @@ void TKorvelOrderOfPlay::ClearMatch() {
   TOrderOfPlayItem* item = SelectedOOPItem();
   if (!item || !Ask(LoadStr(str::korvelorderofplay::RemoveMatch)))
     return;
-  TOrderOfPlayLayout::ClearCell(*item);
+  TMatch* match = TOrderOfPlayLayout::ClearCell(*item);
   CheckConflicts();
   if (OnClearMatch)
     OnClearMatch(item);
+  if (match && OnClearedMatch)
+    OnClearedMatch(match);
 }
 
 void TKorvelOrderOfPlay::ClearRow() {
   TOrderOfPlayItem* item = SelectedOOPItem();
   if (!item || !FOrderOfPlay)
     return;
+  std::vector<TMatch*> matches;
+  for (TOrderOfPlayItem* cell : FOrderOfPlay->OrderOfPlayItems())
+    if (cell->RoundNr() == item->RoundNr() && cell->Match())
+      matches.push_back(cell->Match());
   for (TOrderOfPlayItem* cleared : TOrderOfPlayLayout::ClearRow(*FOrderOfPlay, item->RoundNr()))
     if (OnClearMatch)
       OnClearMatch(cleared);
+  if (OnClearedMatch)
+    for (TMatch* match : matches)
+      OnClearedMatch(match);
   CheckConflicts();
 }
 

@@ -9,6 +9,7 @@
 
 class IUserInterface;
 class TLocation;
+class TMatch;
 class TOrderOfPlay;
 class TOrderOfPlayItem;
 class TOrderOfPlayLayout;
@@ -59,10 +60,14 @@ class TKorvelOrderOfPlay : public TCustomKorvelTable {
   int32_t LocationsImage = -1;
 
   TOrderOfPlayItemEvent OnClearMatch;
+  // The match a clear took out of a cell, told after OnClearMatch.
+  std::function<void(TMatch*)> OnClearedMatch;
   TOrderOfPlayItemEvent OnSelectCell;
   TNotifyEvent OnDblClick;
 
   void InitOrderOfPlay();
+  // Paints again what the model now holds.
+  void Repaint() { Invalidate(); }
   void CheckConflicts();
   TOrderOfPlayItem* SelectedOOPItem() const;
   TOrderOfPlayItem* OrderOfPlayItemAt(int32_t X, int32_t Y) const;

@@ -20,6 +20,7 @@ class TKorvelDraw;
 class TMatch;
 class TMatchList;
 class TNote;
+class TOrderOfPlay;
 class TOrderOfPlayItem;
 class TPlayer;
 struct TLivePrefill;
@@ -165,6 +166,12 @@ enum class TDialog {
   // The event set-up dialogs the roster opens.
   SelectEvent,      // "Select Event": the target of moving or copying entries
   StageProperties,  // "Stage Properties": the roster's "Scoring Format..."
+  // The order-of-play page's dialogs.
+  DrawLocation,       // "Draw Location": every draw's default location and court
+  FillOOP,            // "Fill Order of Play"
+  OOPProperties,      // "Order of Play Properties"
+  OOPItemProperties,  // "Cell Properties"
+  OOPMatchSigns,      // the match signs of an order of play's matches, previewed
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -295,6 +302,15 @@ class IDialogFactory {
   virtual TEvent* SelectEvent(TEvent* sourceEvent) = 0;
   // The stage's name, type and scoring formats, saved by the dialog; true for OK.
   virtual bool ShowStageProperties(TStage* stage) = 0;
+  // ---- the order of play
+  virtual void ShowDrawLocation() = 0;
+  // Fills the order of play with the matches, in order.
+  virtual void ShowFillOOP(const std::vector<TMatch*>& matches, TOrderOfPlay* orderOfPlay) = 0;
+  // Opened on the page; true when it closed with OK.
+  virtual bool ShowOOPProperties(TOrderOfPlay* orderOfPlay, int32_t page) = 0;
+  virtual bool ShowOOPItemProperties(TOrderOfPlayItem* item) = 0;
+  // The signs of the matches, in order, previewed.
+  virtual void ShowOOPMatchSigns(const std::vector<TMatch*>& matches, bool showRound) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -368,6 +384,11 @@ class TAbsentDialogs : public IDialogFactory {
   std::optional<QString> ShowFinesFooter() override { return std::nullopt; }
   TEvent* SelectEvent(TEvent*) override { return nullptr; }
   bool ShowStageProperties(TStage*) override { return false; }
+  void ShowDrawLocation() override {}
+  void ShowFillOOP(const std::vector<TMatch*>&, TOrderOfPlay*) override {}
+  bool ShowOOPProperties(TOrderOfPlay*, int32_t) override { return false; }
+  bool ShowOOPItemProperties(TOrderOfPlayItem*) override { return false; }
+  void ShowOOPMatchSigns(const std::vector<TMatch*>&, bool) override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

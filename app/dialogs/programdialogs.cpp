@@ -134,6 +134,14 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::SelectEvent:
     case TDialog::StageProperties:
       return FUI && FSession;
+    case TDialog::DrawLocation:
+    case TDialog::MatchPriorities:
+    case TDialog::ConvertOrderOfPlay:
+    case TDialog::FillOOP:
+    case TDialog::OOPProperties:
+    case TDialog::OOPItemProperties:
+    case TDialog::OOPMatchSigns:
+      return FUI && FSession;
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:
     case TDialog::EmailPlayerDatabase:

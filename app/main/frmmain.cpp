@@ -18,7 +18,9 @@
 #include "app/messages/messagespage.h"
 #include "app/roster/locationfilters.h"
 #include "app/menus/menurules.h"
+#include "app/orderofplay/oopcommands.h"
 #include "app/orderofplay/oopjumps.h"
+#include "app/orderofplay/ooppage.h"
 #include "app/orderofplay/oopsheets.h"
 #include "app/resultentry/resultentry.h"
 #include "app/session/mainsession.h"
@@ -29,6 +31,7 @@
 #include "app/startup/startup.h"
 #include "app/systeminfo/formsysteminfo.h"
 #include "controls/drawviewset.h"
+#include "controls/orderofplayviewset.h"
 #include "controls/frmdial.h"
 #include "controls/htmlhelp.h"
 #include "controls/korveldraw.h"
@@ -215,10 +218,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
     if (FMatchesPage->ActiveKind() == mlScheduled)
       FSession->Courts().PutTimeSlotOnCourt(FMatchesPage->SelectedMatch());
   });
-  FOOPSheetHost = std::make_unique<TOrderOfPlaySheets>(*FOOPSheets);
-  FOOPJumps = std::make_unique<TOrderOfPlayJumps>(session.Tournament(), *FOOPSheetHost);
-  FOOPJumps->ShowPage = [this] { FSession->ShowPage(pgOrderOfPlay); };
-  FOOPJumps->PageShown = [this] { return FSession->ActivePage() == pgOrderOfPlay; };
+  RegisterMatchListCommands(commands, session, *FMatchesPage);
   FMatchesPage->TabChanged = [this](const QString& caption) {
     FSession->MatchesTab = caption;
     if (FSession->ActivePage() == pgMatches)
@@ -247,6 +247,34 @@ bool TfrmMain::SelectPlayerRow(const TPlayer* player) {
   FPlayers->scrollToItem(item);
   FPlayers->setFocus();
   return true;
+}
+
+void TfrmMain::SetOrderOfPlayViews(TOrderOfPlayViewSet& views) {
+  FOOPPage = new TOrderOfPlayPage(*FSession, views, FOOPHost);
+  FOOPHost->layout()->addWidget(FOOPPage);
+  FOOPPage->ActionByName = [this](const QString& name) { return Action(name); };
+  FOOPPage->UpdateStatusCount = [this] { Refresh(TViewRefresh::UpdateStatusCount); };
+  RegisterOrderOfPlayCommands(*FCommands, *FSession, *FOOPPage);
+  FSession->Tournament().OnOOPCellProperties = [this](TOrderOfPlayItem* item) {
+    RunGuarded(FSession->UI(), [this, item] { FOOPPage->DoOOPCellProperties(item); });
+  };
+  FSession->Tournament().OnOOPMatchProperties = [this](TOrderOfPlayItem* item) {
+    RunGuarded(FSession->UI(), [this, item] {
+      if (item && item->Match()) {
+        item->Match()->Properties();
+        Refresh(TViewRefresh::UpdateStatusCount);
+      }
+    });
+  };
+  FOOPSheetHost = std::make_unique<TOrderOfPlaySheets>(*FOOPPage);
+  FOOPJumps = std::make_unique<TOrderOfPlayJumps>(FSession->Tournament(), *FOOPSheetHost);
+  FOOPJumps->ShowPage = [this] { FSession->ShowPage(pgOrderOfPlay); };
+  FOOPJumps->PageShown = [this] { return FSession->ActivePage() == pgOrderOfPlay; };
+}
+
+void TfrmMain::RebuildOrderOfPlay(TOrderOfPlay* orderOfPlay) {
+  if (FOOPPage)
+    FOOPPage->RebuildView(orderOfPlay);
 }
 
 void TfrmMain::SetDrawViews(TDrawViewSet& views) {
@@ -669,17 +697,11 @@ void TfrmMain::BuildPages() {
   FPages->addWidget(PageFrame(QStringLiteral("TabMessages"), FMessagesHost));
   FPages->addWidget(PageFrame(QStringLiteral("TabOfficials"), new QWidget));
 
-  // 8: order of play.
-  auto* oop = new QWidget;
-  auto* oopLayout = new QVBoxLayout(oop);
-  auto* fill = new QPushButton(QStringLiteral("Auto Fill"), oop);
-  fill->setObjectName(QStringLiteral("btnFillOOP"));
-  fill->setEnabled(false);
-  oopLayout->addWidget(fill, 0, Qt::AlignLeft);
-  FOOPSheets = new QTabWidget(oop);
-  FOOPSheets->setObjectName(QStringLiteral("pgOOP"));
-  oopLayout->addWidget(FOOPSheets, 1);
-  FPages->addWidget(PageFrame(QStringLiteral("tabOOP"), oop));
+  // 8: order of play, made with the tables of the orders of play (SetOrderOfPlayViews).
+  FOOPHost = new QWidget;
+  auto* oopLayout = new QVBoxLayout(FOOPHost);
+  oopLayout->setContentsMargins(0, 0, 0, 0);
+  FPages->addWidget(PageFrame(QStringLiteral("tabOOP"), FOOPHost));
 
   // 9: prize money; 10: judo mat schedule; 11: weigh-in.
   FPages->addWidget(PageFrame(
@@ -826,6 +848,18 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::FillLocationFilters:
       FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      if (FOOPPage && FSession->IsOpen()) {
+        const TLocationFilters filters = FillLocationFilters(FSession->Tournament());
+        FOOPPage->FillLocationFilter(filters.OrderOfPlay, filters.OrderOfPlayIndex);
+      }
+      break;
+    case TViewRefresh::ShowOrdersOfPlay:
+      if (FOOPPage && FSession->IsOpen())
+        FOOPPage->ShowOrdersOfPlay();
+      break;
+    case TViewRefresh::FillOOPDrawFilter:
+      if (FOOPPage && FSession->IsOpen())
+        FOOPPage->FillOOPDrawFilter();
       break;
     case TViewRefresh::ShowEvents:
       FillEventTrees();
@@ -870,9 +904,11 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         FDrawsPage->ShowDraws();
       break;
     case TViewRefresh::UpdateStatusCount: {
-      FStatusCount->setText(FSession->IsOpen()
-                                ? StatusCountText(FSession->ActivePage(), FSession->Tournament(), nullptr)
-                                : QString());
+      const TOrderOfPlayCounts counts = FOOPPage ? FOOPPage->Counts() : TOrderOfPlayCounts{};
+      const bool withView = FOOPPage && FOOPPage->GetActiveOrderOfPlayView();
+      FStatusCount->setText(FSession->IsOpen() ? StatusCountText(FSession->ActivePage(), FSession->Tournament(),
+                                                                 withView ? &counts : nullptr)
+                                               : QString());
       break;
     }
     default:
@@ -895,8 +931,8 @@ void TfrmMain::ClearViews() {
     FDrawSheetHost->ClearSheets();
   while (FDrawSheets->count() > 0)
     delete FDrawSheets->widget(0);
-  while (FOOPSheets->count() > 0)
-    delete FOOPSheets->widget(0);
+  if (FOOPPage)
+    FOOPPage->Clear();
   FRosterTabs->setCurrentIndex(0);
 }
 
@@ -918,7 +954,9 @@ TEvent* TfrmMain::RosterEvent() const {
 }
 
 void TfrmMain::StepSheet(int32_t page, int32_t delta) {
-  QTabWidget* sheets = page == pgDraws ? FDrawSheets : FOOPSheets;
+  QTabWidget* sheets = page == pgDraws ? FDrawSheets : FOOPPage ? FOOPPage->Sheets() : nullptr;
+  if (!sheets)
+    return;
   const int count = sheets->count();
   if (count > 0)
     sheets->setCurrentIndex((sheets->currentIndex() + delta + count) % count);

@@ -16,6 +16,7 @@
 
 TfrmConvertOOP::TfrmConvertOOP(TTournament& tournament, TSettings& settings, IUserInterface& ui, QWidget* parent)
     : QDialog(parent), FForm(tournament, settings, ui), FBinder(std::make_unique<TFormBinder>(ui)) {
+  setObjectName(QStringLiteral("frmConvertOOP"));
   setWindowTitle(LoadStr(str::convertoop::Caption));
   FForm.Load();
   auto* day = new QComboBox(this);

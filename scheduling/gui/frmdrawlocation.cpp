@@ -11,6 +11,7 @@
 
 TfrmDrawLocation::TfrmDrawLocation(TTournament& tournament, IUserInterface& ui, QWidget* parent)
     : QDialog(parent), FForm(tournament, ui), FBinder(std::make_unique<TFormBinder>(ui)) {
+  setObjectName(QStringLiteral("frmDrawLocation"));
   setWindowTitle(LoadStr(str::drawlocation::Caption));
   FDraws = new QTreeWidget(this);
   FDraws->setObjectName(QStringLiteral("lvDraws"));

@@ -11,6 +11,7 @@
 
 TfrmFillOOP::TfrmFillOOP(TTournament& tournament, TSettings& settings, IUserInterface& ui, QWidget* parent)
     : QDialog(parent), FForm(tournament, settings, ui), FBinder(std::make_unique<TFormBinder>(ui)) {
+  setObjectName(QStringLiteral("frmFillOOP"));
   setWindowTitle(LoadStr(str::filloop::Caption));
   auto* location = new QComboBox(this);
   location->setObjectName(QStringLiteral("cbLocation"));

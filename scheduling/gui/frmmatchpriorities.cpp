@@ -8,6 +8,7 @@
 
 TfrmMatchPriorities::TfrmMatchPriorities(TTournament& tournament, QWidget* parent)
     : QDialog(parent), FForm(tournament) {
+  setObjectName(QStringLiteral("frmMatchPriorities"));
   setWindowTitle(LoadStr(str::matchpriorities::Caption));
   FMatches = new QTreeWidget(this);
   FMatches->setObjectName(QStringLiteral("lvMatch"));

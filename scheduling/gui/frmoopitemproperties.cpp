@@ -11,6 +11,7 @@
 
 TfrmOOPItemProperties::TfrmOOPItemProperties(IUserInterface& ui, QWidget* parent)
     : QDialog(parent), FBinder(std::make_unique<TFormBinder>(ui)) {
+  setObjectName(QStringLiteral("frmOOPItemProperties"));
   setWindowTitle(LoadStr(str::oopitem::Caption));
   auto* text = new QLineEdit(this);
   text->setObjectName(QStringLiteral("edtText"));

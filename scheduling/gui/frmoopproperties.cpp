@@ -28,6 +28,7 @@ QColor OOPWindowsColor(int32_t value) {
 TfrmOOPProperties::TfrmOOPProperties(TTournament& tournament, TSettings& settings, IUserInterface& ui,
                                      QWidget* parent)
     : QDialog(parent), FForm(tournament, settings, ui), FUI(ui) {
+  setObjectName(QStringLiteral("frmOOPProperties"));
   setWindowTitle(LoadStr(str::oopprops::Caption));
   FPages = new QTabWidget(this);
   FBinder = std::make_unique<TFormBinder>(ui, FPages);

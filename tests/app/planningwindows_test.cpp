@@ -92,6 +92,8 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
       {"DrawCheckConflicts", "frmConflicts"},
       {"DrawCheckRestTime", "frmPlayerRestTime"},
       {"DrawConflictSingleDouble", "frmConflictSingleDouble"},
+      {"DrawUrgentMatches", "frmMatchPriorities"},
+      {"DrawLocation", "frmDrawLocation"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
@@ -112,7 +114,7 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   EXPECT_EQ(Opened, QStringList{QStringLiteral("frmPlanCourt")});
   // The windows of other issues are reported absent, their commands disabled.
   for (const char* absent :
-       {"DrawScheduleRound", "DrawScheduleTournament", "DrawSchedulePerDay", "DrawUrgentMatches"})
+       {"DrawScheduleRound", "DrawScheduleTournament", "DrawSchedulePerDay"})
     EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(absent))) << absent;
 }
 
