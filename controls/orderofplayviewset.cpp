@@ -12,6 +12,8 @@ TOrderOfPlayViewSet::TOrderOfPlayViewSet(TTournament& tournament, TDM* dm, IUser
     FDM->OnOrderOfPlayLoaded = [this](TOrderOfPlay* orderOfPlay) {
       if (FPreviousLoaded)
         FPreviousLoaded(orderOfPlay);
+      // A freed order of play's table must not be taken for a new one at the same address.
+      Drop(orderOfPlay);
       LoadOrderOfPlay(orderOfPlay);
     };
   }

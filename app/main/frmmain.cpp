@@ -250,6 +250,7 @@ bool TfrmMain::SelectPlayerRow(const TPlayer* player) {
 }
 
 void TfrmMain::SetOrderOfPlayViews(TOrderOfPlayViewSet& views) {
+  FOOPViews = &views;
   FOOPPage = new TOrderOfPlayPage(*FSession, views, FOOPHost);
   FOOPHost->layout()->addWidget(FOOPPage);
   FOOPPage->ActionByName = [this](const QString& name) { return Action(name); };
@@ -721,6 +722,12 @@ void TfrmMain::BuildPages() {
 // ---- IMainView ------------------------------------------------------------------------------
 
 void TfrmMain::ShowPage(const TPageInfo& info) {
+  // Closing a tournament frees its orders of play: their sheets and tables go with them.
+  if (FOOPPage && FSession && !FSession->IsOpen()) {
+    FOOPPage->Clear();
+    if (FOOPViews)
+      FOOPViews->Clear();
+  }
   FPages->setCurrentIndex(info.Sheet);
   FPageCaption->setText(QStringLiteral("     ") + info.Caption);
   for (QToolBar* bar : FPageBars)
@@ -904,8 +911,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         FDrawsPage->ShowDraws();
       break;
     case TViewRefresh::UpdateStatusCount: {
-      const TOrderOfPlayCounts counts = FOOPPage ? FOOPPage->Counts() : TOrderOfPlayCounts{};
-      const bool withView = FOOPPage && FOOPPage->GetActiveOrderOfPlayView();
+      // A closed tournament's tables point at freed orders of play: they are not asked.
+      const bool withView = FSession->IsOpen() && FOOPPage && FOOPPage->GetActiveOrderOfPlayView();
+      const TOrderOfPlayCounts counts = withView ? FOOPPage->Counts() : TOrderOfPlayCounts{};
       FStatusCount->setText(FSession->IsOpen() ? StatusCountText(FSession->ActivePage(), FSession->Tournament(),
                                                                  withView ? &counts : nullptr)
                                                : QString());
@@ -933,6 +941,8 @@ void TfrmMain::ClearViews() {
     delete FDrawSheets->widget(0);
   if (FOOPPage)
     FOOPPage->Clear();
+  if (FOOPViews)
+    FOOPViews->Clear();
   FRosterTabs->setCurrentIndex(0);
 }
 

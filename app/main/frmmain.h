@@ -147,6 +147,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QTabWidget* FDrawSheets = nullptr;
   QWidget* FOOPHost = nullptr;
   class TOrderOfPlayPage* FOOPPage = nullptr;
+  class TOrderOfPlayViewSet* FOOPViews = nullptr;
   QWidget* FMatchesHost = nullptr;
   QMenu* FPopupCourts = nullptr;
   QMenu* FPopupCourtsFree = nullptr;

@@ -91,7 +91,7 @@ void TOrderOfPlayPage::BuildWidgets() {
   FOfficials->setRootIsDecorated(false);
   FOfficials->setDragEnabled(true);
   FOfficials->setDragDropMode(QAbstractItemView::DragOnly);
-  FOfficials->setMaximumHeight(120);
+  FOfficials->setMaximumHeight(90);
   FDraw = new QComboBox(FMatchPanel);
   FDraw->setObjectName(QStringLiteral("cbOOPDraw"));
   FRound = new QComboBox(FMatchPanel);
@@ -146,8 +146,8 @@ void TOrderOfPlayPage::BuildWidgets() {
   FSheets->setObjectName(QStringLiteral("pgOOP"));
   FMatchInfo = new QTextBrowser(oopPanel);
   FMatchInfo->setObjectName(QStringLiteral("htmlOOPMatchInfo"));
-  FMatchInfo->setMinimumWidth(220);
-  FMatchInfo->setMaximumWidth(320);
+  FMatchInfo->setMinimumWidth(160);
+  FMatchInfo->setMaximumWidth(260);
   auto* oopLayout = new QHBoxLayout(oopPanel);
   oopLayout->setContentsMargins(0, 0, 0, 0);
   oopLayout->addWidget(FSheets, 1);
@@ -156,8 +156,9 @@ void TOrderOfPlayPage::BuildWidgets() {
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(FMatchPanel);
   splitter->addWidget(oopPanel);
+  splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({380, 800});
+  splitter->setSizes({300, 900});
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(filterPanel);
