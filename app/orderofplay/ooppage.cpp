@@ -188,7 +188,7 @@ void TOrderOfPlayPage::BuildWidgets() {
 
 // ---- sheets -----------------------------------------------------------------------------------
 
-void TOrderOfPlayPage::Clear() {
+void TOrderOfPlayPage::RemoveSheets() {
   while (FSheets->count() > 0) {
     auto* sheet = static_cast<TCellControlView*>(FSheets->widget(0));
     FSheets->removeTab(0);
@@ -197,6 +197,10 @@ void TOrderOfPlayPage::Clear() {
     delete sheet;
   }
   FPressView = nullptr;
+}
+
+void TOrderOfPlayPage::Clear() {
+  RemoveSheets();
   FDraw->clear();
   FRound->clear();
   FMatchList->clear();
@@ -213,13 +217,7 @@ void TOrderOfPlayPage::ShowOrdersOfPlay() {
   if (!FSession.UseOrderOfPlay)
     return;
   FSheets->hide();
-  while (FSheets->count() > 0) {
-    auto* sheet = static_cast<TCellControlView*>(FSheets->widget(0));
-    FSheets->removeTab(0);
-    sheet->SetControl(nullptr);
-    delete sheet;
-  }
-  FPressView = nullptr;
+  RemoveSheets();
   FSheets->show();
   std::vector<TTournamentDay*> days(tournament.TournamentDays().begin(), tournament.TournamentDays().end());
   std::stable_sort(days.begin(), days.end(),

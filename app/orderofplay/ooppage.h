@@ -74,6 +74,7 @@ class TOrderOfPlayPage final : public QWidget {
 
  private:
   void BuildWidgets();
+  void RemoveSheets();
   void ConnectView(TKorvelOrderOfPlay* view);
   void DrawChanged();
   void RoundChanged();

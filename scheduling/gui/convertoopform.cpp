@@ -48,13 +48,9 @@ void TConvertOOPForm::Load() {
   const int32_t dayId = FSettings.GetSettingInteger(setting::checkresttimeday.Text(), -1);
   if (!Day.SelectObject(FTournament.TournamentDays().ItemByID(dayId)) && Day.Count() > 0)
     Day.ItemIndex = 0;
-  TCourtList courts;
-  for (TCourt* court : FTournament.Courts())
-    courts.Add(court);
-  courts.Sort();
-  Courts.clear();
-  for (TCourt* court : courts)
-    Courts.push_back({court, court->FullName(), true});
+  Courts = SortedCourtChecks(FTournament);
+  for (TCourtCheck& check : Courts)
+    check.Checked = true;
   DayChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/formfields.h"
 #include "foundation/stringtable.h"
+#include "scheduling/gui/courtchecks.h"
 
 #include <QString>
 #include <functional>
@@ -24,12 +25,6 @@ inline constexpr TStringEntry NotAValidTime{0, "Not a valid time"};
 // Only "Do It !" changes anything; "Apply" and "OK" do not.
 class TConvertOOPForm {
  public:
-  struct TCourtCheck {
-    TCourt* Court = nullptr;
-    QString Caption;
-    bool Checked = true;
-  };
-
   TConvertOOPForm(TTournament& tournament, TSettings& settings, IUserInterface& ui);
 
   TChoiceField Day;

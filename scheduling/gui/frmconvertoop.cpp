@@ -85,17 +85,7 @@ TfrmConvertOOP::TfrmConvertOOP(TTournament& tournament, TSettings& settings, IUs
 TfrmConvertOOP::~TfrmConvertOOP() = default;
 
 void TfrmConvertOOP::RefreshLists() {
-  const QSignalBlocker blocker(FCourts);
-  if (FCourts->count() != int(FForm.Courts.size())) {
-    FCourts->clear();
-    for (const TConvertOOPForm::TCourtCheck& check : FForm.Courts)
-      new QListWidgetItem(check.Caption, FCourts);
-  }
-  for (int i = 0; i < FCourts->count(); ++i) {
-    QListWidgetItem* item = FCourts->item(i);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(FForm.Courts[size_t(i)].Checked ? Qt::Checked : Qt::Unchecked);
-  }
+  ShowCourtChecks(*FCourts, FForm.Courts);
   FTimes->clear();
   FTimes->addItems(FForm.TimeSlots);
 }

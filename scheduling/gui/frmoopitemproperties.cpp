@@ -1,5 +1,6 @@
 #include "scheduling/gui/frmoopitemproperties.h"
 
+#include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 
 #include <QComboBox>
@@ -27,25 +28,9 @@ TfrmOOPItemProperties::TfrmOOPItemProperties(IUserInterface& ui, QWidget* parent
   form->addRow(QStringLiteral("Text:"), text);
   form->addRow(QStringLiteral("Heading:"), heading);
   form->addRow(QStringLiteral("Time:"), time);
-  auto* apply = new QPushButton(QStringLiteral("Apply"), this);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  FBinder->OnClick(apply, [this] { FBinder->Apply(FForm.Apply()); });
-  FBinder->OnClick(ok, [this] {
-    if (FBinder->Apply(FForm.Apply()))
-      accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(apply);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addLayout(buttons);
+  AddDialogButtons(*this, *layout, *FBinder, [this] { return FForm.Apply(); });
 }
 
 TfrmOOPItemProperties::~TfrmOOPItemProperties() = default;

@@ -1,5 +1,6 @@
 #include "scheduling/gui/frmoopproperties.h"
 
+#include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
@@ -108,24 +109,9 @@ TfrmOOPProperties::TfrmOOPProperties(TTournament& tournament, TSettings& setting
   FPages->addTab(page, QStringLiteral("Page"));
   FBinder->AddRefresh([this] { RefreshCourts(); });
 
-  auto* apply = new QPushButton(QStringLiteral("Apply"), this);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  FBinder->OnClick(apply, [this] { FBinder->Apply(FForm.Apply()); });
-  FBinder->OnClick(ok, [this] {
-    if (FBinder->Apply(FForm.Apply()))
-      accept();
-  });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(apply);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FPages, 1);
-  layout->addLayout(buttons);
+  AddDialogButtons(*this, *layout, *FBinder, [this] { return FForm.Apply(); });
   resize(440, 460);
 }
 
@@ -142,15 +128,5 @@ void TfrmOOPProperties::SetPage(int32_t page) {
 }
 
 void TfrmOOPProperties::RefreshCourts() {
-  const QSignalBlocker blocker(FCourts);
-  if (FCourts->count() != int(FForm.Courts.size())) {
-    FCourts->clear();
-    for (const TOOPPropertiesForm::TCourtCheck& check : FForm.Courts)
-      new QListWidgetItem(check.Caption, FCourts);
-  }
-  for (int i = 0; i < FCourts->count(); ++i) {
-    QListWidgetItem* item = FCourts->item(i);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(FForm.Courts[size_t(i)].Checked ? Qt::Checked : Qt::Unchecked);
-  }
+  ShowCourtChecks(*FCourts, FForm.Courts);
 }

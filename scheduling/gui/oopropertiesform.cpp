@@ -41,13 +41,9 @@ void TOOPPropertiesForm::SetOOP(TOrderOfPlay* orderOfPlay) {
     return;
   if (orderOfPlay->Released == 0)
     orderOfPlay->Released = Program().Clock->Now();
-  TCourtList courts;
-  for (TCourt* court : FTournament.Courts())
-    courts.Add(court);
-  courts.Sort();
-  Courts.clear();
-  for (TCourt* court : courts)
-    Courts.push_back({court, court->FullName(), orderOfPlay->Courts().Contains(court)});
+  Courts = SortedCourtChecks(FTournament);
+  for (TCourtCheck& check : Courts)
+    check.Checked = orderOfPlay->Courts().Contains(check.Court);
   NumRounds.SetValue(orderOfPlay->NumRounds);
   ReleasedDate.Date = DayPart(orderOfPlay->Released);
   ReleasedTime.Text = FormatTimeDisplay(orderOfPlay->Released);

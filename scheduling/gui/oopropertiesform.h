@@ -2,6 +2,7 @@
 
 #include "controls/formfields.h"
 #include "foundation/stringtable.h"
+#include "scheduling/gui/courtchecks.h"
 
 #include <vector>
 
@@ -27,12 +28,6 @@ inline constexpr TStringEntry RemoveCourt{0, "Are you sure you want to remove th
 // order of play, and what the table's player lines show after a name.
 class TOOPPropertiesForm {
  public:
-  struct TCourtCheck {
-    TCourt* Court = nullptr;
-    QString Caption;
-    bool Checked = false;
-  };
-
   TOOPPropertiesForm(TTournament& tournament, TSettings& settings, IUserInterface& ui);
 
   std::vector<TCourtCheck> Courts;

@@ -85,6 +85,13 @@ class OrderOfPlayPageTest : public AppTest {
     QDir().mkpath(folder);
     window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
   }
+  // Closes the program's file and reads it again into `reopened`; false when it fails.
+  bool CloseAndReopen(TDM& other, TTournament& reopened) {
+    Program->Session().CloseTournament();
+    other.Open(FileName);
+    other.ConnectDB(reopened);
+    return other.LoadTournament(reopened) == 0;
+  }
   // Drops the match list's row onto the cell of the table's column and round.
   static void DropRow(TOrderOfPlayPage& page, TKorvelOrderOfPlay& view, int row, int32_t col, int32_t round) {
     auto* list = page.findChild<QTreeWidget*>(QStringLiteral("lvOOPMatch"));
@@ -174,12 +181,9 @@ TEST_F(OrderOfPlayPageTest, TheDayGetsItsSheetAndTheCommandsWorkFromTheWindow) {
 
   // Reopened: the cells, the rounds and the lock are in the file.
   const int32_t id = oop->ID();
-  program.Session().CloseTournament();
-  TDM other(&Secrets);
-  other.Open(FileName);
   TTournament reopened;
-  other.ConnectDB(reopened);
-  ASSERT_EQ(other.LoadTournament(reopened), 0);
+  TDM other(&Secrets);
+  ASSERT_TRUE(CloseAndReopen(other, reopened));
   const TOrderOfPlay* stored = reopened.OrderOfPlays().ItemByID(id);
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->NumRounds, 4);
@@ -199,12 +203,9 @@ TEST_F(OrderOfPlayPageTest, DrawLocationsAreStored) {
   ASSERT_TRUE(form.Assign());
   EXPECT_EQ(form.Ok(), 1);
   const int32_t drawId = form.Rows[0].Draw->ID();
-  program.Session().CloseTournament();
-  TDM other(&Secrets);
-  other.Open(FileName);
   TTournament reopened;
-  other.ConnectDB(reopened);
-  ASSERT_EQ(other.LoadTournament(reopened), 0);
+  TDM other(&Secrets);
+  ASSERT_TRUE(CloseAndReopen(other, reopened));
   const TDraw* draw = reopened.Draws().ItemByID(drawId);
   ASSERT_NE(draw, nullptr);
   ASSERT_NE(draw->Location(), nullptr);
