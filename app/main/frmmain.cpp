@@ -10,6 +10,7 @@
 #include "app/drawspage/drawsheets.h"
 #include "app/drawspage/drawspage.h"
 #include "app/drawspage/roundrobinview.h"
+#include "app/icons/courtpictures.h"
 #include "app/icons/smallimages.h"
 #include "app/main/overviewbrowser.h"
 #include "app/matchlists/matchespage.h"
@@ -34,6 +35,7 @@
 #include "controls/orderofplayviewset.h"
 #include "controls/frmdial.h"
 #include "controls/htmlhelp.h"
+#include "controls/imagelist.h"
 #include "controls/korveldraw.h"
 #include "foundation/commandguard.h"
 #include "foundation/configuration.h"
@@ -54,6 +56,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -182,6 +185,37 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   if (QAction* freeCourt = Action(QStringLiteral("CourtOverviewFreeCourt")))
     stripMenu->addAction(freeCourt);
   FCourtStrip = std::make_unique<TCourtStrip>(session, *FMatchesPage, stripMenu);
+  // The location and court filters of the match lists and the court strip, above the strip.
+  auto* filterRow = new QWidget;
+  auto* filterLayout = new QHBoxLayout(filterRow);
+  filterLayout->setContentsMargins(0, 0, 0, 0);
+  FMatchLocation = new QComboBox(filterRow);
+  FMatchLocation->setObjectName(QStringLiteral("cbMatchLocation"));
+  FMatchCourt = new QComboBox(filterRow);
+  FMatchCourt->setObjectName(QStringLiteral("cbMatchCourt"));
+  FMatchCourtLabel = new QLabel(filterRow);
+  filterLayout->addWidget(new QLabel(QStringLiteral("Location:"), filterRow));
+  filterLayout->addWidget(FMatchLocation);
+  filterLayout->addWidget(FMatchCourtLabel);
+  filterLayout->addWidget(FMatchCourt);
+  filterLayout->addStretch(1);
+  FMatchesPage->AddCourtStrip(filterRow);
+  connect(FMatchLocation, &QComboBox::activated, this, [this] {
+    RunGuarded(FSession->UI(), [this] {
+      auto* location = static_cast<TLocation*>(FMatchLocation->currentData().value<void*>());
+      FSession->Tournament().SetLocationFilter(location);
+      FCourtStrip->SetLocation(location);
+      FCourtStrip->Repaint();
+      FMatchesPage->Refresh();
+    });
+  });
+  connect(FMatchCourt, &QComboBox::activated, this, [this] {
+    RunGuarded(FSession->UI(), [this] {
+      FSession->Tournament().SetCourtFilter(static_cast<TCourt*>(FMatchCourt->currentData().value<void*>()));
+      FCourtStrip->Repaint();
+      FMatchesPage->Refresh();
+    });
+  });
   commands.Register(QStringLiteral("CourtOverviewFreeCourt"), [this] { FCourtStrip->FreeCourtAtPoint(); });
   // The court menus: one item a court, rebuilt with the courts.
   FPopupCourts = new QMenu(this);
@@ -435,6 +469,13 @@ void TfrmMain::ShowCourts() {
   FPopupCourts->clear();
   FPopupCourtsFree->clear();
   const TCourtMenus menus = FSession->Courts().ShowCourts();
+  if (FMatchCourt) {
+    FMatchCourt->clear();
+    for (const TCourtMenus::TItem& item : menus.FilterItems)
+      FMatchCourt->addItem(item.Caption, QVariant::fromValue<void*>(item.Court));
+    FMatchCourt->setCurrentIndex(menus.SelectedFilter);
+    FMatchCourtLabel->setText(menus.FilterLabel);
+  }
   for (const TCourtMenus::TItem& item : menus.Courts) {
     TCourt* court = item.Court;
     connect(FPopupCourts->addAction(item.Caption), &QAction::triggered, this, [this, court] {
@@ -446,6 +487,18 @@ void TfrmMain::ShowCourts() {
     });
     connect(FPopupCourtsFree->addAction(item.Caption), &QAction::triggered, this, [this, court] {
       RunGuarded(FSession->UI(), [this, court] { FSession->Courts().FreeCourt(court, true); });
+    });
+  }
+  // Just before a court menu opens each entry shows its court free or busy.
+  for (QMenu* menu : {FPopupCourts, FPopupCourtsFree}) {
+    disconnect(menu, &QMenu::aboutToShow, this, nullptr);
+    connect(menu, &QMenu::aboutToShow, this, [menu, courts = menus.Courts] {
+      const QList<QAction*> actions = menu->actions();
+      for (int i = 0; i < actions.size() && i < int(courts.size()); ++i) {
+        const int picture =
+            courts[size_t(i)].Court->Match() ? courtpictures::CourtBusyImage : courtpictures::CourtImage;
+        actions[i]->setIcon(QIcon(QPixmap::fromImage(courtpictures::Images().Image(picture))));
+      }
     });
   }
 }
@@ -855,9 +908,16 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::FillLocationFilters:
       FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
-      if (FOOPPage && FSession->IsOpen()) {
+      if (FSession->IsOpen()) {
         const TLocationFilters filters = FillLocationFilters(FSession->Tournament());
-        FOOPPage->FillLocationFilter(filters.OrderOfPlay, filters.OrderOfPlayIndex);
+        if (FOOPPage)
+          FOOPPage->FillLocationFilter(filters.OrderOfPlay, filters.OrderOfPlayIndex);
+        if (FMatchLocation) {
+          FMatchLocation->clear();
+          for (const TLocationFilterItem& item : filters.Matches)
+            FMatchLocation->addItem(item.Caption, QVariant::fromValue<void*>(item.Location));
+          FMatchLocation->setCurrentIndex(filters.MatchesIndex);
+        }
       }
       break;
     case TViewRefresh::ShowOrdersOfPlay:

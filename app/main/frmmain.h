@@ -149,6 +149,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   class TOrderOfPlayPage* FOOPPage = nullptr;
   class TOrderOfPlayViewSet* FOOPViews = nullptr;
   QWidget* FMatchesHost = nullptr;
+  class QComboBox* FMatchLocation = nullptr;
+  class QComboBox* FMatchCourt = nullptr;
+  QLabel* FMatchCourtLabel = nullptr;
   QMenu* FPopupCourts = nullptr;
   QMenu* FPopupCourtsFree = nullptr;
   TMatchesPage* FMatchesPage = nullptr;

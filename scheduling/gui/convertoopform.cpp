@@ -78,6 +78,9 @@ TApplyResult TConvertOOPForm::DoIt() {
   const auto& daySlots = day->TournamentTimes();
   int32_t first = -1, last = -1;
   for (int32_t i = 0; i < daySlots.Count(); ++i) {
+    // An empty slot (time 0) is no time of the day: it would count as midnight.
+    if (daySlots[i]->IsEmpty())
+      continue;
     const TDateTime time = TimeOfDay(daySlots[i]->Time);
     if (first < 0 && time >= *start - 1e-9)
       first = i;

@@ -148,3 +148,19 @@ TEST(OOPLists, FiltersTextsAndInfoPanel) {
   EXPECT_EQ(OOPMatchInfoHtml(c.Cell(c.f.court2, 1)), QString()) << "an empty cell clears the panel";
   EXPECT_EQ(OOPMatchColumn(c.f.At(2001), 3), QStringLiteral("1st match on Centre"));
 }
+
+TEST(OOPMoves, LivescoreOnAMirrorCellFlipsTheReverseMatch) {
+  TMoveCase c;
+  TDraw* group = c.f.b->RoundRobin(c.f.b->Event("RR"), 3);
+  TMatch* mirror = nullptr;
+  for (TMatch* match : group->Matches())
+    if (!mirror && !match->IsMatch() && match->ReverseMatch())
+      mirror = match;
+  ASSERT_NE(mirror, nullptr);
+  c.Cell(c.f.centre, 3)->SetMatch(mirror);
+  EXPECT_EQ(c.moves.ToggleLivescore(*c.Cell(c.f.centre, 3), false), mirror->ReverseMatch());
+  EXPECT_EQ(mirror->ReverseMatch()->Livescore(), 1);
+  EXPECT_EQ(mirror->Livescore(), 0);
+  EXPECT_EQ(c.moves.ToggleLivescore(*c.Cell(c.f.centre, 3), true), mirror->ReverseMatch());
+  EXPECT_EQ(mirror->ReverseMatch()->VideoStreaming(), 1);
+}

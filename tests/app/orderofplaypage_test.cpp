@@ -9,6 +9,7 @@
 #include "controls/korvelorderofplay.h"
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
+#include "scheduling/gui/convertoopform.h"
 #include "scheduling/gui/drawlocationform.h"
 #include "storage/settingnames.h"
 #include "storage/tournamentdaytables.h"
@@ -194,7 +195,7 @@ TEST_F(OrderOfPlayPageTest, TheDayGetsItsSheetAndTheCommandsWorkFromTheWindow) {
   EXPECT_EQ(withMatch, 4);
 }
 
-TEST_F(OrderOfPlayPageTest, DrawLocationsAreStored) {
+TEST_F(OrderOfPlayPageTest, DrawLocationsAndAConversionAreStored) {
   TMainProgram& program = Start();
   TTournament& t = program.Tournament();
   TDrawLocationForm form(t, UI);
@@ -203,6 +204,26 @@ TEST_F(OrderOfPlayPageTest, DrawLocationsAreStored) {
   ASSERT_TRUE(form.Assign());
   EXPECT_EQ(form.Ok(), 1);
   const int32_t drawId = form.Rows[0].Draw->ID();
+
+  // A match at 10:00 on Centre becomes the second round's cell on Centre.
+  TMatch* match = nullptr;
+  for (TMatch* m : t.Matches())
+    if (!match && m->IsMatch() && m->Entry1() && m->Entry2())
+      match = m;
+  ASSERT_NE(match, nullptr);
+  TCourt* centre = nullptr;
+  for (TCourt* court : t.Courts())
+    if (court->Name == QLatin1String("Centre"))
+      centre = court;
+  match->SetPlayTime(kOOPDay + Hm(10, 0));
+  match->SetCourt(centre);
+  match->Save();
+  const int32_t matchId = match->ID();
+  TConvertOOPForm convert(t, program.Session().DM().Settings(), UI);
+  convert.Load();
+  ASSERT_TRUE(convert.DoIt());
+  EXPECT_EQ(convert.Converted, 1);
+
   TTournament reopened;
   TDM other(&Secrets);
   ASSERT_TRUE(CloseAndReopen(other, reopened));
@@ -211,4 +232,10 @@ TEST_F(OrderOfPlayPageTest, DrawLocationsAreStored) {
   ASSERT_NE(draw->Location(), nullptr);
   EXPECT_EQ(draw->Location()->Name, QStringLiteral("Park"));
   EXPECT_EQ(draw->Court(), nullptr);
+  const TMatch* stored = reopened.Matches().ItemByID(matchId);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->PlayTime(), kOOPDay) << "the clock time is gone";
+  ASSERT_EQ(stored->OrderOfPlayItems().Count(), 1);
+  EXPECT_EQ(stored->OrderOfPlayItems()[0]->Name(), QStringLiteral("2nd match on Centre"));
+  EXPECT_EQ(reopened.OrderOfPlays()[0]->NumRounds, 3) << "a round per slot";
 }
