@@ -131,3 +131,13 @@ TEST(KorvelOrderOfPlay, PaintsEveryCell) {
   const TDisplayPage page = c.view.Paint();
   EXPECT_GT(page.Items.size(), 20u);
 }
+
+TEST(KorvelOrderOfPlay, ThePrintedHeaderNamesTheDay) {
+  TTableCase c;
+  c.f.t->ClubName = QStringLiteral("Club & Co");
+  const std::shared_ptr<const TDisplayPage> header = c.view.PaintHeaderToMetaFile();
+  ASSERT_TRUE(header);
+  const QString texts = header->Texts().join(QLatin1Char('|'));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Order of Play"))) << texts.toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Club & Co"))) << texts.toStdString();
+}
