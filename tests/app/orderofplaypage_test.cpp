@@ -1,4 +1,4 @@
-#include "tests/app/appfixture.h"
+#include "tests/app/realprogram.h"
 
 #include "app/commands/maincommands.h"
 #include "app/dialogs/programdialogs.h"
@@ -32,25 +32,13 @@ const TDateTime kOOPDay = EncodeDate(2026, 6, 1);
 // The program on its real dialogs over a small file that works with orders of play, with a
 // day of three slots and two courts of "Park", all stored; every dialog a command opens is
 // recorded by its name and handed to OnDialog.
-class OrderOfPlayPageTest : public AppTest {
+class OrderOfPlayPageTest : public RealProgramTest {
  protected:
   TMainProgram& Start() {
     FileName = SmallFile(QStringLiteral("oop.jx"));
     StoreSettings(FileName, [](TSettings& s) { s.SetSettingBool(setting::UseOOP.Text(), true); });
-    Real.SetUserInterface(&UI);
-    Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
-    Real.RunDialog = [this](QDialog& dialog) {
-      Opened << dialog.objectName();
-      if (OnDialog)
-        OnDialog(dialog);
-      return int(QDialog::Rejected);
-    };
+    StartProgram();
     Program->Window().resize(1400, 800);
-    Program->Create(TStartupSwitches{});
-    Program->Show({});
     Program->Session().OpenFile(FileName, false);
     TTournament& t = Program->Tournament();
     AddDay(t, kOOPDay, {Hm(9, 0), Hm(10, 0), Hm(11, 0)})->Save();
@@ -72,20 +60,6 @@ class OrderOfPlayPageTest : public AppTest {
     Program->Session().ShowPage(pgOrderOfPlay);
     return *Program;
   }
-  void TearDown() override {
-    if (Program) {
-      Real.RunDialog = [](QDialog&) { return int(QDialog::Accepted); };
-      Program->Window().close();
-    }
-    Program.reset();
-    AppTest::TearDown();
-  }
-  void Grab(QWidget& window, const char* name) {
-    QApplication::processEvents();
-    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
-    QDir().mkpath(folder);
-    window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
-  }
   // Closes the program's file and reads it again into `reopened`; false when it fails.
   bool CloseAndReopen(TDM& other, TTournament& reopened) {
     Program->Session().CloseTournament();
@@ -102,10 +76,6 @@ class OrderOfPlayPageTest : public AppTest {
   }
 
   QString FileName;
-  TProgramDialogs Real;
-  std::unique_ptr<TMainProgram> Program;
-  QStringList Opened;
-  std::function<void(QDialog&)> OnDialog;
 };
 
 }  // namespace
