@@ -8,10 +8,12 @@
 #include "storage/korveldrawsubtype.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class IUserInterface;
@@ -19,6 +21,7 @@ class TDraw;
 class TDrawDesigner;
 class TMatch;
 class TStat;
+class TTournament;
 
 namespace str::korveldraw {
 inline constexpr TStringEntry Winner{0, "Winner"};
@@ -59,6 +62,13 @@ inline constexpr TStringEntry ConsolationDraw{0, "Consolation Draw"};
 inline constexpr TStringEntry Pos21_32{0, " (Pos 21-32)"};
 inline constexpr TStringEntry Pos5_16{0, " (Pos 5-16)"};
 }  // namespace str::korveldraw
+
+// The tournament's logo file, or without a file name and only where `pictureFallback` the
+// logo picture stored with the tournament; none when neither reads as a picture of a sane
+// size (a damaged or huge file is never decoded).
+std::optional<QImage> ReadTournamentLogo(const TTournament& tournament, bool pictureFallback);
+// Only the logo picture stored with the tournament.
+std::optional<QImage> ReadTournamentLogoPicture(const TTournament& tournament);
 
 // The view of one part of one draw (main bracket, consolation, a plate, a compass direction,
 // a round-robin grid ...). It is laid out once into rows of cells; a cell of a position or

@@ -149,25 +149,36 @@ void TKorvelDraw::PaintHeader(TReportCanvas& ACanvas, int32_t X, int32_t Y, int3
 // The tournament's logo file, scaled into the square box at the strip's right edge; without
 // a file name, and only where `pictureFallback`, the logo picture stored with the tournament.
 // True when a picture was drawn.
-bool TKorvelDraw::DrawLogo(TReportCanvas& ACanvas, int32_t right, int32_t top, int32_t box,
-                           bool pictureFallback) {
-  const TTournament* tournament = FDraw ? FDraw->Tournament() : nullptr;
-  if (!tournament)
-    return false;
+std::optional<QImage> ReadTournamentLogo(const TTournament& tournament, bool pictureFallback) {
   std::optional<QImage> picture;
-  const QString logo = tournament->Logo.trimmed();
+  const QString logo = tournament.Logo.trimmed();
   if (!logo.isEmpty()) {
     if (QFileInfo(logo).isFile()) {
       QFile file(logo);
       if (file.open(QIODevice::ReadOnly))
         picture = ReadPicture(&file);
     }
-  } else if (pictureFallback && !tournament->LogoPicture.isEmpty()) {
-    QByteArray bytes = tournament->LogoPicture;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    picture = ReadPicture(&buffer);
+  } else if (pictureFallback) {
+    picture = ReadTournamentLogoPicture(tournament);
   }
+  return picture;
+}
+
+std::optional<QImage> ReadTournamentLogoPicture(const TTournament& tournament) {
+  if (tournament.LogoPicture.isEmpty())
+    return std::nullopt;
+  QByteArray bytes = tournament.LogoPicture;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return ReadPicture(&buffer);
+}
+
+bool TKorvelDraw::DrawLogo(TReportCanvas& ACanvas, int32_t right, int32_t top, int32_t box,
+                           bool pictureFallback) {
+  const TTournament* tournament = FDraw ? FDraw->Tournament() : nullptr;
+  if (!tournament)
+    return false;
+  const std::optional<QImage> picture = ReadTournamentLogo(*tournament, pictureFallback);
   if (!picture)
     return false;
   DrawPictureScaled(ACanvas, &*picture, TRect{right - box, top, right, top + box});

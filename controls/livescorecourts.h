@@ -80,4 +80,7 @@ class ILiveTVFeed {
   virtual void SendLiveTVTournamentInfo() = 0;
   virtual void SendLiveTVPlayers() = 0;
   virtual void SendLiveTVAllMatches() = 0;
+  // The changed match, its next matches and its draw's standings, while live TV is on. The
+  // links send it; nothing until they do.
+  virtual void LiveTVMatchChanged(TMatch*) {}
 };

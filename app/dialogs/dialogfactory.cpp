@@ -61,7 +61,7 @@ QString DialogName(TDialog dialog) {
     case TDialog::PlanMultiRound:
       return QStringLiteral("Day schedules");
     case TDialog::MatchPriorities:
-      return QStringLiteral("Order-of-play page");
+      return QStringLiteral("Urgent matches");
     case TDialog::ConvertOrderOfPlay:
       return QStringLiteral("Convert order of play");
     case TDialog::TVInterface:
@@ -278,6 +278,16 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Adjust standings");
     case TDialog::DrawFooter:
       return QStringLiteral("Draw footer");
+    case TDialog::DrawLocation:
+      return QStringLiteral("Draw location");
+    case TDialog::FillOOP:
+      return QStringLiteral("Fill order of play");
+    case TDialog::OOPProperties:
+      return QStringLiteral("Order of play properties");
+    case TDialog::OOPItemProperties:
+      return QStringLiteral("Cell properties");
+    case TDialog::OOPMatchSigns:
+      return QStringLiteral("Order of play match signs");
   }
   return QString();
 }

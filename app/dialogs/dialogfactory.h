@@ -21,6 +21,7 @@ class TKorvelDraw;
 class TMatch;
 class TMatchList;
 class TNote;
+class TOrderOfPlay;
 class TOrderOfPlayItem;
 class TPlayer;
 struct TLivePrefill;
@@ -181,6 +182,12 @@ enum class TDialog {
   ChipList,
   Standings,     // "Adjust Standings" of the round-robin draws
   DrawFooter,    // "Draw Footer Properties" of a federation draw
+  // The order-of-play page's dialogs.
+  DrawLocation,       // "Draw Location": every draw's default location and court
+  FillOOP,            // "Fill Order of Play"
+  OOPProperties,      // "Order of Play Properties"
+  OOPItemProperties,  // "Cell Properties"
+  OOPMatchSigns,      // the match signs of an order of play's matches, previewed
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -331,6 +338,15 @@ class IDialogFactory {
   virtual void ShowStandings(TDraw* draw) = 0;
   // The footer of the draw; true for OK.
   virtual bool ShowDrawFooter(TDraw* draw) = 0;
+  // ---- the order of play
+  virtual void ShowDrawLocation() = 0;
+  // Fills the order of play with the matches, in order.
+  virtual void ShowFillOOP(const std::vector<TMatch*>& matches, TOrderOfPlay* orderOfPlay) = 0;
+  // Opened on the page; true when it closed with OK.
+  virtual bool ShowOOPProperties(TOrderOfPlay* orderOfPlay, int32_t page) = 0;
+  virtual bool ShowOOPItemProperties(TOrderOfPlayItem* item) = 0;
+  // The signs of the matches, in order, previewed.
+  virtual void ShowOOPMatchSigns(const std::vector<TMatch*>& matches, bool showRound) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -416,6 +432,11 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowFederationDrawWizard(TStage*) override {}
   void ShowStandings(TDraw*) override {}
   bool ShowDrawFooter(TDraw*) override { return false; }
+  void ShowDrawLocation() override {}
+  void ShowFillOOP(const std::vector<TMatch*>&, TOrderOfPlay*) override {}
+  bool ShowOOPProperties(TOrderOfPlay*, int32_t) override { return false; }
+  bool ShowOOPItemProperties(TOrderOfPlayItem*) override { return false; }
+  void ShowOOPMatchSigns(const std::vector<TMatch*>&, bool) override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

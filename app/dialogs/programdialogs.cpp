@@ -137,6 +137,14 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::Standings:
     case TDialog::DrawFooter:
       return FUI && FSession;
+    case TDialog::DrawLocation:
+    case TDialog::MatchPriorities:
+    case TDialog::ConvertOrderOfPlay:
+    case TDialog::FillOOP:
+    case TDialog::OOPProperties:
+    case TDialog::OOPItemProperties:
+    case TDialog::OOPMatchSigns:
+      return FUI && FSession;
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:
     case TDialog::EmailPlayerDatabase:

@@ -94,6 +94,17 @@ class TProgramDialogs final : public TAbsentDialogs {
   bool ShowEntryOffence(TCodeViolation* violation) override;
   void ShowStandings(TDraw* draw) override;
   bool ShowDrawFooter(TDraw* draw) override;
+  // ---- the order of play (programdialogs_orderofplay.cpp)
+  void ShowDrawLocation() override;
+  void ShowMatchPriorities() override;
+  void ShowConvertOrderOfPlay() override;
+  void ShowFillOOP(const std::vector<TMatch*>& matches, TOrderOfPlay* orderOfPlay) override;
+  bool ShowOOPProperties(TOrderOfPlay* orderOfPlay, int32_t page) override;
+  bool ShowOOPItemProperties(TOrderOfPlayItem* item) override;
+  void ShowOOPMatchSigns(const std::vector<TMatch*>& matches, bool showRound) override;
+  // Told of an order of play whose rounds or cells the conversion changed, so that its view
+  // is rebuilt and its conflicts shown.
+  std::function<void(TOrderOfPlay*)> OrderOfPlayChanged;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;
   void ExportToPlayerDatabase() override;

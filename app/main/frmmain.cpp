@@ -10,6 +10,7 @@
 #include "app/drawspage/drawsheets.h"
 #include "app/drawspage/drawspage.h"
 #include "app/drawspage/roundrobinview.h"
+#include "app/icons/courtpictures.h"
 #include "app/icons/smallimages.h"
 #include "app/main/overviewbrowser.h"
 #include "app/matchlists/matchespage.h"
@@ -24,7 +25,9 @@
 #include "foundation/oneof.h"
 #include "app/roster/stagemoves.h"
 #include "app/menus/menurules.h"
+#include "app/orderofplay/oopcommands.h"
 #include "app/orderofplay/oopjumps.h"
+#include "app/orderofplay/ooppage.h"
 #include "app/orderofplay/oopsheets.h"
 #include "app/players/playerlistcommands.h"
 #include "app/players/playerspage.h"
@@ -37,8 +40,10 @@
 #include "app/startup/startup.h"
 #include "app/systeminfo/formsysteminfo.h"
 #include "controls/drawviewset.h"
+#include "controls/orderofplayviewset.h"
 #include "controls/frmdial.h"
 #include "controls/htmlhelp.h"
+#include "controls/imagelist.h"
 #include "controls/korveldraw.h"
 #include "foundation/commandguard.h"
 #include "foundation/configuration.h"
@@ -59,6 +64,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -164,6 +170,37 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   if (QAction* freeCourt = Action(QStringLiteral("CourtOverviewFreeCourt")))
     stripMenu->addAction(freeCourt);
   FCourtStrip = std::make_unique<TCourtStrip>(session, *FMatchesPage, stripMenu);
+  // The location and court filters of the match lists and the court strip, above the strip.
+  auto* filterRow = new QWidget;
+  auto* filterLayout = new QHBoxLayout(filterRow);
+  filterLayout->setContentsMargins(0, 0, 0, 0);
+  FMatchLocation = new QComboBox(filterRow);
+  FMatchLocation->setObjectName(QStringLiteral("cbMatchLocation"));
+  FMatchCourt = new QComboBox(filterRow);
+  FMatchCourt->setObjectName(QStringLiteral("cbMatchCourt"));
+  FMatchCourtLabel = new QLabel(filterRow);
+  filterLayout->addWidget(new QLabel(QStringLiteral("Location:"), filterRow));
+  filterLayout->addWidget(FMatchLocation);
+  filterLayout->addWidget(FMatchCourtLabel);
+  filterLayout->addWidget(FMatchCourt);
+  filterLayout->addStretch(1);
+  FMatchesPage->AddCourtStrip(filterRow);
+  connect(FMatchLocation, &QComboBox::activated, this, [this] {
+    RunGuarded(FSession->UI(), [this] {
+      auto* location = static_cast<TLocation*>(FMatchLocation->currentData().value<void*>());
+      FSession->Tournament().SetLocationFilter(location);
+      FCourtStrip->SetLocation(location);
+      FCourtStrip->Repaint();
+      FMatchesPage->Refresh();
+    });
+  });
+  connect(FMatchCourt, &QComboBox::activated, this, [this] {
+    RunGuarded(FSession->UI(), [this] {
+      FSession->Tournament().SetCourtFilter(static_cast<TCourt*>(FMatchCourt->currentData().value<void*>()));
+      FCourtStrip->Repaint();
+      FMatchesPage->Refresh();
+    });
+  });
   commands.Register(QStringLiteral("CourtOverviewFreeCourt"), [this] { FCourtStrip->FreeCourtAtPoint(); });
   // The court menus: one item a court, rebuilt with the courts.
   FPopupCourts = new QMenu(this);
@@ -200,10 +237,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
     if (FMatchesPage->ActiveKind() == mlScheduled)
       FSession->Courts().PutTimeSlotOnCourt(FMatchesPage->SelectedMatch());
   });
-  FOOPSheetHost = std::make_unique<TOrderOfPlaySheets>(*FOOPSheets);
-  FOOPJumps = std::make_unique<TOrderOfPlayJumps>(session.Tournament(), *FOOPSheetHost);
-  FOOPJumps->ShowPage = [this] { FSession->ShowPage(pgOrderOfPlay); };
-  FOOPJumps->PageShown = [this] { return FSession->ActivePage() == pgOrderOfPlay; };
+  RegisterMatchListCommands(commands, session, *FMatchesPage);
   FMatchesPage->TabChanged = [this](const QString& caption) {
     FSession->MatchesTab = caption;
     if (FSession->ActivePage() == pgMatches)
@@ -256,6 +290,35 @@ TPlayer* TfrmMain::SelectedPlayer() const {
 
 bool TfrmMain::SelectPlayerRow(const TPlayer* player) {
   return FSession && FPlayersPage->SelectPlayerRow(player);
+}
+
+void TfrmMain::SetOrderOfPlayViews(TOrderOfPlayViewSet& views) {
+  FOOPViews = &views;
+  FOOPPage = new TOrderOfPlayPage(*FSession, views, FOOPHost);
+  FOOPHost->layout()->addWidget(FOOPPage);
+  FOOPPage->ActionByName = [this](const QString& name) { return Action(name); };
+  FOOPPage->UpdateStatusCount = [this] { Refresh(TViewRefresh::UpdateStatusCount); };
+  RegisterOrderOfPlayCommands(*FCommands, *FSession, *FOOPPage);
+  FSession->Tournament().OnOOPCellProperties = [this](TOrderOfPlayItem* item) {
+    RunGuarded(FSession->UI(), [this, item] { FOOPPage->DoOOPCellProperties(item); });
+  };
+  FSession->Tournament().OnOOPMatchProperties = [this](TOrderOfPlayItem* item) {
+    RunGuarded(FSession->UI(), [this, item] {
+      if (item && item->Match()) {
+        item->Match()->Properties();
+        Refresh(TViewRefresh::UpdateStatusCount);
+      }
+    });
+  };
+  FOOPSheetHost = std::make_unique<TOrderOfPlaySheets>(*FOOPPage);
+  FOOPJumps = std::make_unique<TOrderOfPlayJumps>(FSession->Tournament(), *FOOPSheetHost);
+  FOOPJumps->ShowPage = [this] { FSession->ShowPage(pgOrderOfPlay); };
+  FOOPJumps->PageShown = [this] { return FSession->ActivePage() == pgOrderOfPlay; };
+}
+
+void TfrmMain::RebuildOrderOfPlay(TOrderOfPlay* orderOfPlay) {
+  if (FOOPPage)
+    FOOPPage->RebuildView(orderOfPlay);
 }
 
 void TfrmMain::SetDrawViews(TDrawViewSet& views) {
@@ -436,6 +499,13 @@ void TfrmMain::ShowCourts() {
   FPopupCourts->clear();
   FPopupCourtsFree->clear();
   const TCourtMenus menus = FSession->Courts().ShowCourts();
+  if (FMatchCourt) {
+    FMatchCourt->clear();
+    for (const TCourtMenus::TItem& item : menus.FilterItems)
+      FMatchCourt->addItem(item.Caption, QVariant::fromValue<void*>(item.Court));
+    FMatchCourt->setCurrentIndex(menus.SelectedFilter);
+    FMatchCourtLabel->setText(menus.FilterLabel);
+  }
   for (const TCourtMenus::TItem& item : menus.Courts) {
     TCourt* court = item.Court;
     connect(FPopupCourts->addAction(item.Caption), &QAction::triggered, this, [this, court] {
@@ -447,6 +517,18 @@ void TfrmMain::ShowCourts() {
     });
     connect(FPopupCourtsFree->addAction(item.Caption), &QAction::triggered, this, [this, court] {
       RunGuarded(FSession->UI(), [this, court] { FSession->Courts().FreeCourt(court, true); });
+    });
+  }
+  // Just before a court menu opens each entry shows its court free or busy.
+  for (QMenu* menu : {FPopupCourts, FPopupCourtsFree}) {
+    disconnect(menu, &QMenu::aboutToShow, this, nullptr);
+    connect(menu, &QMenu::aboutToShow, this, [menu, courts = menus.Courts] {
+      const QList<QAction*> actions = menu->actions();
+      for (int i = 0; i < actions.size() && i < int(courts.size()); ++i) {
+        const int picture =
+            courts[size_t(i)].Court->Match() ? courtpictures::CourtBusyImage : courtpictures::CourtImage;
+        actions[i]->setIcon(QIcon(QPixmap::fromImage(courtpictures::Images().Image(picture))));
+      }
     });
   }
 }
@@ -694,17 +776,11 @@ void TfrmMain::BuildPages() {
   FPages->addWidget(PageFrame(QStringLiteral("TabMessages"), FMessagesHost));
   FPages->addWidget(PageFrame(QStringLiteral("TabOfficials"), new QWidget));
 
-  // 8: order of play.
-  auto* oop = new QWidget;
-  auto* oopLayout = new QVBoxLayout(oop);
-  auto* fill = new QPushButton(QStringLiteral("Auto Fill"), oop);
-  fill->setObjectName(QStringLiteral("btnFillOOP"));
-  fill->setEnabled(false);
-  oopLayout->addWidget(fill, 0, Qt::AlignLeft);
-  FOOPSheets = new QTabWidget(oop);
-  FOOPSheets->setObjectName(QStringLiteral("pgOOP"));
-  oopLayout->addWidget(FOOPSheets, 1);
-  FPages->addWidget(PageFrame(QStringLiteral("tabOOP"), oop));
+  // 8: order of play, made with the tables of the orders of play (SetOrderOfPlayViews).
+  FOOPHost = new QWidget;
+  auto* oopLayout = new QVBoxLayout(FOOPHost);
+  oopLayout->setContentsMargins(0, 0, 0, 0);
+  FPages->addWidget(PageFrame(QStringLiteral("tabOOP"), FOOPHost));
 
   // 9: prize money; 10: judo mat schedule; 11: weigh-in.
   FPages->addWidget(PageFrame(
@@ -724,6 +800,12 @@ void TfrmMain::BuildPages() {
 // ---- IMainView ------------------------------------------------------------------------------
 
 void TfrmMain::ShowPage(const TPageInfo& info) {
+  // Closing a tournament frees its orders of play: their sheets and tables go with them.
+  if (FOOPPage && FSession && !FSession->IsOpen()) {
+    FOOPPage->Clear();
+    if (FOOPViews)
+      FOOPViews->Clear();
+  }
   FPages->setCurrentIndex(info.Sheet);
   FPageCaption->setText(QStringLiteral("     ") + info.Caption);
   for (QToolBar* bar : FPageBars)
@@ -871,6 +953,23 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         const TLocationFilters filters = FillLocationFilters(FSession->Tournament());
         FMatchesPage->FillLocationFilter(filters.Matches, filters.MatchesIndex);
       }
+      if (FSession->IsOpen()) {
+        if (FOOPPage)
+          FOOPPage->FillLocationFilter(filters.OrderOfPlay, filters.OrderOfPlayIndex);
+        if (FMatchLocation) {
+          FMatchLocation->clear();
+          for (const TLocationFilterItem& item : filters.Matches)
+            FMatchLocation->addItem(item.Caption, QVariant::fromValue<void*>(item.Location));
+          FMatchLocation->setCurrentIndex(filters.MatchesIndex);
+        }
+      break;
+    case TViewRefresh::ShowOrdersOfPlay:
+      if (FOOPPage && FSession->IsOpen())
+        FOOPPage->ShowOrdersOfPlay();
+      break;
+    case TViewRefresh::FillOOPDrawFilter:
+      if (FOOPPage && FSession->IsOpen())
+        FOOPPage->FillOOPDrawFilter();
       break;
     case TViewRefresh::ShowEvents:
       FillEventTrees();
@@ -914,9 +1013,12 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         FDrawsPage->ShowDraws();
       break;
     case TViewRefresh::UpdateStatusCount: {
-      FStatusCount->setText(FSession->IsOpen()
-                                ? StatusCountText(FSession->ActivePage(), FSession->Tournament(), nullptr)
-                                : QString());
+      // A closed tournament's tables point at freed orders of play: they are not asked.
+      const bool withView = FSession->IsOpen() && FOOPPage && FOOPPage->GetActiveOrderOfPlayView();
+      const TOrderOfPlayCounts counts = withView ? FOOPPage->Counts() : TOrderOfPlayCounts{};
+      FStatusCount->setText(FSession->IsOpen() ? StatusCountText(FSession->ActivePage(), FSession->Tournament(),
+                                                                 withView ? &counts : nullptr)
+                                               : QString());
       break;
     }
     default:
@@ -942,8 +1044,10 @@ void TfrmMain::ClearViews() {
     FDrawSheetHost->ClearSheets();
   while (FDrawSheets->count() > 0)
     delete FDrawSheets->widget(0);
-  while (FOOPSheets->count() > 0)
-    delete FOOPSheets->widget(0);
+  if (FOOPPage)
+    FOOPPage->Clear();
+  if (FOOPViews)
+    FOOPViews->Clear();
   FRosterTabs->setCurrentIndex(0);
 }
 
@@ -964,7 +1068,9 @@ TEvent* TfrmMain::RosterEvent() const {
 }
 
 void TfrmMain::StepSheet(int32_t page, int32_t delta) {
-  QTabWidget* sheets = page == pgDraws ? FDrawSheets : FOOPSheets;
+  QTabWidget* sheets = page == pgDraws ? FDrawSheets : FOOPPage ? FOOPPage->Sheets() : nullptr;
+  if (!sheets)
+    return;
   const int count = sheets->count();
   if (count > 0)
     sheets->setCurrentIndex((sheets->currentIndex() + delta + count) % count);

@@ -49,6 +49,12 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The QAction of an item of the table; null for none.
   QAction* Action(const QString& name) const { return FActions.value(name, nullptr); }
   QStackedWidget* Pages() const { return FPages; }
+  // The tables of the loaded orders of play: the order-of-play page is made with them; set
+  // once, after Bind.
+  void SetOrderOfPlayViews(class TOrderOfPlayViewSet& views);
+  // The order of play's table is rebuilt (rounds or cells changed elsewhere).
+  void RebuildOrderOfPlay(class TOrderOfPlay* orderOfPlay);
+  class TOrderOfPlayPage* OrderOfPlayPage() const { return FOOPPage; }
   // The views of the loaded draws, which the draws page lends its sheets; set once.
   void SetDrawViews(TDrawViewSet& views);
   TMatchesPage* MatchesPage() const { return FMatchesPage; }
@@ -149,8 +155,13 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QTreeWidget* FDrawEvents = nullptr;
   QTabWidget* FRosterTabs = nullptr;
   QTabWidget* FDrawSheets = nullptr;
-  QTabWidget* FOOPSheets = nullptr;
+  QWidget* FOOPHost = nullptr;
+  class TOrderOfPlayPage* FOOPPage = nullptr;
+  class TOrderOfPlayViewSet* FOOPViews = nullptr;
   QWidget* FMatchesHost = nullptr;
+  class QComboBox* FMatchLocation = nullptr;
+  class QComboBox* FMatchCourt = nullptr;
+  QLabel* FMatchCourtLabel = nullptr;
   QMenu* FPopupCourts = nullptr;
   QMenu* FPopupCourtsFree = nullptr;
   TMatchesPage* FMatchesPage = nullptr;

@@ -102,6 +102,9 @@ int main(int argc, char* argv[]) {
   dialogs.SetDrawViews(&program.DrawViews());
   dialogs.SetMessaging(&program.Commands().Messages());
   dialogs.SetLinks(&program.Links());
+  dialogs.OrderOfPlayChanged = [&program](TOrderOfPlay* orderOfPlay) {
+    program.Window().RebuildOrderOfPlay(orderOfPlay);
+  };
   dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 

@@ -8,6 +8,7 @@
 #include "app/session/onlineuploadqueue.h"
 #include "app/startup/startup.h"
 #include "controls/drawviewset.h"
+#include "controls/orderofplayviewset.h"
 #include "model/kernel/sysarchiveresources.h"
 #include "model/kernel/tournament.h"
 #include "storage/dm.h"
@@ -20,6 +21,7 @@ TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, ID
       FUpload(std::make_unique<TOnlineUploadQueue>(*FTournament)),
       FLinks(std::make_unique<TLiveLinks>(*FTournament, configuration, ui)),
       FDrawViews(std::make_unique<TDrawViewSet>(*FTournament, FDM.get(), &ui)),
+      FOOPViews(std::make_unique<TOrderOfPlayViewSet>(*FTournament, FDM.get(), &ui)),
       FWindow(std::make_unique<TfrmMain>()) {
   // The model reads its data tables (prize tables and the like) from the system archive.
   FTournament->Context().SetResources(FResources.get());
@@ -31,6 +33,7 @@ TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, ID
   FLinks->Bind(*FSession, FDrawViews.get());
   FWindow->Bind(*FSession, *FCommands, *FStartup);
   FWindow->SetDrawViews(*FDrawViews);
+  FWindow->SetOrderOfPlayViews(*FOOPViews);
 }
 
 TMainProgram::~TMainProgram() {
@@ -38,6 +41,8 @@ TMainProgram::~TMainProgram() {
   // The window goes first: it still points at the logic while it is torn down.
   FWindow.reset();
   // The views go before the data module and the tournament they subscribe to.
+  // The order-of-play tables chained their hooks after the draw views': they go first.
+  FOOPViews.reset();
   FDrawViews.reset();
   // The links' threads end while everything they may still report to exists.
   FLinks.reset();

@@ -17,6 +17,7 @@ class TStartup;
 class TOnlineUploadQueue;
 class TLiveLinks;
 class TDrawViewSet;
+class TOrderOfPlayViewSet;
 struct TStartupSwitches;
 
 // The main window with everything it works with, put together in the order the program
@@ -54,6 +55,7 @@ class TMainProgram {
   // After the queue and before the draw views, which chain the entity-deleting hook in turn.
   std::unique_ptr<TLiveLinks> FLinks;
   std::unique_ptr<TDrawViewSet> FDrawViews;
+  std::unique_ptr<TOrderOfPlayViewSet> FOOPViews;
   std::unique_ptr<TfrmMain> FWindow;
   std::unique_ptr<TMainSession> FSession;
   std::unique_ptr<TMainCommands> FCommands;

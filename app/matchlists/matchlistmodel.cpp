@@ -157,6 +157,8 @@ QVariant TMatchListModel::data(const QModelIndex& index, int role) const {
     return QVariant::fromValue(static_cast<void*>(match));
   if (role == Qt::DisplayRole)
     return MatchCellText(*match, column.Tag, ShowMatchID);
+  if (role == Qt::ToolTipRole && column.Tag == 102)
+    return MatchNoteTip(*match);
   return {};
 }
 

@@ -271,3 +271,14 @@ void SetMatchHighlight(TMatch& match, int32_t kind) {
   match.Highlight = kind;
   match.Save();
 }
+
+QString MatchNoteTip(const TMatch& match) {
+  const QString& note = match.Note;
+  qsizetype first = 0;
+  qsizetype last = note.size();
+  while (first < last && note[first].unicode() <= u' ')
+    ++first;
+  while (last > first && note[last - 1].unicode() <= u' ')
+    --last;
+  return note.mid(first, last - first);
+}

@@ -88,6 +88,10 @@ TBlockPlacement PlaceBlocks(int32_t side, int32_t left, int32_t right, int32_t w
 // Whether the player is there for this match: by check-in with check-in per player, else by
 // the match's presence bit of the player's place (1, 2, 4, 8).
 bool PlayerPresent(const TTournament& tournament, const TMatch& match, const TPlayer& player);
+
+// The tip of a row's note column (tag 102): the match's note without the blanks and control
+// characters at either end.
+QString MatchNoteTip(const TMatch& match);
 // The presence bit of a place 1 to 4; 0 outside.
 int32_t PresenceBit(int32_t position);
 

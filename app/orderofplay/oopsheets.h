@@ -2,13 +2,13 @@
 
 #include "app/orderofplay/oopjumps.h"
 
-class QTabWidget;
+class TOrderOfPlayPage;
 
-// The order-of-play page's sheets for the jumps. The order-of-play views are not built yet,
-// so no sheet shows an order of play and the jumps find no cell; the page itself still shows.
+// The order-of-play page's sheets as the jumps see them: a sheet holds one order of play's
+// table, and selecting a cell selects it in that table.
 class TOrderOfPlaySheets final : public IOrderOfPlaySheets {
  public:
-  explicit TOrderOfPlaySheets(QTabWidget& tabs) : FTabs(tabs) {}
+  explicit TOrderOfPlaySheets(TOrderOfPlayPage& page) : FPage(page) {}
   int32_t SheetCount() const override;
   bool SheetHolds(int32_t sheet, const TOrderOfPlay* orderOfPlay) const override;
   bool SelectOOPItem(TOrderOfPlayItem* item) override;
@@ -16,5 +16,5 @@ class TOrderOfPlaySheets final : public IOrderOfPlaySheets {
   void FocusView(const TOrderOfPlay* orderOfPlay) override;
 
  private:
-  QTabWidget& FTabs;
+  TOrderOfPlayPage& FPage;
 };

@@ -104,6 +104,11 @@ TEST_F(MatchListRows, StatusColourTakesTheFirstConditionThatHolds) {
   EXPECT_FALSE(MatchPlayerStatusColor(T, *match, nullptr, true).isValid());
 }
 
+TEST_F(MatchListRows, TheNoteTipLosesBlanksAndControlCharactersAtItsEnds) {
+  At(2001)->Note = QStringLiteral("\t Bring balls\r\n");
+  EXPECT_EQ(MatchNoteTip(*At(2001)), QStringLiteral("Bring balls"));
+}
+
 TEST_F(MatchListRows, SeparatorsMarkNewTimesAndNewDays) {
   const TDateTime day = EncodeDate(2026, 6, 1);
   At(3001)->SetPlayTime(day + EncodeTime(10, 0, 0, 0));

@@ -1,4 +1,4 @@
-#include "tests/app/appfixture.h"
+#include "tests/app/realprogram.h"
 
 #include "app/dialogs/programdialogs.h"
 #include "app/drawspage/drawspage.h"
@@ -26,23 +26,10 @@ namespace {
 
 // The program on its real dialogs over a small file with a day of play and two courts; every
 // dialog a command opens is recorded by its name and closed at once.
-class PlanningWindowsTest : public AppTest {
+class PlanningWindowsTest : public RealProgramTest {
  protected:
   TMainProgram& Start() {
-    Real.SetUserInterface(&UI);
-    Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
-    Real.RunDialog = [this](QDialog& dialog) {
-      Opened << dialog.objectName();
-      if (OnDialog)
-        OnDialog(dialog);
-      return int(QDialog::Rejected);
-    };
-    Program->Window().resize(1200, 760);
-    Program->Create(TStartupSwitches{});
-    Program->Show({});
+    StartProgram();
     Program->Session().OpenFile(SmallFile(QStringLiteral("windows.jx")), false);
     TTournament& t = Program->Tournament();
     AddDay(t, EncodeDate(2026, 6, 1), {Hm(9, 0), Hm(10, 0), Hm(11, 0)});
@@ -53,25 +40,6 @@ class PlanningWindowsTest : public AppTest {
       b.Court(park)->Name = QString::fromLatin1(name);
     return *Program;
   }
-  void Grab(QWidget& window, const char* name) {
-    QApplication::processEvents();
-    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
-    QDir().mkpath(folder);
-    window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
-  }
-  void TearDown() override {
-    if (Program) {
-      Real.RunDialog = [](QDialog&) { return int(QDialog::Accepted); };
-      Program->Window().close();
-    }
-    Program.reset();
-    AppTest::TearDown();
-  }
-
-  TProgramDialogs Real;
-  std::unique_ptr<TMainProgram> Program;
-  QStringList Opened;
-  std::function<void(QDialog&)> OnDialog;
 };
 
 TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
@@ -94,6 +62,8 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
       {"DrawCheckConflicts", "frmConflicts"},
       {"DrawCheckRestTime", "frmPlayerRestTime"},
       {"DrawConflictSingleDouble", "frmConflictSingleDouble"},
+      {"DrawUrgentMatches", "frmMatchPriorities"},
+      {"DrawLocation", "frmDrawLocation"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
@@ -114,7 +84,7 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   EXPECT_EQ(Opened, QStringList{QStringLiteral("frmPlanCourt")});
   // The windows of other issues are reported absent, their commands disabled.
   for (const char* absent :
-       {"DrawScheduleRound", "DrawScheduleTournament", "DrawSchedulePerDay", "DrawUrgentMatches"})
+       {"DrawScheduleRound", "DrawScheduleTournament", "DrawSchedulePerDay"})
     EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(absent))) << absent;
 }
 

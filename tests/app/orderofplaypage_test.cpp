@@ -1,0 +1,211 @@
+#include "tests/app/realprogram.h"
+
+#include "app/commands/maincommands.h"
+#include "app/dialogs/programdialogs.h"
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+#include "app/orderofplay/ooppage.h"
+#include "controls/cellcontrolview.h"
+#include "controls/korvelorderofplay.h"
+#include "model/venue/orderofplay.h"
+#include "model/venue/orderofplayitem.h"
+#include "scheduling/gui/convertoopform.h"
+#include "scheduling/gui/drawlocationform.h"
+#include "storage/settingnames.h"
+#include "storage/tournamentdaytables.h"
+#include "tests/model/venue/venuefixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+const TDateTime kOOPDay = EncodeDate(2026, 6, 1);
+
+// The program on its real dialogs over a small file that works with orders of play, with a
+// day of three slots and two courts of "Park", all stored; every dialog a command opens is
+// recorded by its name and handed to OnDialog.
+class OrderOfPlayPageTest : public RealProgramTest {
+ protected:
+  TMainProgram& Start() {
+    FileName = SmallFile(QStringLiteral("oop.jx"));
+    StoreSettings(FileName, [](TSettings& s) { s.SetSettingBool(setting::UseOOP.Text(), true); });
+    StartProgram();
+    Program->Window().resize(1400, 800);
+    Program->Session().OpenFile(FileName, false);
+    TTournament& t = Program->Tournament();
+    AddDay(t, kOOPDay, {Hm(9, 0), Hm(10, 0), Hm(11, 0)})->Save();
+    SaveTournamentTimes(Program->Session().DM(), t);
+    TTournamentBuilder b(t);
+    TLocation* park = b.Location();
+    park->Name = QStringLiteral("Park");
+    park->Save();
+    for (const char* name : {"Centre", "Two"}) {
+      TCourt* court = b.Court(park);
+      court->Name = QString::fromLatin1(name);
+      court->Save();
+    }
+    for (TMatch* match : t.Matches()) {
+      match->RoundNr = match->Planning() / 1000;
+      match->RoundName = QStringLiteral("R%1").arg(match->RoundNr);
+    }
+    Program->Window().Refresh(TViewRefresh::ShowOrdersOfPlay);
+    Program->Session().ShowPage(pgOrderOfPlay);
+    return *Program;
+  }
+  // Closes the program's file and reads it again into `reopened`; false when it fails.
+  bool CloseAndReopen(TDM& other, TTournament& reopened) {
+    Program->Session().CloseTournament();
+    other.Open(FileName);
+    other.ConnectDB(reopened);
+    return other.LoadTournament(reopened) == 0;
+  }
+  // Drops the match list's row onto the cell of the table's column and round.
+  static void DropRow(TOrderOfPlayPage& page, TKorvelOrderOfPlay& view, int row, int32_t col, int32_t round) {
+    auto* list = page.findChild<QTreeWidget*>(QStringLiteral("lvOOPMatch"));
+    list->setCurrentItem(list->topLevelItem(row));
+    const TRect cell = view.CellRect(col, 8 * (round - 1) + 3);
+    view.DragDrop(list, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+  }
+
+  QString FileName;
+};
+
+}  // namespace
+
+TEST_F(OrderOfPlayPageTest, TheDayGetsItsSheetAndTheCommandsWorkFromTheWindow) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Sheets()->count(), 1);
+  ASSERT_EQ(t.OrderOfPlays().Count(), 1);
+  TOrderOfPlay* oop = t.OrderOfPlays()[0];
+  EXPECT_GT(oop->ID(), 0) << "a missing order of play is made and saved";
+  EXPECT_EQ(oop->Courts().Count(), 2) << "with every court";
+  TKorvelOrderOfPlay* view = page->GetActiveOrderOfPlayView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Rows(), 8 * oop->NumRounds + 1);
+
+  program.Window().Refresh(TViewRefresh::FillOOPDrawFilter);
+  auto* rounds = page->findChild<QComboBox*>(QStringLiteral("cbOOPRound"));
+  rounds->setCurrentIndex(rounds->findText(QStringLiteral("R3")));
+  emit rounds->activated(rounds->currentIndex());
+  ASSERT_EQ(page->ListedMatches().size(), 4u) << "the first round of the first draw";
+  DropRow(*page, *view, 0, 1, 1);
+  DropRow(*page, *view, 1, 2, 1);
+  DropRow(*page, *view, 2, 1, 2);
+  EXPECT_EQ(page->ListedMatches()[0]->OrderOfPlayItems().Count(), 1);
+  EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("lblInfo"))->text(),
+            QStringLiteral("Total matches: 4, Not scheduled: 1"));
+
+  // Auto Fill gets only the list's unscheduled match.
+  OnDialog = [](QDialog& dialog) {
+    if (dialog.objectName() == QLatin1String("frmFillOOP"))
+      dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  };
+  Opened.clear();
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("btnFillOOP")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("frmFillOOP")});
+  EXPECT_EQ(page->ListedMatches()[3]->OrderOfPlayItems().Count(), 1);
+  OnDialog = nullptr;
+
+  // The properties dialog on its first page; its OK keeps four rounds.
+  OnDialog = [](QDialog& dialog) {
+    dialog.findChild<QSpinBox*>(QStringLiteral("seRounds"))->setValue(4);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPProperties")));
+  OnDialog = nullptr;
+  EXPECT_EQ(oop->NumRounds, 4);
+  EXPECT_EQ(view->Rows(), 33) << "the table is rebuilt";
+
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPLock")));
+  EXPECT_TRUE(oop->Locked);
+  UI.Messages.clear();
+  DropRow(*page, *view, 3, 2, 3);
+  EXPECT_EQ(UI.Messages.size(), 1) << "a locked order of play refuses the drop";
+  view->Repaint();
+  Grab(program.Window(), "orderofplay-page");
+  {
+    TCellControlView table;
+    table.SetControl(view);
+    table.resize(760, 560);
+    table.show();
+    view->SelectOOPItem(view->OrderOfPlay()->OrderOfPlayItems()[0]);
+    Grab(table, "orderofplay-table");
+    table.SetControl(nullptr);
+  }
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPLock")));
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPLock")));
+
+  for (const char* name : {"oopClearRow", "oopFillRow", "OOPClearMatch", "OOPClear", "OOPDoCellProperties",
+                           "OOPFindPlayer", "OOPMatchList", "DrawLocation", "DrawUrgentMatches"})
+    EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
+
+  // Reopened: the cells, the rounds and the lock are in the file.
+  const int32_t id = oop->ID();
+  TTournament reopened;
+  TDM other(&Secrets);
+  ASSERT_TRUE(CloseAndReopen(other, reopened));
+  const TOrderOfPlay* stored = reopened.OrderOfPlays().ItemByID(id);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->NumRounds, 4);
+  EXPECT_TRUE(stored->Locked);
+  int32_t withMatch = 0;
+  for (const TOrderOfPlayItem* cell : stored->OrderOfPlayItems())
+    withMatch += cell->Match() ? 1 : 0;
+  EXPECT_EQ(withMatch, 4);
+}
+
+TEST_F(OrderOfPlayPageTest, DrawLocationsAndAConversionAreStored) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  TDrawLocationForm form(t, UI);
+  ASSERT_GT(form.Rows.size(), 0u);
+  form.Rows[0].Selected = true;
+  ASSERT_TRUE(form.Assign());
+  EXPECT_EQ(form.Ok(), 1);
+  const int32_t drawId = form.Rows[0].Draw->ID();
+
+  // A match at 10:00 on Centre becomes the second round's cell on Centre.
+  TMatch* match = nullptr;
+  for (TMatch* m : t.Matches())
+    if (!match && m->IsMatch() && m->Entry1() && m->Entry2())
+      match = m;
+  ASSERT_NE(match, nullptr);
+  TCourt* centre = nullptr;
+  for (TCourt* court : t.Courts())
+    if (court->Name == QLatin1String("Centre"))
+      centre = court;
+  match->SetPlayTime(kOOPDay + Hm(10, 0));
+  match->SetCourt(centre);
+  match->Save();
+  const int32_t matchId = match->ID();
+  TConvertOOPForm convert(t, program.Session().DM().Settings(), UI);
+  convert.Load();
+  ASSERT_TRUE(convert.DoIt());
+  EXPECT_EQ(convert.Converted, 1);
+
+  TTournament reopened;
+  TDM other(&Secrets);
+  ASSERT_TRUE(CloseAndReopen(other, reopened));
+  const TDraw* draw = reopened.Draws().ItemByID(drawId);
+  ASSERT_NE(draw, nullptr);
+  ASSERT_NE(draw->Location(), nullptr);
+  EXPECT_EQ(draw->Location()->Name, QStringLiteral("Park"));
+  EXPECT_EQ(draw->Court(), nullptr);
+  const TMatch* stored = reopened.Matches().ItemByID(matchId);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->PlayTime(), kOOPDay) << "the clock time is gone";
+  ASSERT_EQ(stored->OrderOfPlayItems().Count(), 1);
+  EXPECT_EQ(stored->OrderOfPlayItems()[0]->Name(), QStringLiteral("2nd match on Centre"));
+  EXPECT_EQ(reopened.OrderOfPlays()[0]->NumRounds, 3) << "a round per slot";
+}
