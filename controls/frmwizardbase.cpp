@@ -1,9 +1,9 @@
-#include "app/dialogs/frmwizardbase.h"
+#include "controls/frmwizardbase.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/gui/sysarchivegraphics.h"
 #include "foundation/stringtable.h"
-#include "storage/backupwizardform.h"
+#include "foundation/wizardpage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
