@@ -42,7 +42,7 @@ enum class TDialog {
   ImportResults,
   ImportSchedule,
   PrintDraws,
-  DrawWizard,            // draw wizard of the general edition (simulation from the command line)
+  AutoLoot,              // the automatic draw wizard (also the simulation from the command line)
   FederationDrawWizard,  // draw wizard of the QOR editions
   PlayerDatabase,        // opening, testing and filling the user's player database
   PlayerDatabaseBrowser,  // taking players from the player database into the tournament
@@ -163,6 +163,20 @@ enum class TDialog {
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
   OutstandingFees,        // the players whose fee is not yet paid in full
+  // The draw tools: acceptance, seeding, making all draws, the calculation wizard, match
+  // numbers; and the draw dialogs of other subsystems, not built yet.
+  AutoAccept,
+  AutoSeed,
+  MakeAllDraws,
+  Calculation,
+  MatchNumbers,
+  DrawWizard,          // the draw wizard of one event
+  MakeDrawQualifiers,  // placing qualifiers and lucky losers
+  MakeSwissLadder,     // a Swiss ladder round
+  DrawLayout,
+  Fixtures,
+  DrawLocation,
+  JudoMakeEvents,  // the judo planning's draws of several events
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -287,6 +301,22 @@ class IDialogFactory {
   virtual void ShowPrint(TDialog print, const TPrintRequest& request) = 0;
   // The fines footer dialog: the header chosen with OK ("Midweek" or "Final"); none for Cancel.
   virtual std::optional<QString> ShowFinesFooter() = 0;
+
+  // ---- draw tools
+  virtual void ShowAutoAccept(TEvent* event) = 0;
+  virtual void ShowAutoSeed(TEvent* event, TStage* stage) = 0;
+  virtual void ShowMakeAllDraws() = 0;
+  virtual void ShowCalculation() = 0;
+  virtual void ShowMatchNumbers() = 0;
+  virtual void ShowDrawWizard(TEvent* event) = 0;
+  // The automatic draw wizard on the stage (none: the wizard's own choice).
+  virtual void ShowAutoLoot(TStage* stage) = 0;
+  virtual void ShowMakeDrawQualifiers(TDraw* draw) = 0;
+  virtual void ShowMakeSwissLadder(TDraw* draw, int32_t round) = 0;
+  virtual void ShowDrawLayout() = 0;
+  virtual void ShowFixtures() = 0;
+  virtual void ShowDrawLocation() = 0;
+  virtual void ShowJudoMakeEvents() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -358,6 +388,19 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerMatches(TPlayer*) override {}
   void ShowPrint(TDialog, const TPrintRequest&) override {}
   std::optional<QString> ShowFinesFooter() override { return std::nullopt; }
+  void ShowAutoAccept(TEvent*) override {}
+  void ShowAutoSeed(TEvent*, TStage*) override {}
+  void ShowMakeAllDraws() override {}
+  void ShowCalculation() override {}
+  void ShowMatchNumbers() override {}
+  void ShowDrawWizard(TEvent*) override {}
+  void ShowAutoLoot(TStage*) override {}
+  void ShowMakeDrawQualifiers(TDraw*) override {}
+  void ShowMakeSwissLadder(TDraw*, int32_t) override {}
+  void ShowDrawLayout() override {}
+  void ShowFixtures() override {}
+  void ShowDrawLocation() override {}
+  void ShowJudoMakeEvents() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -5,6 +5,7 @@
 #include "app/courts/courtdesk.h"
 #include "app/commands/planningcommands.h"
 #include "app/drawspage/drawcommands.h"
+#include "app/drawspage/drawtoolcommands.h"
 #include "app/main/courtusagesheet.h"
 #include "app/matchlists/courtstrip.h"
 #include "app/drawspage/drawsheets.h"
@@ -73,6 +74,25 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+// The roster and draws pages as the draw commands see them. The roster's draw list is the
+// roster page's; until it is here no draw is selected there.
+class TMainDrawToolViews final : public IDrawToolViews {
+ public:
+  explicit TMainDrawToolViews(TfrmMain& window) : FWindow(window) {}
+  TEvent* RosterEvent() const override { return FWindow.SelectedRosterEvent(); }
+  TStage* SelectedStage() const override { return nullptr; }
+  void ShowRosterDraws() override { FWindow.ShowRosterDraws(); }
+  std::vector<TDraw*> SelectedRosterDraws() const override { return {}; }
+  void RemoveRosterDraw(TDraw*) override {}
+  void SelectFocusedRosterDraw() override {}
+  // The sheets are built again when the draws page shows the event next.
+  void CloseDrawSheets(TDraw*) override { FWindow.ClearDrawSheets(); }
+  void RepaintCourtOverview() override { FWindow.Refresh(TViewRefresh::ShowCourts); }
+
+ private:
+  TfrmMain& FWindow;
+};
 
 // Previous and Next of the player dialog: the players list's selection one row up or down.
 class TPlayersListStepper final : public IPlayerStepper {
@@ -285,6 +305,8 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
       {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
   RegisterDrawCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); });
+  FDrawToolViews = std::make_unique<TMainDrawToolViews>(*this);
+  RegisterDrawToolCommands(*FCommands, *FSession, *FDrawToolViews, [this] { return FDrawsPage->ActiveView(); });
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
                            [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)
@@ -292,6 +314,21 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       if (TKorvelDraw* view = FDrawsPage->ActiveView())
         (view->*call)();
     });
+}
+
+
+TEvent* TfrmMain::SelectedRosterEvent() const {
+  const QTreeWidgetItem* item = FRosterEvents->currentItem();
+  return item ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+void TfrmMain::ShowRosterDraws() {
+  FSession->ShowPage(pgRoster);
+  FRosterTabs->setCurrentIndex(1);
+}
+
+void TfrmMain::ClearDrawSheets() {
+  FDrawSheetHost->ClearSheets();
 }
 
 TEvent* TfrmMain::SelectedDrawEvent() const {

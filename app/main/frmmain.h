@@ -50,6 +50,10 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The QAction of an item of the table; null for none.
   QAction* Action(const QString& name) const { return FActions.value(name, nullptr); }
   QStackedWidget* Pages() const { return FPages; }
+  // The roster's selected event, its "Draws" sub-page, and the draws page's sheets taken away.
+  TEvent* SelectedRosterEvent() const;
+  void ShowRosterDraws();
+  void ClearDrawSheets();
   // The views of the loaded draws, which the draws page lends its sheets; set once.
   void SetDrawViews(TDrawViewSet& views);
   TMatchesPage* MatchesPage() const { return FMatchesPage; }
@@ -153,6 +157,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QWidget* FLogSheet = nullptr;
   class TCourtUsageSheet* FCourtUsageSheet = nullptr;
   std::unique_ptr<class TCourtStrip> FCourtStrip;
+  std::unique_ptr<class IDrawToolViews> FDrawToolViews;
   // The printer the draw prints and reports go to while the window lives.
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;

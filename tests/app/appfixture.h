@@ -14,6 +14,7 @@
 #include "foundation/secretstore.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
+#include "model/events/stage.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -222,6 +223,30 @@ class TFakeDialogs final : public TAbsentDialogs {
     if (OnPrint)
       OnPrint(print, request);
   }
+  // The draw tools, named with their event, stage or draw.
+  std::function<void()> OnDrawTool;
+  void DrawTool(const QString& text) {
+    Shown << text;
+    if (OnDrawTool)
+      OnDrawTool();
+  }
+  void ShowAutoAccept(TEvent* event) override;
+  void ShowAutoSeed(TEvent* event, TStage* stage) override;
+  void ShowMakeAllDraws() override { DrawTool(QStringLiteral("MakeAllDraws")); }
+  void ShowCalculation() override { DrawTool(QStringLiteral("Calculation")); }
+  void ShowMatchNumbers() override { DrawTool(QStringLiteral("MatchNumbers")); }
+  void ShowDrawWizard(TEvent* event) override;
+  void ShowAutoLoot(TStage* stage) override;
+  void ShowMakeDrawQualifiers(TDraw* draw) override {
+    DrawTool(QStringLiteral("MakeDrawQualifiers ") + (draw ? EventName(draw) : QStringLiteral("none")));
+  }
+  void ShowMakeSwissLadder(TDraw* draw, int32_t round) override {
+    DrawTool(QStringLiteral("MakeSwissLadder %1 %2").arg(EventName(draw)).arg(round));
+  }
+  void ShowDrawLayout() override { DrawTool(QStringLiteral("DrawLayout")); }
+  void ShowFixtures() override { DrawTool(QStringLiteral("Fixtures")); }
+  void ShowDrawLocation() override { DrawTool(QStringLiteral("DrawLocation")); }
+  void ShowJudoMakeEvents() override { DrawTool(QStringLiteral("JudoMakeEvents")); }
 };
 
 inline void TFakeDialogs::ShowPlanRound(TMatch* match, TMatchList& matches, int32_t planType) {
@@ -234,6 +259,22 @@ inline QString TFakeDialogs::EventName(const TDraw* draw) {
 
 inline QString TFakeDialogs::ViewName(const TKorvelDraw* view) {
   return view && view->Draw() ? EventName(view->Draw()) : QStringLiteral("all");
+}
+
+inline void TFakeDialogs::ShowAutoAccept(TEvent* event) {
+  DrawTool(QStringLiteral("AutoAccept ") + event->Name);
+}
+
+inline void TFakeDialogs::ShowAutoSeed(TEvent* event, TStage* stage) {
+  DrawTool(QStringLiteral("AutoSeed ") + event->Name + u' ' + (stage ? stage->Name : QStringLiteral("none")));
+}
+
+inline void TFakeDialogs::ShowDrawWizard(TEvent* event) {
+  DrawTool(QStringLiteral("DrawWizard ") + event->Name);
+}
+
+inline void TFakeDialogs::ShowAutoLoot(TStage* stage) {
+  DrawTool(QStringLiteral("AutoLoot ") + (stage ? stage->Name : QStringLiteral("none")));
 }
 
 // A program folder with the built system archive, options in a file of their own, a scripted
