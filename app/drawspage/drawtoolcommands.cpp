@@ -38,6 +38,17 @@ void DeleteDrawWithViews(TTournament& tournament, IDrawToolViews& views, TDraw* 
   draw->Delete();
 }
 
+// The roster's event when it has draws; none without an event, and with a message when it
+// has no draws.
+TEvent* RosterEventWithDraws(IDrawToolViews& views, IUserInterface& ui) {
+  TEvent* event = views.RosterEvent();
+  if (event && event->Draws().IsEmpty()) {
+    ui.ShowMessage(TMessageKind::Information, LoadStr(str::drawtools::NoDraws));
+    return nullptr;
+  }
+  return event;
+}
+
 // Refuses a round that has results, or whose previous round is still open; true when the
 // round may be generated.
 bool SwissRoundAllowed(IUserInterface& ui, const TDraw& draw, int32_t round) {
@@ -110,13 +121,8 @@ void RegisterDrawToolCommands(TMainCommands& commands, TMainSession& session, ID
             dialogs.ShowJudoMakeEvents();
           return;
         }
-        TEvent* event = views.RosterEvent();
-        if (!event)
+        if (!RosterEventWithDraws(views, ui))
           return;
-        if (event->Draws().IsEmpty()) {
-          ui.ShowMessage(TMessageKind::Information, LoadStr(str::drawtools::NoDraws));
-          return;
-        }
         TKorvelDraw* shown = active();
         TDraw* draw = shown ? shown->Draw() : nullptr;
         dialogs.ShowAutoLoot(views.SelectedStage());
@@ -128,13 +134,8 @@ void RegisterDrawToolCommands(TMainCommands& commands, TMainSession& session, ID
   commands.Register(
       QStringLiteral("DrawMakeDrawQualifiers"),
       [&, active] {
-        TEvent* event = views.RosterEvent();
-        if (!event)
+        if (!RosterEventWithDraws(views, ui))
           return;
-        if (event->Draws().IsEmpty()) {
-          ui.ShowMessage(TMessageKind::Information, LoadStr(str::drawtools::NoDraws));
-          return;
-        }
         TKorvelDraw* shown = active();
         TDraw* draw = shown ? shown->Draw() : nullptr;
         dialogs.ShowMakeDrawQualifiers(draw);

@@ -31,6 +31,17 @@ QSize TEntryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
   return size;
 }
 
+TKorvelListview* NewEntryList(QWidget* parent, const TTournament& tournament, const std::vector<int32_t>& ids,
+                              TEntryRowDelegate*& rows) {
+  auto* list = new TKorvelListview(parent);
+  list->setObjectName(QStringLiteral("lvEntries"));
+  list->OwnerDraw = true;
+  rows = new TEntryRowDelegate(16, list);
+  list->setItemDelegate(rows);
+  list->SetColumns(EntryListColumns(tournament, ids));
+  return list;
+}
+
 void PaintEntryRow(QPainter& canvas, TKorvelListview& list, const QRect& rect, bool selected, int32_t lines,
                    int32_t lineOffset, const TEntryCellText& text) {
   const QPalette& palette = list.palette();

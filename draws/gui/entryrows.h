@@ -25,6 +25,11 @@ class TEntryRowDelegate : public QStyledItemDelegate {
   int32_t FHeight;
 };
 
+// An owner-drawn list of entries with the columns of the ids, rows 16 pixels high until
+// `rows` says otherwise.
+TKorvelListview* NewEntryList(QWidget* parent, const TTournament& tournament, const std::vector<int32_t>& ids,
+                              TEntryRowDelegate*& rows);
+
 // The text of one cell on one line (0 the first player, 1 the second).
 using TEntryCellText = std::function<QString(int32_t columnIndex, int32_t line)>;
 

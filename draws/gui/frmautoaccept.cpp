@@ -67,12 +67,7 @@ TfrmAutoAccept::TfrmAutoAccept(TTournament& tournament, IRandomSource& random, I
   grid->addWidget(lblNumReserves, 1, 5);
   layout->addLayout(grid);
 
-  lvEntries = new TKorvelListview(this);
-  lvEntries->setObjectName(QStringLiteral("lvEntries"));
-  lvEntries->OwnerDraw = true;
-  FRows = new TEntryRowDelegate(16, lvEntries);
-  lvEntries->setItemDelegate(FRows);
-  lvEntries->SetColumns(EntryListColumns(tournament, FForm.Columns));
+  lvEntries = NewEntryList(this, tournament, FForm.Columns, FRows);
   layout->addWidget(lvEntries, 1);
 
   auto* buttons = new QHBoxLayout;

@@ -109,12 +109,7 @@ TfrmAutoSeed::TfrmAutoSeed(TTournament& tournament, IRandomSource& random, IUser
   lblPage->setObjectName(QStringLiteral("lblPage"));
   layout->addWidget(lblPage);
 
-  lvEntries = new TKorvelListview(this);
-  lvEntries->setObjectName(QStringLiteral("lvEntries"));
-  lvEntries->OwnerDraw = true;
-  FRows = new TEntryRowDelegate(16, lvEntries);
-  lvEntries->setItemDelegate(FRows);
-  lvEntries->SetColumns(EntryListColumns(tournament, FForm.Columns));
+  lvEntries = NewEntryList(this, tournament, FForm.Columns, FRows);
   layout->addWidget(lvEntries, 1);
   btnClose = new QPushButton(LoadStr(str::frmautoseed::Close), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));

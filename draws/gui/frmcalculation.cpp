@@ -32,7 +32,7 @@ TKorvelListview* CalculationList(QWidget* parent, const char* name, const std::v
 
 TfrmCalculation::TfrmCalculation(TTournament& tournament, TDM& dm, TConfiguration& configuration,
                                  IUserInterface& ui, int32_t capacity, const TImageList* images, QWidget* parent)
-    : QDialog(parent), FEditor(this), FForm(tournament, dm, configuration, ui, FEditor, capacity), FUI(ui) {
+    : QDialog(parent), FEditor(ui, this), FForm(tournament, dm, configuration, ui, FEditor, capacity), FUI(ui) {
   setObjectName(QStringLiteral("frmCalculation"));
   setWindowTitle(LoadStr(str::calculation::Caption));
   auto* layout = new QVBoxLayout(this);

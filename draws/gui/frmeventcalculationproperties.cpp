@@ -1,5 +1,7 @@
 #include "draws/gui/frmeventcalculationproperties.h"
 
+#include "controls/dialogbuttons.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -38,7 +40,8 @@ void ShowTexts(QComboBox* combo, const QStringList& items, int32_t selected, boo
 
 }  // namespace
 
-TfrmEventCalculationProperties::TfrmEventCalculationProperties(QWidget* parent) : QDialog(parent) {
+TfrmEventCalculationProperties::TfrmEventCalculationProperties(IUserInterface& ui, QWidget* parent)
+    : QDialog(parent), FBind(ui) {
   setObjectName(QStringLiteral("frmEventCalculationProperties"));
   setWindowTitle(LoadStr(str::eventcalculation::Caption));
   auto* layout = new QVBoxLayout(this);
@@ -69,34 +72,19 @@ TfrmEventCalculationProperties::TfrmEventCalculationProperties(QWidget* parent) 
   qualificationLayout->addRow(LoadStr(str::frmeventcalculation::CountLabel), udQualificationCount);
   qualificationLayout->addRow(LoadStr(str::frmeventcalculation::SizeLabel), cbQualificationSize);
   layout->addWidget(qualification);
-  auto* buttons = new QHBoxLayout;
-  btnApply = new QPushButton(LoadStr(str::frmeventcalculation::Apply), this);
-  btnApply->setObjectName(QStringLiteral("btnApply"));
-  btnCancel = new QPushButton(LoadStr(str::frmeventcalculation::Cancel), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnOK = new QPushButton(LoadStr(str::frmeventcalculation::OK), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(btnApply);
-  buttons->addWidget(btnCancel);
-  buttons->addWidget(btnOK);
-  layout->addLayout(buttons);
+  const TDialogButtons buttons = AddDialogButtons(*this, *layout, FBind, [this] {
+    TakeForm();
+    FForm.SaveSettings();
+    return TApplyResult::Success();
+  });
+  btnApply = buttons.Apply;
+  btnCancel = buttons.Cancel;
+  btnOK = buttons.Ok;
   ShowForm();
 
   Changed(&TEventCalculationPropertiesForm::SelectMainDrawType, cbMainDrawType);
   Changed(&TEventCalculationPropertiesForm::SelectConsolation, cbConsolation);
   Changed(&TEventCalculationPropertiesForm::SelectQualificationType, cbQualificationType);
-  connect(btnApply, &QPushButton::clicked, this, [this] {
-    TakeForm();
-    FForm.SaveSettings();
-  });
-  connect(btnOK, &QPushButton::clicked, this, [this] {
-    TakeForm();
-    FForm.SaveSettings();
-    accept();
-  });
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmEventCalculationProperties::Changed(void (TEventCalculationPropertiesForm::*select)(int32_t),
@@ -151,7 +139,7 @@ void TfrmEventCalculationProperties::TakeForm() {
 }
 
 void TEventCalculationDialog::Edit(const QString& band, TEventSettings& settings) {
-  TfrmEventCalculationProperties dialog(FParent);
+  TfrmEventCalculationProperties dialog(FUI, FParent);
   dialog.SetEventSettings(band, &settings);
   dialog.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/stringtable.h"
 
+#include "controls/formbinder.h"
 #include "draws/calculationform.h"
 #include "draws/eventcalculationform.h"
 
@@ -21,16 +22,13 @@ inline constexpr TStringEntry PlayoffLabel{0, "Playoff:"};
 inline constexpr TStringEntry ConsPlayoffLabel{0, "Cons. Playoff:"};
 inline constexpr TStringEntry Qualification{0, "Qualification"};
 inline constexpr TStringEntry CountLabel{0, "Count:"};
-inline constexpr TStringEntry Apply{0, "Apply"};
-inline constexpr TStringEntry Cancel{0, "Cancel"};
-inline constexpr TStringEntry OK{0, "OK"};
 }  // namespace str::frmeventcalculation
 
 // "Calculation Properties": one template of the calculation wizard.
 class TfrmEventCalculationProperties : public QDialog {
   Q_OBJECT
  public:
-  explicit TfrmEventCalculationProperties(QWidget* parent = nullptr);
+  explicit TfrmEventCalculationProperties(IUserInterface& ui, QWidget* parent = nullptr);
 
   TEventCalculationPropertiesForm& Form() { return FForm; }
   void SetEventSettings(const QString& band, TEventSettings* settings);
@@ -47,6 +45,7 @@ class TfrmEventCalculationProperties : public QDialog {
   void Changed(void (TEventCalculationPropertiesForm::*select)(int32_t), QComboBox* combo);
 
   TEventCalculationPropertiesForm FForm;
+  TFormBinder FBind;
   QLabel* FConsolationLabel;
   bool FShowing = false;
 };
@@ -54,9 +53,10 @@ class TfrmEventCalculationProperties : public QDialog {
 // Opens the properties dialog as the wizard's template editor.
 class TEventCalculationDialog final : public IEventCalculationEditor {
  public:
-  explicit TEventCalculationDialog(QWidget* parent) : FParent(parent) {}
+  TEventCalculationDialog(IUserInterface& ui, QWidget* parent) : FUI(ui), FParent(parent) {}
   void Edit(const QString& band, TEventSettings& settings) override;
 
  private:
+  IUserInterface& FUI;
   QWidget* FParent;
 };

@@ -1,6 +1,8 @@
 #include "draws/gui/frmmakedrawssettings.h"
 
+#include "controls/dialogbuttons.h"
 #include "controls/drawcolumns.h"
+#include "controls/formbinder.h"
 #include "controls/korvellistview.h"
 
 #include <QComboBox>
@@ -107,6 +109,7 @@ TfrmMakeDrawsSettings::TfrmMakeDrawsSettings(TTournament& tournament, IUserInter
   auto* layout = new QVBoxLayout(this);
   pgSettings = new QTabWidget(this);
   pgSettings->setObjectName(QStringLiteral("pgSettings"));
+  FBind = std::make_unique<TFormBinder>(ui, pgSettings);
   ListPage(pgSettings, LoadStr(str::frmmakedrawssettings::DrawFormats), lvDrawFormat, "lvDrawFormat",
            {&btnAddDrawFormat, &btnEditDrawFormat, &btnDeleteDrawFormat, &btnDefaultDrawFormat},
            {LoadStr(str::frmmakedrawssettings::Add), LoadStr(str::frmmakedrawssettings::Edit), LoadStr(str::frmmakedrawssettings::Delete), LoadStr(str::frmmakedrawssettings::SetDefault)},
@@ -133,16 +136,15 @@ TfrmMakeDrawsSettings::TfrmMakeDrawsSettings(TTournament& tournament, IUserInter
   FSettingsLayout->setRowVisible(cbTopX, FForm->TopXVisible);
   FSettingsLayout->setRowVisible(cbTopXType, FForm->TopXVisible);
   layout->addWidget(pgSettings, 1);
-  auto* buttons = new QHBoxLayout;
-  btnApply = SettingsButton(this, LoadStr(str::frmmakedrawssettings::Apply), "btnApply");
-  btnCancel = SettingsButton(this, LoadStr(str::frmmakedrawssettings::Cancel), "btnCancel");
-  btnOK = SettingsButton(this, LoadStr(str::frmmakedrawssettings::OK), "btnOK");
-  btnOK->setDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(btnApply);
-  buttons->addWidget(btnCancel);
-  buttons->addWidget(btnOK);
-  layout->addLayout(buttons);
+  TFormBinder& bind = *FBind;
+  const TDialogButtons buttons = AddDialogButtons(*this, *layout, bind, [this] {
+    TakeSettings();
+    FForm->SaveSettings();
+    return TApplyResult::Success();
+  });
+  btnApply = buttons.Apply;
+  btnCancel = buttons.Cancel;
+  btnOK = buttons.Ok;
   btnAddDrawFormat->setEnabled(FNoFormatEditor == nullptr);
   btnEditDrawFormat->setEnabled(FNoFormatEditor == nullptr);
 
@@ -184,16 +186,6 @@ TfrmMakeDrawsSettings::TfrmMakeDrawsSettings(TTournament& tournament, IUserInter
     FForm->SelectSeparation(index);
     ShowSettings();
   });
-  connect(btnApply, &QPushButton::clicked, this, [this] {
-    TakeSettings();
-    FForm->SaveSettings();
-  });
-  connect(btnOK, &QPushButton::clicked, this, [this] {
-    TakeSettings();
-    FForm->SaveSettings();
-    accept();
-  });
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(480, 420);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QComboBox;
+class TFormBinder;
 class QFormLayout;
 class QListWidget;
 class QPushButton;
@@ -28,9 +29,6 @@ inline constexpr TStringEntry OptimizationLabel{0, "Optimization:"};
 inline constexpr TStringEntry TopLabel{0, "Top:"};
 inline constexpr TStringEntry TopTypeLabel{0, "Top-type:"};
 inline constexpr TStringEntry ColumnsLabel{0, "Columns:"};
-inline constexpr TStringEntry Apply{0, "Apply"};
-inline constexpr TStringEntry Cancel{0, "Cancel"};
-inline constexpr TStringEntry OK{0, "OK"};
 }  // namespace str::frmmakedrawssettings
 
 // "Make Draws Settings": the draw formats and seeding rules, changed as the user works on
@@ -62,6 +60,7 @@ class TfrmMakeDrawsSettings : public QDialog {
   std::unique_ptr<IDrawFormatEditor> FNoFormatEditor;
   std::unique_ptr<TMakeDrawsSettingsForm> FForm;
   QFormLayout* FSettingsLayout = nullptr;
+  std::unique_ptr<TFormBinder> FBind;
 };
 
 // The draw columns a draw view offers, as the settings list them.

@@ -1,5 +1,7 @@
 #include "draws/gui/frmseedingruleitemproperties.h"
 
+#include "controls/dialogbuttons.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -7,7 +9,7 @@
 #include <QVBoxLayout>
 
 TfrmSeedingRuleItemProperties::TfrmSeedingRuleItemProperties(IUserInterface& ui, QWidget* parent)
-    : QDialog(parent), FForm(ui) {
+    : QDialog(parent), FForm(ui), FBind(ui) {
   setObjectName(QStringLiteral("frmSeedingRuleItemProperties"));
   setWindowTitle(LoadStr(str::seedingrule::Caption));
   auto* layout = new QVBoxLayout(this);
@@ -21,27 +23,15 @@ TfrmSeedingRuleItemProperties::TfrmSeedingRuleItemProperties(IUserInterface& ui,
   fields->addRow(LoadStr(str::frmseedingruleitem::MaxEntriesLabel), udMaxEntries);
   fields->addRow(LoadStr(str::frmseedingruleitem::SeedsLabel), udNumSeeds);
   layout->addLayout(fields);
-  auto* buttons = new QHBoxLayout;
-  btnApply = new QPushButton(LoadStr(str::frmseedingruleitem::Apply), this);
-  btnApply->setObjectName(QStringLiteral("btnApply"));
-  btnCancel = new QPushButton(LoadStr(str::frmseedingruleitem::Cancel), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnOK = new QPushButton(LoadStr(str::frmseedingruleitem::OK), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(btnApply);
-  buttons->addWidget(btnCancel);
-  buttons->addWidget(btnOK);
-  layout->addLayout(buttons);
+  // A refused step has told its reason already; the dialog stays open.
+  const TDialogButtons buttons = AddDialogButtons(*this, *layout, FBind, [this] {
+    return Save() ? TApplyResult::Success() : TApplyResult::Failure(QString());
+  });
+  btnApply = buttons.Apply;
+  btnCancel = buttons.Cancel;
+  btnOK = buttons.Ok;
   udMaxEntries->setValue(FForm.MaxEntries);
   udNumSeeds->setValue(FForm.NumSeeds);
-  connect(btnApply, &QPushButton::clicked, this, [this] { Save(); });
-  connect(btnOK, &QPushButton::clicked, this, [this] {
-    if (Save())
-      accept();
-  });
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmSeedingRuleItemProperties::SetSeedingRuleItem(TSeedingRuleItem* item) {

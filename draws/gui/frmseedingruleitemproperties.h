@@ -2,6 +2,7 @@
 
 #include "foundation/stringtable.h"
 
+#include "controls/formbinder.h"
 #include "draws/seedingruleform.h"
 
 #include <QDialog>
@@ -12,9 +13,6 @@ class QPushButton;
 namespace str::frmseedingruleitem {
 inline constexpr TStringEntry MaxEntriesLabel{0, "Max Entries:"};
 inline constexpr TStringEntry SeedsLabel{0, "Seeds:"};
-inline constexpr TStringEntry Apply{0, "Apply"};
-inline constexpr TStringEntry Cancel{0, "Cancel"};
-inline constexpr TStringEntry OK{0, "OK"};
 }  // namespace str::frmseedingruleitem
 
 // One step of a seeding rule: its maximum entries and seeds. OK stays open while the
@@ -34,6 +32,7 @@ class TfrmSeedingRuleItemProperties : public QDialog {
   bool Save();
 
   TSeedingRuleItemForm FForm;
+  TFormBinder FBind;
 };
 
 // Opens the step dialog as the rule dialog's step editor.

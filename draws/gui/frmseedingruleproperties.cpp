@@ -1,5 +1,6 @@
 #include "draws/gui/frmseedingruleproperties.h"
 
+#include "controls/dialogbuttons.h"
 #include "controls/korvellistview.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ QGroupBox* CountGroup(QWidget* parent, const QString& title, QCheckBox* box, QSp
 
 TfrmSeedingRuleProperties::TfrmSeedingRuleProperties(TTournament& tournament, IUserInterface& ui,
                                                      QWidget* parent)
-    : QDialog(parent), FItemEditor(ui, this), FForm(tournament, ui, FItemEditor) {
+    : QDialog(parent), FItemEditor(ui, this), FForm(tournament, ui, FItemEditor), FBind(ui) {
   setObjectName(QStringLiteral("frmSeedingRuleProperties"));
   setWindowTitle(LoadStr(str::seedingrule::Caption));
   auto* layout = new QVBoxLayout(this);
@@ -81,16 +82,13 @@ TfrmSeedingRuleProperties::TfrmSeedingRuleProperties(TTournament& tournament, IU
   itemButtons->addStretch();
   general->addLayout(itemButtons);
   layout->addWidget(pages, 1);
-  auto* buttons = new QHBoxLayout;
-  btnApply = RuleButton(this, LoadStr(str::frmseedingrule::Apply), "btnApply");
-  btnCancel = RuleButton(this, LoadStr(str::frmseedingrule::Cancel), "btnCancel");
-  btnOK = RuleButton(this, LoadStr(str::frmseedingrule::OK), "btnOK");
-  btnOK->setDefault(true);
-  buttons->addStretch();
-  buttons->addWidget(btnApply);
-  buttons->addWidget(btnCancel);
-  buttons->addWidget(btnOK);
-  layout->addLayout(buttons);
+  const TDialogButtons buttons = AddDialogButtons(*this, *layout, FBind, [this] {
+    Save();
+    return TApplyResult::Success();
+  });
+  btnApply = buttons.Apply;
+  btnCancel = buttons.Cancel;
+  btnOK = buttons.Ok;
 
   ShowRule();
   connect(btnAddItem, &QPushButton::clicked, this, [this] {
@@ -105,12 +103,6 @@ TfrmSeedingRuleProperties::TfrmSeedingRuleProperties(TTournament& tournament, IU
   lvSeedingRuleItem->OnDblClick = [edit](TKorvelListview*, int32_t) { edit(); };
   connect(btnDeleteItem, &QPushButton::clicked, this,
           [this] { FillItems(FForm.DeleteItem(lvSeedingRuleItem->Selected())); });
-  connect(btnApply, &QPushButton::clicked, this, [this] { Save(); });
-  connect(btnOK, &QPushButton::clicked, this, [this] {
-    Save();
-    accept();
-  });
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(420, 440);
 }
 

@@ -29,9 +29,6 @@ inline constexpr TStringEntry Seeds{0, "Seeds"};
 inline constexpr TStringEntry Add{0, "Add"};
 inline constexpr TStringEntry Edit{0, "Edit"};
 inline constexpr TStringEntry Delete{0, "Delete"};
-inline constexpr TStringEntry Apply{0, "Apply"};
-inline constexpr TStringEntry Cancel{0, "Cancel"};
-inline constexpr TStringEntry OK{0, "OK"};
 }  // namespace str::frmseedingrule
 
 // A seeding rule with its steps. Steps are written as they are added, edited or deleted; the
@@ -58,6 +55,7 @@ class TfrmSeedingRuleProperties : public QDialog {
 
   TSeedingRuleItemDialog FItemEditor;
   TSeedingRuleForm FForm;
+  TFormBinder FBind;
 };
 
 // Opens the rule dialog as the make-draws settings' rule editor.

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <set>
 
 // The window as the commands see it: every call written down as one line.
@@ -307,11 +308,17 @@ class AppTest : public ::testing::Test {
   }
   // A file with two events, their knock-out draws of 8 and 4 lines and the entries on them.
   QString SmallFile(const QString& name) {
+    return BuiltFile(name, [](TTournamentBuilder& b) {
+      b.KnockOut(b.Event("MS"), 8);
+      b.KnockOut(b.Event("WS"), 4);
+    });
+  }
+  // A file with what `build` makes, each entry with a player of its own.
+  QString BuiltFile(const QString& name, const std::function<void(TTournamentBuilder&)>& build) {
     const QString fileName = EmptyFile(name);
     TTournament t;
     TTournamentBuilder b(t);
-    b.KnockOut(b.Event("MS"), 8);
-    b.KnockOut(b.Event("WS"), 4);
+    build(b);
     b.AssignIDs();
     for (TEntry* entry : t.Entries()) {
       TPlayer* player = t.Players().Add();

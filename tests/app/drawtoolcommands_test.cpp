@@ -30,21 +30,11 @@ class DrawToolCommandsTest : public AppTest {
  protected:
   // A file with a knock-out draw of 8 (MS), one of 4 (WS) and a round robin of 4 (XD).
   void Open() {
-    const QString fileName = EmptyFile(QStringLiteral("tools%1.jx").arg(++FFiles));
-    TTournament t;
-    TTournamentBuilder b(t);
-    b.KnockOut(b.Event("MS"), 8);
-    b.KnockOut(b.Event("WS"), 4);
-    b.RoundRobin(b.Event("XD"), 4);
-    b.AssignIDs();
-    for (TEntry* entry : t.Entries()) {
-      TPlayer* player = t.Players().Add();
-      player->SetID(entry->ID());
-      player->LastName = QStringLiteral("Player %1").arg(entry->ID());
-      entry->SetPlayer1(player);
-    }
-    WriteTournamentRows(fileName, t);
-    FFileName = fileName;
+    FFileName = BuiltFile(QStringLiteral("tools%1.jx").arg(++FFiles), [](TTournamentBuilder& b) {
+      b.KnockOut(b.Event("MS"), 8);
+      b.KnockOut(b.Event("WS"), 4);
+      b.RoundRobin(b.Event("XD"), 4);
+    });
     Reopen();
   }
   void Reopen() {

@@ -301,7 +301,8 @@ TEST_F(DrawWindows, SettingsAndRuleDialogsWriteWhatIsSet) {
 
 TEST(EventCalculationWindow, MonradSavesThirtyTwo) {
   TEventSettings settings;
-  TfrmEventCalculationProperties dialog;
+  TScriptedUserInterface ui;
+  TfrmEventCalculationProperties dialog(ui);
   dialog.SetEventSettings(QStringLiteral("9-16"), &settings);
   EXPECT_EQ(dialog.lblName->text(), "9-16");
   EXPECT_EQ(dialog.cbMainDrawSize->currentText(), "32");
