@@ -250,12 +250,22 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Fees report");
     case TDialog::QOROffences:
       return QStringLiteral("Offences report");
+    case TDialog::SelectEvent:
+      return QStringLiteral("Select event");
+    case TDialog::StageProperties:
+      return QStringLiteral("Stage properties");
+    case TDialog::EntryOffence:
+      return QStringLiteral("Entry offence");
     case TDialog::OutstandingFees:
       return QStringLiteral("Outstanding fees");
     case TDialog::AutoAccept:
       return QStringLiteral("Automatic acceptance");
     case TDialog::AutoSeed:
       return QStringLiteral("Automatic seeding");
+    case TDialog::PlayerFlags:
+      return QStringLiteral("Player flags");
+    case TDialog::Standings:
+      return QStringLiteral("Adjust standings");
     case TDialog::MakeAllDraws:
       return QStringLiteral("Make all draws");
     case TDialog::Calculation:

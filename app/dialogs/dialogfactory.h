@@ -12,6 +12,7 @@
 #include <vector>
 
 class IEntryStepper;
+class TCodeViolation;
 class IPlayerStepper;
 class TDraw;
 class TEntry;
@@ -162,11 +163,18 @@ enum class TDialog {
   CashFinesCollection,    // one gender's fines report (Kind: the gender; Title: the header)
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
-  OutstandingFees,        // the players whose fee is not yet paid in full
-  // The draw tools: acceptance, seeding, making all draws, the calculation wizard, match
-  // numbers; and the draw dialogs of other subsystems, not built yet.
-  AutoAccept,
-  AutoSeed,
+  // The event set-up dialogs the roster opens.
+  SelectEvent,      // "Select Event": the target of moving or copying entries
+  StageProperties,  // "Stage Properties": the roster's "Scoring Format..."
+  // The roster's entry commands.
+  EntryOffence,  // one entry offence of a player, made when an entry is withdrawn
+  AutoAccept,    // "Automatic Acceptance" of an event
+  AutoSeed,      // "Automatic Seeding" of an event's stage
+  PlayerFlags,   // the federation's flags, fines or fees of a player
+  Standings,     // "Adjust Standings" of the round-robin draws
+  OutstandingFees,  // the players whose fee is not yet paid in full
+  // The draw tools: making all draws, the calculation wizard, match numbers; and the draw
+  // dialogs of other subsystems, not built yet.
   MakeAllDraws,
   Calculation,
   MatchNumbers,
@@ -301,10 +309,22 @@ class IDialogFactory {
   virtual void ShowPrint(TDialog print, const TPrintRequest& request) = 0;
   // The fines footer dialog: the header chosen with OK ("Midweek" or "Final"); none for Cancel.
   virtual std::optional<QString> ShowFinesFooter() = 0;
-
-  // ---- draw tools
+  // ---- event set-up
+  // One event of the tournament; with a source event only those that can take its entries
+  // (same type, a gender that fits). None for Cancel.
+  virtual TEvent* SelectEvent(TEvent* sourceEvent) = 0;
+  // The stage's name, type and scoring formats, saved by the dialog; true for OK.
+  virtual bool ShowStageProperties(TStage* stage) = 0;
+  // ---- roster entry commands
+  // The entry offence, stored by the dialog; true for OK.
+  virtual bool ShowEntryOffence(TCodeViolation* violation) = 0;
   virtual void ShowAutoAccept(TEvent* event) = 0;
   virtual void ShowAutoSeed(TEvent* event, TStage* stage) = 0;
+  virtual void ShowPlayerFlags(TPlayer* player) = 0;
+  // The standings window on the draw (none: the first round robin).
+  virtual void ShowStandings(TDraw* draw) = 0;
+
+  // ---- draw tools
   virtual void ShowMakeAllDraws() = 0;
   virtual void ShowCalculation() = 0;
   virtual void ShowMatchNumbers() = 0;
@@ -388,8 +408,13 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerMatches(TPlayer*) override {}
   void ShowPrint(TDialog, const TPrintRequest&) override {}
   std::optional<QString> ShowFinesFooter() override { return std::nullopt; }
+  TEvent* SelectEvent(TEvent*) override { return nullptr; }
+  bool ShowStageProperties(TStage*) override { return false; }
+  bool ShowEntryOffence(TCodeViolation*) override { return false; }
   void ShowAutoAccept(TEvent*) override {}
   void ShowAutoSeed(TEvent*, TStage*) override {}
+  void ShowPlayerFlags(TPlayer*) override {}
+  void ShowStandings(TDraw*) override {}
   void ShowMakeAllDraws() override {}
   void ShowCalculation() override {}
   void ShowMatchNumbers() override {}

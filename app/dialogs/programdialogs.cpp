@@ -131,6 +131,10 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerDatabase:
     case TDialog::InsertPlayer:
     case TDialog::EntryProperties:
+    case TDialog::SelectEvent:
+    case TDialog::StageProperties:
+    case TDialog::EntryOffence:
+    case TDialog::Standings:
       return FUI && FSession;
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:

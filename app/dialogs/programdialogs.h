@@ -92,6 +92,11 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPlayerMatches(TPlayer* player) override;
   void ShowPrint(TDialog print, const TPrintRequest& request) override;
   std::optional<QString> ShowFinesFooter() override;
+  // ---- event set-up (programdialogs_events.cpp)
+  TEvent* SelectEvent(TEvent* sourceEvent) override;
+  bool ShowStageProperties(TStage* stage) override;
+  bool ShowEntryOffence(TCodeViolation* violation) override;
+  void ShowStandings(TDraw* draw) override;
   // ---- draw tools (programdialogs_draws.cpp)
   void ShowAutoAccept(TEvent* event) override;
   void ShowAutoSeed(TEvent* event, TStage* stage) override;

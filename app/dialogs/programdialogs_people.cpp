@@ -14,6 +14,7 @@
 #include "people/frmnoteproperties.h"
 #include "people/frmplayerproperties.h"
 #include "people/frmselectplayers.h"
+#include "people/frmstandings.h"
 #include "people/frmwithdrawalproperties.h"
 #include "results/frmmessageproperties.h"
 #include "setup/frmselectplayer.h"
@@ -134,4 +135,17 @@ TStageEntry* TProgramDialogs::FindPlayerInEntryLists(TPlayer* player) {
   dialog.Form().FillEntryLists(player);
   dialog.ShowRows();
   return Run(dialog) == QDialog::Accepted ? dialog.StageEntry() : nullptr;
+}
+
+bool TProgramDialogs::ShowEntryOffence(TCodeViolation* violation) {
+  TOfficiatingDialogs officiating(FSession->Tournament(), *FUI, *Program().Clock, FOwner,
+                                  FSession->Configuration().CountryCode, RunDialog);
+  return officiating.EditEntryOffence(violation);
+}
+
+void TProgramDialogs::ShowStandings(TDraw* draw) {
+  TfrmStandings dialog(FSession->Tournament(), *FUI, FOwner);
+  if (draw)
+    dialog.ShowDraw(draw);
+  Run(dialog);
 }

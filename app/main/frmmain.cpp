@@ -17,6 +17,13 @@
 #include "app/menus/mainactions.h"
 #include "app/commands/messagecommands.h"
 #include "app/messages/messagespage.h"
+#include "app/roster/entrycommands.h"
+#include "app/roster/locationfilters.h"
+#include "app/roster/rosterpage.h"
+#include "app/roster/rosterstrings.h"
+#include "foundation/datenames.h"
+#include "foundation/oneof.h"
+#include "app/roster/stagemoves.h"
 #include "app/menus/menurules.h"
 #include "app/orderofplay/oopjumps.h"
 #include "app/orderofplay/oopsheets.h"
@@ -32,6 +39,7 @@
 #include "controls/frmdial.h"
 #include "controls/htmlhelp.h"
 #include "controls/korveldraw.h"
+#include "controls/korvellistview.h"
 #include "foundation/commandguard.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
@@ -75,22 +83,51 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-// The roster and draws pages as the draw commands see them. The roster's draw list is the
-// roster page's; until it is here no draw is selected there.
+// The roster and draws pages as the draw commands see them: the roster page's event, stage
+// and draw list, the draws page's sheets.
 class TMainDrawToolViews final : public IDrawToolViews {
  public:
   explicit TMainDrawToolViews(TfrmMain& window) : FWindow(window) {}
-  TEvent* RosterEvent() const override { return FWindow.SelectedRosterEvent(); }
-  TStage* SelectedStage() const override { return nullptr; }
+  TEvent* RosterEvent() const override { return FWindow.RosterEvent(); }
+  TStage* SelectedStage() const override {
+    return FWindow.RosterPage() ? FWindow.RosterPage()->SelectedStage() : nullptr;
+  }
   void ShowRosterDraws() override { FWindow.ShowRosterDraws(); }
-  std::vector<TDraw*> SelectedRosterDraws() const override { return {}; }
-  void RemoveRosterDraw(TDraw*) override {}
-  void SelectFocusedRosterDraw() override {}
+  std::vector<TDraw*> SelectedRosterDraws() const override {
+    std::vector<TDraw*> draws;
+    if (TKorvelListview* list = DrawList())
+      for (int32_t row = 0; row < list->ItemCount(); ++row)
+        if (list->selectionModel()->isRowSelected(row, {}))
+          draws.push_back(static_cast<TDraw*>(list->Item(row).Data));
+    return draws;
+  }
+  void RemoveRosterDraw(TDraw* draw) override {
+    TKorvelListview* list = DrawList();
+    if (!list)
+      return;
+    std::vector<TListItem> kept;
+    for (int32_t row = 0; row < list->ItemCount(); ++row)
+      if (list->Item(row).Data != draw)
+        kept.push_back(list->Item(row));
+    const int32_t current = list->currentIndex().row();
+    list->ClearItems();
+    for (const TListItem& item : kept)
+      list->AddItem(item);
+    if (current >= 0 && current < list->ItemCount())
+      list->setCurrentIndex(list->model()->index(current, 0));
+  }
+  void SelectFocusedRosterDraw() override {
+    TKorvelListview* list = DrawList();
+    if (list && list->currentIndex().isValid())
+      list->SetSelected(list->currentIndex().row());
+  }
   // The sheets are built again when the draws page shows the event next.
   void CloseDrawSheets(TDraw*) override { FWindow.ClearDrawSheets(); }
   void RepaintCourtOverview() override { FWindow.Refresh(TViewRefresh::ShowCourts); }
 
  private:
+  TKorvelListview* DrawList() const { return FWindow.RosterPage() ? FWindow.RosterPage()->DrawList() : nullptr; }
+
   TfrmMain& FWindow;
 };
 
@@ -183,6 +220,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
         FCommands->Players().NoteProperties(note);
     });
   });
+  BindRoster();
   FMatchesPage = new TMatchesPage(session.Tournament(), FMatchesHost);
   FMatchesPage->PlayerProperties = [this](TPlayer* player) {
     RunGuarded(FSession->UI(), [this, player] {
@@ -281,8 +319,8 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
   FDrawSheetHost->Change = [this](TKorvelDraw* view) { DrawChange(view); };
   // A draw read again or deleted takes its views away: no sheet may keep showing one.
   views.OnViewsDropping = [this](const TDraw*) { FDrawSheetHost->ClearSheets(); };
-  connect(FDrawEvents, &QTreeWidget::currentItemChanged, this,
-          [this] { RunGuarded(FSession->UI(), [this] { FDrawsPage->ShowDraws(); }); });
+  // Both event trees select through the roster page, which has the draws page rebuilt.
+  FRosterPage->ShowDraws = [this] { FDrawsPage->ShowDraws(); };
   connect(FDrawSheets, &QTabWidget::currentChanged, this, [this] { FDrawsPage->SheetChanged(); });
   FDrawsPage->RoundRobinResults = [this](TKorvelDraw* view) {
     TRoundRobinViewLoan loan(*view);
@@ -305,6 +343,16 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
       {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
   RegisterDrawCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); });
+  // "Adjust Standings...": on the draw of the active view when there is one.
+  for (const char* name : {"DrawStandings", "DrawStandingsThis"})
+    FCommands->Register(
+        QString::fromLatin1(name),
+        [this] {
+          TKorvelDraw* view = FDrawsPage->ActiveView();
+          FSession->Dialogs().ShowStandings(view ? view->Draw() : nullptr);
+          FSession->View().Refresh(TViewRefresh::RepaintDraws);
+        },
+        TDialog::Standings);
   FDrawToolViews = std::make_unique<TMainDrawToolViews>(*this);
   RegisterDrawToolCommands(*FCommands, *FSession, *FDrawToolViews, [this] { return FDrawsPage->ActiveView(); });
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
@@ -317,11 +365,6 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
 }
 
 
-TEvent* TfrmMain::SelectedRosterEvent() const {
-  const QTreeWidgetItem* item = FRosterEvents->currentItem();
-  return item ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
-}
-
 void TfrmMain::ShowRosterDraws() {
   FSession->ShowPage(pgRoster);
   FRosterTabs->setCurrentIndex(1);
@@ -333,12 +376,15 @@ void TfrmMain::ClearDrawSheets() {
 
 TEvent* TfrmMain::SelectedDrawEvent() const {
   const QTreeWidgetItem* item = FDrawEvents->currentItem();
-  return item ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  // A league's node carries no event.
+  if (!item || item->data(0, Qt::UserRole + 1).toInt() == 2)
+    return nullptr;
+  return static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>());
 }
 
 bool TfrmMain::SelectDrawEvent(TEvent* event) {
-  for (int i = 0; i < FDrawEvents->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* item = FDrawEvents->topLevelItem(i);
+  for (QTreeWidgetItemIterator it(FDrawEvents); *it; ++it) {
+    QTreeWidgetItem* item = *it;
     if (item->data(0, Qt::UserRole).value<void*>() != event)
       continue;
     // Selecting another event rebuilds its sheets at once through the tree's change.
@@ -476,9 +522,9 @@ void TfrmMain::ShowMatch(TMatch* match) {
 void TfrmMain::ShowEventStatus(TEvent* event) {
   const QIcon icon = event ? smallimages::EventStatusIcon(event->Status()) : QIcon();
   for (QTreeWidget* tree : {FRosterEvents, FDrawEvents})
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-      if (QTreeWidgetItem* item = tree->topLevelItem(i); item->data(0, Qt::UserRole).value<void*>() == event)
-        item->setIcon(0, icon);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+      if ((*it)->data(0, Qt::UserRole).value<void*>() == event)
+        (*it)->setIcon(0, icon);
 }
 
 void TfrmMain::ShowOOPMatch(TMatch* match) {
@@ -695,6 +741,9 @@ void TfrmMain::BuildPages() {
   for (const auto& [name, number] : dialButtons)
     connect(notes->findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
             [this, number] { DialSelectedNote(number); });
+  auto* showPlayer = notes->findChild<QPushButton*>(QStringLiteral("SpeedButton10"));
+  showPlayer->setEnabled(true);
+  connect(showPlayer, &QPushButton::clicked, this, [this] { ShowNotePlayer(); });
   notesLayout->addLayout(buttons);
   FPages->addWidget(PageFrame(QStringLiteral("TabNotes"), notes));
 
@@ -838,17 +887,33 @@ void TfrmMain::DialSelectedNote(int32_t number) {
   });
 }
 
-void TfrmMain::FillEventTrees() {
-  for (QTreeWidget* tree : {FRosterEvents, FDrawEvents}) {
-    tree->clear();
-    if (!FSession)
-      continue;
-    for (TEvent* event : FSession->Tournament().Events()) {
-      auto* item = new QTreeWidgetItem(tree, {event->Name});
-      item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(event)));
-      item->setIcon(0, smallimages::EventStatusIcon(event->Status()));
-    }
+void TfrmMain::ShowNotePlayer() {
+  if (!FSession)
+    return;
+  const QTreeWidgetItem* item = FNotes->currentItem();
+  const TNote* note =
+      item && item->isSelected() ? static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  if (!note) {
+    FSession->UI().ShowMessage(TMessageKind::Information, LoadStr(str::roster::SelectANote));
+    return;
   }
+  if (!note->Player)
+    return;
+  FPlayers->clearSelection();
+  SelectPlayerRow(note->Player);
+  FSession->ShowPage(pgPlayers);
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  // The program's own month and day names stand again after the desktop changed its settings.
+  if (event->type() == QEvent::LocaleChange && IsOneOf(Edition(), {edRERUD, edDEZURA, edRUREDI, edZIVOVA, edRURODE}))
+    LoadLocalizedDateNames();
+  QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::FillEventTrees() {
+  if (FRosterPage)
+    FRosterPage->ShowEvents();
 }
 
 void TfrmMain::Refresh(TViewRefresh refresh) {
@@ -862,6 +927,10 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::FillLocationFilters:
       FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      if (FMatchesPage && FSession->IsOpen()) {
+        const TLocationFilters filters = FillLocationFilters(FSession->Tournament());
+        FMatchesPage->FillLocationFilter(filters.Matches, filters.MatchesIndex);
+      }
       break;
     case TViewRefresh::ShowEvents:
       FillEventTrees();
@@ -906,15 +975,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
         FDrawsPage->ShowDraws();
       break;
     case TViewRefresh::UpdateStatusCount: {
-      const TTournament& t = FSession->Tournament();
-      QString count;
-      if (FSession->IsOpen() && FSession->ActivePage() == pgPlayers)
-        count = QString::number(t.Players().Count());
-      else if (FSession->IsOpen() && FSession->ActivePage() == pgDraws)
-        count = QString::number(t.Draws().Count());
-      else if (FSession->IsOpen() && FSession->ActivePage() == pgMessages)
-        count = MessagesStatusCount(t);
-      FStatusCount->setText(count);
+      FStatusCount->setText(FSession->IsOpen()
+                                ? StatusCountText(FSession->ActivePage(), FSession->Tournament(), nullptr)
+                                : QString());
       break;
     }
     default:
@@ -926,6 +989,8 @@ void TfrmMain::ClearViews() {
   FCourtUsageSheet->Reload(nullptr);
   FRosterEvents->clear();
   FDrawEvents->clear();
+  if (FRosterPage)
+    FRosterPage->Clear();
   FPlayers->clear();
   if (FMatchesPage)
     FMatchesPage->Clear();
@@ -955,8 +1020,7 @@ int32_t TfrmMain::RosterSubPage() const {
 }
 
 TEvent* TfrmMain::RosterEvent() const {
-  const QTreeWidgetItem* item = FRosterEvents->currentItem();
-  return item && item->isSelected() ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  return FRosterPage ? FRosterPage->RosterEvent() : nullptr;
 }
 
 void TfrmMain::StepSheet(int32_t page, int32_t delta) {
@@ -1063,3 +1127,33 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     RunGuarded(FSession->UI(), [this, files] { FStartup->DropFiles(files); });
 }
 
+
+void TfrmMain::BindRoster() {
+  FRosterPage = new TRosterPage(*FSession, *FRosterEvents, *FDrawEvents, *FRosterTabs->widget(0),
+                                *FRosterTabs->widget(1));
+  FRosterPage->Action = [this](const QString& name) { return Action(name); };
+  FRosterPage->Execute = [this](const QString& name) { FCommands->Execute(name); };
+  FRosterPage->SetCaption = [this](const QString& caption) { FPageCaption->setText(caption); };
+  FRosterPage->EntriesShown = [this] {
+    return FSession->ActivePage() == pgRoster && FRosterTabs->currentIndex() == 0;
+  };
+  TPlayerCommands& players = FCommands->Players();
+  FRosterPage->ShowPlayerCodeViolations = [&players](TPlayer* player) { players.ShowPlayerCodeViolations(player); };
+  FRosterPage->ShowPlayerFlags = [this](TPlayer* player) {
+    if (FSession->Dialogs().Has(TDialog::PlayerFlags))
+      FSession->Dialogs().ShowPlayerFlags(player);
+  };
+  FRosterPage->PlayerProperties = [this, &players](TPlayer* player) {
+    if (FSession->Dialogs().Has(TDialog::PlayerProperties))
+      players.DoPlayerProperties(player, nullptr);
+  };
+  FEntryCommands = std::make_unique<TEntryCommands>(*FSession, *FRosterPage);
+  FEntryCommands->Register(*FCommands);
+  // The consolation sign-in of the selected entries, from the menu and the popup.
+  for (const auto& [name, value] : {std::pair{"EntrySignInConsolationNone", 0}, {"EntrySignInConsolationSignedIn", 1}})
+    FCommands->Register(QString::fromLatin1(name), [this, value = value] {
+      TStageMoves moves(FSession->Tournament(), FSession->UI(), FSession->Dialogs());
+      moves.SetSignInConsolation(FRosterPage->SelectedEntries(), value);
+      FRosterPage->RepaintActiveList();
+    });
+}

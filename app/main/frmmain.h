@@ -50,8 +50,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The QAction of an item of the table; null for none.
   QAction* Action(const QString& name) const { return FActions.value(name, nullptr); }
   QStackedWidget* Pages() const { return FPages; }
-  // The roster's selected event, its "Draws" sub-page, and the draws page's sheets taken away.
-  TEvent* SelectedRosterEvent() const;
+  // The roster's "Draws" sub-page, and the draws page's sheets taken away.
   void ShowRosterDraws();
   void ClearDrawSheets();
   // The views of the loaded draws, which the draws page lends its sheets; set once.
@@ -63,6 +62,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // Selects the player's row, scrolled into view; false when the list does not show him.
   bool SelectPlayerRow(const TPlayer* player);
   TDrawsPage* DrawsPage() const { return FDrawsPage.get(); }
+  class TRosterPage* RosterPage() const { return FRosterPage; }
 
   // ---- IMainView -------------------------------------------------------------------------
   void ShowPage(const TPageInfo& info) override;
@@ -98,6 +98,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -107,6 +108,10 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void BuildPages();
   QWidget* PageFrame(const QString& title, QWidget* body);
   void FillEventTrees();
+  // "Show Player" of the notes page: the selected note's player in the players list.
+  void ShowNotePlayer();
+  // The roster page with its entry lists and the entry commands that act on them.
+  void BindRoster();
   void UpdateOverview();
   void LoadNotes();
   // A dial button of the notes page: 0 home, 1 office, 2 mobile.
@@ -163,4 +168,6 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;
   std::unique_ptr<TOrderOfPlayJumps> FOOPJumps;
   std::unique_ptr<TPlayersListStepper> FPlayersStepper;
+  class TRosterPage* FRosterPage = nullptr;  // owned by the roster's entries sheet
+  std::unique_ptr<class TEntryCommands> FEntryCommands;
 };

@@ -266,3 +266,10 @@ void TMainSession::ConnectLivescore() {
       FUI.ShowMessage(TMessageKind::Error, result.CourtsError);
   });
 }
+
+void TMainSession::RememberDeletedInternetPlayer(const QString& memberId) {
+  if (memberId.isEmpty() || FSettings.DeletedInternetPlayers.contains(memberId))
+    return;
+  FSettings.DeletedInternetPlayers << memberId;
+  FDM.Settings().SetSettingMemo(QStringLiteral("DeletedInternetPlayers"), FSettings.DeletedInternetPlayers);
+}

@@ -151,6 +151,9 @@ void TMainSession::InstallHooks() {
       FResultEntry->Dialogs.WithdrawalProperties = [this](TWithDrawal* withdrawal) {
         FDialogs.ShowWithdrawalProperties(withdrawal);
       };
+    FResultEntry->Dialogs.AdjustStandings = nullptr;
+    if (FDialogs.Has(TDialog::Standings))
+      FResultEntry->Dialogs.AdjustStandings = [this](TDraw* draw) { FDialogs.ShowStandings(draw); };
     // The Swiss ladder round after a finished round: the same dialog as the draw's popup.
     FResultEntry->Dialogs.MakeSwissLadderRound = nullptr;
     if (FDialogs.Has(TDialog::MakeSwissLadder))

@@ -14,6 +14,7 @@
 #include "foundation/secretstore.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
+#include "model/money/codeviolation.h"
 #include "model/events/stage.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
@@ -214,6 +215,22 @@ class TFakeDialogs final : public TAbsentDialogs {
   std::optional<QString> ShowFinesFooter() override {
     Shown << QStringLiteral("FinesFooter");
     return FinesFooterAnswer;
+  }
+  // The roster's entry commands: the event chosen, the entry inserted, the offence answer.
+  TEvent* ChosenEvent = nullptr;
+  TEntry* InsertedEntry = nullptr;
+  bool EntryOffenceAnswer = true;
+  TEvent* SelectEvent(TEvent* source) override {
+    Shown << QStringLiteral("SelectEvent ") + (source ? source->Name : QString());
+    return ChosenEvent;
+  }
+  TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage*) override {
+    Shown << QStringLiteral("InsertPlayer %1 %2").arg(event->Name).arg(entryList);
+    return InsertedEntry;
+  }
+  bool ShowEntryOffence(TCodeViolation* violation) override {
+    Shown << QStringLiteral("EntryOffence ") + (violation->Player() ? violation->Player()->LastName : QString());
+    return EntryOffenceAnswer;
   }
   // Every print opened, with what its command handed over.
   std::vector<std::pair<TDialog, TPrintRequest>> Prints;

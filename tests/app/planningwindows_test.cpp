@@ -1,6 +1,7 @@
 #include "tests/app/appfixture.h"
 
 #include "app/dialogs/programdialogs.h"
+#include "app/drawspage/drawspage.h"
 #include "app/main/courtusagesheet.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QTabBar>
 #include <QTabWidget>
