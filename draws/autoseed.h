@@ -81,6 +81,7 @@ class TAutoSeed {
   std::vector<TStageEntry*> Items;
   std::vector<int32_t> Columns;
 
+  TEvent* Event() const { return FEvent; }
   void SetEvent(TEvent* event);
   void SetStage(TStage* stage);
   void SelectStage(int32_t index);

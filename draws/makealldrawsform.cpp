@@ -17,6 +17,7 @@
 #include "model/vocabulary/groupsizes.h"
 #include "model/vocabulary/vocabulary.h"
 
+#include <QSaveFile>
 #include <exception>
 
 namespace {
@@ -204,6 +205,8 @@ void TMakeAllDrawsForm::Generate(TFormProgress& progress) {
   RunTasks(progress, queue.size(), [&](size_t i) {
     try {
       queue[i]->Execute();
+      if (!queue[i]->Log.isEmpty())
+        LastLog = queue[i]->Log;
       return true;
     } catch (const std::exception& e) {
       // The stage keeps the draws made before the fault; it is marked failed, which ends the
@@ -281,4 +284,24 @@ void TMakeAllDrawsForm::ResetSeeds() {
       }
   }
   change.Commit();
+}
+
+void TMakeAllDrawsForm::SaveLog() {
+  using namespace str::makealldraws;
+  if (LastLog.isEmpty()) {
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(LogEmpty));
+    return;
+  }
+  TFileChoice choice;
+  choice.Title = LoadStr(LogTitle);
+  choice.Filter = LoadStr(LogFilter);
+  choice.FileName = QStringLiteral("Drawlog.txt");
+  choice.DefaultSuffix = QStringLiteral("txt");
+  const QString fileName = FUI.ChooseSaveFile(choice);
+  if (fileName.isEmpty())
+    return;
+  QSaveFile file(fileName);
+  const QByteArray text = (LastLog.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    FUI.ShowMessage(TMessageKind::Error, LoadStr(LogFailed).replace(QLatin1String("%s"), fileName));
 }

@@ -4,6 +4,7 @@
 #include "foundation/stringtable.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@ inline constexpr TStringEntry Skipped{
     0, "This following stage(s) already have draws and will not be generated:"};
 inline constexpr TStringEntry ConfirmDelete{
     0, "Are you sure you want to delete all draws for the selected stages?"};
+inline constexpr TStringEntry LogTitle{0, "Save Draw Log"};
+inline constexpr TStringEntry LogFilter{0, "Text files (*.txt)"};
+inline constexpr TStringEntry LogEmpty{0, "No draw has been made here yet."};
+inline constexpr TStringEntry LogFailed{0, "The draw log could not be written to %s."};
 inline constexpr TStringEntry ConfirmReset{
     0, "Are you sure you want to reset all seedings for the selected stages?"};
 }  // namespace str::makealldraws
@@ -69,6 +74,11 @@ class TMakeAllDrawsForm {
   void Generate(TFormProgress& progress);
   void DeleteDraws(TFormProgress& progress);
   void ResetSeeds();
+  // Saves the engine's log of the last stage drawn here to a file the user chooses.
+  void SaveLog();
+
+  // The engine's log of the last stage drawn by Generate.
+  QStringList LastLog;
 
  private:
   void FillDrawFormats();

@@ -297,5 +297,6 @@ void TStageDrawMaker::FillDraws() {
     }
   }
   maker.Execute();
+  Log = maker.Log;
   maker.SaveLottery();
 }

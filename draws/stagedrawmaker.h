@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 
 class IRandomSource;
@@ -32,6 +33,8 @@ class TStageDrawMaker {
   TSeedingRuleItem* SeedingRuleItem = nullptr;
   int32_t NumMatches = 0;
   int32_t NumEntries = 0;
+  // The draw-making engine's log of the last fill; empty while nothing was drawn.
+  QStringList Log;
 
   // MakeDraws, SeedEntries, FillDraws, then the event's status.
   void Execute();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "foundation/wizardpage.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,17 +12,6 @@ class IClock;
 class IUserInterface;
 class TConfiguration;
 class TDM;
-
-// What one page of a wizard shows: its titles and the state of the buttons.
-struct TWizardPage {
-  QString Title;
-  QString Subtitle;
-  bool BackEnabled = true;
-  bool BackVisible = true;
-  bool NextEnabled = true;
-  bool CancelVisible = true;
-  QString NextCaption;
-};
 
 // The backup wizard without its widgets: the chosen backup file, the page shown, and the backup
 // itself. The open tournament stays open throughout; "LastBackup" is written only after a

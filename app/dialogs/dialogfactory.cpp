@@ -26,8 +26,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Import schedule");
     case TDialog::PrintDraws:
       return QStringLiteral("Print draws");
-    case TDialog::DrawWizard:
-      return QStringLiteral("Draw wizard");
+    case TDialog::AutoLoot:
+      return QStringLiteral("Automatic draw wizard");
     case TDialog::FederationDrawWizard:
       return QStringLiteral("Federation draw wizard");
     case TDialog::PlayerDatabase:
@@ -258,6 +258,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Stage properties");
     case TDialog::EntryOffence:
       return QStringLiteral("Entry offence");
+    case TDialog::OutstandingFees:
+      return QStringLiteral("Outstanding fees");
     case TDialog::AutoAccept:
       return QStringLiteral("Automatic acceptance");
     case TDialog::AutoSeed:
@@ -288,6 +290,24 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Cell properties");
     case TDialog::OOPMatchSigns:
       return QStringLiteral("Order of play match signs");
+    case TDialog::MakeAllDraws:
+      return QStringLiteral("Make all draws");
+    case TDialog::Calculation:
+      return QStringLiteral("Calculation");
+    case TDialog::MatchNumbers:
+      return QStringLiteral("Match numbers");
+    case TDialog::DrawWizard:
+      return QStringLiteral("Draw wizard");
+    case TDialog::MakeDrawQualifiers:
+      return QStringLiteral("Draw wizard qualifiers");
+    case TDialog::MakeSwissLadder:
+      return QStringLiteral("Swiss ladder round");
+    case TDialog::DrawLayout:
+      return QStringLiteral("Draw layout");
+    case TDialog::Fixtures:
+      return QStringLiteral("Fixtures");
+    case TDialog::JudoMakeEvents:
+      return QStringLiteral("Judo draws of several events");
   }
   return QString();
 }

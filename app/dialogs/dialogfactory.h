@@ -44,7 +44,7 @@ enum class TDialog {
   ImportResults,
   ImportSchedule,
   PrintDraws,
-  DrawWizard,            // draw wizard of the general edition (simulation from the command line)
+  AutoLoot,              // the automatic draw wizard (also the simulation from the command line)
   FederationDrawWizard,  // draw wizard of the QOR editions
   PlayerDatabase,        // opening, testing and filling the user's player database
   PlayerDatabaseBrowser,  // taking players from the player database into the tournament
@@ -188,6 +188,19 @@ enum class TDialog {
   OOPProperties,      // "Order of Play Properties"
   OOPItemProperties,  // "Cell Properties"
   OOPMatchSigns,      // the match signs of an order of play's matches, previewed
+  OutstandingFees,  // the players whose fee is not yet paid in full
+  // The draw tools: making all draws, the calculation wizard, match numbers; and the draw
+  // dialogs of other subsystems, not built yet.
+  MakeAllDraws,
+  Calculation,
+  MatchNumbers,
+  DrawWizard,          // the draw wizard of one event
+  MakeDrawQualifiers,  // placing qualifiers and lucky losers
+  MakeSwissLadder,     // a Swiss ladder round
+  DrawLayout,
+  Fixtures,
+  DrawLocation,
+  JudoMakeEvents,  // the judo planning's draws of several events
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -347,6 +360,19 @@ class IDialogFactory {
   virtual bool ShowOOPItemProperties(TOrderOfPlayItem* item) = 0;
   // The signs of the matches, in order, previewed.
   virtual void ShowOOPMatchSigns(const std::vector<TMatch*>& matches, bool showRound) = 0;
+
+  // ---- draw tools
+  virtual void ShowMakeAllDraws() = 0;
+  virtual void ShowCalculation() = 0;
+  virtual void ShowMatchNumbers() = 0;
+  virtual void ShowDrawWizard(TEvent* event) = 0;
+  // The automatic draw wizard on the stage (none: the wizard's own choice).
+  virtual void ShowAutoLoot(TStage* stage) = 0;
+  virtual void ShowMakeDrawQualifiers(TDraw* draw) = 0;
+  virtual void ShowMakeSwissLadder(TDraw* draw, int32_t round) = 0;
+  virtual void ShowDrawLayout() = 0;
+  virtual void ShowFixtures() = 0;
+  virtual void ShowJudoMakeEvents() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -437,6 +463,16 @@ class TAbsentDialogs : public IDialogFactory {
   bool ShowOOPProperties(TOrderOfPlay*, int32_t) override { return false; }
   bool ShowOOPItemProperties(TOrderOfPlayItem*) override { return false; }
   void ShowOOPMatchSigns(const std::vector<TMatch*>&, bool) override {}
+  void ShowMakeAllDraws() override {}
+  void ShowCalculation() override {}
+  void ShowMatchNumbers() override {}
+  void ShowDrawWizard(TEvent*) override {}
+  void ShowAutoLoot(TStage*) override {}
+  void ShowMakeDrawQualifiers(TDraw*) override {}
+  void ShowMakeSwissLadder(TDraw*, int32_t) override {}
+  void ShowDrawLayout() override {}
+  void ShowFixtures() override {}
+  void ShowJudoMakeEvents() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs/frmwizardbase.h"
+#include "controls/frmwizardbase.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -159,6 +159,12 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PrintDraws:
     case TDialog::PrintDrawsQOR:
       return FUI && FSession && FDrawViews;
+    case TDialog::AutoAccept:
+    case TDialog::AutoSeed:
+    case TDialog::MakeAllDraws:
+    case TDialog::Calculation:
+    case TDialog::MatchNumbers:
+      return FUI && FSession;
     case TDialog::TournamentProperties:
       return FUI && FSession;
     case TDialog::SaveAsNewTournament:

@@ -18,7 +18,11 @@ class TLiveLinks;
 class TMainSession;
 class TMessageCommands;
 class TReceiptReport;
+class TTournament;
 struct TIntegerSettings;
+
+// The tournament's match capacity over every day and slot, as making draws shows it.
+int32_t TournamentCapacity(TTournament& tournament);
 
 // The dialogs the program has: the About box, the options, the match dialog, the file wizards,
 // the press results, the draw tools, the draw prints, the tournament properties of the general
@@ -105,6 +109,12 @@ class TProgramDialogs final : public TAbsentDialogs {
   // Told of an order of play whose rounds or cells the conversion changed, so that its view
   // is rebuilt and its conflicts shown.
   std::function<void(TOrderOfPlay*)> OrderOfPlayChanged;
+  // ---- draw tools (programdialogs_draws.cpp)
+  void ShowAutoAccept(TEvent* event) override;
+  void ShowAutoSeed(TEvent* event, TStage* stage) override;
+  void ShowMakeAllDraws() override;
+  void ShowCalculation() override;
+  void ShowMatchNumbers() override;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;
   void ExportToPlayerDatabase() override;

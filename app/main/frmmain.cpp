@@ -5,6 +5,7 @@
 #include "app/courts/courtdesk.h"
 #include "app/commands/planningcommands.h"
 #include "app/drawspage/drawcommands.h"
+#include "app/drawspage/drawtoolcommands.h"
 #include "app/main/courtusagesheet.h"
 #include "app/matchlists/courtstrip.h"
 #include "app/drawspage/drawsheets.h"
@@ -45,6 +46,7 @@
 #include "controls/htmlhelp.h"
 #include "controls/imagelist.h"
 #include "controls/korveldraw.h"
+#include "controls/korvellistview.h"
 #include "foundation/commandguard.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
@@ -89,6 +91,76 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+// The roster and draws pages as the draw commands see them: the roster page's event, stage
+// and draw list, the draws page's sheets.
+class TMainDrawToolViews final : public IDrawToolViews {
+ public:
+  explicit TMainDrawToolViews(TfrmMain& window) : FWindow(window) {}
+  TEvent* RosterEvent() const override { return FWindow.RosterEvent(); }
+  TStage* SelectedStage() const override {
+    return FWindow.RosterPage() ? FWindow.RosterPage()->SelectedStage() : nullptr;
+  }
+  void ShowRosterDraws() override { FWindow.ShowRosterDraws(); }
+  std::vector<TDraw*> SelectedRosterDraws() const override {
+    std::vector<TDraw*> draws;
+    if (TKorvelListview* list = DrawList())
+      for (int32_t row = 0; row < list->ItemCount(); ++row)
+        if (list->selectionModel()->isRowSelected(row, {}))
+          draws.push_back(static_cast<TDraw*>(list->Item(row).Data));
+    return draws;
+  }
+  void RemoveRosterDraw(TDraw* draw) override {
+    TKorvelListview* list = DrawList();
+    if (!list)
+      return;
+    std::vector<TListItem> kept;
+    for (int32_t row = 0; row < list->ItemCount(); ++row)
+      if (list->Item(row).Data != draw)
+        kept.push_back(list->Item(row));
+    const int32_t current = list->currentIndex().row();
+    list->ClearItems();
+    for (const TListItem& item : kept)
+      list->AddItem(item);
+    if (current >= 0 && current < list->ItemCount())
+      list->setCurrentIndex(list->model()->index(current, 0));
+  }
+  void SelectFocusedRosterDraw() override {
+    TKorvelListview* list = DrawList();
+    if (list && list->currentIndex().isValid())
+      list->SetSelected(list->currentIndex().row());
+  }
+  // The sheets are built again when the draws page shows the event next.
+  void CloseDrawSheets(TDraw*) override { FWindow.ClearDrawSheets(); }
+  void RepaintCourtOverview() override { FWindow.Refresh(TViewRefresh::ShowCourts); }
+
+ private:
+  TKorvelListview* DrawList() const { return FWindow.RosterPage() ? FWindow.RosterPage()->DrawList() : nullptr; }
+
+  TfrmMain& FWindow;
+};
+
+// Previous and Next of the player dialog: the players list's selection one row up or down.
+class TPlayersListStepper final : public IPlayerStepper {
+ public:
+  explicit TPlayersListStepper(TfrmMain& window, QTreeWidget& list) : FWindow(window), FList(list) {}
+  TPlayer* StepPlayer(int32_t delta) override {
+    const QTreeWidgetItem* current = FList.currentItem();
+    if (!current || !current->isSelected())
+      return nullptr;
+    const int row = FList.indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(current)) + delta;
+    if (row < 0 || row >= FList.topLevelItemCount())
+      return nullptr;
+    QTreeWidgetItem* item = FList.topLevelItem(row);
+    FList.clearSelection();
+    FList.setCurrentItem(item);
+    FList.scrollToItem(item);
+    return FWindow.SelectedPlayer();
+  }
+
+ private:
+  TfrmMain& FWindow;
+  QTreeWidget& FList;
+};
 
 namespace {
 QTreeWidget* List(QWidget* parent, const QStringList& columns) {
@@ -376,6 +448,8 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
             FSession->View().Refresh(TViewRefresh::RepaintDraws);
       },
       TDialog::DrawFooter);
+  FDrawToolViews = std::make_unique<TMainDrawToolViews>(*this);
+  RegisterDrawToolCommands(*FCommands, *FSession, *FDrawToolViews, [this] { return FDrawsPage->ActiveView(); });
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
                            [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)
@@ -383,6 +457,16 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       if (TKorvelDraw* view = FDrawsPage->ActiveView())
         (view->*call)();
     });
+}
+
+
+void TfrmMain::ShowRosterDraws() {
+  FSession->ShowPage(pgRoster);
+  FRosterTabs->setCurrentIndex(1);
+}
+
+void TfrmMain::ClearDrawSheets() {
+  FDrawSheetHost->ClearSheets();
 }
 
 TEvent* TfrmMain::SelectedDrawEvent() const {

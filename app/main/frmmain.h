@@ -55,6 +55,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The order of play's table is rebuilt (rounds or cells changed elsewhere).
   void RebuildOrderOfPlay(class TOrderOfPlay* orderOfPlay);
   class TOrderOfPlayPage* OrderOfPlayPage() const { return FOOPPage; }
+  // The roster's "Draws" sub-page, and the draws page's sheets taken away.
+  void ShowRosterDraws();
+  void ClearDrawSheets();
   // The views of the loaded draws, which the draws page lends its sheets; set once.
   void SetDrawViews(TDrawViewSet& views);
   TMatchesPage* MatchesPage() const { return FMatchesPage; }
@@ -174,6 +177,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QWidget* FLogSheet = nullptr;
   class TCourtUsageSheet* FCourtUsageSheet = nullptr;
   std::unique_ptr<class TCourtStrip> FCourtStrip;
+  std::unique_ptr<class IDrawToolViews> FDrawToolViews;
   // The printer the draw prints and reports go to while the window lives.
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;

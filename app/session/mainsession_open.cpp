@@ -154,6 +154,12 @@ void TMainSession::InstallHooks() {
     FResultEntry->Dialogs.AdjustStandings = nullptr;
     if (FDialogs.Has(TDialog::Standings))
       FResultEntry->Dialogs.AdjustStandings = [this](TDraw* draw) { FDialogs.ShowStandings(draw); };
+    // The Swiss ladder round after a finished round: the same dialog as the draw's popup.
+    FResultEntry->Dialogs.MakeSwissLadderRound = nullptr;
+    if (FDialogs.Has(TDialog::MakeSwissLadder))
+      FResultEntry->Dialogs.MakeSwissLadderRound = [this](TDraw* draw, int32_t round) {
+        FDialogs.ShowMakeSwissLadder(draw, round);
+      };
     FResultEntry->Dialogs.NextMatchWarned = nullptr;
     if (FDialogs.Has(TDialog::NextMatchWarned))
       FResultEntry->Dialogs.NextMatchWarned = [this](TMatch* m) { FDialogs.ShowNextMatchWarned(m); };

@@ -234,7 +234,7 @@ void TStartup::DrawSimulation(const TCommandLineRequest& request) {
       }
     break;
   }
-  const TDialog wizard = badminton ? TDialog::DrawWizard : TDialog::FederationDrawWizard;
+  const TDialog wizard = badminton ? TDialog::AutoLoot : TDialog::FederationDrawWizard;
   // Without the draw, or while the wizard is not built, the program stays open with the file.
   if (!mainDraw || !s.Dialogs().Has(wizard))
     return;

@@ -15,6 +15,7 @@
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/money/codeviolation.h"
+#include "model/events/stage.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <set>
 
 // The window as the commands see it: every call written down as one line.
@@ -260,6 +262,30 @@ class TFakeDialogs final : public TAbsentDialogs {
     if (OnPrint)
       OnPrint(print, request);
   }
+  // The draw tools, named with their event, stage or draw.
+  std::function<void()> OnDrawTool;
+  void DrawTool(const QString& text) {
+    Shown << text;
+    if (OnDrawTool)
+      OnDrawTool();
+  }
+  void ShowAutoAccept(TEvent* event) override;
+  void ShowAutoSeed(TEvent* event, TStage* stage) override;
+  void ShowMakeAllDraws() override { DrawTool(QStringLiteral("MakeAllDraws")); }
+  void ShowCalculation() override { DrawTool(QStringLiteral("Calculation")); }
+  void ShowMatchNumbers() override { DrawTool(QStringLiteral("MatchNumbers")); }
+  void ShowDrawWizard(TEvent* event) override;
+  void ShowAutoLoot(TStage* stage) override;
+  void ShowMakeDrawQualifiers(TDraw* draw) override {
+    DrawTool(QStringLiteral("MakeDrawQualifiers ") + (draw ? EventName(draw) : QStringLiteral("none")));
+  }
+  void ShowMakeSwissLadder(TDraw* draw, int32_t round) override {
+    DrawTool(QStringLiteral("MakeSwissLadder %1 %2").arg(EventName(draw)).arg(round));
+  }
+  void ShowDrawLayout() override { DrawTool(QStringLiteral("DrawLayout")); }
+  void ShowFixtures() override { DrawTool(QStringLiteral("Fixtures")); }
+  void ShowDrawLocation() override { DrawTool(QStringLiteral("DrawLocation")); }
+  void ShowJudoMakeEvents() override { DrawTool(QStringLiteral("JudoMakeEvents")); }
 };
 
 inline void TFakeDialogs::ShowPlanRound(TMatch* match, TMatchList& matches, int32_t planType) {
@@ -272,6 +298,22 @@ inline QString TFakeDialogs::EventName(const TDraw* draw) {
 
 inline QString TFakeDialogs::ViewName(const TKorvelDraw* view) {
   return view && view->Draw() ? EventName(view->Draw()) : QStringLiteral("all");
+}
+
+inline void TFakeDialogs::ShowAutoAccept(TEvent* event) {
+  DrawTool(QStringLiteral("AutoAccept ") + event->Name);
+}
+
+inline void TFakeDialogs::ShowAutoSeed(TEvent* event, TStage* stage) {
+  DrawTool(QStringLiteral("AutoSeed ") + event->Name + u' ' + (stage ? stage->Name : QStringLiteral("none")));
+}
+
+inline void TFakeDialogs::ShowDrawWizard(TEvent* event) {
+  DrawTool(QStringLiteral("DrawWizard ") + event->Name);
+}
+
+inline void TFakeDialogs::ShowAutoLoot(TStage* stage) {
+  DrawTool(QStringLiteral("AutoLoot ") + (stage ? stage->Name : QStringLiteral("none")));
 }
 
 // A program folder with the built system archive, options in a file of their own, a scripted
@@ -304,11 +346,17 @@ class AppTest : public ::testing::Test {
   }
   // A file with two events, their knock-out draws of 8 and 4 lines and the entries on them.
   QString SmallFile(const QString& name) {
+    return BuiltFile(name, [](TTournamentBuilder& b) {
+      b.KnockOut(b.Event("MS"), 8);
+      b.KnockOut(b.Event("WS"), 4);
+    });
+  }
+  // A file with what `build` makes, each entry with a player of its own.
+  QString BuiltFile(const QString& name, const std::function<void(TTournamentBuilder&)>& build) {
     const QString fileName = EmptyFile(name);
     TTournament t;
     TTournamentBuilder b(t);
-    b.KnockOut(b.Event("MS"), 8);
-    b.KnockOut(b.Event("WS"), 4);
+    build(b);
     b.AssignIDs();
     for (TEntry* entry : t.Entries()) {
       TPlayer* player = t.Players().Add();

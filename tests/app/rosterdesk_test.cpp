@@ -174,10 +174,9 @@ TEST_F(RosterDeskTest, TheEntryCommandsExistWithTheirDialogs) {
   for (const char* name : {"EntryInsertEntry", "EntryDeleteEntry", "EntryMoveToEvent", "EntryCopyToEvent",
                            "EntryCopyQualifyingFinalists", "EntryListProperties", "EntrySignInConsolationNone",
                            "EntrySignInConsolationSignedIn", "DrawStandings", "DrawStandingsThis", "DrawFooter"})
+                           "EntrySignInConsolationSignedIn", "DrawStandings", "DrawStandingsThis",
+                           "EntryAutoAccept", "EntryAutoSeed"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
-  // Their dialogs are not built yet.
-  for (const char* name : {"EntryAutoAccept", "EntryAutoSeed"})
-    EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(name))) << name;
   CloseWindow();
 }
 

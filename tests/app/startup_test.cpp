@@ -234,7 +234,7 @@ TEST_F(StartupTest, DrawSimulationFromTheCommandLine) {
   EXPECT_TRUE(Session->IsOpen());
   EXPECT_EQ(Session->ActivePage(), 9);
   EXPECT_FALSE(View.Calls.contains(QStringLiteral("CloseWindow 0")));
-  Dialogs.Present.insert(TDialog::DrawWizard);
+  Dialogs.Present.insert(TDialog::AutoLoot);
   Startup->FormShow({QStringLiteral("-BWFDRAW"), file});
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].startsWith(QStringLiteral("DrawSimulation")));

@@ -1,9 +1,11 @@
-#include "app/dialogs/frmwizardbase.h"
+#include "controls/frmwizardbase.h"
+
+#include "controls/wizardtitle.h"
 
 #include "foundation/exceptions.h"
 #include "foundation/gui/sysarchivegraphics.h"
 #include "foundation/stringtable.h"
-#include "storage/backupwizardform.h"
+#include "foundation/wizardpage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -26,29 +28,7 @@ TfrmWizardBase::TfrmWizardBase(const QString& objectName, const QString& picture
   // Wide enough for a full path in the file boxes.
   setMinimumWidth(520);
   auto* layout = new QVBoxLayout(this);
-  auto* titleArea = new QHBoxLayout;
-  auto* titles = new QVBoxLayout;
-  lblPageTitle = new QLabel(this);
-  lblPageTitle->setObjectName(QStringLiteral("lblPageTitle"));
-  QFont bold = lblPageTitle->font();
-  bold.setBold(true);
-  lblPageTitle->setFont(bold);
-  lblPageSubtitle = new QLabel(this);
-  lblPageSubtitle->setObjectName(QStringLiteral("lblPageSubtitle"));
-  titles->addWidget(lblPageTitle);
-  titles->addWidget(lblPageSubtitle);
-  titleArea->addLayout(titles, 1);
-  QImage picture;
-  try {
-    LoadGraphicFromSysArchive(picture, pictureMember);
-  } catch (const Exception&) {
-    // Only a picture: a missing system archive must not keep the wizard from its work.
-  }
-  if (!picture.isNull()) {
-    auto* image = new QLabel(this);
-    image->setPixmap(QPixmap::fromImage(picture));
-    titleArea->addWidget(image);
-  }
+  QHBoxLayout* titleArea = WizardTitleArea(this, pictureMember, lblPageTitle, lblPageSubtitle);
   layout->addLayout(titleArea);
   FPages = new QStackedWidget(this);
   layout->addWidget(FPages, 1);

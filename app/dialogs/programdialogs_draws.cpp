@@ -1,0 +1,82 @@
+#include "app/dialogs/programdialogs.h"
+
+#include "app/dialogs/programsetupdialogs.h"
+#include "app/icons/smallimages.h"
+#include "app/session/mainsession.h"
+#include "controls/imagelist.h"
+#include "draws/gui/frmautoaccept.h"
+#include "draws/gui/frmautoseed.h"
+#include "draws/gui/frmcalculation.h"
+#include "draws/gui/frmmakealldraws.h"
+#include "draws/makedrawssettingsform.h"
+#include "foundation/programcontext.h"
+#include "scheduling/courtusagetotals.h"
+#include "scheduling/gui/frmmatchnumbers.h"
+#include "storage/dm.h"
+
+namespace {
+
+// The window's small pictures as an image list, for the status pictures of the draw tools.
+const TImageList& DrawToolImages() {
+  static const TImageList images = [] {
+    TImageList list;
+    for (int32_t i = 0; i < 320; ++i)
+      list.Add(smallimages::Image(i));
+    return list;
+  }();
+  return images;
+}
+
+// The draw-format dialog of the set-up dialogs, as the make-draws settings open it.
+class TSetupDrawFormatEditor final : public IDrawFormatEditor {
+ public:
+  explicit TSetupDrawFormatEditor(ISetupDialogs& dialogs) : FDialogs(dialogs) {}
+  bool Edit(TDrawFormat* format) override { return FDialogs.EditDrawFormat(format); }
+
+ private:
+  ISetupDialogs& FDialogs;
+};
+
+}  // namespace
+
+int32_t TournamentCapacity(TTournament& tournament) {
+  TCourtUsageTotals totals;
+  totals.SetTournament(&tournament);
+  return totals.Capacity;
+}
+
+void TProgramDialogs::ShowAutoAccept(TEvent* event) {
+  TfrmAutoAccept dialog(FSession->Tournament(), *Program().Random, *FUI, FOwner);
+  dialog.SetEvent(event);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowAutoSeed(TEvent* event, TStage* stage) {
+  TfrmAutoSeed dialog(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings(), FOwner);
+  dialog.SetEvent(event);
+  dialog.SetStage(stage);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowMakeAllDraws() {
+  TTournament& tournament = FSession->Tournament();
+  TProgramSetupDialogs setupDialogs(tournament, FSession->DM(), *FUI, FOwner, RunDialog);
+  TSetupDrawFormatEditor formatEditor(setupDialogs);
+  IDrawFormatEditor* editor =
+      setupDialogs.Has(TSetupDialog::DrawFormatProperties) ? &formatEditor : nullptr;
+  TfrmMakeAllDraws dialog(tournament, FSession->DM(), *Program().Random, *FUI, TournamentCapacity(tournament),
+                          editor, &FSession->DM().Settings(), &DrawToolImages(), FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowCalculation() {
+  TTournament& tournament = FSession->Tournament();
+  TfrmCalculation dialog(tournament, FSession->DM(), FSession->Configuration(), *FUI, TournamentCapacity(tournament),
+                         &DrawToolImages(), FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowMatchNumbers() {
+  TfrmMatchNumbers dialog(FSession->Tournament(), *Program().Clock, *FUI, FOwner);
+  Run(dialog);
+}
