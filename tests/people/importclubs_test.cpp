@@ -2,9 +2,15 @@
 #include "model/people/club.h"
 #include "model/people/country.h"
 #include "model/people/district.h"
+#include "people/clubexport.h"
+#include "people/frmimportclubs.h"
 #include "people/importclubsform.h"
+#include "foundation/excelimport.h"
 #include "tests/people/peoplefixture.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -104,6 +110,73 @@ TEST_F(ImportClubs, OnlyWorkbooksAreAccepted) {
   EXPECT_EQ(UI.Messages, QStringList{QStringLiteral(
                              "Information: This file has an unknown file extension and can not be read.")});
   EXPECT_FALSE(form.ShownPage().NextEnabled);
+}
+
+TEST_F(ImportClubs, TheWizardWindowImportsAWorkbook) {
+  const QString file = Workbook({{"Club", "Club ID"}, {"Window Club", "W1"}});
+  TImportClubsForm form(T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
+  TfrmImportClubs dialog(form, nullptr);
+  dialog.show();
+  const auto button = [&dialog](const char* name) {
+    return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+  };
+  UI.ExpectOpenFile(file);
+  button("btnBrowse")->click();
+  button("btnNext")->click();
+  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cbClubID"))->currentText(), QStringLiteral("Club ID"));
+  const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
+  QDir().mkpath(folder);
+  dialog.grab().save(folder + QStringLiteral("/clubfields.png"));
+  button("btnNext")->click();
+  UI.ExpectYesNo(QStringLiteral("import the clubs"), true);
+  button("btnNext")->click();
+  button("btnNext")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_NE(T.Clubs().FindClubID(QStringLiteral("W1")), nullptr);
+}
+
+// The export read back through the workbook reader.
+TEST_F(ImportClubs, ExportedClubsReadBack) {
+  TDistrict* north = T.Districts().Add();
+  north->Name = QStringLiteral("North");
+  north->Code = QStringLiteral("N1");
+  TClub* first = Club("First");
+  first->ClubID = QStringLiteral("C1");
+  first->Memo = QStringLiteral("note");
+  first->SetDistrict(north);
+  Club("Second");
+  const struct {
+    const char* Name;
+    int32_t Sport;
+    QStringList Header;
+    QStringList FirstRow;
+  } cases[] = {
+      {"general", sportTennis,
+       {"Club ID", "Club", "Abbreviation", "District Code", "District", "Contact", "Phone", "E-mail", "Memo"},
+       {"C1", "First", "", "N1", "North", "", "", "", "note"}},
+      {"judo", sportJudo,
+       {"Club ID", "Club", "Abbreviation", "District Code", "District", "Contact", "Phone", "E-mail", "Players",
+        "EntryFee", "Paid", "Balance"},
+       {"C1", "First", "", "N1", "North", "", "", "", "0", "0", "0", "0"}},
+  };
+  for (const auto& c : cases) {
+    T.InitSport(c.Sport, ttRacquet);
+    const QString file = Dir.filePath(QStringLiteral("export-%1.xlsx").arg(QString::fromUtf8(c.Name)));
+    ExportClubs(T, file, UI);
+    EXPECT_FALSE(UI.ProgressFormShown()) << c.Name;
+    TExcelImport reader(UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
+    ASSERT_TRUE(reader.OpenFile(file)) << c.Name;
+    const auto rowTexts = [&reader](int32_t row, qsizetype columns) {
+      QStringList texts;
+      for (qsizetype col = 0; col < columns; ++col)
+        texts << reader.CellAsString(reader.Sheet(), int32_t(col), row);
+      return texts;
+    };
+    EXPECT_EQ(rowTexts(0, c.Header.size()), c.Header) << c.Name;
+    EXPECT_EQ(rowTexts(1, c.Header.size()), c.FirstRow) << c.Name;
+    EXPECT_EQ(reader.CellAsString(reader.Sheet(), 3, 2), QString()) << c.Name;
+    EXPECT_EQ(reader.Sheet()->LastRow(), 2) << c.Name;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "foundation/workbookwriter.h"
 #include "people/importplayer.h"
+#include "people/frmimport.h"
 #include "people/importplayersform.h"
 #include "people/playerdatabaseform.h"
 #include "tests/people/playerdbfixture.h"
 
 #include <QCryptographicHash>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -362,6 +368,43 @@ TEST_F(ImportPlayers, HostileAndWrongFilesAreRefusedWithoutChange) {
     EXPECT_EQ(!UI.Messages.isEmpty(), c.Message) << c.Name;
   }
   EXPECT_EQ(FileHash(), before);
+}
+
+TEST_F(ImportPlayers, TheWizardWindowImportsAWorkbook) {
+  const QString file = Workbook({{"Member ID", "Name", "Firstname", "Gender"}, {"W1", "Window", "Wanda", "F"}});
+  auto form = Form();
+  TfrmImport dialog(*form, nullptr);
+  dialog.show();
+  const auto button = [&dialog](const char* name) {
+    return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+  };
+  EXPECT_FALSE(button("btnNext")->isEnabled());
+  UI.ExpectOpenFile(file);
+  button("btnBrowse")->click();
+  EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("edtFileName"))->text(), file);
+  ASSERT_TRUE(button("btnNext")->isEnabled());
+  button("btnNext")->click();
+  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cbName"))->currentText(), QStringLiteral("Name"));
+  const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
+  QDir().mkpath(folder);
+  dialog.grab().save(folder + QStringLiteral("/fields.png"));
+  button("btnNext")->click();
+  button("btnNext")->click();
+  EXPECT_EQ(dialog.findChild<QTableView*>(QStringLiteral("lvImportPlayer"))->model()->rowCount(), 1);
+  dialog.grab().save(folder + QStringLiteral("/result.png"));
+  UI.ExpectYesNo(QStringLiteral("import the players"), true);
+  button("btnNext")->click();
+  EXPECT_EQ(button("btnNext")->text(), QStringLiteral("Finish"));
+  button("btnNext")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  // The row is in the file, as a fresh connection reads it.
+  const QString name = DB.FileName();
+  DB.Close();
+  ASSERT_EQ(DB.Open(name), TPlayerDatabaseOpening::Opened);
+  const auto row = DB.FindMemberID(QStringLiteral("w1"));
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->Text("firstname"), QStringLiteral("Wanda"));
+  EXPECT_EQ(row->Integer("gender"), 2);
 }
 
 }  // namespace
