@@ -77,11 +77,11 @@ QStringList SplitSemicolonFields(const QString& line) {
   QStringList fields;
   QString field;
   bool quoted = false;
-  bool wasQuoted = false;
+  bool fieldStart = true;
   for (qsizetype i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
+    const QChar ch = line[i];
     if (quoted) {
-      if (c == u'"') {
+      if (ch == u'"') {
         if (i + 1 < line.size() && line[i + 1] == u'"') {
           field += u'"';
           ++i;
@@ -89,17 +89,19 @@ QStringList SplitSemicolonFields(const QString& line) {
           quoted = false;
         }
       } else {
-        field += c;
+        field += ch;
       }
-    } else if (c == u';') {
+    } else if (ch == u';') {
       fields << field;
       field.clear();
-      wasQuoted = false;
-    } else if (c == u'"' && field.isEmpty() && !wasQuoted) {
-      quoted = wasQuoted = true;
+      fieldStart = true;
+      continue;
+    } else if (ch == u'"' && fieldStart) {
+      quoted = true;
     } else {
-      field += c;
+      field += ch;
     }
+    fieldStart = false;
   }
   fields << field;
   return fields;

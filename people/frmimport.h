@@ -1,14 +1,11 @@
 #pragma once
 
-#include "controls/frmwizardbase.h"
-#include "controls/importpages.h"
+#include "people/frmimportwizard.h"
 
-class QLabel;
-class QProgressBar;
 class TImportPlayersForm;
 
 // "Import To Player Database": the player import's widgets; every decision is the form's.
-class TfrmImport final : public TfrmWizardBase {
+class TfrmImport final : public TfrmImportWizard {
   Q_OBJECT
  public:
   TfrmImport(TImportPlayersForm& form, QWidget* owner);
@@ -17,12 +14,6 @@ class TfrmImport final : public TfrmWizardBase {
   void ShowPage() override;
   void FormBack() override;
   bool FormNext() override;
-  bool FocusBoxAfterNext() const override { return false; }
 
   TImportPlayersForm& FForm;
-  TFieldLinkBinder FLinks;
-  TImportResultModel* FResult = nullptr;
-  QLineEdit* edtFileName = nullptr;
-  QLabel* lblStatus = nullptr;
-  QProgressBar* ProgressBar = nullptr;
 };

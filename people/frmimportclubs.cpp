@@ -2,19 +2,9 @@
 
 #include "people/importclubsform.h"
 
-#include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTableView>
 
 namespace str::frmimportclubs {
-inline constexpr TStringEntry Explain1{0, "This wizard allows you to import several file types:"};
-inline constexpr TStringEntry Explain2{0, "Excel files"};
-inline constexpr TStringEntry Explain3{
-    0, "Make sure the data is on the first sheet and the first row contains the field names."};
 inline constexpr TStringEntry Browse{0, "..."};
 inline constexpr TStringEntry ColumnID{0, "ID"};
 inline constexpr TStringEntry ColumnName{0, "Name"};
@@ -22,14 +12,9 @@ inline constexpr TStringEntry ColumnDistrict{0, "District"};
 }  // namespace str::frmimportclubs
 
 TfrmImportClubs::TfrmImportClubs(TImportClubsForm& form, QWidget* owner)
-    : TfrmWizardBase(QStringLiteral("frmImportClubs"), QStringLiteral("wizard\\importwizard.bmp"), owner),
-      FForm(form) {
+    : TfrmImportWizard(QStringLiteral("frmImportClubs"), LoadStr(str::importclubs::Caption), owner), FForm(form) {
   using namespace str::frmimportclubs;
-  setWindowTitle(LoadStr(str::importclubs::Caption));
-  const TImportFilePage file =
-      MakeImportFilePage(this, {LoadStr(Explain1), LoadStr(Explain2), LoadStr(Explain3)}, LoadStr(Browse));
-  edtFileName = file.FileBox;
-  AddPage(file.Page);
+  AddFilePage(LoadStr(Browse), [this] { FForm.Browse(); });
   auto* fields = new QWidget(this);
   auto* grid = new QGridLayout(fields);
   for (int32_t b = 0; b < icbCount; ++b) {
@@ -38,32 +23,16 @@ TfrmImportClubs::TfrmImportClubs(TImportClubsForm& form, QWidget* owner)
                 AddFieldLinkBox(grid, b, LoadStr(def.Label), QString::fromLatin1(def.ObjectName)));
   }
   AddPage(fields);
-  FResult = new TImportResultModel(
+  AddResultPage(
       {LoadStr(ColumnID), LoadStr(ColumnName), LoadStr(ColumnDistrict)}, [&form] { return form.Records.Count(); },
-      [&form](int32_t row) { return form.ResultRow(row); }, this);
-  QTableView* view = nullptr;
-  AddPage(MakeImportResultPage(this, FResult, view));
-  const TImportStatusPage status = MakeImportStatusPage(this);
-  lblStatus = status.Status;
-  ProgressBar = status.Bar;
-  AddPage(status.Page);
-  connect(file.Browse, &QPushButton::clicked, this, [this] {
-    FForm.Browse();
-    ShowPage();
-  });
-  FFocusBox = edtFileName;
+      [&form](int32_t row) { return form.ResultRow(row); }, QStringLiteral("lvImport"));
+  AddStatusPage();
   FollowForm(FForm.OnPageShown);
 }
 
 void TfrmImportClubs::ShowPage() {
-  ApplyPage(FForm.Page(), FForm.ShownPage());
-  edtFileName->setText(FForm.FileBox);
-  FLinks.Refresh();
-  if (FForm.Page() == TImportClubsForm::pgResult)
-    FResult->Reload();
-  lblStatus->setText(FForm.StatusText);
-  ProgressBar->setMaximum(FForm.ProgressMax);
-  ProgressBar->setValue(FForm.ProgressPosition);
+  ShowImportPage(FForm.Page(), FForm.ShownPage(), FForm.Page() == TImportClubsForm::pgResult, FForm.FileBox,
+                 FForm.StatusText, FForm.ProgressMax, FForm.ProgressPosition);
 }
 
 void TfrmImportClubs::FormBack() {

@@ -1,5 +1,7 @@
 #include "people/importclubsform.h"
 
+#include "people/importwizard.h"
+
 #include "foundation/userinterface.h"
 #include "model/kernel/bulkchange.h"
 #include "model/kernel/tournament.h"
@@ -10,20 +12,8 @@
 #include <QFileInfo>
 
 namespace str::importclubs {
-inline constexpr TStringEntry UnknownExtension{0, "This file has an unknown file extension and can not be read."};
-inline constexpr TStringEntry NotOpened{
-    0, "This file could not be opened.\r\nPlease make sure the file is not in use by any other program."};
-inline constexpr TStringEntry PageFile{0, "File"};
-inline constexpr TStringEntry PageFileSub{0, "Select the file to import from"};
-inline constexpr TStringEntry PageFields{0, "Fields"};
-inline constexpr TStringEntry PageFieldsSub{0, "Please select the fields to link to"};
-inline constexpr TStringEntry PageResult{0, "Result"};
 inline constexpr TStringEntry PageResultSub{0, "Verify the result before finally importing it into the database"};
-inline constexpr TStringEntry PageImporting{0, "Importing"};
 inline constexpr TStringEntry PageImportingSub{0, "Please wait while the clubs are imported"};
-inline constexpr TStringEntry NextCaption{0, "Next >"};
-inline constexpr TStringEntry Finish{0, "Finish"};
-inline constexpr TStringEntry Close{0, "Close"};
 }  // namespace str::importclubs
 
 const std::array<TImportClubBoxDef, icbCount>& ImportClubBoxes() {
@@ -70,17 +60,11 @@ bool TImportClubsForm::OpenFile(const QString& fileName) {
   const QString extension = QFileInfo(fileName).suffix().toLower();
   ValidFile = false;
   if (extension != u"xls" && extension != u"xlsx") {
-    FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importclubs::UnknownExtension));
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
     ShowPage(FPage);
     return false;
   }
-  bool opened = false;
-  try {
-    opened = FExcel->OpenFile(fileName);
-  } catch (const std::exception& e) {
-    FUI.ShowMessage(TMessageKind::Error, QString::fromUtf8(e.what()));
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importclubs::NotOpened));
-  }
+  const bool opened = OpenImportWorkbook(*FExcel, FUI, fileName);
   if (opened) {
     FileBox = fileName;
     ValidFile = true;
@@ -158,9 +142,7 @@ void TImportClubsForm::DoImport() {
       club->SetDistrict(district);
       club->Save();
     }
-    StatusText = LoadStr(str::importclubs::Status);
-    StatusText.replace(StatusText.indexOf(QLatin1String("%d")), 2, QString::number(Added));
-    StatusText.replace(StatusText.indexOf(QLatin1String("%d")), 2, QString::number(Updated));
+    StatusText = ImportStatusText(str::importclubs::Status, Added, Updated);
     ProgressPosition = i;
   }
   change.Commit();
@@ -169,35 +151,12 @@ void TImportClubsForm::DoImport() {
 
 void TImportClubsForm::ShowPage(TPage page) {
   using namespace str::importclubs;
+  static constexpr TImportPageKind kinds[] = {TImportPageKind::File, TImportPageKind::Fields,
+                                              TImportPageKind::Result, TImportPageKind::Importing};
   FPage = page;
-  TWizardPage shown;
-  shown.NextCaption = LoadStr(NextCaption);
-  switch (page) {
-    case pgFile:
-      shown.Title = LoadStr(PageFile);
-      shown.Subtitle = LoadStr(PageFileSub);
-      shown.BackEnabled = false;
-      shown.NextEnabled = ValidFile;
-      break;
-    case pgFields:
-      shown.Title = LoadStr(PageFields);
-      shown.Subtitle = LoadStr(PageFieldsSub);
-      break;
-    case pgResult:
-      shown.Title = LoadStr(PageResult);
-      shown.Subtitle = LoadStr(PageResultSub);
-      shown.NextCaption = LoadStr(Finish);
-      break;
-    case pgImporting:
-      shown.Title = LoadStr(PageImporting);
-      shown.Subtitle = LoadStr(PageImportingSub);
-      shown.BackEnabled = false;
-      shown.NextEnabled = FImportDone;
-      shown.CancelVisible = FImportDone;
-      shown.NextCaption = LoadStr(Close);
-      break;
-  }
-  FShown = shown;
+  const TImportPageTexts texts{LoadStr(PageResultSub), LoadStr(PageImportingSub),
+                               LoadStr(str::importwizard::Finish), LoadStr(str::importwizard::Close)};
+  FShown = ImportWizardPage(kinds[page], texts, ValidFile, FImportDone);
   if (OnPageShown)
     OnPageShown();
 }
@@ -217,13 +176,8 @@ bool TImportClubsForm::Next() {
       ShowPage(pgResult);
       return false;
     case pgResult:
-      if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::importclubs::Confirm)))
-        return false;
-      FImportDone = false;
-      ShowPage(pgImporting);
-      DoImport();
-      FImportDone = true;
-      ShowPage(pgImporting);
+      RunImportStep(FUI, LoadStr(str::importclubs::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
+                    [this] { DoImport(); });
       return false;
     case pgImporting:
       return true;

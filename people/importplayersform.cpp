@@ -1,5 +1,7 @@
 #include "people/importplayersform.h"
 
+#include "people/importwizard.h"
+
 #include "foundation/clock.h"
 #include "foundation/exceptions.h"
 #include "foundation/textcompare.h"
@@ -21,17 +23,9 @@
 #include <QXmlStreamReader>
 
 namespace str::importplayers {
-inline constexpr TStringEntry PageFile{0, "File"};
-inline constexpr TStringEntry PageFileSub{0, "Select the file to import from"};
-inline constexpr TStringEntry PageFields{0, "Fields"};
-inline constexpr TStringEntry PageFieldsSub{0, "Please select the fields to link to"};
-inline constexpr TStringEntry PageResult{0, "Result"};
 inline constexpr TStringEntry PageResultSub{
     0, "Verify the result before finally importing it into the playerdatabase"};
-inline constexpr TStringEntry PageImporting{0, "Importing"};
 inline constexpr TStringEntry PageImportingSub{0, "Please wait while the players are imported"};
-inline constexpr TStringEntry NextCaption{0, "Next >"};
-inline constexpr TStringEntry Finish{0, "Finish"};
 inline constexpr TStringEntry CountyLabel{0, "County"};
 }  // namespace str::importplayers
 
@@ -132,14 +126,7 @@ bool TImportPlayersForm::OpenFile(const QString& fileName) {
   ValidFile = false;
   ImportType = itNone;
   if (extension == u"xls" || extension == u"xlsx") {
-    bool opened = false;
-    try {
-      opened = FExcel->OpenFile(fileName);
-    } catch (const std::exception& e) {
-      FUI.ShowMessage(TMessageKind::Error, QString::fromUtf8(e.what()));
-      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NotOpened));
-    }
-    if (!opened)
+    if (!OpenImportWorkbook(*FExcel, FUI, fileName))
       return false;
     ImportType = itExcel;
   } else if (extension == u"csv") {
@@ -151,7 +138,7 @@ bool TImportPlayersForm::OpenFile(const QString& fileName) {
       return false;
     ImportType = itTASXML;
   } else {
-    FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importplayers::UnknownExtension));
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
     return false;
   }
   FFileName = fileName;
@@ -391,9 +378,7 @@ void TImportPlayersForm::ReadMemberListXml() {
 }
 
 void TImportPlayersForm::ShowStatus() {
-  StatusText = LoadStr(str::importplayers::Status);
-  StatusText.replace(StatusText.indexOf(QLatin1String("%d")), 2, QString::number(Added));
-  StatusText.replace(StatusText.indexOf(QLatin1String("%d")), 2, QString::number(Updated));
+  StatusText = ImportStatusText(str::importplayers::Status, Added, Updated);
 }
 
 namespace {
@@ -455,10 +440,6 @@ void WriteImportColumns(TRecordWriter& row, const TImportPlayer& p, const TGiven
 bool TImportPlayersForm::DoImport() {
   if (ImportType == itTennisGermany)
     return ReplaceFederationList();
-  TBusyCursor busy(FUI);
-  Added = Updated = 0;
-  ProgressMax = Records.Count() > 0 ? Records.Count() - 1 : 0;
-  ProgressPosition = 0;
   TGivenColumns given;
   if (ImportType == itExcel) {
     static constexpr std::pair<TImportPlayerBox, const char*> columns[] = {
@@ -478,28 +459,10 @@ bool TImportPlayersForm::DoImport() {
     given = {"name",      "firstname", "middlename", "gender", "address", "postalcode", "city", "email",
              "phonehome", "mobile",    "level1",     "level2", "dob",     "clubid"};
   }
-  const bool ok = [&] {
-    try {
-      WriteRecords(given, false);
-      return true;
-    } catch (const SQLite::Exception& e) {
-      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NothingImported).arg(QString::fromUtf8(e.what())));
-    } catch (const Exception& e) {
-      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NothingImported).arg(e.Message()));
-    }
-    Added = Updated = 0;
-    return false;
-  }();
-  ShowStatus();
-  ProgressPosition = ProgressMax;
-  return ok;
+  return RunWrite(given, false);
 }
 
 bool TImportPlayersForm::ReplaceFederationList() {
-  TBusyCursor busy(FUI);
-  Added = Updated = 0;
-  ProgressMax = Records.Count() > 0 ? Records.Count() - 1 : 0;
-  ProgressPosition = 0;
   const TGivenColumns given{"name",      "firstname", "middlename", "address",   "address2",  "address3",
                             "postalcode", "city",     "state",      "country",   "phonehome", "phonework",
                             "mobile",    "email",     "gender",     "dob",       "level1",    "level2",
@@ -507,18 +470,25 @@ bool TImportPlayersForm::ReplaceFederationList() {
                             "rating1",   "rating2",   "rating3",    "rankingstatus", "dtbrlj", "dtbrlu",
                             "dtbrla",    "dtbrls",    "dtbrgjuak",  "dtbrgsen",  "numwins",   "nummatches",
                             "paraclass", "paraclassstatus"};
-  const bool ok = [&] {
-    try {
-      WriteRecords(given, true);
-      return true;
-    } catch (const SQLite::Exception& e) {
-      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NothingImported).arg(QString::fromUtf8(e.what())));
-    } catch (const Exception& e) {
-      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NothingImported).arg(e.Message()));
-    }
+  return RunWrite(given, true);
+}
+
+bool TImportPlayersForm::RunWrite(const std::vector<const char*>& given, bool replaceGender) {
+  TBusyCursor busy(FUI);
+  Added = Updated = 0;
+  ProgressMax = Records.Count() > 0 ? Records.Count() - 1 : 0;
+  ProgressPosition = 0;
+  bool ok = false;
+  try {
+    WriteRecords(given, replaceGender);
+    ok = true;
+  } catch (const SQLite::Exception& e) {
+    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NothingImported).arg(QString::fromUtf8(e.what())));
+  } catch (const Exception& e) {
+    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NothingImported).arg(e.Message()));
+  }
+  if (!ok)
     Added = Updated = 0;
-    return false;
-  }();
   ShowStatus();
   ProgressPosition = ProgressMax;
   return ok;
@@ -559,35 +529,13 @@ void TImportPlayersForm::WriteRecords(const std::vector<const char*>& given, boo
 
 void TImportPlayersForm::ShowPage(TPage page) {
   using namespace str::importplayers;
+  static constexpr TImportPageKind kinds[] = {TImportPageKind::File, TImportPageKind::Fields,
+                                              TImportPageKind::Fields, TImportPageKind::Result,
+                                              TImportPageKind::Importing};
   FPage = page;
-  TWizardPage shown;
-  shown.NextCaption = LoadStr(NextCaption);
-  switch (page) {
-    case pgFile:
-      shown.Title = LoadStr(PageFile);
-      shown.Subtitle = LoadStr(PageFileSub);
-      shown.BackEnabled = false;
-      shown.NextEnabled = ValidFile;
-      break;
-    case pgFields:
-    case pgMoreFields:
-      shown.Title = LoadStr(PageFields);
-      shown.Subtitle = LoadStr(PageFieldsSub);
-      break;
-    case pgResult:
-      shown.Title = LoadStr(PageResult);
-      shown.Subtitle = LoadStr(PageResultSub);
-      break;
-    default:
-      shown.Title = LoadStr(PageImporting);
-      shown.Subtitle = LoadStr(PageImportingSub);
-      shown.BackEnabled = false;
-      shown.NextEnabled = FImportDone;
-      shown.CancelVisible = FImportDone;
-      shown.NextCaption = LoadStr(Finish);
-      break;
-  }
-  FShown = shown;
+  const TImportPageTexts texts{LoadStr(PageResultSub), LoadStr(PageImportingSub),
+                               LoadStr(str::importwizard::NextCaption), LoadStr(str::importwizard::Finish)};
+  FShown = ImportWizardPage(kinds[page], texts, ValidFile, FImportDone);
   if (OnPageShown)
     OnPageShown();
 }
@@ -621,13 +569,8 @@ bool TImportPlayersForm::Next() {
       ShowPage(pgResult);
       return false;
     case pgResult:
-      if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::importplayers::Confirm)))
-        return false;
-      FImportDone = false;
-      ShowPage(pgImporting);
-      DoImport();
-      FImportDone = true;
-      ShowPage(pgImporting);
+      RunImportStep(FUI, LoadStr(str::importplayers::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
+                    [this] { DoImport(); });
       return false;
     default:
       return true;

@@ -20,9 +20,6 @@ class TTournament;
 
 namespace str::importplayers {
 inline constexpr TStringEntry Caption{0, "Import To Player Database"};
-inline constexpr TStringEntry UnknownExtension{0, "This file has an unknown file extension and can not be read."};
-inline constexpr TStringEntry NotOpened{
-    0, "This file could not be opened.\r\nPlease make sure the file is not in use by any other program."};
 inline constexpr TStringEntry NoMemberID{
     0,
     "You did not link the member ID field.\r\nWithout a member ID the data will not be added to the player "
@@ -144,6 +141,8 @@ class TImportPlayersForm {
   void ShowPage(TPage page);
   bool Linked(TImportPlayerBox box) const { return FVisible[size_t(box)] && Boxes[size_t(box)].Linked(); }
   void ShowStatus();
+  // The write with its counters, busy cursor and message; false when it was rolled back.
+  bool RunWrite(const std::vector<const char*>& given, bool replaceGender);
   // The records into the player database in one savepoint: found member IDs updated, others
   // added; with replaceGender the stored players of the first record's gender go first.
   void WriteRecords(const std::vector<const char*>& given, bool replaceGender);

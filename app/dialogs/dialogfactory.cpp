@@ -250,6 +250,10 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Fees report");
     case TDialog::QOROffences:
       return QStringLiteral("Offences report");
+    case TDialog::ImportPlayers:
+      return QStringLiteral("Import To Player Database");
+    case TDialog::ImportClubs:
+      return QStringLiteral("Import Clubs");
   }
   return QString();
 }

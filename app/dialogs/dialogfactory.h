@@ -162,6 +162,9 @@ enum class TDialog {
   CashFinesCollection,    // one gender's fines report (Kind: the gender; Title: the header)
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
+  // The player database's and the clubs' imports.
+  ImportPlayers,  // "Import To Player Database"
+  ImportClubs,    // the club import "Import"
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -286,6 +289,11 @@ class IDialogFactory {
   virtual void ShowPrint(TDialog print, const TPrintRequest& request) = 0;
   // The fines footer dialog: the header chosen with OK ("Midweek" or "Final"); none for Cancel.
   virtual std::optional<QString> ShowFinesFooter() = 0;
+  // The imports of the player database and of the clubs.
+  virtual void ShowImportPlayers() = 0;
+  virtual void ShowImportClubs() = 0;
+  // "Clear Player Database": every row of the player database, after the question.
+  virtual void ClearPlayerDatabase() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -357,6 +365,9 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerMatches(TPlayer*) override {}
   void ShowPrint(TDialog, const TPrintRequest&) override {}
   std::optional<QString> ShowFinesFooter() override { return std::nullopt; }
+  void ShowImportPlayers() override {}
+  void ShowImportClubs() override {}
+  void ClearPlayerDatabase() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -135,7 +135,10 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:
     case TDialog::EmailPlayerDatabase:
+    case TDialog::ImportPlayers:
       return FUI && FSession && FPlayerDatabase->IsOpen();
+    case TDialog::ImportClubs:
+      return FUI && FSession;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:
     case TDialog::MailAllMatches:

@@ -93,6 +93,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ExportToPlayerDatabase() override;
   std::vector<TPlayer*> ShowPlayerDatabase() override;
   void ShowEmailPlayerDatabase() override;
+  void ShowImportPlayers() override;
+  void ShowImportClubs() override;
+  void ClearPlayerDatabase() override;
   TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;
   bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) override;
   // The user's player database, open from the start for the whole run.

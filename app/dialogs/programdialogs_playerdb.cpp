@@ -6,7 +6,12 @@
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "online/playermail.h"
+#include "controls/selectsheet.h"
 #include "people/frmemailplayerdatabase.h"
+#include "people/frmimport.h"
+#include "people/frmimportclubs.h"
+#include "people/importclubsform.h"
+#include "people/importplayersform.h"
 #include "people/frmentryproperties.h"
 #include "people/frmfederationentryproperties.h"
 #include "people/frminsertplayer.h"
@@ -32,6 +37,22 @@ std::vector<TPlayer*> TProgramDialogs::ShowPlayerDatabase() {
   dialog->RunDialog = RunDialog;
   Run(*dialog);
   return dialog->Form().AddedPlayers;
+}
+
+void TProgramDialogs::ShowImportPlayers() {
+  TImportPlayersForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, *Program().Clock, ChooseWorksheet);
+  TfrmImport dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowImportClubs() {
+  TImportClubsForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
+  TfrmImportClubs dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ClearPlayerDatabase() {
+  ::ClearPlayerDatabase(*FPlayerDatabase, *FUI);
 }
 
 void TProgramDialogs::ShowEmailPlayerDatabase() {

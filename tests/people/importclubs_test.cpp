@@ -1,4 +1,3 @@
-#include "foundation/workbookwriter.h"
 #include "model/people/club.h"
 #include "model/people/country.h"
 #include "model/people/district.h"
@@ -6,6 +5,7 @@
 #include "people/frmimportclubs.h"
 #include "people/importclubsform.h"
 #include "foundation/excelimport.h"
+#include "tests/support/textworkbook.h"
 #include "tests/people/peoplefixture.h"
 
 #include <QComboBox>
@@ -20,13 +20,7 @@ class ImportClubs : public PeopleTest {
   void SetUp() override { InitDefaultCountries(T); }
   QString Workbook(const std::vector<QStringList>& rows) {
     const QString file = Dir.filePath(QStringLiteral("clubs%1.xlsx").arg(++Files));
-    TWorkbookWriter writer(file);
-    TWorkbookSheet& sheet = writer.AddSheet(QStringLiteral("Clubs"));
-    for (size_t r = 0; r < rows.size(); ++r)
-      for (qsizetype c = 0; c < rows[r].size(); ++c)
-        if (!rows[r][c].isEmpty())
-          sheet.WriteText(int32_t(r), int32_t(c), rows[r][c]);
-    writer.Save();
+    WriteTextWorkbook(file, rows);
     return file;
   }
   std::unique_ptr<TImportClubsForm> Read(const QString& file) {

@@ -1,8 +1,8 @@
-#include "foundation/workbookwriter.h"
 #include "people/importplayer.h"
 #include "people/frmimport.h"
 #include "people/importplayersform.h"
 #include "people/playerdatabaseform.h"
+#include "tests/support/textworkbook.h"
 #include "tests/people/playerdbfixture.h"
 
 #include <QCryptographicHash>
@@ -79,13 +79,7 @@ class ImportPlayers : public PlayerDBTest {
   }
   QString Workbook(const std::vector<QStringList>& rows) {
     const QString file = Dir.filePath(QStringLiteral("book%1.xlsx").arg(++Files));
-    TWorkbookWriter writer(file);
-    TWorkbookSheet& sheet = writer.AddSheet(QStringLiteral("Players"));
-    for (size_t r = 0; r < rows.size(); ++r)
-      for (qsizetype c = 0; c < rows[r].size(); ++c)
-        if (!rows[r][c].isEmpty())
-          sheet.WriteText(int32_t(r), int32_t(c), rows[r][c]);
-    writer.Save();
+    WriteTextWorkbook(file, rows);
     return file;
   }
   QString File(const char* name, const QByteArray& bytes) {
