@@ -35,6 +35,7 @@ TfrmWizardBase::TfrmWizardBase(const QString& objectName, const QString& picture
   lblPageTitle->setFont(bold);
   lblPageSubtitle = new QLabel(this);
   lblPageSubtitle->setObjectName(QStringLiteral("lblPageSubtitle"));
+  lblPageSubtitle->setWordWrap(true);
   titles->addWidget(lblPageTitle);
   titles->addWidget(lblPageSubtitle);
   titleArea->addLayout(titles, 1);

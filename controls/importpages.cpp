@@ -39,7 +39,29 @@ QVariant TImportResultModel::data(const QModelIndex& index, int role) const {
     return FRow(index.row()).value(index.column());
   if (role == Qt::DecorationRole && index.column() == 0 && RowIcon)
     return RowIcon(index.row());
+  if (role == Qt::CheckStateRole && index.column() == 0 && IsTicked && SetTicked)
+    return IsTicked(index.row()) ? Qt::Checked : Qt::Unchecked;
   return {};
+}
+
+Qt::ItemFlags TImportResultModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.column() == 0 && IsTicked && SetTicked)
+    flags |= Qt::ItemIsUserCheckable;
+  return flags;
+}
+
+bool TImportResultModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::CheckStateRole || index.column() != 0 || !SetTicked || index.row() >= FRows)
+    return false;
+  SetTicked(index.row(), value.toInt() == Qt::Checked);
+  emit dataChanged(index, index, {Qt::CheckStateRole});
+  return true;
+}
+
+void TImportResultModel::TicksChanged() {
+  if (FRows > 0)
+    emit dataChanged(index(0, 0), index(FRows - 1, 0), {Qt::CheckStateRole});
 }
 
 QVariant TImportResultModel::headerData(int section, Qt::Orientation orientation, int role) const {

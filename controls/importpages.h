@@ -25,6 +25,9 @@ class TImportResultModel final : public QAbstractTableModel {
                      std::function<QStringList(int32_t)> row, QObject* parent);
   // Picks the icon of a row; none without.
   std::function<QIcon(int32_t)> RowIcon;
+  // Rows with a tick in their first column, when both are set.
+  std::function<bool(int32_t)> IsTicked;
+  std::function<void(int32_t, bool)> SetTicked;
   // Takes the form's records as they are now.
   void Reload();
 
@@ -32,6 +35,10 @@ class TImportResultModel final : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  // Shows the ticks again after the form changed them all.
+  void TicksChanged();
 
  private:
   QStringList FColumns;

@@ -34,12 +34,13 @@ void TfrmImportWizard::AddFilePage(const QString& browseCaption, std::function<v
   });
 }
 
-void TfrmImportWizard::AddResultPage(const QStringList& columns, std::function<int32_t()> count,
-                                     std::function<QStringList(int32_t)> row, const QString& listName) {
+QWidget* TfrmImportWizard::AddResultPage(const QStringList& columns, std::function<int32_t()> count,
+                                         std::function<QStringList(int32_t)> row, const QString& listName) {
   FResult = new TImportResultModel(columns, std::move(count), std::move(row), this);
-  QTableView* view = nullptr;
-  AddPage(MakeImportResultPage(this, FResult, view));
-  view->setObjectName(listName);
+  QWidget* page = MakeImportResultPage(this, FResult, FResultView);
+  AddPage(page);
+  FResultView->setObjectName(listName);
+  return page;
 }
 
 void TfrmImportWizard::AddStatusPage() {

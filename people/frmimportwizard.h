@@ -8,6 +8,7 @@
 
 class QLabel;
 class QProgressBar;
+class QTableView;
 struct TWizardPage;
 
 // The widgets every import wizard shares: the file page with its Browse button, the result
@@ -18,7 +19,8 @@ class TfrmImportWizard : public TfrmWizardBase {
   TfrmImportWizard(const QString& objectName, const QString& caption, QWidget* owner);
 
   void AddFilePage(const QString& browseCaption, std::function<void()> browse);
-  void AddResultPage(const QStringList& columns, std::function<int32_t()> count,
+  // The page, for wizards that add controls to it.
+  QWidget* AddResultPage(const QStringList& columns, std::function<int32_t()> count,
                      std::function<QStringList(int32_t)> row, const QString& listName);
   void AddStatusPage();
   // Copies what the form shows to the widgets; the result list is reread on its page.
@@ -27,9 +29,10 @@ class TfrmImportWizard : public TfrmWizardBase {
   bool FocusBoxAfterNext() const override { return false; }
 
   TFieldLinkBinder FLinks;
+  TImportResultModel* FResult = nullptr;
+  QTableView* FResultView = nullptr;
 
  private:
-  TImportResultModel* FResult = nullptr;
   QLineEdit* edtFileName = nullptr;
   QLabel* lblStatus = nullptr;
   QProgressBar* ProgressBar = nullptr;

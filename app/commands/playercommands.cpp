@@ -101,6 +101,15 @@ void TPlayerCommands::Register(TMainCommands& commands) {
       QStringLiteral("PlayersClearDatabase"), [this] { FSession.Dialogs().ClearPlayerDatabase(); },
       TDialog::ImportPlayers);
   commands.Register(QStringLiteral("PlayerExportClub"), [this] { PlayerExportClubExecute(); });
+  commands.Register(
+      QStringLiteral("PlayersImportEntries"),
+      [this] {
+        FSession.Dialogs().ShowImportEntries();
+        FSession.View().Refresh(TViewRefresh::LoadPlayers);
+        FSession.View().Refresh(TViewRefresh::ShowEvents);
+        FSession.View().Refresh(TViewRefresh::ShowEntries);
+      },
+      TDialog::ImportEntries);
 }
 
 void TPlayerCommands::PlayerExportClubExecute() {

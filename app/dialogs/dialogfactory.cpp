@@ -254,6 +254,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Import To Player Database");
     case TDialog::ImportClubs:
       return QStringLiteral("Import Clubs");
+    case TDialog::ImportEntries:
+      return QStringLiteral("Import Entries");
   }
   return QString();
 }

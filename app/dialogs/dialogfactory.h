@@ -165,6 +165,7 @@ enum class TDialog {
   // The player database's and the clubs' imports.
   ImportPlayers,  // "Import To Player Database"
   ImportClubs,    // the club import "Import"
+  ImportEntries,  // "Import Entries"
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -292,6 +293,7 @@ class IDialogFactory {
   // The imports of the player database and of the clubs.
   virtual void ShowImportPlayers() = 0;
   virtual void ShowImportClubs() = 0;
+  virtual void ShowImportEntries() = 0;
   // "Clear Player Database": every row of the player database, after the question.
   virtual void ClearPlayerDatabase() = 0;
 };
@@ -367,6 +369,7 @@ class TAbsentDialogs : public IDialogFactory {
   std::optional<QString> ShowFinesFooter() override { return std::nullopt; }
   void ShowImportPlayers() override {}
   void ShowImportClubs() override {}
+  void ShowImportEntries() override {}
   void ClearPlayerDatabase() override {}
 };
 

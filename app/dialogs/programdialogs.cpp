@@ -138,6 +138,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::ImportPlayers:
       return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::ImportClubs:
+    case TDialog::ImportEntries:
       return FUI && FSession;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:

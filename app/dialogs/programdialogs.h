@@ -95,6 +95,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowEmailPlayerDatabase() override;
   void ShowImportPlayers() override;
   void ShowImportClubs() override;
+  void ShowImportEntries() override;
   void ClearPlayerDatabase() override;
   TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;
   bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) override;

@@ -7,6 +7,8 @@
 #include "model/kernel/tournament.h"
 #include "online/playermail.h"
 #include "controls/selectsheet.h"
+#include "exchange/frmimportentries.h"
+#include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
 #include "people/frmimport.h"
 #include "people/frmimportclubs.h"
@@ -48,6 +50,12 @@ void TProgramDialogs::ShowImportPlayers() {
 void TProgramDialogs::ShowImportClubs() {
   TImportClubsForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
   TfrmImportClubs dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowImportEntries() {
+  TImportEntriesForm form(FSession->Tournament(), *FUI, *Program().Clock, ChooseWorksheet);
+  TfrmImportEntries dialog(form, FOwner);
   Run(dialog);
 }
 

@@ -3,9 +3,13 @@
 #include "app/dialogs/programdialogs.h"
 #include "app/main/mainprogram.h"
 #include "foundation/excelimport.h"
+#include "model/events/event.h"
 #include "model/people/club.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 #include "people/frmimport.h"
 #include "people/frmimportclubs.h"
+#include "storage/dm.h"
 #include "storage/playerdatabase.h"
 #include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/textworkbook.h"
@@ -72,6 +76,32 @@ TEST_F(ImportDeskTest, TheWindowsImportAndClubCommands) {
   const int32_t last = reader.Sheet()->LastRow();
   EXPECT_EQ(last, t.Clubs().Count());
   EXPECT_EQ(reader.CellAsString(reader.Sheet(), 0, last), QStringLiteral("CL-9"));
+  EXPECT_TRUE(UI.AllUsed());
+}
+
+TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("entries.jx")));
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  TTournament& t = program.Tournament();
+  TEvent* event = t.Events()[0];
+  UI.ExpectOpenFile(Workbook(QStringLiteral("entries.xlsx"),
+                             {{"Member ID", "Name", "Firstname", "Event"}, {"EN-1", "Entered", "Eve", event->Name}}));
+  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
+  Answer = ClickThrough;
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));
+  EXPECT_EQ(Opened, QStringList{"Import Entries"});
+  TPlayer* eve = t.Players().ItemByMemberID(QStringLiteral("EN-1"));
+  ASSERT_NE(eve, nullptr);
+  ASSERT_EQ(eve->Entries().Count(), 1);
+  EXPECT_EQ(eve->Entries()[0]->Event(), event);
+  // Written: the file read again holds the player and the entry.
+  const QString file = program.Session().DM().FileName();
+  program.Session().CloseTournament();
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  TPlayer* reread = program.Tournament().Players().ItemByMemberID(QStringLiteral("EN-1"));
+  ASSERT_NE(reread, nullptr);
+  EXPECT_EQ(reread->Entries().Count(), 1);
   EXPECT_TRUE(UI.AllUsed());
 }
 

@@ -1,3 +1,4 @@
+#include "exchange/frmimportentries.h"
 #include "exchange/importentriesform.h"
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
@@ -20,7 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace {
@@ -323,6 +329,39 @@ TEST_F(ImportEntries, AccreditationLists) {
   EXPECT_EQ(doe->ForeignID, QStringLiteral("7"));
   ASSERT_NE(doe->Country, nullptr);
   EXPECT_EQ(doe->Country->Code, QStringLiteral("NED"));
+}
+
+TEST_F(ImportEntries, TheWizardWindowTicksRowsAndEvents) {
+  TEvent* md = Event("MD", genderMen, true);
+  const QString file = Dir.filePath(QStringLiteral("window.xlsx"));
+  WriteTextWorkbook(file, {{"Name", "Gender"}, {"One", "M"}, {"Two", "M"}, {"Skipped", "M"}});
+  auto form = Form();
+  TfrmImportEntries dialog(*form, nullptr);
+  dialog.show();
+  const auto button = [&dialog](const char* name) {
+    return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+  };
+  UI.ExpectOpenFile(file);
+  button("btnBrowse")->click();
+  for (int i = 0; i < 3; ++i)
+    button("btnNext")->click();
+  auto* list = dialog.findChild<QTableView*>(QStringLiteral("lvImportPlayer"));
+  ASSERT_EQ(list->model()->rowCount(), 3);
+  list->model()->setData(list->model()->index(2, 0), Qt::Unchecked, Qt::CheckStateRole);
+  const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
+  QDir().mkpath(folder);
+  dialog.grab().save(folder + QStringLiteral("/entries-result.png"));
+  button("btnNext")->click();
+  dialog.lvEvents->item(0)->setCheckState(Qt::Checked);
+  dialog.cbLinkPartners->setChecked(true);
+  dialog.grab().save(folder + QStringLiteral("/entries-events.png"));
+  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
+  button("btnNext")->click();
+  button("btnNext")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(T.Players().Count(), 2);
+  ASSERT_EQ(md->Entries().Count(), 1);
+  EXPECT_NE(md->Entries()[0]->Player2(), nullptr);
 }
 
 }  // namespace
