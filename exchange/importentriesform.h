@@ -16,6 +16,7 @@
 class IClock;
 class IUserInterface;
 class TEvent;
+class TImportPlayerIndex;
 class TPlayer;
 class TStageEntry;
 class TTournament;
@@ -165,8 +166,8 @@ class TImportEntriesForm {
   // Whether the source gives the value of the box (an unlinked column keeps the stored one).
   bool Gives(TEntryBox box) const { return FGiven[size_t(box)]; }
   void StartImport();
-  void ImportRow(int32_t row, TImportPlayer& record, TPlayer*& remembered, bool allMen, bool allWomen,
-                 int32_t tickedEvents);
+  void ImportRow(int32_t row, TImportPlayer& record, TImportPlayerIndex& index, TPlayer*& remembered,
+                 bool allMen, bool allWomen, int32_t tickedEvents);
   void ApplyPlayerData(TPlayer& player, const TImportPlayer& record, bool allMen, bool allWomen,
                        int32_t tickedEvents);
   void ApplyRankings(TPlayer& player, const TImportPlayer& record);
@@ -183,4 +184,6 @@ class TImportEntriesForm {
   TWizardPage FShown;
   QString FFileName;
   bool FImportDone = false;
+  // The players by member ID and names while DoImportEntries runs.
+  TImportPlayerIndex* FIndex = nullptr;
 };

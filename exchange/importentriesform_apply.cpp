@@ -2,6 +2,8 @@
 // entries, rankings and payments, queued in one bulk write.
 #include "exchange/importentriesform.h"
 
+#include "exchange/importplayerindex.h"
+
 #include "foundation/clock.h"
 #include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
@@ -23,6 +25,8 @@
 #include "model/vocabulary/organization.h"
 #include "model/vocabulary/vocabulary.h"
 #include "people/importwizard.h"
+
+#include <memory>
 
 namespace {
 // The country of a code, else of a name.
@@ -67,9 +71,14 @@ void TImportEntriesForm::DoImportEntries() {
   TBulkChange change(FTournament);
   FTournament.Transaction().SetPlayerListType(pltImport);
   TPlayer* remembered = nullptr;
+  TImportPlayerIndex index(FTournament.Players());
+  FIndex = &index;
+  // The index lives for this import only, also when a row raises.
+  const std::unique_ptr<TImportPlayerIndex*, void (*)(TImportPlayerIndex**)> forget(
+      &FIndex, [](TImportPlayerIndex** index) { *index = nullptr; });
   for (int32_t row = 0; row < Records.Count(); ++row) {
     if (Ticked.at(size_t(row)))
-      ImportRow(row, *Records[row], remembered, allMen, allWomen, tickedEvents);
+      ImportRow(row, *Records[row], index, remembered, allMen, allWomen, tickedEvents);
     StatusText = ImportStatusText(str::importentries::Status, Added, Updated);
     ProgressPosition = row;
   }
@@ -77,12 +86,12 @@ void TImportEntriesForm::DoImportEntries() {
   ProgressPosition = ProgressMax;
 }
 
-void TImportEntriesForm::ImportRow(int32_t row, TImportPlayer& record, TPlayer*& remembered, bool allMen,
-                                   bool allWomen, int32_t tickedEvents) {
+void TImportEntriesForm::ImportRow(int32_t row, TImportPlayer& record, TImportPlayerIndex& index,
+                                   TPlayer*& remembered, bool allMen, bool allWomen, int32_t tickedEvents) {
   TPlayers& players = FTournament.Players();
-  TPlayer* player = players.ItemByMemberID(record.MemberID.trimmed().isEmpty() ? QString() : record.MemberID);
+  TPlayer* player = index.ByMemberID(record.MemberID);
   if (!player) {
-    player = players.ItemByName(record.Name, record.FirstName, record.MiddleName);
+    player = index.ByName(record.Name, record.FirstName, record.MiddleName);
     if (player && !player->MemberID.isEmpty() && !record.MemberID.isEmpty() && player->MemberID != record.MemberID)
       player = nullptr;
   }
@@ -90,12 +99,15 @@ void TImportEntriesForm::ImportRow(int32_t row, TImportPlayer& record, TPlayer*&
     ++Updated;
   } else {
     player = players.Add();
+    index.Added(player);
     ++Added;
   }
   if (row % 2 == 0)
     remembered = player;
   record.Player = player;
+  index.Changing(player);
   ApplyPlayerData(*player, record, allMen, allWomen, tickedEvents);
+  index.Changed(player);
   EnterFromEventColumn(*player, record, remembered);
   EnterTickedEvents(*player, record, row, remembered);
   if (FTournament.Sport() == sportJudo && player->Entries().IsEmpty()) {
@@ -274,7 +286,7 @@ void TImportEntriesForm::EnterFromEventColumn(TPlayer& player, const TImportPlay
   TPlayer* partner = nullptr;
   TEntry* partnerEntry = nullptr;
   if (const QString partnerId = record.EventPartnerID.trimmed(); !partnerId.isEmpty()) {
-    partner = FTournament.Players().ItemByMemberID(partnerId);
+    partner = FIndex->ByMemberID(partnerId);
     if (partner)
       partnerEntry = EntryInEvent(*partner, event);
     remembered = partner;

@@ -1,5 +1,6 @@
 #include "exchange/frmimportentries.h"
 #include "exchange/importentriesform.h"
+#include "exchange/importplayerindex.h"
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
@@ -51,6 +52,38 @@ TEST(ImportEntriesValues, DateOfBirthChain) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(EntryDateOfBirth(c.Cell, QString::fromUtf8(c.Text)), c.Expected) << c.Name;
+}
+
+TEST(ImportPlayerIndexTest, TheFirstPlayerOfTheCollectionWinsAlsoAfterChanges) {
+  TTournament t;
+  const auto add = [&t](const char* memberId, const char* last) {
+    TPlayer* player = t.Players().Add();
+    player->MemberID = QString::fromUtf8(memberId);
+    player->LastName = QString::fromUtf8(last);
+    return player;
+  };
+  TPlayer* a = add("X", "Smith");
+  TPlayer* b = add("x", "SMITH");
+  TImportPlayerIndex index(t.Players());
+  EXPECT_EQ(index.ByMemberID(QStringLiteral("x")), a);
+  EXPECT_EQ(index.ByName(QStringLiteral("smith"), {}, {}), a);
+  EXPECT_EQ(index.ByMemberID(QStringLiteral(" ")), nullptr);
+  EXPECT_EQ(index.ByName(QStringLiteral(" "), {}, {}), nullptr);
+  index.Changing(a);
+  a->MemberID = QStringLiteral("Y");
+  a->LastName = QStringLiteral("Jones");
+  index.Changed(a);
+  EXPECT_EQ(index.ByMemberID(QStringLiteral("X")), b);
+  EXPECT_EQ(index.ByName(QStringLiteral("Smith"), {}, {}), b);
+  TPlayer* c = add("y", "Jones");
+  index.Added(c);
+  EXPECT_EQ(index.ByMemberID(QStringLiteral("Y")), a);
+  // A change of the first player's keys back puts it before the later ones again.
+  index.Changing(a);
+  a->MemberID = QStringLiteral("x");
+  index.Changed(a);
+  EXPECT_EQ(index.ByMemberID(QStringLiteral("X")), a);
+  EXPECT_EQ(index.ByMemberID(QStringLiteral("Y")), c);
 }
 
 class ImportEntries : public testing::Test {
