@@ -11,8 +11,8 @@
 #include "model/vocabulary/organization.h"
 #include "foundation/importtext.h"
 #include "people/playerdatabaseform.h"
+#include "people/playerdbimportwriter.h"
 #include "storage/playerdatabase.h"
-#include "storage/recordwriter.h"
 #include "storage/savepoint.h"
 
 #include <SQLiteCpp/Database.h>
@@ -385,56 +385,6 @@ namespace {
 // What a source gives of a player database row: a column the source does not give keeps its
 // stored value, while a given but empty one clears it.
 using TGivenColumns = std::vector<const char*>;
-
-bool Gives(const TGivenColumns& given, const char* column) {
-  for (const char* c : given)
-    if (qstrcmp(c, column) == 0)
-      return true;
-  return false;
-}
-
-// Writes the record's values of the given columns; only changed values reach the file.
-void WriteImportColumns(TRecordWriter& row, const TImportPlayer& p, const TGivenColumns& given, bool paraClasses) {
-  const std::pair<const char*, const QString*> texts[] = {
-      {"name", &p.Name},         {"firstname", &p.FirstName},   {"middlename", &p.MiddleName},
-      {"address", &p.Address},   {"address2", &p.Address2},     {"address3", &p.Address3},
-      {"postalcode", &p.PostalCode}, {"city", &p.City},         {"state", &p.State},
-      {"country", &p.Country},   {"phonehome", &p.PhoneHome},   {"phonework", &p.PhoneWork},
-      {"mobile", &p.Mobile},     {"email", &p.Email},           {"level1", &p.Level1},
-      {"level2", &p.Level2},     {"level3", &p.Level3},         {"clubid", &p.ClubID},
-      {"club", &p.Club},         {"districtid", &p.DistrictID}, {"district", &p.District},
-      {"county", &p.County},     {"rankingstatus", &p.RankingStatus}};
-  for (const auto& [column, value] : texts)
-    if (Gives(given, column))
-      row.SetFieldString(column, *value);
-  if (Gives(given, "gender"))
-    row.SetFieldInteger("gender", p.GenderID());
-  if (Gives(given, "dob"))
-    row.SetFieldDateTime("dob", p.DOB);
-  const std::pair<const char*, double> ratings[] = {
-      {"rating1", p.Rating1}, {"rating2", p.Rating2}, {"rating3", p.Rating3}};
-  for (const auto& [column, value] : ratings)
-    if (Gives(given, column))
-      row.SetFieldFloat(column, value);
-  const std::pair<const char*, bool> flags[] = {
-      {"dtbrlj", p.DTBRLJ}, {"dtbrlu", p.DTBRLU}, {"dtbrla", p.DTBRLA}, {"dtbrls", p.DTBRLS}};
-  for (const auto& [column, value] : flags)
-    if (Gives(given, column))
-      row.SetFieldBoolean(column, value);
-  const std::pair<const char*, int32_t> integers[] = {{"dtbrgjuak", p.DTBRGJUAK},
-                                                      {"dtbrgsen", p.DTBRGSEN},
-                                                      {"numwins", p.NumWins},
-                                                      {"nummatches", p.NumMatches}};
-  for (const auto& [column, value] : integers)
-    if (Gives(given, column))
-      row.SetFieldInteger(column, value);
-  if (paraClasses) {
-    if (Gives(given, "paraclass"))
-      row.SetFieldString("paraclass", p.ParaClass);
-    if (Gives(given, "paraclassstatus"))
-      row.SetFieldString("paraclassstatus", p.ParaClassStatus);
-  }
-}
 }  // namespace
 
 bool TImportPlayersForm::DoImport() {
@@ -505,20 +455,15 @@ void TImportPlayersForm::WriteRecords(const std::vector<const char*>& given, boo
       remove.exec();
     }
   }
-  const TDateTime now = FClock.Now();
+  TGivenColumns columns;
   const bool para = OrganizationProfile().UseParaClasses;
+  for (const char* column : given)
+    if (para || (qstrcmp(column, "paraclass") != 0 && qstrcmp(column, "paraclassstatus") != 0))
+      columns.push_back(column);
+  TPlayerDBImportWriter writer(db, columns, FClock.Now());
   int32_t added = 0, updated = 0;
   for (int32_t i = 0; i < Records.Count(); ++i) {
-    const TImportPlayer& p = *Records[i];
-    TRecordWriter row(db, PlayerDatabaseTable(), QStringLiteral("[memberid] = @memberid"),
-                      {{"@memberid", p.MemberID}});
-    const bool isNew = row.IsNew();
-    if (isNew)
-      row.SetFieldString("memberid", p.MemberID);
-    WriteImportColumns(row, p, given, para);
-    row.SetFieldDateTime("updated", now);
-    row.Post();
-    ++(isNew ? added : updated);
+    ++(writer.Write(*Records[i]) ? added : updated);
     Added = added;
     Updated = updated;
     ShowStatus();
