@@ -1,5 +1,8 @@
 #include "federation/masterlistdownload.h"
 
+#include "federation/importprogress.h"
+#include "federation/masterlisttables.h"
+
 #include "foundation/formprogress.h"
 #include "foundation/stringtable.h"
 #include "foundation/userinterface.h"
@@ -11,9 +14,7 @@
 #include "online/xjxsync.h"
 #include "storage/databaseerror.h"
 #include "storage/playerdatabase.h"
-#include "storage/querybuilder.h"
 #include "storage/savepoint.h"
-#include "storage/schema.h"
 #include "storage/sqlvalues.h"
 
 #include <SQLiteCpp/Database.h>
@@ -36,29 +37,6 @@ constexpr const char* MasterListPlayerColumns[] = {
 // Progress is moved and the window let run every so many rows: often enough for Cancel to
 // answer at once, rarely enough not to cost the insert its speed.
 constexpr int32_t MasterListStepRows = 100;
-
-const TTableDef& MasterListTable(const char* name) {
-  for (const TTableDef& table : PlayerDatabaseSchema())
-    if (qstrcmp(table.Name, name) == 0)
-      return table;
-  throw EDatabaseError(QStringLiteral("No table %1 in the player database").arg(QLatin1String(name)));
-}
-
-QString MasterListInsert(const char* table, std::initializer_list<const char*> columns) {
-  TKorvelQueryBuilder builder;
-  builder.SetTable(&MasterListTable(table));
-  for (const char* column : columns)
-    builder.AddParam(QLatin1String(column));
-  return builder.InsertCommand();
-}
-
-QString MasterListPlayerInsert() {
-  TKorvelQueryBuilder builder;
-  builder.SetTable(&MasterListTable("players"));
-  for (const char* column : MasterListPlayerColumns)
-    builder.AddParam(QLatin1String(column));
-  return builder.InsertCommand();
-}
 
 // A child group's items, read through the reply's typed readers.
 struct TMasterListItems {
@@ -157,7 +135,7 @@ bool TMasterListDownload::ImportPlayers(const TKorvelXml& reply, TXMLNode* playe
       for (const char* table : {"rankingentry", "rankingcategory", "playerzrp", "officials", "players"})
         db.exec(std::string("DELETE FROM [") + table + "]");
     }
-    SQLite::Statement insert(db, MasterListPlayerInsert().toStdString());
+    SQLite::Statement insert(db, MasterListInsert("players", MasterListPlayerColumns).toStdString());
     const int32_t total = players ? players->Nodes().Count() : 0;
     for (int32_t i = 0; i < total; ++i) {
       if (Step(i, total)) {
@@ -323,13 +301,8 @@ void TMasterListDownload::InitMasterListRankingCategories() {
 }
 
 bool TMasterListDownload::Step(int32_t index, int32_t total) {
-  if (!Progress)
-    return false;
-  if (index % MasterListStepRows == 0 || index + 1 == total) {
-    Progress->UpdateProgress(index, total);
-    FUI.ProcessEvents();
-  }
-  return Progress->Cancelled() || FCancelled;
+  TImportProgress progress(FUI, Progress);
+  return progress.Step(index, total, index % MasterListStepRows == 0 || index + 1 == total) || FCancelled;
 }
 
 void TMasterListDownload::Failed(const QString& part, const std::exception& error) {

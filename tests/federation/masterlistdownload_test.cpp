@@ -14,6 +14,7 @@
 #include "online/synctransport.h"
 #include "online/xjxsync.h"
 #include "storage/playerdatabase.h"
+#include "tests/federation/masterlistfixture.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/scripteduserinterface.h"
 
@@ -91,30 +92,12 @@ class TMasterListReply {
   TXMLNode* FResult;
 };
 
-// Presses Cancel once the bar has passed the given row.
-class TCancelAtRow final : public ITaskWindowView {
- public:
-  TCancelAtRow(TFormProgress& progress, int32_t row) : FProgress(progress), FRow(row) {}
-  void Changed() override {
-    if (!FPressed && FProgress.Position() >= FRow) {
-      FPressed = true;
-      FProgress.ButtonClick();
-    }
-  }
-  void ProcessEvents() override {}
-
- private:
-  TFormProgress& FProgress;
-  int32_t FRow;
-  bool FPressed = false;
-};
 
 class MasterListDownloadTest : public ::testing::Test {
  protected:
   MasterListDownloadTest() {
     AddDefaultCountry(T, 1, u"Netherlands"_qs, u"NL"_qs, u"NED"_qs, u"NL"_qs);
     AddDefaultCountry(T, 2, u"Belgium"_qs, u"BE"_qs, u"BEL"_qs, u"BE"_qs);
-    EXPECT_EQ(DB.Open(Dir.filePath(u"jx.pd"_qs)), TPlayerDatabaseOpening::Created);
     SetSyncServer(Server.Url(QString()));
   }
   ~MasterListDownloadTest() override { SetSyncServer(QString()); }
@@ -130,23 +113,12 @@ class MasterListDownloadTest : public ::testing::Test {
     Cancelled = download.Cancelled();
     return result;
   }
-  // The rows of a query, each row's columns joined by "|" (NULL as "-").
-  std::vector<std::string> Rows(const char* sql) {
-    std::vector<std::string> rows;
-    SQLite::Statement query(DB.Connection(), sql);
-    while (query.executeStep()) {
-      std::string row;
-      for (int c = 0; c < query.getColumnCount(); ++c)
-        row += (c ? "|" : "") + (query.getColumn(c).isNull() ? std::string("-") : query.getColumn(c).getString());
-      rows.push_back(row);
-    }
-    return rows;
-  }
+  std::vector<std::string> Rows(const char* sql) { return File.Rows(sql); }
 
   TScopedProgramContext Context;
-  QTemporaryDir Dir;
+  TMasterListFile File;
+  TPlayerDatabase& DB = File.DB;
   TTournament T;
-  TPlayerDatabase DB;
   TScriptedUserInterface UI;
   QString ReplyText;
   std::function<TLoopbackReply()> Answer = [this] { return TLoopbackReply::Ok("text/xml", ReplyText.toUtf8()); };
