@@ -39,6 +39,7 @@ inline constexpr TStringEntry NoPlayerList{0, "The PlayerList XML of this tourna
 inline constexpr TStringEntry NoRankingList{
     0, "The RankingList XML of this tournament could not be located in this folder."};
 inline constexpr TStringEntry Importing{0, "Importing "};
+inline constexpr TStringEntry NoTournamentImport{0, "The tournament itself cannot be imported by this program yet."};
 inline constexpr TStringEntry DownloadTournament{0, "Download Tournament Information"};
 inline constexpr TStringEntry ImportTournament{0, "Import Tournament Information"};
 inline constexpr TStringEntry DownloadMasterList{0, "Download Master List (This may take several minutes!)"};
@@ -436,7 +437,13 @@ bool TImportQORExcelForm::DownLoadFiles(const QString& key, TKeyType keyType) {
   }
   SetLastFederationUserName(FCredentialsUser);
   MarkDone();
-  if (package && FServices.ImportTournament)
+  if (!FServices.ImportTournament) {
+    // Said rather than skipped: the master list alone would look like a whole import.
+    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importqor::NoTournamentImport));
+    EndRun();
+    return false;
+  }
+  if (package)
     FServices.ImportTournament(*package, keyType);
   MarkDone();
   if (FProgress->Cancelled()) {
@@ -549,7 +556,12 @@ bool TImportQORExcelForm::ImportFromFiles(const QString& fileName, TKeyType keyT
     tasks << LoadStr(ImportAcceptanceList);
   StartRun(key, tasks);
   try {
-    if (!FServices.ImportTournamentFromFile || !FServices.ImportTournamentFromFile(text, keyType)) {
+    if (!FServices.ImportTournamentFromFile) {
+      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importqor::NoTournamentImport));
+      EndRun();
+      return false;
+    }
+    if (!FServices.ImportTournamentFromFile(text, keyType)) {
       FProgress->CompleteTask(tsTaskFailed);
       EndRun();
       return false;

@@ -135,6 +135,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:
     case TDialog::EmailPlayerDatabase:
+    case TDialog::FederationImport:
       return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:
