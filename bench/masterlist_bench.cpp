@@ -151,15 +151,17 @@ void BM_RawRankingUpdates(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_RawMasterListInserts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_MasterListImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RawRankingUpdates)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RankingColumnsImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RawMasterListInserts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MasterListImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRankingUpdates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingColumnsImport)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   Program().ProductTitle = QStringLiteral("Palvento");
   benchmark::Initialize(&argc, argv);
+  // Filled before any figure is taken, so neither ranking figure pays for it.
+  RankedMasterList();
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("master list import / plain prepared inserts", "BM_MasterListImport",
