@@ -250,6 +250,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Fees report");
     case TDialog::QOROffences:
       return QStringLiteral("Offences report");
+    case TDialog::PlayerValidationDB:
+      return QStringLiteral("Player validation against the master list");
   }
   return QString();
 }

@@ -162,6 +162,8 @@ enum class TDialog {
   CashFinesCollection,    // one gender's fines report (Kind: the gender; Title: the header)
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
+  // The federation's master-list windows.
+  PlayerValidationDB,  // the players completed from the master list by member ID
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -197,6 +199,7 @@ class IDialogFactory {
   // wizard itself (empty user name: the wizard's own).
   virtual void ShowTournamentWizard(const QString& tournamentCode, const QString& userName) = 0;
   virtual void ShowFederationImport(bool reDownload) = 0;
+  virtual void ShowPlayerValidationDB() = 0;
   // True for an official tournament.
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
@@ -301,6 +304,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowSaveAsNewTournament() override {}
   void ShowTournamentWizard(const QString&, const QString&) override {}
   void ShowFederationImport(bool) override {}
+  void ShowPlayerValidationDB() override {}
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}

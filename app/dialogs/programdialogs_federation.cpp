@@ -1,10 +1,12 @@
-// The federation's import wizard of the program's dialog factory.
+// The federation's import wizard and master-list validation of the program's dialog factory.
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
 #include "federation/gui/frmimportqorexcel.h"
+#include "federation/gui/frmplayervalidationdb.h"
 #include "federation/importqorexcelform.h"
 #include "federation/korvelhttprio.h"
+#include "federation/playervalidationdbform.h"
 #include "federation/tournamentmanagementservicecontract.h"
 #include "storage/playerdatabase.h"
 #include "storage/settings.h"
@@ -21,5 +23,11 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
   if (reDownload)
     form.InitReDownload();
   TfrmImportQORExcel dialog(form, *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowPlayerValidationDB() {
+  TPlayerValidationDBForm form(FSession->Tournament(), *FPlayerDatabase);
+  TfrmPlayerValidationDB dialog(form, *FUI, FOwner);
   Run(dialog);
 }
