@@ -166,6 +166,8 @@ enum class TDialog {
   ImportPlayers,  // "Import To Player Database"
   ImportClubs,    // the club import "Import"
   ImportEntries,  // "Import Entries"
+  // The federation's master-list windows.
+  PlayerValidationDB,  // the players completed from the master list by member ID
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -201,6 +203,7 @@ class IDialogFactory {
   // wizard itself (empty user name: the wizard's own).
   virtual void ShowTournamentWizard(const QString& tournamentCode, const QString& userName) = 0;
   virtual void ShowFederationImport(bool reDownload) = 0;
+  virtual void ShowPlayerValidationDB() = 0;
   // True for an official tournament.
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
@@ -311,6 +314,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowSaveAsNewTournament() override {}
   void ShowTournamentWizard(const QString&, const QString&) override {}
   void ShowFederationImport(bool) override {}
+  void ShowPlayerValidationDB() override {}
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}

@@ -136,6 +136,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerDatabaseBrowser:
     case TDialog::EmailPlayerDatabase:
     case TDialog::ImportPlayers:
+    case TDialog::FederationImport:
+    case TDialog::PlayerValidationDB:
       return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:

@@ -3,6 +3,7 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "federation/masterlistlookup.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "online/playermail.h"
@@ -80,7 +81,9 @@ void TProgramDialogs::ShowEmailPlayerDatabase() {
 
 TEntry* TProgramDialogs::ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) {
   TInsertPlayerServices services;
-  services.MasterList = FMasterList;
+  // The federation editions fill inserted players from the master list.
+  TMasterListLookup lookup(*FPlayerDatabase, FSession->Tournament());
+  services.MasterList = FMasterList ? FMasterList : IsFederationEdition() ? &lookup : nullptr;
   services.ShowPlayerInEntryList = ShowPlayerInEntryList;
   TfrmInsertPlayer dialog(FSession->Tournament(), *FPlayerDatabase, *FUI, *Program().Clock, services, FOwner);
   dialog.Init(event, entryList, stage);
