@@ -6,7 +6,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/alltournamentkinds.h"
-#include "people/masterlistupdates.h"
+#include "storage/masterlistupdates.h"
 #include "storage/playerdatabase.h"
 
 void TInsertPlayerForm::Insert() {

@@ -28,3 +28,10 @@ void DoExportToPlayerDatabase(TTournament& tournament, TPlayerDatabase& database
   ui.ShowMessage(TMessageKind::Information,
                  LoadStr(ExportDone).arg(counts.Added).arg(counts.Changed).arg(counts.NotAdded));
 }
+
+void ClearPlayerDatabase(TPlayerDatabase& database, IUserInterface& ui) {
+  if (!ui.AskYesNo(TMessageKind::Confirmation, LoadStr(str::playerdbcommands::ClearQuestion)))
+    return;
+  TBusyCursor busy(ui);
+  database.Clear();
+}

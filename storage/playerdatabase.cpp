@@ -153,6 +153,15 @@ void TPlayerDatabase::Close() {
   FDatabase.reset();
 }
 
+TPlayerDatabaseOpening TPlayerDatabase::Recreate() {
+  const QString fileName = FFileName;
+  Close();
+  if (!fileName.isEmpty() && QFileInfo::exists(fileName) && !QFile::remove(fileName))
+    throw EDatabaseError(LoadStr(str::playerdb::CannotOpen)
+                             .arg(QDir::toNativeSeparators(fileName), QFile(fileName).errorString()));
+  return Open(fileName);
+}
+
 void TPlayerDatabase::ConnectTo(const QString& fileName, bool create) {
   FDatabase = std::make_unique<SQLite::Database>(
       fileName.toStdString(), SQLite::OPEN_READWRITE | (create ? SQLite::OPEN_CREATE : 0), BusyTimeout);

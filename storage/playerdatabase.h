@@ -111,6 +111,9 @@ class TPlayerDatabase {
   // transaction, the version last. Message() tells what the user must hear (empty: nothing).
   TPlayerDatabaseOpening Open(const QString& fileName = {});
   void Close();
+  // Deletes the open file and opens a new empty one in its place (a file of a structure that
+  // cannot be brought up to date).
+  TPlayerDatabaseOpening Recreate();
   bool IsOpen() const { return FDatabase != nullptr; }
   const QString& FileName() const { return FFileName; }
   // Where the damaged file went after Replaced.

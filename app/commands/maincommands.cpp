@@ -64,6 +64,13 @@ TMainCommands::TMainCommands(TMainSession& session)
       QStringLiteral("actQORReDownload"), [this] { FSession.Dialogs().ShowFederationImport(true); },
       TDialog::FederationImport);
   Register(
+      QStringLiteral("PlayerValidatePlayerDB"),
+      [this] {
+        FSession.Dialogs().ShowPlayerValidationDB();
+        FSession.View().Refresh(TViewRefresh::LoadPlayers);
+      },
+      TDialog::PlayerValidationDB);
+  Register(
       QStringLiteral("PlayersCopyToDatabase"), [this] { FSession.Dialogs().ExportToPlayerDatabase(); },
       TDialog::PlayerDatabase);
   Register(

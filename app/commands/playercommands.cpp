@@ -1,14 +1,18 @@
 #include "app/commands/playercommands.h"
 
 #include "app/commands/maincommands.h"
+#include "app/commands/resultfilecommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "foundation/clock.h"
 #include "foundation/oneof.h"
 #include "foundation/programcontext.h"
+#include "foundation/textutils.h"
 #include "foundation/userinterface.h"
+#include "model/information/tournamentinformation.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "people/clubexport.h"
 
 void TPlayerCommands::PlayerPropertiesExecute() {
   TPlayer* player = SelectedPlayer ? SelectedPlayer() : nullptr;
@@ -88,4 +92,34 @@ void TPlayerCommands::Register(TMainCommands& commands) {
       TDialog::PlayerDatabaseBrowser);
   commands.Register(
       QStringLiteral("PlayersEmailDB"), [this] { PlayersEmailDBExecute(); }, TDialog::EmailPlayerDatabase);
+  // The imports and the club export.
+  commands.Register(
+      QStringLiteral("PlayersImport"), [this] { FSession.Dialogs().ShowImportPlayers(); }, TDialog::ImportPlayers);
+  commands.Register(
+      QStringLiteral("PlayerImportClub"), [this] { FSession.Dialogs().ShowImportClubs(); }, TDialog::ImportClubs);
+  commands.Register(
+      QStringLiteral("PlayersClearDatabase"), [this] { FSession.Dialogs().ClearPlayerDatabase(); },
+      TDialog::ImportPlayers);
+  commands.Register(QStringLiteral("PlayerExportClub"), [this] { PlayerExportClubExecute(); });
+  commands.Register(
+      QStringLiteral("PlayersImportEntries"),
+      [this] {
+        FSession.Dialogs().ShowImportEntries();
+        FSession.View().Refresh(TViewRefresh::LoadPlayers);
+        FSession.View().Refresh(TViewRefresh::ShowEvents);
+        FSession.View().Refresh(TViewRefresh::ShowEntries);
+      },
+      TDialog::ImportEntries);
+}
+
+void TPlayerCommands::PlayerExportClubExecute() {
+  TFileChoice choice;
+  choice.Filter = LoadStr(str::resultfiles::WorkbookFilter);
+  choice.DefaultSuffix = QStringLiteral("XLSX");
+  const TTournamentInformation* information = FSession.Tournament().TournamentInformation;
+  choice.FileName = RemoveInvalidFileNameChars(LoadStr(str::clubexport::Prefix) + u' ' +
+                                               (information ? information->TournamentName : QString()));
+  const QString fileName = FSession.UI().ChooseSaveFile(choice);
+  if (!fileName.isEmpty())
+    ExportClubs(FSession.Tournament(), fileName, FSession.UI());
 }

@@ -33,6 +33,8 @@ class TPlayerCommands {
   void PlayerAddExecute();
   // "Clubs...".
   void PlayerClubsExecute();
+  // "Export Clubs": asks for the workbook, then writes it.
+  void PlayerExportClubExecute();
   // With an event chosen; the players list is filled again after OK.
   void DoPlayerProperties(TPlayer* player, TEvent* event);
   void ShowPlayerCodeViolations(TPlayer* player);

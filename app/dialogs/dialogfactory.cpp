@@ -308,6 +308,14 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Fixtures");
     case TDialog::JudoMakeEvents:
       return QStringLiteral("Judo draws of several events");
+    case TDialog::ImportPlayers:
+      return QStringLiteral("Import To Player Database");
+    case TDialog::ImportClubs:
+      return QStringLiteral("Import Clubs");
+    case TDialog::ImportEntries:
+      return QStringLiteral("Import Entries");
+    case TDialog::PlayerValidationDB:
+      return QStringLiteral("Player validation against the master list");
   }
   return QString();
 }

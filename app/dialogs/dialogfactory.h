@@ -201,6 +201,12 @@ enum class TDialog {
   Fixtures,
   DrawLocation,
   JudoMakeEvents,  // the judo planning's draws of several events
+  // The player database's and the clubs' imports.
+  ImportPlayers,  // "Import To Player Database"
+  ImportClubs,    // the club import "Import"
+  ImportEntries,  // "Import Entries"
+  // The federation's master-list windows.
+  PlayerValidationDB,  // the players completed from the master list by member ID
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -236,6 +242,7 @@ class IDialogFactory {
   // wizard itself (empty user name: the wizard's own).
   virtual void ShowTournamentWizard(const QString& tournamentCode, const QString& userName) = 0;
   virtual void ShowFederationImport(bool reDownload) = 0;
+  virtual void ShowPlayerValidationDB() = 0;
   // True for an official tournament.
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
@@ -373,6 +380,12 @@ class IDialogFactory {
   virtual void ShowDrawLayout() = 0;
   virtual void ShowFixtures() = 0;
   virtual void ShowJudoMakeEvents() = 0;
+  // The imports of the player database and of the clubs.
+  virtual void ShowImportPlayers() = 0;
+  virtual void ShowImportClubs() = 0;
+  virtual void ShowImportEntries() = 0;
+  // "Clear Player Database": every row of the player database, after the question.
+  virtual void ClearPlayerDatabase() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -388,6 +401,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowSaveAsNewTournament() override {}
   void ShowTournamentWizard(const QString&, const QString&) override {}
   void ShowFederationImport(bool) override {}
+  void ShowPlayerValidationDB() override {}
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}
@@ -473,6 +487,10 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowDrawLayout() override {}
   void ShowFixtures() override {}
   void ShowJudoMakeEvents() override {}
+  void ShowImportPlayers() override {}
+  void ShowImportClubs() override {}
+  void ShowImportEntries() override {}
+  void ClearPlayerDatabase() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -148,7 +148,13 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:
     case TDialog::EmailPlayerDatabase:
+    case TDialog::ImportPlayers:
+    case TDialog::FederationImport:
+    case TDialog::PlayerValidationDB:
       return FUI && FSession && FPlayerDatabase->IsOpen();
+    case TDialog::ImportClubs:
+    case TDialog::ImportEntries:
+      return FUI && FSession;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:
     case TDialog::MailAllMatches:

@@ -120,8 +120,15 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ExportToPlayerDatabase() override;
   std::vector<TPlayer*> ShowPlayerDatabase() override;
   void ShowEmailPlayerDatabase() override;
+  void ShowImportPlayers() override;
+  void ShowImportClubs() override;
+  void ShowImportEntries() override;
+  void ClearPlayerDatabase() override;
   TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;
   bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) override;
+  // ---- the federation's imports (programdialogs_federation.cpp)
+  void ShowFederationImport(bool reDownload) override;
+  void ShowPlayerValidationDB() override;
   // The user's player database, open from the start for the whole run.
   TPlayerDatabase& PlayerDatabase() { return *FPlayerDatabase; }
   // The file the start opens; empty: the user's data folder's.

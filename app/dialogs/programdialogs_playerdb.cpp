@@ -3,10 +3,18 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "federation/masterlistlookup.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "online/playermail.h"
+#include "controls/selectsheet.h"
+#include "exchange/frmimportentries.h"
+#include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
+#include "people/frmimport.h"
+#include "people/frmimportclubs.h"
+#include "people/importclubsform.h"
+#include "people/importplayersform.h"
 #include "people/frmentryproperties.h"
 #include "people/frmfederationentryproperties.h"
 #include "people/frminsertplayer.h"
@@ -34,6 +42,28 @@ std::vector<TPlayer*> TProgramDialogs::ShowPlayerDatabase() {
   return dialog->Form().AddedPlayers;
 }
 
+void TProgramDialogs::ShowImportPlayers() {
+  TImportPlayersForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, *Program().Clock, ChooseWorksheet);
+  TfrmImport dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowImportClubs() {
+  TImportClubsForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
+  TfrmImportClubs dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowImportEntries() {
+  TImportEntriesForm form(FSession->Tournament(), *FUI, *Program().Clock, ChooseWorksheet);
+  TfrmImportEntries dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ClearPlayerDatabase() {
+  ::ClearPlayerDatabase(*FPlayerDatabase, *FUI);
+}
+
 void TProgramDialogs::ShowEmailPlayerDatabase() {
   TTournament& tournament = FSession->Tournament();
   // The same page for everyone: no player's values are filled in.
@@ -51,7 +81,9 @@ void TProgramDialogs::ShowEmailPlayerDatabase() {
 
 TEntry* TProgramDialogs::ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) {
   TInsertPlayerServices services;
-  services.MasterList = FMasterList;
+  // The federation editions fill inserted players from the master list.
+  TMasterListLookup lookup(*FPlayerDatabase, FSession->Tournament());
+  services.MasterList = FMasterList ? FMasterList : IsFederationEdition() ? &lookup : nullptr;
   services.ShowPlayerInEntryList = ShowPlayerInEntryList;
   TfrmInsertPlayer dialog(FSession->Tournament(), *FPlayerDatabase, *FUI, *Program().Clock, services, FOwner);
   dialog.Init(event, entryList, stage);

@@ -1,43 +1,13 @@
 #include "model/draws/drawgenerator.h"
 
+#include "foundation/importtext.h"
 #include "foundation/streamerror.h"
 
 #include <QFile>
 #include <QTextStream>
 
-// Splits a template line at ";"; a field enclosed in double quotes may hold ";" and "" for a quote.
 QStringList SplitTemplateLine(const QString& line) {
-  QStringList fields;
-  QString field;
-  bool quoted = false;
-  bool fieldStart = true;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const QChar ch = line[i];
-    if (quoted) {
-      if (ch == u'"') {
-        if (i + 1 < line.size() && line[i + 1] == u'"') {
-          field += u'"';
-          ++i;
-        } else {
-          quoted = false;
-        }
-      } else {
-        field += ch;
-      }
-    } else if (ch == u';') {
-      fields << field;
-      field.clear();
-      fieldStart = true;
-      continue;
-    } else if (ch == u'"' && fieldStart) {
-      quoted = true;
-    } else {
-      field += ch;
-    }
-    fieldStart = false;
-  }
-  fields << field;
-  return fields;
+  return SplitSemicolonFields(line);
 }
 
 QString DrawTemplateField(const QString& line, int32_t field) {

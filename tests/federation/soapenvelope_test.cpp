@@ -160,15 +160,15 @@ std::vector<TOperation> Operations() {
   };
 }
 
-struct TFixture {
+struct TEnvelopeFixture {
   TScopedProgramContext Context;
   TScriptedFederationService Service;
-  TFixture() { Context->Edition = edDEZURA; }
+  TEnvelopeFixture() { Context->Edition = edDEZURA; }
 };
 }  // namespace
 
 TEST(SoapEnvelope, TheOperationsTheProgramCallsGoOutAsRecorded) {
-  TFixture f;
+  TEnvelopeFixture f;
   const std::vector<TOperation> operations = Operations();
   for (const TOperation& op : operations) {
     const QString name = QLatin1String(op.Name);
@@ -190,7 +190,7 @@ TEST(SoapEnvelope, TheOperationsTheProgramCallsGoOutAsRecorded) {
 }
 
 TEST(SoapEnvelope, TheTwoOperationsWithoutCredentialsSendNone) {
-  TFixture f;
+  TEnvelopeFixture f;
   f.Service.Script(
       QStringLiteral("IsAlive"),
       TScriptedFederationService::Xml(TScriptedFederationService::Response(
@@ -217,7 +217,7 @@ TEST(SoapEnvelope, TheTwoOperationsWithoutCredentialsSendNone) {
 }
 
 TEST(SoapEnvelope, APlainTransportAnnouncesNoCompression) {
-  TFixture f;
+  TEnvelopeFixture f;
   f.Service.Script(QStringLiteral("IsAlive"),
                    TScriptedFederationService::Xml(TScriptedFederationService::Response(
                        QStringLiteral("IsAlive"), QStringLiteral("<s:IsAliveResult>1</s:IsAliveResult>"))));

@@ -1,6 +1,6 @@
 #include "people/frminsertplayer.h"
 #include "people/insertplayerform.h"
-#include "people/masterlistupdates.h"
+#include "storage/masterlistupdates.h"
 #include "people/playerdatabaseview.h"
 #include "tests/people/playerdbfixture.h"
 

@@ -77,7 +77,9 @@ TEST_F(PlayerDatabaseTest, AMissingFileIsMadePrivateWithTheWholeStructure) {
   EXPECT_EQ(
       db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix_players_%'")
           .getInt(),
-      2);
+      3);
+  for (const char* table : {"officials", "playerzrp", "rankingcategory", "rankingentry"})
+    EXPECT_FALSE(Columns(db, table).isEmpty()) << table;
   // Member IDs compare without case in the column itself.
   db.exec("INSERT INTO players (memberid, name) VALUES ('ab12', 'Lee')");
   EXPECT_EQ(db.execAndGet("SELECT count(*) FROM players WHERE memberid = 'AB12'").getInt(), 1);

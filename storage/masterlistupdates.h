@@ -2,8 +2,10 @@
 
 class TPlayer;
 
-// What the federation's master list adds to a player taken from the player database; the
-// federation imports install it. None of them saves the player.
+// What the federation's master list (the player database) adds to a player: the one look-up
+// that the federation imports, the online entries' merge and the insert-player dialog call;
+// the federation imports install it. UpdatePlayerFromMasterList does not save the player; the
+// two copies save the player when new and the records they make.
 class IMasterListUpdates {
  public:
   virtual ~IMasterListUpdates() = default;

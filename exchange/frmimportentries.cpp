@@ -1,0 +1,123 @@
+#include "exchange/frmimportentries.h"
+
+#include "exchange/importentriesform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace str::frmimportentries {
+inline constexpr TStringEntry Browse{0, "Browse"};
+inline constexpr TStringEntry All{0, "All"};
+inline constexpr TStringEntry None{0, "None"};
+inline constexpr TStringEntry LinkPartners{0, "Link partners in odd and even rows"};
+inline constexpr TStringEntry EntryType{0, "Entry type:"};
+}  // namespace str::frmimportentries
+
+TfrmImportEntries::TfrmImportEntries(TImportEntriesForm& form, QWidget* owner)
+    : TfrmImportWizard(QStringLiteral("frmImportEntries"), LoadStr(str::importentries::Caption), owner),
+      FForm(form) {
+  using namespace str::frmimportentries;
+  AddFilePage(LoadStr(Browse), [this] { FForm.Browse(); });
+  QWidget* fieldPages[2] = {new QWidget(this), new QWidget(this)};
+  QGridLayout* grids[2] = {new QGridLayout(fieldPages[0]), new QGridLayout(fieldPages[1])};
+  int32_t placed[2] = {0, 0};
+  for (int32_t b = 0; b < ebCount; ++b) {
+    const TEntryBox box = TEntryBox(b);
+    if (!form.BoxVisible(box))
+      continue;
+    const TEntryBoxDef& def = EntryBoxes()[size_t(b)];
+    const int32_t page = def.Page - 1;
+    FLinks.Bind(form.Boxes[size_t(b)], AddFieldLinkBox(grids[page], placed[page]++, form.BoxLabel(box),
+                                                       QString::fromLatin1(def.ObjectName)));
+  }
+  for (QWidget* page : fieldPages)
+    AddPage(page);
+
+  QWidget* result = AddResultPage(
+      form.ResultColumns(), [&form] { return form.Records.Count(); },
+      [&form](int32_t row) { return form.ResultRow(row); }, QStringLiteral("lvImportPlayer"));
+  FResult->IsTicked = [&form](int32_t row) { return form.Ticked.at(size_t(row)); };
+  FResult->SetTicked = [&form](int32_t row, bool ticked) { form.Ticked.at(size_t(row)) = ticked; };
+  auto* tools = new QHBoxLayout;
+  auto* all = new QPushButton(LoadStr(All), result);
+  all->setObjectName(QStringLiteral("btnAll"));
+  auto* none = new QPushButton(LoadStr(None), result);
+  none->setObjectName(QStringLiteral("btnNone"));
+  edtSearch = new QLineEdit(result);
+  edtSearch->setObjectName(QStringLiteral("edtSearch"));
+  tools->addWidget(all);
+  tools->addWidget(none);
+  tools->addStretch(1);
+  tools->addWidget(edtSearch);
+  static_cast<QVBoxLayout*>(result->layout())->insertLayout(0, tools);
+  connect(all, &QPushButton::clicked, this, [this] {
+    FForm.TickAll(true);
+    FResult->TicksChanged();
+  });
+  connect(none, &QPushButton::clicked, this, [this] {
+    FForm.TickAll(false);
+    FResult->TicksChanged();
+  });
+  connect(edtSearch, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const int32_t row = FForm.Search(text);
+    if (row >= 0) {
+      FResultView->selectRow(row);
+      FResultView->scrollTo(FResult->index(row, 0));
+    }
+  });
+
+  auto* events = new QWidget(this);
+  auto* eventLayout = new QVBoxLayout(events);
+  lvEvents = new QListWidget(events);
+  lvEvents->setObjectName(QStringLiteral("lvEvents"));
+  for (const TImportEntriesForm::TEventItem& item : form.EventItems) {
+    auto* row = new QListWidgetItem(item.Caption + QStringLiteral("  ") + (item.Qualifying ? u'Q' : u'M'), lvEvents);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(item.Ticked ? Qt::Checked : Qt::Unchecked);
+  }
+  cbLinkPartners = new QCheckBox(LoadStr(LinkPartners), events);
+  cbLinkPartners->setObjectName(QStringLiteral("cbLinkPartners"));
+  auto* typeRow = new QHBoxLayout;
+  cbEntryType = new QComboBox(events);
+  cbEntryType->setObjectName(QStringLiteral("cbEntryType"));
+  for (int32_t type = 0; type <= 9; ++type)
+    cbEntryType->addItem(type == 0 ? QString() : QString::number(type), type);
+  typeRow->addWidget(new QLabel(LoadStr(EntryType), events));
+  typeRow->addWidget(cbEntryType, 1);
+  eventLayout->addWidget(lvEvents, 1);
+  eventLayout->addWidget(cbLinkPartners);
+  eventLayout->addLayout(typeRow);
+  AddPage(events);
+  AddStatusPage();
+  FollowForm(FForm.OnPageShown);
+}
+
+void TfrmImportEntries::ReadEventPage() {
+  for (int32_t i = 0; i < lvEvents->count() && i < int32_t(FForm.EventItems.size()); ++i)
+    FForm.EventItems[size_t(i)].Ticked = lvEvents->item(i)->checkState() == Qt::Checked;
+  FForm.LinkPartners = cbLinkPartners->isChecked();
+  FForm.EntryType = cbEntryType->currentData().toInt();
+}
+
+void TfrmImportEntries::ShowPage() {
+  ShowImportPage(FForm.Page(), FForm.ShownPage(), FForm.Page() == TImportEntriesForm::pgResult, FForm.FileBox,
+                 FForm.StatusText, FForm.ProgressMax, FForm.ProgressPosition);
+}
+
+void TfrmImportEntries::FormBack() {
+  ReadEventPage();
+  FForm.Back();
+}
+
+bool TfrmImportEntries::FormNext() {
+  ReadEventPage();
+  return FForm.Next();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "people/frmimportwizard.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class TImportEntriesForm;
+
+// "Import Entries": the entries import's widgets; every decision is the form's.
+class TfrmImportEntries final : public TfrmImportWizard {
+  Q_OBJECT
+ public:
+  TfrmImportEntries(TImportEntriesForm& form, QWidget* owner);
+
+  QListWidget* lvEvents = nullptr;
+  QCheckBox* cbLinkPartners = nullptr;
+  QComboBox* cbEntryType = nullptr;
+  QLineEdit* edtSearch = nullptr;
+
+ private:
+  void ShowPage() override;
+  void FormBack() override;
+  bool FormNext() override;
+  // The ticks and choices of the event page into the form.
+  void ReadEventPage();
+
+  TImportEntriesForm& FForm;
+};
