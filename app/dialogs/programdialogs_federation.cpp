@@ -7,9 +7,39 @@
 #include "federation/importqorexcelform.h"
 #include "federation/korvelhttprio.h"
 #include "federation/playervalidationdbform.h"
+#include "federation/tournamentimport.h"
 #include "federation/tournamentmanagementservicecontract.h"
+#include "draws/qordrawnames.h"
+#include "model/kernel/tournament.h"
 #include "storage/playerdatabase.h"
 #include "storage/settings.h"
+
+namespace {
+// The open tournament's settings as the federation imports write them.
+class TFileFederationSettings final : public IFederationSettings {
+ public:
+  explicit TFileFederationSettings(TDM& dm) : FSettings(dm) {}
+  void SetInteger(const QString& name, int32_t value) override { FSettings.SetSettingInteger(name, value); }
+  void SetString(const QString& name, const QString& value) override { FSettings.SetSettingString(name, value); }
+  void SetBool(const QString& name, bool value) override { FSettings.SetSettingBool(name, value); }
+  void SetDate(const QString& name, TDateTime value) override { FSettings.SetSettingFloat(name, value); }
+
+ private:
+  TSettings FSettings;
+};
+
+// The tournament's update bracket for one import, closed however the import ends.
+class TFederationUpdateBracket {
+ public:
+  explicit TFederationUpdateBracket(TTournament& tournament) : FTournament(tournament) { FTournament.BeginUpdate(); }
+  ~TFederationUpdateBracket() { FTournament.EndUpdate(); }
+  TFederationUpdateBracket(const TFederationUpdateBracket&) = delete;
+  TFederationUpdateBracket& operator=(const TFederationUpdateBracket&) = delete;
+
+ private:
+  TTournament& FTournament;
+};
+}  // namespace
 
 void TProgramDialogs::ShowFederationImport(bool reDownload) {
   TDM& dm = FSession->DM();
@@ -19,6 +49,15 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
   };
   services.ReadDate = [&dm](const QString& name) { return TSettings(dm).GetSettingFloat(name, 0); };
   services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
+  TTournament& tournament = FSession->Tournament();
+  services.ImportTournament = [&dm, &tournament](const TournamentPackageDataContract& package, TKeyType keyType) {
+    TFileFederationSettings settings(dm);
+    TFederationUpdateBracket bracket(tournament);
+    TTournamentImport import(tournament, settings);
+    import.AssignDrawNames = [&dm](TEvent* event) { AssignQorDrawNames(dm, event); };
+    import.ImportTournament(package, keyType);
+    return true;
+  };
   TImportQORExcelForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, std::move(services));
   if (reDownload)
     form.InitReDownload();
