@@ -77,6 +77,9 @@ void ReportOffences(TMainSession& session);
 void EntrySelectNationalRanking(TMainSession& session);
 void RegisterFederationReportCommands(TMainCommands& commands, TMainSession& session);
 
+// ---- the budget window and the bank files (moneycommands.cpp)
+void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session);
+
 // ---- first-match reports and mail-merge workbooks (firstmatchcommands.cpp) ----------------
 // The workbook's proposed name: the prefix, a blank and today's short date, cleaned of what a
 // file name cannot hold.

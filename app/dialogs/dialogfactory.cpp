@@ -250,6 +250,16 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Fees report");
     case TDialog::QOROffences:
       return QStringLiteral("Offences report");
+    case TDialog::Income:
+      return QStringLiteral("Income and expenditure");
+    case TDialog::LTAAdministration:
+      return QStringLiteral("LTA administration form");
+    case TDialog::ClieOp:
+      return QStringLiteral("ClieOp");
+    case TDialog::Sepa:
+      return QStringLiteral("SEPA direct debit");
+    case TDialog::PrintPrizeMoney:
+      return QStringLiteral("Print prize money");
   }
   return QString();
 }

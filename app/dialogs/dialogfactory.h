@@ -162,6 +162,12 @@ enum class TDialog {
   CashFinesCollection,    // one gender's fines report (Kind: the gender; Title: the header)
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
+  // Money: the budget, its association forms, the bank files and the prize-money list.
+  Income,             // "Income and Expenditure"
+  LTAAdministration,  // the association's entry analysis and income forms, one after the other
+  ClieOp,             // the ClieOp03 direct-debit file
+  Sepa,               // the SEPA direct-debit file
+  PrintPrizeMoney,    // "Print Prize Money"
 };
 
 // What the composer is opened with; the body is put into it before it shows.

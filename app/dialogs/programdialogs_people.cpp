@@ -16,6 +16,8 @@
 #include "people/frmselectplayers.h"
 #include "people/frmwithdrawalproperties.h"
 #include "results/frmmessageproperties.h"
+#include "results/qrcodeviolationreceipt.h"
+#include "results/qrreceipt.h"
 #include "setup/frmselectplayer.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -32,6 +34,10 @@ bool TProgramDialogs::RunPlayerProperties(TPlayer* player, TEvent* event, IPlaye
   services.CodeViolations = &officiating;
   services.EntryOffences = &officiating;
   services.Messages = &officiating;
+  TReceiptPreview receipts(tournament, ReportRunner());
+  services.Receipts = &receipts;
+  TCodeViolationPreview violationPrint(ReportRunner());
+  officiating.ViolationPrint = &violationPrint;
   services.Stepper = stepper;
   services.IsValidIBAN = IsValidIBAN;
   services.AvailabilityView = [&settings] {
