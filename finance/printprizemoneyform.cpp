@@ -60,7 +60,7 @@ void WritePrizeMoneySheet(TWorkbookWriter& workbook, const TTournament& tourname
   const int32_t lastSummed = federation ? 10 : 7;
   for (int32_t column = 3; column <= lastSummed; ++column) {
     const QString letter = QChar(u'A' + column);
-    sheet.WriteFormula(n + 4, column, QStringLiteral("=SUM(%14:%1%2)").arg(letter).arg(n + 3));
+    sheet.WriteFormula(n + 4, column, QStringLiteral("=SUM(%1%2:%1%3)").arg(letter).arg(4).arg(n + 3));
   }
   sheet.FitColumns(0, 40);
 }

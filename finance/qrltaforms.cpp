@@ -6,6 +6,8 @@
 #include "reports/korvelfooter.h"
 #include "reports/reportunit.h"
 
+#include <algorithm>
+
 namespace {
 // The forms are 184.7 mm wide; rows are 7.4 mm high.
 constexpr int kLTAWidth = 1847;
@@ -204,13 +206,12 @@ void TqrLTA_Administration::DrawTitle(TFormCanvas& f, int width) const {
   f.Font(9);
   f.Fit(valueLeft + 20, boxTop, valueRight - 20, middle, TournamentName, dtSingleLine | dtVCenter);
   f.Font(9, true);
-  f.Draw(valueRight + 20, boxTop, rule - 10, middle, QStringLiteral("Tournament Code"), dtSingleLine | dtVCenter);
+  f.Fit(valueRight + 15, boxTop, rule - 5, middle, QStringLiteral("Tournament Code"), dtSingleLine | dtVCenter);
   f.Font(9);
   f.Fit(rule + 20, boxTop, width - 20, middle, TournamentNr, dtSingleLine | dtVCenter);
   f.Font(9, true);
   f.Draw(20, middle, valueLeft - 10, boxBottom, QStringLiteral("Reporting Official"), dtSingleLine | dtVCenter);
-  f.Draw(valueRight + 20, middle, rule - 10, boxBottom, QStringLiteral("Tournament Dates"),
-         dtSingleLine | dtVCenter);
+  f.Fit(valueRight + 15, middle, rule - 5, boxBottom, QStringLiteral("Tournament Dates"), dtSingleLine | dtVCenter);
   f.Font(9);
   f.Fit(rule + 20, middle, width - 20, boxBottom, PlayingDates, dtSingleLine | dtVCenter);
   // Where the form goes.
@@ -260,9 +261,10 @@ void TqrLTA_Administration::DrawEventRow(TFormCanvas& f, int width) const {
   const char* levels[] = {"Good", "Acceptable", "Unsatisfactory"};
   const int boxTop = (kLTARow - 45) / 2;
   for (int i = 0; i < 3; ++i) {
-    const int left = kLevelsLeft + 20 + i * 290;
+    const int left = kLevelsLeft + 10 + i * 260;
     f.Rect(left, boxTop, left + 45, boxTop + 45);
-    f.Draw(left + 65, 0, left + 285, kLTARow, QString::fromLatin1(levels[i]), dtSingleLine | dtVCenter);
+    f.Fit(left + 60, 0, std::min(left + 255, width - 5), kLTARow, QString::fromLatin1(levels[i]),
+          dtSingleLine | dtVCenter);
   }
 }
 

@@ -47,10 +47,10 @@ TqrReceipt::TqrReceipt(const TTournament& tournament) : FTournament(tournament) 
   lblApp = AddBandLabel(DetailBand1, "lblApp", EndingAt(width, half, 20));
   lblWeb = AddBandLabel(DetailBand1, "lblWeb", EndingAt(width, half, 20 + kReceiptLine));
   QRSysData2 = AddBandLabel(DetailBand1, "QRSysData2", {0, 20 + 50, half});
-  QRLabel1 = AddBandLabel(DetailBand1, "QRLabel1", {0, 120, width, TTextAlignment::Center, 14, true, 65},
+  QRLabel1 = AddBandLabel(DetailBand1, "QRLabel1", {0, 100, width, TTextAlignment::Center, 14, true, 65},
                           LoadStr(str::receipt::Title));
-  lblTournament = AddBandLabel(DetailBand1, "lblTournament", {0, 190, width, TTextAlignment::Center, 10, true, 50});
-  const int top = 250;
+  lblTournament = AddBandLabel(DetailBand1, "lblTournament", {0, 165, width, TTextAlignment::Center, 10, true, 50});
+  const int top = 225;
   lblPlayer = AddBandLabel(DetailBand1, "lblPlayer", {0, top, half - 20, TTextAlignment::Left, 9, true, 45});
   lblAddress = AddBandLabel(DetailBand1, "lblAddress", {0, top + kReceiptLine + 5, half - 20});
   lblCity = AddBandLabel(DetailBand1, "lblCity", {0, top + 2 * kReceiptLine + 5, half - 20});
@@ -63,12 +63,14 @@ TqrReceipt::TqrReceipt(const TTournament& tournament) : FTournament(tournament) 
       AddReceiptMemo(DetailBand1, "lblExtraItems", half, top + 2 * kReceiptLine, width - half - 320, TTextAlignment::Left);
   lblExtraItemsFee =
       AddReceiptMemo(DetailBand1, "lblExtraItemsFee", width - 300, top + 2 * kReceiptLine, 300, TTextAlignment::Right);
-  lblExtraItems->Height = lblExtraItemsFee->Height = 2 * kReceiptLine;
-  TBandLabelSpec amountCaption{half, kReceiptHeight - kReceiptLine - 30, 220};
-  amountCaption.FontSize = 10;
+  // The items take the right half down to the receipt's foot; the amount stands at the left.
+  lblExtraItems->Height = lblExtraItemsFee->Height = kReceiptHeight - 10 - lblExtraItems->Top;
+  const int amountTop = kReceiptHeight - 60;
+  TBandLabelSpec amountCaption{0, amountTop, 220, TTextAlignment::Left, 10, true, 50};
   AddBandCaption(DetailBand1, amountCaption, LoadStr(str::receipt::Amount));
-  TBandLabelSpec amount = EndingAt(width, 400, kReceiptHeight - kReceiptLine - 30);
+  TBandLabelSpec amount = EndingAt(half - 40, 400, amountTop);
   amount.FontSize = 10;
+  amount.Height = 50;
   amount.Bold = true;
   lblAmount = AddBandLabel(DetailBand1, "lblAmount", amount);
   DetailBand1->OnBeforePrint = [this](TReportBand&, bool&) {
