@@ -4,6 +4,27 @@
 #include "app/dialogs/dialogfactory.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
+#include "foundation/oneof.h"
+#include "foundation/programcontext.h"
+#include "model/kernel/tournament.h"
+
+void ShowPlayerFlags(TMainSession& session, TPlayer* player) {
+  if (!player)
+    return;
+  TPrintRequest request;
+  request.Players = {player};
+  IDialogFactory& dialogs = session.Dialogs();
+  const int edition = Edition();
+  if (edition == edRERUD && dialogs.Has(TDialog::PlayerQORFlags))
+    dialogs.ShowPrint(TDialog::PlayerQORFlags, request);
+  if (edition == edRUREDI && dialogs.Has(TDialog::PlayerQORSeniorsFlags))
+    dialogs.ShowPrint(TDialog::PlayerQORSeniorsFlags, request);
+  // The juniors' fees also follow the other two under the four organizations.
+  if ((IsOneOf(edition, {edDEZURA, edMVJX, edZIVOVA, edRURODE}) ||
+       IsOneOf(session.Tournament().Organization(), {83, 102, 126, 141})) &&
+      dialogs.Has(TDialog::PlayerQORJuniorsFlags))
+    dialogs.ShowPrint(TDialog::PlayerQORJuniorsFlags, request);
+}
 
 void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session) {
   commands.Register(
@@ -19,4 +40,13 @@ void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session) {
           session.View().Refresh(TViewRefresh::LoadPlayers);
         },
         dialog);
+  // The players list's flag cells: the fee dialogs of the selected player.
+  commands.Register(
+      QStringLiteral("PlayerFlags"),
+      [&session, &commands] {
+        TPlayerCommands& players = commands.Players();
+        ShowPlayerFlags(session, players.SelectedPlayer ? players.SelectedPlayer() : nullptr);
+        session.View().Refresh(TViewRefresh::LoadPlayers);
+      },
+      std::vector<TDialog>{TDialog::PlayerQORFlags, TDialog::PlayerQORSeniorsFlags, TDialog::PlayerQORJuniorsFlags});
 }

@@ -260,6 +260,12 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("SEPA direct debit");
     case TDialog::PrintPrizeMoney:
       return QStringLiteral("Print prize money");
+    case TDialog::PlayerQORFlags:
+      return QStringLiteral("Player flags and fines");
+    case TDialog::PlayerQORSeniorsFlags:
+      return QStringLiteral("Player fees (masters)");
+    case TDialog::PlayerQORJuniorsFlags:
+      return QStringLiteral("Player fees (juniors)");
   }
   return QString();
 }

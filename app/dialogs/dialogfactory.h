@@ -168,6 +168,10 @@ enum class TDialog {
   ClieOp,             // the ClieOp03 direct-debit file
   Sepa,               // the SEPA direct-debit file
   PrintPrizeMoney,    // "Print Prize Money"
+  // The federation's fee dialogs of one player (Players: the player).
+  PlayerQORFlags,
+  PlayerQORSeniorsFlags,
+  PlayerQORJuniorsFlags,
 };
 
 // What the composer is opened with; the body is put into it before it shows.

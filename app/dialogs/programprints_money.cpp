@@ -5,6 +5,7 @@
 #include "finance/collectionservices.h"
 #include "finance/frmclieopproperties.h"
 #include "finance/frmincome.h"
+#include "finance/frmplayerflags.h"
 #include "finance/frmprintgrouppayments.h"
 #include "finance/frmprintprizemoney.h"
 #include "finance/frmsepaproperties.h"
@@ -47,6 +48,17 @@ void TProgramDialogs::InstallMoneyPrints() {
     income.Init(&request.Events);
     ReportRunner().Run(income);
   });
+  // The federation's fee dialogs: one player each.
+  for (const auto& [print, kind] : {std::pair{TDialog::PlayerQORFlags, TFlagsKind::Professional},
+                                    std::pair{TDialog::PlayerQORSeniorsFlags, TFlagsKind::Seniors},
+                                    std::pair{TDialog::PlayerQORJuniorsFlags, TFlagsKind::Juniors}})
+    SetPrint(print, [this, kind](const TPrintRequest& request) {
+      if (request.Players.empty() || !request.Players.front())
+        return;
+      TfrmPlayerFlags dialog(kind, FSession->Tournament(), *FUI, {}, FOwner);
+      dialog.SetPlayer(request.Players.front());
+      Run(dialog);
+    });
   // The bank files keep their settings in the open tournament file.
   for (const TDialog kind : {TDialog::ClieOp, TDialog::Sepa})
     SetPrint(kind, [this, kind](const TPrintRequest&) {
