@@ -21,6 +21,7 @@ TQORContacts TQORContacts::Load(const QString& iniFileName) {
   contacts.BankDetails = ContactValue(ini, "BankDetails");
   contacts.Organization83BankDetails = ContactValue(ini, "Organization83BankDetails");
   contacts.MalvoriBankDetails = ContactValue(ini, "MalvoriBankDetails");
+  contacts.KXADPage = ContactValue(ini, "KXADPage");
   return contacts;
 }
 

@@ -15,6 +15,8 @@ struct TQORContacts {
   QString BankDetails;
   QString Organization83BankDetails;
   QString MalvoriBankDetails;
+  // The address of the federation's membership pages that the fee receipts name.
+  QString KXADPage;
 
   // Reads the [QOR] section of the file; a missing file or key leaves the value empty. A
   // "\n" written in a value is a line break.

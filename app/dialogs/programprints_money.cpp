@@ -9,6 +9,7 @@
 #include "finance/frmprintgrouppayments.h"
 #include "finance/frmprintprizemoney.h"
 #include "finance/frmsepaproperties.h"
+#include "finance/qrfinesreceipt.h"
 #include "finance/qrltaforms.h"
 #include "finance/widgetcollectionprompts.h"
 #include "foundation/clock.h"
@@ -16,6 +17,7 @@
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "results/qrreceipt.h"
+#include "reports/qorcontacts.h"
 #include "reports/reportrunner.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -55,7 +57,8 @@ void TProgramDialogs::InstallMoneyPrints() {
     SetPrint(print, [this, kind](const TPrintRequest& request) {
       if (request.Players.empty() || !request.Players.front())
         return;
-      TfrmPlayerFlags dialog(kind, FSession->Tournament(), *FUI, {}, FOwner);
+      TfrmPlayerFlags dialog(kind, FSession->Tournament(), *FUI,
+                             FeesReceiptPrinter(kind, ReportRunner(), TQORContacts::Program().KXADPage), FOwner);
       dialog.SetPlayer(request.Players.front());
       Run(dialog);
     });
