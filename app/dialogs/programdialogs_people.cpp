@@ -5,6 +5,7 @@
 
 #include "app/dialogs/officiatingdialogs.h"
 #include "app/session/mainsession.h"
+#include "finance/printmedicalform.h"
 #include "finance/sepachecks.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
@@ -22,6 +23,18 @@
 #include "storage/dm.h"
 #include "storage/settings.h"
 
+namespace {
+// The player dialog's "Medical Cert.": the certificate of its player in the preview.
+class TPlayerDialogMedical final : public IMedicalCertificate {
+ public:
+  explicit TPlayerDialogMedical(IReportRunner& runner) : FRunner(runner) {}
+  void PrintMedical(TPlayer* player) override { TPrintMedicalForm::PrintMedical(player, FRunner); }
+
+ private:
+  IReportRunner& FRunner;
+};
+}  // namespace
+
 bool TProgramDialogs::RunPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper,
                                           int32_t page) {
   TTournament& tournament = FSession->Tournament();
@@ -38,6 +51,8 @@ bool TProgramDialogs::RunPlayerProperties(TPlayer* player, TEvent* event, IPlaye
   services.Receipts = &receipts;
   TCodeViolationPreview violationPrint(ReportRunner());
   officiating.ViolationPrint = &violationPrint;
+  TPlayerDialogMedical medical(ReportRunner());
+  services.Medical = &medical;
   services.Stepper = stepper;
   services.IsValidIBAN = IsValidIBAN;
   services.AvailabilityView = [&settings] {

@@ -6,6 +6,7 @@
 #include "finance/frmclieopproperties.h"
 #include "finance/frmincome.h"
 #include "finance/frmplayerflags.h"
+#include "finance/frmprintmedical.h"
 #include "finance/frmprintgrouppayments.h"
 #include "finance/frmprintprizemoney.h"
 #include "finance/frmsepaproperties.h"
@@ -62,6 +63,10 @@ void TProgramDialogs::InstallMoneyPrints() {
       dialog.SetPlayer(request.Players.front());
       Run(dialog);
     });
+  SetPrint(TDialog::PrintMedical, [this](const TPrintRequest&) {
+    TfrmPrintMedical dialog([this] { return SelectPlayer(); }, ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
   // The bank files keep their settings in the open tournament file.
   for (const TDialog kind : {TDialog::ClieOp, TDialog::Sepa})
     SetPrint(kind, [this, kind](const TPrintRequest&) {
