@@ -7,6 +7,7 @@
 #include "foundation/oneof.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
+#include "model/people/player.h"
 
 void ShowPlayerFlags(TMainSession& session, TPlayer* player) {
   if (!player)
@@ -40,6 +41,22 @@ void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session) {
           session.View().Refresh(TViewRefresh::LoadPlayers);
         },
         dialog);
+  // "Prizemoney": the selected player's prize money, its derived amounts fresh before and after.
+  commands.Register(
+      QStringLiteral("actPlayerPrizeMoney"),
+      [&session, &commands] {
+        TPlayerCommands& players = commands.Players();
+        TPlayer* player = players.SelectedPlayer ? players.SelectedPlayer() : nullptr;
+        if (!player)
+          return;
+        player->CalculatePrizeMoney();
+        TPrintRequest request;
+        request.Players = {player};
+        session.Dialogs().ShowPrint(TDialog::PlayerPrizeMoney, request);
+        player->CalculatePrizeMoney();
+        session.View().Refresh(TViewRefresh::LoadPlayers);
+      },
+      TDialog::PlayerPrizeMoney);
   // The players list's flag cells: the fee dialogs of the selected player.
   commands.Register(
       QStringLiteral("PlayerFlags"),

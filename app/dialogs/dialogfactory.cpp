@@ -266,6 +266,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Player fees (masters)");
     case TDialog::PlayerQORJuniorsFlags:
       return QStringLiteral("Player fees (juniors)");
+    case TDialog::PlayerPrizeMoney:
+      return QStringLiteral("Prize money properties");
   }
   return QString();
 }

@@ -172,6 +172,7 @@ enum class TDialog {
   PlayerQORFlags,
   PlayerQORSeniorsFlags,
   PlayerQORJuniorsFlags,
+  PlayerPrizeMoney,  // the prize money of one player (Players: the player)
 };
 
 // What the composer is opened with; the body is put into it before it shows.

@@ -8,6 +8,7 @@
 #include "finance/frmplayerflags.h"
 #include "finance/frmprintmedical.h"
 #include "finance/frmprintgrouppayments.h"
+#include "finance/frmprizemoneyproperties.h"
 #include "finance/frmprintprizemoney.h"
 #include "finance/frmsepaproperties.h"
 #include "finance/qrfinesreceipt.h"
@@ -66,6 +67,40 @@ void TProgramDialogs::InstallMoneyPrints() {
   SetPrint(TDialog::PrintMedical, [this](const TPrintRequest&) {
     TfrmPrintMedical dialog([this] { return SelectPlayer(); }, ReportRunner(), *FUI, FOwner);
     Run(dialog);
+  });
+  // A player's prize money: the federation's rounds and grid, or the records of the events.
+  SetPrint(TDialog::PlayerPrizeMoney, [this](const TPrintRequest& request) {
+    if (request.Players.empty() || !request.Players.front())
+      return;
+    TTournament& tournament = FSession->Tournament();
+    TPlayer* player = request.Players.front();
+    if (Edition() == edRERUD) {
+      TSettings& settings = FSession->DM().Settings();
+      TfrmQORPrizeMoneyProperties dialog(
+          tournament, *FUI, [&settings] { return settings.GetSettingString(QStringLiteral("HostNation"), QString()); },
+          [this, &tournament](TPlayer* flagged) {
+            TfrmPlayerQORFlags flags(tournament, *FUI,
+                                     FeesReceiptPrinter(TFlagsKind::Professional, ReportRunner(),
+                                                        TQORContacts::Program().KXADPage),
+                                     FOwner);
+            flags.SetPlayer(flagged);
+            Run(flags);
+          },
+          {}, FOwner);
+      dialog.SetPlayer(player);
+      Run(dialog);
+    } else {
+      TfrmPrizeMoneyProperties dialog(
+          tournament, *FUI,
+          [this, &tournament](TPlayerPrizeMoney* record) {
+            TfrmPlayerPrizeMoneyProperties edit(tournament, *FUI, FOwner);
+            edit.SetPlayerPrizeMoney(record);
+            return Run(edit) == QDialog::Accepted;
+          },
+          {}, FOwner);
+      dialog.SetPlayer(player);
+      Run(dialog);
+    }
   });
   // The bank files keep their settings in the open tournament file.
   for (const TDialog kind : {TDialog::ClieOp, TDialog::Sepa})

@@ -41,7 +41,7 @@ class MoneyDesk : public AppTest {
 const TDialog kMoneyDialogs[] = {TDialog::Income,         TDialog::LTAAdministration,     TDialog::ClieOp,
                                  TDialog::Sepa,           TDialog::PrintPrizeMoney,       TDialog::PrintGroupPayments,
                                  TDialog::Receipts,       TDialog::PlayerQORFlags,        TDialog::PlayerQORSeniorsFlags,
-                                 TDialog::PlayerQORJuniorsFlags};
+                                 TDialog::PlayerQORJuniorsFlags, TDialog::PrintMedical,  TDialog::PlayerPrizeMoney};
 }  // namespace
 
 // The program's factory has every money window; with them the commands exist and open them.
@@ -52,7 +52,8 @@ TEST_F(MoneyDesk, CommandsReachTheirWindows) {
   }
   Dialogs.Present.insert(TDialog::SelectPlayers);
   for (const char* action : {"TournamentIncome", "ReportLTAAdministration", "ReportPaymentGroupList", "ReportPrizeMoney",
-                             "ReportPaymentReceipt", "PlayersGenerateClieOp", "PlayersGenerateSEPA", "PlayerFlags"})
+                             "ReportPaymentReceipt", "PlayersGenerateClieOp", "PlayersGenerateSEPA", "PlayerFlags", "ReportMedical",
+                             "actPlayerPrizeMoney"})
     EXPECT_TRUE(Commands->Exists(QString::fromLatin1(action))) << action;
   EXPECT_FALSE(Commands->AbsentCommands().contains(QStringLiteral("TournamentIncome")));
   // The association's form gets the singles events only.
