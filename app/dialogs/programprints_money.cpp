@@ -13,6 +13,7 @@
 #include "finance/frmsepaproperties.h"
 #include "finance/qrfinesreceipt.h"
 #include "finance/qrltaforms.h"
+#include "finance/qrprizemoneyreceipt.h"
 #include "finance/widgetcollectionprompts.h"
 #include "foundation/clock.h"
 #include "foundation/programcontext.h"
@@ -86,7 +87,7 @@ void TProgramDialogs::InstallMoneyPrints() {
             flags.SetPlayer(flagged);
             Run(flags);
           },
-          {}, FOwner);
+          PrizeMoneyReceiptPrinter(ReportRunner()), FOwner);
       dialog.SetPlayer(player);
       Run(dialog);
     } else {
@@ -97,7 +98,7 @@ void TProgramDialogs::InstallMoneyPrints() {
             edit.SetPlayerPrizeMoney(record);
             return Run(edit) == QDialog::Accepted;
           },
-          {}, FOwner);
+          PrizeMoneyReceiptPrinter(ReportRunner()), FOwner);
       dialog.SetPlayer(player);
       Run(dialog);
     }
