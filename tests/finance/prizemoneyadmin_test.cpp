@@ -1,7 +1,9 @@
 #include "finance/frmprizemoneyproperties.h"
 #include "finance/prizemoneypropertiesform.h"
 #include "finance/qorprizemoneyform.h"
+#include "model/events/draw.h"
 #include "model/events/event.h"
+#include "model/matches/match.h"
 #include "model/information/tournamentinformation.h"
 #include "model/money/eventprizemoney.h"
 #include "model/money/playerprizemoney.h"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <cmath>
 
 namespace {
 class PrizeMoneyAdmin : public MoneyTest {
@@ -180,4 +183,42 @@ TEST_F(PrizeMoneyAdmin, DialogsOffscreen) {
   general.SetPlayer(P);
   general.show();
   EXPECT_EQ(general.List()->topLevelItemCount(), 0);
+}
+
+// Auto Result: the last position of each finished entry gives its round; an unfinished entry
+// is reported and keeps its round.
+TEST_F(PrizeMoneyAdmin, AutoResultFromTheLastPosition) {
+  const struct {
+    int32_t Lines, EndSize;
+    bool Qualifying, Decided;
+    int64_t Code;
+  } cases[] = {
+      {16, 8, true, true, 1001},  {32, 8, true, true, 1002},   {64, 8, true, true, 1003},
+      {32, 12, true, true, 1001}, {8, 0, false, true, 4},      {8, 0, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Lines << " " << c.EndSize << " " << c.Qualifying);
+    TTournament t;
+    t.MensInformation = t.TournamentInformations().Add();
+    t.MensInformation->ExchangeRate = 1;
+    TTournamentBuilder b(t);
+    TPlayer* player = b.Person("Adams", 1);
+    TEvent* event = b.Event("MS");
+    TDraw* draw = b.KnockOut(event, c.Lines);
+    draw->DrawEndSize = c.EndSize;
+    if (c.Qualifying)
+      draw->SetStage(b.Stage(event, 2));
+    TMatch* line = draw->MatchByPlanning(1000 * (int32_t(std::log2(c.Lines)) + 1) + 1);
+    ASSERT_TRUE(line);
+    line->Entry()->SetPlayer1(player);
+    if (c.Decided)
+      line->WinnerTo()->SetWinner(2);
+    player->CalculatePrizeMoney();
+    TQORPrizeMoneyForm form(t, UI, [] { return QString(); });
+    form.SetPlayer(player);
+    UI.Messages.clear();
+    form.AutoResult();
+    EXPECT_EQ(form.cbSinglesRound.SelectedCode(-1), c.Code);
+    EXPECT_EQ(UI.Messages.size(), c.Decided ? 0 : 1);
+  }
 }
