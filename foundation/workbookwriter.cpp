@@ -250,6 +250,8 @@ lxw_format* TWorkbookWriter::Format(uint32_t style) {
     format_set_num_format(format, "yyyy-mm-dd");
   else if (style & csTime)
     format_set_num_format(format, "hh:mm");
+  else if (style & csMoney)
+    format_set_num_format(format, "#,##0.00");
   FFormats.emplace(style, format);
   return format;
 }

@@ -30,6 +30,7 @@ enum TCellStyle : uint32_t {
   // The text turned 90 degrees clockwise (reading downwards), at the cell's top, centred.
   csRotateDown = 64,
   csFillRed = 128,  // the cell filled red
+  csMoney = 1u << 16,  // a number shown as "#,##0.00"
 };
 
 // A font size in points, combined with the other style flags (csBold | CellFontSize(12)).

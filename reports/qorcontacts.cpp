@@ -21,6 +21,11 @@ TQORContacts TQORContacts::Load(const QString& iniFileName) {
   contacts.BankDetails = ContactValue(ini, "BankDetails");
   contacts.Organization83BankDetails = ContactValue(ini, "Organization83BankDetails");
   contacts.MalvoriBankDetails = ContactValue(ini, "MalvoriBankDetails");
+  contacts.KXADPage = ContactValue(ini, "KXADPage");
+  contacts.MedicalEmailMen = ContactValue(ini, "MedicalEmailMen");
+  contacts.MedicalEmailWomen = ContactValue(ini, "MedicalEmailWomen");
+  contacts.JuniorsFax = ContactValue(ini, "JuniorsFax");
+  contacts.SeniorsFax = ContactValue(ini, "SeniorsFax");
   return contacts;
 }
 

@@ -15,6 +15,14 @@ struct TQORContacts {
   QString BankDetails;
   QString Organization83BankDetails;
   QString MalvoriBankDetails;
+  // The address of the federation's membership pages that the fee receipts name.
+  QString KXADPage;
+  // The contact line of the on-site medical certificate: the professional circuit's e-mail
+  // addresses for men's and women's events, the juniors' and the masters' fax numbers.
+  QString MedicalEmailMen;
+  QString MedicalEmailWomen;
+  QString JuniorsFax;
+  QString SeniorsFax;
 
   // Reads the [QOR] section of the file; a missing file or key leaves the value empty. A
   // "\n" written in a value is a line break.

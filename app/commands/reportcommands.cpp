@@ -138,6 +138,14 @@ bool CollectEvents(TMainSession& session, TPrintRequest& request) {
   return true;
 }
 
+// The association's entry analysis lists the events that are not doubles.
+bool CollectSinglesEvents(TMainSession& session, TPrintRequest& request) {
+  for (TEvent* event : session.Tournament().Events())
+    if (!event->IsDoubles())
+      request.Events.push_back(event);
+  return true;
+}
+
 bool CollectStatistics(TMainSession& session, TPrintRequest& request, int32_t kind) {
   session.Tournament().MakeEventStatistics(kind);
   request.Kind = kind;
@@ -240,7 +248,8 @@ const std::vector<TReportCommand>& ReportCommands() {
       {"ReportFinesList", "Outstanding Fines List"},
       {"ReportFeesReportJuniors", "Fees Report"},
       {"ReportCashFinesCollection", "Fines Report"},
-      {"ReportLTAAdministration", "LTA Administration Form"},
+      {"ReportLTAAdministration", "LTA Administration Form", "", X, D::LTAAdministration, false, CollectSinglesEvents},
+      {"ReportPrizeMoney", "Prize Money List", "", P, D::PrintPrizeMoney},
       // Draws, matches and schedule.
       {"ReportDraws", "Print Draws...", "", P},
       {"ReportDrawList", "Draw List", "", P, D::DrawList, false, CollectAllDraws},
@@ -354,6 +363,7 @@ void RegisterReportCommands(TMainCommands& commands, TMainSession& session) {
         std::move(needs));
   }
   RegisterFederationReportCommands(commands, session);
+  RegisterMoneyCommands(commands, session);
   // The handler of Matches Per Event is empty.
   commands.Register(QStringLiteral("ReportMatchesPerEvent"), [] {});
 

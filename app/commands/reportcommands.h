@@ -11,6 +11,7 @@
 class IUserInterface;
 class TMainCommands;
 class TMainSession;
+class TPlayer;
 class TTournament;
 
 namespace str::reportcommands {
@@ -76,6 +77,11 @@ void ReportOffences(TMainSession& session);
 // The chip draw of the event selected in the roster.
 void EntrySelectNationalRanking(TMainSession& session);
 void RegisterFederationReportCommands(TMainCommands& commands, TMainSession& session);
+
+// ---- the budget window and the bank files (moneycommands.cpp)
+void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session);
+// The federation's fee dialogs of a player by edition and organization; nothing for none.
+void ShowPlayerFlags(TMainSession& session, TPlayer* player);
 
 // ---- first-match reports and mail-merge workbooks (firstmatchcommands.cpp) ----------------
 // The workbook's proposed name: the prefix, a blank and today's short date, cleaned of what a

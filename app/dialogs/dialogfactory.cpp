@@ -316,6 +316,24 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Import Entries");
     case TDialog::PlayerValidationDB:
       return QStringLiteral("Player validation against the master list");
+    case TDialog::Income:
+      return QStringLiteral("Income and expenditure");
+    case TDialog::LTAAdministration:
+      return QStringLiteral("LTA administration form");
+    case TDialog::ClieOp:
+      return QStringLiteral("ClieOp");
+    case TDialog::Sepa:
+      return QStringLiteral("SEPA direct debit");
+    case TDialog::PrintPrizeMoney:
+      return QStringLiteral("Print prize money");
+    case TDialog::PlayerQORFlags:
+      return QStringLiteral("Player flags and fines");
+    case TDialog::PlayerQORSeniorsFlags:
+      return QStringLiteral("Player fees (masters)");
+    case TDialog::PlayerQORJuniorsFlags:
+      return QStringLiteral("Player fees (juniors)");
+    case TDialog::PlayerPrizeMoney:
+      return QStringLiteral("Prize money properties");
   }
   return QString();
 }

@@ -207,6 +207,17 @@ enum class TDialog {
   ImportEntries,  // "Import Entries"
   // The federation's master-list windows.
   PlayerValidationDB,  // the players completed from the master list by member ID
+  // Money: the budget, its association forms, the bank files and the prize-money list.
+  Income,             // "Income and Expenditure"
+  LTAAdministration,  // the association's entry analysis and income forms, one after the other
+  ClieOp,             // the ClieOp03 direct-debit file
+  Sepa,               // the SEPA direct-debit file
+  PrintPrizeMoney,    // "Print Prize Money"
+  // The federation's fee dialogs of one player (Players: the player).
+  PlayerQORFlags,
+  PlayerQORSeniorsFlags,
+  PlayerQORJuniorsFlags,
+  PlayerPrizeMoney,  // the prize money of one player (Players: the player)
 };
 
 // What the composer is opened with; the body is put into it before it shows.

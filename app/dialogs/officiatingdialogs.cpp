@@ -14,8 +14,7 @@ bool TOfficiatingDialogs::EditPayment(TPayment* payment) {
 }
 
 bool TOfficiatingDialogs::EditCodeViolation(TCodeViolation* violation) {
-  // The record form's print belongs to the fines and receipts: its button stays disabled.
-  TfrmCodeViolationProperties dialog(FTournament, FUI, FClock, nullptr, FOwner);
+  TfrmCodeViolationProperties dialog(FTournament, FUI, FClock, ViolationPrint, FOwner);
   dialog.SetCodeViolation(violation);
   return Run(dialog) == QDialog::Accepted;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/codeviolationform.h"
 #include "results/matchdialogservices.h"
 
 #include <QDialog>
@@ -31,6 +32,9 @@ class TOfficiatingDialogs final : public IPaymentDialog,
   bool EditCodeViolation(TCodeViolation* violation) override;
   bool EditEntryOffence(TCodeViolation* violation) override;
   void ShowTournamentMessage(const std::vector<TTournamentMessage*>& list, int32_t index) override;
+
+  // The violation dialog's record print; none leaves its Print button disabled.
+  ICodeViolationPrint* ViolationPrint = nullptr;
 
   // The services of the match dialog these dialogs fill in.
   void Install(TMatchDialogServices& services);

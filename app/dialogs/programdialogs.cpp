@@ -42,6 +42,8 @@
 #include "storage/playerdatabase.h"
 #include "reports/tournamentprintdrawshost.h"
 #include "results/frmmatchproperties.h"
+#include "results/qrcodeviolationreceipt.h"
+#include "results/qrreceipt.h"
 #include "setup/frmconfirmclose.h"
 #include "setup/frmqortournamentproperties.h"
 #include "setup/frmselectsurface.h"
@@ -208,8 +210,8 @@ bool TProgramDialogs::ShowOptions(int32_t page) {
 
 bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
                                           const TLivePrefill* prefill) {
-  // The receipt is not built yet: its button stays disabled. The dial buttons call through the
-  // desk's dialler, whose dialog belongs to the match dialog once that exists.
+  // The dial buttons call through the desk's dialler, whose dialog belongs to the match dialog
+  // once that exists.
   QWidget* dialOwner = FOwner;
   TMatchDialogServices services;
   TMatchDialogScoreSheet scoreSheet(*this);
@@ -219,7 +221,11 @@ bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
   services.CountryCode = FSession ? FSession->Configuration().CountryCode : QString();
   TOfficiatingDialogs officiating(*match->Tournament(), *FUI, *Program().Clock, FOwner,
                                   FSession ? FSession->Configuration().CountryCode : QString(), RunDialog);
+  TCodeViolationPreview violationPrint(ReportRunner());
+  officiating.ViolationPrint = &violationPrint;
   officiating.Install(services);
+  TReceiptPreview receipts(*match->Tournament(), ReportRunner());
+  services.Receipts = &receipts;
   // A result that decides a match on a live court clears that court at the court controller.
   services.LiveScores = FSession ? FSession->Courts().Live : nullptr;
   services.DialPhone = [this, &dialOwner](const QString& name, const QString& phone) {

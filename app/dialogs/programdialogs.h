@@ -157,6 +157,8 @@ class TProgramDialogs final : public TAbsentDialogs {
 
  private:
   int Run(QDialog& dialog);
+  // The budget, the bank files, the group payments, the receipts and the prize money.
+  void InstallMoneyPrints();
   // The player dialog, on `page`, with the event chosen; true for OK.
   bool RunPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper, int32_t page);
 

@@ -5,6 +5,7 @@
 
 #include "app/dialogs/officiatingdialogs.h"
 #include "app/session/mainsession.h"
+#include "finance/printmedicalform.h"
 #include "finance/sepachecks.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
@@ -18,9 +19,23 @@
 #include "people/frmstandings.h"
 #include "people/frmwithdrawalproperties.h"
 #include "results/frmmessageproperties.h"
+#include "results/qrcodeviolationreceipt.h"
+#include "results/qrreceipt.h"
 #include "setup/frmselectplayer.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
+
+namespace {
+// The player dialog's "Medical Cert.": the certificate of its player in the preview.
+class TPlayerDialogMedical final : public IMedicalCertificate {
+ public:
+  explicit TPlayerDialogMedical(IReportRunner& runner) : FRunner(runner) {}
+  void PrintMedical(TPlayer* player) override { TPrintMedicalForm::PrintMedical(player, FRunner); }
+
+ private:
+  IReportRunner& FRunner;
+};
+}  // namespace
 
 bool TProgramDialogs::RunPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper,
                                           int32_t page) {
@@ -34,6 +49,12 @@ bool TProgramDialogs::RunPlayerProperties(TPlayer* player, TEvent* event, IPlaye
   services.CodeViolations = &officiating;
   services.EntryOffences = &officiating;
   services.Messages = &officiating;
+  TReceiptPreview receipts(tournament, ReportRunner());
+  services.Receipts = &receipts;
+  TCodeViolationPreview violationPrint(ReportRunner());
+  officiating.ViolationPrint = &violationPrint;
+  TPlayerDialogMedical medical(ReportRunner());
+  services.Medical = &medical;
   services.Stepper = stepper;
   services.IsValidIBAN = IsValidIBAN;
   services.AvailabilityView = [&settings] {

@@ -156,6 +156,7 @@ void TProgramDialogs::InstallPrints() {
   });
   InstallListPrints();
   InstallMatchSheetPrints();
+  InstallMoneyPrints();
 }
 
 void TProgramDialogs::SetReceiptReport(std::function<std::unique_ptr<TReceiptReport>()> makeReceipt) {

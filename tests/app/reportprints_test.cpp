@@ -56,7 +56,7 @@ const TDialog kPrints[] = {
 }  // namespace
 
 // Every print is present and opens on the tournament; the receipts wait for their report.
-TEST_F(ReportPrints, EveryPrintOpensAndTheReceiptsWaitForTheirReport) {
+TEST_F(ReportPrints, EveryPrintOpensAndTheReceiptsHaveTheirReport) {
   Program.RunDialog = [](QDialog& dialog) {
     dialog.show();
     if (auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("Button1")))
@@ -78,17 +78,18 @@ TEST_F(ReportPrints, EveryPrintOpensAndTheReceiptsWaitForTheirReport) {
     EXPECT_EQ(Runner.Runs.size(), before + (labels ? 0 : 1)) << "no label sheet yet: nothing to print";
   }
   EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
-  EXPECT_FALSE(Program.Has(TDialog::Receipts));
+  EXPECT_TRUE(Program.Has(TDialog::Receipts)) << "the fee receipt is installed";
 }
 
 // The Reports actions of these prints are enabled in the general edition, where the menu shows
-// them; the receipts stay disabled.
+// them, the receipts too.
 TEST_F(ReportPrints, TheirActionsAreEnabled) {
   for (TDialog print : kPrints)
     if (Program.Has(print))
       Dialogs.Present.insert(print);
   Dialogs.Present.insert(TDialog::SelectPlayers);
-  ASSERT_FALSE(Program.Has(TDialog::Receipts));
+  ASSERT_TRUE(Program.Has(TDialog::Receipts));
+  Dialogs.Present.insert(TDialog::Receipts);
   Session->ShowMenus();
   for (const char* action :
        {"ReportCheckPlayers", "ReportAddressLabels", "ReportFirstMatchLabels", "ReportPaymentLabels",
@@ -97,7 +98,7 @@ TEST_F(ReportPrints, TheirActionsAreEnabled) {
         "ReportSeedingList", "ReportAllPlayerMatches", "ReportPaymentDetails", "ReportPress", "ReportNotes",
         "ReportMatchNotes"})
     EXPECT_TRUE(View.Menus.Enabled(QString::fromLatin1(action))) << action;
-  EXPECT_FALSE(View.Menus.Enabled(QStringLiteral("ReportPaymentReceipt")));
+  EXPECT_TRUE(View.Menus.Enabled(QStringLiteral("ReportPaymentReceipt")));
 }
 
 // The choices reach the file only with OK, after the preview, and are there after reopening.

@@ -1,0 +1,69 @@
+// The budget window and the bank files of the entry fees.
+#include "app/commands/maincommands.h"
+#include "app/commands/reportcommands.h"
+#include "app/dialogs/dialogfactory.h"
+#include "app/session/mainsession.h"
+#include "app/session/mainview.h"
+#include "foundation/oneof.h"
+#include "foundation/programcontext.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
+
+void ShowPlayerFlags(TMainSession& session, TPlayer* player) {
+  if (!player)
+    return;
+  TPrintRequest request;
+  request.Players = {player};
+  IDialogFactory& dialogs = session.Dialogs();
+  const int edition = Edition();
+  if (edition == edRERUD && dialogs.Has(TDialog::PlayerQORFlags))
+    dialogs.ShowPrint(TDialog::PlayerQORFlags, request);
+  if (edition == edRUREDI && dialogs.Has(TDialog::PlayerQORSeniorsFlags))
+    dialogs.ShowPrint(TDialog::PlayerQORSeniorsFlags, request);
+  // The juniors' fees also follow the other two under the four organizations.
+  if ((IsOneOf(edition, {edDEZURA, edMVJX, edZIVOVA, edRURODE}) ||
+       IsOneOf(session.Tournament().Organization(), {83, 102, 126, 141})) &&
+      dialogs.Has(TDialog::PlayerQORJuniorsFlags))
+    dialogs.ShowPrint(TDialog::PlayerQORJuniorsFlags, request);
+}
+
+void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session) {
+  commands.Register(
+      QStringLiteral("TournamentIncome"), [&session] { session.Dialogs().ShowPrint(TDialog::Income, {}); },
+      TDialog::Income);
+  // The bank files may mark fees as paid: the players list shows it afterwards.
+  for (const auto& [action, dialog] : {std::pair{"PlayersGenerateClieOp", TDialog::ClieOp},
+                                       std::pair{"PlayersGenerateSEPA", TDialog::Sepa}})
+    commands.Register(
+        QString::fromLatin1(action),
+        [&session, kind = dialog] {
+          session.Dialogs().ShowPrint(kind, {});
+          session.View().Refresh(TViewRefresh::LoadPlayers);
+        },
+        dialog);
+  // "Prizemoney": the selected player's prize money, its derived amounts fresh before and after.
+  commands.Register(
+      QStringLiteral("actPlayerPrizeMoney"),
+      [&session, &commands] {
+        TPlayerCommands& players = commands.Players();
+        TPlayer* player = players.SelectedPlayer ? players.SelectedPlayer() : nullptr;
+        if (!player)
+          return;
+        player->CalculatePrizeMoney();
+        TPrintRequest request;
+        request.Players = {player};
+        session.Dialogs().ShowPrint(TDialog::PlayerPrizeMoney, request);
+        player->CalculatePrizeMoney();
+        session.View().Refresh(TViewRefresh::LoadPlayers);
+      },
+      TDialog::PlayerPrizeMoney);
+  // The players list's flag cells: the fee dialogs of the selected player.
+  commands.Register(
+      QStringLiteral("PlayerFlags"),
+      [&session, &commands] {
+        TPlayerCommands& players = commands.Players();
+        ShowPlayerFlags(session, players.SelectedPlayer ? players.SelectedPlayer() : nullptr);
+        session.View().Refresh(TViewRefresh::LoadPlayers);
+      },
+      std::vector<TDialog>{TDialog::PlayerQORFlags, TDialog::PlayerQORSeniorsFlags, TDialog::PlayerQORJuniorsFlags});
+}
