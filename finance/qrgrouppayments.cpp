@@ -152,9 +152,8 @@ void TqrGroupPayments::NeedData(bool& moreData) {
   }
   const bool none = GroupType == 1 ? !ClubList[size_t(FGroupIndex)] : !CountryList[size_t(FGroupIndex)];
   lblGroup->Caption = none ? LoadStr(str::grouppayments::None) : name;
-  // The key tells groups apart even when two of them share a name; the counter makes each
-  // group a group of its own.
-  GroupKey = QStringLiteral("%1/%2").arg(key).arg(FGroupIndex);
+  // The ID tells groups apart even when two of them share a name.
+  GroupKey = QString::number(key);
   TotalItems = TotalTotal = TotalDiscount = TotalPaid = TotalBalance = Currency();
   PlayerList.SortName();
   ++FGroupIndex;
