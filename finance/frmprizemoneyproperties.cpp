@@ -21,6 +21,33 @@ QPushButton* PrizeButton(QWidget* parent, const char* name, const QString& capti
   button->setAutoDefault(false);
   return button;
 }
+
+// Preview and Print at the left, OK (storing first) and Cancel at the right.
+QHBoxLayout* PrizeDialogButtons(QDialog& dialog, TFormBinder& binder, const TFormField& previewField,
+                                const TFormField& printField, std::function<void(bool preview)> print,
+                                std::function<void()> apply) {
+  auto* preview = PrizeButton(&dialog, "Button5", QStringLiteral("Preview"));
+  auto* printButton = PrizeButton(&dialog, "Button6", QStringLiteral("Print"));
+  binder.Follow(previewField, preview);
+  binder.Follow(printField, printButton);
+  binder.OnClick(preview, [print] { print(true); });
+  binder.OnClick(printButton, [print] { print(false); });
+  auto* ok = PrizeButton(&dialog, "Button3", QStringLiteral("OK"));
+  ok->setDefault(true);
+  binder.OnClick(ok, [&dialog, apply] {
+    apply();
+    dialog.accept();
+  });
+  auto* cancel = PrizeButton(&dialog, "btnCancel", QStringLiteral("Cancel"));
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addWidget(preview);
+  row->addWidget(printButton);
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
+}
 }  // namespace
 
 TfrmPlayerPrizeMoneyProperties::TfrmPlayerPrizeMoneyProperties(TTournament& tournament, IUserInterface& ui,
@@ -120,20 +147,9 @@ TfrmPrizeMoneyProperties::TfrmPrizeMoneyProperties(TTournament& tournament, IUse
   run(remove, [this] { FForm.Delete(); });
   run(autoResult, [this] { FForm.AutoResult(); });
   connect(FList, &QTreeWidget::itemDoubleClicked, editButton, &QPushButton::click);
-  auto* preview = PrizeButton(this, "Button5", QStringLiteral("Preview"));
-  auto* printButton = PrizeButton(this, "Button6", QStringLiteral("Print"));
-  FBinder->Follow(FForm.btnPreview, preview);
-  FBinder->Follow(FForm.btnPrint, printButton);
-  FBinder->OnClick(preview, [this] { FForm.PrintReceipt(true); });
-  FBinder->OnClick(printButton, [this] { FForm.PrintReceipt(false); });
-  auto* ok = PrizeButton(this, "Button3", QStringLiteral("OK"));
-  ok->setDefault(true);
-  FBinder->OnClick(ok, [this] {
-    FForm.ApplyToPlayer();
-    accept();
-  });
-  auto* cancel = PrizeButton(this, "btnCancel", QStringLiteral("Cancel"));
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  QHBoxLayout* bottom = PrizeDialogButtons(*this, *FBinder, FForm.btnPreview, FForm.btnPrint,
+                                           [this](bool preview) { FForm.PrintReceipt(preview); },
+                                           [this] { FForm.ApplyToPlayer(); });
   auto* top = new QHBoxLayout;
   auto* names = new QVBoxLayout;
   names->addWidget(name);
@@ -151,12 +167,6 @@ TfrmPrizeMoneyProperties::TfrmPrizeMoneyProperties(TTournament& tournament, IUse
   auto* sums = new QFormLayout;
   sums->addRow(QStringLiteral("Total:"), total);
   sums->addRow(QStringLiteral("Paid:"), paid);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(preview);
-  bottom->addWidget(printButton);
-  bottom->addStretch();
-  bottom->addWidget(ok);
-  bottom->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(middle);
@@ -248,20 +258,9 @@ TfrmQORPrizeMoneyProperties::TfrmQORPrizeMoneyProperties(TTournament& tournament
       FGrid->setCurrentCell(target, TQORPrizeMoneyForm::colInput);
   });
   FBinder->AddRefresh([this] { ShowGrid(); });
-  auto* preview = PrizeButton(this, "Button5", QStringLiteral("Preview"));
-  auto* printButton = PrizeButton(this, "Button6", QStringLiteral("Print"));
-  FBinder->Follow(FForm.btnPreview, preview);
-  FBinder->Follow(FForm.btnPrint, printButton);
-  FBinder->OnClick(preview, [this] { FForm.PrintReceipt(true); });
-  FBinder->OnClick(printButton, [this] { FForm.PrintReceipt(false); });
-  auto* ok = PrizeButton(this, "Button3", QStringLiteral("OK"));
-  ok->setDefault(true);
-  FBinder->OnClick(ok, [this] {
-    FForm.ApplyToPlayer();
-    accept();
-  });
-  auto* cancel = PrizeButton(this, "btnCancel", QStringLiteral("Cancel"));
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  QHBoxLayout* bottom = PrizeDialogButtons(*this, *FBinder, FForm.btnPreview, FForm.btnPrint,
+                                           [this](bool preview) { FForm.PrintReceipt(preview); },
+                                           [this] { FForm.ApplyToPlayer(); });
   auto* top = new QHBoxLayout;
   auto* names = new QVBoxLayout;
   names->addWidget(name);
@@ -278,12 +277,6 @@ TfrmQORPrizeMoneyProperties::TfrmQORPrizeMoneyProperties(TTournament& tournament
   doublesRow->addWidget(doublesDraws);
   rounds->addRow(singlesLabel, singlesRow);
   rounds->addRow(doublesLabel, doublesRow);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(preview);
-  bottom->addWidget(printButton);
-  bottom->addStretch();
-  bottom->addWidget(ok);
-  bottom->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(rounds);

@@ -135,6 +135,7 @@ void TqrGroupPayments::NeedData(bool& moreData) {
     return;
   QString name;
   int32_t key = -1;
+  const bool none = GroupType == 1 ? !ClubList[size_t(FGroupIndex)] : !CountryList[size_t(FGroupIndex)];
   if (GroupType == 1) {
     const TClub* club = ClubList[size_t(FGroupIndex)];
     for (TPlayer* player : SelectedPlayers)
@@ -150,11 +151,10 @@ void TqrGroupPayments::NeedData(bool& moreData) {
     name = country ? country->Name : QString();
     key = country ? country->ID() : -1;
   }
-  const bool none = GroupType == 1 ? !ClubList[size_t(FGroupIndex)] : !CountryList[size_t(FGroupIndex)];
   lblGroup->Caption = none ? LoadStr(str::grouppayments::None) : name;
-  // The key tells groups apart even when two of them share a name; the counter makes each
-  // group a group of its own.
-  GroupKey = QStringLiteral("%1/%2").arg(key).arg(FGroupIndex);
+  // The ID tells groups apart even when two of them share a name; a club or country not
+  // stored yet has none, and its place in the list stands in for it.
+  GroupKey = none || key > 0 ? QString::number(key) : QStringLiteral("new %1").arg(FGroupIndex);
   TotalItems = TotalTotal = TotalDiscount = TotalPaid = TotalBalance = Currency();
   PlayerList.SortName();
   ++FGroupIndex;

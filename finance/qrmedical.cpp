@@ -127,6 +127,9 @@ int TQRMedicalCertificate::NaturalHeight() {
 }
 
 void TQRMedicalCertificate::Print(TReport& report, int ofsX, int ofsY) {
+  // The standing is worked out each time the certificate prints; nothing of it is stored.
+  if (Edition() == edDEZURA || Edition() == edRUREDI)
+    CalculateAppealStatus();
   PrintInOwnFont(report, ofsX, ofsY, [this](TReportCanvas& canvas, const TRect& r) {
     // The form's rows add up to more than the page leaves under the header: it is drawn at
     // its own size and laid onto the band, shrunk to the band's height where it must be.
@@ -143,8 +146,6 @@ void TQRMedicalCertificate::Print(TReport& report, int ofsX, int ofsY) {
 }
 
 void TQRMedicalCertificate::Draw(TFormCanvas& f) const {
-  // The standing fields are computed while drawing; Draw itself stays const.
-  auto& self = const_cast<TQRMedicalCertificate&>(*this);
   const int W = Width;
   const int edition = Edition();
   const bool professional = edition == edRERUD, junior = edition == edDEZURA, masters = edition == edRUREDI;
@@ -186,7 +187,6 @@ void TQRMedicalCertificate::Draw(TFormCanvas& f) const {
   y += 80;
   // 2. The standing, junior and masters editions.
   if (junior || masters) {
-    self.CalculateAppealStatus();
     labelled(0, 800, y, 40, QStringLiteral("Singles"), QString());
     labelled(800, W, y, 40, QStringLiteral("Doubles"), QString());
     y += 40;

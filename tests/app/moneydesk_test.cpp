@@ -65,6 +65,18 @@ TEST_F(MoneyDesk, CommandsReachTheirWindows) {
   EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportLTAAdministration")));
   ASSERT_EQ(Dialogs.Prints.size(), 1u);
   EXPECT_EQ(Dialogs.Prints[0].second.Events, (std::vector<TEvent*>{Tournament.Events()[0]}));
+  // The bank files stay hidden on the menus but open their dialogs and repaint the players.
+  for (const auto& [action, dialog] : {std::pair{"PlayersGenerateSEPA", TDialog::Sepa},
+                                       std::pair{"PlayersGenerateClieOp", TDialog::ClieOp}}) {
+    EXPECT_FALSE(Session->Menus()[QString::fromLatin1(action)].Visible) << action;
+    Session->Menus()[QString::fromLatin1(action)].Enabled = true;
+    Dialogs.Prints.clear();
+    View.Calls.clear();
+    EXPECT_TRUE(Commands->Execute(QString::fromLatin1(action))) << action;
+    ASSERT_EQ(Dialogs.Prints.size(), 1u);
+    EXPECT_EQ(Dialogs.Prints[0].first, dialog);
+    EXPECT_TRUE(View.Calls.contains(QStringLiteral("Refresh LoadPlayers")));
+  }
   // The flag cells: by edition the dialogs of the player.
   FContext->Edition = edRUREDI;
   Tournament.SetOrganization(83);

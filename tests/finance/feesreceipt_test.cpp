@@ -6,6 +6,8 @@
 #include "moneyfixture.h"
 #include "tests/reports/pageprobe.h"
 
+#include <QRegularExpression>
+
 namespace {
 class FeesReceipt : public MoneyTest {
  protected:
@@ -69,9 +71,12 @@ TEST_F(FeesReceipt, FinesBalanceByItsSignAndTheRefundBox) {
   EXPECT_EQ(form.DrawnHeight(), 2020);
   P->QORRefundPaid = Currency();
   EXPECT_EQ(form.DrawnHeight(), 1835);
-  const QString pdf = PdfText();
+  const QString pdf = PdfText(1);
   EXPECT_TRUE(pdf.contains(QStringLiteral("FINES RECEIPT")));
-  EXPECT_TRUE(pdf.contains(QStringLiteral("Total Balance Due to QOR")));
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Total Balance Due to Player")));
+  EXPECT_EQ(RunTool(QStringLiteral("pdfinfo"), {Runner.Runs[2].FileName}).contains(QRegularExpression(
+                QStringLiteral("Pages:\\s+1\\n"))),
+            true);
 }
 
 // Local amounts at the rate of the player's gender; at rate 0 only the "always" amounts show.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -186,4 +187,22 @@ TEST_F(Income, WindowShowsBothPagesOffscreen) {
   if (const QString review = qEnvironmentVariable("JX_REVIEW_DIR"); !review.isEmpty())
     window.grab().save(review + QStringLiteral("/income-window.png"));
   Runner.KeepForReview(QStringLiteral("income"));
+}
+
+// The line dialog binds name and amount; Apply stores and stays, Cancel stores nothing more.
+TEST_F(Income, PropertiesDialogOffscreen) {
+  TIncome* line = Line(T.Expenses(), "Balls", "30", 1);
+  TfrmIncomeProperties dialog(UI);
+  dialog.SetIncome(line);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Expenditure Properties"));
+  auto* amount = dialog.findChild<QLineEdit*>(QStringLiteral("edtAmount"));
+  EXPECT_EQ(amount->text(), QStringLiteral("30.00"));
+  amount->setText(QStringLiteral("42.5"));
+  emit amount->textEdited(amount->text());
+  dialog.findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+  EXPECT_EQ(line->Amount, Money("42.50"));
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }

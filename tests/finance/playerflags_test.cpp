@@ -251,3 +251,30 @@ TEST_F(PlayerFlags, DialogOffscreen) {
   juniors.show();
   EXPECT_FALSE(juniors.findChild<QLineEdit*>(QStringLiteral("edtBalanceDue"))->isVisible());
 }
+
+// "Edit": after a Yes, the new value in the box and the totals again; nothing stored before
+// Apply. The masters' dialog edits its fee the same way.
+TEST_F(PlayerFlags, EditAsksFirstAndRecalculates) {
+  auto form = Form(TFlagsKind::Professional);
+  UI.ExpectYesNo(QStringLiteral("You may edit this value only if"), false);
+  form->EditHistoricFines();
+  EXPECT_EQ(form->edtHistoricFines.Text, QString());
+  UI.ExpectYesNo(QStringLiteral("Fines Report from the Supervisor"), true);
+  Inputs = {QStringLiteral("600")};
+  form->EditHistoricFines();
+  EXPECT_EQ(form->edtHistoricFines.Text, QStringLiteral("600.00"));
+  EXPECT_EQ(form->edtMinPayment.Text, QStringLiteral("600.00"));
+  EXPECT_EQ(P->HistoricFines, Currency()) << "stored only by Apply";
+  Context->Edition = edRUREDI;
+  auto seniors = Form(TFlagsKind::Seniors);
+  UI.ExpectYesNo(QStringLiteral("Receipt from the previous week."), true);
+  Inputs = {QStringLiteral("abc")};
+  seniors->EditKXADFee();
+  EXPECT_EQ(seniors->edtKXADFee.Text, QString()) << "no number counts 0";
+  EXPECT_EQ(seniors->TotalAmountDue, Currency());
+  TfrmPlayerQORSeniorsFlags dialog(T, UI);
+  dialog.SetPlayer(P);
+  dialog.show();
+  EXPECT_TRUE(dialog.findChild<QLineEdit*>(QStringLiteral("edtBalanceDue"))->isVisible());
+  EXPECT_FALSE(dialog.findChild<QLineEdit*>(QStringLiteral("edtHistoricFines"))->isVisible());
+}

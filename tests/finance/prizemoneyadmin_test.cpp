@@ -222,3 +222,39 @@ TEST_F(PrizeMoneyAdmin, AutoResultFromTheLastPosition) {
     EXPECT_EQ(UI.Messages.size(), c.Decided ? 0 : 1);
   }
 }
+
+// The record dialog: the event's rows as positions, a row's amount, OK without an event closes
+// as Cancel.
+TEST_F(PrizeMoneyAdmin, RecordDialogOffscreen) {
+  Context->Edition = edJX;
+  TEvent* event = B.Event("MS");
+  for (int position : {2, 1}) {
+    TEventPrizeMoney* row = T.EventPrizeMoneys().Add();
+    row->SetEvent(event);
+    row->Position1 = position;
+    row->Amount = Currency::FromInt(100 * (3 - position));
+  }
+  TPlayerPrizeMoney* record = T.PlayerPrizeMoneys().Add();
+  record->SetPlayer(P);
+  TfrmPlayerPrizeMoneyProperties dialog(T, UI);
+  dialog.SetPlayerPrizeMoney(record);
+  dialog.show();
+  auto* position = dialog.findChild<QComboBox*>(QStringLiteral("cbPosition"));
+  ASSERT_EQ(position->count(), 2);
+  position->setCurrentIndex(0);
+  emit position->activated(0);
+  EXPECT_EQ(dialog.Form().edtAmount.Text, QStringLiteral("200.00")) << "position 1 first";
+  dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(record->Event(), event);
+  EXPECT_EQ(record->Position1, 1);
+  EXPECT_EQ(record->Amount, Money("200"));
+
+  TTournament empty;
+  TPlayerPrizeMoney* orphan = empty.PlayerPrizeMoneys().Add();
+  TfrmPlayerPrizeMoneyProperties none(empty, UI);
+  none.SetPlayerPrizeMoney(orphan);
+  none.show();
+  none.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  EXPECT_EQ(none.result(), QDialog::Rejected) << "no event: as Cancel";
+}
