@@ -29,30 +29,6 @@ TfrmWizardBase::TfrmWizardBase(const QString& objectName, const QString& picture
   setMinimumWidth(520);
   auto* layout = new QVBoxLayout(this);
   QHBoxLayout* titleArea = WizardTitleArea(this, pictureMember, lblPageTitle, lblPageSubtitle);
-  auto* titleArea = new QHBoxLayout;
-  auto* titles = new QVBoxLayout;
-  lblPageTitle = new QLabel(this);
-  lblPageTitle->setObjectName(QStringLiteral("lblPageTitle"));
-  QFont bold = lblPageTitle->font();
-  bold.setBold(true);
-  lblPageTitle->setFont(bold);
-  lblPageSubtitle = new QLabel(this);
-  lblPageSubtitle->setObjectName(QStringLiteral("lblPageSubtitle"));
-  lblPageSubtitle->setWordWrap(true);
-  titles->addWidget(lblPageTitle);
-  titles->addWidget(lblPageSubtitle);
-  titleArea->addLayout(titles, 1);
-  QImage picture;
-  try {
-    LoadGraphicFromSysArchive(picture, pictureMember);
-  } catch (const Exception&) {
-    // Only a picture: a missing system archive must not keep the wizard from its work.
-  }
-  if (!picture.isNull()) {
-    auto* image = new QLabel(this);
-    image->setPixmap(QPixmap::fromImage(picture));
-    titleArea->addWidget(image);
-  }
   layout->addLayout(titleArea);
   FPages = new QStackedWidget(this);
   layout->addWidget(FPages, 1);

@@ -2,8 +2,8 @@
 
 #include "model/people/player.h"
 
-const std::vector<TPlayerColumn>& PlayerColumns() {
-  static const std::vector<TPlayerColumn> columns = {
+const std::vector<TPlayerTableColumn>& PlayerColumns() {
+  static const std::vector<TPlayerTableColumn> columns = {
       {"name", TColumnType::Text, TPlayerGroup::Every, &TPlayer::LastName},
       {"firstname", TColumnType::Text, TPlayerGroup::Every, &TPlayer::FirstName},
       {"middlename", TColumnType::Text, TPlayerGroup::Every, &TPlayer::MiddleName},
@@ -182,8 +182,8 @@ const std::vector<TPlayerColumn>& PlayerColumns() {
   return columns;
 }
 
-const TPlayerColumn* FindPlayerColumn(const QString& name) {
-  for (const TPlayerColumn& column : PlayerColumns())
+const TPlayerTableColumn* FindPlayerColumn(const QString& name) {
+  for (const TPlayerTableColumn& column : PlayerColumns())
     if (name.compare(QLatin1String(column.Name), Qt::CaseInsensitive) == 0)
       return &column;
   return nullptr;

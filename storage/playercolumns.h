@@ -29,7 +29,7 @@ using TPlayerField =
                  Currency TPlayer::*, TCountry * TPlayer::*, TPlayerClubField, TParaClass * TPlayer::*,
                  uint16_t TPlayer::*, TLocation * TPlayer::*>;
 
-struct TPlayerColumn {
+struct TPlayerTableColumn {
   const char* Name;
   TColumnType Type;
   TPlayerGroup Group;
@@ -37,6 +37,6 @@ struct TPlayerColumn {
 };
 
 // Every column of the player table, in table order.
-const std::vector<TPlayerColumn>& PlayerColumns();
+const std::vector<TPlayerTableColumn>& PlayerColumns();
 // Null for a name that is not a column of the player table.
-const TPlayerColumn* FindPlayerColumn(const QString& name);
+const TPlayerTableColumn* FindPlayerColumn(const QString& name);

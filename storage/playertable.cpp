@@ -30,7 +30,7 @@ struct TOverloaded : Ts... {
 template <class... Ts>
 TOverloaded(Ts...) -> TOverloaded<Ts...>;
 
-void WriteColumn(TRecordWriter& writer, const TPlayerColumn& column, const TPlayer& player) {
+void WriteColumn(TRecordWriter& writer, const TPlayerTableColumn& column, const TPlayer& player) {
   const char* name = column.Name;
   std::visit(TOverloaded{
                  [](TNoField) {},
@@ -63,7 +63,7 @@ int32_t AsInt(const QVariant& value) {
   return value.isNull() ? 0 : static_cast<int32_t>(value.toLongLong());
 }
 
-void ReadColumn(const TPlayerColumn& column, const QVariant& value, TPlayer& player,
+void ReadColumn(const TPlayerTableColumn& column, const QVariant& value, TPlayer& player,
                 TTournament& tournament) {
   std::visit(TOverloaded{
                  [](TNoField) {},
@@ -97,7 +97,7 @@ void ReadColumn(const TPlayerColumn& column, const QVariant& value, TPlayer& pla
 std::vector<const char*> PlayerSaveColumns(bool federationEdition) {
   const TPlayerGroup own = federationEdition ? TPlayerGroup::Federation : TPlayerGroup::General;
   std::vector<const char*> names;
-  for (const TPlayerColumn& column : PlayerColumns())
+  for (const TPlayerTableColumn& column : PlayerColumns())
     if (column.Group == TPlayerGroup::Every || column.Group == own)
       names.push_back(column.Name);
   return names;
@@ -105,7 +105,7 @@ std::vector<const char*> PlayerSaveColumns(bool federationEdition) {
 
 std::vector<const char*> TeamSaveColumns(bool federationEdition) {
   std::vector<const char*> names = PlayerSaveColumns(federationEdition);
-  for (const TPlayerColumn& column : PlayerColumns())
+  for (const TPlayerTableColumn& column : PlayerColumns())
     if (column.Group == TPlayerGroup::Team)
       names.push_back(column.Name);
   return names;
@@ -156,7 +156,7 @@ void LoadPlayerPicture(TPlayer* player, const QString& pictureDir) {
 void LoadPlayers(TDM& dm, TTournament& tournament) {
   try {
     SQLite::Statement query(dm.Connection(), "SELECT * FROM [player] ORDER BY [id]");
-    std::vector<std::pair<const TPlayerColumn*, int>> columns;
+    std::vector<std::pair<const TPlayerTableColumn*, int>> columns;
     int idIndex = -1;
     int typeIndex = -1;
     for (int i = 0; i < query.getColumnCount(); ++i) {
@@ -165,7 +165,7 @@ void LoadPlayers(TDM& dm, TTournament& tournament) {
         idIndex = i;
       else if (name.compare(QLatin1String("playertype"), Qt::CaseInsensitive) == 0)
         typeIndex = i;
-      else if (const TPlayerColumn* column = FindPlayerColumn(name))
+      else if (const TPlayerTableColumn* column = FindPlayerColumn(name))
         columns.emplace_back(column, i);
     }
     while (query.executeStep()) {

@@ -42,14 +42,14 @@ void AppendConditional(TNames& names) {
 
 TNames AllModelColumns() {
   TNames names;
-  for (const TPlayerColumn& column : PlayerColumns())
+  for (const TPlayerTableColumn& column : PlayerColumns())
     if (column.Group != TPlayerGroup::Unused && column.Group != TPlayerGroup::Team)
       names.push_back(column.Name);
   return names;
 }
 
 // Binds one column of the player at parameter `index`, in the column's storage form.
-void BindPlayerValue(SQLite::Statement& statement, int index, const TPlayerColumn& column,
+void BindPlayerValue(SQLite::Statement& statement, int index, const TPlayerTableColumn& column,
                      const TPlayer& player, QByteArray& scratch) {
   auto bindReference = [&](int32_t id) {
     if (id > 0)
@@ -88,7 +88,7 @@ void BindPlayerValue(SQLite::Statement& statement, int index, const TPlayerColum
 // A prepared statement with the player columns of its parameters, bound by position.
 struct TPlayerStatement {
   SQLite::Statement* Statement = nullptr;
-  std::vector<std::pair<const TPlayerColumn*, int>> Columns;
+  std::vector<std::pair<const TPlayerTableColumn*, int>> Columns;
   int IdIndex = 0;
 
   void Prepare(TBulkCommit& commit, const QString& sql, const TKorvelQueryBuilder& builder) {

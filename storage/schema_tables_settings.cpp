@@ -12,7 +12,7 @@ TTableDef SettingsTableDef(const char* name, TColumnType valueType, const char* 
 
 TTableDef PlayerTable() {
   TTableDef table{"player", TKeyKind::Auto, {}, {{"player_memberid", {"memberid"}}}};
-  for (const TPlayerColumn& column : PlayerColumns())
+  for (const TPlayerTableColumn& column : PlayerColumns())
     table.Columns.push_back({column.Name, column.Type});
   return table;
 }

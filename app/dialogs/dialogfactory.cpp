@@ -258,8 +258,6 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Stage properties");
     case TDialog::EntryOffence:
       return QStringLiteral("Entry offence");
-    case TDialog::OutstandingFees:
-      return QStringLiteral("Outstanding fees");
     case TDialog::AutoAccept:
       return QStringLiteral("Automatic acceptance");
     case TDialog::AutoSeed:

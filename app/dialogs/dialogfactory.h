@@ -188,7 +188,6 @@ enum class TDialog {
   OOPProperties,      // "Order of Play Properties"
   OOPItemProperties,  // "Cell Properties"
   OOPMatchSigns,      // the match signs of an order of play's matches, previewed
-  OutstandingFees,  // the players whose fee is not yet paid in full
   // The draw tools: making all draws, the calculation wizard, match numbers; and the draw
   // dialogs of other subsystems, not built yet.
   MakeAllDraws,
@@ -199,7 +198,6 @@ enum class TDialog {
   MakeSwissLadder,     // a Swiss ladder round
   DrawLayout,
   Fixtures,
-  DrawLocation,
   JudoMakeEvents,  // the judo planning's draws of several events
   // The player database's and the clubs' imports.
   ImportPlayers,  // "Import To Player Database"

@@ -139,29 +139,6 @@ class TMainDrawToolViews final : public IDrawToolViews {
   TfrmMain& FWindow;
 };
 
-// Previous and Next of the player dialog: the players list's selection one row up or down.
-class TPlayersListStepper final : public IPlayerStepper {
- public:
-  explicit TPlayersListStepper(TfrmMain& window, QTreeWidget& list) : FWindow(window), FList(list) {}
-  TPlayer* StepPlayer(int32_t delta) override {
-    const QTreeWidgetItem* current = FList.currentItem();
-    if (!current || !current->isSelected())
-      return nullptr;
-    const int row = FList.indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(current)) + delta;
-    if (row < 0 || row >= FList.topLevelItemCount())
-      return nullptr;
-    QTreeWidgetItem* item = FList.topLevelItem(row);
-    FList.clearSelection();
-    FList.setCurrentItem(item);
-    FList.scrollToItem(item);
-    return FWindow.SelectedPlayer();
-  }
-
- private:
-  TfrmMain& FWindow;
-  QTreeWidget& FList;
-};
-
 namespace {
 QTreeWidget* List(QWidget* parent, const QStringList& columns) {
   auto* list = new QTreeWidget(parent);
@@ -246,26 +223,18 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   auto* filterRow = new QWidget;
   auto* filterLayout = new QHBoxLayout(filterRow);
   filterLayout->setContentsMargins(0, 0, 0, 0);
-  FMatchLocation = new QComboBox(filterRow);
-  FMatchLocation->setObjectName(QStringLiteral("cbMatchLocation"));
   FMatchCourt = new QComboBox(filterRow);
   FMatchCourt->setObjectName(QStringLiteral("cbMatchCourt"));
   FMatchCourtLabel = new QLabel(filterRow);
-  filterLayout->addWidget(new QLabel(QStringLiteral("Location:"), filterRow));
-  filterLayout->addWidget(FMatchLocation);
   filterLayout->addWidget(FMatchCourtLabel);
   filterLayout->addWidget(FMatchCourt);
   filterLayout->addStretch(1);
   FMatchesPage->AddCourtStrip(filterRow);
-  connect(FMatchLocation, &QComboBox::activated, this, [this] {
-    RunGuarded(FSession->UI(), [this] {
-      auto* location = static_cast<TLocation*>(FMatchLocation->currentData().value<void*>());
-      FSession->Tournament().SetLocationFilter(location);
-      FCourtStrip->SetLocation(location);
-      FCourtStrip->Repaint();
-      FMatchesPage->Refresh();
-    });
-  });
+  // The page's location box filters the lists; the strip shows that location's courts.
+  FMatchesPage->LocationChanged = [this](TLocation* location) {
+    FCourtStrip->SetLocation(location);
+    FCourtStrip->Repaint();
+  };
   connect(FMatchCourt, &QComboBox::activated, this, [this] {
     RunGuarded(FSession->UI(), [this] {
       FSession->Tournament().SetCourtFilter(static_cast<TCourt*>(FMatchCourt->currentData().value<void*>()));
@@ -1005,7 +974,6 @@ void TfrmMain::ShowNotePlayer() {
   }
   if (!note->Player)
     return;
-  FPlayers->clearSelection();
   SelectPlayerRow(note->Player);
   FSession->ShowPage(pgPlayers);
 }
@@ -1033,19 +1001,13 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::FillLocationFilters:
       FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
-      if (FMatchesPage && FSession->IsOpen()) {
-        const TLocationFilters filters = FillLocationFilters(FSession->Tournament());
-        FMatchesPage->FillLocationFilter(filters.Matches, filters.MatchesIndex);
-      }
       if (FSession->IsOpen()) {
+        const TLocationFilters filters = FillLocationFilters(FSession->Tournament());
+        if (FMatchesPage)
+          FMatchesPage->FillLocationFilter(filters.Matches, filters.MatchesIndex);
         if (FOOPPage)
           FOOPPage->FillLocationFilter(filters.OrderOfPlay, filters.OrderOfPlayIndex);
-        if (FMatchLocation) {
-          FMatchLocation->clear();
-          for (const TLocationFilterItem& item : filters.Matches)
-            FMatchLocation->addItem(item.Caption, QVariant::fromValue<void*>(item.Location));
-          FMatchLocation->setCurrentIndex(filters.MatchesIndex);
-        }
+      }
       break;
     case TViewRefresh::ShowOrdersOfPlay:
       if (FOOPPage && FSession->IsOpen())
@@ -1117,7 +1079,6 @@ void TfrmMain::ClearViews() {
   FPlayersPage->SetTournament(nullptr);
   if (FRosterPage)
     FRosterPage->Clear();
-  FPlayers->clear();
   if (FMatchesPage)
     FMatchesPage->Clear();
   FNotes->clear();

@@ -162,7 +162,6 @@ class TfrmMain final : public QMainWindow, public IMainView {
   class TOrderOfPlayPage* FOOPPage = nullptr;
   class TOrderOfPlayViewSet* FOOPViews = nullptr;
   QWidget* FMatchesHost = nullptr;
-  class QComboBox* FMatchLocation = nullptr;
   class QComboBox* FMatchCourt = nullptr;
   QLabel* FMatchCourtLabel = nullptr;
   QMenu* FPopupCourts = nullptr;
@@ -182,7 +181,6 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;
   std::unique_ptr<TOrderOfPlayJumps> FOOPJumps;
-  std::unique_ptr<TPlayersListStepper> FPlayersStepper;
   class TRosterPage* FRosterPage = nullptr;  // owned by the roster's entries sheet
   std::unique_ptr<class TEntryCommands> FEntryCommands;
 };

@@ -49,7 +49,10 @@ TMatchesPage::TMatchesPage(TTournament& tournament, QWidget* parent)
   connect(FLocation, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0)
       return;
-    FTournament.SetLocationFilter(static_cast<TLocation*>(FLocation->itemData(index).value<void*>()));
+    auto* location = static_cast<TLocation*>(FLocation->itemData(index).value<void*>());
+    FTournament.SetLocationFilter(location);
+    if (LocationChanged)
+      LocationChanged(location);
     Refresh();
   });
   FSearchBar = new QWidget(this);

@@ -32,6 +32,8 @@ class TMatchesPage final : public QWidget {
   std::function<void(TPlayer*)> PlayerProperties;
   // The tab changed: its caption, for the page caption.
   std::function<void(const QString&)> TabChanged;
+  // After the location filter changed (the court strip follows it).
+  std::function<void(class TLocation*)> LocationChanged;
 
   TMatchListLook& Look() { return FLook; }
   void SetSearchBarVisible(bool visible, bool focus);

@@ -184,8 +184,7 @@ void RegisterOrderOfPlayCommands(TMainCommands& commands, TMainSession& session,
       TDialog::FillOOP);
   commands.Register(QStringLiteral("OOPMatchList"),
                     [&] { page.ShowOOPMatchList(!page.findChild<QWidget*>(QStringLiteral("pnlOOPMatchList"))->isVisible()); });
-  commands.Register(
-      QStringLiteral("DrawLocation"), [&dialogs] { dialogs.ShowDrawLocation(); }, TDialog::DrawLocation);
+  // DrawLocation is registered with the draw tools.
 }
 
 bool FreeMatchCourt(TMainSession& session, TMatch* match) {

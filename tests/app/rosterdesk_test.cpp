@@ -173,8 +173,7 @@ TEST_F(RosterDeskTest, TheEntryCommandsExistWithTheirDialogs) {
   TMainProgram& program = StartWith(RosterFile());
   for (const char* name : {"EntryInsertEntry", "EntryDeleteEntry", "EntryMoveToEvent", "EntryCopyToEvent",
                            "EntryCopyQualifyingFinalists", "EntryListProperties", "EntrySignInConsolationNone",
-                           "EntrySignInConsolationSignedIn", "DrawStandings", "DrawStandingsThis", "DrawFooter"})
-                           "EntrySignInConsolationSignedIn", "DrawStandings", "DrawStandingsThis",
+                           "EntrySignInConsolationSignedIn", "DrawStandings", "DrawStandingsThis", "DrawFooter",
                            "EntryAutoAccept", "EntryAutoSeed"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
   CloseWindow();

@@ -56,7 +56,7 @@ TEST(PlayerListColumnsTest, SetsByListTypeAndOrganization) {
   };
   QStringList all;
   // A team's own columns are written by the team's save only.
-  for (const TPlayerColumn& column : PlayerColumns())
+  for (const TPlayerTableColumn& column : PlayerColumns())
     if (column.Group != TPlayerGroup::Unused && column.Group != TPlayerGroup::Team)
       all << QLatin1String(column.Name);
   for (const TCase& c : cases) {
