@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -178,6 +179,48 @@ TEST_F(RosterDeskTest, TheEntryCommandsExistWithTheirDialogs) {
   // Their dialogs are not built yet.
   for (const char* name : {"EntryAutoAccept", "EntryAutoSeed"})
     EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(name))) << name;
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RosterDeskTest, LeaguesHoldTheirEventsAndColumnClicksAreRemembered) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgRoster);
+  TTournament& t = program.Tournament();
+  TLeague* league = t.Leagues().Add();
+  league->Name = QStringLiteral("League");
+  EventNamed("MD")->SetLeague(league);
+  Roster().ShowEvents();
+  auto* tree = program.Window().findChild<QTreeWidget*>(QStringLiteral("tvRosterEvent"));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem* leagueNode = tree->topLevelItem(0);
+  EXPECT_EQ(leagueNode->text(0), QStringLiteral("League"));
+  ASSERT_EQ(leagueNode->childCount(), 1);
+  EXPECT_TRUE(leagueNode->isExpanded());
+  EXPECT_EQ(leagueNode->child(0)->text(0), QStringLiteral("MD"));
+  EXPECT_TRUE(leagueNode->child(0)->toolTip(0).startsWith(QStringLiteral("MD [")));
+  // Selecting the league shows no lists.
+  tree->setCurrentItem(leagueNode);
+  EXPECT_EQ(Roster().RosterEvent(), nullptr);
+  EXPECT_EQ(Roster().Tabs()->count(), 0);
+
+  QString caption;
+  Roster().SetCaption = [&caption](const QString& text) { caption = text; };
+  tree->setCurrentItem(tree->topLevelItem(1));
+  ASSERT_EQ(Roster().RosterEvent(), EventNamed("MS"));
+  EXPECT_EQ(caption, QStringLiteral("     Roster - Main Draw"));
+  TKorvelListview* main = Roster().GetActiveEntryListview();
+  ASSERT_NE(main, nullptr);
+  main->ColumnClick(5);
+  EXPECT_EQ(Roster().SelectedStage()->LastSortColumn, 5);
+  // A new list starts on the column last clicked.
+  Roster().ShowEntries();
+  EXPECT_EQ(Roster().GetActiveEntryListview()->SortColumn, 5);
   CloseWindow();
 }
 
