@@ -5,8 +5,11 @@
 #include "app/roster/entrycells.h"
 #include "app/roster/rosterpage.h"
 #include "controls/korvellistview.h"
+#include "people/frmdrawfooterproperties.h"
 #include "people/frminsertplayer.h"
+#include "people/frmstandings.h"
 #include "storage/playerdatabase.h"
+#include "tests/support/fakes.h"
 #include "tests/support/files/playerdatabaserows.h"
 
 #include <QDir>
@@ -14,6 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTabBar>
+#include <QDateTimeEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -221,6 +225,31 @@ TEST_F(RosterDeskTest, LeaguesHoldTheirEventsAndColumnClicksAreRemembered) {
   // A new list starts on the column last clicked.
   Roster().ShowEntries();
   EXPECT_EQ(Roster().GetActiveEntryListview()->SortColumn, 5);
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The two draw windows of the roster issue, grabbed for review.
+TEST_F(RosterDeskTest, StandingsAndFooterWindowsShowTheirDraw) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  TTournament& t = program.Tournament();
+  TTournamentBuilder b(t);
+  TDraw* group = b.RoundRobin(EventNamed("MS"), 4);
+  group->Name = QStringLiteral("Group A");
+  group->CalculateRanking();
+  TfrmStandings standings(t, UI);
+  standings.ShowDraw(group);
+  EXPECT_EQ(standings.lvStandings->topLevelItemCount(), 4);
+  Save(QStringLiteral("standings.png"), standings.grab().toImage());
+  TFakeClock clock(46000.5);
+  TfrmDrawFooterProperties footer(t, UI, clock, {});
+  footer.SetDraw(group);
+  EXPECT_FALSE(footer.edtDrawDate->dateTime().isNull());
+  Save(QStringLiteral("draw-footer.png"), footer.grab().toImage());
   CloseWindow();
 }
 
