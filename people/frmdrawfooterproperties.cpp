@@ -25,6 +25,8 @@ QWidget* PickerRow(QWidget* parent, QLineEdit*& edit, const QString& name, const
   pick->setObjectName(name + QStringLiteral("Pick"));
   auto* clr = new QPushButton(QStringLiteral("clr"), row);
   clr->setObjectName(name + QStringLiteral("Clear"));
+  pick->setFixedWidth(28);
+  clr->setFixedWidth(36);
   layout->addWidget(edit, 1);
   layout->addWidget(pick);
   layout->addWidget(clr);

@@ -18,6 +18,7 @@
 #include "storage/settings.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QMenu>
 #include <QPainter>
 #include <QStackedWidget>
@@ -152,6 +153,9 @@ TEvent* TRosterPage::TreeEvent(const QTreeWidget& tree) const {
 
 void TRosterPage::ShowEvents() {
   TTournament& t = FSession.Tournament();
+  // The lists may show an event that is gone now.
+  if (FShownEvent && (!FSession.IsOpen() || t.Events().IndexOf(FShownEvent) < 0))
+    Clear();
   QTreeWidget* trees[] = {&FRosterTree, &FDrawTree};
   void* selected[] = {NodeData(FRosterTree.currentItem()), NodeData(FDrawTree.currentItem())};
   for (QTreeWidget* tree : trees) {
@@ -445,7 +449,12 @@ void TRosterPage::PaintRow(TKorvelListview* list, QPainter& painter, int32_t row
   if (!columns || !stage || row < 0 || row >= list->ItemCount())
     return;
   const auto* entry = static_cast<const TEntry*>(list->Item(row).Data);
-  if (!entry)
+  // A row whose entry left the stage since the last fill (deleted elsewhere) is not painted:
+  // its pointer may no longer be valid.
+  const TStageEntryList& placed = stage->StageEntries();
+  if (!entry || std::none_of(placed.begin(), placed.end(), [entry](const TStageEntry* item) {
+        return item->Entry() == entry;
+      }))
     return;
   TEntryRowPaint paint;
   paint.Entry = entry;

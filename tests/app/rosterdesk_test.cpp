@@ -5,8 +5,11 @@
 #include "app/roster/entrycells.h"
 #include "app/roster/rosterpage.h"
 #include "controls/korvellistview.h"
+#include "people/frmdrawfooterproperties.h"
 #include "people/frminsertplayer.h"
+#include "people/frmstandings.h"
 #include "storage/playerdatabase.h"
+#include "tests/support/fakes.h"
 #include "tests/support/files/playerdatabaserows.h"
 
 #include <QDir>
@@ -14,6 +17,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTabBar>
+#include <QDateTimeEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -176,6 +181,73 @@ TEST_F(RosterDeskTest, TheEntryCommandsExistWithTheirDialogs) {
                            "EntrySignInConsolationSignedIn", "DrawStandings", "DrawStandingsThis", "DrawFooter",
                            "EntryAutoAccept", "EntryAutoSeed"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RosterDeskTest, LeaguesHoldTheirEventsAndColumnClicksAreRemembered) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgRoster);
+  TTournament& t = program.Tournament();
+  TLeague* league = t.Leagues().Add();
+  league->Name = QStringLiteral("League");
+  EventNamed("MD")->SetLeague(league);
+  Roster().ShowEvents();
+  auto* tree = program.Window().findChild<QTreeWidget*>(QStringLiteral("tvRosterEvent"));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem* leagueNode = tree->topLevelItem(0);
+  EXPECT_EQ(leagueNode->text(0), QStringLiteral("League"));
+  ASSERT_EQ(leagueNode->childCount(), 1);
+  EXPECT_TRUE(leagueNode->isExpanded());
+  EXPECT_EQ(leagueNode->child(0)->text(0), QStringLiteral("MD"));
+  EXPECT_TRUE(leagueNode->child(0)->toolTip(0).startsWith(QStringLiteral("MD [")));
+  // Selecting the league shows no lists.
+  tree->setCurrentItem(leagueNode);
+  EXPECT_EQ(Roster().RosterEvent(), nullptr);
+  EXPECT_EQ(Roster().Tabs()->count(), 0);
+
+  QString caption;
+  Roster().SetCaption = [&caption](const QString& text) { caption = text; };
+  tree->setCurrentItem(tree->topLevelItem(1));
+  ASSERT_EQ(Roster().RosterEvent(), EventNamed("MS"));
+  EXPECT_EQ(caption, QStringLiteral("     Roster - Main Draw"));
+  TKorvelListview* main = Roster().GetActiveEntryListview();
+  ASSERT_NE(main, nullptr);
+  main->ColumnClick(5);
+  EXPECT_EQ(Roster().SelectedStage()->LastSortColumn, 5);
+  // A new list starts on the column last clicked.
+  Roster().ShowEntries();
+  EXPECT_EQ(Roster().GetActiveEntryListview()->SortColumn, 5);
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The two draw windows of the roster issue, grabbed for review.
+TEST_F(RosterDeskTest, StandingsAndFooterWindowsShowTheirDraw) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  TTournament& t = program.Tournament();
+  TTournamentBuilder b(t);
+  TDraw* group = b.RoundRobin(EventNamed("MS"), 4);
+  group->Name = QStringLiteral("Group A");
+  group->CalculateRanking();
+  TfrmStandings standings(t, UI);
+  standings.ShowDraw(group);
+  EXPECT_EQ(standings.lvStandings->topLevelItemCount(), 4);
+  Save(QStringLiteral("standings.png"), standings.grab().toImage());
+  TFakeClock clock(46000.5);
+  TfrmDrawFooterProperties footer(t, UI, clock, {});
+  footer.SetDraw(group);
+  EXPECT_FALSE(footer.edtDrawDate->dateTime().isNull());
+  Save(QStringLiteral("draw-footer.png"), footer.grab().toImage());
   CloseWindow();
 }
 
