@@ -2,6 +2,11 @@
 
 #include "foundation/gui/reportcanvas.h"
 
+TCellControl::~TCellControl() {
+  if (OnDestroyed)
+    OnDestroyed();
+}
+
 void TCellControl::SetBounds(int32_t width, int32_t height, int32_t clientWidth, int32_t clientHeight) {
   if (width == FWidth && height == FHeight && clientWidth == FClientWidth && clientHeight == FClientHeight)
     return;

@@ -19,7 +19,7 @@ class TReportCanvas;
 class TCellControl {
  public:
   TCellControl() = default;
-  virtual ~TCellControl() = default;
+  virtual ~TCellControl();
   TCellControl(const TCellControl&) = delete;
   TCellControl& operator=(const TCellControl&) = delete;
 
@@ -94,6 +94,8 @@ class TCellControl {
   // For the view: repaint, and the scroll bars or the style changed.
   std::function<void()> OnInvalidate;
   std::function<void()> OnScrollBarsChanged;
+  // A control owned beside its view may go first: the view lets go of it here.
+  std::function<void()> OnDestroyed;
 
  protected:
   // Fires the control's own OnChange.

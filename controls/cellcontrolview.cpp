@@ -32,6 +32,7 @@ void TCellControlView::SetControl(TCellControl* control) {
   if (FControl) {
     FControl->OnInvalidate = nullptr;
     FControl->OnScrollBarsChanged = nullptr;
+    FControl->OnDestroyed = nullptr;
     FControl->SetShowing(false);
     FControl->SetHasParent(false);
   }
@@ -39,6 +40,7 @@ void TCellControlView::SetControl(TCellControl* control) {
   if (FControl) {
     FControl->OnInvalidate = [this] { viewport()->update(); };
     FControl->OnScrollBarsChanged = [this] { ApplyScrollBars(); };
+    FControl->OnDestroyed = [this] { FControl = nullptr; };
     FControl->SetHasParent(true);
     ApplyStyle();
     PassBounds();

@@ -60,11 +60,11 @@ inline constexpr TStringEntry DeleteOfficial{0, "Are you sure you want to delete
 inline constexpr TStringEntry DeleteItem{0, "Are you sure you want to delete %s?"};
 inline constexpr TStringEntry InvalidExchangeRate{0, "Please enter a valid exchange rate."};
 inline constexpr TStringEntry TournamentFiles{0, "Tournament files (*.jx)|*.jx"};
+// Metafiles are left out: no picture reader here can open them.
 inline constexpr TStringEntry PictureFilter{
     0,
-    "All (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|JPEG Image File "
-    "(*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced "
-    "Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf"};
+    "All (*.jpg;*.jpeg;*.bmp;*.ico)|*.jpg;*.jpeg;*.bmp;*.ico|JPEG Image File (*.jpg)|*.jpg|JPEG Image File "
+    "(*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico"};
 }  // namespace str::qorproperties
 
 // The pages in page order; the index is also the number a menu entry carries.

@@ -13,6 +13,7 @@
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
 #include "reports/printqorlistform.h"
+#include "reports/qroutstandingfees.h"
 #include "reports/withdrawalsoverviewform.h"
 
 namespace {
@@ -99,6 +100,17 @@ void ReportFinesList(TMainSession& session) {
   session.Dialogs().ShowPrint(TDialog::FinesList, request);
 }
 
+void ReportOutstandingFees(TMainSession& session) {
+  TPrintRequest request;
+  {
+    TBusyCursor busy(session.UI());
+    TPlayerList list;
+    TqrOutstandingFees::CollectPlayers(session.Tournament(), list);
+    request.Players = list.Data();
+  }
+  session.Dialogs().ShowPrint(TDialog::OutstandingFees, request);
+}
+
 void ReportOffences(TMainSession& session) {
   if (!IsFederationEdition())
     return;
@@ -151,6 +163,9 @@ void RegisterFederationReportCommands(TMainCommands& commands, TMainSession& ses
       std::vector<TDialog>{TDialog::FinesFooter, TDialog::CashFinesCollection});
   commands.Register(
       QStringLiteral("ReportFinesList"), [&session] { ReportFinesList(session); }, TDialog::FinesList);
+  commands.Register(
+      QStringLiteral("ReportOutstandingFees"), [&session] { ReportOutstandingFees(session); },
+      TDialog::OutstandingFees);
   commands.Register(
       QStringLiteral("ReportOffences"), [&session] { ReportOffences(session); }, TDialog::QOROffences);
   commands.Register(

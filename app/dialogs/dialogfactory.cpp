@@ -250,6 +250,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Fees report");
     case TDialog::QOROffences:
       return QStringLiteral("Offences report");
+    case TDialog::OutstandingFees:
+      return QStringLiteral("Outstanding fees");
     case TDialog::SelectEvent:
       return QStringLiteral("Select event");
     case TDialog::StageProperties:

@@ -163,6 +163,7 @@ enum class TDialog {
   CashFinesCollection,    // one gender's fines report (Kind: the gender; Title: the header)
   FeesJuniors,            // the fees report (Title: the header)
   QOROffences,            // one gender's offences report (Event: shown in its header)
+  OutstandingFees,        // the players whose fee is not yet paid in full
   // The event set-up dialogs the roster opens.
   SelectEvent,      // "Select Event": the target of moving or copying entries
   StageProperties,  // "Stage Properties": the roster's "Scoring Format..."

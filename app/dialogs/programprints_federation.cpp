@@ -13,6 +13,7 @@
 #include "reports/frmselectnationalranking.h"
 #include "reports/frmwithdrawalsoverview.h"
 #include "reports/qrofficials.h"
+#include "reports/qroutstandingfees.h"
 #include "reports/reportrunner.h"
 #include "results/frmfinesfooterproperties.h"
 #include "results/qrcashfinescollection.h"
@@ -130,6 +131,13 @@ void TProgramDialogs::InstallFederationPrints() {
     TPlayerList list;
     FillFederationList(list, request.Players);
     TqrFinesList report;
+    report.Init(&list);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::OutstandingFees, [this](const TPrintRequest& request) {
+    TPlayerList list;
+    FillFederationList(list, request.Players);
+    TqrOutstandingFees report;
     report.Init(&list);
     ReportRunner().Run(report);
   });

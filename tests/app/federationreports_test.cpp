@@ -38,7 +38,8 @@ class FederationCommands : public AppTest {
     Session->OpenFile(SmallFile(QStringLiteral("federation.jx")), false);
     ASSERT_TRUE(Session->IsOpen()) << UI.Messages.join(u'\n').toStdString();
     for (TDialog d : {TDialog::FinesFooter, TDialog::FeesJuniors, TDialog::CashFinesCollection,
-                      TDialog::FinesList, TDialog::QOROffences, TDialog::SelectNationalRanking})
+                      TDialog::FinesList, TDialog::QOROffences, TDialog::SelectNationalRanking,
+                      TDialog::OutstandingFees})
       Dialogs.Present.insert(d);
     Session->ShowMenus();
   }
@@ -124,6 +125,28 @@ TEST_F(FederationCommands, OutstandingFinesAndTheGeneralEdition) {
   Dialogs.Prints.clear();
   EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportOffences")));
   EXPECT_TRUE(Dialogs.Prints.empty()) << "the general edition reports no offences";
+}
+
+// The fee less what was paid in cash, rounded, above nil; by name; one empty row for none.
+TEST_F(FederationCommands, OutstandingFeesListsWhoStillOwes) {
+  for (TPlayer* p : Tournament.Players()) {
+    p->KXADFee = Dollars(0);
+    p->PaidInCash = Dollars(0);
+  }
+  EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportOutstandingFees")));
+  ASSERT_EQ(Dialogs.Prints.size(), 1u);
+  EXPECT_EQ(Dialogs.Prints[0].first, TDialog::OutstandingFees);
+  EXPECT_EQ(Dialogs.Prints[0].second.Players, std::vector<TPlayer*>{nullptr});
+  TPlayer* owes = Player(0, 1);
+  owes->KXADFee = Dollars(10);
+  owes->PaidInCash = Dollars(3);
+  TPlayer* paid = Player(1, 2);
+  paid->KXADFee = Dollars(5);
+  paid->PaidInCash = Dollars(5);
+  Dialogs.Prints.clear();
+  EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportOutstandingFees")));
+  ASSERT_EQ(Dialogs.Prints.size(), 1u);
+  EXPECT_EQ(Dialogs.Prints[0].second.Players, std::vector<TPlayer*>{owes});
 }
 
 TEST_F(FederationCommands, NationalRankingNeedsTheRostersEvent) {
@@ -265,15 +288,14 @@ TEST_F(FederationWindows, CommandsAreEnabledInTheWindow) {
     for (const char* action :
          {"ReportQORList", "ReportWithdrawals", "ReportOfficials", "ReportOfficialStats",
           "ReportCodeViolations", "ReportCodeviolationsList", "ReportOffences", "ReportFinesList",
-          "ReportCashFinesCollection", "ReportFeesReportJuniors", "EntrySelectNationalRanking"})
+          "ReportCashFinesCollection", "ReportFeesReportJuniors", "EntrySelectNationalRanking",
+          "ReportOutstandingFees"})
       EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(action))) << action;
     for (const char* action : c.Enabled) {
       QAction* item = program.Window().Action(QString::fromLatin1(action));
       ASSERT_NE(item, nullptr) << action;
       EXPECT_TRUE(item->isEnabled()) << action;
     }
-    EXPECT_FALSE(program.Commands().Exists(QStringLiteral("ReportOutstandingFees")))
-        << "its report is not built";
     program.Session().CloseTournament();
   }
 }

@@ -55,6 +55,23 @@ TEST_F(KorvelTableView, PassesSizeAndScrollBars) {
   EXPECT_GT(Table.HorzScrollBar().Position, 50);
 }
 
+// A window may destroy its control before the view it owns as a child widget: the view lets
+// go of it and does not reach into it again.
+TEST(CellControlViewOwnership, AControlGoneFirstIsLetGo) {
+  TCellControlView view;
+  {
+    TTestTable table;
+    LayOutGrid(table, 2, 2, 40);
+    view.SetControl(&table);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.Control(), &table);
+  }
+  EXPECT_EQ(view.Control(), nullptr);
+  view.update();
+  QApplication::processEvents();
+}
+
 TEST_F(KorvelTableView, KeysReachTheTable) {
   QTest::keyClick(&View, Qt::Key_Down);
   QTest::keyClick(&View, Qt::Key_Right);

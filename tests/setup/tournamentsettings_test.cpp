@@ -300,7 +300,7 @@ TEST_F(PropertiesTest, SettingsDaysAndTimesSurviveReopening) {
   location->Name = QStringLiteral("Main Location");
   location->Save();
   Day(2025, 5, 10, {"09:00", "10:30"});
-  TTournamentDay* gone = Day(2025, 5, 11);
+  Day(2025, 5, 11);
   auto form = Valid(Open());
   form->Venue.Text = QStringLiteral("Sports Park");
   form->Twitter.Text = QStringLiteral("#clubopen ");
@@ -312,7 +312,8 @@ TEST_F(PropertiesTest, SettingsDaysAndTimesSurviveReopening) {
   form->DaysAndTimes().SelectedDay = 1;
   UI.ExpectYesNo(QStringLiteral("delete day"), true);
   ASSERT_TRUE(form->DaysAndTimes().DeleteDay());
-  ASSERT_EQ(Tournament.TournamentDays().IndexOf(gone), -1);
+  ASSERT_EQ(Tournament.TournamentDays().Count(), 1);
+  EXPECT_EQ(Tournament.TournamentDays()[0]->Date, EncodeDate(2025, 5, 10));
   form->DaysAndTimes().Calendar = EncodeDate(2025, 5, 12);
   form->AddDayClicked();
   form->DaysAndTimes().SetCell(1, 2, QStringLiteral("18:00"));
