@@ -164,3 +164,27 @@ TEST(OOPMoves, LivescoreOnAMirrorCellFlipsTheReverseMatch) {
   EXPECT_EQ(c.moves.ToggleLivescore(*c.Cell(c.f.centre, 3), true), mirror->ReverseMatch());
   EXPECT_EQ(mirror->ReverseMatch()->VideoStreaming(), 1);
 }
+
+TEST(OOPLists, TheInfoPanelPageAsText) {
+  TMoveCase c;
+  TLocation* park = c.f.b->Location();
+  park->Name = QStringLiteral("Park");
+  c.f.court2->SetLocation(park);
+  ASSERT_TRUE(c.moves.DropMatch(*c.Cell(c.f.centre, 1), *c.f.At(2001)));
+  ASSERT_TRUE(c.moves.DropMatch(*c.Cell(c.f.court2, 3), *c.f.At(1001)));
+  const QString html = OOPMatchInfoHtml(c.Cell(c.f.centre, 1));
+  // The player's later match at the other location marks its location cell.
+  const QString expected = QStringLiteral(
+      "</style></head><body><table cellspacing=\"0\" cellpadding=\"0\"><tbody>\n"
+      "<tr><td colspan=\"3\"><h3>Berg, Anna</h3></td></tr>\n"
+      "<tr><td colspan=\"3\"><h4 class=\"single\">MS</h4></td></tr>\n"
+      "<tr><td class=\"nr\">#1</td><td class=\"court\">Centre</td><td class=\"location\"></td></tr>\n"
+      "<tr><td class=\"nr\">#3</td><td class=\"court\">Court 2</td><td class=\"location highlight\">Park</td></tr>\n"
+      "<tr><td colspan=\"3\"><h3>Dunn, Carla</h3></td></tr>\n"
+      "<tr><td colspan=\"3\"><h4 class=\"single\">MS</h4></td></tr>\n"
+      "<tr><td class=\"nr\">#1</td><td class=\"court\">Centre</td><td class=\"location\"></td></tr>\n"
+      "<tr><td class=\"nr\">#3</td><td class=\"court\">Court 2</td><td class=\"location highlight\">Park</td></tr>\n"
+      "</tbody></table></body></html>");
+  EXPECT_EQ(html.mid(html.indexOf(QStringLiteral("</style>"))), expected);
+  EXPECT_TRUE(html.contains(QStringLiteral("h4 { min-width: 40px; text-align: center; background: #0f9fea;")));
+}

@@ -209,3 +209,53 @@ TEST_F(OrderOfPlayPageTest, DrawLocationsAndAConversionAreStored) {
   EXPECT_EQ(stored->OrderOfPlayItems()[0]->Name(), QStringLiteral("2nd match on Centre"));
   EXPECT_EQ(reopened.OrderOfPlays()[0]->NumRounds, 3) << "a round per slot";
 }
+
+TEST_F(OrderOfPlayPageTest, TheMenuCommandsActOnTheSelectedCell) {
+  TMainProgram& program = Start();
+  TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
+  TKorvelOrderOfPlay* view = page->GetActiveOrderOfPlayView();
+  ASSERT_NE(view, nullptr);
+  program.Window().Refresh(TViewRefresh::FillOOPDrawFilter);
+  auto* rounds = page->findChild<QComboBox*>(QStringLiteral("cbOOPRound"));
+  rounds->setCurrentIndex(rounds->findText(QStringLiteral("R3")));
+  emit rounds->activated(rounds->currentIndex());
+  DropRow(*page, *view, 0, 1, 1);
+  DropRow(*page, *view, 1, 2, 1);
+  DropRow(*page, *view, 2, 1, 2);
+  TMatch* first = page->ListedMatches()[0];
+  TMatch* third = page->ListedMatches()[2];
+  ASSERT_TRUE(view->SelectOOPItem(first->OrderOfPlayItems()[0]));
+  const auto run = [&program](const char* name) {
+    return program.Commands().Execute(QString::fromLatin1(name));
+  };
+
+  Opened.clear();
+  ASSERT_TRUE(run("OOPDoCellProperties"));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("frmOOPItemProperties")});
+  ASSERT_TRUE(run("OOPMatchLivescore"));
+  EXPECT_EQ(first->Livescore(), 1);
+  UI.ExpectYesNo(QStringLiteral("set the entire row to ["), true);
+  ASSERT_TRUE(run("oopFillRow"));
+  UI.ExpectYesNo(QStringLiteral("remove this match from the order of play"), true);
+  ASSERT_TRUE(run("OOPClearMatch"));
+  EXPECT_EQ(first->OrderOfPlayItems().Count(), 0);
+  UI.ExpectYesNo(QStringLiteral("clear the entire row"), true);
+  ASSERT_TRUE(run("oopClearRow"));
+  EXPECT_EQ(page->ListedMatches()[1]->OrderOfPlayItems().Count(), 0) << "the whole first round";
+  EXPECT_EQ(third->OrderOfPlayItems().Count(), 1);
+  auto* panel = page->findChild<QWidget*>(QStringLiteral("pnlOOPMatchList"));
+  ASSERT_TRUE(run("OOPMatchList"));
+  EXPECT_FALSE(panel->isVisible());
+  ASSERT_TRUE(run("OOPMatchList"));
+  EXPECT_TRUE(panel->isVisible());
+  UI.ExpectYesNo(QStringLiteral("clear the order of play"), true);
+  ASSERT_TRUE(run("OOPClear"));
+  EXPECT_EQ(third->OrderOfPlayItems().Count(), 0);
+  Opened.clear();
+  ASSERT_TRUE(run("DrawLocation"));
+  ASSERT_TRUE(run("OOPFindPlayer"));
+  EXPECT_EQ(Opened.value(0), QStringLiteral("frmDrawLocation"));
+  EXPECT_EQ(Opened.size(), 2) << "the player picker opens; Cancel ends the search";
+  EXPECT_FALSE(program.Commands().Exists(QStringLiteral("OOPPrint"))) << "the printouts come later";
+  EXPECT_TRUE(UI.AllUsed());
+}

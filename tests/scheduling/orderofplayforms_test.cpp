@@ -315,3 +315,26 @@ TEST(MatchPrioritiesForm, OnlyKnownSidesHighestFirst) {
   EXPECT_EQ(planned, 1);
   EXPECT_EQ(form.Rows.size(), 2u) << "cancelled planning keeps the list";
 }
+
+TEST(MatchPrioritiesForm, UnavailabilityCountsAQuarter) {
+  TOrderOfPlayFixture f;
+  // The fixture's day has no slots; a later day of five hourly slots holds the count.
+  TTournamentDay* day = f.t->TournamentDays().Add();
+  day->Date = EncodeDate(2099, 6, 4);
+  f.t->TournamentDays().SetNrOfTimesPerDay(5);
+  while (day->TournamentTimes().Count() < 5)
+    day->TournamentTimes().Add();
+  for (int32_t i = 0; i < 5; ++i)
+    day->TournamentTimes()[i]->Time = (9 + i) / 24.0;
+  f.t->ClassifyAllMatches();
+  TMatchPrioritiesForm form(*f.t);
+  const int32_t before = form.Priority(f.At(2001));
+  TAvailability* record = f.t->Availabilities().Add();
+  record->Date = day->Date;
+  for (int32_t quarter = 9 * 4; quarter < 11 * 4; ++quarter)
+    IncludeAvailabilityBit(record->AvailabilityBits, quarter);
+  f.players[0]->Availability().Add(record);
+  form.Fill();
+  ASSERT_EQ(f.At(2001)->NotAvailablePercentage(), 40) << "two of five slots";
+  EXPECT_EQ(form.Priority(f.At(2001)), before + 10);
+}
