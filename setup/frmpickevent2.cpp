@@ -4,7 +4,6 @@
 #include "controls/korvellistview.h"
 #include "setup/pickerlayout.h"
 
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -68,24 +67,7 @@ TfrmPickEvent2::TfrmPickEvent2(TTournament& tournament, const TXLSWorksheet* wor
     : QDialog(parent), FForm(tournament, workbook), FBinder(std::make_unique<TFormBinder>(ui)) {
   setObjectName(QStringLiteral("frmPickEvent2"));
   setWindowTitle(QStringLiteral("Events"));
-  lvEvent = new TKorvelListview;
-  lvEvent->setObjectName(QStringLiteral("lvEvent"));
-  lvEvent->header()->setSectionsClickable(false);
-  lvEvent->Checkboxes = true;
-  lvEvent->SmallImages = const_cast<TImageList*>(images);
-  lvEvent->SetColumns({{QStringLiteral("Name"), 160},
-                       {QStringLiteral("Gender"), 80},
-                       {QStringLiteral("Type"), 70},
-                       {QStringLiteral("Level"), 80},
-                       {QStringLiteral("Min"), 40, Qt::AlignRight},
-                       {QStringLiteral("Max"), 40, Qt::AlignRight}});
-  for (const TPickedEventRow& row : FForm.Rows) {
-    TListItem item;
-    item.Caption = row.Caption;
-    item.SubItems = row.SubItems;
-    item.ImageIndex = 118;
-    lvEvent->AddItem(item);
-  }
+  lvEvent = EventRowsList(nullptr, images, FForm.Rows, true);
   ListView1 = new TCategoryGrid(FForm);
   auto* scroll = new QScrollArea;
   scroll->setWidget(ListView1);
