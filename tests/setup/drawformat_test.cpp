@@ -1,3 +1,4 @@
+#include "controls/korvellistview.h"
 #include "model/formats/drawformat.h"
 #include "model/formats/drawformatitem.h"
 #include "setup/drawformatform.h"

@@ -1,3 +1,4 @@
+#include "controls/korvellistview.h"
 #include "model/events/stage.h"
 #include "model/information/tournamentinformation.h"
 #include "model/money/eventprizemoney.h"

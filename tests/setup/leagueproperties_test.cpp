@@ -1,3 +1,4 @@
+#include "controls/korvellistview.h"
 #include "model/events/draw.h"
 #include "model/formats/drawformat.h"
 #include "model/formats/league.h"
@@ -10,6 +11,7 @@
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
