@@ -7,6 +7,7 @@
 #include "model/events/stage.h"
 #include "model/money/eventprizemoney.h"
 #include "setup/availabilitypage.h"
+#include "setup/qordrawsetup.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

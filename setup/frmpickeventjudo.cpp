@@ -6,23 +6,18 @@
 #include "foundation/userinterface.h"
 #include "model/vocabulary/vocabulary.h"
 
-#include <QHeaderView>
 
 TfrmPickEventJudo::TfrmPickEventJudo(TTournament& tournament, const TXLSWorksheet* sheet, IUserInterface& ui,
                                      const TImageList* images, QWidget* parent)
     : QDialog(parent), FForm(tournament, sheet), FUI(ui), FBinder(std::make_unique<TFormBinder>(ui)) {
   setObjectName(QStringLiteral("frmPickEventJudo"));
   setWindowTitle(LoadStr(str::pickeventjudo::Caption));
-  lvEvent = new TKorvelListview(this);
-  lvEvent->setObjectName(QStringLiteral("lvEvent"));
-  lvEvent->header()->setSectionsClickable(false);
-  lvEvent->Checkboxes = true;
-  lvEvent->SmallImages = const_cast<TImageList*>(images);
-  lvEvent->SetColumns({{QStringLiteral("Name"), 160},
-                       {QStringLiteral("Gender"), 80},
-                       {QStringLiteral("Min"), 40, Qt::AlignRight},
-                       {QStringLiteral("Max"), 40, Qt::AlignRight},
-                       {QStringLiteral("Contest Time"), 80, Qt::AlignRight}});
+  lvEvent = PickerList(this, images,
+                       {{QStringLiteral("Name"), 160},
+                        {QStringLiteral("Gender"), 80},
+                        {QStringLiteral("Min"), 40, Qt::AlignRight},
+                        {QStringLiteral("Max"), 40, Qt::AlignRight},
+                        {QStringLiteral("Contest Time"), 80, Qt::AlignRight}});
   for (const TPickEventJudoForm::TRow& row : FForm.Rows) {
     TListItem item;
     item.Caption = row.Name;

@@ -44,6 +44,7 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::JudoEventProperties:
     case TSetupDialog::EventPicker:
     case TSetupDialog::JudoPicker:
+    case TSetupDialog::CategoryPicker:
       return true;
     default:
       return false;

@@ -43,6 +43,7 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   bool EditJudoEvent(TEvent* event, const std::vector<TEvent*>& rows) override;
   std::optional<TPickedEvents> PickEvents() override;
   bool PickJudoEvents() override;
+  void PickEventsByCategory() override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

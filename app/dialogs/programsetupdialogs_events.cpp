@@ -7,6 +7,7 @@
 #include "setup/frmgroupsizes.h"
 #include "setup/frmleagueproperties.h"
 #include "setup/frmpickevent.h"
+#include "setup/frmpickevent2.h"
 #include "setup/frmpickeventjudo.h"
 #include "setup/frmeventprizemoneyproperties.h"
 #include "setup/frmeventproperties.h"
@@ -101,4 +102,10 @@ bool TProgramSetupDialogs::PickJudoEvents() {
   const std::unique_ptr<TXLSWorkbook> workbook = EventsWorkbookFor(FTournament);
   TfrmPickEventJudo dialog(FTournament, workbook ? workbook->Sheet(0) : nullptr, FUI, nullptr, FOwner);
   return Run(dialog) == QDialog::Accepted;
+}
+
+void TProgramSetupDialogs::PickEventsByCategory() {
+  const std::unique_ptr<TXLSWorkbook> workbook = EventsWorkbookFor(FTournament);
+  TfrmPickEvent2 dialog(FTournament, workbook ? workbook->Sheet(0) : nullptr, FUI, nullptr, FOwner);
+  Run(dialog);
 }

@@ -1,3 +1,4 @@
+#include "controls/korvellistview.h"
 #include "model/formats/drawformat.h"
 #include "model/formats/drawformatitem.h"
 #include "setup/drawformatform.h"
@@ -255,6 +256,8 @@ TEST_F(DrawFormatTest, DialogListsBothStepListsAndOkApplies) {
   dialog.show();
   EXPECT_EQ(dialog.lvItems[TDrawFormatForm::dfMain]->ItemCount(), 2);
   EXPECT_EQ(dialog.lvItems[TDrawFormatForm::dfQualifying]->ItemCount(), 1);
+  if (!qEnvironmentVariableIsEmpty("JX_GRAB"))
+    dialog.grab().save(qEnvironmentVariable("JX_GRAB") + QStringLiteral("drawformat.png"));
   auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("edtName"));
   name->setText(QStringLiteral("Seniors"));
   emit name->textEdited(name->text());

@@ -1,3 +1,4 @@
+#include "controls/korvellistview.h"
 #include "model/events/stage.h"
 #include "model/information/tournamentinformation.h"
 #include "model/money/eventprizemoney.h"
@@ -5,6 +6,7 @@
 #include "model/venue/availability.h"
 #include "setup/eventpropertiesform.h"
 #include "setup/frmeventproperties.h"
+#include "setup/qordrawsetup.h"
 #include "tests/setup/qorpropertiesfixture.h"
 
 #include <SQLiteCpp/Database.h>
@@ -433,6 +435,25 @@ TEST_F(EventPropertiesTest, DialogShowsThePagesOfTheOrganizationAndOkCloses) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(event->Name, QStringLiteral("Open"));
   EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
+}
+
+TEST_F(EventPropertiesTest, TheFederationEditionsHostTheDrawSetUp) {
+  UseEdition(edDEZURA);
+  TEvent* event = NewEvent("MS");
+  auto form = Form(event);
+  EXPECT_FALSE(form->Name.Enabled);
+  EXPECT_FALSE(form->Gender.Enabled);
+  EXPECT_FALSE(form->Level.Visible);
+  EXPECT_FALSE(form->Fee.Visible);
+  EXPECT_FALSE(form->AvailabilityPage.Visible);
+  EXPECT_TRUE(form->Draws->Page.Visible);
+  EXPECT_EQ(form->SeparateSeeding.Caption, QStringLiteral("Qual. Event:"));
+  form->Draws->MainSize.SelectCode(64);
+  ASSERT_TRUE(form->Draws->MainSize.HasSelection());
+  form->Draws->MainSizeChanged();
+  ASSERT_TRUE(form->Apply());
+  EXPECT_EQ(event->MainDrawSize, 64);
+  EXPECT_EQ(event->MainMaxEntries, 64);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "controls/korvellistview.h"
 #include "model/events/draw.h"
 #include "model/formats/drawformat.h"
 #include "model/formats/league.h"
@@ -10,6 +11,7 @@
 
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -193,6 +195,8 @@ TEST_F(LeaguePropertiesTest, WeightClassDialogWalksTheDivisionsRows) {
   division.SetLeague(League);
   division.show();
   EXPECT_EQ(division.lvEvents->ItemCount(), 2);
+  if (!qEnvironmentVariableIsEmpty("JX_GRAB"))
+    division.grab().save(qEnvironmentVariable("JX_GRAB") + QStringLiteral("league.png"));
   division.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
   EXPECT_EQ(division.result(), QDialog::Accepted);
   EXPECT_TRUE(UI.Messages.isEmpty());
