@@ -185,6 +185,21 @@ TEST_F(CalculationTest, CreateMakesTheTickedEventsAndASecondWizardRefusesThem) {
   EXPECT_EQ(FTournament.Events().ItemByID(tenID)->Draws().Count(), 3);
 }
 
+TEST_F(CalculationTest, ADrawThatCannotBeWrittenStopsTheRunAndReleasesTheProgressHook) {
+  EventWithEntries("Three", 3);
+  EventWithEntries("Four", 4);
+  TCalculationForm form = Form();
+  FDM->Connection().exec("PRAGMA query_only = ON");
+  FUI.ExpectYesNo(QStringLiteral("create all the draws"), true);
+  EXPECT_ANY_THROW(form.Create());
+  FDM->Connection().exec("PRAGMA query_only = OFF");
+  EXPECT_FALSE(FDM->OnProgressUpdate);
+  // The run stopped at the first event: its row never got its finished picture.
+  ASSERT_EQ(form.ProgressRows.size(), 1u);
+  EXPECT_EQ(form.ProgressRows[0].ImageIndex, TCalculationForm::ImageCreating);
+  EXPECT_EQ(Count("select count(*) from draw"), 0);
+}
+
 TEST(EventCalculationProperties, ChoicesFollowTheTypes) {
   TEventCalculationPropertiesForm form;
   EXPECT_EQ(form.MainDrawSizeItems[form.SelectedMainDrawSize], "32");

@@ -169,6 +169,10 @@ TEST_F(DrawWindows, SeedGroupsOfEightAreReadBack) {
     Grab(dialog, "autoseed");
     EXPECT_EQ(dialog.lvEntries->ItemCount(), 10);
     EXPECT_EQ(dialog.cbSeed->currentText(), "Ranking");
+    // A click on the ranking header sorts as for ranking and leaves the order in force.
+    dialog.lvEntries->ColumnClick(5);
+    EXPECT_EQ(dialog.lvEntries->Item(0).Caption, EntryRanked(event, 1)->Caption(false));
+    EXPECT_EQ(dialog.cbSeed->currentText(), "Ranking");
     dialog.cbSeedType->setCurrentIndex(dialog.cbSeedType->findData(2));
     dialog.TopButton(8)->click();
   }
