@@ -174,7 +174,8 @@ void TfrmAutoAccept::ShowState() {
   setWindowTitle(FForm.Caption);
   const QSignalBlocker order(cbAcceptOrder);
   cbAcceptOrder->setCurrentIndex(FForm.SelectedOrder);
-  for (auto [spin, value] : {std::pair{udMain, FForm.Main}, {udQual, FForm.Qual}, {udPreQual, FForm.PreQual}}) {
+  for (auto [spin, value] :
+       {std::pair{udMain, FForm.Main}, {udQual, FForm.Qual}, {udPreQual, FForm.PreQual}}) {
     const QSignalBlocker block(spin);
     spin->setValue(value);
   }

@@ -162,7 +162,8 @@ TfrmAutoSeed::TfrmAutoSeed(TTournament& tournament, IRandomSource& random, IUser
       FillList();
     });
   });
-  connect(chkBlanks, &QCheckBox::toggled, this, [this](bool checked) { FBind.Run([this, checked] { FForm.Blanks = checked; }); });
+  connect(chkBlanks, &QCheckBox::toggled, this,
+          [this](bool checked) { FBind.Run([this, checked] { FForm.Blanks = checked; }); });
   connect(udNumSeedsRR, &QSpinBox::valueChanged, this,
           [this](int value) { FBind.Run([this, value] { FForm.NumSeedsRR = value; }); });
   connect(udNumGroups, &QSpinBox::valueChanged, this,

@@ -152,8 +152,11 @@ TEST_F(DrawWindows, AssignTakesWildCardsFirstAndIsReadBack) {
     QStringList stages;
     for (const TStageEntry* se : entry->StageEntries())
       stages << QString::number(se->Stage()->StageType);
-    result << QStringLiteral("%1:%2/%3@%4").arg(ranking).arg(entry->AcceptType).arg(entry->AcceptPosition).arg(
-        stages.join(u','));
+    result << QStringLiteral("%1:%2/%3@%4")
+                  .arg(ranking)
+                  .arg(entry->AcceptType)
+                  .arg(entry->AcceptPosition)
+                  .arg(stages.join(u','));
   }
   // The qualifying wild card stood in the qualifying stage already, so it keeps both entries.
   EXPECT_EQ(result, QStringList({"1:1/1@1", "2:1/2@1", "3:2/1@2", "4:3/1@9998", "5:3/2@9998", "6:3/3@9998",
@@ -259,7 +262,7 @@ TEST_F(DrawWindows, SettingsAndRuleDialogsWriteWhatIsSet) {
     TfrmMakeDrawsSettings dialog(T(), FUI, nullptr, &FFile->DM.Settings());
     Grab(dialog, "makedrawssettings");
     EXPECT_FALSE(dialog.btnAddDrawFormat->isEnabled());  // no draw-format dialog installed
-    EXPECT_EQ(dialog.lvDrawFormat->ItemCount(), 2);  // the new file's own and ours
+    EXPECT_EQ(dialog.lvDrawFormat->ItemCount(), 2);      // the new file's own and ours
     dialog.cbSeparation->setCurrentIndex(dialog.cbSeparation->findData(1));
     dialog.cbOptimization->setCurrentIndex(dialog.cbOptimization->findData(1));
     dialog.lvColumns->item(0)->setCheckState(Qt::Checked);
