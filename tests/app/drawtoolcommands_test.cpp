@@ -1,6 +1,7 @@
 #include "app/drawspage/drawtoolcommands.h"
 
 #include "controls/drawviewset.h"
+#include "foundation/exceptions.h"
 #include "model/events/link.h"
 #include "model/venue/court.h"
 #include "tests/app/appfixture.h"
@@ -24,7 +25,10 @@ class TFakeDrawToolViews final : public IDrawToolViews {
     Calls << QStringLiteral("RemoveRosterDraw ") + draw->Event()->Name;
   }
   void SelectFocusedRosterDraw() override { Calls << QStringLiteral("SelectFocusedRosterDraw"); }
+  bool FailSheets = false;
   void CloseDrawSheets(TDraw* draw) override {
+    if (FailSheets)
+      throw Exception(QStringLiteral("sheet gone"));
     Calls << QStringLiteral("CloseDrawSheets ") + draw->Event()->Name;
   }
   void RepaintCourtOverview() override { Calls << QStringLiteral("RepaintCourtOverview"); }
@@ -117,6 +121,17 @@ TEST_F(DrawToolCommandsTest, DeleteTakesTheDrawsTheirSheetsLinksAndCourts) {
   EXPECT_EQ(Tournament.Links().Count(), 0);
   ASSERT_EQ(Tournament.Courts().Count(), 1);
   EXPECT_EQ(Tournament.Courts()[0]->Match(), nullptr);
+}
+
+TEST_F(DrawToolCommandsTest, AFaultWhileDeletingPutsTheCursorBack) {
+  Open();
+  Tools.Selected = {DrawOf("MS")};
+  Tools.FailSheets = true;
+  UI.ExpectYesNo(QStringLiteral("delete 1 draws"), true);
+  EXPECT_FALSE(Commands->Execute(QStringLiteral("DrawDelete")));
+  EXPECT_EQ(UI.BusyDepth(), 0);
+  EXPECT_EQ(UI.Messages, QStringList{"Error: sheet gone"});
+  EXPECT_EQ(Tournament.Draws().Count(), 3);
 }
 
 TEST_F(DrawToolCommandsTest, AddDrawRefusesTheDutchRatingEventWithoutParent) {
