@@ -163,6 +163,35 @@ TEST_F(DrawWindows, AssignTakesWildCardsFirstAndIsReadBack) {
                                  "7:2/2@1,2", "8:1/3@1"}));
 }
 
+TEST_F(DrawWindows, DoublesRowsAreTallEnoughForBothPlayers) {
+  TEvent* singles = AddEvent("MS", {1}, 3);
+  TEvent* doubles = AddEvent("MD", {1}, 3);
+  doubles->EventType = 2;
+  for (TEntry* entry : doubles->Entries()) {
+    TPlayer* partner = T().Players().Add();
+    partner->LastName = QStringLiteral("Partner");
+    entry->SetPlayer2(partner);
+  }
+  for (auto [event, height] : {std::pair{singles, 16}, std::pair{doubles, 33}}) {
+    SCOPED_TRACE(height);
+    TfrmAutoAccept accept(T(), FRandom, FUI);
+    accept.SetEvent(event);
+    TfrmAutoSeed seed(T(), FRandom, FUI, nullptr);
+    seed.SetEvent(event);
+    seed.SetStage(event->Stages()[0]);
+    for (QDialog* dialog : {static_cast<QDialog*>(&accept), static_cast<QDialog*>(&seed)}) {
+      dialog->show();
+      auto* list = dialog->findChild<TKorvelListview*>(QStringLiteral("lvEntries"));
+      ASSERT_EQ(list->ItemCount(), 3);
+      EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), height);
+    }
+    if (height == 33) {
+      Grab(accept, "autoaccept-doubles");
+      Grab(seed, "autoseed-doubles");
+    }
+  }
+}
+
 TEST_F(DrawWindows, SeedGroupsOfEightAreReadBack) {
   TEvent* event = AddEvent("WS", {1}, 10);
   {
