@@ -1,40 +1,21 @@
-#include "tests/app/appfixture.h"
+#include "tests/app/realdesk.h"
 
-#include "app/dialogs/programdialogs.h"
-#include "app/main/frmmain.h"
-#include "app/main/mainprogram.h"
 #include "app/roster/rosterpage.h"
-#include "draws/gui/frmmakealldraws.h"
 #include "tests/model/venue/venuefixture.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QLabel>
 
 namespace {
 
 // The program on its real dialogs over a small file with a day of play and two courts: each
-// draw tool's action opens its window, recorded by name and closed at once.
-class DrawToolWindowsTest : public AppTest {
+// draw tool's action opens its window, recorded by its name and closed at once.
+class DrawToolWindowsTest : public TRealDeskTest {
  protected:
   TMainProgram& Start() {
-    Real.SetUserInterface(&UI);
-    Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
-    Real.RunDialog = [this](QDialog& dialog) {
-      Opened << dialog.objectName();
-      if (OnDialog)
-        OnDialog(dialog);
-      return int(QDialog::Rejected);
-    };
-    Program->Window().resize(1200, 760);
-    Program->Create(TStartupSwitches{});
-    Program->Show({});
-    Program->Session().OpenFile(SmallFile(QStringLiteral("tools.jx")), false);
-    TTournament& t = Program->Tournament();
+    TMainProgram& program = StartWith(SmallFile(QStringLiteral("tools.jx")));
+    TTournament& t = program.Tournament();
     AddDay(t, EncodeDate(2026, 6, 1), {Hm(9, 0), Hm(10, 0), Hm(11, 0)});
     TTournamentBuilder b(t);
     TLocation* park = b.Location();
@@ -42,20 +23,16 @@ class DrawToolWindowsTest : public AppTest {
     for (const char* name : {"Centre", "Two"})
       b.Court(park)->Name = QString::fromLatin1(name);
     t.CourtAvailability = 1;
-    return *Program;
-  }
-  void TearDown() override {
-    if (Program) {
-      Real.RunDialog = [](QDialog&) { return int(QDialog::Accepted); };
-      Program->Window().close();
-    }
-    Program.reset();
-    AppTest::TearDown();
+    Answer = [this](QDialog& dialog) {
+      Windows << dialog.objectName();
+      if (OnDialog)
+        OnDialog(dialog);
+      return int(QDialog::Rejected);
+    };
+    return program;
   }
 
-  TProgramDialogs Real;
-  std::unique_ptr<TMainProgram> Program;
-  QStringList Opened;
+  QStringList Windows;
   std::function<void(QDialog&)> OnDialog;
 };
 
@@ -74,10 +51,10 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
-    Opened.clear();
+    Windows.clear();
     ASSERT_TRUE(program.Commands().Exists(QString::fromLatin1(c.Action)));
     program.Commands().Execute(QString::fromLatin1(c.Action));
-    EXPECT_EQ(Opened, QStringList{QString::fromLatin1(c.Window)});
+    EXPECT_EQ(Windows, QStringList{QString::fromLatin1(c.Window)});
   }
   // The capacity is the courts' over the day's slots: two courts in three slots.
   QString capacity;
@@ -88,12 +65,13 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
       capacity += QStringLiteral(" without picture");
     const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
     QDir().mkpath(folder);
-    dialog.show();
     QApplication::processEvents();
     dialog.grab().save(folder + QStringLiteral("/frmmakealldraws.png"));
   };
   program.Commands().Execute(QStringLiteral("actDrawMakeAllDraws"));
   EXPECT_EQ(capacity, "6");
+  OnDialog = nullptr;
+  CloseWindow();
 }
 
 }  // namespace
