@@ -15,6 +15,7 @@
 #include "model/events/seedingruleitem.h"
 #include "model/formats/drawformat.h"
 #include "model/formats/drawformatitem.h"
+#include "model/vocabulary/organization.h"
 #include "storage/settings.h"
 #include "tests/scheduling/openedfile.h"
 #include "tests/support/scripteduserinterface.h"
@@ -333,6 +334,25 @@ TEST_F(DrawWindows, SettingsAndRuleDialogsWriteWhatIsSet) {
   Open();
   EXPECT_EQ(T().SeedingRules()[0]->Name, "Club rule");
   EXPECT_EQ(T().SeedingRules()[0]->FindItem(6)->MaxEntries, 6);
+}
+
+TEST_F(DrawWindows, WithoutTopSeedSeparationTheColumnsMoveUp) {
+  // The profile is the program's; the other tests find it as it was.
+  const TOrganizationProfile saved = OrganizationProfile();
+  for (const int32_t sport : {0, 1}) {  // tennis has no top-seed separation, badminton has
+    SCOPED_TRACE(sport);
+    FContext->Sport = sport;
+    InitOrganization();
+    TfrmMakeDrawsSettings dialog(T(), FUI, nullptr, &FFile->DM.Settings());
+    dialog.pgSettings->setCurrentIndex(2);
+    dialog.show();
+    EXPECT_EQ(dialog.cbTopX->isVisibleTo(&dialog), sport == 1);
+    EXPECT_EQ(dialog.cbTopXType->isVisibleTo(&dialog), sport == 1);
+    const int columnsTop = dialog.lvColumns->mapTo(&dialog, QPoint()).y();
+    const int optimizationTop = dialog.cbOptimization->mapTo(&dialog, QPoint()).y();
+    EXPECT_EQ(columnsTop - optimizationTop < 2 * dialog.cbOptimization->height() + 20, sport == 0);
+  }
+  OrganizationProfile() = saved;
 }
 
 TEST(EventCalculationWindow, MonradSavesThirtyTwo) {
