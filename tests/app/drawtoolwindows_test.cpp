@@ -1,6 +1,7 @@
 #include "tests/app/realdesk.h"
 
 #include "app/roster/rosterpage.h"
+#include "controls/korvellistview.h"
 #include "tests/model/venue/venuefixture.h"
 
 #include <QApplication>
@@ -71,6 +72,25 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
   program.Commands().Execute(QStringLiteral("actDrawMakeAllDraws"));
   EXPECT_EQ(capacity, "6");
   OnDialog = nullptr;
+  CloseWindow();
+}
+
+// Delete Draw on the window: the draws selected in the roster's draw list go, with their rows.
+TEST_F(DrawToolWindowsTest, DeleteDrawTakesTheSelectedRowsOfTheRosterDrawList) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  TEvent* event = t.Events()[0];
+  program.Window().RosterPage()->SelectEventInTrees(event);
+  program.Window().RosterPage()->ShowRoster();
+  TKorvelListview* list = program.Window().RosterPage()->DrawList();
+  ASSERT_EQ(list->ItemCount(), event->Draws().Count());
+  ASSERT_GT(list->ItemCount(), 0);
+  list->SetSelected(0);
+  UI.ExpectYesNo(QStringLiteral("delete 1 draws"), true);
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("DrawDelete")));
+  EXPECT_EQ(event->Draws().Count(), 0);
+  EXPECT_EQ(list->ItemCount(), 0);
+  EXPECT_EQ(program.Window().RosterSubPage(), 1);
   CloseWindow();
 }
 
