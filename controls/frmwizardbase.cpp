@@ -1,9 +1,6 @@
 #include "controls/frmwizardbase.h"
 
 #include "controls/wizardtitle.h"
-
-#include "foundation/exceptions.h"
-#include "foundation/gui/sysarchivegraphics.h"
 #include "foundation/stringtable.h"
 #include "foundation/wizardpage.h"
 

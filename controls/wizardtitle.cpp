@@ -9,7 +9,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-QHBoxLayout* WizardTitleArea(QWidget* owner, const QString& pictureMember, QLabel*& title, QLabel*& subtitle) {
+QHBoxLayout* WizardTitleArea(QWidget* owner, const QString& pictureMember, QLabel*& title,
+                             QLabel*& subtitle) {
   auto* titleArea = new QHBoxLayout;
   auto* titles = new QVBoxLayout;
   title = new QLabel(owner);

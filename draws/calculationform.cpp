@@ -19,8 +19,8 @@ struct TCalculationBand {
   int32_t OptionSize;
 };
 constexpr TCalculationBand CalculationBands[TCalculationForm::NumBands] = {
-    {"2-4", 4, 4},       {"5-6", 6, 6},        {"7-8", 8, 8},          {"9-16", 16, 16},
-    {"17-32", 32, 32},   {"33-64", 64, 64},    {"65-128", 128, 128},   {"129-256", 256, 256},
+    {"2-4", 4, 4},     {"5-6", 6, 6},     {"7-8", 8, 8},        {"9-16", 16, 16},
+    {"17-32", 32, 32}, {"33-64", 64, 64}, {"65-128", 128, 128}, {"129-256", 256, 256},
 };
 
 QString PositiveOrEmpty(int32_t value) {
@@ -31,7 +31,11 @@ QString PositiveOrEmpty(int32_t value) {
 
 TCalculationForm::TCalculationForm(TTournament& tournament, TDM& dm, TConfiguration& configuration,
                                    IUserInterface& ui, IEventCalculationEditor& editor, int32_t capacity)
-    : Capacity(capacity), FTournament(tournament), FDM(dm), FConfiguration(configuration), FUI(ui),
+    : Capacity(capacity),
+      FTournament(tournament),
+      FDM(dm),
+      FConfiguration(configuration),
+      FUI(ui),
       FEditor(editor) {
   SetPage(1);
   SettingsRows.resize(NumBands);
@@ -191,7 +195,8 @@ bool TCalculationForm::Create() {
         continue;
       settings->QualificationName = LoadStr(settings->QualificationType == 1 ? Qualification : Group);
       settings->MainDrawName = row.Event->FullName();
-      ProgressRows.push_back({LoadStr(Creating).replace(QLatin1String("%s"), row.Event->FullName()), ImageCreating});
+      ProgressRows.push_back(
+          {LoadStr(Creating).replace(QLatin1String("%s"), row.Event->FullName()), ImageCreating});
       if (OnProgress)
         OnProgress();
       MakeDraws(FDM, row.Event, settings, &FUI);

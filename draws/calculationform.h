@@ -19,10 +19,12 @@ namespace str::calculation {
 inline constexpr TStringEntry Caption{0, "Calculation"};
 inline constexpr TStringEntry SettingsTitle{0, "Settings"};
 inline constexpr TStringEntry SettingsSubtitle{
-    0, "Please select the appropriate settings for your events. Double-click an item to change the settings."};
+    0,
+    "Please select the appropriate settings for your events. Double-click an item to change the settings."};
 inline constexpr TStringEntry MatchesTitle{0, "Matches"};
-inline constexpr TStringEntry MatchesSubtitle{
-    0, "With your settings, the following number of matches have been calculated. Your tournament capacity is %d."};
+inline constexpr TStringEntry MatchesSubtitle{0,
+                                              "With your settings, the following number of matches have been "
+                                              "calculated. Your tournament capacity is %d."};
 inline constexpr TStringEntry CreatingTitle{0, "Creating..."};
 inline constexpr TStringEntry CreatingSubtitle{0, "Please wait while your draws are created"};
 inline constexpr TStringEntry Total{0, "Total"};

@@ -141,13 +141,14 @@ void TEventCalculationPropertiesForm::SetEventSettings(TEventSettings* settings)
   SelectMainDrawType(IndexOfValue(MainDrawTypeItems, settings->MainDrawType));
   SelectedMainDrawSize = int32_t(MainDrawSizeItems.indexOf(QString::number(settings->MainDrawSize)));
   SelectedPlayoff = IndexOfValue(PlayoffItems, settings->PlayOffSize);
-  SelectedConsolation =
-      settings->Consolation >= 0 && settings->Consolation < int32_t(ConsolationItems.size()) ? settings->Consolation
-                                                                                           : -1;
+  SelectedConsolation = settings->Consolation >= 0 && settings->Consolation < int32_t(ConsolationItems.size())
+                            ? settings->Consolation
+                            : -1;
   SelectedConsolationPlayoff = IndexOfValue(ConsolationPlayoffItems, settings->ConsolationPlayOffSize);
   SelectQualificationType(IndexOfValue(QualificationTypeItems, settings->QualificationType));
   QualificationCount = std::clamp(settings->NumQualifications, QualificationCountMin, QualificationCountMax);
-  SelectedQualificationSize = int32_t(QualificationSizeItems.indexOf(QString::number(settings->QualificationSize)));
+  SelectedQualificationSize =
+      int32_t(QualificationSizeItems.indexOf(QString::number(settings->QualificationSize)));
 }
 
 void TEventCalculationPropertiesForm::SaveSettings() {

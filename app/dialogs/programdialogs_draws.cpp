@@ -62,8 +62,7 @@ void TProgramDialogs::ShowMakeAllDraws() {
   TTournament& tournament = FSession->Tournament();
   TProgramSetupDialogs setupDialogs(tournament, FSession->DM(), *FUI, FOwner, RunDialog);
   TSetupDrawFormatEditor formatEditor(setupDialogs);
-  IDrawFormatEditor* editor =
-      setupDialogs.Has(TSetupDialog::DrawFormatProperties) ? &formatEditor : nullptr;
+  IDrawFormatEditor* editor = setupDialogs.Has(TSetupDialog::DrawFormatProperties) ? &formatEditor : nullptr;
   TfrmMakeAllDraws dialog(tournament, FSession->DM(), *Program().Random, *FUI, TournamentCapacity(tournament),
                           editor, &FSession->DM().Settings(), &DrawToolImages(), FOwner);
   Run(dialog);
@@ -71,8 +70,8 @@ void TProgramDialogs::ShowMakeAllDraws() {
 
 void TProgramDialogs::ShowCalculation() {
   TTournament& tournament = FSession->Tournament();
-  TfrmCalculation dialog(tournament, FSession->DM(), FSession->Configuration(), *FUI, TournamentCapacity(tournament),
-                         &DrawToolImages(), FOwner);
+  TfrmCalculation dialog(tournament, FSession->DM(), FSession->Configuration(), *FUI,
+                         TournamentCapacity(tournament), &DrawToolImages(), FOwner);
   Run(dialog);
 }
 

@@ -182,12 +182,18 @@ void RegisterDrawToolCommands(TMainCommands& commands, TMainSession& session, ID
         },
         dialog);
   };
-  tool("DrawFixtures", TDialog::Fixtures, [&dialogs] { dialogs.ShowFixtures(); }, {}, true);
-  tool("DrawLayout", TDialog::DrawLayout, [&dialogs] { dialogs.ShowDrawLayout(); }, {}, true);
-  tool("DrawLocation", TDialog::DrawLocation, [&dialogs] { dialogs.ShowDrawLocation(); }, {}, false);
-  tool("DrawCalculate", TDialog::Calculation, [&dialogs] { dialogs.ShowCalculation(); },
-       {TViewRefresh::ShowRoster}, false);
-  tool("DrawMatchNrs", TDialog::MatchNumbers, [&dialogs] { dialogs.ShowMatchNumbers(); }, {}, false);
-  tool("actDrawMakeAllDraws", TDialog::MakeAllDraws, [&dialogs] { dialogs.ShowMakeAllDraws(); },
-       {TViewRefresh::ShowRoster, TViewRefresh::ShowDraws}, false);
+  tool(
+      "DrawFixtures", TDialog::Fixtures, [&dialogs] { dialogs.ShowFixtures(); }, {}, true);
+  tool(
+      "DrawLayout", TDialog::DrawLayout, [&dialogs] { dialogs.ShowDrawLayout(); }, {}, true);
+  tool(
+      "DrawLocation", TDialog::DrawLocation, [&dialogs] { dialogs.ShowDrawLocation(); }, {}, false);
+  tool(
+      "DrawCalculate", TDialog::Calculation, [&dialogs] { dialogs.ShowCalculation(); },
+      {TViewRefresh::ShowRoster}, false);
+  tool(
+      "DrawMatchNrs", TDialog::MatchNumbers, [&dialogs] { dialogs.ShowMatchNumbers(); }, {}, false);
+  tool(
+      "actDrawMakeAllDraws", TDialog::MakeAllDraws, [&dialogs] { dialogs.ShowMakeAllDraws(); },
+      {TViewRefresh::ShowRoster, TViewRefresh::ShowDraws}, false);
 }

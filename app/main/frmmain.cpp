@@ -128,15 +128,23 @@ class TMainDrawToolViews final : public IDrawToolViews {
     TKorvelListview* list = DrawList();
     if (list && list->currentIndex().isValid())
       list->SetSelected(list->currentIndex().row());
+    // The draws are gone now: the other draws' sheets come back.
+    if (FSheetsCleared && FWindow.DrawsPage())
+      FWindow.DrawsPage()->ShowDraws();
+    FSheetsCleared = false;
   }
-  // The sheets are built again when the draws page shows the event next.
-  void CloseDrawSheets(TDraw*) override { FWindow.ClearDrawSheets(); }
+  // The sheets hold views of the draw; they are built again once its deletion is done.
+  void CloseDrawSheets(TDraw*) override {
+    FWindow.ClearDrawSheets();
+    FSheetsCleared = true;
+  }
   void RepaintCourtOverview() override { FWindow.Refresh(TViewRefresh::ShowCourts); }
 
  private:
   TKorvelListview* DrawList() const { return FWindow.RosterPage() ? FWindow.RosterPage()->DrawList() : nullptr; }
 
   TfrmMain& FWindow;
+  bool FSheetsCleared = false;
 };
 
 namespace {

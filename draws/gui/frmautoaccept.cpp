@@ -88,9 +88,10 @@ TfrmAutoAccept::TfrmAutoAccept(TTournament& tournament, IRandomSource& random, I
 
   lvEntries->OnDrawItem = [this](TKorvelListview* list, QPainter& canvas, int32_t row, const QRect& rect,
                                  bool selected) {
-    if (row < 0 || row >= FForm.EntryList.Count())
+    // By the row's own entry: the list may have been sorted under the form.
+    const auto* entry = static_cast<const TEntry*>(list->Item(row).Data);
+    if (!entry)
       return;
-    const TEntry* entry = FForm.EntryList[row];
     const bool doubles = FForm.Event() && FForm.Event()->IsDoubles();
     PaintEntryRow(canvas, *list, rect, selected, doubles ? 2 : 1, 16, [&](int32_t column, int32_t line) {
       const int32_t id = FForm.Columns[column];
@@ -102,6 +103,8 @@ TfrmAutoAccept::TfrmAutoAccept(TTournament& tournament, IRandomSource& random, I
     });
   };
 
+  // The candidates keep the order's sequence; a header click does not re-sort them.
+  lvEntries->OnColumnClick = [this](TKorvelListview*, int32_t) { FillList(); };
   connect(cbAcceptOrder, &QComboBox::currentIndexChanged, this, [this](int index) {
     FBind.Run([this, index] {
       FForm.SelectOrder(index);
@@ -171,7 +174,8 @@ void TfrmAutoAccept::ShowState() {
   setWindowTitle(FForm.Caption);
   const QSignalBlocker order(cbAcceptOrder);
   cbAcceptOrder->setCurrentIndex(FForm.SelectedOrder);
-  for (auto [spin, value] : {std::pair{udMain, FForm.Main}, {udQual, FForm.Qual}, {udPreQual, FForm.PreQual}}) {
+  for (auto [spin, value] :
+       {std::pair{udMain, FForm.Main}, {udQual, FForm.Qual}, {udPreQual, FForm.PreQual}}) {
     const QSignalBlocker block(spin);
     spin->setValue(value);
   }

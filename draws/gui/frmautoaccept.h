@@ -33,7 +33,8 @@ inline constexpr TStringEntry Reserves{0, "Reserves:"};
 class TfrmAutoAccept : public QDialog {
   Q_OBJECT
  public:
-  TfrmAutoAccept(TTournament& tournament, IRandomSource& random, IUserInterface& ui, QWidget* parent = nullptr);
+  TfrmAutoAccept(TTournament& tournament, IRandomSource& random, IUserInterface& ui,
+                 QWidget* parent = nullptr);
   ~TfrmAutoAccept() override;
 
   TAutoAccept& Form() { return FForm; }

@@ -123,9 +123,10 @@ TfrmAutoSeed::TfrmAutoSeed(TTournament& tournament, IRandomSource& random, IUser
 
   lvEntries->OnDrawItem = [this](TKorvelListview* list, QPainter& canvas, int32_t row, const QRect& rect,
                                  bool selected) {
-    if (row < 0 || row >= int32_t(FForm.Items.size()))
+    // By the row's own stage entry: the list may have been sorted under the form.
+    const auto* se = static_cast<const TStageEntry*>(list->Item(row).Data);
+    if (!se)
       return;
-    const TStageEntry* se = FForm.Items[row];
     const bool doubles = FForm.Event() && FForm.Event()->IsDoubles();
     PaintEntryRow(canvas, *list, rect, selected, doubles ? 2 : 1, 17, [&](int32_t column, int32_t line) {
       return SeedCellText(se, FForm.Columns[column], line, row);
@@ -137,10 +138,10 @@ TfrmAutoSeed::TfrmAutoSeed(TTournament& tournament, IRandomSource& random, IUser
       FillList();
     });
   };
-  lvEntries->OnDblClick = [this](TKorvelListview*, int32_t row) {
-    if (row < 0 || row >= int32_t(FForm.Items.size()))
+  lvEntries->OnDblClick = [this](TKorvelListview* list, int32_t row) {
+    if (row < 0 || row >= list->ItemCount())
       return;
-    FForm.Items[row]->Entry()->Properties();
+    static_cast<TStageEntry*>(list->Item(row).Data)->Entry()->Properties();
     lvEntries->viewport()->update();
   };
   connect(cbStage, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -161,7 +162,8 @@ TfrmAutoSeed::TfrmAutoSeed(TTournament& tournament, IRandomSource& random, IUser
       FillList();
     });
   });
-  connect(chkBlanks, &QCheckBox::toggled, this, [this](bool checked) { FBind.Run([this, checked] { FForm.Blanks = checked; }); });
+  connect(chkBlanks, &QCheckBox::toggled, this,
+          [this](bool checked) { FBind.Run([this, checked] { FForm.Blanks = checked; }); });
   connect(udNumSeedsRR, &QSpinBox::valueChanged, this,
           [this](int value) { FBind.Run([this, value] { FForm.NumSeedsRR = value; }); });
   connect(udNumGroups, &QSpinBox::valueChanged, this,

@@ -6,12 +6,12 @@
 #include "foundation/userinterface.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -31,8 +31,12 @@ TKorvelListview* CalculationList(QWidget* parent, const char* name, const std::v
 }  // namespace
 
 TfrmCalculation::TfrmCalculation(TTournament& tournament, TDM& dm, TConfiguration& configuration,
-                                 IUserInterface& ui, int32_t capacity, const TImageList* images, QWidget* parent)
-    : QDialog(parent), FEditor(ui, this), FForm(tournament, dm, configuration, ui, FEditor, capacity), FUI(ui) {
+                                 IUserInterface& ui, int32_t capacity, const TImageList* images,
+                                 QWidget* parent)
+    : QDialog(parent),
+      FEditor(ui, this),
+      FForm(tournament, dm, configuration, ui, FEditor, capacity),
+      FUI(ui) {
   setObjectName(QStringLiteral("frmCalculation"));
   setWindowTitle(LoadStr(str::calculation::Caption));
   auto* layout = new QVBoxLayout(this);
@@ -129,7 +133,8 @@ TfrmCalculation::TfrmCalculation(TTournament& tournament, TDM& dm, TConfiguratio
       return;
     FForm.CheckItem(row, checked);
     // A refused tick is taken back; the list changes after this notification.
-    QMetaObject::invokeMethod(this, [this] { FillEvents(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { FillEvents(); }, Qt::QueuedConnection);
   };
   connect(btnAll, &QPushButton::clicked, this, [this] {
     FForm.CheckAll();

@@ -20,8 +20,8 @@ QComboBox* CalculationCombo(QWidget* parent, const char* name) {
   return combo;
 }
 
-void ShowItems(QComboBox* combo, const std::vector<TEventCalculationPropertiesForm::TItem>& items, int32_t selected,
-               bool enabled) {
+void ShowItems(QComboBox* combo, const std::vector<TEventCalculationPropertiesForm::TItem>& items,
+               int32_t selected, bool enabled) {
   const QSignalBlocker block(combo);
   combo->clear();
   for (const auto& item : items)
@@ -116,10 +116,12 @@ void TfrmEventCalculationProperties::ShowForm() {
   ShowItems(cbConsolationPlayoffSize, f.ConsolationPlayoffItems, f.SelectedConsolationPlayoff,
             f.ConsolationPlayoffEnabled);
   ShowItems(cbQualificationType, f.QualificationTypeItems, f.SelectedQualificationType, true);
-  ShowTexts(cbQualificationSize, f.QualificationSizeItems, f.SelectedQualificationSize, f.QualificationEnabled);
+  ShowTexts(cbQualificationSize, f.QualificationSizeItems, f.SelectedQualificationSize,
+            f.QualificationEnabled);
   {
     const QSignalBlocker block(udQualificationCount);
-    udQualificationCount->setRange(f.QualificationCountMin, TEventCalculationPropertiesForm::QualificationCountMax);
+    udQualificationCount->setRange(f.QualificationCountMin,
+                                   TEventCalculationPropertiesForm::QualificationCountMax);
     udQualificationCount->setValue(f.QualificationCount);
     udQualificationCount->setEnabled(f.QualificationEnabled);
   }

@@ -39,9 +39,9 @@ void FillNamedCombo(QComboBox* combo, const std::vector<T*>& items, int32_t sele
 
 }  // namespace
 
-TfrmMakeAllDraws::TfrmMakeAllDraws(TTournament& tournament, TDM& dm, IRandomSource& random, IUserInterface& ui,
-                                   int32_t capacity, IDrawFormatEditor* formatEditor, TSettings* settings,
-                                   const TImageList* images, QWidget* parent)
+TfrmMakeAllDraws::TfrmMakeAllDraws(TTournament& tournament, TDM& dm, IRandomSource& random,
+                                   IUserInterface& ui, int32_t capacity, IDrawFormatEditor* formatEditor,
+                                   TSettings* settings, const TImageList* images, QWidget* parent)
     : QDialog(parent), FForm(tournament, dm, random, ui), FUI(ui), FCapacity(capacity) {
   using namespace str::makealldraws;
   setObjectName(QStringLiteral("frmMakeAllDraws"));
@@ -105,12 +105,10 @@ TfrmMakeAllDraws::TfrmMakeAllDraws(TTournament& tournament, TDM& dm, IRandomSour
   FillCombos();
   FillList();
 
-  connect(cbDrawFormat, &QComboBox::currentIndexChanged, this, [this](int index) {
-    Run([this, index] { FForm.SelectDrawFormat(index); });
-  });
-  connect(cbSeeding, &QComboBox::currentIndexChanged, this, [this](int index) {
-    Run([this, index] { FForm.SelectSeedingRule(index); });
-  });
+  connect(cbDrawFormat, &QComboBox::currentIndexChanged, this,
+          [this](int index) { Run([this, index] { FForm.SelectDrawFormat(index); }); });
+  connect(cbSeeding, &QComboBox::currentIndexChanged, this,
+          [this](int index) { Run([this, index] { FForm.SelectSeedingRule(index); }); });
   lvStage->OnCheckItem = [this](TKorvelListview*, int32_t row, bool checked) {
     if (!FFilling && row >= 0 && row < int32_t(FForm.Rows.size()))
       FForm.Rows[row].Checked = checked;
@@ -122,7 +120,8 @@ TfrmMakeAllDraws::TfrmMakeAllDraws(TTournament& tournament, TDM& dm, IRandomSour
   });
   connect(btnAll, &QPushButton::clicked, this, [this] { Run([this] { FForm.CheckAll(); }); });
   connect(btnNone, &QPushButton::clicked, this, [this] { Run([this] { FForm.CheckNone(); }); });
-  connect(btnDeleteDraws, &QPushButton::clicked, this, [this] { Run([this] { FForm.DeleteDraws(FProgress); }); });
+  connect(btnDeleteDraws, &QPushButton::clicked, this,
+          [this] { Run([this] { FForm.DeleteDraws(FProgress); }); });
   connect(btnResetSeeds, &QPushButton::clicked, this, [this] { Run([this] { FForm.ResetSeeds(); }); });
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
   resize(640, 520);

@@ -43,9 +43,9 @@ class TfrmMakeAllDraws : public QDialog {
   // `capacity` is the tournament's match capacity; `images` the window's small pictures for
   // the events' statuses (none: no pictures); `formatEditor` the draw-format dialog (none:
   // formats cannot be added or edited in the settings).
-  TfrmMakeAllDraws(TTournament& tournament, TDM& dm, IRandomSource& random, IUserInterface& ui, int32_t capacity,
-                   IDrawFormatEditor* formatEditor, TSettings* settings, const TImageList* images = nullptr,
-                   QWidget* parent = nullptr);
+  TfrmMakeAllDraws(TTournament& tournament, TDM& dm, IRandomSource& random, IUserInterface& ui,
+                   int32_t capacity, IDrawFormatEditor* formatEditor, TSettings* settings,
+                   const TImageList* images = nullptr, QWidget* parent = nullptr);
   ~TfrmMakeAllDraws() override;
 
   TMakeAllDrawsForm& Form() { return FForm; }

@@ -96,7 +96,8 @@ std::vector<TDrawColumnChoice> DefaultDrawColumnChoices() {
 }
 
 TfrmMakeDrawsSettings::TfrmMakeDrawsSettings(TTournament& tournament, IUserInterface& ui,
-                                             IDrawFormatEditor* formatEditor, TSettings* settings, QWidget* parent)
+                                             IDrawFormatEditor* formatEditor, TSettings* settings,
+                                             QWidget* parent)
     : QDialog(parent), FRuleEditor(tournament, ui, this) {
   setObjectName(QStringLiteral("frmMakeDrawsSettings"));
   setWindowTitle(LoadStr(str::makedrawssettings::Caption));
@@ -112,11 +113,13 @@ TfrmMakeDrawsSettings::TfrmMakeDrawsSettings(TTournament& tournament, IUserInter
   FBind = std::make_unique<TFormBinder>(ui, pgSettings);
   ListPage(pgSettings, LoadStr(str::frmmakedrawssettings::DrawFormats), lvDrawFormat, "lvDrawFormat",
            {&btnAddDrawFormat, &btnEditDrawFormat, &btnDeleteDrawFormat, &btnDefaultDrawFormat},
-           {LoadStr(str::frmmakedrawssettings::Add), LoadStr(str::frmmakedrawssettings::Edit), LoadStr(str::frmmakedrawssettings::Delete), LoadStr(str::frmmakedrawssettings::SetDefault)},
+           {LoadStr(str::frmmakedrawssettings::Add), LoadStr(str::frmmakedrawssettings::Edit),
+            LoadStr(str::frmmakedrawssettings::Delete), LoadStr(str::frmmakedrawssettings::SetDefault)},
            {"btnAddDrawFormat", "btnEditDrawFormat", "btnDeleteDrawFormat", "btnDefaultDrawFormat"});
   ListPage(pgSettings, LoadStr(str::frmmakedrawssettings::Seeding), lvSeeding, "lvSeeding",
            {&btnAddSeeding, &btnEditSeeding, &btnDeleteSeeding, &btnDefaultSeeding},
-           {LoadStr(str::frmmakedrawssettings::Add), LoadStr(str::frmmakedrawssettings::Edit), LoadStr(str::frmmakedrawssettings::Delete), LoadStr(str::frmmakedrawssettings::SetDefault)},
+           {LoadStr(str::frmmakedrawssettings::Add), LoadStr(str::frmmakedrawssettings::Edit),
+            LoadStr(str::frmmakedrawssettings::Delete), LoadStr(str::frmmakedrawssettings::SetDefault)},
            {"btnAddSeeding", "btnEditSeeding", "btnDeleteSeeding", "btnDefaultSeeding"});
   auto* page = new QWidget(pgSettings);
   pgSettings->addTab(page, LoadStr(str::frmmakedrawssettings::MakeDraws));
@@ -151,7 +154,8 @@ TfrmMakeDrawsSettings::TfrmMakeDrawsSettings(TTournament& tournament, IUserInter
   FillLists();
   ShowSettings();
 
-  const auto run = [this](TKorvelListview* list, int32_t& selected, void (TMakeDrawsSettingsForm::*action)()) {
+  const auto run = [this](TKorvelListview* list, int32_t& selected,
+                          void (TMakeDrawsSettingsForm::*action)()) {
     return [this, list, &selected, action] {
       selected = list->Selected();
       ((*FForm).*action)();
@@ -176,7 +180,8 @@ TfrmMakeDrawsSettings::TfrmMakeDrawsSettings(TTournament& tournament, IUserInter
   connect(btnDefaultSeeding, &QPushButton::clicked, this,
           run(lvSeeding, form.SelectedSeedingRule, &TMakeDrawsSettingsForm::SetDefaultSeedingRule));
   if (!FNoFormatEditor) {
-    const auto editFormat = run(lvDrawFormat, form.SelectedDrawFormat, &TMakeDrawsSettingsForm::EditDrawFormat);
+    const auto editFormat =
+        run(lvDrawFormat, form.SelectedDrawFormat, &TMakeDrawsSettingsForm::EditDrawFormat);
     lvDrawFormat->OnDblClick = [editFormat](TKorvelListview*, int32_t) { editFormat(); };
   }
   const auto editRule = run(lvSeeding, form.SelectedSeedingRule, &TMakeDrawsSettingsForm::EditSeedingRule);

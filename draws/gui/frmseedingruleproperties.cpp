@@ -65,12 +65,15 @@ TfrmSeedingRuleProperties::TfrmSeedingRuleProperties(TTournament& tournament, IU
   udNumSeedsPerSection->setObjectName(QStringLiteral("udNumSeedsPerSection"));
   udNumSeedsPerSection->setRange(0, 8);
   auto* groups = new QHBoxLayout;
-  groups->addWidget(CountGroup(page, LoadStr(str::frmseedingrule::Groups), chkSeedPerGroup, udNumSeedsPerGroup, LoadStr(str::frmseedingrule::SeedsLabel)));
-  groups->addWidget(CountGroup(page, LoadStr(str::frmseedingrule::Qualifying), chkSeedPerSection, udNumSeedsPerSection, LoadStr(str::frmseedingrule::SeedsLabel)));
+  groups->addWidget(CountGroup(page, LoadStr(str::frmseedingrule::Groups), chkSeedPerGroup,
+                               udNumSeedsPerGroup, LoadStr(str::frmseedingrule::SeedsLabel)));
+  groups->addWidget(CountGroup(page, LoadStr(str::frmseedingrule::Qualifying), chkSeedPerSection,
+                               udNumSeedsPerSection, LoadStr(str::frmseedingrule::SeedsLabel)));
   general->addLayout(groups);
   lvSeedingRuleItem = new TKorvelListview(page);
   lvSeedingRuleItem->setObjectName(QStringLiteral("lvSeedingRuleItem"));
-  lvSeedingRuleItem->SetColumns({{LoadStr(str::frmseedingrule::Entries), 100}, {LoadStr(str::frmseedingrule::Seeds), 80}});
+  lvSeedingRuleItem->SetColumns(
+      {{LoadStr(str::frmseedingrule::Entries), 100}, {LoadStr(str::frmseedingrule::Seeds), 80}});
   general->addWidget(lvSeedingRuleItem, 1);
   auto* itemButtons = new QHBoxLayout;
   btnAddItem = RuleButton(page, LoadStr(str::frmseedingrule::Add), "btnAddItem");

@@ -68,8 +68,8 @@ TfrmMatchNumbers::TfrmMatchNumbers(TTournament& tournament, const IClock& clock,
     ShowCount();
   });
   connect(cbLocation, &QComboBox::currentIndexChanged, this, [this](int index) {
-    FForm.SelectLocation(index > 0 && index <= FTournament.Locations().Count() ? FTournament.Locations()[index - 1]
-                                                                              : nullptr);
+    FForm.SelectLocation(
+        index > 0 && index <= FTournament.Locations().Count() ? FTournament.Locations()[index - 1] : nullptr);
     ShowCount();
   });
   connect(udStartValue, &QSpinBox::valueChanged, this, [this](int value) { FForm.StartValue = value; });

@@ -23,7 +23,8 @@ inline constexpr TStringEntry Cancel{0, "Cancel"};
 class TfrmMatchNumbers : public QDialog {
   Q_OBJECT
  public:
-  TfrmMatchNumbers(TTournament& tournament, const IClock& clock, IUserInterface& ui, QWidget* parent = nullptr);
+  TfrmMatchNumbers(TTournament& tournament, const IClock& clock, IUserInterface& ui,
+                   QWidget* parent = nullptr);
 
   TMatchNumbersForm& Form() { return FForm; }
 

@@ -1,6 +1,7 @@
 #include "app/drawspage/drawtoolcommands.h"
 
 #include "controls/drawviewset.h"
+#include "foundation/exceptions.h"
 #include "model/events/link.h"
 #include "model/venue/court.h"
 #include "tests/app/appfixture.h"
@@ -20,9 +21,16 @@ class TFakeDrawToolViews final : public IDrawToolViews {
   TStage* SelectedStage() const override { return Stage; }
   void ShowRosterDraws() override { Calls << QStringLiteral("ShowRosterDraws"); }
   std::vector<TDraw*> SelectedRosterDraws() const override { return Selected; }
-  void RemoveRosterDraw(TDraw* draw) override { Calls << QStringLiteral("RemoveRosterDraw ") + draw->Event()->Name; }
+  void RemoveRosterDraw(TDraw* draw) override {
+    Calls << QStringLiteral("RemoveRosterDraw ") + draw->Event()->Name;
+  }
   void SelectFocusedRosterDraw() override { Calls << QStringLiteral("SelectFocusedRosterDraw"); }
-  void CloseDrawSheets(TDraw* draw) override { Calls << QStringLiteral("CloseDrawSheets ") + draw->Event()->Name; }
+  bool FailSheets = false;
+  void CloseDrawSheets(TDraw* draw) override {
+    if (FailSheets)
+      throw Exception(QStringLiteral("sheet gone"));
+    Calls << QStringLiteral("CloseDrawSheets ") + draw->Event()->Name;
+  }
   void RepaintCourtOverview() override { Calls << QStringLiteral("RepaintCourtOverview"); }
 };
 
@@ -100,9 +108,10 @@ TEST_F(DrawToolCommandsTest, DeleteTakesTheDrawsTheirSheetsLinksAndCourts) {
   EXPECT_EQ(Tournament.Draws().Count(), 0);
   EXPECT_EQ(Tournament.Links().Count(), 0);
   EXPECT_EQ(court->Match(), nullptr);
-  EXPECT_EQ(Tools.Calls, QStringList({"ShowRosterDraws", "CloseDrawSheets XD", "RemoveRosterDraw XD",
-                                      "CloseDrawSheets WS", "RemoveRosterDraw WS", "CloseDrawSheets MS",
-                                      "RepaintCourtOverview", "RemoveRosterDraw MS", "SelectFocusedRosterDraw"}));
+  EXPECT_EQ(Tools.Calls,
+            QStringList({"ShowRosterDraws", "CloseDrawSheets XD", "RemoveRosterDraw XD", "CloseDrawSheets WS",
+                         "RemoveRosterDraw WS", "CloseDrawSheets MS", "RepaintCourtOverview",
+                         "RemoveRosterDraw MS", "SelectFocusedRosterDraw"}));
   EXPECT_EQ(Refreshes(), QStringList{"Refresh UpdateStatusCount"});
   EXPECT_EQ(UI.BusyDepth(), 0);
   EXPECT_TRUE(UI.AllUsed());
@@ -114,6 +123,17 @@ TEST_F(DrawToolCommandsTest, DeleteTakesTheDrawsTheirSheetsLinksAndCourts) {
   EXPECT_EQ(Tournament.Courts()[0]->Match(), nullptr);
 }
 
+TEST_F(DrawToolCommandsTest, AFaultWhileDeletingPutsTheCursorBack) {
+  Open();
+  Tools.Selected = {DrawOf("MS")};
+  Tools.FailSheets = true;
+  UI.ExpectYesNo(QStringLiteral("delete 1 draws"), true);
+  EXPECT_FALSE(Commands->Execute(QStringLiteral("DrawDelete")));
+  EXPECT_EQ(UI.BusyDepth(), 0);
+  EXPECT_EQ(UI.Messages, QStringList{"Error: sheet gone"});
+  EXPECT_EQ(Tournament.Draws().Count(), 3);
+}
+
 TEST_F(DrawToolCommandsTest, AddDrawRefusesTheDutchRatingEventWithoutParent) {
   Dialogs.Present = {TDialog::DrawWizard};
   Open();
@@ -123,15 +143,15 @@ TEST_F(DrawToolCommandsTest, AddDrawRefusesTheDutchRatingEventWithoutParent) {
   Tools.Event = rating;
   EXPECT_TRUE(Commands->Execute(QStringLiteral("DrawAdd")));
   ASSERT_EQ(UI.Messages.size(), 1);
-  EXPECT_EQ(UI.Messages[0], QStringLiteral("Information: Dit is een rating (inschrijf)onderdeel.\r\nGebruik menu "
-                                           "optie [schema - rating secties] om dit onderdeel te splitsen."));
+  EXPECT_EQ(UI.Messages[0],
+            QStringLiteral("Information: Dit is een rating (inschrijf)onderdeel.\r\nGebruik menu "
+                           "optie [schema - rating secties] om dit onderdeel te splitsen."));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 
   rating->SetParentEvent(DrawOf("WS")->Event());
   EXPECT_TRUE(Commands->Execute(QStringLiteral("DrawAdd")));
   EXPECT_EQ(Dialogs.Shown, QStringList{"DrawWizard MS"});
-  EXPECT_EQ(Refreshes(),
-            QStringList({"Refresh ShowEntries", "Refresh ShowRoster"}));
+  EXPECT_EQ(Refreshes(), QStringList({"Refresh ShowEntries", "Refresh ShowRoster"}));
   EXPECT_EQ(Tools.Calls, QStringList({"ShowRosterDraws", "ShowRosterDraws"}));
 }
 
@@ -226,8 +246,9 @@ TEST_F(DrawToolCommandsTest, MakeDrawsNeedsDrawsOutsideJudo) {
 }
 
 TEST_F(DrawToolCommandsTest, EachToolReachesItsWindowAndRefreshesAsTabled) {
-  Dialogs.Present = {TDialog::Fixtures,     TDialog::DrawLayout,   TDialog::DrawLocation, TDialog::Calculation,
-                     TDialog::MatchNumbers, TDialog::MakeAllDraws, TDialog::AutoLoot,     TDialog::DrawWizard};
+  Dialogs.Present = {TDialog::Fixtures,    TDialog::DrawLayout,   TDialog::DrawLocation,
+                     TDialog::Calculation, TDialog::MatchNumbers, TDialog::MakeAllDraws,
+                     TDialog::AutoLoot,    TDialog::DrawWizard};
   Open();
   Active = ViewOf(DrawOf("MS"));
   Tools.Event = DrawOf("MS")->Event();
@@ -256,8 +277,8 @@ TEST_F(DrawToolCommandsTest, EachToolReachesItsWindowAndRefreshesAsTabled) {
   }
   Dialogs.Present.clear();
   Reopen();
-  for (const char* command : {"DrawFixtures", "DrawCalculate", "actDrawMakeAllDraws", "DrawMakeDraw", "DrawAdd",
-                              "DrawGenerateSwissLadder"})
+  for (const char* command : {"DrawFixtures", "DrawCalculate", "actDrawMakeAllDraws", "DrawMakeDraw",
+                              "DrawAdd", "DrawGenerateSwissLadder"})
     EXPECT_FALSE(Commands->Exists(QLatin1String(command))) << command;
 }
 

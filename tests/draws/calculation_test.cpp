@@ -70,7 +70,7 @@ TEST(CalculationBands, EachCountFallsIntoItsBand) {
   const struct {
     int32_t Entries;
     int32_t Band;
-  } cases[] = {{0, 0},  {1, 0},  {4, 0},  {5, 1},  {6, 1},   {7, 2},   {8, 2},   {9, 3},   {16, 3},
+  } cases[] = {{0, 0},  {1, 0},  {4, 0},  {5, 1},  {6, 1},  {7, 2},   {8, 2},   {9, 3},   {16, 3},
                {17, 4}, {32, 4}, {33, 5}, {64, 5}, {65, 6}, {128, 6}, {129, 7}, {256, 7}, {257, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Entries);
@@ -81,7 +81,7 @@ TEST(CalculationBands, EachCountFallsIntoItsBand) {
 }
 
 TEST_F(CalculationTest, RowsTickTheEventsThatCanBeMadeAndTotalEveryRow) {
-  FConfiguration.Event4 = QStringLiteral("2,4,0,0,0,0,0,0");  // round robin of four
+  FConfiguration.Event4 = QStringLiteral("2,4,0,0,0,0,0,0");    // round robin of four
   FConfiguration.Event16 = QStringLiteral("1,16,1,0,0,0,0,0");  // elimination, first-round consolation
   EventWithEntries("Single", 1);
   EventWithEntries("Three", 3);
@@ -183,6 +183,21 @@ TEST_F(CalculationTest, CreateMakesTheTickedEventsAndASecondWizardRefusesThem) {
   const int32_t tenID = ten->ID();
   ASSERT_EQ(Reopen(), 0);
   EXPECT_EQ(FTournament.Events().ItemByID(tenID)->Draws().Count(), 3);
+}
+
+TEST_F(CalculationTest, ADrawThatCannotBeWrittenStopsTheRunAndReleasesTheProgressHook) {
+  EventWithEntries("Three", 3);
+  EventWithEntries("Four", 4);
+  TCalculationForm form = Form();
+  FDM->Connection().exec("PRAGMA query_only = ON");
+  FUI.ExpectYesNo(QStringLiteral("create all the draws"), true);
+  EXPECT_ANY_THROW(form.Create());
+  FDM->Connection().exec("PRAGMA query_only = OFF");
+  EXPECT_FALSE(FDM->OnProgressUpdate);
+  // The run stopped at the first event: its row never got its finished picture.
+  ASSERT_EQ(form.ProgressRows.size(), 1u);
+  EXPECT_EQ(form.ProgressRows[0].ImageIndex, TCalculationForm::ImageCreating);
+  EXPECT_EQ(Count("select count(*) from draw"), 0);
 }
 
 TEST(EventCalculationProperties, ChoicesFollowTheTypes) {

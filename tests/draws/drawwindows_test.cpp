@@ -15,6 +15,7 @@
 #include "model/events/seedingruleitem.h"
 #include "model/formats/drawformat.h"
 #include "model/formats/drawformatitem.h"
+#include "model/vocabulary/organization.h"
 #include "storage/settings.h"
 #include "tests/scheduling/openedfile.h"
 #include "tests/support/scripteduserinterface.h"
@@ -152,12 +153,44 @@ TEST_F(DrawWindows, AssignTakesWildCardsFirstAndIsReadBack) {
     QStringList stages;
     for (const TStageEntry* se : entry->StageEntries())
       stages << QString::number(se->Stage()->StageType);
-    result << QStringLiteral("%1:%2/%3@%4").arg(ranking).arg(entry->AcceptType).arg(entry->AcceptPosition).arg(
-        stages.join(u','));
+    result << QStringLiteral("%1:%2/%3@%4")
+                  .arg(ranking)
+                  .arg(entry->AcceptType)
+                  .arg(entry->AcceptPosition)
+                  .arg(stages.join(u','));
   }
   // The qualifying wild card stood in the qualifying stage already, so it keeps both entries.
   EXPECT_EQ(result, QStringList({"1:1/1@1", "2:1/2@1", "3:2/1@2", "4:3/1@9998", "5:3/2@9998", "6:3/3@9998",
                                  "7:2/2@1,2", "8:1/3@1"}));
+}
+
+TEST_F(DrawWindows, DoublesRowsAreTallEnoughForBothPlayers) {
+  TEvent* singles = AddEvent("MS", {1}, 3);
+  TEvent* doubles = AddEvent("MD", {1}, 3);
+  doubles->EventType = 2;
+  for (TEntry* entry : doubles->Entries()) {
+    TPlayer* partner = T().Players().Add();
+    partner->LastName = QStringLiteral("Partner");
+    entry->SetPlayer2(partner);
+  }
+  for (auto [event, height] : {std::pair{singles, 16}, std::pair{doubles, 33}}) {
+    SCOPED_TRACE(height);
+    TfrmAutoAccept accept(T(), FRandom, FUI);
+    accept.SetEvent(event);
+    TfrmAutoSeed seed(T(), FRandom, FUI, nullptr);
+    seed.SetEvent(event);
+    seed.SetStage(event->Stages()[0]);
+    for (QDialog* dialog : {static_cast<QDialog*>(&accept), static_cast<QDialog*>(&seed)}) {
+      dialog->show();
+      auto* list = dialog->findChild<TKorvelListview*>(QStringLiteral("lvEntries"));
+      ASSERT_EQ(list->ItemCount(), 3);
+      EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), height);
+    }
+    if (height == 33) {
+      Grab(accept, "autoaccept-doubles");
+      Grab(seed, "autoseed-doubles");
+    }
+  }
 }
 
 TEST_F(DrawWindows, SeedGroupsOfEightAreReadBack) {
@@ -168,6 +201,10 @@ TEST_F(DrawWindows, SeedGroupsOfEightAreReadBack) {
     dialog.SetStage(event->Stages()[0]);
     Grab(dialog, "autoseed");
     EXPECT_EQ(dialog.lvEntries->ItemCount(), 10);
+    EXPECT_EQ(dialog.cbSeed->currentText(), "Ranking");
+    // A click on the ranking header sorts as for ranking and leaves the order in force.
+    dialog.lvEntries->ColumnClick(5);
+    EXPECT_EQ(dialog.lvEntries->Item(0).Caption, EntryRanked(event, 1)->Caption(false));
     EXPECT_EQ(dialog.cbSeed->currentText(), "Ranking");
     dialog.cbSeedType->setCurrentIndex(dialog.cbSeedType->findData(2));
     dialog.TopButton(8)->click();
@@ -255,7 +292,7 @@ TEST_F(DrawWindows, SettingsAndRuleDialogsWriteWhatIsSet) {
     TfrmMakeDrawsSettings dialog(T(), FUI, nullptr, &FFile->DM.Settings());
     Grab(dialog, "makedrawssettings");
     EXPECT_FALSE(dialog.btnAddDrawFormat->isEnabled());  // no draw-format dialog installed
-    EXPECT_EQ(dialog.lvDrawFormat->ItemCount(), 2);  // the new file's own and ours
+    EXPECT_EQ(dialog.lvDrawFormat->ItemCount(), 2);      // the new file's own and ours
     dialog.cbSeparation->setCurrentIndex(dialog.cbSeparation->findData(1));
     dialog.cbOptimization->setCurrentIndex(dialog.cbOptimization->findData(1));
     dialog.lvColumns->item(0)->setCheckState(Qt::Checked);
@@ -297,6 +334,25 @@ TEST_F(DrawWindows, SettingsAndRuleDialogsWriteWhatIsSet) {
   Open();
   EXPECT_EQ(T().SeedingRules()[0]->Name, "Club rule");
   EXPECT_EQ(T().SeedingRules()[0]->FindItem(6)->MaxEntries, 6);
+}
+
+TEST_F(DrawWindows, WithoutTopSeedSeparationTheColumnsMoveUp) {
+  // The profile is the program's; the other tests find it as it was.
+  const TOrganizationProfile saved = OrganizationProfile();
+  for (const int32_t sport : {0, 1}) {  // tennis has no top-seed separation, badminton has
+    SCOPED_TRACE(sport);
+    FContext->Sport = sport;
+    InitOrganization();
+    TfrmMakeDrawsSettings dialog(T(), FUI, nullptr, &FFile->DM.Settings());
+    dialog.pgSettings->setCurrentIndex(2);
+    dialog.show();
+    EXPECT_EQ(dialog.cbTopX->isVisibleTo(&dialog), sport == 1);
+    EXPECT_EQ(dialog.cbTopXType->isVisibleTo(&dialog), sport == 1);
+    const int columnsTop = dialog.lvColumns->mapTo(&dialog, QPoint()).y();
+    const int optimizationTop = dialog.cbOptimization->mapTo(&dialog, QPoint()).y();
+    EXPECT_EQ(columnsTop - optimizationTop < 2 * dialog.cbOptimization->height() + 20, sport == 0);
+  }
+  OrganizationProfile() = saved;
 }
 
 TEST(EventCalculationWindow, MonradSavesThirtyTwo) {
