@@ -126,6 +126,8 @@ class TProgramDialogs final : public TAbsentDialogs {
 
  private:
   int Run(QDialog& dialog);
+  // The junior edition's choice of the master-list player of an imported junior; empty: none.
+  QString ChooseJuniorPlayer(TPlayer& player);
   // The player dialog, on `page`, with the event chosen; true for OK.
   bool RunPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper, int32_t page);
 

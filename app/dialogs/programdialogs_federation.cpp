@@ -2,7 +2,11 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "federation/entriesimport.h"
+#include "federation/gui/frmimportjuniorvalidate.h"
 #include "federation/gui/frmimportqorexcel.h"
+#include "federation/importjuniorvalidateform.h"
+#include "federation/masterlistlookup.h"
 #include "federation/gui/frmplayervalidationdb.h"
 #include "federation/importqorexcelform.h"
 #include "federation/korvelhttprio.h"
@@ -58,6 +62,17 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
     import.ImportTournament(package, keyType);
     return true;
   };
+  TPlayerDatabase& masterList = *FPlayerDatabase;
+  services.ImportEntries = [this, &dm, &tournament, &masterList](const TournamentPackageDataContract& package) {
+    TFileFederationSettings settings(dm);
+    TFederationUpdateBracket bracket(tournament);
+    TTournamentImport events(tournament, settings);
+    TMasterListLookup lookup(masterList, tournament);
+    lookup.JuniorSearch = [this](TPlayer& player) { return ChooseJuniorPlayer(player); };
+    TEntriesImport import(tournament, events, &lookup);
+    import.TournamentType = TSettings(dm).GetSettingInteger(QStringLiteral("TournamentType"), 0);
+    import.ImportEntries(package);
+  };
   TImportQORExcelForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, std::move(services));
   if (reDownload)
     form.InitReDownload();
@@ -69,4 +84,11 @@ void TProgramDialogs::ShowPlayerValidationDB() {
   TPlayerValidationDBForm form(FSession->Tournament(), *FPlayerDatabase);
   TfrmPlayerValidationDB dialog(form, *FUI, FOwner);
   Run(dialog);
+}
+
+QString TProgramDialogs::ChooseJuniorPlayer(TPlayer& player) {
+  return ChooseJuniorMemberID(FSession->Tournament(), *FPlayerDatabase, player, [this](TImportJuniorValidateForm& form) {
+    TfrmImportJuniorValidate dialog(form, FOwner);
+    return Run(dialog) == QDialog::Accepted;
+  });
 }
