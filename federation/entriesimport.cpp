@@ -1,10 +1,14 @@
 #include "federation/entriesimport.h"
 
+#include "federation/federationfile.h"
+#include "federation/federationfilecontracts.h"
 #include "federation/soapcontracts_entrylist.h"
 #include "federation/soapcontracts_ranking.h"
 #include "federation/soapcontracts_tournament.h"
 #include "federation/tournamentimport.h"
 #include "foundation/programcontext.h"
+#include "foundation/simplexml.h"
+#include "foundation/xmlnode.h"
 #include "model/events/event.h"
 #include "model/events/stageentry.h"
 #include "model/kernel/tournament.h"
@@ -73,6 +77,38 @@ bool TEntriesImport::IsImportableEntry(int32_t section, int32_t status, const QS
   if (IsOffenceWithdrawalCode(firstReason) || IsOffenceWithdrawalCode(secondReason))
     return true;
   return !(section == 4 || section == 5 || status == 4 || status == 5 || status == 6);
+}
+
+void TEntriesImport::ImportEntriesFromFile(const QString& text) {
+  const auto missing = [this](const char* node) {
+    if (ShowError)
+      ShowError(QStringLiteral("[%1] node not found in XML").arg(QLatin1String(node)));
+  };
+  TSimpleXML xml;
+  xml.LoadFromString(text);
+  const TXMLNode* first = FederationFileRoot(xml);
+  const TXMLNode* tournaments = first ? first->FindNode(u"Tournaments") : nullptr;
+  if (!tournaments)
+    return missing("Tournaments");
+  const TXMLNode* element = tournaments->FindNode(u"TournamentDataContractV1");
+  if (!element)
+    return missing("TournamentDataContractV1");
+  const TXMLNode* lists = element->FindNode(u"TournamentEntryLists");
+  if (!lists)
+    return missing("TournamentEntryLists");
+  TournamentPackageDataContract package;
+  TournamentDataContract tournament;
+  auto& entryLists = tournament.TournamentEntryLists.Edit();
+  for (int i = 0; i < lists->Nodes().Count(); ++i)
+    entryLists.push_back(ReadFederationFileContract<TournamentEntryListDataContract>(lists->Nodes().GetItem(i)));
+  package.Tournaments.Edit().push_back(std::move(tournament));
+  const TXMLNode* players = first->FindNode(u"Players");
+  if (!players)
+    missing("Players");
+  auto& packagePlayers = package.Players.Edit();
+  for (int i = 0; players && i < players->Nodes().Count(); ++i)
+    packagePlayers.push_back(ReadFederationFileContract<PlayerDataContract4>(players->Nodes().GetItem(i)));
+  ImportEntries(package);
 }
 
 void TEntriesImport::ImportEntries(const TournamentPackageDataContract& package) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class IMasterListUpdates;
 class TTournament;
@@ -19,6 +20,9 @@ class TEntriesImport {
   int32_t TournamentType = 0;  // the per-tournament setting "TournamentType"
 
   void ImportEntries(const TournamentPackageDataContract& package);
+  // The tournament file's text; a missing element is said through ShowError.
+  void ImportEntriesFromFile(const QString& text);
+  std::function<void(const QString& message)> ShowError;
 
   static bool IsOffenceWithdrawalCode(const QString& reason);
   static bool IsImportableEntry(int32_t section, int32_t status, const QString& firstReason,

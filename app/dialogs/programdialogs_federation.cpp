@@ -17,6 +17,9 @@
 #include "model/kernel/tournament.h"
 #include "storage/playerdatabase.h"
 #include "storage/settings.h"
+#include "foundation/userinterface.h"
+
+#include <functional>
 
 namespace {
 // The open tournament's settings as the federation imports write them.
@@ -54,16 +57,16 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
   services.ReadDate = [&dm](const QString& name) { return TSettings(dm).GetSettingFloat(name, 0); };
   services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
   TTournament& tournament = FSession->Tournament();
-  services.ImportTournament = [&dm, &tournament](const TournamentPackageDataContract& package, TKeyType keyType) {
+  TPlayerDatabase& masterList = *FPlayerDatabase;
+  // Each import writes inside the tournament's update bracket.
+  const auto importTournament = [&dm, &tournament](const std::function<bool(TTournamentImport&)>& run) {
     TFileFederationSettings settings(dm);
     TFederationUpdateBracket bracket(tournament);
     TTournamentImport import(tournament, settings);
     import.AssignDrawNames = [&dm](TEvent* event) { AssignQorDrawNames(dm, event); };
-    import.ImportTournament(package, keyType);
-    return true;
+    return run(import);
   };
-  TPlayerDatabase& masterList = *FPlayerDatabase;
-  services.ImportEntries = [this, &dm, &tournament, &masterList](const TournamentPackageDataContract& package) {
+  const auto importEntries = [this, &dm, &tournament, &masterList](const std::function<void(TEntriesImport&)>& run) {
     TFileFederationSettings settings(dm);
     TFederationUpdateBracket bracket(tournament);
     TTournamentImport events(tournament, settings);
@@ -71,7 +74,23 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
     lookup.JuniorSearch = [this](TPlayer& player) { return ChooseJuniorPlayer(player); };
     TEntriesImport import(tournament, events, &lookup);
     import.TournamentType = TSettings(dm).GetSettingInteger(QStringLiteral("TournamentType"), 0);
-    import.ImportEntries(package);
+    import.ShowError = [this](const QString& message) { FUI->ShowMessage(TMessageKind::Error, message); };
+    run(import);
+  };
+  services.ImportTournament = [importTournament](const TournamentPackageDataContract& package, TKeyType keyType) {
+    return importTournament([&](TTournamentImport& import) {
+      import.ImportTournament(package, keyType);
+      return true;
+    });
+  };
+  services.ImportTournamentFromFile = [importTournament](const QString& text, TKeyType keyType) {
+    return importTournament([&](TTournamentImport& import) { return import.ImportTournamentFromFile(text, keyType); });
+  };
+  services.ImportEntries = [importEntries](const TournamentPackageDataContract& package) {
+    importEntries([&](TEntriesImport& import) { import.ImportEntries(package); });
+  };
+  services.ImportEntriesFromFile = [importEntries](const QString& text) {
+    importEntries([&](TEntriesImport& import) { import.ImportEntriesFromFile(text); });
   };
   TImportQORExcelForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, std::move(services));
   if (reDownload)

@@ -5,6 +5,7 @@
 #include "federation/soapcontracts_ranking.h"
 #include "federation/soapcontracts_tournament.h"
 #include "federation/tournamentimport.h"
+#include "foundation/datetime.h"
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
@@ -169,4 +170,29 @@ TEST(EntriesImportRules, WhatIsImported) {
                                                 QString::fromUtf8(c.second)),
               c.importable)
         << c.section << "/" << c.status << "/" << c.first << "/" << c.second;
+}
+
+TEST_F(EntriesImportTest, TheFileTakesItsListsAndSaysWhatIsMissing) {
+  Event(1, 1, true);
+  QStringList errors;
+  Import.ShowError = [&errors](const QString& message) { errors << message; };
+  Import.ImportEntriesFromFile(u"<Data><Tournaments/></Data>"_qs);
+  Import.ImportEntriesFromFile(u"<Data><Tournaments><TournamentDataContractV1/></Tournaments></Data>"_qs);
+  const QString lists = u"<Tournaments><TournamentDataContractV1><TournamentEntryLists><L><MatchTypeId>1</MatchTypeId>"
+                        "<PlayerTypeId>1</PlayerTypeId><Entries><E><SectionID>1</SectionID><StatusId>1</StatusId>"
+                        "<Position>1</Position><Players><P><PlayerId>F'1</PlayerId><WorldRating>2,5</WorldRating></P>"
+                        "</Players></E></Entries></L></TournamentEntryLists></TournamentDataContractV1></Tournaments>"_qs;
+  Import.ImportEntriesFromFile(u"<Data>"_qs + lists + u"</Data>"_qs);
+  EXPECT_EQ(errors, (QStringList{u"[TournamentDataContractV1] node not found in XML"_qs,
+                                 u"[TournamentEntryLists] node not found in XML"_qs,
+                                 u"[Players] node not found in XML"_qs}));
+  EXPECT_EQ(T.Entries().Count(), 0);
+  Import.ImportEntriesFromFile(u"<Data>"_qs + lists +
+                               u"<Players><P><ProviderPlayerId>F'1</ProviderPlayerId><FamilyName>D'Arcy</FamilyName>"
+                               "<BirthDate>2001-02-03T00:00:00</BirthDate></P></Players></Data>"_qs);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"F'1 a1 p1 st1 s4 in5"});
+  const TPlayer* player = T.Players().ItemByForeignID(u"F'1"_qs);
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->Name().toStdString(), "D'Arcy");
+  EXPECT_EQ(player->DateOfBirth, EncodeDate(2001, 2, 3));
 }
