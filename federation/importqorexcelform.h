@@ -89,6 +89,7 @@ class TImportQORExcelForm {
   TNext NextFiles();
   TNext NextReDownload();
   bool CheckPrefix(const QString& key, bool women);
+  bool RunDownload(const QString& key, TKeyType keyType);
   void StartRun(const QString& key, const QStringList& tasks);
   void EndRun();
   // A service call off the main thread; false (the fault told) when it failed.
