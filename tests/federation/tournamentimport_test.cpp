@@ -12,6 +12,8 @@
 #include "model/people/country.h"
 #include "model/venue/tournamentday.h"
 
+#include "tests/federation/mapfederationsettings.h"
+
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -22,14 +24,6 @@
 
 namespace {
 
-class TMapFederationSettings final : public IFederationSettings {
- public:
-  QHash<QString, QVariant> Values;
-  void SetInteger(const QString& name, int32_t value) override { Values[name] = value; }
-  void SetString(const QString& name, const QString& value) override { Values[name] = value; }
-  void SetBool(const QString& name, bool value) override { Values[name] = value; }
-  void SetDate(const QString& name, TDateTime value) override { Values[name] = value; }
-};
 
 const TDateTime Monday = EncodeDate(2026, 6, 1);
 

@@ -13,6 +13,8 @@
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
 
+#include "tests/federation/mapfederationsettings.h"
+
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -23,17 +25,6 @@
 
 namespace {
 
-class TMapSetupSettings final : public ISetupSettings {
- public:
-  QHash<QString, QVariant> Values;
-  void SetInteger(const QString& name, int32_t value) override { Values[name] = value; }
-  void SetString(const QString& name, const QString& value) override { Values[name] = value; }
-  void SetBool(const QString& name, bool value) override { Values[name] = value; }
-  void SetDate(const QString& name, TDateTime value) override { Values[name] = value; }
-  TDateTime GetDate(const QString& name) override { return Values.value(name).toDouble(); }
-  QString GetString(const QString& name) override { return Values.value(name).toString(); }
-  void SetMemo(const QString& name, const QStringList& lines) override { Values[name] = lines; }
-};
 
 const TDateTime Start = EncodeDate(2026, 7, 6);
 
@@ -100,7 +91,7 @@ std::vector<std::string> CourtNames(const TLocation* location) {
 TEST(TournamentSetupImport, AReplyBecomesTheTournamentAndASecondOneOnlyRefreshes) {
   TScopedProgramContext context;
   TTournament tournament;
-  TMapSetupSettings settings;
+  TMapFederationSettings settings;
   settings.Values[QStringLiteral("WithdrawalDate")] = Start - 10;
   TSetupReply reply;
   for (int run = 0; run < 2; ++run) {
