@@ -180,6 +180,15 @@ QStringList TImportQORExcelForm::DownloadTasks(TKeyType keyType, bool importZRP)
 
 // ---- the pages ----------------------------------------------------------------------------------
 
+bool TImportQORExcelForm::FillJuniorsLogin() {
+  QString userName, password;
+  if (!FServices.JuniorsLogin || !FServices.JuniorsLogin(userName, password) || userName.isEmpty())
+    return false;
+  UserName = userName;
+  Password = password;
+  return true;
+}
+
 void TImportQORExcelForm::Back() {
   if (Page != pgReDownload)
     Page = pgSource;

@@ -17,6 +17,9 @@
 #include "model/kernel/tournament.h"
 #include "storage/playerdatabase.h"
 #include "storage/settings.h"
+#include "foundation/inifile.h"
+#include "foundation/programcontext.h"
+#include "foundation/secretstore.h"
 #include "foundation/userinterface.h"
 
 #include <functional>
@@ -91,6 +94,14 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
   };
   services.ImportEntriesFromFile = [importEntries](const QString& text) {
     importEntries([&](TEntriesImport& import) { import.ImportEntriesFromFile(text); });
+  };
+  services.JuniorsLogin = [](QString& userName, QString& password) {
+    const TIniFile qor(Program().ProgramFolder + QStringLiteral("qor.ini"));
+    userName = qor.ReadString(QStringLiteral("QOR"), QStringLiteral("JuniorsUserName"), QString()).trimmed();
+    if (userName.isEmpty())
+      return false;
+    password = DefaultSecretStore().Get(QStringLiteral("QOR/Juniors/") + userName).value_or(QString());
+    return true;
   };
   TImportQORExcelForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, std::move(services));
   if (reDownload)

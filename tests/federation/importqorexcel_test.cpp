@@ -297,3 +297,17 @@ TEST_F(ImportQORExcelTest, AFailingEntriesImportIsToldAndClosesTheRun) {
   EXPECT_TRUE(UI.TaskWindows.empty());
   EXPECT_EQ(form->Progress(), nullptr);
 }
+
+TEST_F(ImportQORExcelTest, TheJuniorsLoginComesOnlyFromTheInstallation) {
+  auto none = Form();
+  EXPECT_FALSE(none->FillJuniorsLogin());
+  Services.JuniorsLogin = [](QString& userName, QString& password) {
+    userName = u"desk7"_qs;
+    password = u"from the keyring"_qs;
+    return true;
+  };
+  auto form = Form();
+  EXPECT_TRUE(form->FillJuniorsLogin());
+  EXPECT_EQ(form->UserName, u"desk7"_qs);
+  EXPECT_EQ(form->Password, u"from the keyring"_qs);
+}
