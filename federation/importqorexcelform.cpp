@@ -180,6 +180,15 @@ QStringList TImportQORExcelForm::DownloadTasks(TKeyType keyType, bool importZRP)
 
 // ---- the pages ----------------------------------------------------------------------------------
 
+bool TImportQORExcelForm::FillJuniorsLogin() {
+  QString userName, password;
+  if (!FServices.JuniorsLogin || !FServices.JuniorsLogin(userName, password) || userName.isEmpty())
+    return false;
+  UserName = userName;
+  Password = password;
+  return true;
+}
+
 void TImportQORExcelForm::Back() {
   if (Page != pgReDownload)
     Page = pgSource;
@@ -417,6 +426,17 @@ bool TImportQORExcelForm::DownloadRankings(TournamentManagementServiceContract& 
 
 bool TImportQORExcelForm::DownLoadFiles(const QString& key, TKeyType keyType) {
   StartRun(key, DownloadTasks(keyType, ImportZRP));
+  try {
+    return RunDownload(key, keyType);
+  } catch (const std::exception& e) {
+    // The run's window goes and the failure is said; what was written stays.
+    EndRun();
+    FUI.ShowMessage(TMessageKind::Error, QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+bool TImportQORExcelForm::RunDownload(const QString& key, TKeyType keyType) {
   std::unique_ptr<TournamentManagementServiceContract> service = FServices.Service ? FServices.Service() : nullptr;
   if (!service) {
     EndRun();

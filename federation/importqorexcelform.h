@@ -24,6 +24,9 @@ struct TFederationImportServices {
   std::function<bool(const QString& tournamentText, TKeyType keyType)> ImportTournamentFromFile;
   std::function<void(const TournamentPackageDataContract& package)> ImportEntries;
   std::function<void(const QString& tournamentText)> ImportEntriesFromFile;
+  // The juniors service's login of this installation (user name from the configuration, the
+  // password from the keyring); false when none is configured. None is built in.
+  std::function<bool(QString& userName, QString& password)> JuniorsLogin;
   // The per-tournament ranking dates the rankings step reads and writes.
   std::function<TDateTime(const QString& name)> ReadDate;
   std::function<void(const QString& name, TDateTime value)> WriteDate;
@@ -66,6 +69,9 @@ class TImportQORExcelForm {
   QString FocusField;
 
   void InitReDownload() { Page = pgReDownload; }
+  // Ctrl+Alt+Shift+P: the download page's login from the installation's juniors login; false
+  // (nothing changed) without one.
+  bool FillJuniorsLogin();
   void Back();
   // Next on the current page; Close when the wizard is done.
   TNext Next();
@@ -89,6 +95,7 @@ class TImportQORExcelForm {
   TNext NextFiles();
   TNext NextReDownload();
   bool CheckPrefix(const QString& key, bool women);
+  bool RunDownload(const QString& key, TKeyType keyType);
   void StartRun(const QString& key, const QStringList& tasks);
   void EndRun();
   // A service call off the main thread; false (the fault told) when it failed.

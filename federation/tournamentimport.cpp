@@ -1,11 +1,15 @@
 #include "federation/tournamentimport.h"
 
+#include "federation/federationfile.h"
+#include "federation/federationfilecontracts.h"
 #include "federation/soapcontracts_draw.h"
 #include "federation/soapcontracts_ranking.h"
 #include "federation/soapcontracts_tournament.h"
 #include "foundation/formprogress.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
+#include "foundation/simplexml.h"
+#include "foundation/xmlnode.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
 #include "model/events/stagelist.h"
@@ -199,6 +203,35 @@ void TTournamentImport::ImportTournament(const TournamentPackageDataContract& pa
     ImportOne(tournament, keyType);
 }
 
+bool TTournamentImport::ImportTournamentFromFile(const QString& text, TKeyType keyType) {
+  TSimpleXML xml;
+  xml.LoadFromString(text);
+  const TXMLNode* first = FederationFileRoot(xml);
+  const TXMLNode* tournaments = first ? first->FindNode(u"Tournaments") : nullptr;
+  const TXMLNode* element = tournaments ? tournaments->FindNode(u"TournamentDataContractV1") : nullptr;
+  const TXMLNode* details = element ? element->FindNode(u"TournamentDetails") : nullptr;
+  if (!details)
+    return false;
+  TournamentDataContract tournament = ReadFederationFileContract<TournamentDataContract>(element);
+  // The file's tournament is its first detail.
+  auto& read = tournament.TournamentDetails.Edit();
+  if (read.size() > 1)
+    read.resize(1);
+  bool ok = false;
+  FFilePrizeMoney = XmlNodeAsText(element, QStringLiteral("PrizeMoney")).section(u'.', 0, 0).trimmed().toInt(&ok);
+  if (!ok)
+    FFilePrizeMoney = 0;
+  FFromFile = true;
+  try {
+    ImportOne(tournament, keyType);
+  } catch (...) {
+    FFromFile = false;
+    throw;
+  }
+  FFromFile = false;
+  return true;
+}
+
 void TTournamentImport::ImportOne(const TournamentDataContract& tournament, TKeyType keyType) {
   // 1. Days: the earliest start and the latest end of the tournament, its details and sheets.
   TDateTime first = FederationDay(tournament.StartDate);
@@ -213,7 +246,7 @@ void TTournamentImport::ImportOne(const TournamentDataContract& tournament, TKey
   for (const TournamentDetailDataContract& detail : tournament.TournamentDetails()) {
     further(FederationDay(detail.StartDate), FederationDay(detail.EndDate));
     for (const DrawsheetDataContract& sheet : detail.Drawsheets()) {
-      further(FederationDay(sheet.StartDate), 0);
+      further(FederationDay(sheet.StartDate), FFromFile ? FederationDay(sheet.EndDate) : 0);
       sheets.push_back(&sheet);
     }
   }
@@ -277,7 +310,7 @@ void TTournamentImport::Settings(const TournamentDataContract& t) {
       s.SetInteger(QStringLiteral("Region"), host && host->Code == u"USA" ? 2 : 0);
     }
   }
-  const int32_t prizeMoney = int32_t(Round(t.PrizeMoney().AsDouble()));
+  const int32_t prizeMoney = FFromFile ? FFilePrizeMoney : int32_t(Round(t.PrizeMoney().AsDouble()));
   static const QString currencies[] = {QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP"),
                                        QStringLiteral("AUD")};
   const int32_t currency = t.PrizeMoneyCurrencyTypeId();
@@ -409,10 +442,13 @@ void TTournamentImport::DrawSizes(const std::vector<const DrawsheetDataContract*
     }
     if (edition == edRERUD && (!event->SeparateSeeding() || event->EventType == 2))
       event->QualDrawSize = event->QualEndSize = 0;
-    if (edition == edRUREDI || edition == edZIVOVA || edition == edRURODE)
+    if (edition == edRUREDI || (!FFromFile && (edition == edZIVOVA || edition == edRURODE)))
       event->SetSeparateSeeding(event->QualDrawSize != 0);
+    if (FFromFile)
+      event->CheckQORDrawSize();
     event->Save();
-    event->CheckQORDrawSize();
+    if (!FFromFile)
+      event->CheckQORDrawSize();
     if (AssignDrawNames)
       AssignDrawNames(event);
     SetJuniorScoringFormats(event);

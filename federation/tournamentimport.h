@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TEvent;
 class TFormProgress;
@@ -35,6 +36,9 @@ class TTournamentImport {
   std::function<void(TEvent* event)> AssignDrawNames;
 
   void ImportTournament(const TournamentPackageDataContract& package, TKeyType keyType);
+  // The tournament file's text; false (nothing written) without "Tournaments",
+  // "TournamentDataContractV1" or "TournamentDetails".
+  bool ImportTournamentFromFile(const QString& text, TKeyType keyType);
 
   TEvent* FindFederationEvent(int32_t matchType, int32_t playerType, int32_t wheelchairDrawType,
                               int32_t ageCategory) const;
@@ -58,5 +62,9 @@ class TTournamentImport {
 
   TTournament& FTournament;
   IFederationSettings& FSettings;
+  // The file's own readings: its prize money cut at the point, its draw sheets' end dates,
+  // the size check before the save, separate seeding tied to qualifying in the masters only.
+  bool FFromFile = false;
+  int32_t FFilePrizeMoney = 0;
   TFormProgress* FProgress;
 };

@@ -159,6 +159,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   int Run(QDialog& dialog);
   // The budget, the bank files, the group payments, the receipts and the prize money.
   void InstallMoneyPrints();
+  // The junior edition's choice of the master-list player of an imported junior; empty: none.
+  QString ChooseJuniorPlayer(TPlayer& player);
   // The player dialog, on `page`, with the event chosen; true for OK.
   bool RunPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper, int32_t page);
 

@@ -2,7 +2,11 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "federation/entriesimport.h"
+#include "federation/gui/frmimportjuniorvalidate.h"
 #include "federation/gui/frmimportqorexcel.h"
+#include "federation/importjuniorvalidateform.h"
+#include "federation/masterlistlookup.h"
 #include "federation/gui/frmplayervalidationdb.h"
 #include "federation/importqorexcelform.h"
 #include "federation/korvelhttprio.h"
@@ -13,6 +17,12 @@
 #include "model/kernel/tournament.h"
 #include "storage/playerdatabase.h"
 #include "storage/settings.h"
+#include "foundation/inifile.h"
+#include "foundation/programcontext.h"
+#include "foundation/secretstore.h"
+#include "foundation/userinterface.h"
+
+#include <functional>
 
 namespace {
 // The open tournament's settings as the federation imports write them.
@@ -50,12 +60,47 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
   services.ReadDate = [&dm](const QString& name) { return TSettings(dm).GetSettingFloat(name, 0); };
   services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
   TTournament& tournament = FSession->Tournament();
-  services.ImportTournament = [&dm, &tournament](const TournamentPackageDataContract& package, TKeyType keyType) {
+  TPlayerDatabase& masterList = *FPlayerDatabase;
+  // Each import writes inside the tournament's update bracket.
+  const auto importTournament = [&dm, &tournament](const std::function<bool(TTournamentImport&)>& run) {
     TFileFederationSettings settings(dm);
     TFederationUpdateBracket bracket(tournament);
     TTournamentImport import(tournament, settings);
     import.AssignDrawNames = [&dm](TEvent* event) { AssignQorDrawNames(dm, event); };
-    import.ImportTournament(package, keyType);
+    return run(import);
+  };
+  const auto importEntries = [this, &dm, &tournament, &masterList](const std::function<void(TEntriesImport&)>& run) {
+    TFileFederationSettings settings(dm);
+    TFederationUpdateBracket bracket(tournament);
+    TTournamentImport events(tournament, settings);
+    TMasterListLookup lookup(masterList, tournament);
+    lookup.JuniorSearch = [this](TPlayer& player) { return ChooseJuniorPlayer(player); };
+    TEntriesImport import(tournament, events, &lookup);
+    import.TournamentType = TSettings(dm).GetSettingInteger(QStringLiteral("TournamentType"), 0);
+    import.ShowError = [this](const QString& message) { FUI->ShowMessage(TMessageKind::Error, message); };
+    run(import);
+  };
+  services.ImportTournament = [importTournament](const TournamentPackageDataContract& package, TKeyType keyType) {
+    return importTournament([&](TTournamentImport& import) {
+      import.ImportTournament(package, keyType);
+      return true;
+    });
+  };
+  services.ImportTournamentFromFile = [importTournament](const QString& text, TKeyType keyType) {
+    return importTournament([&](TTournamentImport& import) { return import.ImportTournamentFromFile(text, keyType); });
+  };
+  services.ImportEntries = [importEntries](const TournamentPackageDataContract& package) {
+    importEntries([&](TEntriesImport& import) { import.ImportEntries(package); });
+  };
+  services.ImportEntriesFromFile = [importEntries](const QString& text) {
+    importEntries([&](TEntriesImport& import) { import.ImportEntriesFromFile(text); });
+  };
+  services.JuniorsLogin = [](QString& userName, QString& password) {
+    const TIniFile qor(Program().ProgramFolder + QStringLiteral("qor.ini"));
+    userName = qor.ReadString(QStringLiteral("QOR"), QStringLiteral("JuniorsUserName"), QString()).trimmed();
+    if (userName.isEmpty())
+      return false;
+    password = DefaultSecretStore().Get(QStringLiteral("QOR/Juniors/") + userName).value_or(QString());
     return true;
   };
   TImportQORExcelForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, std::move(services));
@@ -69,4 +114,11 @@ void TProgramDialogs::ShowPlayerValidationDB() {
   TPlayerValidationDBForm form(FSession->Tournament(), *FPlayerDatabase);
   TfrmPlayerValidationDB dialog(form, *FUI, FOwner);
   Run(dialog);
+}
+
+QString TProgramDialogs::ChooseJuniorPlayer(TPlayer& player) {
+  return ChooseJuniorMemberID(FSession->Tournament(), *FPlayerDatabase, player, [this](TImportJuniorValidateForm& form) {
+    TfrmImportJuniorValidate dialog(form, FOwner);
+    return Run(dialog) == QDialog::Accepted;
+  });
 }

@@ -3,8 +3,6 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
-#include "federation/gui/frmimportjuniorvalidate.h"
-#include "federation/importjuniorvalidateform.h"
 #include "federation/masterlistlookup.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
@@ -85,13 +83,7 @@ TEntry* TProgramDialogs::ShowInsertPlayer(TEvent* event, int32_t entryList, TSta
   TInsertPlayerServices services;
   // The federation editions fill inserted players from the master list.
   TMasterListLookup lookup(*FPlayerDatabase, FSession->Tournament());
-  lookup.JuniorSearch = [this](TPlayer& player) {
-    return ChooseJuniorMemberID(FSession->Tournament(), *FPlayerDatabase, player,
-                                [this](TImportJuniorValidateForm& form) {
-                                  TfrmImportJuniorValidate dialog(form, FOwner);
-                                  return Run(dialog) == QDialog::Accepted;
-                                });
-  };
+  lookup.JuniorSearch = [this](TPlayer& player) { return ChooseJuniorPlayer(player); };
   services.MasterList = FMasterList ? FMasterList : IsFederationEdition() ? &lookup : nullptr;
   services.ShowPlayerInEntryList = ShowPlayerInEntryList;
   TfrmInsertPlayer dialog(FSession->Tournament(), *FPlayerDatabase, *FUI, *Program().Clock, services, FOwner);

@@ -237,8 +237,16 @@ void TfrmImportQORExcel::Browse(QLineEdit* edit) {
 }
 
 void TfrmImportQORExcel::keyPressEvent(QKeyEvent* event) {
-  // Ctrl+Alt+Shift+F5 shows the boxes that switch single steps off.
+  // Ctrl+Alt+Shift+P fills the juniors login of the installation; Ctrl+Alt+Shift+F5 shows the
+  // boxes that switch single steps off.
   const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+  if (event->key() == Qt::Key_P && (event->modifiers() & all) == all) {
+    if (FForm.FillJuniorsLogin()) {
+      edtUsernameJunior->setText(FForm.UserName);
+      edtPasswordJunior->setText(FForm.Password);
+    }
+    return;
+  }
   if (event->key() == Qt::Key_F5 && (event->modifiers() & all) == all) {
     for (QCheckBox* box : {chkMasterlist, chkRankings, chkOfficials, chkImportMasterList, chkImportRankings,
                            chkImportOfficials, chkImportEntries})

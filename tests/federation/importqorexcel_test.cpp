@@ -17,6 +17,8 @@
 
 #include <QFile>
 
+#include <stdexcept>
+
 #include <string>
 #include <vector>
 
@@ -283,4 +285,29 @@ TEST_F(ImportQORExcelTest, AFileWithoutTournamentKeyIsRefused) {
   ASSERT_EQ(UI.Messages.size(), 2);
   EXPECT_EQ(UI.Messages[0], u"Error: No tournament-key was found in this XML file."_qs);
   EXPECT_TRUE(UI.Messages[1].startsWith(u"Error: File not found: "_qs));
+}
+
+TEST_F(ImportQORExcelTest, AFailingEntriesImportIsToldAndClosesTheRun) {
+  Services.ImportEntries = [](const TournamentPackageDataContract&) {
+    throw std::runtime_error("the entries could not be written");
+  };
+  auto form = Form();
+  EXPECT_FALSE(form->DownLoadFiles(u"J-42"_qs, tkJunior));
+  EXPECT_TRUE(UI.Messages.contains(u"Error: the entries could not be written"_qs));
+  EXPECT_TRUE(UI.TaskWindows.empty());
+  EXPECT_EQ(form->Progress(), nullptr);
+}
+
+TEST_F(ImportQORExcelTest, TheJuniorsLoginComesOnlyFromTheInstallation) {
+  auto none = Form();
+  EXPECT_FALSE(none->FillJuniorsLogin());
+  Services.JuniorsLogin = [](QString& userName, QString& password) {
+    userName = u"desk7"_qs;
+    password = u"from the keyring"_qs;
+    return true;
+  };
+  auto form = Form();
+  EXPECT_TRUE(form->FillJuniorsLogin());
+  EXPECT_EQ(form->UserName, u"desk7"_qs);
+  EXPECT_EQ(form->Password, u"from the keyring"_qs);
 }

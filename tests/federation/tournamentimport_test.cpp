@@ -12,6 +12,8 @@
 #include "model/people/country.h"
 #include "model/venue/tournamentday.h"
 
+#include "tests/federation/mapfederationsettings.h"
+
 #include <gtest/gtest.h>
 
 #include <QHash>
@@ -22,14 +24,6 @@
 
 namespace {
 
-class TMapFederationSettings final : public IFederationSettings {
- public:
-  QHash<QString, QVariant> Values;
-  void SetInteger(const QString& name, int32_t value) override { Values[name] = value; }
-  void SetString(const QString& name, const QString& value) override { Values[name] = value; }
-  void SetBool(const QString& name, bool value) override { Values[name] = value; }
-  void SetDate(const QString& name, TDateTime value) override { Values[name] = value; }
-};
 
 const TDateTime Monday = EncodeDate(2026, 6, 1);
 
@@ -180,4 +174,32 @@ TEST_F(TournamentImportTest, TheBeachEditionNamesItsEventsAfterTheFederation) {
   EXPECT_EQ(T.Events()[0]->SubGrading2, 10001);
   // Read from the package, the beach edition ties separate seeding to the qualifying size.
   EXPECT_TRUE(T.Events()[0]->SeparateSeeding());
+}
+
+TEST_F(TournamentImportTest, TheFileReadsTheSameRulesWithItsOwnReadings) {
+  Context->Edition = edRERUD;
+  const QString text = QStringLiteral(
+      "<?xml version=\"1.0\"?><Data><Tournaments><TournamentDataContractV1>"
+      "<TennisCategoryID>1</TennisCategoryID><ProviderTournamentId>M-7</ProviderTournamentId>"
+      "<PrizeMoney>25000.50</PrizeMoney><PrizeMoneyCurrencyTypeId>1</PrizeMoneyCurrencyTypeId>"
+      "<CountryCode>US</CountryCode><StartDate>2026-06-01T00:00:00</StartDate><EndDate>2026-06-07</EndDate>"
+      "<TournamentDetails><TournamentDetailDataContractV1><Drawsheets>"
+      "<DrawsheetDataContractV1><MatchTypeId>1</MatchTypeId><PlayerTypeId>1</PlayerTypeId>"
+      "<ClassificationId>1</ClassificationId><StructureId>1</StructureId><DrawsizeFrom>32</DrawsizeFrom>"
+      "<StartDate>2026-06-01</StartDate><EndDate>2026-06-09</EndDate></DrawsheetDataContractV1>"
+      "</Drawsheets></TournamentDetailDataContractV1>"
+      "<TournamentDetailDataContractV1><Drawsheets><D><MatchTypeId>2</MatchTypeId><PlayerTypeId>2</PlayerTypeId>"
+      "<ClassificationId>1</ClassificationId></D></Drawsheets></TournamentDetailDataContractV1>"
+      "</TournamentDetails></TournamentDataContractV1></Tournaments></Data>");
+  ASSERT_TRUE(Import.ImportTournamentFromFile(text, tkMen));
+  EXPECT_EQ(Settings.Values.value(u"PrizeMoneyMens"_qs).toInt(), 25000);
+  EXPECT_EQ(Settings.Values.value(u"CurrencyMens"_qs).toString(), u"USD"_qs);
+  EXPECT_EQ(Settings.Values.value(u"Region"_qs).toInt(), 2);
+  // Only the first detail; its sheets' end dates count for the days.
+  ASSERT_EQ(T.Events().Count(), 1);
+  EXPECT_EQ(T.Events()[0]->Name.toStdString(), "MS");
+  EXPECT_EQ(T.Events()[0]->MainDrawSize, 32);
+  EXPECT_EQ(T.TournamentDays().Count(), 9);
+  EXPECT_FALSE(Import.ImportTournamentFromFile(u"<Data><Tournaments><TournamentDataContractV1/></Tournaments></Data>"_qs,
+                                               tkMen));
 }
