@@ -134,6 +134,11 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::SelectEvent:
     case TDialog::StageProperties:
     case TDialog::EntryOffence:
+    case TDialog::MergePlayer:
+    case TDialog::ReplacePartner:
+    case TDialog::SplitEvent:
+    case TDialog::RatingSections:
+    case TDialog::ChipList:
       return FUI && FSession;
     // Without the player database this run, nothing offers it.
     case TDialog::PlayerDatabaseBrowser:

@@ -7,6 +7,7 @@
 #include "model/vocabulary/organization.h"
 #include "model/vocabulary/vocabulary.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -216,8 +217,12 @@ int32_t FindPlayerRow(const TPlayerList& list, const QString& text) {
   const QString key = PlayerSearchKey(text);
   if (key.isEmpty())
     return -1;
-  for (int32_t i = 0; i < list.Count(); ++i)
-    if (RemoveDiacritics(list[i]->LastName).toUpper().startsWith(key))
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    const QString& name = list[i]->LastName;
+    // Most names are plain ASCII: compared as they stand, the accents step is skipped.
+    const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (plain ? name.startsWith(key, Qt::CaseInsensitive) : RemoveDiacritics(name).toUpper().startsWith(key))
       return i;
+  }
   return -1;
 }

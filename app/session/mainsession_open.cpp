@@ -166,6 +166,11 @@ void TMainSession::InstallHooks() {
     if (FDialogs.Has(TDialog::EntryProperties) && FDialogs.ShowEntryProperties(entry, EntryStepper))
       FView.Refresh(TViewRefresh::ShowEntries);
   };
+  // A pair in the draw takes a lone entrant of the event as partner; the draw shows it.
+  FTournament.OnReplacePartner = [this](TMatch* match) {
+    if (match->Entry() && FDialogs.Has(TDialog::ReplacePartner) && FDialogs.ShowReplacePartner(match->Entry()))
+      FView.Refresh(TViewRefresh::LoadPlayers);
+  };
   FTournament.OnShowMatchInDraw = [this](TMatch* match) { FView.ShowMatchInDraw(match); };
   FTournament.OnShowMatch = [this](TMatch* match) { FView.ShowMatch(match); };
   FTournament.OnShowOOPMatch = [this](TMatch* match) { FView.ShowOOPMatch(match); };
