@@ -226,3 +226,13 @@ int32_t FindPlayerRow(const TPlayerList& list, const QString& text) {
   }
   return -1;
 }
+
+int32_t FindPrizeMoneyRow(const std::vector<const TPlayer*>& rows, const QString& text) {
+  const QString key = PlayerSearchKey(text);
+  if (key.isEmpty())
+    return -1;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] && RemoveDiacritics(rows[i]->LFName()).toUpper().startsWith(key))
+      return int32_t(i);
+  return -1;
+}

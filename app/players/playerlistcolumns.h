@@ -65,3 +65,6 @@ QString PlayerSearchKey(const QString& text);
 // The first row, in the list's order, whose last name begins with the search text; -1 for
 // none or for a blank text.
 int32_t FindPlayerRow(const TPlayerList& list, const QString& text);
+// The prize-money list's search: the first row with a player whose "last, first" name begins
+// with the search text; rows without a player are skipped. -1 for none or a blank text.
+int32_t FindPrizeMoneyRow(const std::vector<const TPlayer*>& rows, const QString& text);

@@ -158,6 +158,15 @@ TEST_F(PlayerListTest, SearchTakesTheFirstLastNameInListOrderIgnoringAccents) {
   EXPECT_EQ(FindPlayerRow(T.PlayersList(), QStringLiteral("mul")), 0) << "the first in the current order";
 }
 
+TEST_F(PlayerListTest, ThePrizeMoneySearchSkipsRowsWithoutAPlayer) {
+  const TPlayer* emil = Person("Émile", "Zola");
+  const TPlayer* eric = Person("Eric", "Ball");
+  const std::vector<const TPlayer*> rows{nullptr, eric, emil};
+  EXPECT_EQ(FindPrizeMoneyRow(rows, QStringLiteral("emile, z")), 2) << "last name, first name";
+  EXPECT_EQ(FindPrizeMoneyRow(rows, QStringLiteral("e")), 1);
+  EXPECT_EQ(FindPrizeMoneyRow(rows, QStringLiteral(" ")), -1);
+}
+
 TEST_F(PlayerListTest, CellsColourAnUnvalidatedNameAndABadMemberID) {
   Program().Organization = 65;  // eight digits
   TPlayer* player = Person("Abel");
