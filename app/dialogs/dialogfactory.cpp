@@ -274,6 +274,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Rating sections");
     case TDialog::ChipList:
       return QStringLiteral("Chip list");
+    case TDialog::SelectEntry:
+      return QStringLiteral("Select entry");
   }
   return QString();
 }

@@ -18,6 +18,7 @@ class TDraw;
 class TEntry;
 class TEvent;
 class TKorvelDraw;
+class TLink;
 class TMatch;
 class TMatchList;
 class TNote;
@@ -179,6 +180,15 @@ enum class TDialog {
   SplitEvent,
   RatingSections,
   ChipList,
+  SelectEntry,  // "Select Entry": what fills a draw position
+};
+
+// What "Select Entry" chose for a draw position: an entry, a link or a bye.
+struct TSelectEntryChoice {
+  TEntry* Entry = nullptr;
+  TLink* Link = nullptr;
+  bool Bye = false;
+  bool SwitchPlayer12 = false;  // the entry's players swapped as it is placed
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -325,6 +335,11 @@ class IDialogFactory {
   virtual bool ShowChipList(TStage* stage, TEntry* entry) = 0;
   // The federation's draw wizard for the stage (TDialog::FederationDrawWizard).
   virtual void ShowFederationDrawWizard(TStage* stage) = 0;
+  // The position's candidates: its stage's entries, the event's other entries (none for a
+  // consolation position) and the links; none for Cancel.
+  virtual std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
+                                                            const std::vector<TStageEntry*>* allEntries,
+                                                            const std::vector<TLink*>& links) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -408,6 +423,11 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowRatingSections() override {}
   bool ShowChipList(TStage*, TEntry*) override { return false; }
   void ShowFederationDrawWizard(TStage*) override {}
+  std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch*, const std::vector<TStageEntry*>&,
+                                                    const std::vector<TStageEntry*>*,
+                                                    const std::vector<TLink*>&) override {
+    return std::nullopt;
+  }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

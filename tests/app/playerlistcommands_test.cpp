@@ -2,6 +2,7 @@
 #include "app/players/entrylistcommands.h"
 #include "app/players/playerlistcommands.h"
 #include "app/players/playerlistview.h"
+#include "app/players/selectentry.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/rosterfakes.h"
 
@@ -410,6 +411,100 @@ TEST_F(PlayerListCommands, AListEntryBoundForAnotherListBlocksAMainDrawButNotACo
   }
   EXPECT_EQ(UI.Messages.back(),
             QStringLiteral("Information: Please re-set your consolation size in the event properties."));
+}
+
+}  // namespace
+
+namespace {
+
+// "Select Entry" answered by the test; every saved log record written down.
+class TSelectEntryDialogs final : public TAbsentDialogs {
+ public:
+  std::optional<TSelectEntryChoice> Choice;
+  int32_t Shown = 0;
+  bool AllEntriesGiven = false;
+  bool Has(TDialog dialog) const override { return dialog == TDialog::SelectEntry; }
+  std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch*, const std::vector<TStageEntry*>&,
+                                                    const std::vector<TStageEntry*>* all,
+                                                    const std::vector<TLink*>&) override {
+    ++Shown;
+    AllEntriesGiven = all != nullptr;
+    return Choice;
+  }
+};
+
+class SelectEntryHook : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    Session->OpenFile(EmptyFile(QStringLiteral("select.jx")), false);
+    ASSERT_TRUE(Session->IsOpen());
+    Session2 = std::make_unique<TMainSession>(Tournament, DM, Config, UI, Picker, View, Upload, Links);
+    Tournament.OnSaveTournamentLog = [this](int32_t category, int32_t action, const QString& text, int32_t id) {
+      Logs << QStringLiteral("%1/%2/%3 ").arg(category).arg(action).arg(id) + text;
+    };
+    Draw = B.KnockOut(B.Event("MS"), 4);
+    Position = Draw->MatchByPlanning(3001);
+    Old = Position->Entry();
+    Old->SetPlayer1(B.Person("Oldham"));
+    Newcomer = B.Entry(Draw->Event());
+    Newcomer->SetPlayer1(B.Person("Newman"));
+  }
+  void Fire() {
+    TItemList<TStageEntry> here, all;
+    TItemList<TLink> links;
+    DoSelectEntry(*Session2, Position, here, all, links);
+  }
+  TTournamentBuilder B{Tournament};
+  TSelectEntryDialogs Picker;
+  std::unique_ptr<TMainSession> Session2;
+  QStringList Logs;
+  TDraw* Draw = nullptr;
+  TMatch* Position = nullptr;
+  TEntry* Old = nullptr;
+  TEntry* Newcomer = nullptr;
+};
+
+TEST_F(SelectEntryHook, NoToTheReplaceQuestionWritesNothing) {
+  Picker.Choice = TSelectEntryChoice{Newcomer};
+  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace ") + Old->Caption(false) + QStringLiteral(" by ") +
+                     Newcomer->Caption(false) + u'?',
+                 false);
+  Fire();
+  EXPECT_EQ(Position->Entry(), Old);
+  EXPECT_TRUE(Logs.isEmpty());
+  EXPECT_TRUE(Picker.AllEntriesGiven);
+}
+
+TEST_F(SelectEntryHook, AChosenEntryIsPlacedAndLoggedAsADrawAction) {
+  Picker.Choice = TSelectEntryChoice{Newcomer};
+  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace"), true);
+  Fire();
+  EXPECT_EQ(Position->Entry(), Newcomer);
+  ASSERT_EQ(Logs.size(), 1);
+  EXPECT_TRUE(Logs[0].startsWith(QStringLiteral("4/9/"))) << Logs[0].toStdString();
+  EXPECT_TRUE(Logs[0].contains(QStringLiteral("Select player in draw")));
+  EXPECT_TRUE(Logs[0].contains(QStringLiteral("Line:1")));
+  EXPECT_TRUE(Logs[0].contains(QStringLiteral("Entry:") + Newcomer->Caption(false) + QStringLiteral(" [Seed: ")));
+
+  // A bye is put without a question and logged as "Link:BYE".
+  Picker.Choice = TSelectEntryChoice{nullptr, nullptr, true};
+  Fire();
+  EXPECT_EQ(Position->Entry(), nullptr);
+  EXPECT_TRUE(Position->ShowBye);
+  EXPECT_TRUE(Logs.back().contains(QStringLiteral("Select BYE in draw")));
+  EXPECT_TRUE(Logs.back().contains(QStringLiteral("Link:BYE")));
+
+  // Replacing the bye names it.
+  Picker.Choice = TSelectEntryChoice{Old};
+  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace Bye by ") + Old->Caption(false) + u'?', false);
+  Fire();
+  EXPECT_TRUE(Position->ShowBye);
+  // Cancel changes nothing.
+  Picker.Choice.reset();
+  Fire();
+  EXPECT_TRUE(Position->ShowBye);
+  EXPECT_EQ(Logs.size(), 2);
 }
 
 }  // namespace
