@@ -1,5 +1,6 @@
 #include "people/frmrating.h"
 
+#include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 #include "controls/listpictures.h"
 
@@ -34,10 +35,7 @@ TfrmRating::TfrmRating(TTournament& tournament, IUserInterface& ui, int32_t minE
   FList->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Rating"), QStringLiteral("Verschil")});
   FList->setContextMenuPolicy(Qt::CustomContextMenu);
   auto button = [this](const char* caption, const char* name) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
+    return PlainButton(this, QString::fromUtf8(caption), name);
   };
   QPushButton* add = button("Toevoegen", "btnAdd");
   QPushButton* remove = button("Verwijderen", "btnRemove");

@@ -32,10 +32,7 @@ TfrmSplitEvent::TfrmSplitEvent(TTournament& tournament, IUserInterface& ui, QWid
   auto* used = new QLabel(this);
   auto* left = new QLabel(this);
   auto button = [this](const char* caption, const char* name) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
+    return PlainButton(this, QString::fromUtf8(caption), name);
   };
   QPushButton* edit = button("Edit", "btnEdit");
   QPushButton* split = button("Split", "btnSplit");

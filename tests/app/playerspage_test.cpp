@@ -14,12 +14,6 @@ namespace {
 
 class PlayersPageTest : public TRealDeskTest {
  protected:
-  void Grab(QWidget& window, const char* name) {
-    QApplication::processEvents();
-    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
-  }
   // A file of 200 players named in reverse order, every tenth with an accent and a note.
   QString PlayersFile() {
     const QString fileName = EmptyFile(QStringLiteral("players200.jx"));
