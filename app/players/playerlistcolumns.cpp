@@ -12,7 +12,7 @@
 
 namespace {
 
-TPlayerColumn IconColumn(int32_t tag) {
+TPlayerListColumn IconColumn(int32_t tag) {
   return {QString(), 20, tag, false, true};
 }
 
@@ -22,9 +22,9 @@ const QColor InvalidMemberIDFill(0xFF, 0x80, 0x80);
 
 }  // namespace
 
-TPlayerColumnSwitches TPlayerColumnSwitches::Of(const TTournament& tournament) {
+TPlayerListSwitches TPlayerListSwitches::Of(const TTournament& tournament) {
   const TOrganizationProfile& profile = OrganizationProfile();
-  TPlayerColumnSwitches switches;
+  TPlayerListSwitches switches;
   switches.UsePlayerValidation = profile.UsePlayerValidation;
   switches.UseCodeViolations = profile.UseCodeViolations;
   switches.UseLevels = profile.UseLevels;
@@ -39,11 +39,11 @@ TPlayerColumnSwitches TPlayerColumnSwitches::Of(const TTournament& tournament) {
   return switches;
 }
 
-std::vector<TPlayerColumn> InitPlayerColumns(int32_t edition, int32_t organization,
-                                             const TPlayerColumnSwitches& s) {
+std::vector<TPlayerListColumn> InitPlayerColumns(int32_t edition, int32_t organization,
+                                             const TPlayerListSwitches& s) {
   const bool federation = edition == 1 || edition == 2 || (edition >= 5 && edition <= 8);
   const bool seniors = edition == 6;
-  std::vector<TPlayerColumn> columns{IconColumn(101)};
+  std::vector<TPlayerListColumn> columns{IconColumn(101)};
   if (federation) {
     columns.push_back(IconColumn(103));
     if (seniors)
@@ -98,8 +98,8 @@ std::vector<TPlayerColumn> InitPlayerColumns(int32_t edition, int32_t organizati
   return columns;
 }
 
-std::vector<TPlayerColumn> InitPrizeMoneyColumns() {
-  std::vector<TPlayerColumn> columns{IconColumn(1), {QStringLiteral("Name"), 160, 2}};
+std::vector<TPlayerListColumn> InitPrizeMoneyColumns() {
+  std::vector<TPlayerListColumn> columns{IconColumn(1), {QStringLiteral("Name"), 160, 2}};
   int32_t tag = 3;
   for (const char* caption : {"Singles", "Doubles", "Mixed", "Total", "Paid"})
     columns.push_back({QString::fromLatin1(caption), 60, tag++, true});

@@ -11,17 +11,17 @@ class TPlayerList;
 class TTournament;
 
 // One column of the players list: the Tag names what its cells show and how it sorts.
-struct TPlayerColumn {
+struct TPlayerListColumn {
   QString Caption;
   int32_t Width = 50;
   int32_t Tag = 0;
   bool RightAligned = false;
   bool Fixed = false;  // an icon column, 20 pixels and no wider or narrower
-  bool operator==(const TPlayerColumn&) const = default;
+  bool operator==(const TPlayerListColumn&) const = default;
 };
 
 // The tournament's and the organization's switches the columns depend on.
-struct TPlayerColumnSwitches {
+struct TPlayerListSwitches {
   bool UsePlayerValidation = false;
   bool UseCodeViolations = false;
   bool UseLevels = true;
@@ -34,15 +34,15 @@ struct TPlayerColumnSwitches {
   QString MemberIDCaption = QStringLiteral("Member ID");
   QString LevelCaption = QStringLiteral("Level");
 
-  static TPlayerColumnSwitches Of(const TTournament& tournament);
+  static TPlayerListSwitches Of(const TTournament& tournament);
 };
 
 // The players list's columns for an edition and organization; the federation editions end
 // at "Events".
-std::vector<TPlayerColumn> InitPlayerColumns(int32_t edition, int32_t organization,
-                                             const TPlayerColumnSwitches& switches);
+std::vector<TPlayerListColumn> InitPlayerColumns(int32_t edition, int32_t organization,
+                                             const TPlayerListSwitches& switches);
 // The prize-money list's columns (organization 31).
-std::vector<TPlayerColumn> InitPrizeMoneyColumns();
+std::vector<TPlayerListColumn> InitPrizeMoneyColumns();
 
 // Sorts the tournament's players list by a column's Tag, in the list's direction; a Tag
 // without an order of its own sorts by name.

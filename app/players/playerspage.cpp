@@ -65,11 +65,11 @@ void TPlayersPage::SetTournament(TTournament* tournament) {
 
 void TPlayersPage::InitPlayerColumns() {
   const int32_t organization = FTournament ? FTournament->Organization() : 0;
-  FColumns = FTournament ? ::InitPlayerColumns(Edition(), organization, TPlayerColumnSwitches::Of(*FTournament))
-                         : ::InitPlayerColumns(Edition(), organization, TPlayerColumnSwitches{});
+  FColumns = FTournament ? ::InitPlayerColumns(Edition(), organization, TPlayerListSwitches::Of(*FTournament))
+                         : ::InitPlayerColumns(Edition(), organization, TPlayerListSwitches{});
   FUseValidation = OrganizationProfile().UsePlayerValidation;
   std::vector<TListColumn> columns;
-  for (const TPlayerColumn& column : FColumns)
+  for (const TPlayerListColumn& column : FColumns)
     columns.push_back({column.Caption, column.Width, column.RightAligned ? Qt::AlignRight : Qt::AlignLeft});
   FList->SetColumns(columns);
   for (size_t i = 0; i < FColumns.size(); ++i)

@@ -70,7 +70,7 @@ class TPlayersPage : public QWidget, public IPlayerListView, public IPlayerStepp
   TTournament* FTournament = nullptr;
   TKorvelListview* FList = nullptr;
   QLineEdit* FSearch = nullptr;
-  std::vector<TPlayerColumn> FColumns;
+  std::vector<TPlayerListColumn> FColumns;
   bool FUseValidation = false;
   QPoint FLastClick;
 };

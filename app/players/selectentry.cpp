@@ -31,7 +31,7 @@ bool ConfirmReplace(TMainSession& session, const TMatch* position, const QString
 }
 
 // The opening lines every choice logs: the computer, what was done, the draw and the line.
-void LogPosition(TTournament& t, const TMatch* position, const TStringEntry& what) {
+void LogDrawPosition(TTournament& t, const TMatch* position, const TStringEntry& what) {
   TTournamentLog& log = t.TournamentLog();
   log.AddComputerInfo();
   log.Add(LoadStr(what));
@@ -39,8 +39,8 @@ void LogPosition(TTournament& t, const TMatch* position, const TStringEntry& wha
   log.Add(QStringLiteral("Line:") + QString::number(position->Planning() % 1000));
 }
 
-void LogEntry(TTournament& t, TMatch* position, TEntry* entry) {
-  LogPosition(t, position, str::selectentry::PlayerInDraw);
+void LogDrawEntry(TTournament& t, TMatch* position, TEntry* entry) {
+  LogDrawPosition(t, position, str::selectentry::PlayerInDraw);
   const TStage* stage = position->Draw() ? position->Draw()->Stage() : nullptr;
   const TStageEntry* place = stage ? entry->StageEntries().FindStage(stage) : nullptr;
   t.TournamentLog().Add(QStringLiteral("Entry:%1 [Seed: %2] [Status: %3]")
@@ -49,7 +49,7 @@ void LogEntry(TTournament& t, TMatch* position, TEntry* entry) {
   SaveTournamentLog(t, LogCategoryDraw, LogActionSelectInDraw, position->ID());
 }
 
-std::vector<TStageEntry*> Listed(const TItemList<TStageEntry>& list) {
+std::vector<TStageEntry*> SelectEntryCandidates(const TItemList<TStageEntry>& list) {
   return {list.begin(), list.end()};
 }
 
@@ -60,9 +60,9 @@ void DoSelectEntry(TMainSession& session, TMatch* position, TItemList<TStageEntr
   IDialogFactory& dialogs = session.Dialogs();
   if (!position || !dialogs.Has(TDialog::SelectEntry))
     return;
-  const std::vector<TStageEntry*> all = Listed(allEntries);
+  const std::vector<TStageEntry*> all = SelectEntryCandidates(allEntries);
   const std::optional<TSelectEntryChoice> choice =
-      dialogs.ShowSelectEntry(position, Listed(stageEntries), &all, {links.begin(), links.end()});
+      dialogs.ShowSelectEntry(position, SelectEntryCandidates(stageEntries), &all, {links.begin(), links.end()});
   if (!choice)
     return;
   TTournament& t = session.Tournament();
@@ -79,21 +79,21 @@ void DoSelectEntry(TMainSession& session, TMatch* position, TItemList<TStageEntr
       entry->Save();
     }
     entry->CheckConflicts(true);
-    LogEntry(t, position, entry);
+    LogDrawEntry(t, position, entry);
   } else if (TLink* link = choice->Link) {
     if (!ConfirmReplace(session, position, link->Name))
       return;
     position->SetEntry(nullptr);
     position->ShowBye = false;
     position->SetLink(link);
-    LogPosition(t, position, str::selectentry::LinkInDraw);
+    LogDrawPosition(t, position, str::selectentry::LinkInDraw);
     t.TournamentLog().Add(QStringLiteral("Link:") + link->Name);
     SaveTournamentLog(t, LogCategoryDraw, LogActionSelectInDraw, position->ID());
   } else if (choice->Bye) {
     position->SetEntry(nullptr);
     position->SetLink(nullptr);
     position->ShowBye = true;
-    LogPosition(t, position, str::selectentry::ByeInDraw);
+    LogDrawPosition(t, position, str::selectentry::ByeInDraw);
     t.TournamentLog().Add(QStringLiteral("Link:BYE"));
     SaveTournamentLog(t, LogCategoryDraw, LogActionSelectInDraw, position->ID());
   }
@@ -107,14 +107,14 @@ void DoSelectConsolationEntry(TMainSession& session, TMatch* position, TItemList
   if (!position || !dialogs.Has(TDialog::SelectEntry))
     return;
   const std::optional<TSelectEntryChoice> choice =
-      dialogs.ShowSelectEntry(position, Listed(stageEntries), nullptr, {links.begin(), links.end()});
+      dialogs.ShowSelectEntry(position, SelectEntryCandidates(stageEntries), nullptr, {links.begin(), links.end()});
   if (!choice)
     return;
   TTournament& t = session.Tournament();
   if (TEntry* entry = choice->Entry) {
     position->SetEntry(entry);
     entry->CheckConflicts(true);
-    LogEntry(t, position, entry);
+    LogDrawEntry(t, position, entry);
   } else if (choice->Link) {
     position->SetLink(choice->Link);
   }

@@ -9,33 +9,33 @@
 
 namespace {
 
-QString Describe(const std::vector<TPlayerColumn>& columns) {
+QString Describe(const std::vector<TPlayerListColumn>& columns) {
   QStringList parts;
-  for (const TPlayerColumn& c : columns)
+  for (const TPlayerListColumn& c : columns)
     parts << QStringLiteral("%1%2:%3").arg(c.Tag).arg(c.Caption.isEmpty() ? QString() : u'/' + c.Caption).arg(c.Width);
   return parts.join(u' ');
 }
 
 TEST(PlayerListColumns, PerEditionOrganizationAndSwitches) {
-  TPlayerColumnSwitches plain;
-  TPlayerColumnSwitches lta = plain;
+  TPlayerListSwitches plain;
+  TPlayerListSwitches lta = plain;
   lta.UseMixedLevel = true;
   lta.UseBackNr = true;
-  TPlayerColumnSwitches judo = plain;
+  TPlayerListSwitches judo = plain;
   judo.Judo = true;
   judo.LevelCaption = QStringLiteral("Grade");
   judo.UseDoublesLevel = false;
   judo.UseClubs = false;
-  TPlayerColumnSwitches validating = plain;
+  TPlayerListSwitches validating = plain;
   validating.UsePlayerValidation = true;
   validating.UseCodeViolations = true;
   validating.ShowForeignID = true;
-  TPlayerColumnSwitches federation = plain;
+  TPlayerListSwitches federation = plain;
   federation.MemberIDCaption = QStringLiteral("KXAD");
   struct Case {
     const char* name;
     int32_t edition, organization;
-    const TPlayerColumnSwitches& switches;
+    const TPlayerListSwitches& switches;
     const char* columns;
   };
   const Case cases[] = {
@@ -68,7 +68,7 @@ TEST(PlayerListColumns, PerEditionOrganizationAndSwitches) {
   for (const Case& c : cases)
     EXPECT_EQ(Describe(InitPlayerColumns(c.edition, c.organization, c.switches)), QString::fromLatin1(c.columns))
         << c.name;
-  const std::vector<TPlayerColumn> general = InitPlayerColumns(0, 0, plain);
+  const std::vector<TPlayerListColumn> general = InitPlayerColumns(0, 0, plain);
   EXPECT_TRUE(general[0].Fixed);
   EXPECT_TRUE(general[std::size(general) - 4].RightAligned) << "Fee";
   EXPECT_EQ(Describe(InitPrizeMoneyColumns()),
