@@ -264,6 +264,10 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Automatic seeding");
     case TDialog::PlayerFlags:
       return QStringLiteral("Player flags");
+    case TDialog::Standings:
+      return QStringLiteral("Adjust standings");
+    case TDialog::DrawFooter:
+      return QStringLiteral("Draw footer");
     case TDialog::MergePlayer:
       return QStringLiteral("Merge player");
     case TDialog::ReplacePartner:

@@ -173,6 +173,8 @@ enum class TDialog {
   AutoAccept,    // "Automatic Acceptance" of an event
   AutoSeed,      // "Automatic Seeding" of an event's stage
   PlayerFlags,   // the federation's flags, fines or fees of a player
+  Standings,     // "Adjust Standings" of the round-robin draws
+  DrawFooter,    // "Draw Footer Properties" of a federation draw
   // The players page's merge, the draw's partner change, event and rating sections, and the
   // chip list's questions.
   MergePlayer,
@@ -325,6 +327,10 @@ class IDialogFactory {
   virtual void ShowAutoAccept(TEvent* event) = 0;
   virtual void ShowAutoSeed(TEvent* event, TStage* stage) = 0;
   virtual void ShowPlayerFlags(TPlayer* player) = 0;
+  // The standings window on the draw (none: the first round robin).
+  virtual void ShowStandings(TDraw* draw) = 0;
+  // The footer of the draw; true for OK.
+  virtual bool ShowDrawFooter(TDraw* draw) = 0;
   // ---- merging players, partners, sections, the chip list
   // True when the dialog merged the two (closed with OK).
   virtual bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) = 0;
@@ -417,6 +423,8 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowAutoAccept(TEvent*) override {}
   void ShowAutoSeed(TEvent*, TStage*) override {}
   void ShowPlayerFlags(TPlayer*) override {}
+  void ShowStandings(TDraw*) override {}
+  bool ShowDrawFooter(TDraw*) override { return false; }
   bool ShowMergePlayer(TPlayer*, TPlayer*) override { return false; }
   bool ShowReplacePartner(TEntry*) override { return false; }
   void ShowSplitEvent(TEvent*) override {}

@@ -134,6 +134,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::SelectEvent:
     case TDialog::StageProperties:
     case TDialog::EntryOffence:
+    case TDialog::Standings:
+    case TDialog::DrawFooter:
     case TDialog::MergePlayer:
     case TDialog::ReplacePartner:
     case TDialog::SplitEvent:

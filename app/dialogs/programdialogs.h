@@ -92,6 +92,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   TEvent* SelectEvent(TEvent* sourceEvent) override;
   bool ShowStageProperties(TStage* stage) override;
   bool ShowEntryOffence(TCodeViolation* violation) override;
+  void ShowStandings(TDraw* draw) override;
+  bool ShowDrawFooter(TDraw* draw) override;
   // ---- merging players, partners, sections and the chip list (programdialogs_sections.cpp)
   bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) override;
   bool ShowReplacePartner(TEntry* entry) override;

@@ -14,6 +14,8 @@
 #include "people/frmnoteproperties.h"
 #include "people/frmplayerproperties.h"
 #include "people/frmselectplayers.h"
+#include "people/frmdrawfooterproperties.h"
+#include "people/frmstandings.h"
 #include "people/frmwithdrawalproperties.h"
 #include "results/frmmessageproperties.h"
 #include "setup/frmselectplayer.h"
@@ -140,4 +142,25 @@ bool TProgramDialogs::ShowEntryOffence(TCodeViolation* violation) {
   TOfficiatingDialogs officiating(FSession->Tournament(), *FUI, *Program().Clock, FOwner,
                                   FSession->Configuration().CountryCode, RunDialog);
   return officiating.EditEntryOffence(violation);
+}
+
+void TProgramDialogs::ShowStandings(TDraw* draw) {
+  TfrmStandings dialog(FSession->Tournament(), *FUI, FOwner);
+  if (draw)
+    dialog.ShowDraw(draw);
+  Run(dialog);
+}
+
+bool TProgramDialogs::ShowDrawFooter(TDraw* draw) {
+  TDrawFooterServices services;
+  services.SelectPlayer = [this] { return SelectPlayer(); };
+  QPointer<QWidget> owner = FOwner;
+  services.EditReplacement = [this, draw, &owner](TReplacement* replacement) {
+    TfrmReplacementProperties dialog([this] { return SelectPlayer(); }, owner);
+    dialog.SetReplacement(draw, replacement);
+    return Run(dialog) == QDialog::Accepted;
+  };
+  TfrmDrawFooterProperties dialog(FSession->Tournament(), *FUI, *Program().Clock, services, FOwner);
+  dialog.SetDraw(draw);
+  return Run(dialog) == QDialog::Accepted;
 }

@@ -1,5 +1,6 @@
 #include "app/main/courtusagesheet.h"
 
+#include "app/roster/locationfilters.h"
 #include "controls/cellcontrolview.h"
 #include "controls/courtusagegraph.h"
 #include "controls/listpictures.h"
@@ -68,15 +69,11 @@ void TCourtUsageSheet::Reload(TTournament* tournament) {
 void TCourtUsageSheet::FillLocationFilter() {
   const QSignalBlocker block(cbLocationFilter);
   cbLocationFilter->clear();
-  cbLocationFilter->addItem(QStringLiteral("All"), QVariant::fromValue(static_cast<void*>(nullptr)));
-  if (FTournament)
-    for (TLocation* location : FTournament->Locations())
-      cbLocationFilter->addItem(
-          listpictures::Icon(listpictures::Location),
-          location->Name + QLatin1Char(' ') +
-              FillPlaceholders(QStringLiteral("(%d %s)"),
-                               {QString::number(location->Courts().Count()), Program().CourtsTermLower}),
-          QVariant::fromValue(static_cast<void*>(location)));
+  const std::vector<TLocationFilterItem> items =
+      FTournament ? FillLocationFilters(*FTournament).CourtUsage : std::vector<TLocationFilterItem>{{"All", nullptr, -1}};
+  for (const TLocationFilterItem& item : items)
+    cbLocationFilter->addItem(item.ImageIndex >= 0 ? listpictures::Icon(item.ImageIndex) : QIcon(), item.Caption,
+                              QVariant::fromValue(static_cast<void*>(item.Location)));
   cbLocationFilter->setCurrentIndex(0);
 }
 

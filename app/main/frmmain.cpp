@@ -16,10 +16,17 @@
 #include "app/menus/mainactions.h"
 #include "app/commands/messagecommands.h"
 #include "app/messages/messagespage.h"
+#include "app/roster/entrycommands.h"
 #include "app/roster/locationfilters.h"
+#include "app/roster/rosterpage.h"
+#include "app/roster/rosterstrings.h"
+#include "foundation/datenames.h"
+#include "foundation/oneof.h"
+#include "app/roster/stagemoves.h"
 #include "app/menus/menurules.h"
 #include "app/orderofplay/oopjumps.h"
 #include "app/orderofplay/oopsheets.h"
+#include "app/players/entrylistcommands.h"
 #include "app/players/playerlistcommands.h"
 #include "app/players/playerspage.h"
 #include "app/resultentry/resultentry.h"
@@ -34,6 +41,7 @@
 #include "controls/frmdial.h"
 #include "controls/htmlhelp.h"
 #include "controls/korveldraw.h"
+#include "controls/korvellistview.h"
 #include "foundation/commandguard.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
@@ -142,6 +150,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
         FCommands->Players().NoteProperties(note);
     });
   });
+  BindRoster();
   FMatchesPage = new TMatchesPage(session.Tournament(), FMatchesHost);
   FMatchesPage->PlayerProperties = [this](TPlayer* player) {
     RunGuarded(FSession->UI(), [this, player] {
@@ -264,8 +273,8 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
   FDrawSheetHost->Change = [this](TKorvelDraw* view) { DrawChange(view); };
   // A draw read again or deleted takes its views away: no sheet may keep showing one.
   views.OnViewsDropping = [this](const TDraw*) { FDrawSheetHost->ClearSheets(); };
-  connect(FDrawEvents, &QTreeWidget::currentItemChanged, this,
-          [this] { RunGuarded(FSession->UI(), [this] { FDrawsPage->ShowDraws(); }); });
+  // Both event trees select through the roster page, which has the draws page rebuilt.
+  FRosterPage->ShowDraws = [this] { FDrawsPage->ShowDraws(); };
   connect(FDrawSheets, &QTabWidget::currentChanged, this, [this] { FDrawsPage->SheetChanged(); });
   FDrawsPage->RoundRobinResults = [this](TKorvelDraw* view) {
     TRoundRobinViewLoan loan(*view);
@@ -288,6 +297,24 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
       {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
   RegisterDrawCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); });
+  // "Adjust Standings...": on the draw of the active view when there is one.
+  for (const char* name : {"DrawStandings", "DrawStandingsThis"})
+    FCommands->Register(
+        QString::fromLatin1(name),
+        [this] {
+          TKorvelDraw* view = FDrawsPage->ActiveView();
+          FSession->Dialogs().ShowStandings(view ? view->Draw() : nullptr);
+          FSession->View().Refresh(TViewRefresh::RepaintDraws);
+        },
+        TDialog::Standings);
+  FCommands->Register(
+      QStringLiteral("DrawFooter"),
+      [this] {
+        if (TKorvelDraw* view = FDrawsPage->ActiveView(); view && view->Draw())
+          if (FSession->Dialogs().ShowDrawFooter(view->Draw()))
+            FSession->View().Refresh(TViewRefresh::RepaintDraws);
+      },
+      TDialog::DrawFooter);
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
                            [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)
@@ -299,12 +326,15 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
 
 TEvent* TfrmMain::SelectedDrawEvent() const {
   const QTreeWidgetItem* item = FDrawEvents->currentItem();
-  return item ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  // A league's node carries no event.
+  if (!item || item->data(0, Qt::UserRole + 1).toInt() == 2)
+    return nullptr;
+  return static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>());
 }
 
 bool TfrmMain::SelectDrawEvent(TEvent* event) {
-  for (int i = 0; i < FDrawEvents->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* item = FDrawEvents->topLevelItem(i);
+  for (QTreeWidgetItemIterator it(FDrawEvents); *it; ++it) {
+    QTreeWidgetItem* item = *it;
     if (item->data(0, Qt::UserRole).value<void*>() != event)
       continue;
     // Selecting another event rebuilds its sheets at once through the tree's change.
@@ -442,9 +472,9 @@ void TfrmMain::ShowMatch(TMatch* match) {
 void TfrmMain::ShowEventStatus(TEvent* event) {
   const QIcon icon = event ? smallimages::EventStatusIcon(event->Status()) : QIcon();
   for (QTreeWidget* tree : {FRosterEvents, FDrawEvents})
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-      if (QTreeWidgetItem* item = tree->topLevelItem(i); item->data(0, Qt::UserRole).value<void*>() == event)
-        item->setIcon(0, icon);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+      if ((*it)->data(0, Qt::UserRole).value<void*>() == event)
+        (*it)->setIcon(0, icon);
 }
 
 void TfrmMain::ShowOOPMatch(TMatch* match) {
@@ -653,6 +683,9 @@ void TfrmMain::BuildPages() {
   for (const auto& [name, number] : dialButtons)
     connect(notes->findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
             [this, number] { DialSelectedNote(number); });
+  auto* showPlayer = notes->findChild<QPushButton*>(QStringLiteral("SpeedButton10"));
+  showPlayer->setEnabled(true);
+  connect(showPlayer, &QPushButton::clicked, this, [this] { ShowNotePlayer(); });
   notesLayout->addLayout(buttons);
   FPages->addWidget(PageFrame(QStringLiteral("TabNotes"), notes));
 
@@ -796,17 +829,33 @@ void TfrmMain::DialSelectedNote(int32_t number) {
   });
 }
 
-void TfrmMain::FillEventTrees() {
-  for (QTreeWidget* tree : {FRosterEvents, FDrawEvents}) {
-    tree->clear();
-    if (!FSession)
-      continue;
-    for (TEvent* event : FSession->Tournament().Events()) {
-      auto* item = new QTreeWidgetItem(tree, {event->Name});
-      item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(event)));
-      item->setIcon(0, smallimages::EventStatusIcon(event->Status()));
-    }
+void TfrmMain::ShowNotePlayer() {
+  if (!FSession)
+    return;
+  const QTreeWidgetItem* item = FNotes->currentItem();
+  const TNote* note =
+      item && item->isSelected() ? static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  if (!note) {
+    FSession->UI().ShowMessage(TMessageKind::Information, LoadStr(str::roster::SelectANote));
+    return;
   }
+  if (!note->Player)
+    return;
+  FPlayersPage->List()->clearSelection();
+  SelectPlayerRow(note->Player);
+  FSession->ShowPage(pgPlayers);
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  // The program's own month and day names stand again after the desktop changed its settings.
+  if (event->type() == QEvent::LocaleChange && IsOneOf(Edition(), {edRERUD, edDEZURA, edRUREDI, edZIVOVA, edRURODE}))
+    LoadLocalizedDateNames();
+  QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::FillEventTrees() {
+  if (FRosterPage)
+    FRosterPage->ShowEvents();
 }
 
 void TfrmMain::Refresh(TViewRefresh refresh) {
@@ -820,6 +869,10 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::FillLocationFilters:
       FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      if (FMatchesPage && FSession->IsOpen()) {
+        const TLocationFilters filters = FillLocationFilters(FSession->Tournament());
+        FMatchesPage->FillLocationFilter(filters.Matches, filters.MatchesIndex);
+      }
       break;
     case TViewRefresh::ShowEvents:
       FillEventTrees();
@@ -877,6 +930,8 @@ void TfrmMain::ClearViews() {
   FCourtUsageSheet->Reload(nullptr);
   FRosterEvents->clear();
   FDrawEvents->clear();
+  if (FRosterPage)
+    FRosterPage->Clear();
   FPlayersPage->SetTournament(nullptr);
   if (FMatchesPage)
     FMatchesPage->Clear();
@@ -906,8 +961,7 @@ int32_t TfrmMain::RosterSubPage() const {
 }
 
 TEvent* TfrmMain::RosterEvent() const {
-  const QTreeWidgetItem* item = FRosterEvents->currentItem();
-  return item && item->isSelected() ? static_cast<TEvent*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  return FRosterPage ? FRosterPage->RosterEvent() : nullptr;
 }
 
 void TfrmMain::StepSheet(int32_t page, int32_t delta) {
@@ -1014,3 +1068,55 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     RunGuarded(FSession->UI(), [this, files] { FStartup->DropFiles(files); });
 }
 
+
+void TfrmMain::BindRoster() {
+  FRosterPage = new TRosterPage(*FSession, *FRosterEvents, *FDrawEvents, *FRosterTabs->widget(0),
+                                *FRosterTabs->widget(1));
+  FRosterPage->Action = [this](const QString& name) { return Action(name); };
+  FRosterPage->Execute = [this](const QString& name) { FCommands->Execute(name); };
+  FRosterPage->SetCaption = [this](const QString& caption) { FPageCaption->setText(caption); };
+  FRosterPage->EntriesShown = [this] {
+    return FSession->ActivePage() == pgRoster && FRosterTabs->currentIndex() == 0;
+  };
+  TPlayerCommands& players = FCommands->Players();
+  FRosterPage->ShowPlayerCodeViolations = [&players](TPlayer* player) { players.ShowPlayerCodeViolations(player); };
+  FRosterPage->ShowPlayerFlags = [this](TPlayer* player) {
+    if (FSession->Dialogs().Has(TDialog::PlayerFlags))
+      FSession->Dialogs().ShowPlayerFlags(player);
+  };
+  FRosterPage->PlayerProperties = [this, &players](TPlayer* player) {
+    if (FSession->Dialogs().Has(TDialog::PlayerProperties))
+      players.DoPlayerProperties(player, nullptr);
+  };
+  FEntryCommands = std::make_unique<TEntryCommands>(*FSession, *FRosterPage);
+  FEntryCommands->Register(*FCommands);
+  // The list's renumbering, sections, chip list and federation draw.
+  FEntryListCommands = std::make_unique<TEntryListCommands>(*FSession, *FRosterPage);
+  FEntryListCommands->ActiveSortColumnID = [this] {
+    const TKorvelListview* list = FRosterPage->GetActiveEntryListview();
+    const std::vector<int32_t> ids = FRosterPage->ListColumnIDs();
+    return list && list->SortColumn >= 0 && size_t(list->SortColumn) < ids.size() ? ids[size_t(list->SortColumn)]
+                                                                                   : int32_t(0);
+  };
+  FEntryListCommands->ShowMatchInDraw = [this](TMatch* match) {
+    if (FDrawsPage)
+      FDrawsPage->ShowMatchInDraw(match);
+  };
+  FEntryListCommands->Register(*FCommands);
+  // A player's entry shown on the roster: its event, its stage's tab, its row.
+  FPlayersPage->EntryInList = [this](TEntry* entry, TStageEntry* stageEntry) {
+    if (!stageEntry || !entry->Event())
+      return;
+    FSession->ShowPage(pgRoster);
+    FRosterPage->SelectEventInTrees(entry->Event());
+    FRosterPage->ShowTab(entry->Event()->Stages().IndexOf(stageEntry->Stage()));
+    FRosterPage->SelectEntryRow(entry);
+  };
+  // The consolation sign-in of the selected entries, from the menu and the popup.
+  for (const auto& [name, value] : {std::pair{"EntrySignInConsolationNone", 0}, {"EntrySignInConsolationSignedIn", 1}})
+    FCommands->Register(QString::fromLatin1(name), [this, value = value] {
+      TStageMoves moves(FSession->Tournament(), FSession->UI(), FSession->Dialogs());
+      moves.SetSignInConsolation(FRosterPage->SelectedEntries(), value);
+      FRosterPage->RepaintActiveList();
+    });
+}

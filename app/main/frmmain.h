@@ -58,6 +58,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // Selects the player's row, scrolled into view; false when the list does not show him.
   bool SelectPlayerRow(const TPlayer* player);
   TDrawsPage* DrawsPage() const { return FDrawsPage.get(); }
+  class TRosterPage* RosterPage() const { return FRosterPage; }
   class TPlayersPage* PlayersPage() const { return FPlayersPage; }
   // The players page's commands; set once the window is bound.
   class TPlayerListCommands* PlayerListCommands() const { return FPlayerListCommands.get(); }
@@ -96,6 +97,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -107,6 +109,10 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void BuildPages();
   QWidget* PageFrame(const QString& title, QWidget* body);
   void FillEventTrees();
+  // "Show Player" of the notes page: the selected note's player in the players list.
+  void ShowNotePlayer();
+  // The roster page with its entry lists and the entry commands that act on them.
+  void BindRoster();
   void UpdateOverview();
   void LoadNotes();
   // A dial button of the notes page: 0 home, 1 office, 2 mobile.
@@ -161,4 +167,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<TOrderOfPlaySheets> FOOPSheetHost;
   std::unique_ptr<TOrderOfPlayJumps> FOOPJumps;
+  class TRosterPage* FRosterPage = nullptr;  // owned by the roster's entries sheet
+  std::unique_ptr<class TEntryCommands> FEntryCommands;
+  std::unique_ptr<class TEntryListCommands> FEntryListCommands;
 };

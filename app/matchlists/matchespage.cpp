@@ -2,6 +2,8 @@
 
 #include "app/icons/smallimages.h"
 #include "app/matchlists/matchlistmodel.h"
+#include "app/roster/locationfilters.h"
+#include "controls/listpictures.h"
 #include "controls/korveldraw.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -9,7 +11,9 @@
 #include "model/people/player.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,6 +39,19 @@ TMatchesPage::TMatchesPage(TTournament& tournament, QWidget* parent)
     : QWidget(parent), FTournament(tournament) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  auto* locationBar = new QHBoxLayout;
+  locationBar->addWidget(new QLabel(QStringLiteral("Location:"), this));
+  FLocation = new QComboBox(this);
+  FLocation->setObjectName(QStringLiteral("cbMatchLocation"));
+  locationBar->addWidget(FLocation);
+  locationBar->addStretch(1);
+  layout->addLayout(locationBar);
+  connect(FLocation, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index < 0)
+      return;
+    FTournament.SetLocationFilter(static_cast<TLocation*>(FLocation->itemData(index).value<void*>()));
+    Refresh();
+  });
   FSearchBar = new QWidget(this);
   FSearchBar->setObjectName(QStringLiteral("pnlSearchMatch"));
   auto* searchLayout = new QHBoxLayout(FSearchBar);
@@ -326,4 +343,13 @@ void TMatchesPage::SetColumnWidths(int32_t kind, const std::vector<int32_t>& wid
     else
       view->setColumnWidth(int(i), widths[i]);
   }
+}
+
+void TMatchesPage::FillLocationFilter(const std::vector<TLocationFilterItem>& items, int32_t index) {
+  const QSignalBlocker block(FLocation);
+  FLocation->clear();
+  for (const TLocationFilterItem& item : items)
+    FLocation->addItem(item.ImageIndex >= 0 ? listpictures::Icon(item.ImageIndex) : QIcon(), item.Caption,
+                       QVariant::fromValue(static_cast<void*>(item.Location)));
+  FLocation->setCurrentIndex(index);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class QTabBar;
@@ -52,12 +53,15 @@ class TMatchesPage final : public QWidget {
   void SetSport(int32_t sport);
   // The court strip goes on top, the search bar just below it.
   void AddCourtStrip(QWidget* strip);
+  // The location box's items ("All" first) and the one shown; choosing one filters the lists.
+  void FillLocationFilter(const std::vector<struct TLocationFilterItem>& items, int32_t index);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowMenu(QTableView* view, const QPoint& position);
+  QComboBox* FLocation = nullptr;
   void Select(int32_t kind, int row);
   void TriggerAction(const char* name);
 

@@ -16,6 +16,7 @@ inline constexpr TStringEntry StatusDraws{0,
 inline constexpr TStringEntry StatusMatches{
     0, "[Enter] Score [F6] Show Draw [F7] Schedule [F9] Find Player In Draw  [F10] Player Matches"};
 inline constexpr TStringEntry StatusNotes{0, "%1 Notes"};
+inline constexpr TStringEntry SelectANote{0, "Please select a note"};
 inline constexpr TStringEntry StatusOrderOfPlay{0, "%1 cells, %2 matches, %3 not finished"};
 // Captions an organization gives the general entry columns.
 inline constexpr TStringEntry RatingCaption{0, "Rating"};

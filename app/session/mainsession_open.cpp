@@ -152,6 +152,9 @@ void TMainSession::InstallHooks() {
       FResultEntry->Dialogs.WithdrawalProperties = [this](TWithDrawal* withdrawal) {
         FDialogs.ShowWithdrawalProperties(withdrawal);
       };
+    FResultEntry->Dialogs.AdjustStandings = nullptr;
+    if (FDialogs.Has(TDialog::Standings))
+      FResultEntry->Dialogs.AdjustStandings = [this](TDraw* draw) { FDialogs.ShowStandings(draw); };
     FResultEntry->Dialogs.NextMatchWarned = nullptr;
     if (FDialogs.Has(TDialog::NextMatchWarned))
       FResultEntry->Dialogs.NextMatchWarned = [this](TMatch* m) { FDialogs.ShowNextMatchWarned(m); };

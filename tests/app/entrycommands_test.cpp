@@ -143,6 +143,29 @@ TEST_F(EntryCommands, SeniorsMoveRefusesAPairWithATooYoungPartner) {
   EXPECT_EQ(Roster.Calls.back(), QStringLiteral("FillStageEntryLists"));
 }
 
+TEST_F(EntryCommands, CopyToEventCopiesEverySelectedEntryAndRefillsAlsoAfterCancel) {
+  TEvent* ws = B.Event("WS");
+  B.Stage(ws, 1);
+  TEntry* a = Row(Ms, "Anders", {Main});
+  TEntry* b = Row(Ms, "Berg", {Main});
+  InDraw(b, Main);  // no match check when copying
+  Roster.Selection = {a, b};
+  Commands2->EntryCopyToEventExecute();
+  EXPECT_EQ(Dialogs.Shown, QStringList{"SelectEvent MS"});
+  EXPECT_EQ(ws->Entries().Count(), 0);
+  EXPECT_EQ(Roster.Calls, QStringList{"FillStageEntryLists"});
+  Dialogs.ChosenEvent = ws;
+  Commands2->EntryCopyToEventExecute();
+  EXPECT_EQ(ws->Entries().Count(), 2);
+  EXPECT_EQ(Ms->Entries().Count(), 2);
+  // The seniors are asked first; No stops before the event is chosen.
+  FContext->Edition = edRUREDI;
+  UI.ExpectYesNo(QStringLiteral("You must not copy a player to another age group event"), false);
+  Commands2->EntryCopyToEventExecute();
+  EXPECT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_TRUE(UI.AllUsed());
+}
+
 TEST_F(EntryCommands, CopyingQualifyingFinalistsTwiceKeepsTheMainDrawStatus) {
   TStage* qual = B.Stage(Ms, 2);
   TStage* lucky = B.Stage(Ms, 3);
