@@ -95,6 +95,18 @@ TEST_F(PlayerListCommands, DeletingFivePlayersOfWhomTwoAreInDrawsKeepsTwo) {
   EXPECT_EQ(Tournament.Players().Count(), 2);
 }
 
+TEST_F(PlayerListCommands, AnOnlinePlayerDeletedTwiceIsRememberedOnce) {
+  for (int32_t round = 0; round < 2; ++round) {
+    TPlayer* online = Row("Online")->Player1();
+    online->EntryMethod = 1;
+    online->MemberID = QStringLiteral("M5");
+    Page.Selection = {online};
+    UI.ExpectYesNo(QStringLiteral("Delete player"), true);
+    Players->PlayerDeleteExecute();
+  }
+  EXPECT_EQ(Session->TournamentSettings().DeletedInternetPlayers, QStringList{QStringLiteral("M5")});
+}
+
 TEST_F(PlayerListCommands, TheProfessionalEditionKeepsPlayersOnTheFinesReport) {
   FContext->Edition = edRERUD;
   TPlayer* fined = Row("Fined")->Player1();

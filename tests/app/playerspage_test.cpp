@@ -87,4 +87,20 @@ TEST_F(PlayersPageTest, TwoHundredPlayersCountSortSearchOpenAndDelete) {
   CloseWindow();
 }
 
+TEST_F(PlayersPageTest, TheWindowOffersThePlayerAndListCommandsWhoseDialogsExist) {
+  TMainProgram& program = StartWith(PlayersFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  for (const char* name :
+       {"PlayerDelete", "PlayerSearch", "PlayerShowInEntryList", "PlayerFind", "PlayerFindInDraw",
+        "PlayerFindInEntryList", "PlayerMatches", "PlayerMerge", "PlayerResetCheckin", "EntrySplitEvent",
+        "DrawRatingSections", "EntrySwitch12", "entryRenumber", "EntryChipNumbers", "DrawSelectEntry",
+        "DrawChangePartner"})
+    EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
+  // Their dialogs come with other work: the federation draw wizard, the player validation.
+  for (const char* name : {"EntryMakeDraw", "EntryReValidate"})
+    EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(name))) << name;
+  EXPECT_TRUE(program.Commands().RegisteredTwice().isEmpty());
+  CloseWindow();
+}
+
 }  // namespace
