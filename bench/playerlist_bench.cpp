@@ -42,7 +42,20 @@ void BM_SortByTag(benchmark::State& state) {
   }
   state.counters["players"] = list.Count();
 }
-BENCHMARK(BM_SortByTag)->ArgName("tag")->Arg(2)->Arg(6)->Arg(12)->Arg(14)->Arg(15)->Arg(17)->Arg(28)->Arg(29)->Arg(30)->Arg(99)->Arg(102)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByTag)
+    ->ArgName("tag")
+    ->Arg(2)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(14)
+    ->Arg(15)
+    ->Arg(17)
+    ->Arg(28)
+    ->Arg(29)
+    ->Arg(30)
+    ->Arg(99)
+    ->Arg(102)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SearchKeystroke(benchmark::State& state) {
   TPlayerList& list = Players().Tournament.PlayersList();
@@ -121,10 +134,11 @@ int main(int argc, char** argv) {
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const char* tag : {"6", "12", "14", "15", "17", "28", "29", "30", "99", "102"})
-    reporter.PrintRatio(std::string("sort by tag ") + tag + " / by name", std::string("BM_SortByTag/tag:") + tag,
-                        "BM_SortByTag/tag:2");
+    reporter.PrintRatio(std::string("sort by tag ") + tag + " / by name",
+                        std::string("BM_SortByTag/tag:") + tag, "BM_SortByTag/tag:2");
   reporter.PrintRatio("search keystroke / plain scan", "BM_SearchKeystroke", "BM_PlainNameScan");
-  reporter.PrintRatio("rating grouping of 1,000 entries / one pass", "BM_RatingGrouping", "BM_OnePassOverEntries");
+  reporter.PrintRatio("rating grouping of 1,000 entries / one pass", "BM_RatingGrouping",
+                      "BM_OnePassOverEntries");
   benchmark::Shutdown();
   return 0;
 }

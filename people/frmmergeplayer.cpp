@@ -3,8 +3,8 @@
 #include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -59,12 +59,13 @@ TfrmMergePlayer::TfrmMergePlayer(IUserInterface& ui, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(keep);
-  AddDialogButtons(*this, *layout, *FBinder,
-                   [this] {
-                     FForm.Apply();
-                     return TApplyResult::Success();
-                   },
-                   false);
+  AddDialogButtons(
+      *this, *layout, *FBinder,
+      [this] {
+        FForm.Apply();
+        return TApplyResult::Success();
+      },
+      false);
 }
 
 TfrmMergePlayer::~TfrmMergePlayer() = default;

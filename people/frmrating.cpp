@@ -92,7 +92,8 @@ TfrmRating::TfrmRating(TTournament& tournament, IUserInterface& ui, int32_t minE
       const TRatingRow& row = FForm.Rows[i];
       if (row.Group < 1 || size_t(row.Group) > headings.size())
         continue;
-      auto* item = new QTreeWidgetItem(headings[size_t(row.Group - 1)], {row.Name, row.Rating, row.Difference});
+      auto* item =
+          new QTreeWidgetItem(headings[size_t(row.Group - 1)], {row.Name, row.Rating, row.Difference});
       item->setData(0, Qt::UserRole, int(i));
       if (row.Entry)
         item->setIcon(0, listpictures::Icon(row.Picture));

@@ -49,9 +49,11 @@ TfrmSplitEvent::TfrmSplitEvent(TTournament& tournament, IUserInterface& ui, QWid
   FBinder->OnClick(unsplit, [this] { FForm.UnSplit(); });
   FBinder->OnClick(edit, [this] { EditSection(); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  connect(FSections, &QTreeWidget::itemDoubleClicked, this, [this] { FBinder->Run([this] { EditSection(); }); });
+  connect(FSections, &QTreeWidget::itemDoubleClicked, this,
+          [this] { FBinder->Run([this] { EditSection(); }); });
   connect(FSections, &QTreeWidget::currentItemChanged, this, [this] {
-    FForm.SectionList.ItemIndex = FSections->currentItem() ? FSections->indexOfTopLevelItem(FSections->currentItem()) : -1;
+    FForm.SectionList.ItemIndex =
+        FSections->currentItem() ? FSections->indexOfTopLevelItem(FSections->currentItem()) : -1;
   });
   FBinder->AddRefresh([this, entries] {
     FSections->setHeaderLabels({QStringLiteral("Section"), FForm.SectionSizeCaption});

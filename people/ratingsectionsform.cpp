@@ -78,8 +78,8 @@ bool TRatingSectionsForm::IsSplit() const {
 
 QString TRatingSectionsForm::SectionName(const TRatingSection* section) const {
   const int32_t index = Event() ? Event()->RatingSections().IndexOf(section) : -1;
-  return SectionLetter(index) + QStringLiteral(" (") + FormatRating(section->Rating1) + QStringLiteral(" - ") +
-         FormatRating(section->Rating2) + QStringLiteral(")");
+  return SectionLetter(index) + QStringLiteral(" (") + FormatRating(section->Rating1) +
+         QStringLiteral(" - ") + FormatRating(section->Rating2) + QStringLiteral(")");
 }
 
 void TRatingSectionsForm::SetButtons() {
@@ -122,8 +122,8 @@ void TRatingSectionsForm::FillList() {
     row.Name = SectionEntryName(entry);
     row.Rating = FormatRating(entry->AvgRating());
     if (event->IsDoubles() && entry->Player1() && entry->Player2())
-      row.Difference = FormatRating(std::fabs(entry->Player1()->FindPlayerRating(1, 2) -
-                                              entry->Player2()->FindPlayerRating(1, 2)));
+      row.Difference = FormatRating(
+          std::fabs(entry->Player1()->FindPlayerRating(1, 2) - entry->Player2()->FindPlayerRating(1, 2)));
     row.Picture = section ? 160 : 164;
     Rows.push_back(row);
   }
@@ -237,7 +237,8 @@ void TRatingSectionsForm::AddSection(const std::vector<int32_t>& selected) {
     return;
   }
   if (int32_t(selected.size()) < MinEntries.Value() &&
-      !FUI.AskYesNo(TMessageKind::Confirmation, DutchText(str::ratingsections::FewerThan).arg(MinEntries.Value())))
+      !FUI.AskYesNo(TMessageKind::Confirmation,
+                    DutchText(str::ratingsections::FewerThan).arg(MinEntries.Value())))
     return;
   std::vector<TEntry*> entries;
   for (int32_t row : selected)
@@ -253,7 +254,8 @@ void TRatingSectionsForm::AddSection(const std::vector<int32_t>& selected) {
   const double low = entries.front()->AvgRating();
   const double high = entries.back()->AvgRating();
   if (high - low > 1 &&
-      !FUI.AskYesNo(TMessageKind::Confirmation, DutchText(str::ratingsections::Difference).arg(FormatRating(high - low))))
+      !FUI.AskYesNo(TMessageKind::Confirmation,
+                    DutchText(str::ratingsections::Difference).arg(FormatRating(high - low))))
     return;
   TRatingSection* section = FTournament.RatingSections().Add();
   section->SetEvent(event);
@@ -277,8 +279,8 @@ void TRatingSectionsForm::RemoveSection(int32_t row) {
     return;
   }
   TRatingSection* section = Event()->RatingSections().FindSection(Rows[size_t(row)].Entry->AvgRating());
-  if (!section ||
-      !FUI.AskYesNo(TMessageKind::Confirmation, DutchText(str::ratingsections::AskDelete).arg(SectionName(section))))
+  if (!section || !FUI.AskYesNo(TMessageKind::Confirmation,
+                                DutchText(str::ratingsections::AskDelete).arg(SectionName(section))))
     return;
   while (!section->Entries().IsEmpty()) {
     TEntry* entry = section->Entries().First();

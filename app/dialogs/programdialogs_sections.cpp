@@ -28,7 +28,8 @@ void TProgramDialogs::ShowSplitEvent(TEvent* event) {
 }
 
 void TProgramDialogs::ShowRatingSections() {
-  const int32_t minimum = FSession->DM().Settings().GetSettingInteger(QStringLiteral("MinEntriesPerSection"), 3);
+  const int32_t minimum =
+      FSession->DM().Settings().GetSettingInteger(QStringLiteral("MinEntriesPerSection"), 3);
   TfrmRating dialog(FSession->Tournament(), *FUI, minimum, FOwner);
   Run(dialog);
 }

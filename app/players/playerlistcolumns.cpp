@@ -40,7 +40,7 @@ TPlayerListSwitches TPlayerListSwitches::Of(const TTournament& tournament) {
 }
 
 std::vector<TPlayerListColumn> InitPlayerColumns(int32_t edition, int32_t organization,
-                                             const TPlayerListSwitches& s) {
+                                                 const TPlayerListSwitches& s) {
   const bool federation = edition == 1 || edition == 2 || (edition >= 5 && edition <= 8);
   const bool seniors = edition == 6;
   std::vector<TPlayerListColumn> columns{IconColumn(101)};
@@ -80,7 +80,8 @@ std::vector<TPlayerListColumn> InitPlayerColumns(int32_t edition, int32_t organi
   if (s.UseLevels) {
     const bool lta = organization == 17;
     const int32_t width = s.Judo ? 50 : (lta ? 30 : 22);
-    columns.push_back({s.Judo ? s.LevelCaption : (lta ? QStringLiteral("RS") : QStringLiteral("SL")), width, 17});
+    columns.push_back(
+        {s.Judo ? s.LevelCaption : (lta ? QStringLiteral("RS") : QStringLiteral("SL")), width, 17});
     if (s.UseDoublesLevel)
       columns.push_back({lta ? QStringLiteral("RD") : QStringLiteral("DL"), width, 18});
     if (s.UseMixedLevel)
@@ -109,15 +110,12 @@ std::vector<TPlayerListColumn> InitPrizeMoneyColumns() {
 void SortPlayersByTag(TPlayerList& list, int32_t tag) {
   using TSort = void (TPlayerList::*)();
   static const std::unordered_map<int32_t, TSort> sorts{
-      {6, &TPlayerList::SortState},        {12, &TPlayerList::SortDOB},
-      {14, &TPlayerList::SortMemberID},    {34, &TPlayerList::SortMemberID},
-      {15, &TPlayerList::SortClub},        {17, &TPlayerList::SortLevel1},
-      {18, &TPlayerList::SortLevel2},      {19, &TPlayerList::SortLevel3},
-      {20, &TPlayerList::SortRating1},     {21, &TPlayerList::SortRating2},
-      {22, &TPlayerList::SortRating3},     {26, &TPlayerList::SortMemo},
-      {28, &TPlayerList::SortTotalFee},    {29, &TPlayerList::SortAmountDue},
-      {30, &TPlayerList::SortEntryDate},   {31, &TPlayerList::SortCounty},
-      {45, &TPlayerList::SortBackNr},      {99, &TPlayerList::SortEvents},
+      {6, &TPlayerList::SortState},     {12, &TPlayerList::SortDOB},       {14, &TPlayerList::SortMemberID},
+      {34, &TPlayerList::SortMemberID}, {15, &TPlayerList::SortClub},      {17, &TPlayerList::SortLevel1},
+      {18, &TPlayerList::SortLevel2},   {19, &TPlayerList::SortLevel3},    {20, &TPlayerList::SortRating1},
+      {21, &TPlayerList::SortRating2},  {22, &TPlayerList::SortRating3},   {26, &TPlayerList::SortMemo},
+      {28, &TPlayerList::SortTotalFee}, {29, &TPlayerList::SortAmountDue}, {30, &TPlayerList::SortEntryDate},
+      {31, &TPlayerList::SortCounty},   {45, &TPlayerList::SortBackNr},    {99, &TPlayerList::SortEvents},
       {102, &TPlayerList::SortCountry},
   };
   const auto it = sorts.find(tag);

@@ -40,7 +40,7 @@ struct TPlayerListSwitches {
 // The players list's columns for an edition and organization; the federation editions end
 // at "Events".
 std::vector<TPlayerListColumn> InitPlayerColumns(int32_t edition, int32_t organization,
-                                             const TPlayerListSwitches& switches);
+                                                 const TPlayerListSwitches& switches);
 // The prize-money list's columns (organization 31).
 std::vector<TPlayerListColumn> InitPrizeMoneyColumns();
 
@@ -51,7 +51,7 @@ void SortPlayersByTag(TPlayerList& list, int32_t tag);
 // What one cell shows.
 struct TPlayerCell {
   QString Text;
-  int32_t Image = -1;     // of the small images, or of the flags for Tag 102
+  int32_t Image = -1;  // of the small images, or of the flags for Tag 102
   bool FlagImage = false;
   std::optional<QColor> Fill;  // the cell's background, drawn over the row's
   bool BlackText = false;

@@ -44,10 +44,11 @@ TPlayersPage::TPlayersPage(QWidget* parent) : QWidget(parent) {
   FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout->addWidget(FList, 1);
   FList->OnSort = [this](TKorvelListview*) { LoadPlayers(); };
-  FList->OnDrawItem = [this](TKorvelListview*, QPainter& painter, int32_t row, const QRect& rect, bool selected) {
-    DrawRow(painter, row, rect, selected);
+  FList->OnDrawItem = [this](TKorvelListview*, QPainter& painter, int32_t row, const QRect& rect,
+                             bool selected) { DrawRow(painter, row, rect, selected); };
+  FList->OnDblClick = [this](TKorvelListview*, int32_t row) {
+    DoubleClick(row, FList->columnAt(FLastClick.x()));
   };
-  FList->OnDblClick = [this](TKorvelListview*, int32_t row) { DoubleClick(row, FList->columnAt(FLastClick.x())); };
   connect(FSearch, &QLineEdit::textChanged, this, [this] { SearchChanged(); });
   FSearch->installEventFilter(this);
   FList->installEventFilter(this);

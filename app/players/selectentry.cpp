@@ -61,8 +61,8 @@ void DoSelectEntry(TMainSession& session, TMatch* position, TItemList<TStageEntr
   if (!position || !dialogs.Has(TDialog::SelectEntry))
     return;
   const std::vector<TStageEntry*> all = SelectEntryCandidates(allEntries);
-  const std::optional<TSelectEntryChoice> choice =
-      dialogs.ShowSelectEntry(position, SelectEntryCandidates(stageEntries), &all, {links.begin(), links.end()});
+  const std::optional<TSelectEntryChoice> choice = dialogs.ShowSelectEntry(
+      position, SelectEntryCandidates(stageEntries), &all, {links.begin(), links.end()});
   if (!choice)
     return;
   TTournament& t = session.Tournament();
@@ -106,8 +106,8 @@ void DoSelectConsolationEntry(TMainSession& session, TMatch* position, TItemList
   IDialogFactory& dialogs = session.Dialogs();
   if (!position || !dialogs.Has(TDialog::SelectEntry))
     return;
-  const std::optional<TSelectEntryChoice> choice =
-      dialogs.ShowSelectEntry(position, SelectEntryCandidates(stageEntries), nullptr, {links.begin(), links.end()});
+  const std::optional<TSelectEntryChoice> choice = dialogs.ShowSelectEntry(
+      position, SelectEntryCandidates(stageEntries), nullptr, {links.begin(), links.end()});
   if (!choice)
     return;
   TTournament& t = session.Tournament();

@@ -12,7 +12,10 @@ namespace {
 QString Describe(const std::vector<TPlayerListColumn>& columns) {
   QStringList parts;
   for (const TPlayerListColumn& c : columns)
-    parts << QStringLiteral("%1%2:%3").arg(c.Tag).arg(c.Caption.isEmpty() ? QString() : u'/' + c.Caption).arg(c.Width);
+    parts << QStringLiteral("%1%2:%3")
+                 .arg(c.Tag)
+                 .arg(c.Caption.isEmpty() ? QString() : u'/' + c.Caption)
+                 .arg(c.Width);
   return parts.join(u' ');
 }
 
@@ -66,7 +69,8 @@ TEST(PlayerListColumns, PerEditionOrganizationAndSwitches) {
        "99/Events:150 17/SL:22 18/DL:22 28/Fee:72 29/Due:72 30/Date:100 15/Club:110"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Describe(InitPlayerColumns(c.edition, c.organization, c.switches)), QString::fromLatin1(c.columns))
+    EXPECT_EQ(Describe(InitPlayerColumns(c.edition, c.organization, c.switches)),
+              QString::fromLatin1(c.columns))
         << c.name;
   const std::vector<TPlayerListColumn> general = InitPlayerColumns(0, 0, plain);
   EXPECT_TRUE(general[0].Fixed);
@@ -141,8 +145,8 @@ TEST_F(PlayerListTest, SearchTakesTheFirstLastNameInListOrderIgnoringAccents) {
     const char* found;  // none: no row
   };
   const Case cases[] = {
-      {"mul", "Mulder"},  {"MULL", "Muller"}, {"müll", "Muller"},
-      {"   ", nullptr},   {"", nullptr},      {"x", nullptr},
+      {"mul", "Mulder"}, {"MULL", "Muller"}, {"müll", "Muller"},
+      {"   ", nullptr},  {"", nullptr},      {"x", nullptr},
   };
   for (const Case& c : cases) {
     const int32_t row = FindPlayerRow(T.PlayersList(), QString::fromUtf8(c.text));

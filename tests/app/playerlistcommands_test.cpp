@@ -1,6 +1,6 @@
+#include "app/players/playerlistcommands.h"
 #include "app/players/entrychecks.h"
 #include "app/players/entrylistcommands.h"
-#include "app/players/playerlistcommands.h"
 #include "app/players/playerlistview.h"
 #include "app/players/selectentry.h"
 #include "tests/app/appfixture.h"
@@ -20,9 +20,12 @@ class TFakePlayerListView final : public IPlayerListView {
   void SelectFocusedRow() override { Calls << QStringLiteral("SelectFocusedRow"); }
   void FocusSearch() override { Calls << QStringLiteral("FocusSearch"); }
   std::vector<std::pair<QString, TMatch*>> PlayerDrawViews(TPlayer*) const override { return DrawViews; }
-  void ShowMatchInDraw(TMatch* match) override { Calls << QStringLiteral("ShowMatchInDraw %1").arg(match->Planning()); }
+  void ShowMatchInDraw(TMatch* match) override {
+    Calls << QStringLiteral("ShowMatchInDraw %1").arg(match->Planning());
+  }
   void ShowPlayerInEntryList(TEntry* entry, TStageEntry* place) override {
-    Calls << QStringLiteral("ShowPlayerInEntryList ") + entry->Player1()->LastName + u' ' + place->Stage()->Name;
+    Calls << QStringLiteral("ShowPlayerInEntryList ") + entry->Player1()->LastName + u' ' +
+                 place->Stage()->Name;
   }
 };
 
@@ -81,14 +84,16 @@ TEST_F(PlayerListCommands, DeletingFivePlayersOfWhomTwoAreInDrawsKeepsTwo) {
   Players->PlayerDeleteExecute();
   EXPECT_EQ(Tournament.Players().Count(), 2);
   EXPECT_EQ(UI.Messages.back(),
-            QStringLiteral("Information: 2 players could not be deleted. These players are still in 1 or more draws"));
+            QStringLiteral(
+                "Information: 2 players could not be deleted. These players are still in 1 or more draws"));
   EXPECT_EQ(Page.Calls.count(QStringLiteral("Count 4")), 1) << "the count follows each deletion";
 
   Page.Selection = {Page.Selection[1]};
   UI.ExpectYesNo(QStringLiteral("Delete player ") + Page.Selection[0]->FormatName() + u'?', true);
   Players->PlayerDeleteExecute();
-  EXPECT_EQ(UI.Messages.back(),
-            QStringLiteral("Information: This player cannot be deleted. This player still is in 1 or more draws"));
+  EXPECT_EQ(
+      UI.Messages.back(),
+      QStringLiteral("Information: This player cannot be deleted. This player still is in 1 or more draws"));
 
   UI.ExpectYesNo(QStringLiteral("Delete player"), false);
   Players->PlayerDeleteExecute();
@@ -132,8 +137,10 @@ TEST_F(PlayerListCommands, MergeNeedsTwoPlayersWithoutACommonEvent) {
   }
   Page.Selection = {a, b};
   Players->PlayerMergeExecute();
-  EXPECT_EQ(UI.Messages.back(), QStringLiteral("Error: These players cannot be merged, because they are entered in "
-                                               "the same event(") + Ms->FullName() + u')' + u'.');
+  EXPECT_EQ(UI.Messages.back(),
+            QStringLiteral("Error: These players cannot be merged, because they are entered in "
+                           "the same event(") +
+                Ms->FullName() + u')' + u'.');
   Page.Selection = {a, c};
   Players->PlayerMergeExecute();
   EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("MergePlayer A C")});
@@ -244,7 +251,8 @@ TEST_F(PlayerListCommands, ASectionCannotBeSplit) {
   section->SetParentEvent(Ms);
   Roster.Event = section;
   Entries->EntrySplitEventExecute();
-  EXPECT_EQ(UI.Messages.back(), QStringLiteral("Error: You cannot split this event.\r\nPlease use event MS."));
+  EXPECT_EQ(UI.Messages.back(),
+            QStringLiteral("Error: You cannot split this event.\r\nPlease use event MS."));
   Roster.Event = Ms;
   Entries->EntrySplitEventExecute();
   EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("SplitEvent MS")});
@@ -263,15 +271,18 @@ TEST_F(PlayerListCommands, ChipNumbersFollowTheSeedOrderAndSkipIneligibleSeeds) 
   int32_t sortColumn = 4;  // by name
   Entries->ActiveSortColumnID = [&] { return sortColumn; };
   Entries->EntryChipNumbersExecute();
-  EXPECT_EQ(UI.Messages.back(),
-            QStringLiteral("Information: To create a Chip List, the roster must be sorted in seed order. Please "
-                           "change the sort method and check for seed tie-breaks."));
+  EXPECT_EQ(
+      UI.Messages.back(),
+      QStringLiteral("Information: To create a Chip List, the roster must be sorted in seed order. Please "
+                     "change the sort method and check for seed tie-breaks."));
   sortColumn = 11;
   UI.ExpectYesNo(QStringLiteral("Are you sure you want to assign chip numbers"), true);
   Entries->EntryChipNumbersExecute();
   QStringList seeds;
   for (const TEntry* entry : Roster.Rows)
-    seeds << QStringLiteral("%1/%2").arg(entry->StageEntries().First()->Chip).arg(entry->StageEntries().First()->Seed1);
+    seeds << QStringLiteral("%1/%2")
+                 .arg(entry->StageEntries().First()->Chip)
+                 .arg(entry->StageEntries().First()->Seed1);
   EXPECT_EQ(seeds.join(u' '), QStringLiteral("1/1 2/2 3/3 4/0 5/5 6/6 7/7 8/8 9/0 10/0"));
   EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("ChipList")});
   EXPECT_TRUE(UI.AllUsed()) << "no print question without the print dialog";
@@ -288,12 +299,14 @@ TEST_F(PlayerListCommands, ChipListRefusesAnOverfullListAndAsksAboutAHalfEmptyOn
     entry->Player1()->Validated = true;
     entry->StageEntries().First()->Status = entryStatusDirectAcceptance;
   }
-  UI.ExpectYesNo(QStringLiteral("The number of entries(16) is only half or less than the drawsize(32)."), false);
+  UI.ExpectYesNo(QStringLiteral("The number of entries(16) is only half or less than the drawsize(32)."),
+                 false);
   Entries->EntryChipNumbersExecute();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   Ms->QualMaxEntries = 8;
   Entries->EntryChipNumbersExecute();
-  EXPECT_EQ(UI.Messages.back(), QStringLiteral("Information: The number of entries(16) is larger than the drawsize(8)."));
+  EXPECT_EQ(UI.Messages.back(),
+            QStringLiteral("Information: The number of entries(16) is larger than the drawsize(8)."));
   // A status that sends the entry elsewhere.
   Ms->QualMaxEntries = 0;
   Roster.Rows[0]->StageEntries().First()->Status = entryStatusToQualifyingList;
@@ -399,8 +412,9 @@ TEST_F(PlayerListCommands, MakeDrawInTheSeniorsEditionStopsForTooYoungPlayersFir
   Row("A");
   Row("B");
   Entries->EntryMakeDrawExecute();
-  EXPECT_EQ(UI.Messages.back(), QStringLiteral("Information: 2 players are too young for this age category. Please "
-                                               "remove them and then proceed to make the draw."));
+  EXPECT_EQ(UI.Messages.back(),
+            QStringLiteral("Information: 2 players are too young for this age category. Please "
+                           "remove them and then proceed to make the draw."));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -452,7 +466,8 @@ class SelectEntryHook : public AppTest {
     Session->OpenFile(EmptyFile(QStringLiteral("select.jx")), false);
     ASSERT_TRUE(Session->IsOpen());
     Session2 = std::make_unique<TMainSession>(Tournament, DM, Config, UI, Picker, View, Upload, Links);
-    Tournament.OnSaveTournamentLog = [this](int32_t category, int32_t action, const QString& text, int32_t id) {
+    Tournament.OnSaveTournamentLog = [this](int32_t category, int32_t action, const QString& text,
+                                            int32_t id) {
       Logs << QStringLiteral("%1/%2/%3 ").arg(category).arg(action).arg(id) + text;
     };
     Draw = B.KnockOut(B.Event("MS"), 4);
@@ -479,8 +494,8 @@ class SelectEntryHook : public AppTest {
 
 TEST_F(SelectEntryHook, NoToTheReplaceQuestionWritesNothing) {
   Picker.Choice = TSelectEntryChoice{Newcomer};
-  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace ") + Old->Caption(false) + QStringLiteral(" by ") +
-                     Newcomer->Caption(false) + u'?',
+  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace ") + Old->Caption(false) +
+                     QStringLiteral(" by ") + Newcomer->Caption(false) + u'?',
                  false);
   Fire();
   EXPECT_EQ(Position->Entry(), Old);
@@ -497,7 +512,8 @@ TEST_F(SelectEntryHook, AChosenEntryIsPlacedAndLoggedAsADrawAction) {
   EXPECT_TRUE(Logs[0].startsWith(QStringLiteral("4/9/"))) << Logs[0].toStdString();
   EXPECT_TRUE(Logs[0].contains(QStringLiteral("Select player in draw")));
   EXPECT_TRUE(Logs[0].contains(QStringLiteral("Line:1")));
-  EXPECT_TRUE(Logs[0].contains(QStringLiteral("Entry:") + Newcomer->Caption(false) + QStringLiteral(" [Seed: ")));
+  EXPECT_TRUE(
+      Logs[0].contains(QStringLiteral("Entry:") + Newcomer->Caption(false) + QStringLiteral(" [Seed: ")));
 
   // A bye is put without a question and logged as "Link:BYE".
   Picker.Choice = TSelectEntryChoice{nullptr, nullptr, true};
@@ -509,7 +525,8 @@ TEST_F(SelectEntryHook, AChosenEntryIsPlacedAndLoggedAsADrawAction) {
 
   // Replacing the bye names it.
   Picker.Choice = TSelectEntryChoice{Old};
-  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace Bye by ") + Old->Caption(false) + u'?', false);
+  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace Bye by ") + Old->Caption(false) + u'?',
+                 false);
   Fire();
   EXPECT_TRUE(Position->ShowBye);
   // Cancel changes nothing.

@@ -21,7 +21,8 @@ class PlayersPageTest : public TRealDeskTest {
     for (int32_t i = 0; i < 200; ++i) {
       TPlayer* player = t.Players().Add();
       player->SetID(i + 1);
-      player->LastName = QStringLiteral("%1ller %2").arg(i % 10 == 0 ? QStringLiteral("Mü") : QStringLiteral("Ma"))
+      player->LastName = QStringLiteral("%1ller %2")
+                             .arg(i % 10 == 0 ? QStringLiteral("Mü") : QStringLiteral("Ma"))
                              .arg(199 - i, 3, 10, QChar(u'0'));
       player->FirstName = QStringLiteral("Kim");
       player->Gender = 1 + i % 2;
@@ -90,11 +91,10 @@ TEST_F(PlayersPageTest, TwoHundredPlayersCountSortSearchOpenAndDelete) {
 TEST_F(PlayersPageTest, TheWindowOffersThePlayerAndListCommandsWhoseDialogsExist) {
   TMainProgram& program = StartWith(PlayersFile());
   ASSERT_TRUE(program.Session().IsOpen());
-  for (const char* name :
-       {"PlayerDelete", "PlayerSearch", "PlayerShowInEntryList", "PlayerFind", "PlayerFindInDraw",
-        "PlayerFindInEntryList", "PlayerMatches", "PlayerMerge", "PlayerResetCheckin", "EntrySplitEvent",
-        "DrawRatingSections", "EntrySwitch12", "entryRenumber", "EntryChipNumbers", "DrawSelectEntry",
-        "DrawChangePartner"})
+  for (const char* name : {"PlayerDelete", "PlayerSearch", "PlayerShowInEntryList", "PlayerFind",
+                           "PlayerFindInDraw", "PlayerFindInEntryList", "PlayerMatches", "PlayerMerge",
+                           "PlayerResetCheckin", "EntrySplitEvent", "DrawRatingSections", "EntrySwitch12",
+                           "entryRenumber", "EntryChipNumbers", "DrawSelectEntry", "DrawChangePartner"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
   // Their dialogs come with other work: the federation draw wizard, the player validation.
   for (const char* name : {"EntryMakeDraw", "EntryReValidate"})

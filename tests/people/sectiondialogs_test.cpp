@@ -1,8 +1,8 @@
 #include "model/kernel/alltournamentkinds.h"
+#include "model/rankings/ratingentry.h"
 #include "people/frmchiplist.h"
 #include "people/frmmergeplayer.h"
 #include "people/frmrating.h"
-#include "model/rankings/ratingentry.h"
 #include "people/frmsplitevent.h"
 #include "tests/people/peoplefixture.h"
 
