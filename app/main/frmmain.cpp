@@ -234,6 +234,18 @@ void TfrmMain::BindPlayersPage() {
     if (QAction* sms = Action(QStringLiteral("PlayerSendSMS")))
       sms->setEnabled(!player->Mobile.isEmpty());
   };
+  page.Popup = [this](const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopupPlayer"));
+    for (const char* name : {"PlayerProperties", "PlayerDelete", "", "PlayerSendEmail", "PlayerSendSMS", "",
+                             "PlayerShowInEntryList", "PlayerShowMatches", "PlayerFind", "PlayerMerge"}) {
+      if (!*name)
+        menu.addSeparator();
+      else if (QAction* action = Action(QString::fromLatin1(name)); action && action->isVisible())
+        menu.addAction(action);
+    }
+    menu.exec(at);
+  };
   page.DrawViews = [this](TPlayer* player) {
     std::vector<std::pair<QString, TMatch*>> found;
     if (!FDrawsPage)

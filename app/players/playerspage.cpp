@@ -308,9 +308,17 @@ bool TPlayersPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
       auto* mouse = static_cast<QMouseEvent*>(event);
       FLastClick = mouse->position().toPoint();
-      if (event->type() == QEvent::MouseButtonPress && PlayerMouseDown)
-        if (TPlayer* player = PlayerAt(FList->indexAt(FLastClick).row()))
-          PlayerMouseDown(player);
+      TPlayer* player = PlayerAt(FList->indexAt(FLastClick).row());
+      if (event->type() == QEvent::MouseButtonPress && player && PlayerMouseDown)
+        PlayerMouseDown(player);
+      if (event->type() == QEvent::MouseButtonPress && player && mouse->button() == Qt::RightButton &&
+          Popup) {
+        // The row under the cursor is the one the menu acts on.
+        if (!FList->selectionModel()->isRowSelected(FList->indexAt(FLastClick).row(), {}))
+          ShowRow(FList->indexAt(FLastClick).row());
+        Popup(mouse->globalPosition().toPoint());
+        return true;
+      }
     } else if (event->type() == QEvent::ToolTip) {
       auto* help = static_cast<QHelpEvent*>(event);
       const TPlayer* player = PlayerAt(FList->indexAt(help->pos()).row());

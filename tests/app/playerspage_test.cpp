@@ -68,6 +68,14 @@ TEST_F(PlayersPageTest, TwoHundredPlayersCountSortSearchOpenAndDelete) {
   EXPECT_EQ(window.SelectedPlayer()->LastName, QStringLiteral("Müller 009"));
   TPlayer* found = window.SelectedPlayer();
 
+  // A click on a row sets the popup's messages by the player's addresses.
+  found->Email = QStringLiteral("kim@example.org");
+  const QRect row = list.visualRect(list.model()->index(list.Selected(), name));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(window.Action(QStringLiteral("PlayerSendEmail"))->isEnabled());
+  EXPECT_FALSE(window.Action(QStringLiteral("PlayerSendSMS"))->isEnabled()) << "no mobile number";
+  ASSERT_EQ(window.SelectedPlayer(), found);
+
   // A double click on the name opens the player's dialog.
   page.DoubleClick(list.Selected(), name);
   EXPECT_EQ(Opened, QStringList{found->FormatName() + QStringLiteral(" Properties")});
