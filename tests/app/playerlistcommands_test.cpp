@@ -288,6 +288,26 @@ TEST_F(PlayerListCommands, ChipNumbersFollowTheSeedOrderAndSkipIneligibleSeeds) 
   EXPECT_TRUE(UI.AllUsed()) << "no print question without the print dialog";
 }
 
+TEST_F(PlayerListCommands, TheChipListPrintIsOfferedAlsoAfterTheChecksWereCancelled) {
+  FContext->Edition = edRURODE;
+  Ms->MainDrawSize = 2;
+  for (const char* name : {"A", "B"}) {
+    TEntry* entry = Row(name);
+    entry->Player1()->Validated = true;
+    entry->StageEntries().First()->Status = entryStatusDirectAcceptance;
+  }
+  Entries->ActiveSortColumnID = [] { return 25; };
+  Dialogs.Present = {TDialog::PrintQORList};
+  Dialogs.ChipListAnswer = false;
+  UI.ExpectYesNo(QStringLiteral("Do you want to print the chip list?"), true);
+  Entries->EntryChipNumbersExecute();
+  ASSERT_EQ(Dialogs.Prints.size(), 1u);
+  EXPECT_EQ(Dialogs.Prints[0].first, TDialog::PrintQORList);
+  EXPECT_EQ(Dialogs.Prints[0].second.Kind, 2) << "a main-draw list";
+  EXPECT_EQ(Dialogs.Prints[0].second.Event, Ms);
+  EXPECT_EQ(Roster.Rows[0]->StageEntries().First()->Chip, 0) << "nothing numbered";
+}
+
 TEST_F(PlayerListCommands, ChipListRefusesAnOverfullListAndAsksAboutAHalfEmptyOne) {
   FContext->Edition = edRERUD;
   Entries->ActiveSortColumnID = [] { return 11; };
