@@ -78,3 +78,10 @@ TDialogButtons AddPickerButtons(QDialog& dialog, QBoxLayout& layout, std::functi
   QObject::connect(buttons.Cancel, &QPushButton::clicked, &dialog, [&dialog] { dialog.reject(); });
   return buttons;
 }
+
+QPushButton* PlainButton(QWidget* parent, const QString& caption, const char* name) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}

@@ -8,6 +8,8 @@ class QBoxLayout;
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
+class QString;
+class QWidget;
 class TFormBinder;
 
 // The OK, Cancel and Apply buttons of a property dialog, right-aligned in a row added to
@@ -28,6 +30,9 @@ QHBoxLayout* DateTimeRow(TFormBinder& binder, TDateField& date, TTimeField* time
 // `ok` (which accepts when something was picked), Cancel the dialog's reject (which a dialog
 // may refuse). Named btnOK and btnCancel.
 TDialogButtons AddPickerButtons(QDialog& dialog, QBoxLayout& layout, std::function<void()> ok);
+
+// A button of a dialog's own that Enter never presses (not the default), named `name`.
+QPushButton* PlainButton(QWidget* parent, const QString& caption, const char* name);
 
 TDialogButtons AddDialogButtons(QDialog& dialog, QBoxLayout& layout, TFormBinder& binder,
                                 std::function<TApplyResult()> apply, bool withApply = true,

@@ -3,7 +3,8 @@
 #include "model/kernel/alltournamentkinds.h"
 
 std::vector<QString> TChipListForm::QuestionTexts(int32_t matchType, bool qualifying) {
-  const QString seeds[] = {QStringLiteral("Seed TieBreaks resolved?"), QStringLiteral("Correct Seed Sort order?")};
+  const QString seeds[] = {QStringLiteral("Seed TieBreaks resolved?"),
+                           QStringLiteral("Correct Seed Sort order?")};
   std::vector<QString> texts;
   auto add = [&texts](std::initializer_list<const char*> items) {
     for (const char* item : items)

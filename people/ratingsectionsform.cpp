@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Dutch(const char* text) {
+QString DutchText(const char* text) {
   return QString::fromUtf8(text);
 }
 
@@ -47,7 +47,7 @@ TRatingSectionsForm::TRatingSectionsForm(TTournament& tournament, IUserInterface
 
 void TRatingSectionsForm::Activated() {
   if (Events.Count() == 0)
-    FUI.ShowMessage(TMessageKind::Error, Dutch(str::ratingsections::NoEvents));
+    FUI.ShowMessage(TMessageKind::Error, DutchText(str::ratingsections::NoEvents));
 }
 
 void TRatingSectionsForm::EventChanged() {
@@ -78,8 +78,8 @@ bool TRatingSectionsForm::IsSplit() const {
 
 QString TRatingSectionsForm::SectionName(const TRatingSection* section) const {
   const int32_t index = Event() ? Event()->RatingSections().IndexOf(section) : -1;
-  return SectionLetter(index) + QStringLiteral(" (") + FormatRating(section->Rating1) + QStringLiteral(" - ") +
-         FormatRating(section->Rating2) + QStringLiteral(")");
+  return SectionLetter(index) + QStringLiteral(" (") + FormatRating(section->Rating1) +
+         QStringLiteral(" - ") + FormatRating(section->Rating2) + QStringLiteral(")");
 }
 
 void TRatingSectionsForm::SetButtons() {
@@ -100,7 +100,7 @@ void TRatingSectionsForm::FillList() {
     Groups.push_back(QString());
     TRatingRow row;
     row.Group = 1;
-    row.Name = Dutch(str::ratingsections::AlreadySplit);
+    row.Name = DutchText(str::ratingsections::AlreadySplit);
     Rows.push_back(row);
     return;
   }
@@ -113,8 +113,8 @@ void TRatingSectionsForm::FillList() {
       section->Recalculate();
     if (Rows.empty() || section != previous)
       Groups.push_back(section ? SectionName(section) +
-                                     Dutch(str::ratingsections::Entries).arg(section->Entries().Count())
-                               : Dutch(str::ratingsections::NotGrouped));
+                                     DutchText(str::ratingsections::Entries).arg(section->Entries().Count())
+                               : DutchText(str::ratingsections::NotGrouped));
     previous = section;
     TRatingRow row;
     row.Entry = entry;
@@ -122,8 +122,8 @@ void TRatingSectionsForm::FillList() {
     row.Name = SectionEntryName(entry);
     row.Rating = FormatRating(entry->AvgRating());
     if (event->IsDoubles() && entry->Player1() && entry->Player2())
-      row.Difference = FormatRating(std::fabs(entry->Player1()->FindPlayerRating(1, 2) -
-                                              entry->Player2()->FindPlayerRating(1, 2)));
+      row.Difference = FormatRating(
+          std::fabs(entry->Player1()->FindPlayerRating(1, 2) - entry->Player2()->FindPlayerRating(1, 2)));
     row.Picture = section ? 160 : 164;
     Rows.push_back(row);
   }
@@ -233,11 +233,12 @@ void TRatingSectionsForm::AddSection(const std::vector<int32_t>& selected) {
   if (!event)
     return;
   if (selected.empty()) {
-    FUI.ShowMessage(TMessageKind::Error, Dutch(str::ratingsections::NoneSelected));
+    FUI.ShowMessage(TMessageKind::Error, DutchText(str::ratingsections::NoneSelected));
     return;
   }
   if (int32_t(selected.size()) < MinEntries.Value() &&
-      !FUI.AskYesNo(TMessageKind::Confirmation, Dutch(str::ratingsections::FewerThan).arg(MinEntries.Value())))
+      !FUI.AskYesNo(TMessageKind::Confirmation,
+                    DutchText(str::ratingsections::FewerThan).arg(MinEntries.Value())))
     return;
   std::vector<TEntry*> entries;
   for (int32_t row : selected)
@@ -247,13 +248,14 @@ void TRatingSectionsForm::AddSection(const std::vector<int32_t>& selected) {
     return;
   for (const TEntry* entry : entries)
     if (entry->RatingSection()) {
-      FUI.ShowMessage(TMessageKind::Error, Dutch(str::ratingsections::InSection));
+      FUI.ShowMessage(TMessageKind::Error, DutchText(str::ratingsections::InSection));
       return;
     }
   const double low = entries.front()->AvgRating();
   const double high = entries.back()->AvgRating();
   if (high - low > 1 &&
-      !FUI.AskYesNo(TMessageKind::Confirmation, Dutch(str::ratingsections::Difference).arg(FormatRating(high - low))))
+      !FUI.AskYesNo(TMessageKind::Confirmation,
+                    DutchText(str::ratingsections::Difference).arg(FormatRating(high - low))))
     return;
   TRatingSection* section = FTournament.RatingSections().Add();
   section->SetEvent(event);
@@ -273,12 +275,12 @@ void TRatingSectionsForm::RemoveSection(int32_t row) {
   if (!Event())
     return;
   if (row < 0 || size_t(row) >= Rows.size() || !Rows[size_t(row)].Entry) {
-    FUI.ShowMessage(TMessageKind::Error, Dutch(str::ratingsections::NoneSelectedOne));
+    FUI.ShowMessage(TMessageKind::Error, DutchText(str::ratingsections::NoneSelectedOne));
     return;
   }
   TRatingSection* section = Event()->RatingSections().FindSection(Rows[size_t(row)].Entry->AvgRating());
-  if (!section ||
-      !FUI.AskYesNo(TMessageKind::Confirmation, Dutch(str::ratingsections::AskDelete).arg(SectionName(section))))
+  if (!section || !FUI.AskYesNo(TMessageKind::Confirmation,
+                                DutchText(str::ratingsections::AskDelete).arg(SectionName(section))))
     return;
   while (!section->Entries().IsEmpty()) {
     TEntry* entry = section->Entries().First();
@@ -295,7 +297,7 @@ void TRatingSectionsForm::Split() {
     return;
   const TRatingSectionList& sections = event->RatingSections();
   if (!FUI.AskYesNo(TMessageKind::Confirmation,
-                    Dutch(str::ratingsections::AskSplit).arg(event->Name).arg(sections.Count())))
+                    DutchText(str::ratingsections::AskSplit).arg(event->Name).arg(sections.Count())))
     return;
   std::vector<TEntry*> listed;
   for (const TRatingRow& row : Rows)
@@ -340,10 +342,10 @@ void TRatingSectionsForm::ResetSplit() {
   if (!event)
     return;
   if (CountChildDraws(FTournament, event) > 0) {
-    FUI.ShowMessage(TMessageKind::Error, Dutch(str::ratingsections::HasDraws));
+    FUI.ShowMessage(TMessageKind::Error, DutchText(str::ratingsections::HasDraws));
     return;
   }
-  if (!FUI.AskYesNo(TMessageKind::Confirmation, Dutch(str::ratingsections::AskReset)))
+  if (!FUI.AskYesNo(TMessageKind::Confirmation, DutchText(str::ratingsections::AskReset)))
     return;
   {
     TBusyCursor busy(FUI);

@@ -24,7 +24,8 @@ inline constexpr char AlreadySplit[] = "Dit onderdeel is al gesplitst.";
 inline constexpr char Entries[] = " (%1 inschrijvingen)";
 inline constexpr char NotGrouped[] = "NIET INGEDEELD";
 inline constexpr char NoneSelected[] = "U heeft geen inschrijvingen geselecteerd.";
-inline constexpr char FewerThan[] = "U heeft minder dan %1 inschrijvingen geselecteerd.\r\nWeet u zeker dat u door wilt gaan?";
+inline constexpr char FewerThan[] =
+    "U heeft minder dan %1 inschrijvingen geselecteerd.\r\nWeet u zeker dat u door wilt gaan?";
 inline constexpr char InSection[] = "1 of meer inschrijvingen zitten al in een sectie.";
 inline constexpr char Difference[] =
     "Het ratingverschil tussen de eerste en de laatste speler mag niet meer dan 1 zijn (%1).\r\nWilt u toch "

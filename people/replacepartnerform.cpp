@@ -61,8 +61,7 @@ void TReplacePartnerForm::CandidateChanged() {
   if (HasTimeConflict()) {
     for (size_t i = 0; i < TeamMatches.size(); ++i)
       if (TeamMatches[i].Selected)
-        FUI.ShowMessage(TMessageKind::Error,
-                        LoadStr(str::replacepartner::Conflict).arg(TeamMatches[i].Time));
+        FUI.ShowMessage(TMessageKind::Error, LoadStr(str::replacepartner::Conflict).arg(TeamMatches[i].Time));
     return;
   }
   OkEnabled = true;

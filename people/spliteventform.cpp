@@ -20,7 +20,8 @@ int32_t SectionSize(const TRatingSection* section) {
 
 }  // namespace
 
-TSplitEventForm::TSplitEventForm(TTournament& tournament, IUserInterface& ui) : FTournament(tournament), FUI(ui) {
+TSplitEventForm::TSplitEventForm(TTournament& tournament, IUserInterface& ui)
+    : FTournament(tournament), FUI(ui) {
   const TOrganizationProfile& profile = OrganizationProfile();
   SplitOrder.Add(LoadStr(str::splitevent::NumberOfEntries), soNumber);
   if (profile.UseRanking)
@@ -191,7 +192,8 @@ void TSplitEventForm::Split() {
     FTournament.Transaction().SetEntryListType(eltEvent);
     const TRatingSectionList& sections = FEvent->RatingSections();
     for (int32_t i = 0; i < sections.Count(); ++i) {
-      TEvent* child = AddSectionEvent(FTournament, FEvent, FEvent->Name + QStringLiteral(" ") + SectionLetter(i), true);
+      TEvent* child =
+          AddSectionEvent(FTournament, FEvent, FEvent->Name + QStringLiteral(" ") + SectionLetter(i), true);
       for (const auto& [section, entry] : plan)
         if (section == sections[i] && entry->Matches().IsEmpty())
           MoveEntryToEvent(entry, child);

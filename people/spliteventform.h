@@ -25,7 +25,8 @@ inline constexpr TStringEntry AskSplit{0, "Are you sure you want to split this e
 inline constexpr TStringEntry EntriesLeft{0, "You have %1 entries left unassigned."};
 inline constexpr TStringEntry SplitAlready{0, "This event has been split already."};
 inline constexpr TStringEntry HasDraws{0, "One or more events have draws already."};
-inline constexpr TStringEntry RemoveDraws{0, "Please remove the draws in those events before unsplitting this event."};
+inline constexpr TStringEntry RemoveDraws{
+    0, "Please remove the draws in those events before unsplitting this event."};
 inline constexpr TStringEntry AskMerge{0, "Are you sure you want to merge the events back together?"};
 inline constexpr TStringEntry SelectSection{0, "Please select a section."};
 inline constexpr TStringEntry ValidNumber{0, "Please enter a valid number"};
@@ -47,7 +48,6 @@ struct TSplitGroup {
   QString Caption;
   int32_t ID = 0;
 };
-
 
 // "Split Event": plans the sections of an event (each a block of list positions in the
 // chosen order), shows who falls where, makes the child events and moves the entries
@@ -73,10 +73,10 @@ class TSplitEventForm {
 
   TSpinField Sections{2, 10, 2};
   TChoiceField SplitOrder;
-  TChoiceField SectionList;   // the rows: letter, with the section as object
-  QStringList SectionSizes;   // the second column, filled for "Number of entries"
+  TChoiceField SectionList;  // the rows: letter, with the section as object
+  QStringList SectionSizes;  // the second column, filled for "Number of entries"
   QString SectionSizeCaption;
-  QStringList ValueColumns;   // captions of the optional entry columns
+  QStringList ValueColumns;  // captions of the optional entry columns
   std::vector<TSplitGroup> Groups;
   std::vector<TSplitEntryRow> Rows;
   TTextField EntriesCount, Used, EntriesLeft;

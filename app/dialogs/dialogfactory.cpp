@@ -264,6 +264,10 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Automatic seeding");
     case TDialog::PlayerFlags:
       return QStringLiteral("Player flags");
+    case TDialog::Standings:
+      return QStringLiteral("Adjust standings");
+    case TDialog::DrawFooter:
+      return QStringLiteral("Draw footer");
     case TDialog::MergePlayer:
       return QStringLiteral("Merge player");
     case TDialog::ReplacePartner:
@@ -274,10 +278,6 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Rating sections");
     case TDialog::ChipList:
       return QStringLiteral("Chip list");
-    case TDialog::Standings:
-      return QStringLiteral("Adjust standings");
-    case TDialog::DrawFooter:
-      return QStringLiteral("Draw footer");
     case TDialog::DrawLocation:
       return QStringLiteral("Draw location");
     case TDialog::FillOOP:
@@ -332,6 +332,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Player fees (juniors)");
     case TDialog::PlayerPrizeMoney:
       return QStringLiteral("Prize money properties");
+    case TDialog::SelectEntry:
+      return QStringLiteral("Select entry");
   }
   return QString();
 }

@@ -18,6 +18,7 @@ class TDraw;
 class TEntry;
 class TEvent;
 class TKorvelDraw;
+class TLink;
 class TMatch;
 class TMatchList;
 class TNote;
@@ -173,6 +174,8 @@ enum class TDialog {
   AutoAccept,    // "Automatic Acceptance" of an event
   AutoSeed,      // "Automatic Seeding" of an event's stage
   PlayerFlags,   // the federation's flags, fines or fees of a player
+  Standings,     // "Adjust Standings" of the round-robin draws
+  DrawFooter,    // "Draw Footer Properties" of a federation draw
   // The players page's merge, the draw's partner change, event and rating sections, and the
   // chip list's questions.
   MergePlayer,
@@ -180,8 +183,6 @@ enum class TDialog {
   SplitEvent,
   RatingSections,
   ChipList,
-  Standings,     // "Adjust Standings" of the round-robin draws
-  DrawFooter,    // "Draw Footer Properties" of a federation draw
   // The order-of-play page's dialogs.
   DrawLocation,       // "Draw Location": every draw's default location and court
   FillOOP,            // "Fill Order of Play"
@@ -216,6 +217,15 @@ enum class TDialog {
   PlayerQORSeniorsFlags,
   PlayerQORJuniorsFlags,
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
+  SelectEntry,  // "Select Entry": what fills a draw position
+};
+
+// What "Select Entry" chose for a draw position: an entry, a link or a bye.
+struct TSelectEntryChoice {
+  TEntry* Entry = nullptr;
+  TLink* Link = nullptr;
+  bool Bye = false;
+  bool SwitchPlayer12 = false;  // the entry's players swapped as it is placed
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -353,6 +363,10 @@ class IDialogFactory {
   virtual void ShowAutoAccept(TEvent* event) = 0;
   virtual void ShowAutoSeed(TEvent* event, TStage* stage) = 0;
   virtual void ShowPlayerFlags(TPlayer* player) = 0;
+  // The standings window on the draw (none: the first round robin).
+  virtual void ShowStandings(TDraw* draw) = 0;
+  // The footer of the draw; true for OK.
+  virtual bool ShowDrawFooter(TDraw* draw) = 0;
   // ---- merging players, partners, sections, the chip list
   // True when the dialog merged the two (closed with OK).
   virtual bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) = 0;
@@ -363,10 +377,6 @@ class IDialogFactory {
   virtual bool ShowChipList(TStage* stage, TEntry* entry) = 0;
   // The federation's draw wizard for the stage (TDialog::FederationDrawWizard).
   virtual void ShowFederationDrawWizard(TStage* stage) = 0;
-  // The standings window on the draw (none: the first round robin).
-  virtual void ShowStandings(TDraw* draw) = 0;
-  // The footer of the draw; true for OK.
-  virtual bool ShowDrawFooter(TDraw* draw) = 0;
   // ---- the order of play
   virtual void ShowDrawLocation() = 0;
   // Fills the order of play with the matches, in order.
@@ -395,6 +405,11 @@ class IDialogFactory {
   virtual void ShowImportEntries() = 0;
   // "Clear Player Database": every row of the player database, after the question.
   virtual void ClearPlayerDatabase() = 0;
+  // The position's candidates: its stage's entries, the event's other entries (none for a
+  // consolation position) and the links; none for Cancel.
+  virtual std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
+                                                            const std::vector<TStageEntry*>* allEntries,
+                                                            const std::vector<TLink*>& links) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -473,14 +488,14 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowAutoAccept(TEvent*) override {}
   void ShowAutoSeed(TEvent*, TStage*) override {}
   void ShowPlayerFlags(TPlayer*) override {}
+  void ShowStandings(TDraw*) override {}
+  bool ShowDrawFooter(TDraw*) override { return false; }
   bool ShowMergePlayer(TPlayer*, TPlayer*) override { return false; }
   bool ShowReplacePartner(TEntry*) override { return false; }
   void ShowSplitEvent(TEvent*) override {}
   void ShowRatingSections() override {}
   bool ShowChipList(TStage*, TEntry*) override { return false; }
   void ShowFederationDrawWizard(TStage*) override {}
-  void ShowStandings(TDraw*) override {}
-  bool ShowDrawFooter(TDraw*) override { return false; }
   void ShowDrawLocation() override {}
   void ShowFillOOP(const std::vector<TMatch*>&, TOrderOfPlay*) override {}
   bool ShowOOPProperties(TOrderOfPlay*, int32_t) override { return false; }
@@ -500,6 +515,11 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowImportClubs() override {}
   void ShowImportEntries() override {}
   void ClearPlayerDatabase() override {}
+  std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch*, const std::vector<TStageEntry*>&,
+                                                    const std::vector<TStageEntry*>*,
+                                                    const std::vector<TLink*>&) override {
+    return std::nullopt;
+  }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

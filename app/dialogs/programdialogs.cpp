@@ -138,6 +138,11 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::EntryOffence:
     case TDialog::Standings:
     case TDialog::DrawFooter:
+    case TDialog::MergePlayer:
+    case TDialog::ReplacePartner:
+    case TDialog::SplitEvent:
+    case TDialog::RatingSections:
+    case TDialog::ChipList:
       return FUI && FSession;
     case TDialog::DrawLocation:
     case TDialog::MatchPriorities:

@@ -115,6 +115,12 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowMakeAllDraws() override;
   void ShowCalculation() override;
   void ShowMatchNumbers() override;
+  // ---- merging players, partners, sections and the chip list (programdialogs_sections.cpp)
+  bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) override;
+  bool ShowReplacePartner(TEntry* entry) override;
+  void ShowSplitEvent(TEvent* event) override;
+  void ShowRatingSections() override;
+  bool ShowChipList(TStage* stage, TEntry* entry) override;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;
   void ExportToPlayerDatabase() override;

@@ -30,6 +30,7 @@
 #include "app/orderofplay/oopjumps.h"
 #include "app/orderofplay/ooppage.h"
 #include "app/orderofplay/oopsheets.h"
+#include "app/players/entrylistcommands.h"
 #include "app/players/playerlistcommands.h"
 #include "app/players/playerspage.h"
 #include "app/resultentry/resultentry.h"
@@ -314,6 +315,18 @@ void TfrmMain::BindPlayersPage() {
       mail->setEnabled(!player->Email.isEmpty());
     if (QAction* sms = Action(QStringLiteral("PlayerSendSMS")))
       sms->setEnabled(!player->Mobile.isEmpty());
+  };
+  page.Popup = [this](const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PopupPlayer"));
+    for (const char* name : {"PlayerProperties", "PlayerDelete", "", "PlayerSendEmail", "PlayerSendSMS", "",
+                             "PlayerShowInEntryList", "PlayerShowMatches", "PlayerFind", "PlayerMerge"}) {
+      if (!*name)
+        menu.addSeparator();
+      else if (QAction* action = Action(QString::fromLatin1(name)); action && action->isVisible())
+        menu.addAction(action);
+    }
+    menu.exec(at);
   };
   page.DrawViews = [this](TPlayer* player) {
     std::vector<std::pair<QString, TMatch*>> found;
@@ -982,6 +995,7 @@ void TfrmMain::ShowNotePlayer() {
   }
   if (!note->Player)
     return;
+  FPlayersPage->List()->clearSelection();
   SelectPlayerRow(note->Player);
   FSession->ShowPage(pgPlayers);
 }
@@ -1084,9 +1098,9 @@ void TfrmMain::ClearViews() {
   FCourtUsageSheet->Reload(nullptr);
   FRosterEvents->clear();
   FDrawEvents->clear();
-  FPlayersPage->SetTournament(nullptr);
   if (FRosterPage)
     FRosterPage->Clear();
+  FPlayersPage->SetTournament(nullptr);
   if (FMatchesPage)
     FMatchesPage->Clear();
   FNotes->clear();
@@ -1248,6 +1262,28 @@ void TfrmMain::BindRoster() {
   };
   FEntryCommands = std::make_unique<TEntryCommands>(*FSession, *FRosterPage);
   FEntryCommands->Register(*FCommands);
+  // The list's renumbering, sections, chip list and federation draw.
+  FEntryListCommands = std::make_unique<TEntryListCommands>(*FSession, *FRosterPage);
+  FEntryListCommands->ActiveSortColumnID = [this] {
+    const TKorvelListview* list = FRosterPage->GetActiveEntryListview();
+    const std::vector<int32_t> ids = FRosterPage->ListColumnIDs();
+    return list && list->SortColumn >= 0 && size_t(list->SortColumn) < ids.size() ? ids[size_t(list->SortColumn)]
+                                                                                   : int32_t(0);
+  };
+  FEntryListCommands->ShowMatchInDraw = [this](TMatch* match) {
+    if (FDrawsPage)
+      FDrawsPage->ShowMatchInDraw(match);
+  };
+  FEntryListCommands->Register(*FCommands);
+  // A player's entry shown on the roster: its event, its stage's tab, its row.
+  FPlayersPage->EntryInList = [this](TEntry* entry, TStageEntry* stageEntry) {
+    if (!stageEntry || !entry->Event())
+      return;
+    FSession->ShowPage(pgRoster);
+    FRosterPage->SelectEventInTrees(entry->Event());
+    FRosterPage->ShowTab(entry->Event()->Stages().IndexOf(stageEntry->Stage()));
+    FRosterPage->SelectEntryRow(entry);
+  };
   // The consolation sign-in of the selected entries, from the menu and the popup.
   for (const auto& [name, value] : {std::pair{"EntrySignInConsolationNone", 0}, {"EntrySignInConsolationSignedIn", 1}})
     FCommands->Register(QString::fromLatin1(name), [this, value = value] {

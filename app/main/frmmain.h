@@ -67,10 +67,10 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // Selects the player's row, scrolled into view; false when the list does not show him.
   bool SelectPlayerRow(const TPlayer* player);
   TDrawsPage* DrawsPage() const { return FDrawsPage.get(); }
+  class TRosterPage* RosterPage() const { return FRosterPage; }
   class TPlayersPage* PlayersPage() const { return FPlayersPage; }
   // The players page's commands; set once the window is bound.
   class TPlayerListCommands* PlayerListCommands() const { return FPlayerListCommands.get(); }
-  class TRosterPage* RosterPage() const { return FRosterPage; }
 
   // ---- IMainView -------------------------------------------------------------------------
   void ShowPage(const TPageInfo& info) override;
@@ -183,4 +183,5 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<TOrderOfPlayJumps> FOOPJumps;
   class TRosterPage* FRosterPage = nullptr;  // owned by the roster's entries sheet
   std::unique_ptr<class TEntryCommands> FEntryCommands;
+  std::unique_ptr<class TEntryListCommands> FEntryListCommands;
 };

@@ -123,11 +123,14 @@ void TEntryListCommands::DoReplacePartner(TEntry* entry) {
     FSession.Dialogs().ShowReplacePartner(entry);
 }
 
+bool TEntryListCommands::CanRunPlayerValidation() const {
+  return FCommands && FCommands->Exists(QStringLiteral("TournamentPlayerValidation"));
+}
+
 bool TEntryListCommands::RunPlayerValidation() {
-  const QString validation = QStringLiteral("TournamentPlayerValidation");
-  if (!FCommands || !FCommands->Exists(validation))
+  if (!CanRunPlayerValidation())
     return false;
-  FCommands->Execute(validation);
+  FCommands->Execute(QStringLiteral("TournamentPlayerValidation"));
   return true;
 }
 
@@ -137,9 +140,11 @@ bool TEntryListCommands::CheckSizes(int32_t n, int32_t d, bool larger, bool half
     ui.ShowMessage(TMessageKind::Information, LoadStr(str::entrychecks::Larger).arg(n).arg(d));
     return false;
   }
-  if (half && d / 2 >= n && !ui.AskYesNo(TMessageKind::Confirmation, LoadStr(str::entrychecks::Half).arg(n).arg(d)))
+  if (half && d / 2 >= n &&
+      !ui.AskYesNo(TMessageKind::Confirmation, LoadStr(str::entrychecks::Half).arg(n).arg(d)))
     return false;
-  if (smaller && n < d && !ui.AskYesNo(TMessageKind::Confirmation, LoadStr(str::entrychecks::Smaller).arg(n).arg(d)))
+  if (smaller && n < d &&
+      !ui.AskYesNo(TMessageKind::Confirmation, LoadStr(str::entrychecks::Smaller).arg(n).arg(d)))
     return false;
   return true;
 }
@@ -153,7 +158,7 @@ void TEntryListCommands::EntryChipNumbersExecute() {
   const int32_t edition = Edition();
   TEvent* event = rows.front()->Event();
   const TEntryListCounts counts = CountEntryList(rows, stage, edition);
-  const bool canValidate = FCommands && FCommands->Exists(QStringLiteral("TournamentPlayerValidation"));
+  const bool canValidate = CanRunPlayerValidation();
   if (counts.NotValidated > 0 && canValidate &&
       ui.AskYesNo(TMessageKind::Information, LoadStr(str::entrychecks::ValidateChip))) {
     RunPlayerValidation();
@@ -212,7 +217,7 @@ void TEntryListCommands::EntryMakeDrawExecute() {
   const int32_t edition = Edition();
   TEvent* event = rows.front()->Event();
   const TEntryListCounts counts = CountEntryList(rows, stage, edition);
-  const bool canValidate = FCommands && FCommands->Exists(QStringLiteral("TournamentPlayerValidation"));
+  const bool canValidate = CanRunPlayerValidation();
   const QString validate = LoadStr(str::entrychecks::ValidateDraw);
   if (!IsOneOf(edition, {edRUREDI, edZIVOVA, edRURODE}) && counts.NotValidated > 0 && canValidate &&
       ui.AskYesNo(TMessageKind::Information, validate)) {
@@ -224,7 +229,8 @@ void TEntryListCommands::EntryMakeDrawExecute() {
       ui.ShowMessage(TMessageKind::Information, LoadStr(str::entrychecks::TooYoung).arg(counts.TooYoung));
       return;
     }
-    if (counts.RedFlags > 0 && !ui.AskYesNo(TMessageKind::Confirmation, LoadStr(str::entrychecks::RedFlagsSeniors)))
+    if (counts.RedFlags > 0 &&
+        !ui.AskYesNo(TMessageKind::Confirmation, LoadStr(str::entrychecks::RedFlagsSeniors)))
       return;
     // Here the draw goes on after validating.
     if (counts.NotValidated > 0 && canValidate && ui.AskYesNo(TMessageKind::Information, validate))
@@ -264,10 +270,12 @@ void TEntryListCommands::Register(TMainCommands& commands) {
   FCommands = &commands;
   commands.Register(QStringLiteral("entryRenumber"), [this] { entryRenumberExecute(); });
   commands.Register(QStringLiteral("EntrySwitch12"), [this] { EntrySwitch12Execute(); });
-  commands.Register(QStringLiteral("EntrySplitEvent"), [this] { EntrySplitEventExecute(); }, TDialog::SplitEvent);
+  commands.Register(
+      QStringLiteral("EntrySplitEvent"), [this] { EntrySplitEventExecute(); }, TDialog::SplitEvent);
   commands.Register(
       QStringLiteral("DrawRatingSections"), [this] { DrawRatingSectionsExecute(); }, TDialog::RatingSections);
-  commands.Register(QStringLiteral("EntryChipNumbers"), [this] { EntryChipNumbersExecute(); }, TDialog::ChipList);
+  commands.Register(
+      QStringLiteral("EntryChipNumbers"), [this] { EntryChipNumbersExecute(); }, TDialog::ChipList);
   commands.Register(
       QStringLiteral("EntryMakeDraw"), [this] { EntryMakeDrawExecute(); }, TDialog::FederationDrawWizard);
   if (ValidatePlayers)

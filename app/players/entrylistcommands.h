@@ -47,6 +47,8 @@ class TEntryListCommands {
   void Register(TMainCommands& commands);
 
  private:
+  // "Player Validation..." exists: a question whose Yes would run it may be asked.
+  bool CanRunPlayerValidation() const;
   // Runs "Player Validation..." when it exists; false when it does not.
   bool RunPlayerValidation();
   bool CheckSizes(int32_t entries, int32_t drawSize, bool larger, bool half, bool smaller);

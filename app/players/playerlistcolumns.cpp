@@ -7,11 +7,12 @@
 #include "model/vocabulary/organization.h"
 #include "model/vocabulary/vocabulary.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
 
-TPlayerColumn IconColumn(int32_t tag) {
+TPlayerListColumn IconColumn(int32_t tag) {
   return {QString(), 20, tag, false, true};
 }
 
@@ -21,9 +22,9 @@ const QColor InvalidMemberIDFill(0xFF, 0x80, 0x80);
 
 }  // namespace
 
-TPlayerColumnSwitches TPlayerColumnSwitches::Of(const TTournament& tournament) {
+TPlayerListSwitches TPlayerListSwitches::Of(const TTournament& tournament) {
   const TOrganizationProfile& profile = OrganizationProfile();
-  TPlayerColumnSwitches switches;
+  TPlayerListSwitches switches;
   switches.UsePlayerValidation = profile.UsePlayerValidation;
   switches.UseCodeViolations = profile.UseCodeViolations;
   switches.UseLevels = profile.UseLevels;
@@ -38,11 +39,11 @@ TPlayerColumnSwitches TPlayerColumnSwitches::Of(const TTournament& tournament) {
   return switches;
 }
 
-std::vector<TPlayerColumn> InitPlayerColumns(int32_t edition, int32_t organization,
-                                             const TPlayerColumnSwitches& s) {
+std::vector<TPlayerListColumn> InitPlayerColumns(int32_t edition, int32_t organization,
+                                                 const TPlayerListSwitches& s) {
   const bool federation = edition == 1 || edition == 2 || (edition >= 5 && edition <= 8);
   const bool seniors = edition == 6;
-  std::vector<TPlayerColumn> columns{IconColumn(101)};
+  std::vector<TPlayerListColumn> columns{IconColumn(101)};
   if (federation) {
     columns.push_back(IconColumn(103));
     if (seniors)
@@ -79,7 +80,8 @@ std::vector<TPlayerColumn> InitPlayerColumns(int32_t edition, int32_t organizati
   if (s.UseLevels) {
     const bool lta = organization == 17;
     const int32_t width = s.Judo ? 50 : (lta ? 30 : 22);
-    columns.push_back({s.Judo ? s.LevelCaption : (lta ? QStringLiteral("RS") : QStringLiteral("SL")), width, 17});
+    columns.push_back(
+        {s.Judo ? s.LevelCaption : (lta ? QStringLiteral("RS") : QStringLiteral("SL")), width, 17});
     if (s.UseDoublesLevel)
       columns.push_back({lta ? QStringLiteral("RD") : QStringLiteral("DL"), width, 18});
     if (s.UseMixedLevel)
@@ -97,8 +99,8 @@ std::vector<TPlayerColumn> InitPlayerColumns(int32_t edition, int32_t organizati
   return columns;
 }
 
-std::vector<TPlayerColumn> InitPrizeMoneyColumns() {
-  std::vector<TPlayerColumn> columns{IconColumn(1), {QStringLiteral("Name"), 160, 2}};
+std::vector<TPlayerListColumn> InitPrizeMoneyColumns() {
+  std::vector<TPlayerListColumn> columns{IconColumn(1), {QStringLiteral("Name"), 160, 2}};
   int32_t tag = 3;
   for (const char* caption : {"Singles", "Doubles", "Mixed", "Total", "Paid"})
     columns.push_back({QString::fromLatin1(caption), 60, tag++, true});
@@ -108,15 +110,12 @@ std::vector<TPlayerColumn> InitPrizeMoneyColumns() {
 void SortPlayersByTag(TPlayerList& list, int32_t tag) {
   using TSort = void (TPlayerList::*)();
   static const std::unordered_map<int32_t, TSort> sorts{
-      {6, &TPlayerList::SortState},        {12, &TPlayerList::SortDOB},
-      {14, &TPlayerList::SortMemberID},    {34, &TPlayerList::SortMemberID},
-      {15, &TPlayerList::SortClub},        {17, &TPlayerList::SortLevel1},
-      {18, &TPlayerList::SortLevel2},      {19, &TPlayerList::SortLevel3},
-      {20, &TPlayerList::SortRating1},     {21, &TPlayerList::SortRating2},
-      {22, &TPlayerList::SortRating3},     {26, &TPlayerList::SortMemo},
-      {28, &TPlayerList::SortTotalFee},    {29, &TPlayerList::SortAmountDue},
-      {30, &TPlayerList::SortEntryDate},   {31, &TPlayerList::SortCounty},
-      {45, &TPlayerList::SortBackNr},      {99, &TPlayerList::SortEvents},
+      {6, &TPlayerList::SortState},     {12, &TPlayerList::SortDOB},       {14, &TPlayerList::SortMemberID},
+      {34, &TPlayerList::SortMemberID}, {15, &TPlayerList::SortClub},      {17, &TPlayerList::SortLevel1},
+      {18, &TPlayerList::SortLevel2},   {19, &TPlayerList::SortLevel3},    {20, &TPlayerList::SortRating1},
+      {21, &TPlayerList::SortRating2},  {22, &TPlayerList::SortRating3},   {26, &TPlayerList::SortMemo},
+      {28, &TPlayerList::SortTotalFee}, {29, &TPlayerList::SortAmountDue}, {30, &TPlayerList::SortEntryDate},
+      {31, &TPlayerList::SortCounty},   {45, &TPlayerList::SortBackNr},    {99, &TPlayerList::SortEvents},
       {102, &TPlayerList::SortCountry},
   };
   const auto it = sorts.find(tag);
@@ -216,8 +215,22 @@ int32_t FindPlayerRow(const TPlayerList& list, const QString& text) {
   const QString key = PlayerSearchKey(text);
   if (key.isEmpty())
     return -1;
-  for (int32_t i = 0; i < list.Count(); ++i)
-    if (RemoveDiacritics(list[i]->LastName).toUpper().startsWith(key))
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    const QString& name = list[i]->LastName;
+    // Most names are plain ASCII: compared as they stand, the accents step is skipped.
+    const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (plain ? name.startsWith(key, Qt::CaseInsensitive) : RemoveDiacritics(name).toUpper().startsWith(key))
       return i;
+  }
+  return -1;
+}
+
+int32_t FindPrizeMoneyRow(const std::vector<const TPlayer*>& rows, const QString& text) {
+  const QString key = PlayerSearchKey(text);
+  if (key.isEmpty())
+    return -1;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] && RemoveDiacritics(rows[i]->LFName()).toUpper().startsWith(key))
+      return int32_t(i);
   return -1;
 }

@@ -60,7 +60,8 @@ void TPlayerListCommands::PlayerDeleteExecute() {
   int32_t kept = 0;
   for (auto it = players.rbegin(); it != players.rend(); ++it) {
     TPlayer* player = *it;
-    if (Edition() == edRERUD && (player->PaidInCash.Raw() != 0 || player->PrizeMoneyDeductionUSD.Raw() != 0)) {
+    if (Edition() == edRERUD &&
+        (player->PaidInCash.Raw() != 0 || player->PrizeMoneyDeductionUSD.Raw() != 0)) {
       ui.ShowMessage(TMessageKind::Error, LoadStr(str::playerlist::OnFinesReport).arg(player->FormatName()));
       continue;
     }
@@ -203,12 +204,15 @@ void TPlayerListCommands::Register(TMainCommands& commands) {
   commands.Register(QStringLiteral("PlayerShowInEntryList"), [this] { PlayerShowInEntryListExecute(); });
   commands.Register(
       QStringLiteral("PlayerShowMatches"), [this] { PlayerShowMatchesExecute(); }, TDialog::PlayerMatches);
-  commands.Register(QStringLiteral("PlayerFind"), [this] { PlayerFindExecute(); }, TDialog::FindPlayerInDraw);
+  commands.Register(
+      QStringLiteral("PlayerFind"), [this] { PlayerFindExecute(); }, TDialog::FindPlayerInDraw);
   commands.Register(
       QStringLiteral("PlayerFindInDraw"), [this] { PlayerFindInDrawExecute(); },
       std::vector{TDialog::SelectPlayer, TDialog::FindPlayerInDraw});
   commands.Register(
-      QStringLiteral("PlayerFindInEntryList"), [this] { PlayerFindInEntryListExecute(); }, TDialog::SelectPlayer);
-  commands.Register(QStringLiteral("PlayerMerge"), [this] { PlayerMergeExecute(); }, TDialog::MergePlayer);
+      QStringLiteral("PlayerFindInEntryList"), [this] { PlayerFindInEntryListExecute(); },
+      TDialog::SelectPlayer);
+  commands.Register(
+      QStringLiteral("PlayerMerge"), [this] { PlayerMergeExecute(); }, TDialog::MergePlayer);
   commands.Register(QStringLiteral("PlayerResetCheckin"), [this] { PlayerResetCheckinExecute(); });
 }

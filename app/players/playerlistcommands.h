@@ -13,12 +13,17 @@ class TPlayer;
 namespace str::playerlist {
 inline constexpr TStringEntry DeleteOne{0, "Delete player %1?"};
 inline constexpr TStringEntry DeleteMany{0, "Delete %1 players?"};
-inline constexpr TStringEntry OnFinesReport{0, "%1 cannot be deleted. This player is listed on the fines report."};
-inline constexpr TStringEntry KeptOne{0, "This player cannot be deleted. This player still is in 1 or more draws"};
-inline constexpr TStringEntry KeptMany{0, "%1 players could not be deleted. These players are still in 1 or more draws"};
+inline constexpr TStringEntry OnFinesReport{
+    0, "%1 cannot be deleted. This player is listed on the fines report."};
+inline constexpr TStringEntry KeptOne{
+    0, "This player cannot be deleted. This player still is in 1 or more draws"};
+inline constexpr TStringEntry KeptMany{
+    0, "%1 players could not be deleted. These players are still in 1 or more draws"};
 inline constexpr TStringEntry SelectTwo{0, "You must select 2 players for a merge."};
-inline constexpr TStringEntry SameEvent{0, "These players cannot be merged, because they are entered in the same event(%1)."};
-inline constexpr TStringEntry ResetCheckIn{0, "Are you sure what want to reset the check-in status for all players?"};
+inline constexpr TStringEntry SameEvent{
+    0, "These players cannot be merged, because they are entered in the same event(%1)."};
+inline constexpr TStringEntry ResetCheckIn{
+    0, "Are you sure what want to reset the check-in status for all players?"};
 inline constexpr TStringEntry NotInDraw{0, "This player is not found in any draw."};
 inline constexpr TStringEntry NotEntered{0, "This player is not entered in any event"};
 }  // namespace str::playerlist

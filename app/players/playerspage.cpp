@@ -44,10 +44,11 @@ TPlayersPage::TPlayersPage(QWidget* parent) : QWidget(parent) {
   FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout->addWidget(FList, 1);
   FList->OnSort = [this](TKorvelListview*) { LoadPlayers(); };
-  FList->OnDrawItem = [this](TKorvelListview*, QPainter& painter, int32_t row, const QRect& rect, bool selected) {
-    DrawRow(painter, row, rect, selected);
+  FList->OnDrawItem = [this](TKorvelListview*, QPainter& painter, int32_t row, const QRect& rect,
+                             bool selected) { DrawRow(painter, row, rect, selected); };
+  FList->OnDblClick = [this](TKorvelListview*, int32_t row) {
+    DoubleClick(row, FList->columnAt(FLastClick.x()));
   };
-  FList->OnDblClick = [this](TKorvelListview*, int32_t row) { DoubleClick(row, FList->columnAt(FLastClick.x())); };
   connect(FSearch, &QLineEdit::textChanged, this, [this] { SearchChanged(); });
   FSearch->installEventFilter(this);
   FList->installEventFilter(this);
@@ -65,11 +66,11 @@ void TPlayersPage::SetTournament(TTournament* tournament) {
 
 void TPlayersPage::InitPlayerColumns() {
   const int32_t organization = FTournament ? FTournament->Organization() : 0;
-  FColumns = FTournament ? ::InitPlayerColumns(Edition(), organization, TPlayerColumnSwitches::Of(*FTournament))
-                         : ::InitPlayerColumns(Edition(), organization, TPlayerColumnSwitches{});
+  FColumns = FTournament ? ::InitPlayerColumns(Edition(), organization, TPlayerListSwitches::Of(*FTournament))
+                         : ::InitPlayerColumns(Edition(), organization, TPlayerListSwitches{});
   FUseValidation = OrganizationProfile().UsePlayerValidation;
   std::vector<TListColumn> columns;
-  for (const TPlayerColumn& column : FColumns)
+  for (const TPlayerListColumn& column : FColumns)
     columns.push_back({column.Caption, column.Width, column.RightAligned ? Qt::AlignRight : Qt::AlignLeft});
   FList->SetColumns(columns);
   for (size_t i = 0; i < FColumns.size(); ++i)
@@ -307,9 +308,17 @@ bool TPlayersPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
       auto* mouse = static_cast<QMouseEvent*>(event);
       FLastClick = mouse->position().toPoint();
-      if (event->type() == QEvent::MouseButtonPress && PlayerMouseDown)
-        if (TPlayer* player = PlayerAt(FList->indexAt(FLastClick).row()))
-          PlayerMouseDown(player);
+      TPlayer* player = PlayerAt(FList->indexAt(FLastClick).row());
+      if (event->type() == QEvent::MouseButtonPress && player && PlayerMouseDown)
+        PlayerMouseDown(player);
+      if (event->type() == QEvent::MouseButtonPress && player && mouse->button() == Qt::RightButton &&
+          Popup) {
+        // The row under the cursor is the one the menu acts on.
+        if (!FList->selectionModel()->isRowSelected(FList->indexAt(FLastClick).row(), {}))
+          ShowRow(FList->indexAt(FLastClick).row());
+        Popup(mouse->globalPosition().toPoint());
+        return true;
+      }
     } else if (event->type() == QEvent::ToolTip) {
       auto* help = static_cast<QHelpEvent*>(event);
       const TPlayer* player = PlayerAt(FList->indexAt(help->pos()).row());

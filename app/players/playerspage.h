@@ -39,6 +39,7 @@ class TPlayersPage : public QWidget, public IPlayerListView, public IPlayerStepp
   std::function<void(TPlayer*)> PlayerProperties;  // from a double click: no reload after Cancel
   std::function<void(TPlayer*)> ShowPlayerFlags;
   std::function<void(TPlayer*)> PlayerMouseDown;  // the popup menu's states for the player
+  std::function<void(const QPoint&)> Popup;       // a right click, at this screen point
   std::function<std::vector<std::pair<QString, TMatch*>>(TPlayer*)> DrawViews;
   std::function<void(TMatch*)> MatchInDraw;
   std::function<void(TEntry*, TStageEntry*)> EntryInList;
@@ -70,7 +71,7 @@ class TPlayersPage : public QWidget, public IPlayerListView, public IPlayerStepp
   TTournament* FTournament = nullptr;
   TKorvelListview* FList = nullptr;
   QLineEdit* FSearch = nullptr;
-  std::vector<TPlayerColumn> FColumns;
+  std::vector<TPlayerListColumn> FColumns;
   bool FUseValidation = false;
   QPoint FLastClick;
 };

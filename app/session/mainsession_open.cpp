@@ -3,6 +3,7 @@
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/drawspage/drawspage.h"
+#include "app/players/selectentry.h"
 #include "app/resultentry/resultentry.h"
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
@@ -174,6 +175,19 @@ void TMainSession::InstallHooks() {
   FTournament.OnEntryProperties = [this](TEntry* entry) {
     if (FDialogs.Has(TDialog::EntryProperties) && FDialogs.ShowEntryProperties(entry, EntryStepper))
       FView.Refresh(TViewRefresh::ShowEntries);
+  };
+  FTournament.OnSelectEntry = [this](TMatch* position, TItemList<TStageEntry>& stageEntries,
+                                     TItemList<TStageEntry>& allEntries, TItemList<TLink>& links) {
+    DoSelectEntry(*this, position, stageEntries, allEntries, links);
+  };
+  FTournament.OnSelectConsolationEntry = [this](TMatch* position, TItemList<TStageEntry>& stageEntries,
+                                                TItemList<TStageEntry>&, TItemList<TLink>& links) {
+    DoSelectConsolationEntry(*this, position, stageEntries, links);
+  };
+  // A pair in the draw takes a lone entrant of the event as partner; the draw shows it.
+  FTournament.OnReplacePartner = [this](TMatch* match) {
+    if (match->Entry() && FDialogs.Has(TDialog::ReplacePartner) && FDialogs.ShowReplacePartner(match->Entry()))
+      FView.Refresh(TViewRefresh::LoadPlayers);
   };
   FTournament.OnShowMatchInDraw = [this](TMatch* match) { FView.ShowMatchInDraw(match); };
   FTournament.OnShowMatch = [this](TMatch* match) { FView.ShowMatch(match); };

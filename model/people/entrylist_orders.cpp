@@ -8,6 +8,7 @@
 #include "model/events/stage.h"
 #include "model/events/stageentry.h"
 #include "model/kernel/exchangesort.h"
+#include "model/kernel/keycompare.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/people/entry.h"
@@ -15,6 +16,7 @@
 #include "model/rankings/rankingcategory.h"
 #include "model/rankings/rankingentry.h"
 
+#include <unordered_map>
 #include <vector>
 
 void TEntryList::SortBy(std::initializer_list<TComparer> chain) {
@@ -125,7 +127,14 @@ void TEntryList::SortZRP() {
 }
 
 void TEntryList::SortAvgRating() {
-  SortBy({CompareEntriesByEvent, CompareAvgRating, CompareEntriesByRanking});
+  // An average rating walks the players' rating records: read once per entry, not once per
+  // comparison of the exchange sort.
+  std::unordered_map<const TEntry*, double> ratings;
+  for (const TEntry* entry : *this)
+    ratings.emplace(entry, entry->AvgRating());
+  SortBy({CompareEntriesByEvent,
+          [&ratings](const TEntry* a, const TEntry* b) { return CompareFloat(ratings.at(a), ratings.at(b)); },
+          CompareEntriesByRanking});
 }
 
 // The category is looked up once for the list: the one of the first entry's event gender.

@@ -9,33 +9,36 @@
 
 namespace {
 
-QString Describe(const std::vector<TPlayerColumn>& columns) {
+QString Describe(const std::vector<TPlayerListColumn>& columns) {
   QStringList parts;
-  for (const TPlayerColumn& c : columns)
-    parts << QStringLiteral("%1%2:%3").arg(c.Tag).arg(c.Caption.isEmpty() ? QString() : u'/' + c.Caption).arg(c.Width);
+  for (const TPlayerListColumn& c : columns)
+    parts << QStringLiteral("%1%2:%3")
+                 .arg(c.Tag)
+                 .arg(c.Caption.isEmpty() ? QString() : u'/' + c.Caption)
+                 .arg(c.Width);
   return parts.join(u' ');
 }
 
 TEST(PlayerListColumns, PerEditionOrganizationAndSwitches) {
-  TPlayerColumnSwitches plain;
-  TPlayerColumnSwitches lta = plain;
+  TPlayerListSwitches plain;
+  TPlayerListSwitches lta = plain;
   lta.UseMixedLevel = true;
   lta.UseBackNr = true;
-  TPlayerColumnSwitches judo = plain;
+  TPlayerListSwitches judo = plain;
   judo.Judo = true;
   judo.LevelCaption = QStringLiteral("Grade");
   judo.UseDoublesLevel = false;
   judo.UseClubs = false;
-  TPlayerColumnSwitches validating = plain;
+  TPlayerListSwitches validating = plain;
   validating.UsePlayerValidation = true;
   validating.UseCodeViolations = true;
   validating.ShowForeignID = true;
-  TPlayerColumnSwitches federation = plain;
+  TPlayerListSwitches federation = plain;
   federation.MemberIDCaption = QStringLiteral("KXAD");
   struct Case {
     const char* name;
     int32_t edition, organization;
-    const TPlayerColumnSwitches& switches;
+    const TPlayerListSwitches& switches;
     const char* columns;
   };
   const Case cases[] = {
@@ -66,9 +69,10 @@ TEST(PlayerListColumns, PerEditionOrganizationAndSwitches) {
        "99/Events:150 17/SL:22 18/DL:22 28/Fee:72 29/Due:72 30/Date:100 15/Club:110"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Describe(InitPlayerColumns(c.edition, c.organization, c.switches)), QString::fromLatin1(c.columns))
+    EXPECT_EQ(Describe(InitPlayerColumns(c.edition, c.organization, c.switches)),
+              QString::fromLatin1(c.columns))
         << c.name;
-  const std::vector<TPlayerColumn> general = InitPlayerColumns(0, 0, plain);
+  const std::vector<TPlayerListColumn> general = InitPlayerColumns(0, 0, plain);
   EXPECT_TRUE(general[0].Fixed);
   EXPECT_TRUE(general[std::size(general) - 4].RightAligned) << "Fee";
   EXPECT_EQ(Describe(InitPrizeMoneyColumns()),
@@ -141,8 +145,8 @@ TEST_F(PlayerListTest, SearchTakesTheFirstLastNameInListOrderIgnoringAccents) {
     const char* found;  // none: no row
   };
   const Case cases[] = {
-      {"mul", "Mulder"},  {"MULL", "Muller"}, {"müll", "Muller"},
-      {"   ", nullptr},   {"", nullptr},      {"x", nullptr},
+      {"mul", "Mulder"}, {"MULL", "Muller"}, {"müll", "Muller"},
+      {"   ", nullptr},  {"", nullptr},      {"x", nullptr},
   };
   for (const Case& c : cases) {
     const int32_t row = FindPlayerRow(T.PlayersList(), QString::fromUtf8(c.text));
@@ -156,6 +160,15 @@ TEST_F(PlayerListTest, SearchTakesTheFirstLastNameInListOrderIgnoringAccents) {
   T.PlayersList().SortAscending = false;
   T.PlayersList().SortName();
   EXPECT_EQ(FindPlayerRow(T.PlayersList(), QStringLiteral("mul")), 0) << "the first in the current order";
+}
+
+TEST_F(PlayerListTest, ThePrizeMoneySearchSkipsRowsWithoutAPlayer) {
+  const TPlayer* emil = Person("Émile", "Zola");
+  const TPlayer* eric = Person("Eric", "Ball");
+  const std::vector<const TPlayer*> rows{nullptr, eric, emil};
+  EXPECT_EQ(FindPrizeMoneyRow(rows, QStringLiteral("emile, z")), 2) << "last name, first name";
+  EXPECT_EQ(FindPrizeMoneyRow(rows, QStringLiteral("e")), 1);
+  EXPECT_EQ(FindPrizeMoneyRow(rows, QStringLiteral(" ")), -1);
 }
 
 TEST_F(PlayerListTest, CellsColourAnUnvalidatedNameAndABadMemberID) {

@@ -1,7 +1,8 @@
+#include "app/players/playerlistcommands.h"
 #include "app/players/entrychecks.h"
 #include "app/players/entrylistcommands.h"
-#include "app/players/playerlistcommands.h"
 #include "app/players/playerlistview.h"
+#include "app/players/selectentry.h"
 #include "tests/app/appfixture.h"
 #include "tests/app/rosterfakes.h"
 
@@ -19,9 +20,12 @@ class TFakePlayerListView final : public IPlayerListView {
   void SelectFocusedRow() override { Calls << QStringLiteral("SelectFocusedRow"); }
   void FocusSearch() override { Calls << QStringLiteral("FocusSearch"); }
   std::vector<std::pair<QString, TMatch*>> PlayerDrawViews(TPlayer*) const override { return DrawViews; }
-  void ShowMatchInDraw(TMatch* match) override { Calls << QStringLiteral("ShowMatchInDraw %1").arg(match->Planning()); }
+  void ShowMatchInDraw(TMatch* match) override {
+    Calls << QStringLiteral("ShowMatchInDraw %1").arg(match->Planning());
+  }
   void ShowPlayerInEntryList(TEntry* entry, TStageEntry* place) override {
-    Calls << QStringLiteral("ShowPlayerInEntryList ") + entry->Player1()->LastName + u' ' + place->Stage()->Name;
+    Calls << QStringLiteral("ShowPlayerInEntryList ") + entry->Player1()->LastName + u' ' +
+                 place->Stage()->Name;
   }
 };
 
@@ -80,18 +84,32 @@ TEST_F(PlayerListCommands, DeletingFivePlayersOfWhomTwoAreInDrawsKeepsTwo) {
   Players->PlayerDeleteExecute();
   EXPECT_EQ(Tournament.Players().Count(), 2);
   EXPECT_EQ(UI.Messages.back(),
-            QStringLiteral("Information: 2 players could not be deleted. These players are still in 1 or more draws"));
+            QStringLiteral(
+                "Information: 2 players could not be deleted. These players are still in 1 or more draws"));
   EXPECT_EQ(Page.Calls.count(QStringLiteral("Count 4")), 1) << "the count follows each deletion";
 
   Page.Selection = {Page.Selection[1]};
   UI.ExpectYesNo(QStringLiteral("Delete player ") + Page.Selection[0]->FormatName() + u'?', true);
   Players->PlayerDeleteExecute();
-  EXPECT_EQ(UI.Messages.back(),
-            QStringLiteral("Information: This player cannot be deleted. This player still is in 1 or more draws"));
+  EXPECT_EQ(
+      UI.Messages.back(),
+      QStringLiteral("Information: This player cannot be deleted. This player still is in 1 or more draws"));
 
   UI.ExpectYesNo(QStringLiteral("Delete player"), false);
   Players->PlayerDeleteExecute();
   EXPECT_EQ(Tournament.Players().Count(), 2);
+}
+
+TEST_F(PlayerListCommands, AnOnlinePlayerDeletedTwiceIsRememberedOnce) {
+  for (int32_t round = 0; round < 2; ++round) {
+    TPlayer* online = Row("Online")->Player1();
+    online->EntryMethod = 1;
+    online->MemberID = QStringLiteral("M5");
+    Page.Selection = {online};
+    UI.ExpectYesNo(QStringLiteral("Delete player"), true);
+    Players->PlayerDeleteExecute();
+  }
+  EXPECT_EQ(Session->TournamentSettings().DeletedInternetPlayers, QStringList{QStringLiteral("M5")});
 }
 
 TEST_F(PlayerListCommands, TheProfessionalEditionKeepsPlayersOnTheFinesReport) {
@@ -119,8 +137,10 @@ TEST_F(PlayerListCommands, MergeNeedsTwoPlayersWithoutACommonEvent) {
   }
   Page.Selection = {a, b};
   Players->PlayerMergeExecute();
-  EXPECT_EQ(UI.Messages.back(), QStringLiteral("Error: These players cannot be merged, because they are entered in "
-                                               "the same event(") + Ms->FullName() + u')' + u'.');
+  EXPECT_EQ(UI.Messages.back(),
+            QStringLiteral("Error: These players cannot be merged, because they are entered in "
+                           "the same event(") +
+                Ms->FullName() + u')' + u'.');
   Page.Selection = {a, c};
   Players->PlayerMergeExecute();
   EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("MergePlayer A C")});
@@ -231,7 +251,8 @@ TEST_F(PlayerListCommands, ASectionCannotBeSplit) {
   section->SetParentEvent(Ms);
   Roster.Event = section;
   Entries->EntrySplitEventExecute();
-  EXPECT_EQ(UI.Messages.back(), QStringLiteral("Error: You cannot split this event.\r\nPlease use event MS."));
+  EXPECT_EQ(UI.Messages.back(),
+            QStringLiteral("Error: You cannot split this event.\r\nPlease use event MS."));
   Roster.Event = Ms;
   Entries->EntrySplitEventExecute();
   EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("SplitEvent MS")});
@@ -250,18 +271,41 @@ TEST_F(PlayerListCommands, ChipNumbersFollowTheSeedOrderAndSkipIneligibleSeeds) 
   int32_t sortColumn = 4;  // by name
   Entries->ActiveSortColumnID = [&] { return sortColumn; };
   Entries->EntryChipNumbersExecute();
-  EXPECT_EQ(UI.Messages.back(),
-            QStringLiteral("Information: To create a Chip List, the roster must be sorted in seed order. Please "
-                           "change the sort method and check for seed tie-breaks."));
+  EXPECT_EQ(
+      UI.Messages.back(),
+      QStringLiteral("Information: To create a Chip List, the roster must be sorted in seed order. Please "
+                     "change the sort method and check for seed tie-breaks."));
   sortColumn = 11;
   UI.ExpectYesNo(QStringLiteral("Are you sure you want to assign chip numbers"), true);
   Entries->EntryChipNumbersExecute();
   QStringList seeds;
   for (const TEntry* entry : Roster.Rows)
-    seeds << QStringLiteral("%1/%2").arg(entry->StageEntries().First()->Chip).arg(entry->StageEntries().First()->Seed1);
+    seeds << QStringLiteral("%1/%2")
+                 .arg(entry->StageEntries().First()->Chip)
+                 .arg(entry->StageEntries().First()->Seed1);
   EXPECT_EQ(seeds.join(u' '), QStringLiteral("1/1 2/2 3/3 4/0 5/5 6/6 7/7 8/8 9/0 10/0"));
   EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("ChipList")});
   EXPECT_TRUE(UI.AllUsed()) << "no print question without the print dialog";
+}
+
+TEST_F(PlayerListCommands, TheChipListPrintIsOfferedAlsoAfterTheChecksWereCancelled) {
+  FContext->Edition = edRURODE;
+  Ms->MainDrawSize = 2;
+  for (const char* name : {"A", "B"}) {
+    TEntry* entry = Row(name);
+    entry->Player1()->Validated = true;
+    entry->StageEntries().First()->Status = entryStatusDirectAcceptance;
+  }
+  Entries->ActiveSortColumnID = [] { return 25; };
+  Dialogs.Present = {TDialog::PrintQORList};
+  Dialogs.ChipListAnswer = false;
+  UI.ExpectYesNo(QStringLiteral("Do you want to print the chip list?"), true);
+  Entries->EntryChipNumbersExecute();
+  ASSERT_EQ(Dialogs.Prints.size(), 1u);
+  EXPECT_EQ(Dialogs.Prints[0].first, TDialog::PrintQORList);
+  EXPECT_EQ(Dialogs.Prints[0].second.Kind, 2) << "a main-draw list";
+  EXPECT_EQ(Dialogs.Prints[0].second.Event, Ms);
+  EXPECT_EQ(Roster.Rows[0]->StageEntries().First()->Chip, 0) << "nothing numbered";
 }
 
 TEST_F(PlayerListCommands, ChipListRefusesAnOverfullListAndAsksAboutAHalfEmptyOne) {
@@ -275,12 +319,14 @@ TEST_F(PlayerListCommands, ChipListRefusesAnOverfullListAndAsksAboutAHalfEmptyOn
     entry->Player1()->Validated = true;
     entry->StageEntries().First()->Status = entryStatusDirectAcceptance;
   }
-  UI.ExpectYesNo(QStringLiteral("The number of entries(16) is only half or less than the drawsize(32)."), false);
+  UI.ExpectYesNo(QStringLiteral("The number of entries(16) is only half or less than the drawsize(32)."),
+                 false);
   Entries->EntryChipNumbersExecute();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   Ms->QualMaxEntries = 8;
   Entries->EntryChipNumbersExecute();
-  EXPECT_EQ(UI.Messages.back(), QStringLiteral("Information: The number of entries(16) is larger than the drawsize(8)."));
+  EXPECT_EQ(UI.Messages.back(),
+            QStringLiteral("Information: The number of entries(16) is larger than the drawsize(8)."));
   // A status that sends the entry elsewhere.
   Ms->QualMaxEntries = 0;
   Roster.Rows[0]->StageEntries().First()->Status = entryStatusToQualifyingList;
@@ -386,8 +432,9 @@ TEST_F(PlayerListCommands, MakeDrawInTheSeniorsEditionStopsForTooYoungPlayersFir
   Row("A");
   Row("B");
   Entries->EntryMakeDrawExecute();
-  EXPECT_EQ(UI.Messages.back(), QStringLiteral("Information: 2 players are too young for this age category. Please "
-                                               "remove them and then proceed to make the draw."));
+  EXPECT_EQ(UI.Messages.back(),
+            QStringLiteral("Information: 2 players are too young for this age category. Please "
+                           "remove them and then proceed to make the draw."));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -410,6 +457,103 @@ TEST_F(PlayerListCommands, AListEntryBoundForAnotherListBlocksAMainDrawButNotACo
   }
   EXPECT_EQ(UI.Messages.back(),
             QStringLiteral("Information: Please re-set your consolation size in the event properties."));
+}
+
+}  // namespace
+
+namespace {
+
+// "Select Entry" answered by the test; every saved log record written down.
+class TSelectEntryDialogs final : public TAbsentDialogs {
+ public:
+  std::optional<TSelectEntryChoice> Choice;
+  int32_t Shown = 0;
+  bool AllEntriesGiven = false;
+  bool Has(TDialog dialog) const override { return dialog == TDialog::SelectEntry; }
+  std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch*, const std::vector<TStageEntry*>&,
+                                                    const std::vector<TStageEntry*>* all,
+                                                    const std::vector<TLink*>&) override {
+    ++Shown;
+    AllEntriesGiven = all != nullptr;
+    return Choice;
+  }
+};
+
+class SelectEntryHook : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    Session->OpenFile(EmptyFile(QStringLiteral("select.jx")), false);
+    ASSERT_TRUE(Session->IsOpen());
+    Session2 = std::make_unique<TMainSession>(Tournament, DM, Config, UI, Picker, View, Upload, Links);
+    Tournament.OnSaveTournamentLog = [this](int32_t category, int32_t action, const QString& text,
+                                            int32_t id) {
+      Logs << QStringLiteral("%1/%2/%3 ").arg(category).arg(action).arg(id) + text;
+    };
+    Draw = B.KnockOut(B.Event("MS"), 4);
+    Position = Draw->MatchByPlanning(3001);
+    Old = Position->Entry();
+    Old->SetPlayer1(B.Person("Oldham"));
+    Newcomer = B.Entry(Draw->Event());
+    Newcomer->SetPlayer1(B.Person("Newman"));
+  }
+  void Fire() {
+    TItemList<TStageEntry> here, all;
+    TItemList<TLink> links;
+    DoSelectEntry(*Session2, Position, here, all, links);
+  }
+  TTournamentBuilder B{Tournament};
+  TSelectEntryDialogs Picker;
+  std::unique_ptr<TMainSession> Session2;
+  QStringList Logs;
+  TDraw* Draw = nullptr;
+  TMatch* Position = nullptr;
+  TEntry* Old = nullptr;
+  TEntry* Newcomer = nullptr;
+};
+
+TEST_F(SelectEntryHook, NoToTheReplaceQuestionWritesNothing) {
+  Picker.Choice = TSelectEntryChoice{Newcomer};
+  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace ") + Old->Caption(false) +
+                     QStringLiteral(" by ") + Newcomer->Caption(false) + u'?',
+                 false);
+  Fire();
+  EXPECT_EQ(Position->Entry(), Old);
+  EXPECT_TRUE(Logs.isEmpty());
+  EXPECT_TRUE(Picker.AllEntriesGiven);
+}
+
+TEST_F(SelectEntryHook, AChosenEntryIsPlacedAndLoggedAsADrawAction) {
+  Picker.Choice = TSelectEntryChoice{Newcomer};
+  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace"), true);
+  Fire();
+  EXPECT_EQ(Position->Entry(), Newcomer);
+  ASSERT_EQ(Logs.size(), 1);
+  EXPECT_TRUE(Logs[0].startsWith(QStringLiteral("4/9/"))) << Logs[0].toStdString();
+  EXPECT_TRUE(Logs[0].contains(QStringLiteral("Select player in draw")));
+  EXPECT_TRUE(Logs[0].contains(QStringLiteral("Line:1")));
+  EXPECT_TRUE(
+      Logs[0].contains(QStringLiteral("Entry:") + Newcomer->Caption(false) + QStringLiteral(" [Seed: ")));
+
+  // A bye is put without a question and logged as "Link:BYE".
+  Picker.Choice = TSelectEntryChoice{nullptr, nullptr, true};
+  Fire();
+  EXPECT_EQ(Position->Entry(), nullptr);
+  EXPECT_TRUE(Position->ShowBye);
+  EXPECT_TRUE(Logs.back().contains(QStringLiteral("Select BYE in draw")));
+  EXPECT_TRUE(Logs.back().contains(QStringLiteral("Link:BYE")));
+
+  // Replacing the bye names it.
+  Picker.Choice = TSelectEntryChoice{Old};
+  UI.ExpectYesNo(QStringLiteral("Are you sure you want to replace Bye by ") + Old->Caption(false) + u'?',
+                 false);
+  Fire();
+  EXPECT_TRUE(Position->ShowBye);
+  // Cancel changes nothing.
+  Picker.Choice.reset();
+  Fire();
+  EXPECT_TRUE(Position->ShowBye);
+  EXPECT_EQ(Logs.size(), 2);
 }
 
 }  // namespace

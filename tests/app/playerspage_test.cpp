@@ -14,12 +14,6 @@ namespace {
 
 class PlayersPageTest : public TRealDeskTest {
  protected:
-  void Grab(QWidget& window, const char* name) {
-    QApplication::processEvents();
-    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
-  }
   // A file of 200 players named in reverse order, every tenth with an accent and a note.
   QString PlayersFile() {
     const QString fileName = EmptyFile(QStringLiteral("players200.jx"));
@@ -27,7 +21,8 @@ class PlayersPageTest : public TRealDeskTest {
     for (int32_t i = 0; i < 200; ++i) {
       TPlayer* player = t.Players().Add();
       player->SetID(i + 1);
-      player->LastName = QStringLiteral("%1ller %2").arg(i % 10 == 0 ? QStringLiteral("Mü") : QStringLiteral("Ma"))
+      player->LastName = QStringLiteral("%1ller %2")
+                             .arg(i % 10 == 0 ? QStringLiteral("Mü") : QStringLiteral("Ma"))
                              .arg(199 - i, 3, 10, QChar(u'0'));
       player->FirstName = QStringLiteral("Kim");
       player->Gender = 1 + i % 2;
@@ -73,6 +68,14 @@ TEST_F(PlayersPageTest, TwoHundredPlayersCountSortSearchOpenAndDelete) {
   EXPECT_EQ(window.SelectedPlayer()->LastName, QStringLiteral("Müller 009"));
   TPlayer* found = window.SelectedPlayer();
 
+  // A click on a row sets the popup's messages by the player's addresses.
+  found->Email = QStringLiteral("kim@example.org");
+  const QRect row = list.visualRect(list.model()->index(list.Selected(), name));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(window.Action(QStringLiteral("PlayerSendEmail"))->isEnabled());
+  EXPECT_FALSE(window.Action(QStringLiteral("PlayerSendSMS"))->isEnabled()) << "no mobile number";
+  ASSERT_EQ(window.SelectedPlayer(), found);
+
   // A double click on the name opens the player's dialog.
   page.DoubleClick(list.Selected(), name);
   EXPECT_EQ(Opened, QStringList{found->FormatName() + QStringLiteral(" Properties")});
@@ -90,6 +93,21 @@ TEST_F(PlayersPageTest, TwoHundredPlayersCountSortSearchOpenAndDelete) {
   for (const TPlayer* player : t.Players())
     EXPECT_NE(player->LastName, gone);
   EXPECT_EQ(list.ItemCount(), 199);
+  CloseWindow();
+}
+
+TEST_F(PlayersPageTest, TheWindowOffersThePlayerAndListCommandsWhoseDialogsExist) {
+  TMainProgram& program = StartWith(PlayersFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  for (const char* name : {"PlayerDelete", "PlayerSearch", "PlayerShowInEntryList", "PlayerFind",
+                           "PlayerFindInDraw", "PlayerFindInEntryList", "PlayerMatches", "PlayerMerge",
+                           "PlayerResetCheckin", "EntrySplitEvent", "DrawRatingSections", "EntrySwitch12",
+                           "entryRenumber", "EntryChipNumbers", "DrawSelectEntry", "DrawChangePartner"})
+    EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
+  // Their dialogs come with other work: the federation draw wizard, the player validation.
+  for (const char* name : {"EntryMakeDraw", "EntryReValidate"})
+    EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(name))) << name;
+  EXPECT_TRUE(program.Commands().RegisteredTwice().isEmpty());
   CloseWindow();
 }
 

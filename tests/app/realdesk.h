@@ -6,7 +6,9 @@
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -46,6 +48,13 @@ class TRealDeskTest : public AppTest {
     EXPECT_TRUE(UI.AllUsed());
   }
 
+  // A picture of the widget for review, in the build's artifacts folder.
+  static void Grab(QWidget& widget, const char* name) {
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
+  }
   static void Type(QLineEdit* edit, const QString& text) {
     edit->setText(text);
     emit edit->textEdited(text);

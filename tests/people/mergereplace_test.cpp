@@ -184,7 +184,8 @@ TEST(ChipListForm, QuestionsPerMatchTypeAndStage) {
     if (c.count == 0)
       continue;
     EXPECT_EQ(texts.front(), QString::fromLatin1(c.first));
-    EXPECT_TRUE(std::find(texts.begin(), texts.end(), QString::fromLatin1(c.status)) != texts.end()) << c.status;
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), QString::fromLatin1(c.status)) != texts.end())
+        << c.status;
     EXPECT_TRUE(texts.back().startsWith(QStringLiteral("Correct number of")));
   }
 }

@@ -135,9 +135,10 @@ TEST_F(SplitEventTest, ChildDrawsBlockUnSplit) {
   form.Split();
   B.KnockOut(Children()[0], 2);
   form.UnSplit();
-  EXPECT_EQ(UI.Messages.back(),
-            QStringLiteral("Error: One or more events have draws already.\r\n\r\nPlease remove the draws in those "
-                           "events before unsplitting this event."));
+  EXPECT_EQ(
+      UI.Messages.back(),
+      QStringLiteral("Error: One or more events have draws already.\r\n\r\nPlease remove the draws in those "
+                     "events before unsplitting this event."));
   EXPECT_EQ(Children().size(), 2u);
 }
 
@@ -207,7 +208,12 @@ TEST_F(RatingSectionsTest, GroupingByWidthTopShiftDownShiftAndMinimum) {
   };
   const Case cases[] = {
       {"width 1", {5.0, 5.4, 5.9, 6.05, 6.2}, 100, false, 1, {"5-5.9", "6.05-6.2"}},
-      {"top-shift 1.50", {5.0, 5.4, 5.9, 6.05, 6.5, 6.6, 7.5, 7.7}, 150, false, 1, {"5-6.5", "6.6-7.5", "7.7-7.7"}},
+      {"top-shift 1.50",
+       {5.0, 5.4, 5.9, 6.05, 6.5, 6.6, 7.5, 7.7},
+       150,
+       false,
+       1,
+       {"5-6.5", "6.6-7.5", "7.7-7.7"}},
       {"later sections keep width 1", {3.0, 3.1, 5.0, 6.05}, 150, false, 1, {"3-3.1", "5-5", "6.05-6.05"}},
       {"down-shift from 8", {8.0, 9.5, 12.9, 13.1}, 100, true, 1, {"8-12.9", "13.1-13.1"}},
       {"down-shift off", {8.0, 9.5}, 100, false, 1, {"8-8", "9.5-9.5"}},
