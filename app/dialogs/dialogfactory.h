@@ -166,6 +166,7 @@ enum class TDialog {
   ImportPlayers,  // "Import To Player Database"
   ImportClubs,    // the club import "Import"
   ImportEntries,  // "Import Entries"
+  PlayerDatabaseDownload,  // the master list downloaded into a new player database
   // The federation's master-list windows.
   PlayerValidationDB,  // the players completed from the master list by member ID
 };
@@ -297,6 +298,8 @@ class IDialogFactory {
   virtual void ShowImportPlayers() = 0;
   virtual void ShowImportClubs() = 0;
   virtual void ShowImportEntries() = 0;
+  // "Download Player Database": the master list replaces the player database after a Yes.
+  virtual void DownloadPlayerDatabase() = 0;
   // "Clear Player Database": every row of the player database, after the question.
   virtual void ClearPlayerDatabase() = 0;
 };
@@ -374,6 +377,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowImportPlayers() override {}
   void ShowImportClubs() override {}
   void ShowImportEntries() override {}
+  void DownloadPlayerDatabase() override {}
   void ClearPlayerDatabase() override {}
 };
 

@@ -136,6 +136,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerDatabaseBrowser:
     case TDialog::EmailPlayerDatabase:
     case TDialog::ImportPlayers:
+    case TDialog::PlayerDatabaseDownload:
     case TDialog::FederationImport:
     case TDialog::PlayerValidationDB:
       return FUI && FSession && FPlayerDatabase->IsOpen();

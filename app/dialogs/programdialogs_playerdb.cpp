@@ -8,6 +8,10 @@
 #include "model/kernel/tournament.h"
 #include "online/playermail.h"
 #include "controls/selectsheet.h"
+#include "federation/masterlistdownload.h"
+#include "model/vocabulary/organization.h"
+#include "storage/dm.h"
+#include "storage/settings.h"
 #include "exchange/frmimportentries.h"
 #include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
@@ -58,6 +62,19 @@ void TProgramDialogs::ShowImportEntries() {
   TImportEntriesForm form(FSession->Tournament(), *FUI, *Program().Clock, ChooseWorksheet);
   TfrmImportEntries dialog(form, FOwner);
   Run(dialog);
+}
+
+void TProgramDialogs::DownloadPlayerDatabase() {
+  TTournament& tournament = FSession->Tournament();
+  const QString siteCode = FSession->DM().Settings().GetSettingString(QStringLiteral("SiteCode"), QString());
+  ReplacePlayerDatabase(*FPlayerDatabase, *FUI, [&](TPlayerDatabase& fresh) {
+    TMasterListDownload download(fresh, tournament, *FUI);
+    download.SiteCode = siteCode;
+    download.Organization = tournament.Organization();
+    download.UseRankingCategories = OrganizationProfile().UseRankingCategories;
+    download.Transport = MasterListTransport;
+    return download.DownloadMasterList() == 0 && download.PlayersStored() && !download.Cancelled();
+  });
 }
 
 void TProgramDialogs::ClearPlayerDatabase() {

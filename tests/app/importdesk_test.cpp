@@ -38,7 +38,8 @@ class ImportDeskTest : public TRealDeskTest {
 TEST_F(ImportDeskTest, TheWindowsImportAndClubCommands) {
   TMainProgram& program = StartWith(SmallFile(QStringLiteral("imports.jx")));
   ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
-  for (const char* name : {"PlayersImport", "PlayerImportClub", "PlayersClearDatabase", "PlayerExportClub"})
+  for (const char* name : {"PlayersImport", "PlayerImportClub", "PlayersClearDatabase", "PlayerExportClub",
+                           "PlayersImportEntries", "PlayerDatabaseDownload"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
   TPlayerDatabase& db = Real.PlayerDatabase();
 
