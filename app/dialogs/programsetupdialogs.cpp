@@ -12,6 +12,9 @@
 #include "setup/frmofficialproperties.h"
 #include "setup/frmscoreformatproperties.h"
 #include "setup/frmselectcourt.h"
+#include "controls/selectsheet.h"
+#include "exchange/frmimportofficials.h"
+#include "exchange/importofficialsform.h"
 #include "storage/dm.h"
 #include "storage/masterlistofficials.h"
 #include "storage/settings.h"
@@ -32,6 +35,7 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::OfficialProperties:
     case TSetupDialog::OfficialPropertiesQOR:
     case TSetupDialog::InsertOfficial:
+    case TSetupDialog::ImportOfficials:
       return true;
     default:
       return false;
@@ -119,4 +123,10 @@ TInsertOfficialResult TProgramSetupDialogs::InsertOfficial() {
   result.OfficialID = dialog.Form().OfficialID;
   result.CreateNewOfficial = dialog.Form().CreateNewOfficial;
   return result;
+}
+
+void TProgramSetupDialogs::ImportOfficials() {
+  TImportOfficialsForm form(FTournament, FUI, ChooseWorksheet);
+  TfrmImportOfficials dialog(form, FOwner);
+  Run(dialog);
 }

@@ -31,6 +31,7 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   bool EditOfficial(TOfficial* official) override;
   bool EditOfficialQOR(TOfficial* official) override;
   TInsertOfficialResult InsertOfficial() override;
+  void ImportOfficials() override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;
