@@ -31,12 +31,14 @@ const std::array<TOfficialBoxDef, obCount>& OfficialBoxes() {
 
 TImportOfficialsForm::TImportOfficialsForm(TTournament& tournament, IUserInterface& ui,
                                            TWorksheetChooser chooseWorksheet)
-    : FTournament(tournament),
+    : TSimpleImportWizard(ui,
+                          {LoadStr(str::importofficials::ResultSub), LoadStr(str::importofficials::ImportingSub),
+                           LoadStr(str::importwizard::Finish), LoadStr(str::importwizard::Close)},
+                          LoadStr(str::importofficials::Confirm)),
+      FTournament(tournament),
       FUI(ui),
       FExcel(std::make_unique<TExcelImport>(ui, std::move(chooseWorksheet))),
-      FAsianNames(tournament.Sport() == sportBadminton) {
-  ShowPage(pgFile);
-}
+      FAsianNames(tournament.Sport() == sportBadminton) {}
 
 void TImportOfficialsForm::Browse() {
   TFileChoice choice;
@@ -44,7 +46,7 @@ void TImportOfficialsForm::Browse() {
   const QString fileName = FUI.ChooseOpenFile(choice);
   if (!fileName.isEmpty())
     OpenFile(fileName);
-  ShowPage(FPage);
+  ShowPage(Page());
 }
 
 bool TImportOfficialsForm::OpenFile(const QString& fileName) {
@@ -59,7 +61,7 @@ bool TImportOfficialsForm::OpenFile(const QString& fileName) {
     for (TFieldLink& box : Boxes)
       FExcel->ListFieldNames(box);
   }
-  ShowPage(FPage);
+  ShowPage(Page());
   return ValidFile;
 }
 
@@ -141,49 +143,6 @@ void TImportOfficialsForm::DoImportOfficials() {
     ProgressPosition = i;
   }
   ProgressPosition = ProgressMax;
-}
-
-void TImportOfficialsForm::ShowPage(TPage page) {
-  using namespace str::importofficials;
-  static constexpr TImportPageKind kinds[] = {TImportPageKind::File, TImportPageKind::Fields,
-                                              TImportPageKind::Result, TImportPageKind::Importing};
-  FPage = page;
-  const TImportPageTexts texts{LoadStr(ResultSub), LoadStr(ImportingSub), LoadStr(str::importwizard::Finish),
-                               LoadStr(str::importwizard::Close)};
-  FShown = ImportWizardPage(kinds[page], texts, ValidFile, FImportDone);
-  if (OnPageShown)
-    OnPageShown();
-}
-
-bool TImportOfficialsForm::Next() {
-  switch (FPage) {
-    case pgFile:
-      if (!ValidFile)
-        return false;
-      LinkFields();
-      ShowPage(pgFields);
-      return false;
-    case pgFields:
-      ShowPage(pgResult);
-      FUI.ProcessEvents();
-      ReadExcel();
-      ShowPage(pgResult);
-      return false;
-    case pgResult:
-      RunImportStep(FUI, LoadStr(str::importofficials::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
-                    [this] { DoImportOfficials(); });
-      return false;
-    case pgImporting:
-      return true;
-  }
-  return false;
-}
-
-void TImportOfficialsForm::Back() {
-  if (FPage == pgFields)
-    ShowPage(pgFile);
-  else if (FPage == pgResult)
-    ShowPage(pgFields);
 }
 
 QStringList TImportOfficialsForm::ResultRow(int32_t index) const {

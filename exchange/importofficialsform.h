@@ -2,8 +2,8 @@
 
 #include "foundation/excelimport.h"
 #include "foundation/stringtable.h"
-#include "foundation/wizardpage.h"
 #include "people/importplayer.h"
+#include "people/simpleimportwizard.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,46 +48,30 @@ const std::array<TOfficialBoxDef, obCount>& OfficialBoxes();
 // The officials import ("Import") without its widgets: officials from a workbook into the
 // tournament. A row whose official ID (or, without one, whose names) an official of the
 // tournament has updates that official; the others add new ones.
-class TImportOfficialsForm {
+class TImportOfficialsForm final : public TSimpleImportWizard {
  public:
-  enum TPage : int32_t { pgFile, pgFields, pgResult, pgImporting };
-
   TImportOfficialsForm(TTournament& tournament, IUserInterface& ui, TWorksheetChooser chooseWorksheet);
 
   void Browse();
   bool OpenFile(const QString& fileName);
-  void LinkFields();
-  void ReadExcel();
+  void LinkFields() override;
+  void ReadExcel() override;
   void DoImportOfficials();
-
-  bool Next();  // true when the wizard closes
-  void Back();
-  TPage Page() const { return FPage; }
-  const TWizardPage& ShownPage() const { return FShown; }
-  std::function<void()> OnPageShown;
 
   bool BoxVisible(TOfficialBox box) const { return box != obAsianName || FAsianNames; }
   QStringList ResultRow(int32_t index) const;
   void TickAll(bool ticked) { Ticked.assign(size_t(Records.Count()), ticked); }
   int32_t Search(const QString& text) const;
 
-  bool ValidFile = false;
-  QString FileBox;
   std::array<TFieldLink, obCount> Boxes;
   TImportOfficials Records;
   std::vector<bool> Ticked;
-  QString StatusText;
-  int32_t ProgressMax = 0, ProgressPosition = 0;
-  int32_t Added = 0, Updated = 0;
 
  private:
-  void ShowPage(TPage page);
+  void WriteImport() override { DoImportOfficials(); }
 
   TTournament& FTournament;
   IUserInterface& FUI;
   std::unique_ptr<TExcelImport> FExcel;
   bool FAsianNames = false;
-  TPage FPage = pgFile;
-  TWizardPage FShown;
-  bool FImportDone = false;
 };
