@@ -102,6 +102,13 @@ void TPlayerCommands::Register(TMainCommands& commands) {
       TDialog::ImportPlayers);
   commands.Register(QStringLiteral("PlayerExportClub"), [this] { PlayerExportClubExecute(); });
   commands.Register(
+      QStringLiteral("PlayersImportRanking"),
+      [this] {
+        FSession.Dialogs().ShowImportRanking();
+        FSession.View().Refresh(TViewRefresh::ShowEntries);
+      },
+      TDialog::ImportRanking);
+  commands.Register(
       QStringLiteral("PlayerDatabaseDownload"), [this] { FSession.Dialogs().DownloadPlayerDatabase(); },
       TDialog::PlayerDatabaseDownload);
   commands.Register(

@@ -167,6 +167,7 @@ enum class TDialog {
   ImportClubs,    // the club import "Import"
   ImportEntries,  // "Import Entries"
   PlayerDatabaseDownload,  // the master list downloaded into a new player database
+  ImportRanking,           // "Import Ranking" from a workbook
   // The federation's master-list windows.
   PlayerValidationDB,  // the players completed from the master list by member ID
 };
@@ -300,6 +301,7 @@ class IDialogFactory {
   virtual void ShowImportEntries() = 0;
   // "Download Player Database": the master list replaces the player database after a Yes.
   virtual void DownloadPlayerDatabase() = 0;
+  virtual void ShowImportRanking() = 0;
   // "Clear Player Database": every row of the player database, after the question.
   virtual void ClearPlayerDatabase() = 0;
 };
@@ -378,6 +380,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowImportClubs() override {}
   void ShowImportEntries() override {}
   void DownloadPlayerDatabase() override {}
+  void ShowImportRanking() override {}
   void ClearPlayerDatabase() override {}
 };
 

@@ -142,6 +142,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
+    case TDialog::ImportRanking:
       return FUI && FSession;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:

@@ -13,6 +13,8 @@
 #include "storage/dm.h"
 #include "storage/settings.h"
 #include "exchange/frmimportentries.h"
+#include "exchange/frmimportranking.h"
+#include "exchange/importrankingform.h"
 #include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
 #include "people/frmimport.h"
@@ -75,6 +77,12 @@ void TProgramDialogs::DownloadPlayerDatabase() {
     download.Transport = MasterListTransport;
     return download.DownloadMasterList() == 0 && download.PlayersStored() && !download.Cancelled();
   });
+}
+
+void TProgramDialogs::ShowImportRanking() {
+  TImportRankingForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
+  TfrmImportRanking dialog(form, FOwner);
+  Run(dialog);
 }
 
 void TProgramDialogs::ClearPlayerDatabase() {
