@@ -14,6 +14,7 @@
 #include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/textworkbook.h"
 
+#include <QFile>
 #include <QPushButton>
 
 namespace {
@@ -103,6 +104,32 @@ TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
   TPlayer* reread = program.Tournament().Players().ItemByMemberID(QStringLiteral("EN-1"));
   ASSERT_NE(reread, nullptr);
   EXPECT_EQ(reread->Entries().Count(), 1);
+  EXPECT_TRUE(UI.AllUsed());
+}
+
+TEST_F(ImportDeskTest, TheDanishFileFromTheWindow) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("danish.jx")));
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  const QString danish = Path(QStringLiteral("dk.xml"));
+  {
+    QFile out(danish);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<tournamentresults><tournament tournamentname=\"Aarhus Open\"><tournamentclasses>"
+              "<class><event Gender=\"Women\" EventName=\"WS Danish\"><players>"
+              "<p MemberID=\"DK-1\" Lastname=\"Dansk\" Gender=\"F\"/></players></event></class>"
+              "</tournamentclasses></tournament></tournamentresults>");
+  }
+  UI.ExpectOpenFile(danish);
+  UI.ExpectYesNo(QStringLiteral("will now be imported"), true);
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("ImportBadmintonDenmark")));
+  EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Aarhus Open"));
+  const QString file = program.Session().DM().FileName();
+  program.Session().CloseTournament();
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  TPlayer* dansk = program.Tournament().Players().ItemByMemberID(QStringLiteral("DK-1"));
+  ASSERT_NE(dansk, nullptr);
+  EXPECT_EQ(dansk->Entries().Count(), 1);
   EXPECT_TRUE(UI.AllUsed());
 }
 
