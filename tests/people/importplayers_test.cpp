@@ -3,6 +3,7 @@
 #include "people/importplayersform.h"
 #include "people/playerdatabaseform.h"
 #include "tests/support/textworkbook.h"
+#include "tests/support/workbookbytes.h"
 #include "tests/people/playerdbfixture.h"
 
 #include <QCryptographicHash>
@@ -350,6 +351,8 @@ TEST_F(ImportPlayers, HostileAndWrongFilesAreRefusedWithoutChange) {
       {"deeply nested xml", "d.xml", deep, false},
       {"broken xml", "e.xml", "<leden><speler", false},
       {"truncated workbook", "f.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x'), true},
+      {"zip bomb", "bomb.xlsx",
+       WorkbookBytes({SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + QByteArray(40 << 20, ' '))}), true},
       {"text named as a workbook", "g.xls", "Member ID;Name\r\n", true},
       {"unknown extension", "h.txt", "x", true},
   };
