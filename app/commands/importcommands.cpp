@@ -1,6 +1,7 @@
 #include "app/commands/importcommands.h"
 
 #include "app/commands/maincommands.h"
+#include "app/dialogs/dialogfactory.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "exchange/badmintondenmark.h"
@@ -42,4 +43,11 @@ void ImportBadmintonDenmarkExecute(TMainSession& session) {
 
 void RegisterImportCommands(TMainCommands& commands, TMainSession& session) {
   commands.Register(QStringLiteral("ImportBadmintonDenmark"), [&session] { ImportBadmintonDenmarkExecute(session); });
+  commands.Register(
+      QStringLiteral("DrawFixtures"),
+      [&session] {
+        session.Dialogs().ShowFixtures();
+        session.View().Refresh(TViewRefresh::ShowDraws);
+      },
+      TDialog::Fixtures);
 }

@@ -260,6 +260,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Download Player Database");
     case TDialog::ImportRanking:
       return QStringLiteral("Import Ranking");
+    case TDialog::Fixtures:
+      return QStringLiteral("Fixtures");
     case TDialog::PlayerValidationDB:
       return QStringLiteral("Player validation against the master list");
   }

@@ -168,6 +168,7 @@ enum class TDialog {
   ImportEntries,  // "Import Entries"
   PlayerDatabaseDownload,  // the master list downloaded into a new player database
   ImportRanking,           // "Import Ranking" from a workbook
+  Fixtures,                // the league fixture templates
   // The federation's master-list windows.
   PlayerValidationDB,  // the players completed from the master list by member ID
 };
@@ -302,6 +303,7 @@ class IDialogFactory {
   // "Download Player Database": the master list replaces the player database after a Yes.
   virtual void DownloadPlayerDatabase() = 0;
   virtual void ShowImportRanking() = 0;
+  virtual void ShowFixtures() = 0;
   // "Clear Player Database": every row of the player database, after the question.
   virtual void ClearPlayerDatabase() = 0;
 };
@@ -381,6 +383,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowImportEntries() override {}
   void DownloadPlayerDatabase() override {}
   void ShowImportRanking() override {}
+  void ShowFixtures() override {}
   void ClearPlayerDatabase() override {}
 };
 

@@ -143,6 +143,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:
+    case TDialog::Fixtures:
       return FUI && FSession;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:

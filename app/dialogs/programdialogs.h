@@ -99,6 +99,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowImportEntries() override;
   void DownloadPlayerDatabase() override;
   void ShowImportRanking() override;
+  void ShowFixtures() override;
   void ClearPlayerDatabase() override;
   TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;
   bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) override;

@@ -12,6 +12,8 @@
 #include "model/vocabulary/organization.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
+#include "exchange/fixturesform.h"
+#include "exchange/frmfixtures.h"
 #include "exchange/frmimportentries.h"
 #include "exchange/frmimportranking.h"
 #include "exchange/importrankingform.h"
@@ -82,6 +84,12 @@ void TProgramDialogs::DownloadPlayerDatabase() {
 void TProgramDialogs::ShowImportRanking() {
   TImportRankingForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
   TfrmImportRanking dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowFixtures() {
+  TFixturesForm form(FSession->Tournament(), *FUI);
+  TfrmFixtures dialog(FSession->Tournament(), form, *FUI, FOwner);
   Run(dialog);
 }
 

@@ -133,4 +133,16 @@ TEST_F(ImportDeskTest, TheDanishFileFromTheWindow) {
   EXPECT_TRUE(UI.AllUsed());
 }
 
+TEST_F(ImportDeskTest, TheFixturesWindow) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("fixtures.jx")));
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  ASSERT_TRUE(program.Commands().Exists(QStringLiteral("DrawFixtures")));
+  Answer = [](QDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    return dialog.result();
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawFixtures")));
+  EXPECT_EQ(Opened, QStringList{"Fixtures"});
+}
+
 }  // namespace

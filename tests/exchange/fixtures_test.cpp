@@ -1,4 +1,5 @@
 #include "exchange/fixturesform.h"
+#include "exchange/frmfixtures.h"
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -130,6 +134,21 @@ TEST_F(FixturesTest, TheWorkbookReadsBackAsItWasWritten) {
   ImportFixtureTemplates(T, read);
   ASSERT_EQ(T.FixtureTemplates().Count(), 3);
   EXPECT_EQ(T.FixtureTemplates()[2]->FixtureTemplateItems().Count(), 3);
+}
+
+TEST_F(FixturesTest, TheWindowAttachesTheSelectedTemplate) {
+  TDraw* draw = B.RoundRobin(B.Event("A"), 4);
+  Template("Four", 4, 1);
+  TFixturesForm form(T, UI);
+  TfrmFixtures dialog(T, form, UI, nullptr);
+  dialog.show();
+  ASSERT_EQ(dialog.lvDraw->topLevelItemCount(), 1);
+  dialog.findChild<QPushButton*>(QStringLiteral("btnAttach"))->click();
+  EXPECT_NE(draw->FixtureTemplate, nullptr);
+  EXPECT_EQ(dialog.lvDraw->topLevelItem(0)->text(2), QStringLiteral("Four"));
+  const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
+  QDir().mkpath(folder);
+  dialog.grab().save(folder + QStringLiteral("/fixtures.png"));
 }
 
 }  // namespace
