@@ -64,6 +64,7 @@ void TProgramDialogs::ShowImportClubs() {
 
 void TProgramDialogs::ShowImportEntries() {
   TImportEntriesForm form(FSession->Tournament(), *FUI, *Program().Clock, ChooseWorksheet);
+  form.OpenFileName = FSession->DM().FileName();
   TfrmImportEntries dialog(form, FOwner);
   Run(dialog);
 }
