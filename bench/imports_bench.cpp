@@ -15,12 +15,12 @@
 #include "bench/ratioreporter.h"
 #include "exchange/importentriesform.h"
 #include "exchange/importrankingform.h"
-#include "model/rankings/rankingcategory.h"
-#include "model/vocabulary/organization.h"
 #include "foundation/excelimport.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "model/people/player.h"
+#include "model/rankings/rankingcategory.h"
+#include "model/vocabulary/organization.h"
 #include "people/importplayer.h"
 #include "people/importplayersform.h"
 #include "storage/playerdatabase.h"
@@ -65,16 +65,16 @@ struct TBenchFiles {
     for (int32_t i = 0; i < kEntryRows; ++i) {
       // Every second row names a stored player's member ID.
       const int32_t id = i % 2 == 0 ? i / 2 : kPlayers + i;
-      entries.push_back({QStringLiteral("M%1").arg(id), QStringLiteral("Name%1").arg(i), QStringLiteral("First"),
-                         i % 3 ? QStringLiteral("M") : QStringLiteral("F"), QStringLiteral("Club %1").arg(i % 40),
-                         QString::number(i % 500 + 1)});
+      entries.push_back({QStringLiteral("M%1").arg(id), QStringLiteral("Name%1").arg(i),
+                         QStringLiteral("First"), i % 3 ? QStringLiteral("M") : QStringLiteral("F"),
+                         QStringLiteral("Club %1").arg(i % 40), QString::number(i % 500 + 1)});
     }
     WriteTextWorkbook(Entries, entries);
     std::vector<QStringList> players{{"Member ID", "Name", "Firstname", "Gender", "City", "Club"}};
     for (int32_t i = 0; i < kDatabaseRows; ++i)
-      players.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("Name%1").arg(i), QStringLiteral("First"),
-                         i % 2 ? QStringLiteral("Heer") : QStringLiteral("Vrouw"), QStringLiteral("Town"),
-                         QStringLiteral("Club %1").arg(i % 40)});
+      players.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("Name%1").arg(i),
+                         QStringLiteral("First"), i % 2 ? QStringLiteral("Heer") : QStringLiteral("Vrouw"),
+                         QStringLiteral("Town"), QStringLiteral("Club %1").arg(i % 40)});
     WriteTextWorkbook(Players, players);
   }
 };
@@ -276,13 +276,14 @@ int main(int argc, char** argv) {
   Files();  // the workbooks are written before anything is timed
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("entries import / plain pass over the same rows", "BM_EntriesImport", "BM_PlainEntriesPass");
+  reporter.PrintRatio("entries import / plain pass over the same rows", "BM_EntriesImport",
+                      "BM_PlainEntriesPass");
   reporter.PrintRatio("simple ranking import / plain pass over the same rows", "BM_RankingImportSimple",
                       "BM_PlainRankingPass");
   reporter.PrintRatio("category ranking import / plain pass over the same rows", "BM_RankingImportCategory",
                       "BM_PlainRankingPass");
-  reporter.PrintRatio("player database import / plain inserts of the same rows", "BM_PlayerDatabaseImport/iterations:2",
-                      "BM_PlainPlayerInserts/iterations:2");
+  reporter.PrintRatio("player database import / plain inserts of the same rows",
+                      "BM_PlayerDatabaseImport/iterations:2", "BM_PlainPlayerInserts/iterations:2");
   benchmark::Shutdown();
   return 0;
 }

@@ -48,8 +48,8 @@ TDateTime DanishDate(const QString& text) {
     return 0;
   bool okDay = false, okMonth = false, okYear = false;
   TDateTime date = 0;
-  if (!TryEncodeDate(parts[2].toInt(&okYear), parts[1].toInt(&okMonth), parts[0].toInt(&okDay), date) || !okDay ||
-      !okMonth || !okYear)
+  if (!TryEncodeDate(parts[2].toInt(&okYear), parts[1].toInt(&okMonth), parts[0].toInt(&okDay), date) ||
+      !okDay || !okMonth || !okYear)
     return 0;
   return date;
 }
@@ -118,9 +118,12 @@ bool ReadBadmintonDenmark(const QString& fileName, TDanishTournament& t, QString
     } else if (depth == 4 && path[2] == u"tournamentclasses" && currentClass) {
       TDanishEvent event;
       const QString gender = Attribute(xml, "Gender");
-      const auto is = [&gender](const char* text) { return gender.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
+      const auto is = [&gender](const char* text) {
+        return gender.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+      };
       event.Gender = is("Any Gender") ? 6 : is("Mixed") ? 3 : is("Women") ? 2 : 1;
-      event.EventType = Attribute(xml, "Type").compare(QLatin1String("Double"), Qt::CaseInsensitive) == 0 ? 2 : 1;
+      event.EventType =
+          Attribute(xml, "Type").compare(QLatin1String("Double"), Qt::CaseInsensitive) == 0 ? 2 : 1;
       event.Name = Attribute(xml, "EventName");
       currentClass->Events.push_back(std::move(event));
       currentEvent = &currentClass->Events.back();
@@ -166,7 +169,8 @@ TPlayerLevel* LevelNamed(const TTournament& tournament, const QString& name) {
 }
 
 // The last event of the tournament with these five values; a new one with its stages else.
-TEvent* DanishEvent(TTournament& tournament, const TDanishClass& c, const TDanishEvent& e, TPlayerLevel* level) {
+TEvent* DanishEvent(TTournament& tournament, const TDanishClass& c, const TDanishEvent& e,
+                    TPlayerLevel* level) {
   TEvent* found = nullptr;
   for (TEvent* event : tournament.Events())
     if (event->Gender == e.Gender && event->EventType == e.EventType && event->MinAge == c.MinAge &&

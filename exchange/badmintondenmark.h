@@ -14,8 +14,9 @@ class TTournament;
 
 namespace str::badmintondenmark {
 inline constexpr TStringEntry Confirm{
-    0, "The tournament in \"%1\" will now be imported into your tournament.\r\nAre you sure you want to "
-       "continue?"};
+    0,
+    "The tournament in \"%1\" will now be imported into your tournament.\r\nAre you sure you want to "
+    "continue?"};
 inline constexpr TStringEntry CannotRead{0, "The file \"%1\" cannot be read: %2"};
 inline constexpr TStringEntry Filter{0, "XML files (*.xml)|*.xml"};
 }  // namespace str::badmintondenmark

@@ -50,22 +50,29 @@ TFixtureGrid FixtureGrid(int32_t n, int32_t stages) {
 
 int32_t DrawTypeStages(int32_t drawType) {
   switch (drawType) {
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    case 9: return 4;
-    case 12: return 5;
-    case 13: return 6;
-    default: return 0;
+    case 2:
+      return 1;
+    case 4:
+      return 2;
+    case 8:
+      return 3;
+    case 9:
+      return 4;
+    case 12:
+      return 5;
+    case 13:
+      return 6;
+    default:
+      return 0;
   }
 }
 
 void ExportFixtureTemplates(const TTournament& tournament, const QString& fileName) {
   TWorkbookWriter writer(fileName);
   TWorkbookSheet& sheet = writer.AddSheet(QStringLiteral("Fixtures"));
-  const QStringList headers{QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Stages"),
+  const QStringList headers{QStringLiteral("Name"),    QStringLiteral("Size"), QStringLiteral("Stages"),
                             QStringLiteral("Default"), QStringLiteral("Home"), QStringLiteral("Away"),
-                            QStringLiteral("Round"), QStringLiteral("Stage")};
+                            QStringLiteral("Round"),   QStringLiteral("Stage")};
   for (qsizetype c = 0; c < headers.size(); ++c)
     sheet.WriteText(0, int32_t(c), headers[c], csBold | csBottomBorder);
   int32_t row = 1;
@@ -89,7 +96,8 @@ void ExportFixtureTemplates(const TTournament& tournament, const QString& fileNa
   writer.Save();
 }
 
-bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui, std::vector<TFixtureTemplateRecord>& read) {
+bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
+                          std::vector<TFixtureTemplateRecord>& read) {
   read.clear();
   TExcelImport excel(ui, [](const TXLSWorkbook& xls) { return xls.Sheet(0); });
   if (!OpenImportWorkbook(excel, ui, fileName))
@@ -118,8 +126,9 @@ bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui, std::vect
     }
     if (read.empty())
       continue;
-    read.back().Rows.push_back({excel.CellAsInteger(sheet, columns[4], row), excel.CellAsInteger(sheet, columns[5], row),
-                                excel.CellAsInteger(sheet, columns[6], row), excel.CellAsInteger(sheet, columns[7], row)});
+    read.back().Rows.push_back(
+        {excel.CellAsInteger(sheet, columns[4], row), excel.CellAsInteger(sheet, columns[5], row),
+         excel.CellAsInteger(sheet, columns[6], row), excel.CellAsInteger(sheet, columns[7], row)});
   }
   return true;
 }
@@ -161,14 +170,15 @@ bool TFixturesForm::Attach(TFixtureTemplate* t, TDraw* draw) {
   if (!t || !draw)
     return false;
   if (t->DrawSize != draw->DrawSize) {
-    FUI.ShowMessage(TMessageKind::Error, Filled(str::fixtures::SizeMismatch,
-                                                {QString::number(t->DrawSize), QString::number(draw->DrawSize)}));
+    FUI.ShowMessage(
+        TMessageKind::Error,
+        Filled(str::fixtures::SizeMismatch, {QString::number(t->DrawSize), QString::number(draw->DrawSize)}));
     return false;
   }
   const int32_t stages = DrawTypeStages(draw->DrawType);
   if (stages != t->Stages) {
-    FUI.ShowMessage(TMessageKind::Error,
-                    Filled(str::fixtures::StagesMismatch, {QString::number(t->Stages), QString::number(stages)}));
+    FUI.ShowMessage(TMessageKind::Error, Filled(str::fixtures::StagesMismatch,
+                                                {QString::number(t->Stages), QString::number(stages)}));
     return false;
   }
   draw->FixtureTemplate = t;
@@ -251,5 +261,6 @@ bool TFixturesForm::DeleteTemplate(TFixtureTemplate* t) {
 QStringList TFixturesForm::TemplateRow(TFixtureTemplate* t) const {
   const bool valid = t->Validate();
   return {t->Name, QString::number(t->DrawSize), QString::number(t->Stages),
-          valid ? QStringLiteral("Yes") : QStringLiteral("No"), t->IsDefault ? QStringLiteral("Yes") : QString()};
+          valid ? QStringLiteral("Yes") : QStringLiteral("No"),
+          t->IsDefault ? QStringLiteral("Yes") : QString()};
 }

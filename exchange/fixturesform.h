@@ -21,7 +21,8 @@ inline constexpr TStringEntry SelectDraw{0, "Please select a draw"};
 inline constexpr TStringEntry HasErrors{
     0, "The fixture template for %s contains errors. Please correct before executing."};
 inline constexpr TStringEntry ExecuteAll{0, "Are you sure you want to execute fixtures for all draws?"};
-inline constexpr TStringEntry UsedInFixture{0, "This fixture template is used in a fixture. It can not be deleted."};
+inline constexpr TStringEntry UsedInFixture{
+    0, "This fixture template is used in a fixture. It can not be deleted."};
 inline constexpr TStringEntry DeleteQuestion{0, "Are you sure you want to delete this fixture template?"};
 inline constexpr TStringEntry ImportQuestion{
     0, "You will now import the fixtures into the database.\r\nAre you sure you want to continue?"};
@@ -62,7 +63,8 @@ struct TFixtureTemplateRecord {
 void ExportFixtureTemplates(const TTournament& tournament, const QString& fileName);
 // Reads the templates of such a workbook (columns found by their names); false, after a
 // message, when the file cannot be read or a column is missing.
-bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui, std::vector<TFixtureTemplateRecord>& read);
+bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
+                          std::vector<TFixtureTemplateRecord>& read);
 // Adds the ticked templates with their rows to the tournament, each saved.
 void ImportFixtureTemplates(TTournament& tournament, const std::vector<TFixtureTemplateRecord>& read);
 

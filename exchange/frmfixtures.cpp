@@ -72,8 +72,9 @@ TfrmFixtures::TfrmFixtures(TTournament& tournament, TFixturesForm& form, IUserIn
   lvFixtureTemplates = new QTreeWidget(this);
   lvFixtureTemplates->setObjectName(QStringLiteral("lvFixtureTemplates"));
   lvFixtureTemplates->setRootIsDecorated(false);
-  lvFixtureTemplates->setHeaderLabels({QStringLiteral("Template"), QStringLiteral("Size"), QStringLiteral("Stages"),
-                                       QStringLiteral("Validate"), QStringLiteral("Default")});
+  lvFixtureTemplates->setHeaderLabels({QStringLiteral("Template"), QStringLiteral("Size"),
+                                       QStringLiteral("Stages"), QStringLiteral("Validate"),
+                                       QStringLiteral("Default")});
   lists->addWidget(lvDraw, 1);
   lists->addLayout(buttons);
   lists->addWidget(lvFixtureTemplates, 1);
@@ -115,8 +116,9 @@ void TfrmFixtures::ShowDraws() {
   const int row = qMax(0, lvDraw->indexOfTopLevelItem(lvDraw->currentItem()));
   lvDraw->clear();
   for (TDraw* draw : FForm.Draws) {
-    auto* item = new QTreeWidgetItem(lvDraw, {draw->FullDrawName(), draw->DrawSizeString(),
-                                              draw->FixtureTemplate ? draw->FixtureTemplate->Name : QString()});
+    auto* item =
+        new QTreeWidgetItem(lvDraw, {draw->FullDrawName(), draw->DrawSizeString(),
+                                     draw->FixtureTemplate ? draw->FixtureTemplate->Name : QString()});
     item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(draw));
   }
   if (lvDraw->topLevelItemCount() > 0)

@@ -45,14 +45,16 @@ TfrmImportEntries::TfrmImportEntries(TImportEntriesForm& form, QWidget* owner)
   AddResultTools(
       result, [&form](int32_t row) { return bool(form.Ticked.at(size_t(row))); },
       [&form](int32_t row, bool ticked) { form.Ticked.at(size_t(row)) = ticked; },
-      [&form](bool ticked) { form.TickAll(ticked); }, [&form](const QString& text) { return form.Search(text); });
+      [&form](bool ticked) { form.TickAll(ticked); },
+      [&form](const QString& text) { return form.Search(text); });
 
   auto* events = new QWidget(this);
   auto* eventLayout = new QVBoxLayout(events);
   lvEvents = new QListWidget(events);
   lvEvents->setObjectName(QStringLiteral("lvEvents"));
   for (const TImportEntriesForm::TEventItem& item : form.EventItems) {
-    auto* row = new QListWidgetItem(item.Caption + QStringLiteral("  ") + (item.Qualifying ? u'Q' : u'M'), lvEvents);
+    auto* row =
+        new QListWidgetItem(item.Caption + QStringLiteral("  ") + (item.Qualifying ? u'Q' : u'M'), lvEvents);
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(item.Ticked ? Qt::Checked : Qt::Unchecked);
   }

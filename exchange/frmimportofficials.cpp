@@ -36,14 +36,15 @@ TfrmImportOfficials::TfrmImportOfficials(TImportOfficialsForm& form, QWidget* ow
   AddResultTools(
       result, [&form](int32_t row) { return bool(form.Ticked.at(size_t(row))); },
       [&form](int32_t row, bool ticked) { form.Ticked.at(size_t(row)) = ticked; },
-      [&form](bool ticked) { form.TickAll(ticked); }, [&form](const QString& text) { return form.Search(text); });
+      [&form](bool ticked) { form.TickAll(ticked); },
+      [&form](const QString& text) { return form.Search(text); });
   AddStatusPage();
   FollowForm(FForm.OnPageShown);
 }
 
 void TfrmImportOfficials::ShowPage() {
-  ShowImportPage(FForm.Page(), FForm.ShownPage(), FForm.Page() == TImportOfficialsForm::pgResult, FForm.FileBox,
-                 FForm.StatusText, FForm.ProgressMax, FForm.ProgressPosition);
+  ShowImportPage(FForm.Page(), FForm.ShownPage(), FForm.Page() == TImportOfficialsForm::pgResult,
+                 FForm.FileBox, FForm.StatusText, FForm.ProgressMax, FForm.ProgressPosition);
 }
 
 void TfrmImportOfficials::FormBack() {

@@ -1,8 +1,8 @@
 #include "exchange/importentriesform.h"
 
 #include "foundation/clock.h"
-#include "foundation/exceptions.h"
 #include "foundation/displayformat.h"
+#include "foundation/exceptions.h"
 #include "foundation/importtext.h"
 #include "foundation/programcontext.h"
 #include "foundation/textcompare.h"
@@ -327,8 +327,9 @@ bool TImportEntriesForm::ReadAccreditationList() {
   FGiven.fill(false);
   QString text, problem;
   if (!ReadImportText(FFileName, TImportPlayersForm::MaxFileSize, text, problem)) {
-    FUI.ShowMessage(TMessageKind::Error,
-                    LoadStr(str::importplayers::ReadingStopped).arg(FFileName, problem.isEmpty() ? FFileName : problem));
+    FUI.ShowMessage(
+        TMessageKind::Error,
+        LoadStr(str::importplayers::ReadingStopped).arg(FFileName, problem.isEmpty() ? FFileName : problem));
     return false;
   }
   const QStringList lines = SplitImportLines(text);
@@ -336,8 +337,9 @@ bool TImportEntriesForm::ReadAccreditationList() {
     return true;
   const QStringList header = lines.front().split(u'|');
   const auto column = [&header](const char* name) { return int32_t(header.indexOf(QLatin1String(name))); };
-  const int32_t adNo = column("AD_NO"), dob = column("DOB"), gender = column("GENDER"), ifNo = column("IF NO"),
-                noc = column("NOC_CD"), family = column("FAMILY_NAME"), given = column("GIVEN_NAME");
+  const int32_t adNo = column("AD_NO"), dob = column("DOB"), gender = column("GENDER"),
+                ifNo = column("IF NO"), noc = column("NOC_CD"), family = column("FAMILY_NAME"),
+                given = column("GIVEN_NAME");
   if (adNo < 0) {
     FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importentries::NoADNo));
     return false;
@@ -398,7 +400,9 @@ bool TImportEntriesForm::ReadTournamentFile() {
             "(SELECT l.name FROM playerlevelentry e JOIN playerlevel l ON l.id = e.level3 "
             " WHERE e.playerid = p.id AND e.leveltype = 1) "
             "FROM player p LEFT JOIN club c ON c.id = p.club ORDER BY p.name, p.firstname");
-    const auto text = [&query](int column) { return QString::fromStdString(query.getColumn(column).getString()); };
+    const auto text = [&query](int column) {
+      return QString::fromStdString(query.getColumn(column).getString());
+    };
     while (query.executeStep()) {
       TImportPlayer* p = Records.Add();
       p->Name = text(0);
@@ -433,13 +437,15 @@ bool TImportEntriesForm::ReadTournamentFile() {
     }
   } catch (const SQLite::Exception& e) {
     Records.Clear();
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::ReadingStopped).arg(FFileName, QString::fromUtf8(e.what())));
+    FUI.ShowMessage(TMessageKind::Error,
+                    LoadStr(str::importplayers::ReadingStopped).arg(FFileName, QString::fromUtf8(e.what())));
     return false;
   }
   // Everything the file holds of a player is given: empty values clear.
-  for (const TEntryBox box : {ebMemberID, ebName, ebFirstName, ebMiddleName, ebAddress, ebAddress2, ebAddress3,
-                              ebPostalCode, ebCity, ebState, ebCountry, ebPhoneHome, ebPhoneWork, ebMobile, ebEmail,
-                              ebGender, ebDOB, ebClub, ebLevel1, ebLevel2, ebLevel3})
+  for (const TEntryBox box :
+       {ebMemberID,   ebName,   ebFirstName, ebMiddleName, ebAddress,   ebAddress2,  ebAddress3,
+        ebPostalCode, ebCity,   ebState,     ebCountry,    ebPhoneHome, ebPhoneWork, ebMobile,
+        ebEmail,      ebGender, ebDOB,       ebClub,       ebLevel1,    ebLevel2,    ebLevel3})
     FGiven[size_t(box)] = true;
   FGiven[ebCounty] = FTournament.Organization() == 17;
   Ticked.assign(size_t(Records.Count()), true);
@@ -479,8 +485,9 @@ void TImportEntriesForm::ShowPage(TPage page) {
 }
 
 void TImportEntriesForm::StartImport() {
-  RunImportStep(FUI, LoadStr(str::importentries::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
-                [this] { DoImportEntries(); });
+  RunImportStep(
+      FUI, LoadStr(str::importentries::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
+      [this] { DoImportEntries(); });
 }
 
 bool TImportEntriesForm::Next() {
@@ -550,7 +557,7 @@ void TImportEntriesForm::Back() {
 
 QStringList TImportEntriesForm::ResultColumns() const {
   static constexpr TStringEntry columns[] = {
-      {0, "Name"},    {0, "First Name"}, {0, "Middle Name"}, {0, "Address"},   {0, "Postal Code"},
+      {0, "Name"},    {0, "First Name"}, {0, "Middle Name"}, {0, "Address"},    {0, "Postal Code"},
       {0, "City"},    {0, "State"},      {0, "Country"},     {0, "Phone Home"}, {0, "Phone Work"},
       {0, "Mobile"},  {0, "E-mail"},     {0, "Gender"},      {0, "DOB"},        {0, "Member ID"},
       {0, "Level 1"}, {0, "Level 2"},    {0, "Club"},        {0, "Ranking 1"},  {0, "Ranking 2"}};
@@ -565,9 +572,26 @@ QStringList TImportEntriesForm::ResultColumns() const {
 QStringList TImportEntriesForm::ResultRow(int32_t index) const {
   const TImportPlayer& p = *Records[index];
   const auto number = [](int32_t value) { return value == 0 ? QString() : QString::number(value); };
-  return {p.Name,      p.FirstName, p.MiddleName, p.Address, p.PostalCode, p.City,    p.State,
-          p.Country,   p.PhoneHome, p.PhoneWork,  p.Mobile,  p.Email,      p.Gender,  FormatDateDisplay(p.DOB),
-          p.MemberID,  p.Level1,    p.Level2,     p.Club,    number(p.Ranking1), number(p.Ranking2)};
+  return {p.Name,
+          p.FirstName,
+          p.MiddleName,
+          p.Address,
+          p.PostalCode,
+          p.City,
+          p.State,
+          p.Country,
+          p.PhoneHome,
+          p.PhoneWork,
+          p.Mobile,
+          p.Email,
+          p.Gender,
+          FormatDateDisplay(p.DOB),
+          p.MemberID,
+          p.Level1,
+          p.Level2,
+          p.Club,
+          number(p.Ranking1),
+          number(p.Ranking2)};
 }
 
 void TImportEntriesForm::TickAll(bool ticked) {

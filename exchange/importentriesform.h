@@ -34,8 +34,9 @@ inline constexpr TStringEntry Status{0, "Status: %d players added, %d players up
 inline constexpr TStringEntry NoADNo{0, "Column AD_NO not found"};
 inline constexpr TStringEntry NoFamilyName{0, "Column FAMILY_NAME not found"};
 inline constexpr TStringEntry Filter{
-    0, "All files (*.xls;*.xlsx;*.jx;*.csv)|*.xls;*.xlsx;*.jx;*.csv|Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
-       "Tournament files (*.jx)|*.jx|Accreditation lists (*.csv)|*.csv"};
+    0,
+    "All files (*.xls;*.xlsx;*.jx;*.csv)|*.xls;*.xlsx;*.jx;*.csv|Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
+    "Tournament files (*.jx)|*.jx|Accreditation lists (*.csv)|*.csv"};
 }  // namespace str::importentries
 
 // The sources of the entries import.

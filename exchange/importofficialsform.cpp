@@ -12,7 +12,8 @@
 #include <QFileInfo>
 
 namespace str::importofficials {
-inline constexpr TStringEntry ResultSub{0, "Verify the result before finally importing it into the tournament"};
+inline constexpr TStringEntry ResultSub{0,
+                                        "Verify the result before finally importing it into the tournament"};
 inline constexpr TStringEntry ImportingSub{0, "Please wait while the officials are imported"};
 }  // namespace str::importofficials
 
@@ -31,10 +32,11 @@ const std::array<TOfficialBoxDef, obCount>& OfficialBoxes() {
 
 TImportOfficialsForm::TImportOfficialsForm(TTournament& tournament, IUserInterface& ui,
                                            TWorksheetChooser chooseWorksheet)
-    : TSimpleImportWizard(ui,
-                          {LoadStr(str::importofficials::ResultSub), LoadStr(str::importofficials::ImportingSub),
-                           LoadStr(str::importwizard::Finish), LoadStr(str::importwizard::Close)},
-                          LoadStr(str::importofficials::Confirm)),
+    : TSimpleImportWizard(
+          ui,
+          {LoadStr(str::importofficials::ResultSub), LoadStr(str::importofficials::ImportingSub),
+           LoadStr(str::importwizard::Finish), LoadStr(str::importwizard::Close)},
+          LoadStr(str::importofficials::Confirm)),
       FTournament(tournament),
       FUI(ui),
       FExcel(std::make_unique<TExcelImport>(ui, std::move(chooseWorksheet))),
@@ -105,7 +107,8 @@ void TImportOfficialsForm::DoImportOfficials() {
       TOfficial* official = nullptr;
       for (TOfficial* existing : FTournament.Officials()) {
         const bool same = row.OfficialID.trimmed().isEmpty()
-                              ? !row.LastName.trimmed().isEmpty() && existing->OfficialID.trimmed().isEmpty() &&
+                              ? !row.LastName.trimmed().isEmpty() &&
+                                    existing->OfficialID.trimmed().isEmpty() &&
                                     SameTextAZ(existing->Name, row.LastName) &&
                                     SameTextAZ(existing->FirstName, row.FirstName)
                               : SameTextAZ(existing->OfficialID, row.OfficialID);

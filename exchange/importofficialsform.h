@@ -36,7 +36,16 @@ class TImportOfficials : public TImportRecords<TImportOfficial> {
   TImportOfficial* Add() { return Append(std::make_unique<TImportOfficial>()); }
 };
 
-enum TOfficialBox : int32_t { obLastName, obFirstName, obCountry, obState, obClub, obOfficialID, obAsianName, obCount };
+enum TOfficialBox : int32_t {
+  obLastName,
+  obFirstName,
+  obCountry,
+  obState,
+  obClub,
+  obOfficialID,
+  obAsianName,
+  obCount
+};
 
 struct TOfficialBoxDef {
   const char* ObjectName;

@@ -16,43 +16,67 @@
 namespace str::importranking {
 inline constexpr TStringEntry PageSource{0, "Source"};
 inline constexpr TStringEntry PageSourceSub{0, "Select where to import from"};
-inline constexpr TStringEntry ResultSub{0, "Please verify the result before finally importing it into your tournament"};
+inline constexpr TStringEntry ResultSub{
+    0, "Please verify the result before finally importing it into your tournament"};
 inline constexpr TStringEntry ImportingSub{0, "Please wait while the ranking is imported"};
 }  // namespace str::importranking
 
 int32_t* PlayerRankingOfType(TPlayer& p, int32_t rankingType) {
   switch (rankingType) {
-    case 1: return &p.Ranking1;
-    case 2: return &p.Ranking2;
-    case 3: return &p.Ranking3;
-    case 12: return &p.Ranking12;
-    case 14: return &p.Ranking14;
-    case 16: return &p.Ranking16;
-    case 18: return &p.Ranking18;
-    case 35: return &p.Ranking35;
-    case 40: return &p.Ranking40;
-    case 45: return &p.Ranking45;
-    case 50: return &p.Ranking50;
-    case 55: return &p.Ranking55;
-    case 60: return &p.Ranking60;
-    case 65: return &p.Ranking65;
-    case 70: return &p.Ranking70;
-    case 75: return &p.Ranking75;
-    case 80: return &p.Ranking80;
-    default: return nullptr;
+    case 1:
+      return &p.Ranking1;
+    case 2:
+      return &p.Ranking2;
+    case 3:
+      return &p.Ranking3;
+    case 12:
+      return &p.Ranking12;
+    case 14:
+      return &p.Ranking14;
+    case 16:
+      return &p.Ranking16;
+    case 18:
+      return &p.Ranking18;
+    case 35:
+      return &p.Ranking35;
+    case 40:
+      return &p.Ranking40;
+    case 45:
+      return &p.Ranking45;
+    case 50:
+      return &p.Ranking50;
+    case 55:
+      return &p.Ranking55;
+    case 60:
+      return &p.Ranking60;
+    case 65:
+      return &p.Ranking65;
+    case 70:
+      return &p.Ranking70;
+    case 75:
+      return &p.Ranking75;
+    case 80:
+      return &p.Ranking80;
+    default:
+      return nullptr;
   }
 }
 
 double* PlayerPointsOfType(TPlayer& p, int32_t rankingType) {
   switch (rankingType) {
-    case 1: return &p.Points1;
-    case 2: return &p.Points2;
-    case 3: return &p.Points3;
-    default: return nullptr;
+    case 1:
+      return &p.Points1;
+    case 2:
+      return &p.Points2;
+    case 3:
+      return &p.Points3;
+    default:
+      return nullptr;
   }
 }
 
-TImportRankingForm::TImportRankingForm(TTournament& tournament, IUserInterface& ui, TWorksheetChooser chooseWorksheet)
+TImportRankingForm::TImportRankingForm(TTournament& tournament, IUserInterface& ui,
+                                       TWorksheetChooser chooseWorksheet)
     : ImportPlayers(tournament.Organization()),
       FTournament(tournament),
       FUI(ui),
@@ -112,9 +136,10 @@ bool TImportRankingForm::OpenFile(const QString& fileName) {
 }
 
 void TImportRankingForm::LinkFields() {
-  const std::pair<TLink, const char*> names[] = {
-      {lnMemberID, "Member ID"},   {lnRCMemberID, "Member ID"}, {lnRanking, "Ranking"}, {lnRCRanking, "Ranking"},
-      {lnPoints, "Points"},        {lnRCPoints, "Points"},      {lnRCCategory, "Category"}};
+  const std::pair<TLink, const char*> names[] = {{lnMemberID, "Member ID"}, {lnRCMemberID, "Member ID"},
+                                                 {lnRanking, "Ranking"},    {lnRCRanking, "Ranking"},
+                                                 {lnPoints, "Points"},      {lnRCPoints, "Points"},
+                                                 {lnRCCategory, "Category"}};
   for (const auto& [link, name] : names)
     FExcel->SearchField(Links[link], QString::fromLatin1(name));
 }
@@ -266,8 +291,8 @@ void TImportRankingForm::ResetAll() {
 void TImportRankingForm::ShowPage(TPage page) {
   using namespace str::importranking;
   FPage = page;
-  const TImportPageTexts texts{LoadStr(ResultSub), LoadStr(ImportingSub), LoadStr(str::importwizard::NextCaption),
-                               LoadStr(str::importwizard::Finish)};
+  const TImportPageTexts texts{LoadStr(ResultSub), LoadStr(ImportingSub),
+                               LoadStr(str::importwizard::NextCaption), LoadStr(str::importwizard::Finish)};
   switch (page) {
     case pgSource:
       FShown = ImportWizardPage(TImportPageKind::Fields, texts, true, false);
@@ -324,12 +349,14 @@ bool TImportRankingForm::Next() {
       ShowPage(pgResult);
       return false;
     case pgResult:
-      RunImportStep(FUI, LoadStr(Confirm), FImportDone, [this] { ShowPage(pgImporting); }, [this] {
-        if (FCategories)
-          DoImportCategoryRanking();
-        else
-          DoImportRanking();
-      });
+      RunImportStep(
+          FUI, LoadStr(Confirm), FImportDone, [this] { ShowPage(pgImporting); },
+          [this] {
+            if (FCategories)
+              DoImportCategoryRanking();
+            else
+              DoImportRanking();
+          });
       return false;
     case pgImporting:
       return true;
@@ -356,9 +383,10 @@ void TImportRankingForm::Back() {
 
 QStringList TImportRankingForm::ResultColumns() const {
   if (FCategories)
-    return {QStringLiteral("Name"), QStringLiteral("Member ID"), QStringLiteral("Ranking"), QStringLiteral("Points"),
-            QStringLiteral("Category")};
-  return {QStringLiteral("Name"), QStringLiteral("Member ID"), QStringLiteral("Ranking"), QStringLiteral("Points")};
+    return {QStringLiteral("Name"), QStringLiteral("Member ID"), QStringLiteral("Ranking"),
+            QStringLiteral("Points"), QStringLiteral("Category")};
+  return {QStringLiteral("Name"), QStringLiteral("Member ID"), QStringLiteral("Ranking"),
+          QStringLiteral("Points")};
 }
 
 int32_t TImportRankingForm::ResultCount() const {

@@ -25,7 +25,8 @@ inline constexpr TStringEntry NoRankingType{0, "Please select a ranking type."};
 inline constexpr TStringEntry NotAllFields{0, "Please select all fields."};
 inline constexpr TStringEntry CategoriesNotFound{
     0, "The following categories in your Excel file were not found:\r\r%s"};
-inline constexpr TStringEntry ResetQuestion{0, "Are you sure you want to reset all rankings in this tournament?"};
+inline constexpr TStringEntry ResetQuestion{
+    0, "Are you sure you want to reset all rankings in this tournament?"};
 inline constexpr TStringEntry Filter{0, "Excel files (*.xls;*.xlsx)|*.xls;*.xlsx"};
 }  // namespace str::importranking
 
@@ -42,8 +43,16 @@ double* PlayerPointsOfType(TPlayer& player, int32_t rankingType);
 class TImportRankingForm {
  public:
   enum TPage : int32_t { pgSource, pgFile, pgSimple, pgCategory, pgResult, pgImporting };
-  enum TLink : int32_t { lnMemberID, lnRanking, lnPoints, lnRCMemberID, lnRCRanking, lnRCPoints, lnRCCategory,
-                         lnCount };
+  enum TLink : int32_t {
+    lnMemberID,
+    lnRanking,
+    lnPoints,
+    lnRCMemberID,
+    lnRCRanking,
+    lnRCPoints,
+    lnRCCategory,
+    lnCount
+  };
 
   TImportRankingForm(TTournament& tournament, IUserInterface& ui, TWorksheetChooser chooseWorksheet);
 
@@ -70,7 +79,7 @@ class TImportRankingForm {
 
   // The ranking types offered, with their values.
   std::vector<std::pair<QString, int32_t>> RankingTypes;
-  int32_t RankingType = 0;  // the chosen value; 0 for none
+  int32_t RankingType = 0;    // the chosen value; 0 for none
   bool ResetRanking = false;  // "Reset ranking" rather than "Keep current ranking"
   QStringList ValidCategoryNames;
   bool ValidFile = false;

@@ -23,7 +23,7 @@ class TfrmImportWizard : public TfrmWizardBase {
   void AddFilePage(const QString& browseCaption, std::function<void()> browse);
   // The page, for wizards that add controls to it.
   QWidget* AddResultPage(const QStringList& columns, std::function<int32_t()> count,
-                     std::function<QStringList(int32_t)> row, const QString& listName);
+                         std::function<QStringList(int32_t)> row, const QString& listName);
   // "All", "None" and the search box above the result list of a wizard whose rows are ticked.
   void AddResultTools(QWidget* resultPage, std::function<bool(int32_t)> isTicked,
                       std::function<void(int32_t, bool)> setTicked, std::function<void(bool)> tickAll,

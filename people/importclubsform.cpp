@@ -12,7 +12,8 @@
 #include <QFileInfo>
 
 namespace str::importclubs {
-inline constexpr TStringEntry PageResultSub{0, "Verify the result before finally importing it into the database"};
+inline constexpr TStringEntry PageResultSub{
+    0, "Verify the result before finally importing it into the database"};
 inline constexpr TStringEntry PageImportingSub{0, "Please wait while the clubs are imported"};
 }  // namespace str::importclubs
 
@@ -39,11 +40,13 @@ const std::array<TImportClubBoxDef, icbCount>& ImportClubBoxes() {
   return boxes;
 }
 
-TImportClubsForm::TImportClubsForm(TTournament& tournament, IUserInterface& ui, TWorksheetChooser chooseWorksheet)
-    : TSimpleImportWizard(ui,
-                          {LoadStr(str::importclubs::PageResultSub), LoadStr(str::importclubs::PageImportingSub),
-                           LoadStr(str::importwizard::Finish), LoadStr(str::importwizard::Close)},
-                          LoadStr(str::importclubs::Confirm)),
+TImportClubsForm::TImportClubsForm(TTournament& tournament, IUserInterface& ui,
+                                   TWorksheetChooser chooseWorksheet)
+    : TSimpleImportWizard(
+          ui,
+          {LoadStr(str::importclubs::PageResultSub), LoadStr(str::importclubs::PageImportingSub),
+           LoadStr(str::importwizard::Finish), LoadStr(str::importwizard::Close)},
+          LoadStr(str::importclubs::Confirm)),
       Records(tournament.Organization()),
       FTournament(tournament),
       FUI(ui),

@@ -14,7 +14,8 @@ inline constexpr TStringEntry PageResult{0, "Result"};
 inline constexpr TStringEntry PageImporting{0, "Importing"};
 }  // namespace str::importwizard
 
-TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts, bool validFile, bool importDone) {
+TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts, bool validFile,
+                             bool importDone) {
   using namespace str::importwizard;
   TWizardPage shown;
   shown.NextCaption = LoadStr(NextCaption);

@@ -11,7 +11,8 @@ class IUserInterface;
 class TExcelImport;
 
 namespace str::importwizard {
-inline constexpr TStringEntry UnknownExtension{0, "This file has an unknown file extension and can not be read."};
+inline constexpr TStringEntry UnknownExtension{
+    0, "This file has an unknown file extension and can not be read."};
 inline constexpr TStringEntry NotOpened{
     0, "This file could not be opened.\r\nPlease make sure the file is not in use by any other program."};
 inline constexpr TStringEntry NextCaption{0, "Next >"};
@@ -32,7 +33,8 @@ struct TImportPageTexts {
 
 // A page's titles and buttons: Back is off on the file page and while importing; Next on
 // the file page waits for a file, and on the importing page for the end of the write.
-TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts, bool validFile, bool importDone);
+TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts, bool validFile,
+                             bool importDone);
 
 // Opens a workbook through the reader; an error escaping it is shown with the advice to
 // close the program that holds the file.

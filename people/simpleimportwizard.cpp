@@ -31,8 +31,8 @@ bool TSimpleImportWizard::Next() {
       ShowPage(pgResult);
       return false;
     case pgResult:
-      RunImportStep(FWizardUI, FQuestion, FImportDone, [this] { ShowPage(pgImporting); },
-                    [this] { WriteImport(); });
+      RunImportStep(
+          FWizardUI, FQuestion, FImportDone, [this] { ShowPage(pgImporting); }, [this] { WriteImport(); });
       return false;
     case pgImporting:
       return true;

@@ -35,7 +35,8 @@ TOtherTournamentFile::TOtherTournamentFile(const QString& fileName, const QStrin
       throw EDatabaseError(LoadStr(NotATournamentFile).arg(name));
   }
   try {
-    FDatabase = std::make_unique<SQLite::Database>(info.absoluteFilePath().toStdString(), SQLite::OPEN_READONLY);
+    FDatabase =
+        std::make_unique<SQLite::Database>(info.absoluteFilePath().toStdString(), SQLite::OPEN_READONLY);
     SQLite::Database& db = *FDatabase;
     db.exec("PRAGMA trusted_schema = OFF");
     db.exec("PRAGMA query_only = ON");
@@ -43,14 +44,16 @@ TOtherTournamentFile::TOtherTournamentFile(const QString& fileName, const QStrin
     if (check.executeStep() && check.getColumn(0).getString() != "ok")
       throw SQLite::Exception("integrity check failed", SQLITE_CORRUPT);
     for (const char* table : {"Settings", "SettingsMemo"}) {
-      SQLite::Statement exists(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+      SQLite::Statement exists(
+          db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
       exists.bind(1, table);
       if (!exists.executeStep())
         throw EDatabaseError(LoadStr(NotATournamentFile).arg(name));
     }
     SQLite::Statement version(db, "SELECT [Value] FROM [Settings] WHERE [name] = 'Version' COLLATE NOCASE");
-    const int32_t stored =
-        version.executeStep() ? QString::fromStdString(version.getColumn(0).getString()).trimmed().toInt() : 0;
+    const int32_t stored = version.executeStep()
+                               ? QString::fromStdString(version.getColumn(0).getString()).trimmed().toInt()
+                               : 0;
     if (stored > CurrentStructureVersion)
       throw EDatabaseError(LoadStr(NewerVersionFile).arg(name).arg(stored).arg(CurrentStructureVersion));
     if (stored == CurrentStructureVersion) {

@@ -23,10 +23,9 @@ void ImportBadmintonDenmarkExecute(TMainSession& session) {
   TDM& dm = session.DM();
   try {
     TSavepoint savepoint(dm, "import_denmark");
-    ImportBadmintonDenmark(fileName, session.Tournament(), session.UI(),
-                           [&dm](const QString& name, const QString& value) {
-                             dm.Settings().SetSettingString(name, value);
-                           });
+    ImportBadmintonDenmark(
+        fileName, session.Tournament(), session.UI(),
+        [&dm](const QString& name, const QString& value) { dm.Settings().SetSettingString(name, value); });
     savepoint.Release();
   } catch (...) {
     const QString tournamentFile = dm.FileName();
@@ -42,7 +41,8 @@ void ImportBadmintonDenmarkExecute(TMainSession& session) {
 }  // namespace
 
 void RegisterImportCommands(TMainCommands& commands, TMainSession& session) {
-  commands.Register(QStringLiteral("ImportBadmintonDenmark"), [&session] { ImportBadmintonDenmarkExecute(session); });
+  commands.Register(QStringLiteral("ImportBadmintonDenmark"),
+                    [&session] { ImportBadmintonDenmarkExecute(session); });
   commands.Register(
       QStringLiteral("DrawFixtures"),
       [&session] {

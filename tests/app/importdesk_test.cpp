@@ -86,8 +86,8 @@ TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
   ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
   TTournament& t = program.Tournament();
   TEvent* event = t.Events()[0];
-  UI.ExpectOpenFile(Workbook(QStringLiteral("entries.xlsx"),
-                             {{"Member ID", "Name", "Firstname", "Event"}, {"EN-1", "Entered", "Eve", event->Name}}));
+  UI.ExpectOpenFile(Workbook(QStringLiteral("entries.xlsx"), {{"Member ID", "Name", "Firstname", "Event"},
+                                                              {"EN-1", "Entered", "Eve", event->Name}}));
   UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
   Answer = ClickThrough;
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));
@@ -114,10 +114,11 @@ TEST_F(ImportDeskTest, TheDanishFileFromTheWindow) {
   {
     QFile out(danish);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("<tournamentresults><tournament tournamentname=\"Aarhus Open\"><tournamentclasses>"
-              "<class><event Gender=\"Women\" EventName=\"WS Danish\"><players>"
-              "<p MemberID=\"DK-1\" Lastname=\"Dansk\" Gender=\"F\"/></players></event></class>"
-              "</tournamentclasses></tournament></tournamentresults>");
+    out.write(
+        "<tournamentresults><tournament tournamentname=\"Aarhus Open\"><tournamentclasses>"
+        "<class><event Gender=\"Women\" EventName=\"WS Danish\"><players>"
+        "<p MemberID=\"DK-1\" Lastname=\"Dansk\" Gender=\"F\"/></players></event></class>"
+        "</tournamentclasses></tournament></tournamentresults>");
   }
   UI.ExpectOpenFile(danish);
   UI.ExpectYesNo(QStringLiteral("will now be imported"), true);

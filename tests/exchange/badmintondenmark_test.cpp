@@ -26,13 +26,16 @@ const QByteArray DanishFile =
     "tournamentdaysTo=\"22-06-2025\">\n"
     "  <tournamentClub tournamentOrganizer=\"Ole\" tournamentOrganizerPhone=\"123\" "
     "tournamentOrganizerMail=\"ole@example.dk\"/>\n"
-    "  <tournamentVenue name=\"Hal 1\" Address=\"Vej 2\" postcode=\"8000\" city=\"Aarhus\" country=\"DEN\"/>\n"
+    "  <tournamentVenue name=\"Hal 1\" Address=\"Vej 2\" postcode=\"8000\" city=\"Aarhus\" "
+    "country=\"DEN\"/>\n"
     "  <tournamentclasses>\n"
     "   <class minage=\"0\" maxage=\"0\" class=\"A\">\n"
     "    <event Gender=\"Mixed\" Type=\"Double\" EventName=\"XD A\"><players>\n"
-    "     <p MemberID=\"D1\" Lastname=\"Hansen\" Firstname=\"Hans\" Gender=\"M\" DOB=\"02-03-1990\" clubid=\"C1\" "
+    "     <p MemberID=\"D1\" Lastname=\"Hansen\" Firstname=\"Hans\" Gender=\"M\" DOB=\"02-03-1990\" "
+    "clubid=\"C1\" "
     "level=\"A\" Partner=\"3\"/>\n"
-    "     <p MemberID=\"D2\" Lastname=\"Jensen\" Firstname=\"Jette\" Gender=\"F\" DOB=\"31-02-1990\" clubid=\"X\" "
+    "     <p MemberID=\"D2\" Lastname=\"Jensen\" Firstname=\"Jette\" Gender=\"F\" DOB=\"31-02-1990\" "
+    "clubid=\"X\" "
     "Partner=\"3\"/>\n"
     "     <p MemberID=\"D3\" Lastname=\"Alone\" Gender=\"f\" Partner=\"0\"/>\n"
     "    </players></event>\n"
@@ -58,7 +61,8 @@ class BadmintonDenmark : public testing::Test {
   bool Import(const QByteArray& bytes, bool yes = true) {
     const QString file = File(bytes);
     UI.ExpectYesNo(QStringLiteral("will now be imported"), yes);
-    return ImportBadmintonDenmark(file, T, UI, [this](const QString& n, const QString& v) { Settings[n] = v; });
+    return ImportBadmintonDenmark(file, T, UI,
+                                  [this](const QString& n, const QString& v) { Settings[n] = v; });
   }
   TScopedProgramContext Context;
   TTournament T;
@@ -126,8 +130,9 @@ TEST_F(BadmintonDenmark, NoHostileOrForeignFilesChangeNothing) {
     const QString file = File(c.Bytes);
     if (c.Asked)
       UI.ExpectYesNo(QStringLiteral("will now be imported"), false);
-    EXPECT_FALSE(ImportBadmintonDenmark(file, T, UI, [this](const QString& n, const QString& v) { Settings[n] = v; }))
-        << c.Name;
+    EXPECT_FALSE(ImportBadmintonDenmark(file, T, UI, [this](const QString& n, const QString& v) {
+      Settings[n] = v;
+    })) << c.Name;
     EXPECT_EQ(UI.Messages.join(u'|').contains(QString::fromUtf8(c.Message)), true) << c.Name;
     EXPECT_EQ(*c.Message == 0, UI.Messages.isEmpty()) << c.Name;
   }
@@ -141,7 +146,9 @@ TEST(BadmintonDenmarkDays, DaysInRange) {
     const char* From;
     const char* To;
     int32_t Days;
-  } cases[] = {{"20-06-2025", "22-06-2025", 3}, {"22-06-2025", "20-06-2025", 0}, {"20-06-2025", "", 0},
+  } cases[] = {{"20-06-2025", "22-06-2025", 3},
+               {"22-06-2025", "20-06-2025", 0},
+               {"20-06-2025", "", 0},
                {"2025-06-20", "22-06-2025", 0}};
   for (const auto& c : cases) {
     TTournament t;

@@ -71,8 +71,9 @@ TEST_F(FixturesTest, AttachingChecksSizeAndStages) {
   EXPECT_FALSE(form.Attach(t, single));
   EXPECT_TRUE(form.Attach(t, twice));
   EXPECT_EQ(twice->FixtureTemplate, t);
-  EXPECT_EQ(UI.Messages, QStringList{
-                             "Error: The number of stages(2) for the fixture does not match the type of the draw(1)."});
+  EXPECT_EQ(
+      UI.Messages,
+      QStringList{"Error: The number of stages(2) for the fixture does not match the type of the draw(1)."});
   UI.Messages.clear();
   EXPECT_FALSE(form.Attach(Template("Four", 4, 2), twice));
   EXPECT_EQ(UI.Messages,
@@ -96,7 +97,8 @@ TEST_F(FixturesTest, ATemplateUsedInAFixtureIsNotDeleted) {
   T.Fixtures().Add()->FixtureTemplate = used;
   TFixturesForm form(T, UI);
   EXPECT_FALSE(form.DeleteTemplate(used));
-  EXPECT_EQ(UI.Messages, QStringList{"Information: This fixture template is used in a fixture. It can not be deleted."});
+  EXPECT_EQ(UI.Messages,
+            QStringList{"Information: This fixture template is used in a fixture. It can not be deleted."});
   TFixtureTemplate* free = Template("Free", 4, 1);
   UI.ExpectYesNo(QStringLiteral("delete this fixture template"), true);
   EXPECT_TRUE(form.DeleteTemplate(free));

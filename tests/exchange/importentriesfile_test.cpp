@@ -2,8 +2,8 @@
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "model/people/player.h"
-#include "tests/support/files/tournamentfile.h"
 #include "tests/support/fakes.h"
+#include "tests/support/files/tournamentfile.h"
 #include "tests/support/recordingsink.h"
 #include "tests/support/scripteduserinterface.h"
 
@@ -24,9 +24,8 @@ class ImportEntriesFile : public testing::Test {
     return QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256);
   }
   std::unique_ptr<TImportEntriesForm> Form() {
-    auto form = std::make_unique<TImportEntriesForm>(T, UI, Clock, [](const TXLSWorkbook&) -> TXLSWorksheet* {
-      return nullptr;
-    });
+    auto form = std::make_unique<TImportEntriesForm>(
+        T, UI, Clock, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
     form->OpenFileName = Dir.filePath(QStringLiteral("open.jx"));
     return form;
   }

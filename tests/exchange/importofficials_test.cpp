@@ -25,9 +25,8 @@ class ImportOfficials : public testing::Test {
   std::unique_ptr<TImportOfficialsForm> Read(const std::vector<QStringList>& rows) {
     const QString file = Dir.filePath(QStringLiteral("officials%1.xlsx").arg(++Files));
     WriteTextWorkbook(file, rows);
-    auto form = std::make_unique<TImportOfficialsForm>(T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* {
-      return nullptr;
-    });
+    auto form = std::make_unique<TImportOfficialsForm>(
+        T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
     EXPECT_TRUE(form->OpenFile(file));
     form->Next();
     form->Next();
@@ -97,7 +96,8 @@ TEST_F(ImportOfficials, TheWizardWindowImports) {
   UI.ExpectOpenFile(file);
   button("btnBrowse")->click();
   button("btnNext")->click();
-  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cbLastName"))->currentText(), QStringLiteral("Name"));
+  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cbLastName"))->currentText(),
+            QStringLiteral("Name"));
   button("btnNext")->click();
   button("btnNone")->click();
   auto* list = dialog.findChild<QTableView*>(QStringLiteral("lvImport"));

@@ -39,7 +39,8 @@ class ImportRanking : public testing::Test {
     return file;
   }
   std::unique_ptr<TImportRankingForm> Form() {
-    return std::make_unique<TImportRankingForm>(T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
+    return std::make_unique<TImportRankingForm>(
+        T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
   }
   // Source, file and fields pages up to the result.
   std::unique_ptr<TImportRankingForm> Read(const QString& file, int32_t type, bool reset) {
@@ -85,9 +86,10 @@ TEST_F(ImportRanking, SimpleRankingsKeepOrResetThePlayersNotInTheList) {
     TPlayer* unlisted = Player("B2", 9, 20);
     TPlayer* unchanged = Player("C3", 5, 1.5);
     Sink.Lines.clear();
-    auto form = Read(Workbook({{"Member ID", "Ranking", "Points"}, {"a1", "3", "100"}, {"C3", "5", "1.5"},
-                               {"A1", "4", "1"}}),
-                     1, c.Reset);
+    auto form = Read(
+        Workbook(
+            {{"Member ID", "Ranking", "Points"}, {"a1", "3", "100"}, {"C3", "5", "1.5"}, {"A1", "4", "1"}}),
+        1, c.Reset);
     EXPECT_EQ(form->ResultRow(0), (QStringList{listed->FormatName(), "A1", "3", "100"})) << c.Name;
     Import(*form);
     EXPECT_EQ(listed->Ranking1, c.Listed) << c.Name;
@@ -136,7 +138,8 @@ TEST_F(ImportRanking, CategoryRankingsReplaceEntriesAndNameUnknownCategories) {
   EXPECT_EQ(form->Page(), TImportRankingForm::pgCategory);
   form->ResetRanking = true;
   form->Next();
-  EXPECT_EQ(UI.Messages, QStringList{"Error: The following categories in your Excel file were not found:\r\rUnknown"});
+  EXPECT_EQ(UI.Messages,
+            QStringList{"Error: The following categories in your Excel file were not found:\r\rUnknown"});
   ASSERT_EQ(form->ImportRankings.Count(), 1);
   Import(*form);
   ASSERT_EQ(a->RankingEntries().Count(), 1);
@@ -173,7 +176,8 @@ TEST_F(ImportRanking, TheWizardWindowImports) {
   UI.ExpectOpenFile(file);
   button("btnBrowse")->click();
   button("btnNext")->click();
-  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cbRanking1"))->currentText(), QStringLiteral("Ranking"));
+  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cbRanking1"))->currentText(),
+            QStringLiteral("Ranking"));
   dialog.cbRankingType->setCurrentIndex(1);
   button("btnNext")->click();
   EXPECT_EQ(dialog.findChild<QTableView*>(QStringLiteral("lvImport"))->model()->rowCount(), 1);
