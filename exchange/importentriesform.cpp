@@ -487,7 +487,7 @@ void TImportEntriesForm::ShowPage(TPage page) {
 void TImportEntriesForm::StartImport() {
   RunImportStep(
       FUI, LoadStr(str::importentries::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
-      [this] { DoImportEntries(); });
+      [this] { WriteFailed = !RunTournamentWrite(FUI, [this] { DoImportEntries(); }); });
 }
 
 bool TImportEntriesForm::Next() {

@@ -168,6 +168,8 @@ class TImportEntriesForm {
   QString StatusText;
   int32_t ProgressMax = 0, ProgressPosition = 0;
   int32_t Added = 0, Updated = 0;
+  // The write raised: the caller takes the file back and reads it again.
+  bool WriteFailed = false;
 
  private:
   void ShowPage(TPage page);

@@ -352,10 +352,12 @@ bool TImportRankingForm::Next() {
       RunImportStep(
           FUI, LoadStr(Confirm), FImportDone, [this] { ShowPage(pgImporting); },
           [this] {
-            if (FCategories)
-              DoImportCategoryRanking();
-            else
-              DoImportRanking();
+            WriteFailed = !RunTournamentWrite(FUI, [this] {
+              if (FCategories)
+                DoImportCategoryRanking();
+              else
+                DoImportRanking();
+            });
           });
       return false;
     case pgImporting:

@@ -90,6 +90,8 @@ class TImportRankingForm {
   std::vector<TPlayer*> PlayerList;
   QString StatusText;
   int32_t ProgressMax = 0, ProgressPosition = 0;
+  // The write raised: the caller takes the file back and reads it again.
+  bool WriteFailed = false;
 
  private:
   void ShowPage(TPage page);

@@ -1,6 +1,7 @@
 #include "people/importwizard.h"
 
 #include "foundation/excelimport.h"
+#include "foundation/exceptions.h"
 #include "foundation/userinterface.h"
 
 #include <exception>
@@ -74,4 +75,17 @@ bool RunImportStep(IUserInterface& ui, const QString& question, bool& importDone
   importDone = true;
   showImporting();
   return true;
+}
+
+bool RunTournamentWrite(IUserInterface& ui, const std::function<void()>& write) {
+  try {
+    write();
+    return true;
+  } catch (const Exception& e) {
+    ui.ShowMessage(TMessageKind::Error, LoadStr(str::importwizard::NothingImported).arg(e.Message()));
+  } catch (const std::exception& e) {
+    ui.ShowMessage(TMessageKind::Error,
+                   LoadStr(str::importwizard::NothingImported).arg(QString::fromUtf8(e.what())));
+  }
+  return false;
 }

@@ -18,6 +18,7 @@ inline constexpr TStringEntry NotOpened{
 inline constexpr TStringEntry NextCaption{0, "Next >"};
 inline constexpr TStringEntry Finish{0, "Finish"};
 inline constexpr TStringEntry Close{0, "Close"};
+inline constexpr TStringEntry NothingImported{0, "The import failed and nothing was imported: %1"};
 }  // namespace str::importwizard
 
 // The page kinds every import wizard shows, in order.
@@ -44,6 +45,11 @@ bool OpenImportWorkbook(TExcelImport& excel, IUserInterface& ui, const QString& 
 // the importing page, writes, and shows it again with Next enabled. False after No.
 bool RunImportStep(IUserInterface& ui, const QString& question, bool& importDone,
                    const std::function<void()>& showImporting, const std::function<void()>& write);
+
+// Runs a write into the tournament; an error is told with "nothing was imported" and gives
+// false. The caller's savepoint takes back what reached the file, and the window reads the
+// file again, since the model already holds the half-written import.
+bool RunTournamentWrite(IUserInterface& ui, const std::function<void()>& write);
 
 // A status text with two "%d" in it: added, then updated.
 QString ImportStatusText(const TStringEntry& entry, int32_t added, int32_t updated);

@@ -32,7 +32,8 @@ bool TSimpleImportWizard::Next() {
       return false;
     case pgResult:
       RunImportStep(
-          FWizardUI, FQuestion, FImportDone, [this] { ShowPage(pgImporting); }, [this] { WriteImport(); });
+          FWizardUI, FQuestion, FImportDone, [this] { ShowPage(pgImporting); },
+          [this] { WriteFailed = !RunTournamentWrite(FWizardUI, [this] { WriteImport(); }); });
       return false;
     case pgImporting:
       return true;

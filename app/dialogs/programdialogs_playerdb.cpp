@@ -11,6 +11,7 @@
 #include "federation/masterlistdownload.h"
 #include "model/vocabulary/organization.h"
 #include "storage/dm.h"
+#include "storage/savepoint.h"
 #include "storage/settings.h"
 #include "exchange/fixturesform.h"
 #include "exchange/frmfixtures.h"
@@ -29,6 +30,26 @@
 #include "people/frmplayerdatabase.h"
 #include "people/playerdatabasecommands.h"
 #include "storage/playerdatabase.h"
+
+namespace {
+// Runs an import window inside one savepoint of the tournament file. A write that failed is
+// taken back, and the file is read again so that the model shows what the file holds.
+void RunTournamentImport(TMainSession& session, const std::function<bool()>& run) {
+  TDM& dm = session.DM();
+  bool failed = true;
+  {
+    TSavepoint savepoint(dm, "tournament_import");
+    failed = run();
+    if (!failed)
+      savepoint.Release();
+  }
+  if (failed) {
+    const QString file = dm.FileName();
+    session.CloseTournament();
+    session.OpenFile(file, false);
+  }
+}
+}  // namespace
 
 void TProgramDialogs::OpenPlayerDatabase() {
   ::OpenPlayerDatabase(*FPlayerDatabase, *FUI, FPlayerDatabaseFile);
@@ -57,16 +78,22 @@ void TProgramDialogs::ShowImportPlayers() {
 }
 
 void TProgramDialogs::ShowImportClubs() {
-  TImportClubsForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
-  TfrmImportClubs dialog(form, FOwner);
-  Run(dialog);
+  RunTournamentImport(*FSession, [this] {
+    TImportClubsForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
+    TfrmImportClubs dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
 }
 
 void TProgramDialogs::ShowImportEntries() {
-  TImportEntriesForm form(FSession->Tournament(), *FUI, *Program().Clock, ChooseWorksheet);
-  form.OpenFileName = FSession->DM().FileName();
-  TfrmImportEntries dialog(form, FOwner);
-  Run(dialog);
+  RunTournamentImport(*FSession, [this] {
+    TImportEntriesForm form(FSession->Tournament(), *FUI, *Program().Clock, ChooseWorksheet);
+    form.OpenFileName = FSession->DM().FileName();
+    TfrmImportEntries dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
 }
 
 void TProgramDialogs::DownloadPlayerDatabase() {
@@ -83,9 +110,12 @@ void TProgramDialogs::DownloadPlayerDatabase() {
 }
 
 void TProgramDialogs::ShowImportRanking() {
-  TImportRankingForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
-  TfrmImportRanking dialog(form, FOwner);
-  Run(dialog);
+  RunTournamentImport(*FSession, [this] {
+    TImportRankingForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
+    TfrmImportRanking dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
 }
 
 void TProgramDialogs::ShowFixtures() {

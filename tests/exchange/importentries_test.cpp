@@ -322,6 +322,15 @@ TEST_F(ImportEntries, NoAtAQuestionChangesNothing) {
   EXPECT_TRUE(Sink.Lines.isEmpty());
 }
 
+TEST_F(ImportEntries, AFailedWriteIsToldAndMarked) {
+  auto form = Read({{"Name"}, {"Refused"}});
+  Sink.CommitThrows = true;
+  Import(*form);
+  EXPECT_TRUE(form->WriteFailed);
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("nothing was imported")));
+}
+
 TEST_F(ImportEntries, AccreditationLists) {
   const auto write = [this](const QByteArray& bytes) {
     const QString file = Dir.filePath(QStringLiteral("list%1.csv").arg(++Files));

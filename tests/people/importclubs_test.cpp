@@ -99,6 +99,16 @@ TEST_F(ImportClubs, NoAtTheQuestionAndAnUnlinkedClubChangeNothing) {
   EXPECT_TRUE(Sink.Lines.isEmpty());
 }
 
+TEST_F(ImportClubs, AFailedWriteIsToldAndMarked) {
+  auto form = Read(Workbook({{"Club"}, {"Refused"}}));
+  Sink.CommitThrows = true;
+  UI.ExpectYesNo(QStringLiteral("import the clubs"), true);
+  form->Next();
+  EXPECT_TRUE(form->WriteFailed);
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("nothing was imported")));
+}
+
 TEST_F(ImportClubs, OnlyWorkbooksAreAccepted) {
   TImportClubsForm form(T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
   EXPECT_FALSE(form.OpenFile(Dir.filePath(QStringLiteral("clubs.csv"))));
