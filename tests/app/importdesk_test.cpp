@@ -14,6 +14,9 @@
 #include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/textworkbook.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <QFile>
 #include <QPushButton>
 
@@ -144,6 +147,33 @@ TEST_F(ImportDeskTest, TheFixturesWindow) {
   };
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawFixtures")));
   EXPECT_EQ(Opened, QStringList{"Fixtures"});
+}
+
+TEST_F(ImportDeskTest, AFailedEntriesWriteLeavesTheFileAndReloadsIt) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("failing.jx")));
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  const int32_t players = program.Tournament().Players().Count();
+  program.Session().DM().Connection().exec(
+      "CREATE TRIGGER refuse_import BEFORE INSERT ON player WHEN NEW.memberid = 'BAD' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  // What the file holds of players; reopening writes its own log, so rows are compared.
+  const auto stored = [&program] {
+    SQLite::Statement count(program.Session().DM().Connection(), "SELECT count(*) FROM player");
+    return count.executeStep() ? count.getColumn(0).getInt() : -1;
+  };
+  const int before = stored();
+  UI.ExpectOpenFile(Workbook(QStringLiteral("failing.xlsx"),
+                             {{"Member ID", "Name"}, {"GOOD", "Good"}, {"BAD", "Refused"}}));
+  UI.ExpectYesNo(QStringLiteral("did not select any event"), true);
+  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
+  Answer = ClickThrough;
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));
+  EXPECT_TRUE(UI.Messages.join(u'|').contains(QStringLiteral("nothing was imported")))
+      << UI.Messages.join(u'|').toStdString();
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.Tournament().Players().Count(), players);
+  EXPECT_EQ(program.Tournament().Players().ItemByMemberID(QStringLiteral("GOOD")), nullptr);
+  EXPECT_EQ(stored(), before);
 }
 
 }  // namespace
