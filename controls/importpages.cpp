@@ -16,7 +16,10 @@
 
 TImportResultModel::TImportResultModel(QStringList columns, std::function<int32_t()> count,
                                        std::function<QStringList(int32_t)> row, QObject* parent)
-    : QAbstractTableModel(parent), FColumns(std::move(columns)), FCount(std::move(count)), FRow(std::move(row)) {}
+    : QAbstractTableModel(parent),
+      FColumns(std::move(columns)),
+      FCount(std::move(count)),
+      FRow(std::move(row)) {}
 
 void TImportResultModel::Reload() {
   beginResetModel();
@@ -70,7 +73,8 @@ QVariant TImportResultModel::headerData(int section, Qt::Orientation orientation
   return {};
 }
 
-TImportFilePage MakeImportFilePage(QWidget* parent, const QStringList& explanation, const QString& browseCaption) {
+TImportFilePage MakeImportFilePage(QWidget* parent, const QStringList& explanation,
+                                   const QString& browseCaption) {
   TImportFilePage page;
   page.Page = new QWidget(parent);
   auto* layout = new QVBoxLayout(page.Page);
@@ -120,8 +124,8 @@ QWidget* MakeImportResultPage(QWidget* parent, TImportResultModel* model, QTable
   return page;
 }
 
-QComboBox* AddFieldLinkBox(QGridLayout* grid, int32_t index, const QString& caption, const QString& objectName,
-                           QLabel** label) {
+QComboBox* AddFieldLinkBox(QGridLayout* grid, int32_t index, const QString& caption,
+                           const QString& objectName, QLabel** label) {
   // Two columns of fields, filled down the first column first.
   const int32_t perColumn = 10;
   const int32_t row = index % perColumn;

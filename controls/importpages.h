@@ -54,7 +54,8 @@ struct TImportFilePage {
   QPushButton* Browse = nullptr;
 };
 // The file page: the explanation lines, then the read-only file box and its button.
-TImportFilePage MakeImportFilePage(QWidget* parent, const QStringList& explanation, const QString& browseCaption);
+TImportFilePage MakeImportFilePage(QWidget* parent, const QStringList& explanation,
+                                   const QString& browseCaption);
 
 struct TImportStatusPage {
   QWidget* Page = nullptr;
@@ -67,8 +68,8 @@ TImportStatusPage MakeImportStatusPage(QWidget* parent);
 QWidget* MakeImportResultPage(QWidget* parent, TImportResultModel* model, QTableView*& view);
 
 // A field box with its caption in the next row of a grid of two columns of fields.
-QComboBox* AddFieldLinkBox(QGridLayout* grid, int32_t index, const QString& caption, const QString& objectName,
-                           QLabel** label = nullptr);
+QComboBox* AddFieldLinkBox(QGridLayout* grid, int32_t index, const QString& caption,
+                           const QString& objectName, QLabel** label = nullptr);
 
 // Copies a form's field links to their boxes and reads the boxes back on every choice.
 class TFieldLinkBinder {

@@ -15,8 +15,6 @@
 
 namespace str::frmimportentries {
 inline constexpr TStringEntry Browse{0, "Browse"};
-inline constexpr TStringEntry All{0, "All"};
-inline constexpr TStringEntry None{0, "None"};
 inline constexpr TStringEntry LinkPartners{0, "Link partners in odd and even rows"};
 inline constexpr TStringEntry EntryType{0, "Entry type:"};
 }  // namespace str::frmimportentries
@@ -44,42 +42,19 @@ TfrmImportEntries::TfrmImportEntries(TImportEntriesForm& form, QWidget* owner)
   QWidget* result = AddResultPage(
       form.ResultColumns(), [&form] { return form.Records.Count(); },
       [&form](int32_t row) { return form.ResultRow(row); }, QStringLiteral("lvImportPlayer"));
-  FResult->IsTicked = [&form](int32_t row) { return form.Ticked.at(size_t(row)); };
-  FResult->SetTicked = [&form](int32_t row, bool ticked) { form.Ticked.at(size_t(row)) = ticked; };
-  auto* tools = new QHBoxLayout;
-  auto* all = new QPushButton(LoadStr(All), result);
-  all->setObjectName(QStringLiteral("btnAll"));
-  auto* none = new QPushButton(LoadStr(None), result);
-  none->setObjectName(QStringLiteral("btnNone"));
-  edtSearch = new QLineEdit(result);
-  edtSearch->setObjectName(QStringLiteral("edtSearch"));
-  tools->addWidget(all);
-  tools->addWidget(none);
-  tools->addStretch(1);
-  tools->addWidget(edtSearch);
-  static_cast<QVBoxLayout*>(result->layout())->insertLayout(0, tools);
-  connect(all, &QPushButton::clicked, this, [this] {
-    FForm.TickAll(true);
-    FResult->TicksChanged();
-  });
-  connect(none, &QPushButton::clicked, this, [this] {
-    FForm.TickAll(false);
-    FResult->TicksChanged();
-  });
-  connect(edtSearch, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const int32_t row = FForm.Search(text);
-    if (row >= 0) {
-      FResultView->selectRow(row);
-      FResultView->scrollTo(FResult->index(row, 0));
-    }
-  });
+  AddResultTools(
+      result, [&form](int32_t row) { return bool(form.Ticked.at(size_t(row))); },
+      [&form](int32_t row, bool ticked) { form.Ticked.at(size_t(row)) = ticked; },
+      [&form](bool ticked) { form.TickAll(ticked); },
+      [&form](const QString& text) { return form.Search(text); });
 
   auto* events = new QWidget(this);
   auto* eventLayout = new QVBoxLayout(events);
   lvEvents = new QListWidget(events);
   lvEvents->setObjectName(QStringLiteral("lvEvents"));
   for (const TImportEntriesForm::TEventItem& item : form.EventItems) {
-    auto* row = new QListWidgetItem(item.Caption + QStringLiteral("  ") + (item.Qualifying ? u'Q' : u'M'), lvEvents);
+    auto* row =
+        new QListWidgetItem(item.Caption + QStringLiteral("  ") + (item.Qualifying ? u'Q' : u'M'), lvEvents);
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(item.Ticked ? Qt::Checked : Qt::Unchecked);
   }

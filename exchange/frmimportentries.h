@@ -4,7 +4,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QListWidget;
 class TImportEntriesForm;
 
@@ -17,7 +16,6 @@ class TfrmImportEntries final : public TfrmImportWizard {
   QListWidget* lvEvents = nullptr;
   QCheckBox* cbLinkPartners = nullptr;
   QComboBox* cbEntryType = nullptr;
-  QLineEdit* edtSearch = nullptr;
 
  private:
   void ShowPage() override;

@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/displayformat.h"
+#include "foundation/exceptions.h"
 #include "foundation/importtext.h"
 #include "foundation/programcontext.h"
 #include "foundation/textcompare.h"
@@ -10,11 +11,17 @@
 #include "model/events/stage.h"
 #include "model/events/stageentry.h"
 #include "model/kernel/tournament.h"
+#include "model/people/country.h"
 #include "model/vocabulary/formatting.h"
 #include "model/vocabulary/organization.h"
 #include "model/vocabulary/vocabulary.h"
 #include "people/importplayersform.h"
 #include "people/importwizard.h"
+#include "storage/othertournamentfile.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <QFileInfo>
 
@@ -156,6 +163,8 @@ TImportEntriesForm::TImportEntriesForm(TTournament& tournament, IUserInterface& 
   ShowPage(pgFile);
 }
 
+TImportEntriesForm::~TImportEntriesForm() = default;
+
 QString TImportEntriesForm::BoxLabel(TEntryBox box) const {
   if (box == ebState && FTournament.Organization() == 17)
     return LoadStr(str::importentries::CountyLabel) + u':';
@@ -184,6 +193,17 @@ bool TImportEntriesForm::OpenFile(const QString& fileName) {
     ImportType = eitExcel;
   } else if (extension == u"csv") {
     ImportType = eitSICC;
+  } else if (extension == u"jx") {
+    // Storage's messages tell why another tournament file cannot be read.
+    try {
+      FOtherFile = std::make_unique<TOtherTournamentFile>(fileName, OpenFileName);
+    } catch (const Exception& e) {
+      FOtherFile.reset();
+      FUI.ShowMessage(TMessageKind::Error, e.Message());
+      ShowPage(FPage);
+      return false;
+    }
+    ImportType = eitTournament;
   } else {
     FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
     ShowPage(FPage);
@@ -307,8 +327,9 @@ bool TImportEntriesForm::ReadAccreditationList() {
   FGiven.fill(false);
   QString text, problem;
   if (!ReadImportText(FFileName, TImportPlayersForm::MaxFileSize, text, problem)) {
-    FUI.ShowMessage(TMessageKind::Error,
-                    LoadStr(str::importplayers::ReadingStopped).arg(FFileName, problem.isEmpty() ? FFileName : problem));
+    FUI.ShowMessage(
+        TMessageKind::Error,
+        LoadStr(str::importplayers::ReadingStopped).arg(FFileName, problem.isEmpty() ? FFileName : problem));
     return false;
   }
   const QStringList lines = SplitImportLines(text);
@@ -316,8 +337,9 @@ bool TImportEntriesForm::ReadAccreditationList() {
     return true;
   const QStringList header = lines.front().split(u'|');
   const auto column = [&header](const char* name) { return int32_t(header.indexOf(QLatin1String(name))); };
-  const int32_t adNo = column("AD_NO"), dob = column("DOB"), gender = column("GENDER"), ifNo = column("IF NO"),
-                noc = column("NOC_CD"), family = column("FAMILY_NAME"), given = column("GIVEN_NAME");
+  const int32_t adNo = column("AD_NO"), dob = column("DOB"), gender = column("GENDER"),
+                ifNo = column("IF NO"), noc = column("NOC_CD"), family = column("FAMILY_NAME"),
+                given = column("GIVEN_NAME");
   if (adNo < 0) {
     FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importentries::NoADNo));
     return false;
@@ -355,6 +377,81 @@ bool TImportEntriesForm::ReadAccreditationList() {
   return true;
 }
 
+bool TImportEntriesForm::ReadTournamentFile() {
+  Records.Clear();
+  Ticked.clear();
+  FGiven.fill(false);
+  if (!FOtherFile)
+    return false;
+  TBusyCursor busy(FUI);
+  try {
+    const TOtherTournamentFile& file = *FOtherFile;
+    const bool address23 = file.HasColumn("player", "address2") && file.HasColumn("player", "address3");
+    SQLite::Statement query(
+        file.Connection(),
+        std::string("SELECT p.name, p.firstname, p.middlename, p.memberid, p.dob, p.gender, p.address, ") +
+            (address23 ? "p.address2, p.address3" : "'', ''") +
+            ", p.postalcode, p.city, p.state, p.country, p.phone, p.office, p.mobile, p.email, p.ranking1, "
+            "p.ranking2, p.ranking3, c.name, p.county, "
+            "(SELECT l.name FROM playerlevelentry e JOIN playerlevel l ON l.id = e.level1 "
+            " WHERE e.playerid = p.id AND e.leveltype = 1), "
+            "(SELECT l.name FROM playerlevelentry e JOIN playerlevel l ON l.id = e.level2 "
+            " WHERE e.playerid = p.id AND e.leveltype = 1), "
+            "(SELECT l.name FROM playerlevelentry e JOIN playerlevel l ON l.id = e.level3 "
+            " WHERE e.playerid = p.id AND e.leveltype = 1) "
+            "FROM player p LEFT JOIN club c ON c.id = p.club ORDER BY p.name, p.firstname");
+    const auto text = [&query](int column) {
+      return QString::fromStdString(query.getColumn(column).getString());
+    };
+    while (query.executeStep()) {
+      TImportPlayer* p = Records.Add();
+      p->Name = text(0);
+      p->FirstName = text(1);
+      p->MiddleName = text(2);
+      p->MemberID = text(3);
+      p->DOB = query.getColumn(4).getDouble();
+      const int gender = query.getColumn(5).getInt();
+      p->Gender = gender == 1 ? QStringLiteral("M") : gender == 2 ? QStringLiteral("F") : QString();
+      p->Address = text(6);
+      p->Address2 = text(7);
+      p->Address3 = text(8);
+      p->PostalCode = text(9);
+      p->City = text(10);
+      p->State = text(11);
+      if (const TCountry* country = FTournament.Countries().ItemByID(query.getColumn(12).getInt()))
+        p->Country = country->Name;
+      p->PhoneHome = text(13);
+      p->PhoneWork = text(14);
+      p->Mobile = text(15);
+      p->Email = text(16);
+      p->Ranking1 = query.getColumn(17).getInt();
+      p->Ranking2 = query.getColumn(18).getInt();
+      p->Ranking3 = query.getColumn(19).getInt();
+      p->Club = text(20);
+      if (FTournament.Organization() == 17)
+        if (const TCountry* county = FTournament.Counties().ItemByID(query.getColumn(21).getInt()))
+          p->County = county->Code;
+      p->Level1 = text(22);
+      p->Level2 = text(23);
+      p->Level3 = text(24);
+    }
+  } catch (const SQLite::Exception& e) {
+    Records.Clear();
+    FUI.ShowMessage(TMessageKind::Error,
+                    LoadStr(str::importplayers::ReadingStopped).arg(FFileName, QString::fromUtf8(e.what())));
+    return false;
+  }
+  // Everything the file holds of a player is given: empty values clear.
+  for (const TEntryBox box :
+       {ebMemberID,   ebName,   ebFirstName, ebMiddleName, ebAddress,   ebAddress2,  ebAddress3,
+        ebPostalCode, ebCity,   ebState,     ebCountry,    ebPhoneHome, ebPhoneWork, ebMobile,
+        ebEmail,      ebGender, ebDOB,       ebClub,       ebLevel1,    ebLevel2,    ebLevel3})
+    FGiven[size_t(box)] = true;
+  FGiven[ebCounty] = FTournament.Organization() == 17;
+  Ticked.assign(size_t(Records.Count()), true);
+  return true;
+}
+
 void TImportEntriesForm::ShowPage(TPage page) {
   using namespace str::importentries;
   FPage = page;
@@ -388,8 +485,9 @@ void TImportEntriesForm::ShowPage(TPage page) {
 }
 
 void TImportEntriesForm::StartImport() {
-  RunImportStep(FUI, LoadStr(str::importentries::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
-                [this] { DoImportEntries(); });
+  RunImportStep(
+      FUI, LoadStr(str::importentries::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
+      [this] { WriteFailed = !RunTournamentWrite(FUI, [this] { DoImportEntries(); }); });
 }
 
 bool TImportEntriesForm::Next() {
@@ -397,9 +495,9 @@ bool TImportEntriesForm::Next() {
     case pgFile:
       if (!ValidFile)
         return false;
-      if (ImportType == eitSICC) {
+      if (ImportType == eitSICC || ImportType == eitTournament) {
         ShowPage(pgResult);
-        if (!ReadAccreditationList())
+        if (!(ImportType == eitSICC ? ReadAccreditationList() : ReadTournamentFile()))
           ShowPage(pgFile);
         else
           ShowPage(pgResult);
@@ -447,7 +545,7 @@ void TImportEntriesForm::Back() {
       ShowPage(pgPersonal);
       break;
     case pgResult:
-      ShowPage(ImportType == eitExcel ? pgEntry : pgFile);
+      ShowPage(ImportType == eitTournament ? pgFile : pgEntry);
       break;
     case pgEvents:
       ShowPage(pgResult);
@@ -459,7 +557,7 @@ void TImportEntriesForm::Back() {
 
 QStringList TImportEntriesForm::ResultColumns() const {
   static constexpr TStringEntry columns[] = {
-      {0, "Name"},    {0, "First Name"}, {0, "Middle Name"}, {0, "Address"},   {0, "Postal Code"},
+      {0, "Name"},    {0, "First Name"}, {0, "Middle Name"}, {0, "Address"},    {0, "Postal Code"},
       {0, "City"},    {0, "State"},      {0, "Country"},     {0, "Phone Home"}, {0, "Phone Work"},
       {0, "Mobile"},  {0, "E-mail"},     {0, "Gender"},      {0, "DOB"},        {0, "Member ID"},
       {0, "Level 1"}, {0, "Level 2"},    {0, "Club"},        {0, "Ranking 1"},  {0, "Ranking 2"}};
@@ -474,9 +572,26 @@ QStringList TImportEntriesForm::ResultColumns() const {
 QStringList TImportEntriesForm::ResultRow(int32_t index) const {
   const TImportPlayer& p = *Records[index];
   const auto number = [](int32_t value) { return value == 0 ? QString() : QString::number(value); };
-  return {p.Name,      p.FirstName, p.MiddleName, p.Address, p.PostalCode, p.City,    p.State,
-          p.Country,   p.PhoneHome, p.PhoneWork,  p.Mobile,  p.Email,      p.Gender,  FormatDateDisplay(p.DOB),
-          p.MemberID,  p.Level1,    p.Level2,     p.Club,    number(p.Ranking1), number(p.Ranking2)};
+  return {p.Name,
+          p.FirstName,
+          p.MiddleName,
+          p.Address,
+          p.PostalCode,
+          p.City,
+          p.State,
+          p.Country,
+          p.PhoneHome,
+          p.PhoneWork,
+          p.Mobile,
+          p.Email,
+          p.Gender,
+          FormatDateDisplay(p.DOB),
+          p.MemberID,
+          p.Level1,
+          p.Level2,
+          p.Club,
+          number(p.Ranking1),
+          number(p.Ranking2)};
 }
 
 void TImportEntriesForm::TickAll(bool ticked) {

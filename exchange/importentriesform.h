@@ -19,6 +19,7 @@ class TEvent;
 class TImportPlayerIndex;
 class TPlayer;
 class TStageEntry;
+class TOtherTournamentFile;
 class TTournament;
 
 namespace str::importentries {
@@ -33,8 +34,9 @@ inline constexpr TStringEntry Status{0, "Status: %d players added, %d players up
 inline constexpr TStringEntry NoADNo{0, "Column AD_NO not found"};
 inline constexpr TStringEntry NoFamilyName{0, "Column FAMILY_NAME not found"};
 inline constexpr TStringEntry Filter{
-    0, "All files (*.xls;*.xlsx;*.csv)|*.xls;*.xlsx;*.csv|Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
-       "Accreditation lists (*.csv)|*.csv"};
+    0,
+    "All files (*.xls;*.xlsx;*.jx;*.csv)|*.xls;*.xlsx;*.jx;*.csv|Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
+    "Tournament files (*.jx)|*.jx|Accreditation lists (*.csv)|*.csv"};
 }  // namespace str::importentries
 
 // The sources of the entries import.
@@ -122,6 +124,9 @@ class TImportEntriesForm {
 
   TImportEntriesForm(TTournament& tournament, IUserInterface& ui, const IClock& clock,
                      TWorksheetChooser chooseWorksheet);
+  ~TImportEntriesForm();
+  TImportEntriesForm(const TImportEntriesForm&) = delete;
+  TImportEntriesForm& operator=(const TImportEntriesForm&) = delete;
 
   void Browse();
   bool OpenFile(const QString& fileName);
@@ -129,6 +134,8 @@ class TImportEntriesForm {
   void ReadExcel();
   // False, after the message, when the list lacks its key columns.
   bool ReadAccreditationList();
+  // The players of an earlier tournament file; false, after the message, when it cannot be read.
+  bool ReadTournamentFile();
   // Writes the ticked rows; raises what the bulk write raised.
   void DoImportEntries();
 
@@ -146,6 +153,8 @@ class TImportEntriesForm {
   // The first row whose name begins with the text; -1 for none.
   int32_t Search(const QString& text) const;
 
+  // The tournament file that is open, which the earlier-tournament source refuses.
+  QString OpenFileName;
   TEntriesImportType ImportType = eitNone;
   bool ValidFile = false;
   QString FileBox;
@@ -159,6 +168,8 @@ class TImportEntriesForm {
   QString StatusText;
   int32_t ProgressMax = 0, ProgressPosition = 0;
   int32_t Added = 0, Updated = 0;
+  // The write raised: the caller takes the file back and reads it again.
+  bool WriteFailed = false;
 
  private:
   void ShowPage(TPage page);
@@ -178,6 +189,7 @@ class TImportEntriesForm {
   IUserInterface& FUI;
   const IClock& FClock;
   std::unique_ptr<TExcelImport> FExcel;
+  std::unique_ptr<TOtherTournamentFile> FOtherFile;
   std::array<bool, ebCount> FVisible{};
   std::array<bool, ebCount> FGiven{};
   TPage FPage = pgFile;

@@ -92,7 +92,8 @@ void TImportEntriesForm::ImportRow(int32_t row, TImportPlayer& record, TImportPl
   TPlayer* player = index.ByMemberID(record.MemberID);
   if (!player) {
     player = index.ByName(record.Name, record.FirstName, record.MiddleName);
-    if (player && !player->MemberID.isEmpty() && !record.MemberID.isEmpty() && player->MemberID != record.MemberID)
+    if (player && !player->MemberID.isEmpty() && !record.MemberID.isEmpty() &&
+        player->MemberID != record.MemberID)
       player = nullptr;
   }
   if (player) {
@@ -121,8 +122,8 @@ void TImportEntriesForm::ImportRow(int32_t row, TImportPlayer& record, TImportPl
   }
 }
 
-void TImportEntriesForm::ApplyPlayerData(TPlayer& player, const TImportPlayer& record, bool allMen, bool allWomen,
-                                         int32_t tickedEvents) {
+void TImportEntriesForm::ApplyPlayerData(TPlayer& player, const TImportPlayer& record, bool allMen,
+                                         bool allWomen, int32_t tickedEvents) {
   // Only what the source gives overwrites: a column the workbook does not link keeps the
   // player's value, while a linked empty cell clears it.
   if (Gives(ebMemberID))
@@ -136,11 +137,16 @@ void TImportEntriesForm::ApplyPlayerData(TPlayer& player, const TImportPlayer& r
   if (Gives(ebMiddleName))
     player.SetMiddleName(record.MiddleName);
   const std::pair<TEntryBox, std::pair<QString*, const QString*>> texts[] = {
-      {ebAddress, {&player.Address, &record.Address}},       {ebAddress2, {&player.Address2, &record.Address2}},
-      {ebAddress3, {&player.Address3, &record.Address3}},    {ebPostalCode, {&player.PostalCode, &record.PostalCode}},
-      {ebCity, {&player.City, &record.City}},                {ebState, {&player.State, &record.State}},
-      {ebPhoneHome, {&player.PhoneHome, &record.PhoneHome}}, {ebPhoneWork, {&player.PhoneOffice, &record.PhoneWork}},
-      {ebMobile, {&player.Mobile, &record.Mobile}},          {ebEmail, {&player.Email, &record.Email}},
+      {ebAddress, {&player.Address, &record.Address}},
+      {ebAddress2, {&player.Address2, &record.Address2}},
+      {ebAddress3, {&player.Address3, &record.Address3}},
+      {ebPostalCode, {&player.PostalCode, &record.PostalCode}},
+      {ebCity, {&player.City, &record.City}},
+      {ebState, {&player.State, &record.State}},
+      {ebPhoneHome, {&player.PhoneHome, &record.PhoneHome}},
+      {ebPhoneWork, {&player.PhoneOffice, &record.PhoneWork}},
+      {ebMobile, {&player.Mobile, &record.Mobile}},
+      {ebEmail, {&player.Email, &record.Email}},
       {ebMemo, {&player.Memo, &record.Memo}}};
   for (const auto& [box, fields] : texts)
     if (Gives(box))
@@ -234,19 +240,22 @@ void TImportEntriesForm::ApplyPlayerData(TPlayer& player, const TImportPlayer& r
 
 void TImportEntriesForm::ApplyRankings(TPlayer& player, const TImportPlayer& record) {
   if (!OrganizationProfile().UseRankingCategories) {
-    const std::pair<int32_t*, int32_t> ranks[] = {
-        {&player.Ranking1, record.Ranking1}, {&player.Ranking2, record.Ranking2}, {&player.Ranking3, record.Ranking3}};
+    const std::pair<int32_t*, int32_t> ranks[] = {{&player.Ranking1, record.Ranking1},
+                                                  {&player.Ranking2, record.Ranking2},
+                                                  {&player.Ranking3, record.Ranking3}};
     for (const auto& [field, value] : ranks)
       if (value != 0)
         *field = value;
-    const std::pair<double*, double> points[] = {
-        {&player.Points1, record.Points1}, {&player.Points2, record.Points2}, {&player.Points3, record.Points3}};
+    const std::pair<double*, double> points[] = {{&player.Points1, record.Points1},
+                                                 {&player.Points2, record.Points2},
+                                                 {&player.Points3, record.Points3}};
     for (const auto& [field, value] : points)
       if (value != 0)
         *field = value;
     return;
   }
-  const int32_t gender = player.Gender == playerGenderMale ? 1 : (player.Gender == playerGenderFemale ? 2 : 99);
+  const int32_t gender =
+      player.Gender == playerGenderMale ? 1 : (player.Gender == playerGenderFemale ? 2 : 99);
   const TRankingCategories& categories = FTournament.RankingCategories();
   const auto rank = [&](TRankingCategory* category, int32_t ranking, double points) {
     if (!category)
@@ -263,7 +272,8 @@ void TImportEntriesForm::ApplyRankings(TPlayer& player, const TImportPlayer& rec
   };
   if (record.Ranking1 != 0 || record.Points1 != 0) {
     const TEvent* event = record.Event.isEmpty() ? nullptr : FTournament.Events().ItemByName(record.Event);
-    rank(event ? player.EventRankingCategory(event) : categories.FindCategory(gender, 1, 0, 0, 0, 0, nullptr, nullptr),
+    rank(event ? player.EventRankingCategory(event)
+               : categories.FindCategory(gender, 1, 0, 0, 0, 0, nullptr, nullptr),
          record.Ranking1, record.Points1);
   }
   if (record.Ranking2 != 0 || record.Points2 != 0)
@@ -272,7 +282,8 @@ void TImportEntriesForm::ApplyRankings(TPlayer& player, const TImportPlayer& rec
     rank(categories.FindCategory(3, 2, 0, 0, 0, 0, nullptr, nullptr), record.Ranking3, record.Points3);
 }
 
-void TImportEntriesForm::EnterFromEventColumn(TPlayer& player, const TImportPlayer& record, TPlayer*& remembered) {
+void TImportEntriesForm::EnterFromEventColumn(TPlayer& player, const TImportPlayer& record,
+                                              TPlayer*& remembered) {
   if (record.Event.isEmpty())
     return;
   TEvent* event = FTournament.Events().ItemByName(record.Event);

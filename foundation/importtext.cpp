@@ -25,7 +25,8 @@ QString DecodeImportText(QByteArrayView bytes) {
   return text;
 }
 
-bool ReadImportText(const QString& fileName, qint64 maxSize, QString& text, QString& problem, qsizetype maxLine) {
+bool ReadImportText(const QString& fileName, qint64 maxSize, QString& text, QString& problem,
+                    qsizetype maxLine) {
   text.clear();
   problem.clear();
   QFile file(fileName);

@@ -9,7 +9,6 @@
 #include "model/people/district.h"
 #include "model/vocabulary/vocabulary.h"
 
-
 namespace {
 // Closes the busy window however the export ends.
 class TClubExportProgress {
@@ -30,9 +29,10 @@ void ExportClubs(const TTournament& tournament, const QString& fileName, IUserIn
   const bool judo = tournament.Sport() == sportJudo;
   TWorkbookWriter writer(fileName);
   TWorkbookSheet& sheet = writer.AddSheet(QStringLiteral("Sheet1"));
-  QStringList headers{QStringLiteral("Club ID"), QStringLiteral("Club"),    QStringLiteral("Abbreviation"),
-                      QStringLiteral("District Code"), QStringLiteral("District"), QStringLiteral("Contact"),
-                      QStringLiteral("Phone"),   QStringLiteral("E-mail"),  QStringLiteral("Memo")};
+  QStringList headers{
+      QStringLiteral("Club ID"),       QStringLiteral("Club"),     QStringLiteral("Abbreviation"),
+      QStringLiteral("District Code"), QStringLiteral("District"), QStringLiteral("Contact"),
+      QStringLiteral("Phone"),         QStringLiteral("E-mail"),   QStringLiteral("Memo")};
   if (judo) {
     headers[8] = QStringLiteral("Players");
     headers << QStringLiteral("EntryFee") << QStringLiteral("Paid") << QStringLiteral("Balance");

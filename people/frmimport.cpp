@@ -10,7 +10,8 @@ inline constexpr TStringEntry Browse{0, "Browse"};
 }  // namespace str::frmimport
 
 TfrmImport::TfrmImport(TImportPlayersForm& form, QWidget* owner)
-    : TfrmImportWizard(QStringLiteral("frmImport"), LoadStr(str::importplayers::Caption), owner), FForm(form) {
+    : TfrmImportWizard(QStringLiteral("frmImport"), LoadStr(str::importplayers::Caption), owner),
+      FForm(form) {
   AddFilePage(LoadStr(str::frmimport::Browse), [this] { FForm.Browse(); });
   QWidget* fieldPages[2] = {new QWidget(this), new QWidget(this)};
   QGridLayout* grids[2] = {new QGridLayout(fieldPages[0]), new QGridLayout(fieldPages[1])};
@@ -21,8 +22,8 @@ TfrmImport::TfrmImport(TImportPlayersForm& form, QWidget* owner)
       continue;
     const TImportPlayerBoxDef& def = ImportPlayerBoxes()[size_t(b)];
     const int32_t page = def.Page - 1;
-    QComboBox* combo = AddFieldLinkBox(grids[page], placed[page]++, form.BoxLabel(box),
-                                       QString::fromLatin1(def.ObjectName));
+    QComboBox* combo =
+        AddFieldLinkBox(grids[page], placed[page]++, form.BoxLabel(box), QString::fromLatin1(def.ObjectName));
     FLinks.Bind(form.Boxes[size_t(b)], combo);
   }
   for (int32_t p = 0; p < 2; ++p) {

@@ -12,7 +12,8 @@ inline constexpr TStringEntry ColumnDistrict{0, "District"};
 }  // namespace str::frmimportclubs
 
 TfrmImportClubs::TfrmImportClubs(TImportClubsForm& form, QWidget* owner)
-    : TfrmImportWizard(QStringLiteral("frmImportClubs"), LoadStr(str::importclubs::Caption), owner), FForm(form) {
+    : TfrmImportWizard(QStringLiteral("frmImportClubs"), LoadStr(str::importclubs::Caption), owner),
+      FForm(form) {
   using namespace str::frmimportclubs;
   AddFilePage(LoadStr(Browse), [this] { FForm.Browse(); });
   auto* fields = new QWidget(this);
@@ -24,8 +25,9 @@ TfrmImportClubs::TfrmImportClubs(TImportClubsForm& form, QWidget* owner)
   }
   AddPage(fields);
   AddResultPage(
-      {LoadStr(ColumnID), LoadStr(ColumnName), LoadStr(ColumnDistrict)}, [&form] { return form.Records.Count(); },
-      [&form](int32_t row) { return form.ResultRow(row); }, QStringLiteral("lvImport"));
+      {LoadStr(ColumnID), LoadStr(ColumnName), LoadStr(ColumnDistrict)},
+      [&form] { return form.Records.Count(); }, [&form](int32_t row) { return form.ResultRow(row); },
+      QStringLiteral("lvImport"));
   AddStatusPage();
   FollowForm(FForm.OnPageShown);
 }

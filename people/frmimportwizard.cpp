@@ -3,21 +3,26 @@
 #include "foundation/stringtable.h"
 #include "foundation/wizardpage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace str::frmimportwizard {
 inline constexpr TStringEntry Explain1{0, "This wizard allows you to import several file types:"};
 inline constexpr TStringEntry Explain2{0, "Excel files"};
+inline constexpr TStringEntry All{0, "All"};
+inline constexpr TStringEntry None{0, "None"};
 inline constexpr TStringEntry Explain3{
     0, "Make sure the data is on the first sheet and the first row contains the field names."};
 }  // namespace str::frmimportwizard
 
-TfrmImportWizard::TfrmImportWizard(const QString& objectName, const QString& caption, QWidget* owner)
-    : TfrmWizardBase(objectName, QStringLiteral("wizard\\importwizard.bmp"), owner) {
+TfrmImportWizard::TfrmImportWizard(const QString& objectName, const QString& caption, QWidget* owner,
+                                   const QString& picture)
+    : TfrmWizardBase(objectName, picture, owner) {
   setWindowTitle(caption);
 }
 
@@ -41,6 +46,42 @@ QWidget* TfrmImportWizard::AddResultPage(const QStringList& columns, std::functi
   AddPage(page);
   FResultView->setObjectName(listName);
   return page;
+}
+
+void TfrmImportWizard::AddResultTools(QWidget* resultPage, std::function<bool(int32_t)> isTicked,
+                                      std::function<void(int32_t, bool)> setTicked,
+                                      std::function<void(bool)> tickAll,
+                                      std::function<int32_t(const QString&)> search) {
+  using namespace str::frmimportwizard;
+  FResult->IsTicked = std::move(isTicked);
+  FResult->SetTicked = std::move(setTicked);
+  auto* tools = new QHBoxLayout;
+  auto* all = new QPushButton(LoadStr(All), resultPage);
+  all->setObjectName(QStringLiteral("btnAll"));
+  auto* none = new QPushButton(LoadStr(None), resultPage);
+  none->setObjectName(QStringLiteral("btnNone"));
+  edtSearch = new QLineEdit(resultPage);
+  edtSearch->setObjectName(QStringLiteral("edtSearch"));
+  tools->addWidget(all);
+  tools->addWidget(none);
+  tools->addStretch(1);
+  tools->addWidget(edtSearch);
+  static_cast<QVBoxLayout*>(resultPage->layout())->insertLayout(0, tools);
+  connect(all, &QPushButton::clicked, this, [this, tickAll] {
+    tickAll(true);
+    FResult->TicksChanged();
+  });
+  connect(none, &QPushButton::clicked, this, [this, tickAll] {
+    tickAll(false);
+    FResult->TicksChanged();
+  });
+  connect(edtSearch, &QLineEdit::textEdited, this, [this, search = std::move(search)](const QString& text) {
+    const int32_t row = search(text);
+    if (row >= 0) {
+      FResultView->selectRow(row);
+      FResultView->scrollTo(FResult->index(row, 0));
+    }
+  });
 }
 
 void TfrmImportWizard::AddStatusPage() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QTableView;
 struct TWizardPage;
@@ -16,12 +17,17 @@ struct TWizardPage;
 class TfrmImportWizard : public TfrmWizardBase {
   Q_OBJECT
  protected:
-  TfrmImportWizard(const QString& objectName, const QString& caption, QWidget* owner);
+  TfrmImportWizard(const QString& objectName, const QString& caption, QWidget* owner,
+                   const QString& picture = QStringLiteral("wizard\\importwizard.bmp"));
 
   void AddFilePage(const QString& browseCaption, std::function<void()> browse);
   // The page, for wizards that add controls to it.
   QWidget* AddResultPage(const QStringList& columns, std::function<int32_t()> count,
-                     std::function<QStringList(int32_t)> row, const QString& listName);
+                         std::function<QStringList(int32_t)> row, const QString& listName);
+  // "All", "None" and the search box above the result list of a wizard whose rows are ticked.
+  void AddResultTools(QWidget* resultPage, std::function<bool(int32_t)> isTicked,
+                      std::function<void(int32_t, bool)> setTicked, std::function<void(bool)> tickAll,
+                      std::function<int32_t(const QString&)> search);
   void AddStatusPage();
   // Copies what the form shows to the widgets; the result list is reread on its page.
   void ShowImportPage(int32_t page, const TWizardPage& shown, bool resultPage, const QString& fileBox,
@@ -31,6 +37,7 @@ class TfrmImportWizard : public TfrmWizardBase {
   TFieldLinkBinder FLinks;
   TImportResultModel* FResult = nullptr;
   QTableView* FResultView = nullptr;
+  QLineEdit* edtSearch = nullptr;
 
  private:
   QLineEdit* edtFileName = nullptr;

@@ -12,7 +12,8 @@
 #include <QFileInfo>
 
 namespace str::importclubs {
-inline constexpr TStringEntry PageResultSub{0, "Verify the result before finally importing it into the database"};
+inline constexpr TStringEntry PageResultSub{
+    0, "Verify the result before finally importing it into the database"};
 inline constexpr TStringEntry PageImportingSub{0, "Please wait while the clubs are imported"};
 }  // namespace str::importclubs
 
@@ -39,13 +40,17 @@ const std::array<TImportClubBoxDef, icbCount>& ImportClubBoxes() {
   return boxes;
 }
 
-TImportClubsForm::TImportClubsForm(TTournament& tournament, IUserInterface& ui, TWorksheetChooser chooseWorksheet)
-    : Records(tournament.Organization()),
+TImportClubsForm::TImportClubsForm(TTournament& tournament, IUserInterface& ui,
+                                   TWorksheetChooser chooseWorksheet)
+    : TSimpleImportWizard(
+          ui,
+          {LoadStr(str::importclubs::PageResultSub), LoadStr(str::importclubs::PageImportingSub),
+           LoadStr(str::importwizard::Finish), LoadStr(str::importwizard::Close)},
+          LoadStr(str::importclubs::Confirm)),
+      Records(tournament.Organization()),
       FTournament(tournament),
       FUI(ui),
-      FExcel(std::make_unique<TExcelImport>(ui, std::move(chooseWorksheet))) {
-  ShowPage(pgFile);
-}
+      FExcel(std::make_unique<TExcelImport>(ui, std::move(chooseWorksheet))) {}
 
 void TImportClubsForm::Browse() {
   TFileChoice choice;
@@ -53,7 +58,7 @@ void TImportClubsForm::Browse() {
   const QString fileName = FUI.ChooseOpenFile(choice);
   if (!fileName.isEmpty())
     OpenFile(fileName);
-  ShowPage(FPage);
+  ShowPage(Page());
 }
 
 bool TImportClubsForm::OpenFile(const QString& fileName) {
@@ -61,7 +66,7 @@ bool TImportClubsForm::OpenFile(const QString& fileName) {
   ValidFile = false;
   if (extension != u"xls" && extension != u"xlsx") {
     FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
-    ShowPage(FPage);
+    ShowPage(Page());
     return false;
   }
   const bool opened = OpenImportWorkbook(*FExcel, FUI, fileName);
@@ -71,7 +76,7 @@ bool TImportClubsForm::OpenFile(const QString& fileName) {
     for (TFieldLink& box : Boxes)
       FExcel->ListFieldNames(box);
   }
-  ShowPage(FPage);
+  ShowPage(Page());
   return opened;
 }
 
@@ -147,49 +152,6 @@ void TImportClubsForm::DoImport() {
   }
   change.Commit();
   ProgressPosition = ProgressMax;
-}
-
-void TImportClubsForm::ShowPage(TPage page) {
-  using namespace str::importclubs;
-  static constexpr TImportPageKind kinds[] = {TImportPageKind::File, TImportPageKind::Fields,
-                                              TImportPageKind::Result, TImportPageKind::Importing};
-  FPage = page;
-  const TImportPageTexts texts{LoadStr(PageResultSub), LoadStr(PageImportingSub),
-                               LoadStr(str::importwizard::Finish), LoadStr(str::importwizard::Close)};
-  FShown = ImportWizardPage(kinds[page], texts, ValidFile, FImportDone);
-  if (OnPageShown)
-    OnPageShown();
-}
-
-bool TImportClubsForm::Next() {
-  switch (FPage) {
-    case pgFile:
-      if (!ValidFile)
-        return false;
-      LinkFields();
-      ShowPage(pgFields);
-      return false;
-    case pgFields:
-      ShowPage(pgResult);
-      FUI.ProcessEvents();
-      ReadExcel();
-      ShowPage(pgResult);
-      return false;
-    case pgResult:
-      RunImportStep(FUI, LoadStr(str::importclubs::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
-                    [this] { DoImport(); });
-      return false;
-    case pgImporting:
-      return true;
-  }
-  return false;
-}
-
-void TImportClubsForm::Back() {
-  if (FPage == pgFields)
-    ShowPage(pgFile);
-  else if (FPage == pgResult)
-    ShowPage(pgFields);
 }
 
 QStringList TImportClubsForm::ResultRow(int32_t index) const {

@@ -2,8 +2,8 @@
 
 #include "foundation/excelimport.h"
 #include "foundation/stringtable.h"
-#include "foundation/wizardpage.h"
 #include "people/importplayer.h"
+#include "people/simpleimportwizard.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,42 +55,26 @@ const std::array<TImportClubBoxDef, icbCount>& ImportClubBoxes();
 
 // The club import ("Import") without its widgets: clubs from a workbook into the tournament's
 // clubs, with their districts. A club the tournament has already is counted, not changed.
-class TImportClubsForm {
+class TImportClubsForm final : public TSimpleImportWizard {
  public:
-  enum TPage : int32_t { pgFile, pgFields, pgResult, pgImporting };
-
   TImportClubsForm(TTournament& tournament, IUserInterface& ui, TWorksheetChooser chooseWorksheet);
 
   void Browse();
   bool OpenFile(const QString& fileName);
-  void LinkFields();
-  void ReadExcel();
+  void LinkFields() override;
+  void ReadExcel() override;
   void DoImport();
-
-  bool Next();  // true when the wizard closes
-  void Back();
-  TPage Page() const { return FPage; }
-  const TWizardPage& ShownPage() const { return FShown; }
-  std::function<void()> OnPageShown;
 
   // "ID", "Name", "District" of record i.
   QStringList ResultRow(int32_t index) const;
 
-  bool ValidFile = false;
-  QString FileBox;
   std::array<TFieldLink, icbCount> Boxes;
   TImportPlayers Records;
-  QString StatusText;
-  int32_t ProgressMax = 0, ProgressPosition = 0;
-  int32_t Added = 0, Updated = 0;
 
  private:
-  void ShowPage(TPage page);
+  void WriteImport() override { DoImport(); }
 
   TTournament& FTournament;
   IUserInterface& FUI;
   std::unique_ptr<TExcelImport> FExcel;
-  TPage FPage = pgFile;
-  TWizardPage FShown;
-  bool FImportDone = false;
 };

@@ -56,8 +56,8 @@ class TImportPlayer {
   int32_t AcceptRankingJunior = 0, SeedRankingJunior = 0;
   QString AcceptType;
   int32_t AcceptPosition = 0;
-  TPlayer* Player = nullptr;           // not owned
-  TImportPlayer* Partner = nullptr;    // not owned
+  TPlayer* Player = nullptr;         // not owned
+  TImportPlayer* Partner = nullptr;  // not owned
   QString ParaClass, ParaClassStatus;
 };
 

@@ -4,12 +4,12 @@
 
 #include "foundation/clock.h"
 #include "foundation/exceptions.h"
+#include "foundation/importtext.h"
 #include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
 #include "model/vocabulary/formatting.h"
 #include "model/vocabulary/organization.h"
-#include "foundation/importtext.h"
 #include "people/playerdatabaseform.h"
 #include "people/playerdbimportwriter.h"
 #include "storage/playerdatabase.h"
@@ -393,33 +393,50 @@ bool TImportPlayersForm::DoImport() {
   TGivenColumns given;
   if (ImportType == itExcel) {
     static constexpr std::pair<TImportPlayerBox, const char*> columns[] = {
-        {ipbName, "name"},         {ipbFirstName, "firstname"}, {ipbMiddleName, "middlename"},
-        {ipbAddress, "address"},   {ipbAddress2, "address2"},   {ipbAddress3, "address3"},
-        {ipbPostalCode, "postalcode"}, {ipbCity, "city"},       {ipbState, "state"},
-        {ipbCountry, "country"},   {ipbPhoneHome, "phonehome"}, {ipbPhoneWork, "phonework"},
-        {ipbMobile, "mobile"},     {ipbEmail, "email"},         {ipbGender, "gender"},
-        {ipbDOB, "dob"},           {ipbClub, "club"},           {ipbCounty, "county"},
-        {ipbLevel1, "level1"},     {ipbLevel2, "level2"},       {ipbLevel3, "level3"},
-        {ipbRating1, "rating1"},   {ipbRating2, "rating2"},     {ipbRating3, "rating3"},
-        {ipbParaClass, "paraclass"}, {ipbParaClassStatus, "paraclassstatus"}};
+        {ipbName, "name"},
+        {ipbFirstName, "firstname"},
+        {ipbMiddleName, "middlename"},
+        {ipbAddress, "address"},
+        {ipbAddress2, "address2"},
+        {ipbAddress3, "address3"},
+        {ipbPostalCode, "postalcode"},
+        {ipbCity, "city"},
+        {ipbState, "state"},
+        {ipbCountry, "country"},
+        {ipbPhoneHome, "phonehome"},
+        {ipbPhoneWork, "phonework"},
+        {ipbMobile, "mobile"},
+        {ipbEmail, "email"},
+        {ipbGender, "gender"},
+        {ipbDOB, "dob"},
+        {ipbClub, "club"},
+        {ipbCounty, "county"},
+        {ipbLevel1, "level1"},
+        {ipbLevel2, "level2"},
+        {ipbLevel3, "level3"},
+        {ipbRating1, "rating1"},
+        {ipbRating2, "rating2"},
+        {ipbRating3, "rating3"},
+        {ipbParaClass, "paraclass"},
+        {ipbParaClassStatus, "paraclassstatus"}};
     for (const auto& [box, column] : columns)
       if (Linked(box))
         given.push_back(column);
   } else {
-    given = {"name",      "firstname", "middlename", "gender", "address", "postalcode", "city", "email",
-             "phonehome", "mobile",    "level1",     "level2", "dob",     "clubid"};
+    given = {"name",  "firstname", "middlename", "gender", "address", "postalcode", "city",
+             "email", "phonehome", "mobile",     "level1", "level2",  "dob",        "clubid"};
   }
   return RunWrite(given, false);
 }
 
 bool TImportPlayersForm::ReplaceFederationList() {
-  const TGivenColumns given{"name",      "firstname", "middlename", "address",   "address2",  "address3",
-                            "postalcode", "city",     "state",      "country",   "phonehome", "phonework",
-                            "mobile",    "email",     "gender",     "dob",       "level1",    "level2",
-                            "level3",    "clubid",    "club",       "district",  "districtid", "county",
-                            "rating1",   "rating2",   "rating3",    "rankingstatus", "dtbrlj", "dtbrlu",
-                            "dtbrla",    "dtbrls",    "dtbrgjuak",  "dtbrgsen",  "numwins",   "nummatches",
-                            "paraclass", "paraclassstatus"};
+  const TGivenColumns given{
+      "name",       "firstname",  "middlename",     "address",   "address2",  "address3", "postalcode",
+      "city",       "state",      "country",        "phonehome", "phonework", "mobile",   "email",
+      "gender",     "dob",        "level1",         "level2",    "level3",    "clubid",   "club",
+      "district",   "districtid", "county",         "rating1",   "rating2",   "rating3",  "rankingstatus",
+      "dtbrlj",     "dtbrlu",     "dtbrla",         "dtbrls",    "dtbrgjuak", "dtbrgsen", "numwins",
+      "nummatches", "paraclass",  "paraclassstatus"};
   return RunWrite(given, true);
 }
 
@@ -433,7 +450,8 @@ bool TImportPlayersForm::RunWrite(const std::vector<const char*>& given, bool re
     WriteRecords(given, replaceGender);
     ok = true;
   } catch (const SQLite::Exception& e) {
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NothingImported).arg(QString::fromUtf8(e.what())));
+    FUI.ShowMessage(TMessageKind::Error,
+                    LoadStr(str::importplayers::NothingImported).arg(QString::fromUtf8(e.what())));
   } catch (const Exception& e) {
     FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::NothingImported).arg(e.Message()));
   }
@@ -514,8 +532,9 @@ bool TImportPlayersForm::Next() {
       ShowPage(pgResult);
       return false;
     case pgResult:
-      RunImportStep(FUI, LoadStr(str::importplayers::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
-                    [this] { DoImport(); });
+      RunImportStep(
+          FUI, LoadStr(str::importplayers::Confirm), FImportDone, [this] { ShowPage(pgImporting); },
+          [this] { DoImport(); });
       return false;
     default:
       return true;
@@ -531,10 +550,10 @@ void TImportPlayersForm::Back() {
 
 QStringList TImportPlayersForm::ResultColumns() const {
   static constexpr TStringEntry columns[] = {
-      {0, "Name"},   {0, "First Name"}, {0, "Middle Name"}, {0, "Address"},   {0, "Postal Code"},
-      {0, "City"},   {0, "State"},      {0, "Country"},     {0, "Phone Home"}, {0, "Phone Work"},
-      {0, "Mobile"}, {0, "E-mail"},     {0, "Gender"},      {0, "DOB"},        {0, "Member ID"},
-      {0, "Level 1"}, {0, "Level 2"},   {0, "Club"}};
+      {0, "Name"},    {0, "First Name"}, {0, "Middle Name"}, {0, "Address"},    {0, "Postal Code"},
+      {0, "City"},    {0, "State"},      {0, "Country"},     {0, "Phone Home"}, {0, "Phone Work"},
+      {0, "Mobile"},  {0, "E-mail"},     {0, "Gender"},      {0, "DOB"},        {0, "Member ID"},
+      {0, "Level 1"}, {0, "Level 2"},    {0, "Club"}};
   QStringList captions;
   for (const TStringEntry& c : columns)
     captions << LoadStr(c);
@@ -547,9 +566,14 @@ QStringList TImportPlayersForm::ResultColumns() const {
 
 QStringList TImportPlayersForm::ResultRow(int32_t index) const {
   const TImportPlayer& p = *Records[index];
-  QStringList row{p.Name,      p.FirstName, p.MiddleName, p.Address, p.PostalCode, p.City,
-                  p.State,     p.Country,   p.PhoneHome,  p.PhoneWork, p.Mobile,   p.Email,
-                  p.Gender,    p.DOB == 0 ? QString() : PlayerDBDateText(p.DOB), p.MemberID};
+  QStringList row{p.Name,       p.FirstName,
+                  p.MiddleName, p.Address,
+                  p.PostalCode, p.City,
+                  p.State,      p.Country,
+                  p.PhoneHome,  p.PhoneWork,
+                  p.Mobile,     p.Email,
+                  p.Gender,     p.DOB == 0 ? QString() : PlayerDBDateText(p.DOB),
+                  p.MemberID};
   if (FTournament.Organization() == 17) {
     row << (p.Rating1 == 0 ? QString() : FormatRating(p.Rating1))
         << (p.Rating2 == 0 ? QString() : FormatRating(p.Rating2));

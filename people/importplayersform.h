@@ -95,8 +95,8 @@ class TImportPlayersForm {
   static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
   static constexpr qsizetype MaxLineLength = 64 * 1024;
 
-  TImportPlayersForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui, const IClock& clock,
-                     TWorksheetChooser chooseWorksheet);
+  TImportPlayersForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
+                     const IClock& clock, TWorksheetChooser chooseWorksheet);
 
   // "Browse": asks for the file, then OpenFile.
   void Browse();

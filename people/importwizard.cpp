@@ -1,6 +1,7 @@
 #include "people/importwizard.h"
 
 #include "foundation/excelimport.h"
+#include "foundation/exceptions.h"
 #include "foundation/userinterface.h"
 
 #include <exception>
@@ -14,7 +15,8 @@ inline constexpr TStringEntry PageResult{0, "Result"};
 inline constexpr TStringEntry PageImporting{0, "Importing"};
 }  // namespace str::importwizard
 
-TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts, bool validFile, bool importDone) {
+TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts, bool validFile,
+                             bool importDone) {
   using namespace str::importwizard;
   TWizardPage shown;
   shown.NextCaption = LoadStr(NextCaption);
@@ -73,4 +75,17 @@ bool RunImportStep(IUserInterface& ui, const QString& question, bool& importDone
   importDone = true;
   showImporting();
   return true;
+}
+
+bool RunTournamentWrite(IUserInterface& ui, const std::function<void()>& write) {
+  try {
+    write();
+    return true;
+  } catch (const Exception& e) {
+    ui.ShowMessage(TMessageKind::Error, LoadStr(str::importwizard::NothingImported).arg(e.Message()));
+  } catch (const std::exception& e) {
+    ui.ShowMessage(TMessageKind::Error,
+                   LoadStr(str::importwizard::NothingImported).arg(QString::fromUtf8(e.what())));
+  }
+  return false;
 }

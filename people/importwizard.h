@@ -11,12 +11,14 @@ class IUserInterface;
 class TExcelImport;
 
 namespace str::importwizard {
-inline constexpr TStringEntry UnknownExtension{0, "This file has an unknown file extension and can not be read."};
+inline constexpr TStringEntry UnknownExtension{
+    0, "This file has an unknown file extension and can not be read."};
 inline constexpr TStringEntry NotOpened{
     0, "This file could not be opened.\r\nPlease make sure the file is not in use by any other program."};
 inline constexpr TStringEntry NextCaption{0, "Next >"};
 inline constexpr TStringEntry Finish{0, "Finish"};
 inline constexpr TStringEntry Close{0, "Close"};
+inline constexpr TStringEntry NothingImported{0, "The import failed and nothing was imported: %1"};
 }  // namespace str::importwizard
 
 // The page kinds every import wizard shows, in order.
@@ -32,7 +34,8 @@ struct TImportPageTexts {
 
 // A page's titles and buttons: Back is off on the file page and while importing; Next on
 // the file page waits for a file, and on the importing page for the end of the write.
-TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts, bool validFile, bool importDone);
+TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts, bool validFile,
+                             bool importDone);
 
 // Opens a workbook through the reader; an error escaping it is shown with the advice to
 // close the program that holds the file.
@@ -42,6 +45,11 @@ bool OpenImportWorkbook(TExcelImport& excel, IUserInterface& ui, const QString& 
 // the importing page, writes, and shows it again with Next enabled. False after No.
 bool RunImportStep(IUserInterface& ui, const QString& question, bool& importDone,
                    const std::function<void()>& showImporting, const std::function<void()>& write);
+
+// Runs a write into the tournament; an error is told with "nothing was imported" and gives
+// false. The caller's savepoint takes back what reached the file, and the window reads the
+// file again, since the model already holds the half-written import.
+bool RunTournamentWrite(IUserInterface& ui, const std::function<void()>& write);
 
 // A status text with two "%d" in it: added, then updated.
 QString ImportStatusText(const TStringEntry& entry, int32_t added, int32_t updated);

@@ -32,7 +32,7 @@ bool IsEmptyValue(const QVariant& value) {
 }  // namespace
 
 std::vector<std::pair<const char*, QVariant>> PlayerDBImportValues(const TImportPlayer& p,
-                                                                    const std::vector<const char*>& given) {
+                                                                   const std::vector<const char*>& given) {
   const std::pair<const char*, QVariant> all[] = {
       {"name", p.Name},
       {"firstname", p.FirstName},

@@ -19,7 +19,7 @@ class TImportPlayer;
 // The values of an import record for the player database's columns that its source gives,
 // in the order of the list; a column the source does not give keeps its stored value.
 std::vector<std::pair<const char*, QVariant>> PlayerDBImportValues(const TImportPlayer& record,
-                                                                    const std::vector<const char*>& given);
+                                                                   const std::vector<const char*>& given);
 
 // Writes import records into `players`: a row of the same member ID (ASCII case ignored, the
 // first one stored) gets the changed values, a new member ID one prepared insert. The member

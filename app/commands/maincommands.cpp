@@ -1,5 +1,6 @@
 #include "app/commands/maincommands.h"
 
+#include "app/commands/importcommands.h"
 #include "app/commands/messagecommands.h"
 #include "app/commands/reportcommands.h"
 #include "app/commands/resultfilecommands.h"
@@ -85,6 +86,7 @@ TMainCommands::TMainCommands(TMainSession& session)
   Register(QStringLiteral("DrawPrint"), printSchemas, TDialog::PrintDraws);
   Register(QStringLiteral("ReportDraws"), printSchemas, TDialog::PrintDraws);
   RegisterResultFileCommands(*this, FSession);
+  RegisterImportCommands(*this, FSession);
   FMessages = std::make_unique<TMessageCommands>(FSession);
   FMessages->Register(*this);
   FPlayers.Register(*this);

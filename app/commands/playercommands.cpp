@@ -102,6 +102,16 @@ void TPlayerCommands::Register(TMainCommands& commands) {
       TDialog::ImportPlayers);
   commands.Register(QStringLiteral("PlayerExportClub"), [this] { PlayerExportClubExecute(); });
   commands.Register(
+      QStringLiteral("PlayersImportRanking"),
+      [this] {
+        FSession.Dialogs().ShowImportRanking();
+        FSession.View().Refresh(TViewRefresh::ShowEntries);
+      },
+      TDialog::ImportRanking);
+  commands.Register(
+      QStringLiteral("PlayerDatabaseDownload"), [this] { FSession.Dialogs().DownloadPlayerDatabase(); },
+      TDialog::PlayerDatabaseDownload);
+  commands.Register(
       QStringLiteral("PlayersImportEntries"),
       [this] {
         FSession.Dialogs().ShowImportEntries();

@@ -312,6 +312,10 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Import Clubs");
     case TDialog::ImportEntries:
       return QStringLiteral("Import Entries");
+    case TDialog::PlayerDatabaseDownload:
+      return QStringLiteral("Download Player Database");
+    case TDialog::ImportRanking:
+      return QStringLiteral("Import Ranking");
     case TDialog::PlayerValidationDB:
       return QStringLiteral("Player validation against the master list");
     case TDialog::Income:

@@ -198,12 +198,14 @@ enum class TDialog {
   MakeDrawQualifiers,  // placing qualifiers and lucky losers
   MakeSwissLadder,     // a Swiss ladder round
   DrawLayout,
-  Fixtures,
+  Fixtures,            // the league fixture templates
   JudoMakeEvents,  // the judo planning's draws of several events
   // The player database's and the clubs' imports.
   ImportPlayers,  // "Import To Player Database"
   ImportClubs,    // the club import "Import"
   ImportEntries,  // "Import Entries"
+  PlayerDatabaseDownload,  // the master list downloaded into a new player database
+  ImportRanking,           // "Import Ranking" from a workbook
   // The federation's master-list windows.
   PlayerValidationDB,  // the players completed from the master list by member ID
   // Money: the budget, its association forms, the bank files and the prize-money list.
@@ -403,6 +405,9 @@ class IDialogFactory {
   virtual void ShowImportPlayers() = 0;
   virtual void ShowImportClubs() = 0;
   virtual void ShowImportEntries() = 0;
+  // "Download Player Database": the master list replaces the player database after a Yes.
+  virtual void DownloadPlayerDatabase() = 0;
+  virtual void ShowImportRanking() = 0;
   // "Clear Player Database": every row of the player database, after the question.
   virtual void ClearPlayerDatabase() = 0;
   // The position's candidates: its stage's entries, the event's other entries (none for a
@@ -514,6 +519,8 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowImportPlayers() override {}
   void ShowImportClubs() override {}
   void ShowImportEntries() override {}
+  void DownloadPlayerDatabase() override {}
+  void ShowImportRanking() override {}
   void ClearPlayerDatabase() override {}
   std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch*, const std::vector<TStageEntry*>&,
                                                     const std::vector<TStageEntry*>*,

@@ -156,11 +156,14 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerDatabaseBrowser:
     case TDialog::EmailPlayerDatabase:
     case TDialog::ImportPlayers:
+    case TDialog::PlayerDatabaseDownload:
     case TDialog::FederationImport:
     case TDialog::PlayerValidationDB:
       return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
+    case TDialog::ImportRanking:
+    case TDialog::Fixtures:
       return FUI && FSession;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:

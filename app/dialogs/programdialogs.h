@@ -8,6 +8,7 @@
 #include <memory>
 
 class IMasterListUpdates;
+class ISyncTransport;
 class IReportRunner;
 class IUserInterface;
 class TPlayerDatabase;
@@ -129,12 +130,17 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowImportPlayers() override;
   void ShowImportClubs() override;
   void ShowImportEntries() override;
+  void DownloadPlayerDatabase() override;
+  void ShowImportRanking() override;
+  void ShowFixtures() override;
   void ClearPlayerDatabase() override;
   TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;
   bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) override;
   // ---- the federation's imports (programdialogs_federation.cpp)
   void ShowFederationImport(bool reDownload) override;
   void ShowPlayerValidationDB() override;
+  // The transport of the master-list download; null: the program's own.
+  ISyncTransport* MasterListTransport = nullptr;
   // The user's player database, open from the start for the whole run.
   TPlayerDatabase& PlayerDatabase() { return *FPlayerDatabase; }
   // The file the start opens; empty: the user's data folder's.

@@ -8,7 +8,16 @@
 #include "model/kernel/tournament.h"
 #include "online/playermail.h"
 #include "controls/selectsheet.h"
+#include "federation/masterlistdownload.h"
+#include "model/vocabulary/organization.h"
+#include "storage/dm.h"
+#include "storage/savepoint.h"
+#include "storage/settings.h"
+#include "exchange/fixturesform.h"
+#include "exchange/frmfixtures.h"
 #include "exchange/frmimportentries.h"
+#include "exchange/frmimportranking.h"
+#include "exchange/importrankingform.h"
 #include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
 #include "people/frmimport.h"
@@ -21,6 +30,26 @@
 #include "people/frmplayerdatabase.h"
 #include "people/playerdatabasecommands.h"
 #include "storage/playerdatabase.h"
+
+namespace {
+// Runs an import window inside one savepoint of the tournament file. A write that failed is
+// taken back, and the file is read again so that the model shows what the file holds.
+void RunTournamentImport(TMainSession& session, const std::function<bool()>& run) {
+  TDM& dm = session.DM();
+  bool failed = true;
+  {
+    TSavepoint savepoint(dm, "tournament_import");
+    failed = run();
+    if (!failed)
+      savepoint.Release();
+  }
+  if (failed) {
+    const QString file = dm.FileName();
+    session.CloseTournament();
+    session.OpenFile(file, false);
+  }
+}
+}  // namespace
 
 void TProgramDialogs::OpenPlayerDatabase() {
   ::OpenPlayerDatabase(*FPlayerDatabase, *FUI, FPlayerDatabaseFile);
@@ -49,14 +78,49 @@ void TProgramDialogs::ShowImportPlayers() {
 }
 
 void TProgramDialogs::ShowImportClubs() {
-  TImportClubsForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
-  TfrmImportClubs dialog(form, FOwner);
-  Run(dialog);
+  RunTournamentImport(*FSession, [this] {
+    TImportClubsForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
+    TfrmImportClubs dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
 }
 
 void TProgramDialogs::ShowImportEntries() {
-  TImportEntriesForm form(FSession->Tournament(), *FUI, *Program().Clock, ChooseWorksheet);
-  TfrmImportEntries dialog(form, FOwner);
+  RunTournamentImport(*FSession, [this] {
+    TImportEntriesForm form(FSession->Tournament(), *FUI, *Program().Clock, ChooseWorksheet);
+    form.OpenFileName = FSession->DM().FileName();
+    TfrmImportEntries dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
+}
+
+void TProgramDialogs::DownloadPlayerDatabase() {
+  TTournament& tournament = FSession->Tournament();
+  const QString siteCode = FSession->DM().Settings().GetSettingString(QStringLiteral("SiteCode"), QString());
+  ReplacePlayerDatabase(*FPlayerDatabase, *FUI, [&](TPlayerDatabase& fresh) {
+    TMasterListDownload download(fresh, tournament, *FUI);
+    download.SiteCode = siteCode;
+    download.Organization = tournament.Organization();
+    download.UseRankingCategories = OrganizationProfile().UseRankingCategories;
+    download.Transport = MasterListTransport;
+    return download.DownloadMasterList() == 0 && download.PlayersStored() && !download.Cancelled();
+  });
+}
+
+void TProgramDialogs::ShowImportRanking() {
+  RunTournamentImport(*FSession, [this] {
+    TImportRankingForm form(FSession->Tournament(), *FUI, ChooseWorksheet);
+    TfrmImportRanking dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
+}
+
+void TProgramDialogs::ShowFixtures() {
+  TFixturesForm form(FSession->Tournament(), *FUI);
+  TfrmFixtures dialog(FSession->Tournament(), form, *FUI, FOwner);
   Run(dialog);
 }
 

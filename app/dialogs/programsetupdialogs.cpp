@@ -12,6 +12,9 @@
 #include "setup/frmofficialproperties.h"
 #include "setup/frmscoreformatproperties.h"
 #include "setup/frmselectcourt.h"
+#include "controls/selectsheet.h"
+#include "exchange/frmimportofficials.h"
+#include "exchange/importofficialsform.h"
 #include "storage/dm.h"
 #include "storage/masterlistofficials.h"
 #include "storage/settings.h"
@@ -45,6 +48,7 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::EventPicker:
     case TSetupDialog::JudoPicker:
     case TSetupDialog::CategoryPicker:
+    case TSetupDialog::ImportOfficials:
       return true;
     default:
       return false;
@@ -132,4 +136,10 @@ TInsertOfficialResult TProgramSetupDialogs::InsertOfficial() {
   result.OfficialID = dialog.Form().OfficialID;
   result.CreateNewOfficial = dialog.Form().CreateNewOfficial;
   return result;
+}
+
+void TProgramSetupDialogs::ImportOfficials() {
+  TImportOfficialsForm form(FTournament, FUI, ChooseWorksheet);
+  TfrmImportOfficials dialog(form, FOwner);
+  Run(dialog);
 }

@@ -44,6 +44,7 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   std::optional<TPickedEvents> PickEvents() override;
   bool PickJudoEvents() override;
   void PickEventsByCategory() override;
+  void ImportOfficials() override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

@@ -14,6 +14,10 @@
 #include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/textworkbook.h"
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QFile>
 #include <QPushButton>
 
 namespace {
@@ -38,7 +42,8 @@ class ImportDeskTest : public TRealDeskTest {
 TEST_F(ImportDeskTest, TheWindowsImportAndClubCommands) {
   TMainProgram& program = StartWith(SmallFile(QStringLiteral("imports.jx")));
   ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
-  for (const char* name : {"PlayersImport", "PlayerImportClub", "PlayersClearDatabase", "PlayerExportClub"})
+  for (const char* name : {"PlayersImport", "PlayerImportClub", "PlayersClearDatabase", "PlayerExportClub",
+                           "PlayersImportEntries", "PlayerDatabaseDownload"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
   TPlayerDatabase& db = Real.PlayerDatabase();
 
@@ -84,8 +89,8 @@ TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
   ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
   TTournament& t = program.Tournament();
   TEvent* event = t.Events()[0];
-  UI.ExpectOpenFile(Workbook(QStringLiteral("entries.xlsx"),
-                             {{"Member ID", "Name", "Firstname", "Event"}, {"EN-1", "Entered", "Eve", event->Name}}));
+  UI.ExpectOpenFile(Workbook(QStringLiteral("entries.xlsx"), {{"Member ID", "Name", "Firstname", "Event"},
+                                                              {"EN-1", "Entered", "Eve", event->Name}}));
   UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
   Answer = ClickThrough;
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));
@@ -103,6 +108,72 @@ TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
   ASSERT_NE(reread, nullptr);
   EXPECT_EQ(reread->Entries().Count(), 1);
   EXPECT_TRUE(UI.AllUsed());
+}
+
+TEST_F(ImportDeskTest, TheDanishFileFromTheWindow) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("danish.jx")));
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  const QString danish = Path(QStringLiteral("dk.xml"));
+  {
+    QFile out(danish);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(
+        "<tournamentresults><tournament tournamentname=\"Aarhus Open\"><tournamentclasses>"
+        "<class><event Gender=\"Women\" EventName=\"WS Danish\"><players>"
+        "<p MemberID=\"DK-1\" Lastname=\"Dansk\" Gender=\"F\"/></players></event></class>"
+        "</tournamentclasses></tournament></tournamentresults>");
+  }
+  UI.ExpectOpenFile(danish);
+  UI.ExpectYesNo(QStringLiteral("will now be imported"), true);
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("ImportBadmintonDenmark")));
+  EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Aarhus Open"));
+  const QString file = program.Session().DM().FileName();
+  program.Session().CloseTournament();
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  TPlayer* dansk = program.Tournament().Players().ItemByMemberID(QStringLiteral("DK-1"));
+  ASSERT_NE(dansk, nullptr);
+  EXPECT_EQ(dansk->Entries().Count(), 1);
+  EXPECT_TRUE(UI.AllUsed());
+}
+
+TEST_F(ImportDeskTest, TheFixturesWindow) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("fixtures.jx")));
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  ASSERT_TRUE(program.Commands().Exists(QStringLiteral("DrawFixtures")));
+  Answer = [](QDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    return dialog.result();
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawFixtures")));
+  EXPECT_EQ(Opened, QStringList{"Fixtures"});
+}
+
+TEST_F(ImportDeskTest, AFailedEntriesWriteLeavesTheFileAndReloadsIt) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("failing.jx")));
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  const int32_t players = program.Tournament().Players().Count();
+  program.Session().DM().Connection().exec(
+      "CREATE TRIGGER refuse_import BEFORE INSERT ON player WHEN NEW.memberid = 'BAD' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  // What the file holds of players; reopening writes its own log, so rows are compared.
+  const auto stored = [&program] {
+    SQLite::Statement count(program.Session().DM().Connection(), "SELECT count(*) FROM player");
+    return count.executeStep() ? count.getColumn(0).getInt() : -1;
+  };
+  const int before = stored();
+  UI.ExpectOpenFile(Workbook(QStringLiteral("failing.xlsx"),
+                             {{"Member ID", "Name"}, {"GOOD", "Good"}, {"BAD", "Refused"}}));
+  UI.ExpectYesNo(QStringLiteral("did not select any event"), true);
+  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
+  Answer = ClickThrough;
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));
+  EXPECT_TRUE(UI.Messages.join(u'|').contains(QStringLiteral("nothing was imported")))
+      << UI.Messages.join(u'|').toStdString();
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.Tournament().Players().Count(), players);
+  EXPECT_EQ(program.Tournament().Players().ItemByMemberID(QStringLiteral("GOOD")), nullptr);
+  EXPECT_EQ(stored(), before);
 }
 
 }  // namespace

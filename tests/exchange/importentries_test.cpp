@@ -47,7 +47,8 @@ TEST(ImportEntriesValues, DateOfBirthChain) {
       {"a year too early", 0, "1850", 0},
       {"a year too late", 0, "2051", 0},
       {"a date text", 0, "3/2/1985", EncodeDate(1985, 3, 2)},
-      {"an early date cell whose text is a date", EncodeDate(1905, 3, 2), "03/02/1905", EncodeDate(1905, 3, 2)},
+      {"an early date cell whose text is a date", EncodeDate(1905, 3, 2), "03/02/1905",
+       EncodeDate(1905, 3, 2)},
       {"no date at all", 0, "soon", 0},
   };
   for (const auto& c : cases)
@@ -173,7 +174,12 @@ TEST_F(ImportEntries, RowsAreReadAsTheColumnsSay) {
     int32_t Ranking;
   } cases[] = {
       {"comma name", {{"Name", "Gender"}, {"Doe, John", "man"}}, "Doe", "John", "M", 0},
-      {"first name column wins", {{"Name", "Firstname", "Gender"}, {"Doe, John", "Jack", "Heer"}}, "Doe", "Jack", "M", 0},
+      {"first name column wins",
+       {{"Name", "Firstname", "Gender"}, {"Doe, John", "Jack", "Heer"}},
+       "Doe",
+       "Jack",
+       "M",
+       0},
       {"vrouw", {{"Name", "Gender"}, {"Smith", "vrouw"}}, "Smith", "", "F", 0},
       {"Female", {{"Name", "Gender"}, {"Smith", "Female"}}, "Smith", "", "F", 0},
       {"W", {{"Name", "Gender"}, {"Smith", "W"}}, "Smith", "", "F", 0},
@@ -316,6 +322,15 @@ TEST_F(ImportEntries, NoAtAQuestionChangesNothing) {
   EXPECT_TRUE(Sink.Lines.isEmpty());
 }
 
+TEST_F(ImportEntries, AFailedWriteIsToldAndMarked) {
+  auto form = Read({{"Name"}, {"Refused"}});
+  Sink.CommitThrows = true;
+  Import(*form);
+  EXPECT_TRUE(form->WriteFailed);
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("nothing was imported")));
+}
+
 TEST_F(ImportEntries, AccreditationLists) {
   const auto write = [this](const QByteArray& bytes) {
     const QString file = Dir.filePath(QStringLiteral("list%1.csv").arg(++Files));
@@ -332,8 +347,9 @@ TEST_F(ImportEntries, AccreditationLists) {
   } cases[] = {
       {"no AD_NO", "FAMILY_NAME|GIVEN_NAME\r\nDoe|John\r\n", "Column AD_NO not found", 0},
       {"no FAMILY_NAME", "AD_NO|GIVEN_NAME\r\n1|John\r\n", "Column FAMILY_NAME not found", 0},
-      {"a list", "AD_NO|FAMILY_NAME|GIVEN_NAME|GENDER|DOB|NOC_CD|IF NO\r\n7| Doe |John|W|1990-04-05T00:00|NED|M9\r\n"
-                 "8| | |M||| \r\n",
+      {"a list",
+       "AD_NO|FAMILY_NAME|GIVEN_NAME|GENDER|DOB|NOC_CD|IF NO\r\n7| Doe |John|W|1990-04-05T00:00|NED|M9\r\n"
+       "8| | |M||| \r\n",
        "", 1},
   };
   for (const auto& c : cases) {

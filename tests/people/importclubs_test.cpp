@@ -1,12 +1,12 @@
+#include "foundation/excelimport.h"
 #include "model/people/club.h"
 #include "model/people/country.h"
 #include "model/people/district.h"
 #include "people/clubexport.h"
 #include "people/frmimportclubs.h"
 #include "people/importclubsform.h"
-#include "foundation/excelimport.h"
-#include "tests/support/textworkbook.h"
 #include "tests/people/peoplefixture.h"
+#include "tests/support/textworkbook.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,7 +24,8 @@ class ImportClubs : public PeopleTest {
     return file;
   }
   std::unique_ptr<TImportClubsForm> Read(const QString& file) {
-    auto form = std::make_unique<TImportClubsForm>(T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
+    auto form = std::make_unique<TImportClubsForm>(
+        T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
     EXPECT_TRUE(form->OpenFile(file));
     EXPECT_TRUE(form->ShownPage().NextEnabled);
     form->Next();
@@ -98,6 +99,16 @@ TEST_F(ImportClubs, NoAtTheQuestionAndAnUnlinkedClubChangeNothing) {
   EXPECT_TRUE(Sink.Lines.isEmpty());
 }
 
+TEST_F(ImportClubs, AFailedWriteIsToldAndMarked) {
+  auto form = Read(Workbook({{"Club"}, {"Refused"}}));
+  Sink.CommitThrows = true;
+  UI.ExpectYesNo(QStringLiteral("import the clubs"), true);
+  form->Next();
+  EXPECT_TRUE(form->WriteFailed);
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("nothing was imported")));
+}
+
 TEST_F(ImportClubs, OnlyWorkbooksAreAccepted) {
   TImportClubsForm form(T, UI, [](const TXLSWorkbook&) -> TXLSWorksheet* { return nullptr; });
   EXPECT_FALSE(form.OpenFile(Dir.filePath(QStringLiteral("clubs.csv"))));
@@ -117,7 +128,8 @@ TEST_F(ImportClubs, TheWizardWindowImportsAWorkbook) {
   UI.ExpectOpenFile(file);
   button("btnBrowse")->click();
   button("btnNext")->click();
-  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cbClubID"))->currentText(), QStringLiteral("Club ID"));
+  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("cbClubID"))->currentText(),
+            QStringLiteral("Club ID"));
   const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
   QDir().mkpath(folder);
   dialog.grab().save(folder + QStringLiteral("/clubfields.png"));
@@ -145,12 +157,14 @@ TEST_F(ImportClubs, ExportedClubsReadBack) {
     QStringList Header;
     QStringList FirstRow;
   } cases[] = {
-      {"general", sportTennis,
+      {"general",
+       sportTennis,
        {"Club ID", "Club", "Abbreviation", "District Code", "District", "Contact", "Phone", "E-mail", "Memo"},
        {"C1", "First", "", "N1", "North", "", "", "", "note"}},
-      {"judo", sportJudo,
-       {"Club ID", "Club", "Abbreviation", "District Code", "District", "Contact", "Phone", "E-mail", "Players",
-        "EntryFee", "Paid", "Balance"},
+      {"judo",
+       sportJudo,
+       {"Club ID", "Club", "Abbreviation", "District Code", "District", "Contact", "Phone", "E-mail",
+        "Players", "EntryFee", "Paid", "Balance"},
        {"C1", "First", "", "N1", "North", "", "", "", "0", "0", "0", "0"}},
   };
   for (const auto& c : cases) {

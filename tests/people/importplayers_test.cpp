@@ -1,12 +1,13 @@
-#include "people/importplayer.h"
 #include "people/frmimport.h"
+#include "people/importplayer.h"
 #include "people/importplayersform.h"
 #include "people/playerdatabaseform.h"
-#include "tests/support/textworkbook.h"
 #include "tests/people/playerdbfixture.h"
+#include "tests/support/textworkbook.h"
+#include "tests/support/workbookbytes.h"
 
-#include <QCryptographicHash>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -61,9 +62,12 @@ TEST(ImportRecords, DateOfBirthTextsOfSixAndEightCharacters) {
   const struct {
     const char* Text;
     TDateTime Date;
-  } cases[] = {{"010285", EncodeDate(1985, 2, 1)}, {"01021985", EncodeDate(1985, 2, 1)},
-               {"1-2-1985", 0},                    {"320185", 0},
-               {"01x285", 0},                      {"", 0}};
+  } cases[] = {{"010285", EncodeDate(1985, 2, 1)},
+               {"01021985", EncodeDate(1985, 2, 1)},
+               {"1-2-1985", 0},
+               {"320185", 0},
+               {"01x285", 0},
+               {"", 0}};
   for (const auto& c : cases)
     EXPECT_EQ(ImportDateText(QString::fromUtf8(c.Text)), c.Date) << c.Text;
 }
@@ -167,8 +171,8 @@ TEST_F(ImportPlayers, UnlinkedMemberIDReadsNothing) {
 }
 
 TEST_F(ImportPlayers, WriteAddsUpdatesAndKeepsWhatTheFileDoesNotGive) {
-  const int64_t stored = Row({{"memberid", "A1"}, {"name", "Old"}, {"club", "Kept Club"}, {"clubid", "K1"},
-                              {"city", "Delft"}});
+  const int64_t stored =
+      Row({{"memberid", "A1"}, {"name", "Old"}, {"club", "Kept Club"}, {"clubid", "K1"}, {"city", "Delft"}});
   const QString first = Workbook({{"Member ID", "Name", "City", "Gender"},
                                   {"a1", "Smith", "", "F"},
                                   {"B2", "Jones", "Leiden", "M"},
@@ -208,8 +212,9 @@ TEST_F(ImportPlayers, NoAtTheQuestionChangesNothing) {
 TEST_F(ImportPlayers, AFailedWriteRollsEverythingBackAndSaysSo) {
   Row({{"memberid", "A1"}, {"name", "Old"}});
   SQLite::Database& db = DB.Connection();
-  db.exec("CREATE TRIGGER refuse BEFORE INSERT ON players WHEN NEW.memberid = 'BAD' "
-          "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  db.exec(
+      "CREATE TRIGGER refuse BEFORE INSERT ON players WHEN NEW.memberid = 'BAD' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   const QByteArray before = FileHash();
   auto form = Import(Workbook({{"Member ID", "Name"}, {"A1", "New"}, {"C1", "Fine"}, {"BAD", "Refused"}}));
   EXPECT_EQ(form->Added + form->Updated, 0);
@@ -286,7 +291,8 @@ TEST_F(ImportPlayers, FederationListsThatAreRefused) {
     EXPECT_FALSE(form->ValidFile) << c.Name;
     EXPECT_EQ(form->Records.Count(), 0) << c.Name;
     ASSERT_EQ(UI.Messages.size(), 1) << c.Name;
-    EXPECT_TRUE(UI.Messages[0].contains(QString::fromUtf8(c.Message))) << c.Name << ": " << UI.Messages[0].toStdString();
+    EXPECT_TRUE(UI.Messages[0].contains(QString::fromUtf8(c.Message)))
+        << c.Name << ": " << UI.Messages[0].toStdString();
   }
   EXPECT_EQ(FileHash(), before);
 }
@@ -316,8 +322,10 @@ TEST_F(ImportPlayers, FederationListReplacesThePlayersOfItsGender) {
 TEST_F(ImportPlayers, MemberListXml) {
   const QByteArray xml =
       "<?xml version=\"1.0\"?><leden>"
-      "<speler knltbnummer=\"123\" achternaam=\"Vries\" voornaam=\"Jan\" tussenvoegsels=\"de\" geslacht=\"M\" "
-      "adresstraat=\"Laan\" adreshuisnummer=\"4\" geboortejaar=\"1990\" geboortemaand=\"3\" geboortedag=\"5\" "
+      "<speler knltbnummer=\"123\" achternaam=\"Vries\" voornaam=\"Jan\" tussenvoegsels=\"de\" "
+      "geslacht=\"M\" "
+      "adresstraat=\"Laan\" adreshuisnummer=\"4\" geboortejaar=\"1990\" geboortemaand=\"3\" "
+      "geboortedag=\"5\" "
       "verenigingsnummer=\"77\"/>"
       "<lid achternaam=\"Zonder\"/></leden>";
   auto form = Import(File("leden.xml", xml));
@@ -350,6 +358,9 @@ TEST_F(ImportPlayers, HostileAndWrongFilesAreRefusedWithoutChange) {
       {"deeply nested xml", "d.xml", deep, false},
       {"broken xml", "e.xml", "<leden><speler", false},
       {"truncated workbook", "f.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x'), true},
+      {"zip bomb", "bomb.xlsx",
+       WorkbookBytes({SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + QByteArray(40 << 20, ' '))}),
+       true},
       {"text named as a workbook", "g.xls", "Member ID;Name\r\n", true},
       {"unknown extension", "h.txt", "x", true},
   };
@@ -365,7 +376,8 @@ TEST_F(ImportPlayers, HostileAndWrongFilesAreRefusedWithoutChange) {
 }
 
 TEST_F(ImportPlayers, TheWizardWindowImportsAWorkbook) {
-  const QString file = Workbook({{"Member ID", "Name", "Firstname", "Gender"}, {"W1", "Window", "Wanda", "F"}});
+  const QString file =
+      Workbook({{"Member ID", "Name", "Firstname", "Gender"}, {"W1", "Window", "Wanda", "F"}});
   auto form = Form();
   TfrmImport dialog(*form, nullptr);
   dialog.show();

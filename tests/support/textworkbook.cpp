@@ -2,7 +2,8 @@
 
 #include "foundation/workbookwriter.h"
 
-void WriteTextWorkbook(const QString& fileName, const std::vector<QStringList>& rows, const QString& sheetName) {
+void WriteTextWorkbook(const QString& fileName, const std::vector<QStringList>& rows,
+                       const QString& sheetName) {
   TWorkbookWriter writer(fileName);
   TWorkbookSheet& sheet = writer.AddSheet(sheetName);
   for (size_t r = 0; r < rows.size(); ++r)

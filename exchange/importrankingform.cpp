@@ -1,0 +1,411 @@
+#include "exchange/importrankingform.h"
+
+#include "foundation/numeric.h"
+#include "foundation/userinterface.h"
+#include "model/kernel/bulkchange.h"
+#include "model/kernel/korveltransaction.h"
+#include "model/kernel/tournament.h"
+#include "model/people/player.h"
+#include "model/rankings/rankingcategory.h"
+#include "model/rankings/rankingentry.h"
+#include "model/vocabulary/organization.h"
+#include "people/importwizard.h"
+
+#include <QFileInfo>
+
+namespace str::importranking {
+inline constexpr TStringEntry PageSource{0, "Source"};
+inline constexpr TStringEntry PageSourceSub{0, "Select where to import from"};
+inline constexpr TStringEntry ResultSub{
+    0, "Please verify the result before finally importing it into your tournament"};
+inline constexpr TStringEntry ImportingSub{0, "Please wait while the ranking is imported"};
+}  // namespace str::importranking
+
+int32_t* PlayerRankingOfType(TPlayer& p, int32_t rankingType) {
+  switch (rankingType) {
+    case 1:
+      return &p.Ranking1;
+    case 2:
+      return &p.Ranking2;
+    case 3:
+      return &p.Ranking3;
+    case 12:
+      return &p.Ranking12;
+    case 14:
+      return &p.Ranking14;
+    case 16:
+      return &p.Ranking16;
+    case 18:
+      return &p.Ranking18;
+    case 35:
+      return &p.Ranking35;
+    case 40:
+      return &p.Ranking40;
+    case 45:
+      return &p.Ranking45;
+    case 50:
+      return &p.Ranking50;
+    case 55:
+      return &p.Ranking55;
+    case 60:
+      return &p.Ranking60;
+    case 65:
+      return &p.Ranking65;
+    case 70:
+      return &p.Ranking70;
+    case 75:
+      return &p.Ranking75;
+    case 80:
+      return &p.Ranking80;
+    default:
+      return nullptr;
+  }
+}
+
+double* PlayerPointsOfType(TPlayer& p, int32_t rankingType) {
+  switch (rankingType) {
+    case 1:
+      return &p.Points1;
+    case 2:
+      return &p.Points2;
+    case 3:
+      return &p.Points3;
+    default:
+      return nullptr;
+  }
+}
+
+TImportRankingForm::TImportRankingForm(TTournament& tournament, IUserInterface& ui,
+                                       TWorksheetChooser chooseWorksheet)
+    : ImportPlayers(tournament.Organization()),
+      FTournament(tournament),
+      FUI(ui),
+      FExcel(std::make_unique<TExcelImport>(ui, std::move(chooseWorksheet))),
+      FCategories(OrganizationProfile().UseRankingCategories) {
+  for (TPlayer* player : tournament.Players()) {
+    PlayerList.push_back(player);
+    const QString key = MemberIDKey(player->MemberID);
+    if (!player->MemberID.trimmed().isEmpty() && !FPlayersByMemberID.contains(key))
+      FPlayersByMemberID.insert(key, player);
+  }
+  RankingTypes.emplace_back(QStringLiteral("Ranking Single"), 1);
+  if (tournament.UseDoublesRanking)
+    RankingTypes.emplace_back(QStringLiteral("Ranking Double"), 2);
+  if (tournament.UseMixedRanking)
+    RankingTypes.emplace_back(QStringLiteral("Ranking Mix"), 3);
+  if (tournament.UseJuniorRanking)
+    for (const int32_t age : {12, 14, 16, 18})
+      RankingTypes.emplace_back(QStringLiteral("Ranking %1").arg(age), age);
+  if (tournament.UseSeniorRanking)
+    for (int32_t age = 35; age <= 80; age += 5)
+      RankingTypes.emplace_back(QStringLiteral("Ranking %1").arg(age), age);
+  for (const TRankingCategory* category : tournament.RankingCategories())
+    ValidCategoryNames << category->Name;
+  ShowPage(pgSource);
+}
+
+TPlayer* TImportRankingForm::PlayerByMemberID(const QString& memberId) const {
+  if (memberId.trimmed().isEmpty())
+    return nullptr;
+  return FPlayersByMemberID.value(MemberIDKey(memberId), nullptr);
+}
+
+void TImportRankingForm::Browse() {
+  TFileChoice choice;
+  choice.Filter = LoadStr(str::importranking::Filter);
+  const QString fileName = FUI.ChooseOpenFile(choice);
+  if (!fileName.isEmpty())
+    OpenFile(fileName);
+  ShowPage(FPage);
+}
+
+bool TImportRankingForm::OpenFile(const QString& fileName) {
+  const QString extension = QFileInfo(fileName).suffix().toLower();
+  ValidFile = false;
+  if (extension != u"xls" && extension != u"xlsx")
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
+  else
+    ValidFile = OpenImportWorkbook(*FExcel, FUI, fileName);
+  if (ValidFile) {
+    FileBox = fileName;
+    for (TFieldLink& link : Links)
+      FExcel->ListFieldNames(link);
+  }
+  ShowPage(FPage);
+  return ValidFile;
+}
+
+void TImportRankingForm::LinkFields() {
+  const std::pair<TLink, const char*> names[] = {{lnMemberID, "Member ID"}, {lnRCMemberID, "Member ID"},
+                                                 {lnRanking, "Ranking"},    {lnRCRanking, "Ranking"},
+                                                 {lnPoints, "Points"},      {lnRCPoints, "Points"},
+                                                 {lnRCCategory, "Category"}};
+  for (const auto& [link, name] : names)
+    FExcel->SearchField(Links[link], QString::fromLatin1(name));
+}
+
+void TImportRankingForm::ReadSimpleRows() {
+  TBusyCursor busy(FUI);
+  ImportPlayers.Clear();
+  const TXLSWorksheet* sheet = FExcel->Sheet();
+  const int32_t lastRow = sheet ? sheet->LastRow() : -1;
+  ImportPlayers.Reserve(lastRow - FExcel->HeaderRow());
+  for (int32_t row = FExcel->HeaderRow() + 1; row <= lastRow; ++row) {
+    TImportPlayer* p = ImportPlayers.Add();
+    if (Links[lnMemberID].Linked())
+      p->MemberID = FExcel->CellAsString(Links[lnMemberID], row);
+    if (Links[lnRanking].Linked())
+      p->Ranking1 = FExcel->CellAsInteger(Links[lnRanking], row);
+    if (Links[lnPoints].Linked())
+      p->Points1 = FExcel->CellAsFloat(Links[lnPoints], row);
+  }
+}
+
+void TImportRankingForm::ReadCategoryRows() {
+  TBusyCursor busy(FUI);
+  ImportRankings.Clear();
+  const TXLSWorksheet* sheet = FExcel->Sheet();
+  const int32_t lastRow = sheet ? sheet->LastRow() : -1;
+  QStringList unknown;
+  for (int32_t row = FExcel->HeaderRow() + 1; row <= lastRow; ++row) {
+    const QString memberId = FExcel->CellAsString(Links[lnRCMemberID], row).trimmed();
+    TPlayer* player = PlayerByMemberID(memberId);
+    if (!player)
+      continue;
+    const QString name = FExcel->CellAsString(Links[lnRCCategory], row).trimmed();
+    TRankingCategory* category = FTournament.RankingCategories().ItemByName(name);
+    if (!category) {
+      if (!unknown.contains(name))
+        unknown << name;
+      continue;
+    }
+    TImportRanking* r = ImportRankings.Add();
+    r->MemberID = memberId;
+    r->Player = player;
+    r->Ranking = FExcel->CellAsInteger(Links[lnRCRanking], row);
+    r->Points = Links[lnRCPoints].Linked() ? FExcel->CellAsFloat(Links[lnRCPoints], row) : 0;
+    r->Category = category;
+  }
+  if (!unknown.isEmpty()) {
+    QString text = LoadStr(str::importranking::CategoriesNotFound);
+    text.replace(QLatin1String("%s"), unknown.join(QLatin1Char('\n')));
+    FUI.ShowMessage(TMessageKind::Error, text);
+  }
+}
+
+void TImportRankingForm::DoImportRanking() {
+  TBusyCursor busy(FUI);
+  ProgressMax = PlayerList.empty() ? 0 : int32_t(PlayerList.size()) - 1;
+  // The members read, by member ID: the first record of each ID, as FindMemberID gives it.
+  QHash<QString, const TImportPlayer*> read;
+  for (const auto& record : ImportPlayers) {
+    const QString key = MemberIDKey(record->MemberID);
+    if (!record->MemberID.trimmed().isEmpty() && !read.contains(key))
+      read.insert(key, record.get());
+  }
+  TBulkChange change(FTournament);
+  FTournament.Transaction().SetPlayerListType(pltRanking);
+  for (size_t i = 0; i < PlayerList.size(); ++i) {
+    TPlayer& player = *PlayerList[i];
+    int32_t* rank = PlayerRankingOfType(player, RankingType);
+    double* points = PlayerPointsOfType(player, RankingType);
+    const int32_t current = rank ? *rank : 0;
+    const double currentPoints = points ? *points : 0;
+    int32_t newRank = current;
+    double newPoints = currentPoints;
+    const TImportPlayer* record =
+        player.MemberID.trimmed().isEmpty() ? nullptr : read.value(MemberIDKey(player.MemberID), nullptr);
+    if (record) {
+      newRank = record->Ranking1;
+      newPoints = record->Points1;
+    } else if (ResetRanking) {
+      newRank = 0;
+      newPoints = 0;
+    }
+    if (rank && (newRank != current || newPoints != currentPoints)) {
+      *rank = newRank;
+      if (points)
+        *points = newPoints;
+      player.Save();
+    }
+    ProgressPosition = int32_t(i);
+  }
+  change.Commit();
+  ProgressPosition = ProgressMax;
+}
+
+void TImportRankingForm::DoImportCategoryRanking() {
+  TBusyCursor busy(FUI);
+  ProgressMax = ImportRankings.Count() > 0 ? ImportRankings.Count() - 1 : 0;
+  TBulkChange change(FTournament);
+  if (ResetRanking) {
+    TRankingEntries& entries = FTournament.RankingEntries();
+    for (int32_t i = entries.Count() - 1; i >= 0; --i)
+      entries[i]->Delete();
+  }
+  for (int32_t i = 0; i < ImportRankings.Count(); ++i) {
+    const TImportRanking& r = *ImportRankings[i];
+    if (TRankingEntry* old = r.Player->RankingEntries().FindCategory(r.Category))
+      old->Delete();
+    TRankingEntry* entry = FTournament.RankingEntries().Add();
+    entry->SetRankingCategory(r.Category);
+    entry->SetPlayer(r.Player);
+    entry->Rank = r.Ranking;
+    entry->Points = r.Points;
+    entry->Save();
+    ProgressPosition = i;
+  }
+  change.Commit();
+  ProgressPosition = ProgressMax;
+}
+
+void TImportRankingForm::ResetAll() {
+  if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::importranking::ResetQuestion)))
+    return;
+  TBusyCursor busy(FUI);
+  TBulkChange change(FTournament);
+  if (FCategories) {
+    TRankingEntries& entries = FTournament.RankingEntries();
+    for (int32_t i = entries.Count() - 1; i >= 0; --i)
+      entries[i]->Delete();
+  } else {
+    FTournament.Transaction().SetPlayerListType(pltRanking);
+    for (TPlayer* player : PlayerList) {
+      std::vector<int32_t> types{1, 2, 3};
+      if (FTournament.UseJuniorRanking)
+        types.insert(types.end(), {12, 14, 16, 18});
+      if (FTournament.UseSeniorRanking)
+        for (int32_t age = 35; age <= 80; age += 5)
+          types.push_back(age);
+      for (const int32_t type : types) {
+        *PlayerRankingOfType(*player, type) = 0;
+        if (double* points = PlayerPointsOfType(*player, type))
+          *points = 0;
+      }
+      player->Save();
+    }
+  }
+  change.Commit();
+}
+
+void TImportRankingForm::ShowPage(TPage page) {
+  using namespace str::importranking;
+  FPage = page;
+  const TImportPageTexts texts{LoadStr(ResultSub), LoadStr(ImportingSub),
+                               LoadStr(str::importwizard::NextCaption), LoadStr(str::importwizard::Finish)};
+  switch (page) {
+    case pgSource:
+      FShown = ImportWizardPage(TImportPageKind::Fields, texts, true, false);
+      FShown.Title = LoadStr(PageSource);
+      FShown.Subtitle = LoadStr(PageSourceSub);
+      FShown.BackEnabled = false;
+      break;
+    case pgFile:
+      FShown = ImportWizardPage(TImportPageKind::File, texts, ValidFile, false);
+      FShown.BackEnabled = true;
+      break;
+    case pgSimple:
+    case pgCategory:
+      FShown = ImportWizardPage(TImportPageKind::Fields, texts, true, false);
+      break;
+    case pgResult:
+      FShown = ImportWizardPage(TImportPageKind::Result, texts, true, false);
+      break;
+    case pgImporting:
+      FShown = ImportWizardPage(TImportPageKind::Importing, texts, true, FImportDone);
+      break;
+  }
+  if (OnPageShown)
+    OnPageShown();
+}
+
+bool TImportRankingForm::Next() {
+  using namespace str::importranking;
+  switch (FPage) {
+    case pgSource:
+      ShowPage(pgFile);
+      return false;
+    case pgFile:
+      if (!ValidFile)
+        return false;
+      LinkFields();
+      ShowPage(FCategories ? pgCategory : pgSimple);
+      return false;
+    case pgSimple:
+      if (RankingType == 0) {
+        FUI.ShowMessage(TMessageKind::Error, LoadStr(NoRankingType));
+        return false;
+      }
+      ReadSimpleRows();
+      ShowPage(pgResult);
+      return false;
+    case pgCategory:
+      if (Links[lnRCCategory].ItemIndex < 0 || Links[lnRCMemberID].ItemIndex < 0 ||
+          Links[lnRCRanking].ItemIndex < 0) {
+        FUI.ShowMessage(TMessageKind::Error, LoadStr(NotAllFields));
+        return false;
+      }
+      ReadCategoryRows();
+      ShowPage(pgResult);
+      return false;
+    case pgResult:
+      RunImportStep(
+          FUI, LoadStr(Confirm), FImportDone, [this] { ShowPage(pgImporting); },
+          [this] {
+            WriteFailed = !RunTournamentWrite(FUI, [this] {
+              if (FCategories)
+                DoImportCategoryRanking();
+              else
+                DoImportRanking();
+            });
+          });
+      return false;
+    case pgImporting:
+      return true;
+  }
+  return false;
+}
+
+void TImportRankingForm::Back() {
+  switch (FPage) {
+    case pgFile:
+      ShowPage(pgSource);
+      break;
+    case pgSimple:
+    case pgCategory:
+      ShowPage(pgFile);
+      break;
+    case pgResult:
+      ShowPage(FCategories ? pgCategory : pgSimple);
+      break;
+    default:
+      break;
+  }
+}
+
+QStringList TImportRankingForm::ResultColumns() const {
+  if (FCategories)
+    return {QStringLiteral("Name"), QStringLiteral("Member ID"), QStringLiteral("Ranking"),
+            QStringLiteral("Points"), QStringLiteral("Category")};
+  return {QStringLiteral("Name"), QStringLiteral("Member ID"), QStringLiteral("Ranking"),
+          QStringLiteral("Points")};
+}
+
+int32_t TImportRankingForm::ResultCount() const {
+  return FCategories ? ImportRankings.Count() : int32_t(PlayerList.size());
+}
+
+QStringList TImportRankingForm::ResultRow(int32_t index) const {
+  if (FCategories) {
+    const TImportRanking& r = *ImportRankings[index];
+    return {r.Player->FormatName(), r.MemberID, QString::number(r.Ranking), QString::number(Round(r.Points)),
+            r.Category->Name};
+  }
+  const TPlayer* player = PlayerList[size_t(index)];
+  QStringList row{player->FormatName(), player->MemberID};
+  if (const TImportPlayer* record = ImportPlayers.FindMemberID(player->MemberID)) {
+    row << (record->Ranking1 == 0 ? QStringLiteral("-") : QString::number(record->Ranking1))
+        << (record->Points1 == 0 ? QStringLiteral("-") : QString::number(Round(record->Points1)));
+  }
+  return row;
+}
