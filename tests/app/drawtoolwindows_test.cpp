@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -91,6 +95,51 @@ TEST_F(DrawToolWindowsTest, DeleteDrawTakesTheSelectedRowsOfTheRosterDrawList) {
   EXPECT_EQ(event->Draws().Count(), 0);
   EXPECT_EQ(list->ItemCount(), 0);
   EXPECT_EQ(program.Window().RosterSubPage(), 1);
+  CloseWindow();
+}
+
+// The make-draws settings reached from Make All Draws edit draw formats in the set-up's own
+// draw-format dialog: Add keeps the format named there, Cancel on Add leaves none behind.
+TEST_F(DrawToolWindowsTest, MakeDrawsSettingsAddDrawFormatsThroughTheFormatDialog) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  const int32_t formats = t.DrawFormats().Count();
+  QStringList opened;
+  bool addEnabled = false;
+  bool keep = true;
+  Answer = [&](QDialog& dialog) {
+    opened << dialog.objectName();
+    if (dialog.objectName() == QLatin1String("frmDrawFormatProperties")) {
+      if (!keep)
+        return int(QDialog::Rejected);
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("edtName"));
+      name->clear();
+      QTest::keyClicks(name, QStringLiteral("Juniors"));
+      dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+      return dialog.result();
+    }
+    if (dialog.objectName() == QLatin1String("frmMakeAllDraws")) {
+      // The settings window is modal on its own: drive it once it shows.
+      QTimer::singleShot(0, &dialog, [&] {
+        QWidget* settings = QApplication::activeModalWidget();
+        ASSERT_NE(settings, nullptr);
+        auto* add = settings->findChild<QPushButton*>(QStringLiteral("btnAddDrawFormat"));
+        addEnabled = add->isEnabled();
+        add->click();
+        keep = false;
+        add->click();
+        static_cast<QDialog*>(settings)->reject();
+      });
+      dialog.findChild<QPushButton*>(QStringLiteral("btnSettings"))->click();
+    }
+    return int(QDialog::Rejected);
+  };
+  program.Commands().Execute(QStringLiteral("actDrawMakeAllDraws"));
+  EXPECT_TRUE(addEnabled);
+  EXPECT_EQ(opened, (QStringList{QStringLiteral("frmMakeAllDraws"), QStringLiteral("frmDrawFormatProperties"),
+                                 QStringLiteral("frmDrawFormatProperties")}));
+  ASSERT_EQ(t.DrawFormats().Count(), formats + 1);
+  EXPECT_EQ(t.DrawFormats()[formats]->Name, "Juniors");
   CloseWindow();
 }
 
