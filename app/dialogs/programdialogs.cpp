@@ -173,6 +173,9 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::Calculation:
     case TDialog::MatchNumbers:
       return FUI && FSession;
+    // The draw wizards.
+    case TDialog::MakeSwissLadder:
+      return FUI && FSession;
     case TDialog::TournamentProperties:
       return FUI && FSession;
     case TDialog::SaveAsNewTournament:

@@ -114,6 +114,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowAutoSeed(TEvent* event, TStage* stage) override;
   void ShowMakeAllDraws() override;
   void ShowCalculation() override;
+  // ---- draw wizards (programdialogs_draws.cpp)
+  void ShowMakeSwissLadder(TDraw* draw, int32_t round) override;
   void ShowMatchNumbers() override;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;

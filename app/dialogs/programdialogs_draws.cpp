@@ -8,6 +8,7 @@
 #include "draws/gui/frmautoseed.h"
 #include "draws/gui/frmcalculation.h"
 #include "draws/gui/frmmakealldraws.h"
+#include "draws/gui/frmmakeswissladder.h"
 #include "draws/makedrawssettingsform.h"
 #include "foundation/programcontext.h"
 #include "scheduling/courtusagetotals.h"
@@ -77,5 +78,14 @@ void TProgramDialogs::ShowCalculation() {
 
 void TProgramDialogs::ShowMatchNumbers() {
   TfrmMatchNumbers dialog(FSession->Tournament(), *Program().Clock, *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowMakeSwissLadder(TDraw* draw, int32_t round) {
+  if (!draw)
+    return;
+  TfrmMakeSwissLadder dialog(FSession->Tournament(), *Program().Random, *FUI, FOwner);
+  dialog.SetDraw(draw);
+  dialog.SetRound(round);
   Run(dialog);
 }
