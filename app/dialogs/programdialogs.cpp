@@ -175,6 +175,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI && FSession;
     // The draw wizards.
     case TDialog::MakeSwissLadder:
+    case TDialog::DrawLayout:
       return FUI && FSession;
     case TDialog::TournamentProperties:
       return FUI && FSession;

@@ -116,6 +116,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowCalculation() override;
   // ---- draw wizards (programdialogs_draws.cpp)
   void ShowMakeSwissLadder(TDraw* draw, int32_t round) override;
+  void ShowDrawLayout() override;
   void ShowMatchNumbers() override;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;

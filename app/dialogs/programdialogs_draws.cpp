@@ -3,14 +3,18 @@
 #include "app/dialogs/programsetupdialogs.h"
 #include "app/icons/smallimages.h"
 #include "app/session/mainsession.h"
+#include "controls/drawviewset.h"
 #include "controls/imagelist.h"
+#include "controls/korveldraw.h"
 #include "draws/gui/frmautoaccept.h"
 #include "draws/gui/frmautoseed.h"
 #include "draws/gui/frmcalculation.h"
+#include "draws/gui/frmdrawlayout.h"
 #include "draws/gui/frmmakealldraws.h"
 #include "draws/gui/frmmakeswissladder.h"
 #include "draws/makedrawssettingsform.h"
 #include "foundation/programcontext.h"
+#include "model/events/draw.h"
 #include "scheduling/courtusagetotals.h"
 #include "scheduling/gui/frmmatchnumbers.h"
 #include "storage/dm.h"
@@ -87,5 +91,21 @@ void TProgramDialogs::ShowMakeSwissLadder(TDraw* draw, int32_t round) {
   TfrmMakeSwissLadder dialog(FSession->Tournament(), *Program().Random, *FUI, FOwner);
   dialog.SetDraw(draw);
   dialog.SetRound(round);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowDrawLayout() {
+  TDrawViewSet* views = FDrawViews;
+  // Every view showing a changed draw takes its columns, header and footer.
+  const auto drawChanged = [views](TDraw* draw) {
+    if (!views)
+      return;
+    for (TKorvelDraw* view : views->KorvelDraws(draw)) {
+      view->DrawColumns.SetVisibleColumns(draw->Columns);
+      view->SetHeaderType(draw->Header);
+      view->FooterType = draw->Footer;
+    }
+  };
+  TfrmDrawLayout dialog(FSession->Tournament(), *FUI, drawChanged, &DrawToolImages(), FOwner);
   Run(dialog);
 }

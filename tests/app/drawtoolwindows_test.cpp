@@ -52,7 +52,7 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
   } cases[] = {
       {"actDrawMakeAllDraws", "frmMakeAllDraws"}, {"DrawCalculate", "frmCalculation"},
       {"DrawMatchNrs", "frmMatchNumbers"},        {"EntryAutoAccept", "frmAutoAccept"},
-      {"EntryAutoSeed", "frmAutoSeed"},
+      {"EntryAutoSeed", "frmAutoSeed"},               {"DrawLayout", "frmDrawLayout"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
