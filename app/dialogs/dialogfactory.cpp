@@ -302,6 +302,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Swiss ladder round");
     case TDialog::DrawLayout:
       return QStringLiteral("Draw layout");
+    case TDialog::SelectEntry:
+      return QStringLiteral("Select entry");
     case TDialog::Fixtures:
       return QStringLiteral("Fixtures");
     case TDialog::JudoMakeEvents:

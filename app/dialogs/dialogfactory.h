@@ -18,6 +18,7 @@ class TDraw;
 class TEntry;
 class TEvent;
 class TKorvelDraw;
+class TLink;
 class TMatch;
 class TMatchList;
 class TNote;
@@ -216,6 +217,17 @@ enum class TDialog {
   PlayerQORSeniorsFlags,
   PlayerQORJuniorsFlags,
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
+  // The draw wizards' further windows.
+  SelectEntry,  // what fills one draw position by hand
+};
+
+// What the select-entry window chose for a draw position: an entry, a link or a bye; the
+// pair's players are swapped when SwitchPlayers is set.
+struct TSelectEntryResult {
+  TEntry* Entry = nullptr;
+  TLink* Link = nullptr;
+  bool Bye = false;
+  bool SwitchPlayers = false;
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -387,6 +399,11 @@ class IDialogFactory {
   virtual void ShowMakeDrawQualifiers(TDraw* draw) = 0;
   virtual void ShowMakeSwissLadder(TDraw* draw, int32_t round) = 0;
   virtual void ShowDrawLayout() = 0;
+  // The position's candidates: the stage's entries, the event's others and the links (none:
+  // no Links page); nothing when cancelled.
+  virtual std::optional<TSelectEntryResult> ShowSelectEntry(TMatch* match, const std::vector<TStageEntry*>& stageEntries,
+                                                            const std::vector<TStageEntry*>& allEntries,
+                                                            const std::vector<TLink*>* links) = 0;
   virtual void ShowFixtures() = 0;
   virtual void ShowJudoMakeEvents() = 0;
   // The imports of the player database and of the clubs.
@@ -494,6 +511,11 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowMakeDrawQualifiers(TDraw*) override {}
   void ShowMakeSwissLadder(TDraw*, int32_t) override {}
   void ShowDrawLayout() override {}
+  std::optional<TSelectEntryResult> ShowSelectEntry(TMatch*, const std::vector<TStageEntry*>&,
+                                                    const std::vector<TStageEntry*>&,
+                                                    const std::vector<TLink*>*) override {
+    return std::nullopt;
+  }
   void ShowFixtures() override {}
   void ShowJudoMakeEvents() override {}
   void ShowImportPlayers() override {}

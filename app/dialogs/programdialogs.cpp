@@ -176,6 +176,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     // The draw wizards.
     case TDialog::MakeSwissLadder:
     case TDialog::DrawLayout:
+    case TDialog::SelectEntry:
       return FUI && FSession;
     case TDialog::TournamentProperties:
       return FUI && FSession;

@@ -117,6 +117,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   // ---- draw wizards (programdialogs_draws.cpp)
   void ShowMakeSwissLadder(TDraw* draw, int32_t round) override;
   void ShowDrawLayout() override;
+  std::optional<TSelectEntryResult> ShowSelectEntry(TMatch* match, const std::vector<TStageEntry*>& stageEntries,
+                                                    const std::vector<TStageEntry*>& allEntries,
+                                                    const std::vector<TLink*>* links) override;
   void ShowMatchNumbers() override;
   // ---- the player database and the entry dialogs (programdialogs_playerdb.cpp)
   void OpenPlayerDatabase() override;

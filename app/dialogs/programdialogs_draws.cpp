@@ -12,6 +12,8 @@
 #include "draws/gui/frmdrawlayout.h"
 #include "draws/gui/frmmakealldraws.h"
 #include "draws/gui/frmmakeswissladder.h"
+#include "draws/gui/frmselectentry.h"
+#include "model/kernel/itemlist.h"
 #include "draws/makedrawssettingsform.h"
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"
@@ -108,4 +110,30 @@ void TProgramDialogs::ShowDrawLayout() {
   };
   TfrmDrawLayout dialog(FSession->Tournament(), *FUI, drawChanged, &DrawToolImages(), FOwner);
   Run(dialog);
+}
+
+std::optional<TSelectEntryResult> TProgramDialogs::ShowSelectEntry(TMatch* match,
+                                                                   const std::vector<TStageEntry*>& stageEntries,
+                                                                   const std::vector<TStageEntry*>& allEntries,
+                                                                   const std::vector<TLink*>* links) {
+  const auto itemList = [](const auto& rows) {
+    TItemList<std::remove_pointer_t<typename std::decay_t<decltype(rows)>::value_type>> list;
+    for (auto* row : rows)
+      list.Add(row);
+    return list;
+  };
+  TfrmSelectEntry dialog(FSession->Tournament(), *FUI, &DrawToolImages(), FOwner);
+  dialog.SetMatch(match);
+  dialog.SetStageEntries(itemList(stageEntries));
+  dialog.SetAllEntries(itemList(allEntries));
+  if (links) {
+    const auto linkList = itemList(*links);
+    dialog.SetLinks(&linkList);
+  } else {
+    dialog.SetLinks(nullptr);
+  }
+  if (Run(dialog) != QDialog::Accepted)
+    return std::nullopt;
+  const TSelectEntryForm& form = dialog.Form();
+  return TSelectEntryResult{form.Entry, form.Link, form.ByeSelected, form.SwitchPlayer12};
 }

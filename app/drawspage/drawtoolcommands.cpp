@@ -12,6 +12,7 @@
 #include "model/events/link.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "model/people/entry.h"
 #include "model/venue/court.h"
 #include "model/vocabulary/vocabulary.h"
 
@@ -68,6 +69,68 @@ bool SwissRoundAllowed(IUserInterface& ui, const TDraw& draw, int32_t round) {
 
 void MakeSwissLadderRound(TMainSession& session, TDraw* draw, int32_t round) {
   session.Dialogs().ShowMakeSwissLadder(draw, round);
+}
+
+namespace {
+
+// What the position shows now, for the replace question; empty when it holds nothing.
+QString PositionHolds(const TMatch* match) {
+  if (match->Entry())
+    return match->Entry()->Caption(false);
+  if (match->Link())
+    return match->Link()->GetName();
+  if (match->ShowBye)
+    return LoadStr(str::drawtools::ByeName);
+  return {};
+}
+
+bool ConfirmReplace(IUserInterface& ui, const QString& holds, const QString& chosen) {
+  if (holds.isEmpty())
+    return true;
+  QString question = LoadStr(str::drawtools::ReplaceEntry);
+  question.replace(question.indexOf(QLatin1String("%s")), 2, holds);
+  question.replace(question.indexOf(QLatin1String("%s")), 2, chosen);
+  return ui.AskYesNo(TMessageKind::Confirmation, question);
+}
+
+}  // namespace
+
+void SelectEntryForPosition(IDialogFactory& dialogs, IUserInterface& ui, TMatch* match,
+                            const std::vector<TStageEntry*>& stageEntries, const std::vector<TStageEntry*>& allEntries,
+                            const std::vector<TLink*>* links) {
+  if (!match)
+    return;
+  const std::optional<TSelectEntryResult> chosen = dialogs.ShowSelectEntry(match, stageEntries, allEntries, links);
+  if (!chosen)
+    return;
+  const QString holds = PositionHolds(match);
+  if (chosen->Entry) {
+    if (!ConfirmReplace(ui, holds, chosen->Entry->Caption(false)))
+      return;
+    match->SetLink(nullptr);
+    match->ShowBye = false;
+    match->SetEntry(chosen->Entry);
+    if (chosen->SwitchPlayers && chosen->Entry->Player2()) {
+      TPlayer* first = chosen->Entry->Player1();
+      chosen->Entry->SetPlayer1(chosen->Entry->Player2());
+      chosen->Entry->SetPlayer2(first);
+      chosen->Entry->Save();
+    }
+  } else if (chosen->Link) {
+    // A bye alone is replaced without asking.
+    if (!ConfirmReplace(ui, match->Entry() || match->Link() ? holds : QString(), chosen->Link->GetName()))
+      return;
+    match->SetEntry(nullptr);
+    match->ShowBye = false;
+    match->SetLink(chosen->Link);
+  } else if (chosen->Bye) {
+    match->SetEntry(nullptr);
+    match->SetLink(nullptr);
+    match->ShowBye = true;
+  } else {
+    return;
+  }
+  match->Save();
 }
 
 void RegisterDrawToolCommands(TMainCommands& commands, TMainSession& session, IDrawToolViews& views,

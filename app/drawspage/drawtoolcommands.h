@@ -5,14 +5,21 @@
 #include <functional>
 #include <vector>
 
+class IDialogFactory;
+class IUserInterface;
 class TDraw;
 class TEvent;
 class TKorvelDraw;
+class TLink;
 class TMainCommands;
 class TMainSession;
+class TMatch;
 class TStage;
+class TStageEntry;
 
 namespace str::drawtools {
+inline constexpr TStringEntry ReplaceEntry{0, "Are you sure you want to replace %s by %s?"};
+inline constexpr TStringEntry ByeName{0, "Bye"};
 // Shown in Dutch in every language: only the Dutch federation's rating events have it.
 inline constexpr TStringEntry RatingEvent{
     0,
@@ -57,3 +64,9 @@ void RegisterDrawToolCommands(TMainCommands& commands, TMainSession& session, ID
 // Opens the Swiss ladder dialog on the draw's round; the draw's popup and the result entry
 // share it.
 void MakeSwissLadderRound(TMainSession& session, TDraw* draw, int32_t round);
+
+// Shows the select-entry window for a draw position and puts what was chosen into it (an
+// entry, a link or a bye), asking first when that replaces what the position holds.
+void SelectEntryForPosition(IDialogFactory& dialogs, IUserInterface& ui, TMatch* match,
+                            const std::vector<TStageEntry*>& stageEntries, const std::vector<TStageEntry*>& allEntries,
+                            const std::vector<TLink*>* links);

@@ -3,6 +3,7 @@
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/drawspage/drawspage.h"
+#include "app/drawspage/drawtoolcommands.h"
 #include "app/resultentry/resultentry.h"
 #include "app/session/laterservices.h"
 #include "app/session/mainsession.h"
@@ -175,6 +176,17 @@ void TMainSession::InstallHooks() {
     if (FDialogs.Has(TDialog::EntryProperties) && FDialogs.ShowEntryProperties(entry, EntryStepper))
       FView.Refresh(TViewRefresh::ShowEntries);
   };
+  // A draw position filled by hand, from the draw's popup or a double click on it.
+  const auto selectEntry = [this](TMatch* match, TItemList<TStageEntry>& here, TItemList<TStageEntry>& others,
+                                  TItemList<TLink>& links) {
+    if (!FDialogs.Has(TDialog::SelectEntry))
+      return;
+    const std::vector<TLink*> linkRows(links.begin(), links.end());
+    SelectEntryForPosition(FDialogs, FUI, match, {here.begin(), here.end()}, {others.begin(), others.end()},
+                           &linkRows);
+  };
+  FTournament.OnSelectEntry = selectEntry;
+  FTournament.OnSelectConsolationEntry = selectEntry;
   FTournament.OnShowMatchInDraw = [this](TMatch* match) { FView.ShowMatchInDraw(match); };
   FTournament.OnShowMatch = [this](TMatch* match) { FView.ShowMatch(match); };
   FTournament.OnShowOOPMatch = [this](TMatch* match) { FView.ShowOOPMatch(match); };

@@ -143,4 +143,20 @@ TEST_F(DrawToolWindowsTest, MakeDrawsSettingsAddDrawFormatsThroughTheFormatDialo
   CloseWindow();
 }
 
+// Filling a draw position by hand opens the select-entry window on the real desk.
+TEST_F(DrawToolWindowsTest, SelectingAPositionsEntryOpensItsWindow) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  ASSERT_FALSE(t.Draws().IsEmpty());
+  TDraw* draw = t.Draws()[0];
+  TMatch* position = nullptr;
+  for (TMatch* match : draw->Matches())
+    if (!match->Source1() && !position)
+      position = match;
+  ASSERT_NE(position, nullptr);
+  position->SelectEntry();
+  EXPECT_EQ(Windows, QStringList{QStringLiteral("frmSelectEntry")});
+  CloseWindow();
+}
+
 }  // namespace
