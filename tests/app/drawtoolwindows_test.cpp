@@ -1,5 +1,6 @@
 #include "tests/app/realdesk.h"
 
+#include "app/drawspage/drawtoolcommands.h"
 #include "app/roster/rosterpage.h"
 #include "controls/korvellistview.h"
 #include "tests/model/venue/venuefixture.h"
@@ -143,7 +144,7 @@ TEST_F(DrawToolWindowsTest, MakeDrawsSettingsAddDrawFormatsThroughTheFormatDialo
   CloseWindow();
 }
 
-// Filling a draw position by hand opens the select-entry window on the real desk.
+// Filling a draw position by hand and pairing a Swiss round open their windows on the real desk.
 TEST_F(DrawToolWindowsTest, SelectingAPositionsEntryOpensItsWindow) {
   TMainProgram& program = Start();
   TTournament& t = program.Tournament();
@@ -156,6 +157,10 @@ TEST_F(DrawToolWindowsTest, SelectingAPositionsEntryOpensItsWindow) {
   ASSERT_NE(position, nullptr);
   position->SelectEntry();
   EXPECT_EQ(Windows, QStringList{QStringLiteral("frmSelectEntry")});
+  // The Swiss ladder round of the draw's popup and of the result entry.
+  Windows.clear();
+  MakeSwissLadderRound(program.Session(), draw, 1);
+  EXPECT_EQ(Windows, QStringList{QStringLiteral("frmMakeSwissLadder")});
   CloseWindow();
 }
 
