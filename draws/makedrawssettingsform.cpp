@@ -11,13 +11,18 @@ namespace {
 
 namespace S = str::makedrawssettings;
 
-constexpr int32_t bitLevel = 2, bitDistrict = 32, bitClub = 64, bitSch = 16384, bitZRP = 32768;
-
 QString WithName(const TStringEntry& text, const QString& name) {
   return LoadStr(text).replace(QLatin1String("%s"), name);
 }
 
 }  // namespace
+
+bool DrawColumnOffered(int32_t bit, bool schColumn) {
+  constexpr int32_t bitLevel = 2, bitDistrict = 32, bitClub = 64, bitSch = 16384, bitZRP = 32768;
+  const TOrganizationProfile& profile = OrganizationProfile();
+  return !((bit == bitLevel && !profile.UseLevels) || (bit == bitZRP && !profile.UseZRP) ||
+           ((bit == bitDistrict || bit == bitClub) && !profile.UseClubs) || (bit == bitSch && !schColumn));
+}
 
 TMakeDrawsSettingsForm::TMakeDrawsSettingsForm(TTournament& tournament, IUserInterface& ui,
                                                IDrawFormatEditor& formatEditor,
@@ -45,13 +50,9 @@ TMakeDrawsSettingsForm::TMakeDrawsSettingsForm(TTournament& tournament, IUserInt
   if (TopXTypeItems.empty())
     TopXTypeItems.push_back({LoadStr(S::Ranking), 0});
   TopXVisible = profile.UseTopXSeparation;
-  for (const TDrawColumnChoice& column : columns) {
-    if ((column.Bit == bitLevel && !profile.UseLevels) || (column.Bit == bitZRP && !profile.UseZRP) ||
-        ((column.Bit == bitDistrict || column.Bit == bitClub) && !profile.UseClubs) ||
-        (column.Bit == bitSch && !schColumn))
-      continue;
-    Columns.push_back(column);
-  }
+  for (const TDrawColumnChoice& column : columns)
+    if (DrawColumnOffered(column.Bit, schColumn))
+      Columns.push_back(column);
   FillDrawFormats();
   FillSeedingRules();
   FillTopX(QString());

@@ -60,6 +60,10 @@ struct TDrawColumnChoice {
   bool Checked = false;
 };
 
+// Whether the organisation shows the optional draw column of this bit: level, ZRP, club and
+// district follow their organisation switches, "Sch." follows `schColumn`.
+bool DrawColumnOffered(int32_t bit, bool schColumn);
+
 // What making all draws works from: the draw formats, the seeding rules (both changed at once)
 // and the separation, optimisation, top-seed and column settings (written by SaveSettings).
 // The make-draws settings dialog binds to it.

@@ -302,6 +302,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Swiss ladder round");
     case TDialog::DrawLayout:
       return QStringLiteral("Draw layout");
+    case TDialog::SelectEntry:
+      return QStringLiteral("Select entry");
     case TDialog::Fixtures:
       return QStringLiteral("Fixtures");
     case TDialog::JudoMakeEvents:
@@ -336,8 +338,6 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Player fees (juniors)");
     case TDialog::PlayerPrizeMoney:
       return QStringLiteral("Prize money properties");
-    case TDialog::SelectEntry:
-      return QStringLiteral("Select entry");
   }
   return QString();
 }

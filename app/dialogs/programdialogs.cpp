@@ -181,6 +181,11 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::Calculation:
     case TDialog::MatchNumbers:
       return FUI && FSession;
+    // The draw wizards.
+    case TDialog::MakeSwissLadder:
+    case TDialog::DrawLayout:
+    case TDialog::SelectEntry:
+      return FUI && FSession;
     case TDialog::TournamentProperties:
       return FUI && FSession;
     case TDialog::SaveAsNewTournament:

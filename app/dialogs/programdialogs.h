@@ -115,6 +115,12 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowAutoSeed(TEvent* event, TStage* stage) override;
   void ShowMakeAllDraws() override;
   void ShowCalculation() override;
+  // ---- draw wizards (programdialogs_draws.cpp)
+  void ShowMakeSwissLadder(TDraw* draw, int32_t round) override;
+  void ShowDrawLayout() override;
+  std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
+                                                    const std::vector<TStageEntry*>* allEntries,
+                                                    const std::vector<TLink*>& links) override;
   void ShowMatchNumbers() override;
   // ---- merging players, partners, sections and the chip list (programdialogs_sections.cpp)
   bool ShowMergePlayer(TPlayer* player1, TPlayer* player2) override;

@@ -3,13 +3,20 @@
 #include "app/dialogs/programsetupdialogs.h"
 #include "app/icons/smallimages.h"
 #include "app/session/mainsession.h"
+#include "controls/drawviewset.h"
 #include "controls/imagelist.h"
+#include "controls/korveldraw.h"
 #include "draws/gui/frmautoaccept.h"
 #include "draws/gui/frmautoseed.h"
 #include "draws/gui/frmcalculation.h"
+#include "draws/gui/frmdrawlayout.h"
 #include "draws/gui/frmmakealldraws.h"
+#include "draws/gui/frmmakeswissladder.h"
+#include "draws/gui/frmselectentry.h"
+#include "model/kernel/itemlist.h"
 #include "draws/makedrawssettingsform.h"
 #include "foundation/programcontext.h"
+#include "model/events/draw.h"
 #include "scheduling/courtusagetotals.h"
 #include "scheduling/gui/frmmatchnumbers.h"
 #include "storage/dm.h"
@@ -78,4 +85,52 @@ void TProgramDialogs::ShowCalculation() {
 void TProgramDialogs::ShowMatchNumbers() {
   TfrmMatchNumbers dialog(FSession->Tournament(), *Program().Clock, *FUI, FOwner);
   Run(dialog);
+}
+
+void TProgramDialogs::ShowMakeSwissLadder(TDraw* draw, int32_t round) {
+  if (!draw)
+    return;
+  TfrmMakeSwissLadder dialog(FSession->Tournament(), *Program().Random, *FUI, FOwner);
+  dialog.SetDraw(draw);
+  dialog.SetRound(round);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowDrawLayout() {
+  TDrawViewSet* views = FDrawViews;
+  // Every view showing a changed draw takes its columns, header and footer.
+  const auto drawChanged = [views](TDraw* draw) {
+    if (!views)
+      return;
+    for (TKorvelDraw* view : views->KorvelDraws(draw)) {
+      view->DrawColumns.SetVisibleColumns(draw->Columns);
+      view->SetHeaderType(draw->Header);
+      view->FooterType = draw->Footer;
+    }
+  };
+  TfrmDrawLayout dialog(FSession->Tournament(), *FUI, drawChanged, &DrawToolImages(), FOwner);
+  Run(dialog);
+}
+
+std::optional<TSelectEntryChoice> TProgramDialogs::ShowSelectEntry(TMatch* position,
+                                                                   const std::vector<TStageEntry*>& stageEntries,
+                                                                   const std::vector<TStageEntry*>* allEntries,
+                                                                   const std::vector<TLink*>& links) {
+  const auto itemList = [](const auto& rows) {
+    TItemList<std::remove_pointer_t<typename std::decay_t<decltype(rows)>::value_type>> list;
+    for (auto* row : rows)
+      list.Add(row);
+    return list;
+  };
+  TfrmSelectEntry dialog(FSession->Tournament(), *FUI, &DrawToolImages(), FOwner);
+  dialog.SetMatch(position);
+  dialog.SetStageEntries(itemList(stageEntries));
+  // A consolation position offers no entries from outside its stage.
+  dialog.SetAllEntries(allEntries ? itemList(*allEntries) : TItemList<TStageEntry>{});
+  const auto linkList = itemList(links);
+  dialog.SetLinks(&linkList);
+  if (Run(dialog) != QDialog::Accepted)
+    return std::nullopt;
+  const TSelectEntryForm& form = dialog.Form();
+  return TSelectEntryChoice{form.Entry, form.Link, form.ByeSelected, form.SwitchPlayer12};
 }

@@ -12,6 +12,7 @@
 #include "model/events/link.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "model/people/entry.h"
 #include "model/venue/court.h"
 #include "model/vocabulary/vocabulary.h"
 

@@ -5,14 +5,20 @@
 #include <functional>
 #include <vector>
 
+class IDialogFactory;
+class IUserInterface;
 class TDraw;
 class TEvent;
 class TKorvelDraw;
+class TLink;
 class TMainCommands;
 class TMainSession;
+class TMatch;
 class TStage;
+class TStageEntry;
 
 namespace str::drawtools {
+inline constexpr TStringEntry ByeName{0, "Bye"};
 // Shown in Dutch in every language: only the Dutch federation's rating events have it.
 inline constexpr TStringEntry RatingEvent{
     0,
@@ -57,3 +63,5 @@ void RegisterDrawToolCommands(TMainCommands& commands, TMainSession& session, ID
 // Opens the Swiss ladder dialog on the draw's round; the draw's popup and the result entry
 // share it.
 void MakeSwissLadderRound(TMainSession& session, TDraw* draw, int32_t round);
+
+

@@ -1,5 +1,6 @@
 #include "tests/app/realdesk.h"
 
+#include "app/drawspage/drawtoolcommands.h"
 #include "app/roster/rosterpage.h"
 #include "controls/korvellistview.h"
 #include "tests/model/venue/venuefixture.h"
@@ -7,6 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -48,7 +53,7 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
   } cases[] = {
       {"actDrawMakeAllDraws", "frmMakeAllDraws"}, {"DrawCalculate", "frmCalculation"},
       {"DrawMatchNrs", "frmMatchNumbers"},        {"EntryAutoAccept", "frmAutoAccept"},
-      {"EntryAutoSeed", "frmAutoSeed"},
+      {"EntryAutoSeed", "frmAutoSeed"},               {"DrawLayout", "frmDrawLayout"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
@@ -91,6 +96,71 @@ TEST_F(DrawToolWindowsTest, DeleteDrawTakesTheSelectedRowsOfTheRosterDrawList) {
   EXPECT_EQ(event->Draws().Count(), 0);
   EXPECT_EQ(list->ItemCount(), 0);
   EXPECT_EQ(program.Window().RosterSubPage(), 1);
+  CloseWindow();
+}
+
+// The make-draws settings reached from Make All Draws edit draw formats in the set-up's own
+// draw-format dialog: Add keeps the format named there, Cancel on Add leaves none behind.
+TEST_F(DrawToolWindowsTest, MakeDrawsSettingsAddDrawFormatsThroughTheFormatDialog) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  const int32_t formats = t.DrawFormats().Count();
+  QStringList opened;
+  bool addEnabled = false;
+  bool keep = true;
+  Answer = [&](QDialog& dialog) {
+    opened << dialog.objectName();
+    if (dialog.objectName() == QLatin1String("frmDrawFormatProperties")) {
+      if (!keep)
+        return int(QDialog::Rejected);
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("edtName"));
+      name->clear();
+      QTest::keyClicks(name, QStringLiteral("Juniors"));
+      dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+      return dialog.result();
+    }
+    if (dialog.objectName() == QLatin1String("frmMakeAllDraws")) {
+      // The settings window is modal on its own: drive it once it shows.
+      QTimer::singleShot(0, &dialog, [&] {
+        QWidget* settings = QApplication::activeModalWidget();
+        ASSERT_NE(settings, nullptr);
+        auto* add = settings->findChild<QPushButton*>(QStringLiteral("btnAddDrawFormat"));
+        addEnabled = add->isEnabled();
+        add->click();
+        keep = false;
+        add->click();
+        static_cast<QDialog*>(settings)->reject();
+      });
+      dialog.findChild<QPushButton*>(QStringLiteral("btnSettings"))->click();
+    }
+    return int(QDialog::Rejected);
+  };
+  program.Commands().Execute(QStringLiteral("actDrawMakeAllDraws"));
+  EXPECT_TRUE(addEnabled);
+  EXPECT_EQ(opened, (QStringList{QStringLiteral("frmMakeAllDraws"), QStringLiteral("frmDrawFormatProperties"),
+                                 QStringLiteral("frmDrawFormatProperties")}));
+  ASSERT_EQ(t.DrawFormats().Count(), formats + 1);
+  EXPECT_EQ(t.DrawFormats()[formats]->Name, "Juniors");
+  CloseWindow();
+}
+
+// Filling a draw position by hand and pairing a Swiss round open their windows on the real desk.
+TEST_F(DrawToolWindowsTest, SelectingAPositionsEntryOpensItsWindow) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  ASSERT_FALSE(t.Draws().IsEmpty());
+  TDraw* draw = t.Draws()[0];
+  TMatch* position = nullptr;
+  for (TMatch* match : draw->Matches())
+    if (!match->Source1() && !position)
+      position = match;
+  ASSERT_NE(position, nullptr);
+  position->SelectEntry();
+  EXPECT_EQ(Windows, QStringList{QStringLiteral("frmSelectEntry")});
+  // The Swiss ladder round of the draw's popup and of the result entry.
+  Windows.clear();
+  MakeSwissLadderRound(program.Session(), draw, 1);
+  EXPECT_EQ(Windows, QStringList{QStringLiteral("frmMakeSwissLadder")});
   CloseWindow();
 }
 
