@@ -30,6 +30,9 @@
 #include "app/orderofplay/oopjumps.h"
 #include "app/orderofplay/ooppage.h"
 #include "app/orderofplay/oopsheets.h"
+#include "app/pages/loglist.h"
+#include "app/pages/overviewlists.h"
+#include "app/players/playerlistcolumns.h"
 #include "app/players/playerlistcommands.h"
 #include "app/players/playerspage.h"
 #include "app/resultentry/resultentry.h"
@@ -59,6 +62,7 @@
 #include "model/venue/court.h"
 #include "people/playerpropertiesform.h"
 #include "reports/drawprinter.h"
+#include "reports/tournamentlogexport.h"
 #include "reports/reportpdf.h"
 #include "results/roundrobinresults.h"
 #include "storage/dm.h"
@@ -751,15 +755,17 @@ void TfrmMain::BuildPages() {
   FOverviewTabs->addTab(FOverview, QStringLiteral("Tournament"));
   FCourtUsageSheet = new TCourtUsageSheet;
   FOverviewTabs->addTab(FCourtUsageSheet, QStringLiteral("Court Usage"));
-  QStringList statistics;
-  for (int i = 0; i < 11; ++i)
-    statistics << QString();
-  statistics[8] = QStringLiteral("Sets");
-  statistics[9] = QStringLiteral("Games");
-  FStatistics = List(nullptr, statistics);
+  FStatistics = List(nullptr, {QStringLiteral("Event"), QStringLiteral("Entries"), QStringLiteral("Not in Draw"),
+                                QStringLiteral("Entered"), QStringLiteral("Matches"), QStringLiteral("Planned"),
+                                QStringLiteral("Played"), QStringLiteral("Walkovers"), QStringLiteral("Sets"),
+                                QStringLiteral("Games"), QStringLiteral("Minutes"), QStringLiteral("Avg. Minutes")});
+  FStatistics->setObjectName(QStringLiteral("lvOverview"));
   FOverviewTabs->addTab(FStatistics, QStringLiteral("Statistics"));
-  FOverviewTabs->addTab(new QLabel, QStringLiteral("Schedule"));
-  FLogSheet = new QLabel;
+  FSchedule = List(nullptr, {QStringLiteral("Event")});
+  FSchedule->setObjectName(QStringLiteral("lvSchedule"));
+  FOverviewTabs->addTab(FSchedule, QStringLiteral("Schedule"));
+  FLogSheet = new TLogSheet;
+  FLogSheet->OnExport = [this] { ExportLog(); };
   FOverviewTabs->addTab(FLogSheet, QStringLiteral("Log"));
   FOverviewTabs->setTabVisible(4, false);
   connect(FOverviewTabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -769,6 +775,8 @@ void TfrmMain::BuildPages() {
     // The court usage is counted when it is shown.
     else if (index == 1 && FSession)
       RunGuarded(FSession->UI(), [this] { FCourtUsageSheet->Reload(&FSession->Tournament()); });
+    else if (FSession)
+      RunGuarded(FSession->UI(), [this, index] { ShowOverviewList(index); });
   });
   FPages->addWidget(PageFrame(QStringLiteral("TabOverview"), FOverviewTabs));
 
@@ -844,10 +852,9 @@ void TfrmMain::BuildPages() {
   FPages->addWidget(PageFrame(QStringLiteral("tabOOP"), FOOPHost));
 
   // 9: prize money; 10: judo mat schedule; 11: weigh-in.
-  FPages->addWidget(PageFrame(
-      QStringLiteral("TabPrizeMoney"),
-      List(nullptr, {QString(), QStringLiteral("Name"), QStringLiteral("Singles"), QStringLiteral("Doubles"),
-                     QStringLiteral("Mixed"), QStringLiteral("Total"), QStringLiteral("Paid")})));
+  FPrizeMoney = List(nullptr, {QString()});
+  FPrizeMoney->setObjectName(QStringLiteral("lvPrizeMoney"));
+  FPages->addWidget(PageFrame(QStringLiteral("TabPrizeMoney"), FPrizeMoney));
   FPages->addWidget(PageFrame(QStringLiteral("tabJudoPlanning"), new QWidget));
   FPages->addWidget(PageFrame(QStringLiteral("tabWeighIn"), new QWidget));
 
@@ -868,6 +875,8 @@ void TfrmMain::ShowPage(const TPageInfo& info) {
       FOOPViews->Clear();
   }
   FPages->setCurrentIndex(info.Sheet);
+  if (info.Page == pgPrizeMoney && FSession && FSession->IsOpen())
+    RunGuarded(FSession->UI(), [this] { ShowPrizeMoneyList(); });
   FPageCaption->setText(QStringLiteral("     ") + info.Caption);
   for (QToolBar* bar : FPageBars)
     bar->hide();
@@ -935,6 +944,56 @@ void TfrmMain::ApplySportLook(const TCourtTermCaptions& captions, const QStringL
   QTreeWidgetItem* header = FStatistics->headerItem();
   header->setText(8, statisticsColumns.value(0));
   header->setText(9, statisticsColumns.value(1));
+}
+
+void TfrmMain::ShowOverviewList(int32_t index) {
+  if (!FSession->IsOpen())
+    return;
+  TTournament& tournament = FSession->Tournament();
+  if (index == 2) {
+    FillPageList(FStatistics, ShowOverview(tournament));
+  } else if (index == 3) {
+    SetPageColumns(FSchedule, ScheduleColumns(tournament));
+    FillPageList(FSchedule, ShowSchedule(tournament));
+  } else if (index == 4) {
+    FLogSheet->SetDM(&FSession->DM());
+    FLogSheet->LoadLogList();
+  }
+}
+
+void TfrmMain::ShowPrizeMoneyList() {
+  TTournament& tournament = FSession->Tournament();
+  const int32_t organization = tournament.Organization();
+  const std::vector<TPlayerColumn> columns = InitPrizeMoneyColumns();
+  if (organization == 31) {
+    std::vector<TPageColumn> tagged;
+    for (const TPlayerColumn& column : columns)
+      tagged.push_back({column.Caption, column.Width, column.RightAligned});
+    SetPageColumns(FPrizeMoney, tagged);
+  } else {
+    std::vector<TPageColumn> professional{{QString(), 180, false}, {QStringLiteral("Country"), 50, false}};
+    for (const char* caption : {"Singles", "Doubles", "Tax", "Entry Fee", "Deduction", "Other Paid",
+                                "Other Collected", "Grand Total", "Paid"})
+      professional.push_back({QString::fromLatin1(caption), 70, true});
+    professional.push_back({QStringLiteral("Comment"), 150, false});
+    professional[0].Caption = QStringLiteral("Name");
+    SetPageColumns(FPrizeMoney, professional);
+  }
+  FillPageList(FPrizeMoney, ShowPrizeMoney(tournament, organization, columns));
+}
+
+void TfrmMain::ExportLog() {
+  if (!FSession->IsOpen())
+    return;
+  IUserInterface& ui = FSession->UI();
+  RunGuarded(ui, [this, &ui] {
+    TFileChoice choice;
+    choice.Filter = QStringLiteral("Excel (*.xlsx)|*.xlsx");
+    choice.FileName = LogExportFileName(FSession->TournamentName());
+    const QString fileName = ui.ChooseSaveFile(choice);
+    if (!fileName.isEmpty())
+      ExportTournamentLogToExcel(fileName, FSession->DM());
+  });
 }
 
 void TfrmMain::UpdateOverview() {
@@ -1028,6 +1087,10 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
     case TViewRefresh::ShowEvents:
       FillEventTrees();
       break;
+    case TViewRefresh::ShowPrizeMoney:
+      if (FSession->IsOpen() && FSession->ActivePage() == pgPrizeMoney)
+        ShowPrizeMoneyList();
+      break;
     case TViewRefresh::LoadNotes:
       LoadNotes();
       break;
@@ -1093,6 +1156,10 @@ void TfrmMain::ClearViews() {
   if (FMessagesPage)
     FMessagesPage->Clear();
   FStatistics->clear();
+  FSchedule->clear();
+  FPrizeMoney->clear();
+  FLogSheet->SetDM(nullptr);
+  FLogSheet->Clear();
   if (FDrawSheetHost)
     FDrawSheetHost->ClearSheets();
   while (FDrawSheets->count() > 0)
