@@ -31,6 +31,7 @@
 #include "app/orderofplay/ooppage.h"
 #include "app/orderofplay/oopsheets.h"
 #include "app/pages/loglist.h"
+#include "app/pages/notesview.h"
 #include "app/pages/overviewlists.h"
 #include "app/players/playerlistcolumns.h"
 #include "app/players/playerlistcommands.h"
@@ -208,6 +209,16 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   players.SelectPlayerRow = [this](TPlayer* player) { SelectPlayerRow(player); };
   players.Stepper = FPlayersPage;
   BindPlayersPage();
+  FNotesView = new TNotesView(FNotes, session);
+  FNotesView->Register(commands);
+  FNotesView->EditNote = [this](TNote* note) {
+    if (FSession->Dialogs().Has(TDialog::NoteProperties))
+      FCommands->Players().NoteProperties(note);
+  };
+  FNotesView->ShowPlayer = [this](TPlayer* player) {
+    SelectPlayerRow(player);
+    FSession->ShowPage(pgPlayers);
+  };
   connect(FNotes, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     auto* note = static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>());
     RunGuarded(FSession->UI(), [this, note] {
@@ -1006,21 +1017,16 @@ void TfrmMain::UpdateOverview() {
 }
 
 void TfrmMain::LoadNotes() {
-  FNotes->clear();
-  if (!FSession)
-    return;
-  for (TNote* note : FSession->Tournament().Notes()) {
-    auto* item = new QTreeWidgetItem(FNotes, NoteRow(*note));
-    item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(note)));
-  }
+  if (FNotesView)
+    FNotesView->LoadNotes();
+  else
+    FNotes->clear();
 }
 
 void TfrmMain::DialSelectedNote(int32_t number) {
   if (!FSession)
     return;
-  const QTreeWidgetItem* item = FNotes->currentItem();
-  const TNote* note =
-      item && item->isSelected() ? static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  const TNote* note = FNotesView ? FNotesView->SelectedNote() : nullptr;
   IUserInterface& ui = FSession->UI();
   RunGuarded(ui, [&] {
     DialNotePlayer(ui, note, number, [this, &ui](const QString& name, const QString& phone) {
@@ -1030,19 +1036,8 @@ void TfrmMain::DialSelectedNote(int32_t number) {
 }
 
 void TfrmMain::ShowNotePlayer() {
-  if (!FSession)
-    return;
-  const QTreeWidgetItem* item = FNotes->currentItem();
-  const TNote* note =
-      item && item->isSelected() ? static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
-  if (!note) {
-    FSession->UI().ShowMessage(TMessageKind::Information, LoadStr(str::roster::SelectANote));
-    return;
-  }
-  if (!note->Player)
-    return;
-  SelectPlayerRow(note->Player);
-  FSession->ShowPage(pgPlayers);
+  if (FSession && FNotesView)
+    RunGuarded(FSession->UI(), [this] { FNotesView->NoteGotoSpeler(true); });
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

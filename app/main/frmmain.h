@@ -175,6 +175,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<TDrawSheets> FDrawSheetHost;
   std::unique_ptr<TDrawsPage> FDrawsPage;
   QTreeWidget* FNotes = nullptr;
+  class TNotesView* FNotesView = nullptr;
   QWidget* FMessagesHost = nullptr;
   TMessagesPage* FMessagesPage = nullptr;
   class TLogSheet* FLogSheet = nullptr;
