@@ -33,6 +33,7 @@
 #include "app/pages/loglist.h"
 #include "app/pages/notesview.h"
 #include "app/pages/overviewlists.h"
+#include "app/pages/websites.h"
 #include "app/players/playerlistcolumns.h"
 #include "app/players/playerlistcommands.h"
 #include "app/players/playerspage.h"
@@ -204,6 +205,24 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   // The help window and the system information are widgets of their own: the window opens them.
   FCommands->Register(QStringLiteral("HelpContents"), [] { HTMLHelp().ShowContents(); });
   FCommands->Register(QStringLiteral("HelpSystemInfo"), [this] { ShowSystemInfo(this, FSession->UI()); });
+  FCommands->Register(QStringLiteral("HelpWebSite"), [this] {
+    OpenWebAddress(FSession->UI(), HelpWebSiteAddress(Edition(), FSession->Switches.OfficiatingWebSite,
+                                                      FSession->Tournament().Website));
+  });
+  FCommands->Register(QStringLiteral("HelpWebsiteLogo"), [this] {
+    OpenWebAddress(FSession->UI(), HelpWebsiteLogoAddress(FSession->Tournament().Website));
+  });
+  // The Revised mark only flips; the draw's pages print it.
+  FCommands->Register(QStringLiteral("DrawRevisedDraw"), [this] {
+    if (TKorvelDraw* view = FDrawsPage->ActiveView(); view && view->Draw()) {
+      view->Draw()->Revised = !view->Draw()->Revised;
+      view->Draw()->Save();
+    }
+  });
+  FCommands->Register(QStringLiteral("MatchShowInDraw"), [this] {
+    if (TMatch* match = FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr)
+      FDrawsPage->ShowMatchInDraw(match);
+  });
   TPlayerCommands& players = commands.Players();
   players.SelectedPlayer = [this] { return SelectedPlayer(); };
   players.SelectPlayerRow = [this](TPlayer* player) { SelectPlayerRow(player); };

@@ -2,6 +2,7 @@
 #include "app/pages/notelist.h"
 #include "app/pages/oldfilewarning.h"
 #include "app/pages/statisticslists.h"
+#include "app/pages/websites.h"
 #include "app/players/playerlistcolumns.h"
 #include "foundation/datetime.h"
 #include "foundation/displayformat.h"
@@ -304,5 +305,35 @@ TEST_F(PrizeMoneyListTest, TagLayoutOfOrganization31) {
   // Name, Singles, Doubles, Mixed, Total, Paid after the image column.
   EXPECT_EQ(rows[0].Cells, (QStringList{Player("Abe")->LFName(), "", "", "", "", "7.00"}));
   EXPECT_EQ(rows[2].Cells, (QStringList{"Total", "", "", "", "", "7.00"}));
+}
+}  // namespace
+
+namespace {
+TEST(WebSites, OnlyWellFormedWebAddressesOpen) {
+  struct {
+    const char* name;
+    int edition;
+    const char* officiating;
+    const char* website;
+    const char* opened;  // nullptr: nothing opens
+  } cases[] = {
+      {"general edition: the tournament's site", edJX, "https://officiating.example", "club.example/open",
+       "http://club.example/open"},
+      {"MVJX counts as general", edMVJX, "https://officiating.example", "club.example", "http://club.example"},
+      {"federation: the officiating site", edDEZURA, "https://officiating.example/x", "club.example",
+       "https://officiating.example/x"},
+      {"federation without a configured site", edRERUD, "", "club.example", nullptr},
+      {"no web address", edJX, "", "", nullptr},
+      {"another scheme", edRUREDI, "file:///etc/passwd", "", nullptr},
+      {"malformed", edJX, "", "bad host name/x", nullptr},
+  };
+  for (const auto& c : cases) {
+    TScriptedUserInterface ui;
+    const bool opened =
+        OpenWebAddress(ui, HelpWebSiteAddress(c.edition, QString::fromUtf8(c.officiating), QString::fromUtf8(c.website)));
+    EXPECT_EQ(opened, c.opened != nullptr) << c.name;
+    EXPECT_EQ(ui.OpenedUrls, c.opened ? QStringList{QString::fromUtf8(c.opened)} : QStringList()) << c.name;
+  }
+  EXPECT_EQ(HelpWebsiteLogoAddress(QStringLiteral(" club.example ")), QStringLiteral("http://club.example"));
 }
 }  // namespace

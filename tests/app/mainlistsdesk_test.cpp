@@ -2,9 +2,12 @@
 
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
+#include "app/roster/rosterpage.h"
 #include "app/session/pages.h"
 #include "foundation/excelimport.h"
 #include "foundation/xlsworksheet.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/note.h"
 
@@ -125,5 +128,28 @@ TEST_F(MainListsDeskTest, NotesAreAddedTickedAndDeletedAndStayInTheFile) {
   Program.reset();
   EXPECT_EQ(NoteRows(file, "1"), 1);
   EXPECT_EQ(NoteRows(file, "checked <> 0"), 1);
+}
+TEST_F(MainListsDeskTest, RevisedTwiceLeavesTheDrawAsItWasSavedTwice) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("revised.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  for (const char* name : {"DrawRevisedDraw", "MatchShowInDraw", "HelpWebSite", "HelpWebsiteLogo"})
+    EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
+  program.Session().ShowPage(pgDraws);
+  program.Window().RosterPage()->SelectEventInTrees(program.Tournament().Events()[0]);
+  TDraw* draw = program.Tournament().Events()[0]->Draws()[0];
+  int32_t saves = 0;
+  const auto saved = program.Tournament().OnSaveDraw;
+  program.Tournament().OnSaveDraw = [&saves, saved](TDraw* d) {
+    ++saves;
+    saved(d);
+  };
+  const bool before = draw->Revised;
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawRevisedDraw")));
+  EXPECT_NE(draw->Revised, before);
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawRevisedDraw")));
+  EXPECT_EQ(draw->Revised, before);
+  EXPECT_EQ(saves, 2);
+  program.Tournament().OnSaveDraw = saved;
+  CloseWindow();
 }
 }  // namespace
