@@ -4,9 +4,11 @@
 #include "app/pages/notelist.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
+#include "foundation/commandguard.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/note.h"
 
+#include <QShortcut>
 #include <QTreeWidget>
 
 namespace {
@@ -38,6 +40,10 @@ TNotesView::TNotesView(QTreeWidget* list, TMainSession& session) : QObject(list)
   FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FList->setSortingEnabled(true);
   FList->sortByColumn(1, Qt::AscendingOrder);
+  // The Delete key in the list deletes as the command does.
+  auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), FList);
+  del->setContext(Qt::WidgetShortcut);
+  connect(del, &QShortcut::activated, this, [this] { RunGuarded(FSession.UI(), [this] { NotesDelete(); }); });
   connect(FList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { CheckChanged(item); });
 }
 
