@@ -790,6 +790,9 @@ void TfrmMain::BuildPages() {
                                 QStringLiteral("Played"), QStringLiteral("Walkovers"), QStringLiteral("Sets"),
                                 QStringLiteral("Games"), QStringLiteral("Minutes"), QStringLiteral("Avg. Minutes")});
   FStatistics->setObjectName(QStringLiteral("lvOverview"));
+  // The federation editions keep no match times: no minutes columns.
+  for (int column : {10, 11})
+    FStatistics->setColumnHidden(column, IsFederationEdition());
   FOverviewTabs->addTab(FStatistics, QStringLiteral("Statistics"));
   FSchedule = List(nullptr, {QStringLiteral("Event")});
   FSchedule->setObjectName(QStringLiteral("lvSchedule"));
