@@ -31,11 +31,21 @@ void SaveTournamentLog(TDM& dm, int32_t actionGroup, int32_t action, const QStri
 }
 
 void ReadTournamentLog(TDM& dm, const std::function<void(const TTournamentLogRecord&)>& visit) {
+  ReadTournamentLog(dm, QString(), visit);
+}
+
+void ReadTournamentLog(TDM& dm, const QString& filter,
+                       const std::function<void(const TTournamentLogRecord&)>& visit) {
   SQLite::Database& db = dm.Connection();
   try {
-    SQLite::Statement query(db,
-                            "SELECT timestamp, actiongroupid, actionid, description, data1 FROM log\n"
-                            "ORDER BY timestamp DESC, id DESC");
+    SQLite::Statement query(db, filter.isEmpty()
+                                    ? "SELECT timestamp, actiongroupid, actionid, description, data1 FROM log\n"
+                                      "ORDER BY timestamp DESC, id DESC"
+                                    : "SELECT timestamp, actiongroupid, actionid, description, data1 FROM log\n"
+                                      "WHERE instr(description, ?1) > 0\n"
+                                      "ORDER BY timestamp DESC, id DESC");
+    if (!filter.isEmpty())
+      query.bind(1, filter.toStdString());
     while (query.executeStep()) {
       TTournamentLogRecord record;
       record.TimeStamp = query.getColumn(0).getDouble();

@@ -28,6 +28,10 @@ struct TTournamentLogRecord {
 // Hands every activity-log row to `visit`, newest first (the later row first on a tie). A failure of the query raises
 // EDatabaseError after the rows visited so far, so a reader keeps what it has.
 void ReadTournamentLog(TDM& dm, const std::function<void(const TTournamentLogRecord&)>& visit);
+// As above, only the rows whose description contains `filter` (bound, so quotes, '%' and '_'
+// are plain text); an empty filter keeps every row.
+void ReadTournamentLog(TDM& dm, const QString& filter,
+                       const std::function<void(const TTournamentLogRecord&)>& visit);
 
 // The machine, user and computer an opening is recorded with.
 struct TUsageInfo {

@@ -1,6 +1,7 @@
 #include "app/commands/filecommands.h"
 
 #include "app/dialogs/dialogfactory.h"
+#include "app/pages/oldfilewarning.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "foundation/configuration.h"
@@ -73,6 +74,7 @@ void TFileCommands::RestoreBackupFile(const QString& fileName) {
 }
 
 void TFileCommands::ShowTournamentProperties(TPropertiesPage page) {
+  WarnOldTournamentFile(FSession.UI(), FSession.Tournament());
   { TBusyCursor busy(FSession.UI()); }
   FSession.Dialogs().ShowTournamentProperties(page);
   TTournament& t = FSession.Tournament();

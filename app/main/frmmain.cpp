@@ -31,6 +31,11 @@
 #include "app/orderofplay/ooppage.h"
 #include "app/orderofplay/oopsheets.h"
 #include "app/players/entrylistcommands.h"
+#include "app/pages/loglist.h"
+#include "app/pages/notesview.h"
+#include "app/pages/overviewlists.h"
+#include "app/pages/websites.h"
+#include "app/players/playerlistcolumns.h"
 #include "app/players/playerlistcommands.h"
 #include "app/players/playerspage.h"
 #include "app/resultentry/resultentry.h"
@@ -60,6 +65,7 @@
 #include "model/venue/court.h"
 #include "people/playerpropertiesform.h"
 #include "reports/drawprinter.h"
+#include "reports/tournamentlogexport.h"
 #include "reports/reportpdf.h"
 #include "results/roundrobinresults.h"
 #include "storage/dm.h"
@@ -200,11 +206,39 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   // The help window and the system information are widgets of their own: the window opens them.
   FCommands->Register(QStringLiteral("HelpContents"), [] { HTMLHelp().ShowContents(); });
   FCommands->Register(QStringLiteral("HelpSystemInfo"), [this] { ShowSystemInfo(this, FSession->UI()); });
+  FCommands->Register(QStringLiteral("HelpWebSite"), [this] {
+    OpenWebAddress(FSession->UI(), HelpWebSiteAddress(Edition(), FSession->Switches.OfficiatingWebSite,
+                                                      FSession->Tournament().Website));
+  });
+  FCommands->Register(QStringLiteral("HelpWebsiteLogo"), [this] {
+    OpenWebAddress(FSession->UI(), HelpWebsiteLogoAddress(FSession->Tournament().Website));
+  });
+  // The Revised mark only flips; the draw's pages print it.
+  FCommands->Register(QStringLiteral("DrawRevisedDraw"), [this] {
+    if (TKorvelDraw* view = FDrawsPage->ActiveView(); view && view->Draw()) {
+      view->Draw()->Revised = !view->Draw()->Revised;
+      view->Draw()->Save();
+    }
+  });
+  FCommands->Register(QStringLiteral("MatchShowInDraw"), [this] {
+    if (TMatch* match = FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr)
+      FDrawsPage->ShowMatchInDraw(match);
+  });
   TPlayerCommands& players = commands.Players();
   players.SelectedPlayer = [this] { return SelectedPlayer(); };
   players.SelectPlayerRow = [this](TPlayer* player) { SelectPlayerRow(player); };
   players.Stepper = FPlayersPage;
   BindPlayersPage();
+  FNotesView = new TNotesView(FNotes, session);
+  FNotesView->Register(commands);
+  FNotesView->EditNote = [this](TNote* note) {
+    if (FSession->Dialogs().Has(TDialog::NoteProperties))
+      FCommands->Players().NoteProperties(note);
+  };
+  FNotesView->ShowPlayer = [this](TPlayer* player) {
+    SelectPlayerRow(player);
+    FSession->ShowPage(pgPlayers);
+  };
   connect(FNotes, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     auto* note = static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>());
     RunGuarded(FSession->UI(), [this, note] {
@@ -764,15 +798,20 @@ void TfrmMain::BuildPages() {
   FOverviewTabs->addTab(FOverview, QStringLiteral("Tournament"));
   FCourtUsageSheet = new TCourtUsageSheet;
   FOverviewTabs->addTab(FCourtUsageSheet, QStringLiteral("Court Usage"));
-  QStringList statistics;
-  for (int i = 0; i < 11; ++i)
-    statistics << QString();
-  statistics[8] = QStringLiteral("Sets");
-  statistics[9] = QStringLiteral("Games");
-  FStatistics = List(nullptr, statistics);
+  FStatistics = List(nullptr, {QStringLiteral("Event"), QStringLiteral("Entries"), QStringLiteral("Not in Draw"),
+                                QStringLiteral("Entered"), QStringLiteral("Matches"), QStringLiteral("Planned"),
+                                QStringLiteral("Played"), QStringLiteral("Walkovers"), QStringLiteral("Sets"),
+                                QStringLiteral("Games"), QStringLiteral("Minutes"), QStringLiteral("Avg. Minutes")});
+  FStatistics->setObjectName(QStringLiteral("lvOverview"));
+  // The federation editions keep no match times: no minutes columns.
+  for (int column : {10, 11})
+    FStatistics->setColumnHidden(column, IsFederationEdition());
   FOverviewTabs->addTab(FStatistics, QStringLiteral("Statistics"));
-  FOverviewTabs->addTab(new QLabel, QStringLiteral("Schedule"));
-  FLogSheet = new QLabel;
+  FSchedule = List(nullptr, {QStringLiteral("Event")});
+  FSchedule->setObjectName(QStringLiteral("lvSchedule"));
+  FOverviewTabs->addTab(FSchedule, QStringLiteral("Schedule"));
+  FLogSheet = new TLogSheet;
+  FLogSheet->OnExport = [this] { ExportLog(); };
   FOverviewTabs->addTab(FLogSheet, QStringLiteral("Log"));
   FOverviewTabs->setTabVisible(4, false);
   connect(FOverviewTabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -782,6 +821,8 @@ void TfrmMain::BuildPages() {
     // The court usage is counted when it is shown.
     else if (index == 1 && FSession)
       RunGuarded(FSession->UI(), [this] { FCourtUsageSheet->Reload(&FSession->Tournament()); });
+    else if (FSession)
+      RunGuarded(FSession->UI(), [this, index] { ShowOverviewList(index); });
   });
   FPages->addWidget(PageFrame(QStringLiteral("TabOverview"), FOverviewTabs));
 
@@ -857,10 +898,9 @@ void TfrmMain::BuildPages() {
   FPages->addWidget(PageFrame(QStringLiteral("tabOOP"), FOOPHost));
 
   // 9: prize money; 10: judo mat schedule; 11: weigh-in.
-  FPages->addWidget(PageFrame(
-      QStringLiteral("TabPrizeMoney"),
-      List(nullptr, {QString(), QStringLiteral("Name"), QStringLiteral("Singles"), QStringLiteral("Doubles"),
-                     QStringLiteral("Mixed"), QStringLiteral("Total"), QStringLiteral("Paid")})));
+  FPrizeMoney = List(nullptr, {QString()});
+  FPrizeMoney->setObjectName(QStringLiteral("lvPrizeMoney"));
+  FPages->addWidget(PageFrame(QStringLiteral("TabPrizeMoney"), FPrizeMoney));
   FPages->addWidget(PageFrame(QStringLiteral("tabJudoPlanning"), new QWidget));
   FPages->addWidget(PageFrame(QStringLiteral("tabWeighIn"), new QWidget));
 
@@ -881,6 +921,8 @@ void TfrmMain::ShowPage(const TPageInfo& info) {
       FOOPViews->Clear();
   }
   FPages->setCurrentIndex(info.Sheet);
+  if (info.Page == pgPrizeMoney && FSession && FSession->IsOpen())
+    RunGuarded(FSession->UI(), [this] { ShowPrizeMoneyList(); });
   FPageCaption->setText(QStringLiteral("     ") + info.Caption);
   for (QToolBar* bar : FPageBars)
     bar->hide();
@@ -950,6 +992,56 @@ void TfrmMain::ApplySportLook(const TCourtTermCaptions& captions, const QStringL
   header->setText(9, statisticsColumns.value(1));
 }
 
+void TfrmMain::ShowOverviewList(int32_t index) {
+  if (!FSession->IsOpen())
+    return;
+  TTournament& tournament = FSession->Tournament();
+  if (index == 2) {
+    FillPageList(FStatistics, ShowOverview(tournament));
+  } else if (index == 3) {
+    SetPageColumns(FSchedule, ScheduleColumns(tournament));
+    FillPageList(FSchedule, ShowSchedule(tournament));
+  } else if (index == 4) {
+    FLogSheet->SetDM(&FSession->DM());
+    FLogSheet->LoadLogList();
+  }
+}
+
+void TfrmMain::ShowPrizeMoneyList() {
+  TTournament& tournament = FSession->Tournament();
+  const int32_t organization = tournament.Organization();
+  const std::vector<TPlayerListColumn> columns = InitPrizeMoneyColumns();
+  if (organization == 31) {
+    std::vector<TPageColumn> tagged;
+    for (const TPlayerListColumn& column : columns)
+      tagged.push_back({column.Caption, column.Width, column.RightAligned});
+    SetPageColumns(FPrizeMoney, tagged);
+  } else {
+    std::vector<TPageColumn> professional{{QString(), 180, false}, {QStringLiteral("Country"), 50, false}};
+    for (const char* caption : {"Singles", "Doubles", "Tax", "Entry Fee", "Deduction", "Other Paid",
+                                "Other Collected", "Grand Total", "Paid"})
+      professional.push_back({QString::fromLatin1(caption), 70, true});
+    professional.push_back({QStringLiteral("Comment"), 150, false});
+    professional[0].Caption = QStringLiteral("Name");
+    SetPageColumns(FPrizeMoney, professional);
+  }
+  FillPageList(FPrizeMoney, ShowPrizeMoney(tournament, organization, columns));
+}
+
+void TfrmMain::ExportLog() {
+  if (!FSession->IsOpen())
+    return;
+  IUserInterface& ui = FSession->UI();
+  RunGuarded(ui, [this, &ui] {
+    TFileChoice choice;
+    choice.Filter = QStringLiteral("Excel (*.xlsx)|*.xlsx");
+    choice.FileName = LogExportFileName(FSession->TournamentName());
+    const QString fileName = ui.ChooseSaveFile(choice);
+    if (!fileName.isEmpty())
+      ExportTournamentLogToExcel(fileName, FSession->DM());
+  });
+}
+
 void TfrmMain::UpdateOverview() {
   if (!FSession)
     return;
@@ -960,21 +1052,16 @@ void TfrmMain::UpdateOverview() {
 }
 
 void TfrmMain::LoadNotes() {
-  FNotes->clear();
-  if (!FSession)
-    return;
-  for (TNote* note : FSession->Tournament().Notes()) {
-    auto* item = new QTreeWidgetItem(FNotes, NoteRow(*note));
-    item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(note)));
-  }
+  if (FNotesView)
+    FNotesView->LoadNotes();
+  else
+    FNotes->clear();
 }
 
 void TfrmMain::DialSelectedNote(int32_t number) {
   if (!FSession)
     return;
-  const QTreeWidgetItem* item = FNotes->currentItem();
-  const TNote* note =
-      item && item->isSelected() ? static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+  const TNote* note = FNotesView ? FNotesView->SelectedNote() : nullptr;
   IUserInterface& ui = FSession->UI();
   RunGuarded(ui, [&] {
     DialNotePlayer(ui, note, number, [this, &ui](const QString& name, const QString& phone) {
@@ -984,20 +1071,8 @@ void TfrmMain::DialSelectedNote(int32_t number) {
 }
 
 void TfrmMain::ShowNotePlayer() {
-  if (!FSession)
-    return;
-  const QTreeWidgetItem* item = FNotes->currentItem();
-  const TNote* note =
-      item && item->isSelected() ? static_cast<TNote*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
-  if (!note) {
-    FSession->UI().ShowMessage(TMessageKind::Information, LoadStr(str::roster::SelectANote));
-    return;
-  }
-  if (!note->Player)
-    return;
-  FPlayersPage->List()->clearSelection();
-  SelectPlayerRow(note->Player);
-  FSession->ShowPage(pgPlayers);
+  if (FSession && FNotesView)
+    RunGuarded(FSession->UI(), [this] { FNotesView->NoteGotoSpeler(true); });
 }
 
 void TfrmMain::changeEvent(QEvent* event) {
@@ -1041,6 +1116,10 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       break;
     case TViewRefresh::ShowEvents:
       FillEventTrees();
+      break;
+    case TViewRefresh::ShowPrizeMoney:
+      if (FSession->IsOpen() && FSession->ActivePage() == pgPrizeMoney)
+        ShowPrizeMoneyList();
       break;
     case TViewRefresh::LoadNotes:
       LoadNotes();
@@ -1107,6 +1186,10 @@ void TfrmMain::ClearViews() {
   if (FMessagesPage)
     FMessagesPage->Clear();
   FStatistics->clear();
+  FSchedule->clear();
+  FPrizeMoney->clear();
+  FLogSheet->SetDM(nullptr);
+  FLogSheet->Clear();
   if (FDrawSheetHost)
     FDrawSheetHost->ClearSheets();
   while (FDrawSheets->count() > 0)

@@ -122,6 +122,10 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void ShowNotePlayer();
   // The roster page with its entry lists and the entry commands that act on them.
   void BindRoster();
+  // Refills the statistics (2), schedule (3) or log (4) sub-page as it is shown.
+  void ShowOverviewList(int32_t index);
+  void ShowPrizeMoneyList();
+  void ExportLog();
   void UpdateOverview();
   void LoadNotes();
   // A dial button of the notes page: 0 home, 1 office, 2 mobile.
@@ -171,9 +175,12 @@ class TfrmMain final : public QMainWindow, public IMainView {
   std::unique_ptr<TDrawSheets> FDrawSheetHost;
   std::unique_ptr<TDrawsPage> FDrawsPage;
   QTreeWidget* FNotes = nullptr;
+  class TNotesView* FNotesView = nullptr;
   QWidget* FMessagesHost = nullptr;
   TMessagesPage* FMessagesPage = nullptr;
-  QWidget* FLogSheet = nullptr;
+  class TLogSheet* FLogSheet = nullptr;
+  QTreeWidget* FSchedule = nullptr;
+  QTreeWidget* FPrizeMoney = nullptr;
   class TCourtUsageSheet* FCourtUsageSheet = nullptr;
   std::unique_ptr<class TCourtStrip> FCourtStrip;
   std::unique_ptr<class IDrawToolViews> FDrawToolViews;

@@ -1,5 +1,6 @@
 #include "app/roster/rosterpage.h"
 
+#include "app/roster/acceptancestatus.h"
 #include "app/icons/smallimages.h"
 #include "app/roster/entrycells.h"
 #include "app/roster/entryrowpainter.h"
@@ -24,6 +25,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -105,6 +107,12 @@ TRosterPage::TRosterPage(TMainSession& session, QTreeWidget& rosterTree, QTreeWi
   FTabs->setObjectName(QStringLiteral("TabSetEntries"));
   FTabs->setShape(QTabBar::RoundedSouth);
   FTabs->setExpanding(false);
+  // The federation editions summarise the shown list above it; the general edition has no summary.
+  FAcceptance = new QTextBrowser(&entriesHost);
+  FAcceptance->setObjectName(QStringLiteral("HTMLViewer2"));
+  FAcceptance->setMaximumHeight(130);
+  FAcceptance->setVisible(IsFederationEdition());
+  entriesLayout->addWidget(FAcceptance);
   entriesLayout->addWidget(FPages, 1);
   entriesLayout->addWidget(FTabs);
   connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -352,6 +360,7 @@ void TRosterPage::ShowTab(int32_t index) {
   if (FShownEvent)
     FShownEvent->LastVisibleRoster = index;
   UpdateRosterCaption(index);
+  UpdateAcceptanceStatus();
 }
 
 void TRosterPage::BuildColumns() {
@@ -409,6 +418,23 @@ void TRosterPage::FillStageEntryLists() {
   }
   FBuilding = false;
   UpdateStageTabCaptions();
+  UpdateAcceptanceStatus();
+}
+
+void TRosterPage::UpdateAcceptanceStatus() {
+  if (!IsFederationEdition())
+    return;
+  TEvent* event = RosterEvent();
+  if (!event) {
+    FAcceptance->clear();
+    return;
+  }
+  const TStage* stage = HasActiveList() ? event->Stages().ItemByID(ActiveListTag()) : nullptr;
+  if (!stage)
+    return;
+  const std::vector<TEntry*> entries = ListEntries();
+  FAcceptance->setHtml(BuildAcceptanceStatus(
+      {Program().Edition, event, stage, std::vector<const TEntry*>(entries.begin(), entries.end()), false}));
 }
 
 void TRosterPage::UpdateStageTabCaptions() {

@@ -82,7 +82,7 @@ class TRosterPage final : public QObject, public IRosterView {
   void ShowEntries() override;
   void FillStageEntryLists() override;
   void UpdateStageTabCaptions() override;
-  void UpdateAcceptanceStatus() override {}
+  void UpdateAcceptanceStatus() override;
   void ResortActiveList() override;
   void RepaintActiveList() override;
 
@@ -108,6 +108,7 @@ class TRosterPage final : public QObject, public IRosterView {
   TMainSession& FSession;
   QTreeWidget& FRosterTree;
   QTreeWidget& FDrawTree;
+  class QTextBrowser* FAcceptance = nullptr;
   QTabBar* FTabs = nullptr;
   QStackedWidget* FPages = nullptr;
   TKorvelListview* FDrawList = nullptr;

@@ -25,6 +25,7 @@ TStartupSwitches TStartupSwitches::Read(const QString& programFolder, const QStr
     s.QORExportResults = jx.ReadBool(QStringLiteral("QOR"), QStringLiteral("ExportResults"), false);
     s.QORUSTAResults = jx.ReadBool(QStringLiteral("QOR"), QStringLiteral("USTAResults"), false);
     s.QORHideWarning = jx.ReadBool(QStringLiteral("QOR"), QStringLiteral("HideWarning"), false);
+    s.OfficiatingWebSite = jx.ReadString(QStringLiteral("QOR"), QStringLiteral("OfficiatingWebSite"), QString());
   }
   const bool federation = edition == edRERUD || edition == edDEZURA || edition == edMVJX ||
                           edition == edRUREDI || edition == edZIVOVA || edition == edRURODE;

@@ -22,6 +22,8 @@ struct TStartupSwitches {
   bool QORExportResults = false;
   bool QORUSTAResults = false;
   bool QORHideWarning = false;
+  // The federation's officiating site for Help > Web Site; none is built in.
+  QString OfficiatingWebSite;
   // "qor.ini"; federation editions only.
   bool ShowMatchID = false;
   // "jxsettings.ini"

@@ -120,14 +120,11 @@ TEST_F(DiallingTest, TheNotesPageDialsTheSelectedNotesPlayer) {
   note->Save();
   program.Session().ShowPage(pgNotes);
   program.Window().Refresh(TViewRefresh::LoadNotes);
-  QTreeWidget* notes = nullptr;
-  for (QTreeWidget* tree : program.Window().findChildren<QTreeWidget*>())
-    if (tree->headerItem()->text(0) == QStringLiteral("Subject"))
-      notes = tree;
+  auto* notes = program.Window().findChild<QTreeWidget*>(QStringLiteral("lvNotes"));
   ASSERT_NE(notes, nullptr);
   ASSERT_EQ(notes->topLevelItemCount(), 1);
-  EXPECT_EQ(notes->topLevelItem(0)->text(0), QStringLiteral("Call about the final"));
-  EXPECT_EQ(notes->topLevelItem(0)->text(1), player->FormatName());
+  EXPECT_EQ(notes->topLevelItem(0)->text(3), QStringLiteral("Call about the final"));
+  EXPECT_EQ(notes->topLevelItem(0)->text(2), player->FormatName());
   auto* dialMobile = program.Window().findChild<QPushButton*>(QStringLiteral("SpeedButton9"));
   ASSERT_NE(dialMobile, nullptr);
   ASSERT_TRUE(dialMobile->isEnabled());

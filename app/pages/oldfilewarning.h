@@ -1,0 +1,10 @@
+#pragma once
+
+class IUserInterface;
+class TTournament;
+
+// Before publishing and in the tournament's properties: a tournament whose last day is more
+// than 30 days past is most likely last year's file reused, which would overwrite the old
+// tournament on the internet. Only a warning; the caller goes on. Not in the editions whose
+// federation runs every tournament from a file of its own.
+void WarnOldTournamentFile(IUserInterface& ui, const TTournament& tournament);

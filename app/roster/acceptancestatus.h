@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class TEntry;
+class TEvent;
+class TStage;
+
+// The federation editions' summary above the entry lists: how many of the active list's
+// entries hold each acceptance status, sign-in state and ranking, as an HTML page. A pure
+// function of the edition, the event, the shown stage and the list's entries.
+struct TAcceptanceInput {
+  int Edition = 0;
+  const TEvent* Event = nullptr;  // none: an empty document
+  const TStage* Stage = nullptr;
+  std::vector<const TEntry*> Entries;
+  bool ModernStyle = false;  // the overview's modern look: Segoe UI 9pt
+};
+
+// The page; an empty text for no event, and the frame with empty columns where the edition
+// has no tables for the event's type or the stage's type. The general edition gets nothing.
+QString BuildAcceptanceStatus(const TAcceptanceInput& input);
