@@ -133,7 +133,7 @@ void TDailyScheduleRunner::BuildDailyMatchList(TDailyMatchList& list, TMatchList
   list.SortSchedule();
 }
 
-void TDailyScheduleRunner::UpdateEventStatuses(const TMatchList& matches) {
+void UpdateEventStatuses(const TMatchList& matches) {
   std::vector<TEvent*> events;
   for (TMatch* match : matches) {
     TEvent* event = match->Draw() ? match->Draw()->Event() : nullptr;

@@ -75,6 +75,9 @@ class TPlayerMatchInfoList {
   std::vector<std::unique_ptr<TPlayerMatchInfo>> FItems;
 };
 
+// Updates the status of every distinct event of the matches once.
+void UpdateEventStatuses(const TMatchList& matches);
+
 // The settings one run uses.
 struct TDailyScheduleSettings {
   int32_t MatchOrder = 1;
@@ -105,7 +108,6 @@ class TDailyScheduleRunner {
   int32_t Total() const { return FTotal; }
 
  private:
-  void UpdateEventStatuses(const TMatchList& matches);
   // Builds the day's list and places it in one bulk save; `after` runs before the commit.
   int32_t PlaceAll(const std::function<bool(const TDailyMatch&)>& place, const std::function<void()>& after);
 
