@@ -8,6 +8,7 @@
 #include "scheduling/gui/frmconflictsingledouble.h"
 #include "scheduling/gui/frmnextmatchwarned.h"
 #include "scheduling/gui/frmplan.h"
+#include "scheduling/gui/frmautoplan.h"
 #include "scheduling/gui/frmplancourt.h"
 #include "scheduling/gui/frmplanmultiround.h"
 #include "scheduling/gui/frmplayerresttime.h"
@@ -72,4 +73,9 @@ void TProgramDialogs::ShowPlanMultiRound() {
   // The rows' matches may have new times or cells.
   FSession->View().Refresh(TViewRefresh::ShowDraws);
   FSession->View().Refresh(TViewRefresh::ShowOrdersOfPlay);
+}
+
+void TProgramDialogs::ShowAutoPlan() {
+  TfrmAutoPlan dialog(FSession->Tournament(), FSession->DM().Settings(), *FUI, FOwner);
+  Run(dialog);
 }

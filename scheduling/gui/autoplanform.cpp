@@ -115,9 +115,11 @@ void TAutoPlanForm::SaveSettings() {
   FSettings.SetSettingInteger(setting::MaxSinglesPerDay.Text(), FTournament.MaxSinglesPerDay);
 }
 
-bool TAutoPlanForm::Finish() {
+bool TAutoPlanForm::Finish(const std::function<void()>& onStart) {
   if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::autoplan::Confirm)))
     return false;
+  if (onStart)
+    onStart();
   TBusyCursor busy(FUI);
   CollectMatches();
   PlanAndSave();

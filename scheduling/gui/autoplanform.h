@@ -53,7 +53,7 @@ class TAutoPlanForm {
   // Stored whenever the wizard closes, also after Cancel.
   void SaveSettings();
   // "Finish": asks, then collects, plans and saves; false when the user said No.
-  bool Finish();
+  bool Finish(const std::function<void()>& onStart = {});
 
   void CollectMatches();
   // Stage display order within an event first, then more rounds to the final, then the

@@ -1,6 +1,8 @@
 #include "foundation/randomsource.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/venue/tournamentschedule.h"
+#include "model/events/stage.h"
+#include "scheduling/gui/frmautoplan.h"
 #include "scheduling/gui/frmgenerateschedule.h"
 #include "scheduling/gui/frmplanmultiround.h"
 #include "storage/settingnames.h"
@@ -92,4 +94,24 @@ TEST(DayScheduleDialogs, PerDayShowsRowsPerLocationAndClosesWithTheDayStored) {
   Child<QPushButton>(dialog, "btnClose")->click();
   EXPECT_EQ(s.file.Settings().GetSettingInteger(setting::checkresttimeday.Text(), -1),
             s.f.t.TournamentDays()[1]->ID());
+}
+
+TEST(DayScheduleDialogs, AutoPlanWizardPlansTheCheckedDrawOnFinish) {
+  TDayDialogs s;
+  TStage* stage = s.f.b.Stage(s.f.event);
+  s.f.draw->SetStage(stage);
+  TfrmAutoPlan dialog(s.f.t, s.file.Settings(), s.ui);
+  dialog.show();
+  QTreeWidget* draws = Child<QTreeWidget>(dialog, "lvDraw");
+  ASSERT_EQ(draws->topLevelItemCount(), 1);
+  draws->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  Child<QPushButton>(dialog, "btnNext")->click();
+  EXPECT_EQ(dialog.Page(), 1);
+  EXPECT_EQ(Child<QPushButton>(dialog, "btnNext")->text(), QStringLiteral("Finish"));
+  Child<QSpinBox>(dialog, "udRestTime")->setValue(60);
+  s.ui.ExpectYesNo(QStringLiteral("You are about to schedule matches."), true);
+  Child<QPushButton>(dialog, "btnNext")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_NE(s.f.At(3001)->PlayTime(), 0);
+  EXPECT_EQ(s.f.At(2001)->PlayTime(), 0) << "only first matches by default";
 }
