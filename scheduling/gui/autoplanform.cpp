@@ -51,19 +51,27 @@ int32_t ComparePlanKeys(const TPlanKeys& a, const TPlanKeys& b) {
 
 TAutoPlanForm::TAutoPlanForm(TTournament& tournament, TSettings& settings, IUserInterface& ui)
     : FTournament(tournament), FSettings(settings), FUI(ui) {
-  for (TEvent* event : FTournament.Events())
+  std::vector<TDraw*> ordered;
+  for (TEvent* event : FTournament.Events()) {
     for (TStage* stage : event->Stages())
-      for (TDraw* draw : stage->Draws()) {
-        TDrawRow row;
-        row.Draw = draw;
-        row.Name = draw->DrawName();
-        row.Type = DrawTypeToText(draw->DrawType);
-        row.Size = QString::number(draw->DrawSize);
-        row.Stage = stage->Name;
-        row.Consolation = ConsolationTypeToText(draw->Consolation);
-        row.Playoff = draw->PlayOffSize > 0 ? QString::number(draw->PlayOffSize) : QString();
-        Draws.push_back(row);
-      }
+      for (TDraw* draw : stage->Draws())
+        ordered.push_back(draw);
+    for (TDraw* draw : event->Draws())
+      if (!draw->Stage())  // not filed in a stage: after the event's staged draws
+        ordered.push_back(draw);
+  }
+  for (TDraw* draw : ordered) {
+    const TStage* stage = draw->Stage();
+    TDrawRow row;
+    row.Draw = draw;
+    row.Name = draw->DrawName();
+    row.Type = DrawTypeToText(draw->DrawType);
+    row.Size = QString::number(draw->DrawSize);
+    row.Stage = stage ? stage->Name : QString();
+    row.Consolation = ConsolationTypeToText(draw->Consolation);
+    row.Playoff = draw->PlayOffSize > 0 ? QString::number(draw->PlayOffSize) : QString();
+    Draws.push_back(row);
+  }
   for (TTournamentDay* day : FTournament.TournamentDays())
     Day.AddObject(FormatDateTime(QStringLiteral("ddd"), day->Date) + QLatin1Char(' ') + FormatDateDisplay(day->Date),
                   day, 83);

@@ -185,6 +185,7 @@ TfrmPlanMultiRound::TfrmPlanMultiRound(TTournament& tournament, TSettings& setti
   layout->addLayout(lists, 1);
   layout->addLayout(bottom);
   resize(980, 560);
+  FBinder->Refresh();
   ShowLists();
 }
 
@@ -264,6 +265,7 @@ void TfrmPlanMultiRound::ShowRows() {
         GroupItem(FSchedule, groups, row.Group, row.Group ? row.Group->Name : QStringLiteral("-"));
     auto* item = new QTreeWidgetItem(group, {row.Draw, row.Round, row.Scheduled, row.Filter});
     item->setData(0, IndexRole, int(i));
+    item->setFirstColumnSpanned(!row.Row);  // the placeholder's text runs across
   }
   FSchedule->expandAll();
 }
