@@ -7,6 +7,7 @@
 #include "storage/settings.h"
 #include "storage/tournamentdaytables.h"
 #include "tests/scheduling/openedfile.h"
+#include "tests/scheduling/planningdayfile.h"
 #include "tests/support/files/tournamentfile.h"
 #include "tests/support/scripteduserinterface.h"
 
@@ -18,32 +19,10 @@ namespace {
 
 const TDateTime kScheduleDay = EncodeDate(2031, 6, 2);  // ahead of the clock
 
-// A generated tournament file with one day of eight hourly slots from 09:00 and two courts
-// of "Park".
 struct TDayScheduleFile {
   TDayScheduleFile() : FileName(Dir.filePath(QStringLiteral("days.jx"))) {
-    WriteOpenedLargeTournamentFile(FileName, 160);
-    TOpenedFile file(FileName);
-    TTournament& t = file.Tournament;
-    file.DM.Settings().SetSettingInteger(setting::NrTimes.Text(), 8);
-    t.TournamentDays().SetNrOfTimesPerDay(8);
-    TLocation* park = t.Locations().Add();
-    park->Name = QStringLiteral("Park");
-    park->Save();
-    for (const char* name : {"1", "2"}) {
-      TCourt* court = t.Courts().Add();
-      court->Name = QString::fromLatin1(name);
-      court->SetLocation(park);
-      court->Save();
-    }
-    TTournamentDay* day = t.TournamentDays().Add();
-    day->Date = kScheduleDay;
-    for (int32_t i = 0; i < 8; ++i)
-      day->TournamentTimes()[i]->Time = Hm(9 + i, 0);
-    day->Save();
-    SaveTournamentTimes(file.DM, t);
+    WritePlanningDayFile(FileName, kScheduleDay, 8);
   }
-
   QTemporaryDir Dir;
   QString FileName;
 };
