@@ -128,3 +128,19 @@ TEST(AutoPlanForm, CancelStillStoresTheRestTime) {
   EXPECT_EQ(s.file.Settings().GetSettingInteger(setting::RoundPlanningRestTime.Text(), 150), 45);
   EXPECT_EQ(s.f.At(3001)->PlayTime(), 0);
 }
+
+TEST(AutoPlanForm, NothingIsPlacedAtOrAfterTheDrawsEnd) {
+  TAutoPlan s;
+  s.Check(s.f.draw);
+  s.f.draw->EndDate = s.f.Slot(0, 2);  // 10:00 of the first day
+  s.form->Matches.SelectCode(TAutoPlanForm::AllPlayable);
+  s.form->ForwardByes.Checked = false;
+  s.form->RestTime.SetValue(60);
+  s.ui.ExpectYesNo(QStringLiteral("You are about to schedule matches"), true);
+  ASSERT_TRUE(s.form->Finish());
+  for (int32_t planning : {3001, 3002, 3003, 3004}) {
+    EXPECT_EQ(s.f.At(planning)->PlayTime(), s.f.Slot(0, 0)) << planning;
+  }
+  EXPECT_EQ(s.f.At(2001)->PlayTime(), 0) << "10:00 is the draw's end";
+  EXPECT_EQ(s.f.At(1001)->PlayTime(), 0);
+}
