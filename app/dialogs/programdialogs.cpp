@@ -112,6 +112,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerRestTime:
     case TDialog::ConflictSingleDouble:
     case TDialog::CourtPlanning:
+    case TDialog::PlanMultiRound:
+    case TDialog::AutoPlan:
       return FUI && FSession;
     case TDialog::BackupWizard:
     case TDialog::RestoreWizard:

@@ -163,6 +163,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPlayerRestTime() override;
   void ShowConflictSingleDouble() override;
   void ShowCourtPlanning() override;
+  void ShowPlanMultiRound() override;
+  void ShowAutoPlan() override;
   // The print table: a print is present once its entry is set. Report issues add theirs.
   void SetPrint(TDialog print, TPrint show);
   // The fee receipt report; the receipts print is present once it is set.

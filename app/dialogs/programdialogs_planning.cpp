@@ -8,7 +8,9 @@
 #include "scheduling/gui/frmconflictsingledouble.h"
 #include "scheduling/gui/frmnextmatchwarned.h"
 #include "scheduling/gui/frmplan.h"
+#include "scheduling/gui/frmautoplan.h"
 #include "scheduling/gui/frmplancourt.h"
+#include "scheduling/gui/frmplanmultiround.h"
 #include "scheduling/gui/frmplayerresttime.h"
 #include "scheduling/gui/frmschedulevalidation.h"
 #include "storage/dm.h"
@@ -61,5 +63,19 @@ void TProgramDialogs::ShowConflictSingleDouble() {
 void TProgramDialogs::ShowCourtPlanning() {
   TfrmPlanCourt dialog(FSession->Tournament(), FSession->DM().Settings(), *FUI,
                        FDrawViews ? FDrawViews->FlagImages : nullptr, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowPlanMultiRound() {
+  TfrmPlanMultiRound dialog(FSession->Tournament(), FSession->DM().Settings(), *FUI, *Program().Random,
+                            FSession->UseOrderOfPlay, FOwner);
+  Run(dialog);
+  // The rows' matches may have new times or cells.
+  FSession->View().Refresh(TViewRefresh::ShowDraws);
+  FSession->View().Refresh(TViewRefresh::ShowOrdersOfPlay);
+}
+
+void TProgramDialogs::ShowAutoPlan() {
+  TfrmAutoPlan dialog(FSession->Tournament(), FSession->DM().Settings(), *FUI, FOwner);
   Run(dialog);
 }

@@ -64,6 +64,8 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
       {"DrawConflictSingleDouble", "frmConflictSingleDouble"},
       {"DrawUrgentMatches", "frmMatchPriorities"},
       {"DrawLocation", "frmDrawLocation"},
+      {"DrawSchedulePerDay", "frmPlanMultiRound"},
+      {"DrawScheduleTournament", "frmAutoPlan"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
@@ -75,6 +77,10 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmplan"); };
   Opened.clear();
   program.Commands().Execute(QStringLiteral("DrawSchedule"));
+  OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmplanmultiround"); };
+  program.Commands().Execute(QStringLiteral("DrawSchedulePerDay"));
+  OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmautoplan"); };
+  program.Commands().Execute(QStringLiteral("DrawScheduleTournament"));
   OnDialog = nullptr;
   // The court planner on its key, when the start-up switch allows it.
   program.Session().Switches.AllowCourtPlan = true;
@@ -84,7 +90,7 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   EXPECT_EQ(Opened, QStringList{QStringLiteral("frmPlanCourt")});
   // The windows of other issues are reported absent, their commands disabled.
   for (const char* absent :
-       {"DrawScheduleRound", "DrawScheduleTournament", "DrawSchedulePerDay"})
+       {"DrawScheduleRound"})
     EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(absent))) << absent;
 }
 

@@ -8,6 +8,7 @@
 #include "storage/tournamentdaytables.h"
 #include "tests/model/venue/venuefixture.h"
 #include "tests/scheduling/openedfile.h"
+#include "tests/scheduling/planningdayfile.h"
 #include "tests/support/fakes.h"
 #include "tests/support/files/tournamentfile.h"
 #include "tests/support/scripteduserinterface.h"
@@ -24,26 +25,7 @@ const TDateTime kPlanDay = EncodeDate(2026, 6, 1);
 // "Park", as the tournament properties store them.
 struct TPlanningFile {
   TPlanningFile() : FileName(Dir.filePath(QStringLiteral("planning.jx"))) {
-    WriteOpenedLargeTournamentFile(FileName, 160);
-    TOpenedFile file(FileName);
-    TTournament& t = file.Tournament;
-    file.DM.Settings().SetSettingInteger(setting::NrTimes.Text(), 4);
-    t.TournamentDays().SetNrOfTimesPerDay(4);
-    TLocation* park = t.Locations().Add();
-    park->Name = QStringLiteral("Park");
-    park->Save();
-    for (const char* name : {"1", "2"}) {
-      TCourt* court = t.Courts().Add();
-      court->Name = QString::fromLatin1(name);
-      court->SetLocation(park);
-      court->Save();
-    }
-    TTournamentDay* day = t.TournamentDays().Add();
-    day->Date = kPlanDay;
-    for (int32_t i = 0; i < 4; ++i)
-      day->TournamentTimes()[i]->Time = Hm(9 + i, 0);
-    day->Save();
-    SaveTournamentTimes(file.DM, t);
+    WritePlanningDayFile(FileName, kPlanDay, 4);
   }
 
   // The first elimination round of the file with at least `count` real matches, none decided.
