@@ -6,6 +6,7 @@
 #include "model/venue/orderofplayitem.h"
 #include "reports/oopsection.h"
 #include "reports/qroop.h"
+#include "reports/qroopmatchlist.h"
 #include "reports/report.h"
 #include "tests/model/venue/orderofplayfixture.h"
 #include "tests/reports/pageprobe.h"
@@ -257,4 +258,37 @@ TEST(OOPGridReport, HeaderTextBandOnlyWhenThereIsText) {
   const TDisplayList list = report.Prepare();
   ASSERT_EQ(list.PageCount(), 1);
   EXPECT_TRUE(PageText(list.Pages[0]).contains(QStringLiteral("Play starts at 9:00")));
+}
+
+TEST(OOPMatchListReport, WinnerFirstAndBoldRoundByRound) {
+  TOrderOfPlayFixture f;
+  TOrderOfPlayItem* first = f.Cell(f.centre, 1, f.At(2001));
+  TOrderOfPlayItem* second = f.Cell(f.court2, 2, f.At(2002));
+  f.At(2002)->SetWinner(2);
+  struct Case {
+    const TOrderOfPlayItem* cell;
+    const char* firstName;
+    bool firstWon;
+  } cases[] = {{first, "Berg", false}, {second, "Hale", true}};
+  for (const Case& c : cases) {
+    const TqrOOPMatchList::TSides sides = TqrOOPMatchList::Sides(*c.cell);
+    EXPECT_TRUE(sides.First.contains(QString::fromUtf8(c.firstName))) << sides.First.toStdString();
+    EXPECT_EQ(sides.FirstWon, c.firstWon);
+  }
+  const std::vector<TOrderOfPlayItem*> cells{first, second};
+  TqrOOPMatchList report;
+  report.SetWithResults(true);
+  report.Init(&cells);
+  const TDisplayList list = report.Prepare();
+  ASSERT_EQ(list.PageCount(), 1);
+  const TDisplayPage& page = list.Pages[0];
+  bool boldWinner = false;
+  for (const TDisplayItem& item : page.Items)
+    if (item.Kind == TDisplayItem::Text && item.TextValue.contains(QStringLiteral("Hale")))
+      boldWinner = item.Font.Bold;
+  EXPECT_TRUE(boldWinner);
+  const QString texts = PageText(page);
+  EXPECT_TRUE(texts.contains(QStringLiteral("ORDER OF PLAY"))) << texts.toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Order of Play released")));
+  EXPECT_FALSE(texts.contains(QStringLiteral("Play starts"))) << "no header text band";
 }

@@ -1,0 +1,17 @@
+// The order-of-play prints and the schedule reports of the Reports menu.
+#include "app/dialogs/programdialogs.h"
+
+#include "app/session/mainsession.h"
+#include "model/information/dailymatchdata.h"
+#include "model/kernel/tournament.h"
+#include "reports/qrdailymatchdata.h"
+#include "reports/reportrunner.h"
+
+void TProgramDialogs::InstallOrderOfPlayPrints() {
+  // The command rebuilt the data just before.
+  SetPrint(TDialog::DailyMatchData, [this](const TPrintRequest&) {
+    TqrDailyMatchData report;
+    report.Init(&FSession->Tournament().DailyMatchDatas());
+    ReportRunner().Run(report);
+  });
+}
