@@ -146,6 +146,8 @@ void TqrOOP::ShowSection(int sectionIndex) {
 void TqrOOP::BeforePrint(bool& printReport) {
   index = 0;
   ReportTitle = Program().ProductTitle;
+  if (OOPLandscape)
+    Landscape = true;
   LayOut();
   printReport = OOPSectionList && OOPSectionList->Count() > 0;
   // The first page's header prints before the first record is asked for.

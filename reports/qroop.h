@@ -36,6 +36,8 @@ class TqrOOP : public TReport {
   const TOOPSectionList* OOPSectionList = nullptr;
   int index = 0;
   bool ShowHeader = false;
+  // The order of play's own orientation; the printer's paper is applied after Init.
+  bool OOPLandscape = false;
 
   TQRKorvelHeader* QRKorvelHeader1 = nullptr;
   TQRKorvelLabel* lblHeaderText = nullptr;

@@ -4,6 +4,7 @@
 #include "app/session/mainsession.h"
 #include "model/information/dailymatchdata.h"
 #include "model/kernel/tournament.h"
+#include "reports/frmprintoop.h"
 #include "reports/qrdailymatchdata.h"
 #include "reports/reportrunner.h"
 
@@ -13,5 +14,12 @@ void TProgramDialogs::InstallOrderOfPlayPrints() {
     TqrDailyMatchData report;
     report.Init(&FSession->Tournament().DailyMatchDatas());
     ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::PrintOOP, [this](const TPrintRequest& request) {
+    TfrmPrintOOP dialog(FSession->Tournament(), ReportRunner(), *FUI, FOwner);
+    dialog.Form().EditLayout = request.EditOrderOfPlay;
+    if (request.OrderOfPlay)
+      dialog.SelectOOP(request.OrderOfPlay);
+    Run(dialog);
   });
 }
