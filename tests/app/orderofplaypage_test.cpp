@@ -256,6 +256,6 @@ TEST_F(OrderOfPlayPageTest, TheMenuCommandsActOnTheSelectedCell) {
   ASSERT_TRUE(run("OOPFindPlayer"));
   EXPECT_EQ(Opened.value(0), QStringLiteral("frmDrawLocation"));
   EXPECT_EQ(Opened.size(), 2) << "the player picker opens; Cancel ends the search";
-  EXPECT_FALSE(program.Commands().Exists(QStringLiteral("OOPPrint"))) << "the printouts come later";
+  EXPECT_TRUE(program.Commands().Exists(QStringLiteral("OOPPrint")));
   EXPECT_TRUE(UI.AllUsed());
 }
