@@ -5,6 +5,7 @@
 #include "model/information/dailymatchdata.h"
 #include "model/kernel/tournament.h"
 #include "reports/frmprintoop.h"
+#include "reports/qrcheckin.h"
 #include "reports/qrdailymatchdata.h"
 #include "reports/reportrunner.h"
 
@@ -20,6 +21,10 @@ void TProgramDialogs::InstallOrderOfPlayPrints() {
     dialog.Form().EditLayout = request.EditOrderOfPlay;
     if (request.OrderOfPlay)
       dialog.SelectOOP(request.OrderOfPlay);
+    Run(dialog);
+  });
+  SetPrint(TDialog::CheckIn, [this](const TPrintRequest&) {
+    TfrmCheckIn dialog(FSession->Tournament(), ReportRunner(), *FUI, FOwner);
     Run(dialog);
   });
 }

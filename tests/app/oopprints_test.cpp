@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -131,4 +132,32 @@ TEST_F(OOPPrints, StartAndFinishingTimesPrint) {
   Program.ShowPrint(TDialog::DailyMatchData, {});
   ASSERT_EQ(Runner.Runs.size(), 1u);
   EXPECT_GE(Runner.Runs[0].Pages, 1);
+}
+
+TEST_F(OOPPrints, SignInListsTheDaysPlayersOnce) {
+  ASSERT_TRUE(Program.Has(TDialog::CheckIn));
+  // Plan every undecided first-round match of both events on the day.
+  int planned = 0;
+  for (TMatch* match : Tournament.Matches())
+    if (match->IsMatch() && match->Source1() && match->Source1()->Entry() && match->Winner() == 0) {
+      match->SetPlayTime(Day->Date + 0.5);
+      ++planned;
+    }
+  ASSERT_GT(planned, 0);
+  Tournament.ClassifyAllMatches();
+  Program.RunDialog = [&](QDialog& dialog) {
+    dialog.show();
+    auto* days = dialog.findChild<QListWidget*>(QStringLiteral("lvDay"));
+    days->setCurrentRow(0);
+    dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    return dialog.result();
+  };
+  Program.ShowPrint(TDialog::CheckIn, {});
+  ASSERT_EQ(Runner.Runs.size(), 1u);
+  const QString texts = Runner.Runs[0].List.Pages[0].Texts().join(u'|');
+  EXPECT_TRUE(texts.contains(QStringLiteral("All players must sign in PERSONALLY on arrival")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Sign In Saturday"))) << texts.toStdString();
+  EXPECT_GE(texts.count(QStringLiteral("Player ")), 2) << texts.toStdString();
+  QDir().mkpath(QStringLiteral(JX_ARTIFACTS_DIR));
+  SaveDisplayListPdf(Runner.Runs[0].List, QStringLiteral(JX_ARTIFACTS_DIR "/signin.pdf"));
 }
