@@ -8,10 +8,16 @@
 #include "reports/qroop.h"
 #include "reports/qroopmatchlist.h"
 #include "reports/report.h"
+#include "reports/tableworkbook.h"
+#include "controls/korveltablecell.h"
+#include "foundation/workbookwriter.h"
+#include "foundation/xlsworkbook.h"
+#include "foundation/xlsworksheet.h"
 #include "tests/model/venue/orderofplayfixture.h"
 #include "tests/reports/pageprobe.h"
 
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace {
 struct TBounds {
@@ -291,4 +297,53 @@ TEST(OOPMatchListReport, WinnerFirstAndBoldRoundByRound) {
   EXPECT_TRUE(texts.contains(QStringLiteral("ORDER OF PLAY"))) << texts.toStdString();
   EXPECT_TRUE(texts.contains(QStringLiteral("Order of Play released")));
   EXPECT_FALSE(texts.contains(QStringLiteral("Play starts"))) << "no header text band";
+}
+
+TEST(OOPWorkbook, CellTextJoinsNonEmptyItemsWithLineFeeds) {
+  struct Case {
+    std::vector<const char*> items;
+    const char* text;
+  } cases[] = {
+      {{"Smith", "", "Jones"}, "Smith  \nJones "},
+      {{"", "Jones"}, " \nJones "},  // the first blank already counts as text
+      {{}, ""},
+      {{"A", "B"}, "A \nB "},
+  };
+  for (const Case& c : cases) {
+    TKorvelTableCells cells(nullptr);
+    TKorvelTableCell* cell = cells.Add();
+    for (const char* item : c.items)
+      cell->Items().Add()->Text = QString::fromUtf8(item);
+    EXPECT_EQ(WorkbookCellText(*cell), QString::fromUtf8(c.text));
+  }
+}
+
+TEST(OOPWorkbook, OneSheetPerDayReadBack) {
+  TOrderOfPlayFixture f;
+  f.t->TournamentInformation = f.t->TournamentInformations().Add();
+  f.t->TournamentInformation->TournamentName = QStringLiteral("Summer Open");
+  f.Cell(f.centre, 1, f.At(2001));
+  TOrderOfPlay* second = f.AddOrderOfPlay(f.day);  // the same day twice: the names stay apart
+  (void)second;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("oop.xlsx"));
+  {
+    TWorkbookWriter writer(file);
+    ExportOrderOfPlaysToWorkbook(writer, *f.t);
+    writer.Save();
+  }
+  EXPECT_FALSE(f.oop->IsPrinting);
+  EXPECT_TRUE(f.oop->PrintOfficials) << "stays on after the export";
+  const TXLSWorkbook book = TXLSWorkbook::FromFile(file);
+  ASSERT_EQ(book.Count(), 2);
+  const TXLSWorksheet& sheet = *book.Sheet(0);
+  EXPECT_EQ(sheet.Name(), "Tuesday 03 Jun 2025");
+  EXPECT_NE(book.Sheet(1)->Name(), sheet.Name());
+  EXPECT_EQ(sheet.CellAsString(0, 0), "Summer Open");
+  EXPECT_EQ(sheet.CellAsString(0, 1), "Tuesday 03 Jun 2025");
+  bool found = false;
+  for (int32_t r = 3; r <= sheet.LastRow(); ++r)
+    for (int32_t c = 0; c <= sheet.LastCol(); ++c)
+      found = found || sheet.CellAsString(c, r).contains(QStringLiteral("Berg"));
+  EXPECT_TRUE(found);
 }
