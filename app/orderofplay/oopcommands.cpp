@@ -13,6 +13,10 @@
 #include "foundation/clock.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
+#include "foundation/textutils.h"
+#include "foundation/workbookwriter.h"
+#include "model/information/tournamentinformation.h"
+#include "reports/tableworkbook.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -203,6 +207,21 @@ void RegisterOrderOfPlayCommands(TMainCommands& commands, TMainSession& session,
           view->Repaint();
       },
       TDialog::PrintOOP);
+  // Every order of play to a workbook, one sheet a day; Cancel writes nothing.
+  commands.Register(QStringLiteral("OOPExportExcel"), [&] {
+    const TTournamentInformation* info = session.Tournament().TournamentInformation;
+    TFileChoice choice;
+    choice.Filter = QStringLiteral("XLSX (*.xlsx)|*.xlsx");
+    choice.DefaultSuffix = QStringLiteral("xlsx");
+    choice.FileName =
+        RemoveInvalidFileNameChars(QStringLiteral("oop ") + (info ? info->TournamentName : QString()));
+    const QString fileName = ui.ChooseSaveFile(choice);
+    if (fileName.isEmpty())
+      return;
+    TWorkbookWriter writer(fileName);
+    ExportOrderOfPlaysToWorkbook(writer, session.Tournament());
+    writer.Save();
+  });
   commands.Register(QStringLiteral("OOPMatchList"),
                     [&] { page.ShowOOPMatchList(!page.findChild<QWidget*>(QStringLiteral("pnlOOPMatchList"))->isVisible()); });
   // DrawLocation is registered with the draw tools.

@@ -14,12 +14,14 @@
 #include "storage/settingnames.h"
 #include "storage/tournamentdaytables.h"
 #include "tests/model/venue/venuefixture.h"
+#include "tests/support/pdfreportrunner.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -257,5 +259,28 @@ TEST_F(OrderOfPlayPageTest, TheMenuCommandsActOnTheSelectedCell) {
   EXPECT_EQ(Opened.value(0), QStringLiteral("frmDrawLocation"));
   EXPECT_EQ(Opened.size(), 2) << "the player picker opens; Cancel ends the search";
   EXPECT_TRUE(program.Commands().Exists(QStringLiteral("OOPPrint")));
+  EXPECT_TRUE(UI.AllUsed());
+}
+
+// With a tournament open the print opens on the active table (its layout first) and the
+// workbook export writes a sheet per order of play.
+TEST_F(OrderOfPlayPageTest, PrintAndWorkbookCommandsWork) {
+  TMainProgram& program = Start();
+  TPdfReportRunner runner(FDir.path());
+  Real.SetReportRunner(&runner);
+  OnDialog = [](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("frmPrintOOP"))
+      dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPPrint")));
+  EXPECT_EQ(Opened.value(0), QStringLiteral("frmPrintOOP"));
+  EXPECT_EQ(Opened.value(1), QStringLiteral("frmOOPProperties")) << "the layout before the print";
+  EXPECT_EQ(runner.Runs.size(), 1u);
+  const QString file = FDir.filePath(QStringLiteral("oop.xlsx"));
+  UI.ExpectSaveFile(file);
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPExportExcel")));
+  EXPECT_TRUE(QFile::exists(file));
+  UI.ExpectSaveFile(QString());
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPExportExcel"))) << "Cancel writes nothing";
   EXPECT_TRUE(UI.AllUsed());
 }
