@@ -1,12 +1,18 @@
 #include "reports/tableworkbook.h"
 
 #include "controls/customkorveltable.h"
+#include "controls/drawviewset.h"
+#include "controls/korveldraw.h"
 #include "controls/korvelorderofplay.h"
 #include "controls/korveltablecell.h"
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "foundation/systeminfo.h"
 #include "foundation/workbookwriter.h"
+#include "foundation/textutils.h"
+#include "model/events/drawlist.h"
+#include "model/events/event.h"
+#include "model/events/stage.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/orderofplay.h"
@@ -41,6 +47,24 @@ class TOOPExporting {
 
  private:
   TOrderOfPlay& FOOP;
+};
+
+// A draw view lays out for the export while it lasts, and back for the screen after.
+class TDrawViewExporting {
+ public:
+  TDrawViewExporting(TKorvelDraw& view, bool showScheduled) : FView(view) {
+    FView.Exporting = true;
+    FView.PrintScheduledMatches = showScheduled;
+  }
+  ~TDrawViewExporting() {
+    FView.Exporting = false;
+    FView.PrintScheduledMatches = true;
+  }
+  TDrawViewExporting(const TDrawViewExporting&) = delete;
+  TDrawViewExporting& operator=(const TDrawViewExporting&) = delete;
+
+ private:
+  TKorvelDraw& FView;
 };
 }  // namespace
 
@@ -115,5 +139,39 @@ void ExportOrderOfPlaysToWorkbook(TWorkbookWriter& writer, TTournament& tourname
     view.SetOrderOfPlay(oop);
     view.InitOrderOfPlay();
     ExportOrderOfPlayToSheet(writer, tournament, view);
+  }
+}
+
+void ExportDrawListToSheet(TWorkbookWriter& writer, TTournament& tournament, TDrawViewSet& views,
+                           const TDrawList& draws, bool showScheduled, const QString& title) {
+  TWorkbookSheet& sheet = writer.AddSheet(RemoveInvalidFileNameChars(title).left(30));
+  WriteSheetHeading(sheet, tournament, title);
+  int32_t row = kFirstTableRow;
+  for (TDraw* draw : draws) {
+    const std::vector<TKorvelDraw*>& drawViews = views.KorvelDraws(draw);
+    for (size_t v = 0; v < drawViews.size(); ++v) {
+      TKorvelDraw& view = *drawViews[v];
+      const TDrawViewExporting exporting(view, showScheduled);
+      if (draws.Count() > 1 || v > 0)
+        sheet.WriteText(row++, 0, view.GetDrawName(), csBold | CellFontSize(16));
+      TKorvelTableRows& rows = view.KorvelTableRows();
+      for (int32_t r = 0; r < rows.Count(); ++r)
+        WriteTableRow(sheet, row++, view, *rows.At(r), true, false);
+      ++row;
+    }
+  }
+  sheet.FitColumns(1, 100);
+}
+
+void ExportDrawsToWorkbook(TWorkbookWriter& writer, TTournament& tournament, TDrawViewSet& views,
+                           bool showScheduled) {
+  for (TEvent* event : tournament.Events()) {
+    event->Draws().Sort();
+    for (TStage* stage : event->Stages()) {
+      stage->Draws().Sort();
+      if (stage->Draws().Count() > 0)
+        ExportDrawListToSheet(writer, tournament, views, stage->Draws(), showScheduled,
+                              event->Name + u'-' + stage->Name);
+    }
   }
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 class TCustomKorvelTable;
+class TDrawList;
+class TDrawViewSet;
 class TKorvelOrderOfPlay;
 class TKorvelTableCell;
 class TKorvelTableRow;
@@ -29,3 +31,12 @@ void ExportOrderOfPlayToSheet(TWorkbookWriter& writer, TTournament& tournament, 
 // Every order of play, one sheet a day, with the officials shown; IsPrinting is reset also
 // after an error.
 void ExportOrderOfPlaysToWorkbook(TWorkbookWriter& writer, TTournament& tournament);
+
+// One sheet for a stage's draws: each view's rows, an empty row after each; the view's name
+// above it when the list holds more draws or the draw more views. The views' export flags
+// are put back also after an error.
+void ExportDrawListToSheet(TWorkbookWriter& writer, TTournament& tournament, TDrawViewSet& views,
+                           const TDrawList& draws, bool showScheduled, const QString& title);
+// Every event's stages with draws, one sheet each, titled "<event>-<stage>".
+void ExportDrawsToWorkbook(TWorkbookWriter& writer, TTournament& tournament, TDrawViewSet& views,
+                           bool showScheduled);

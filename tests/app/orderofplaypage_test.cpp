@@ -15,6 +15,8 @@
 #include "storage/tournamentdaytables.h"
 #include "tests/model/venue/venuefixture.h"
 #include "tests/support/pdfreportrunner.h"
+#include "foundation/xlsworkbook.h"
+#include "foundation/xlsworksheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -282,5 +284,21 @@ TEST_F(OrderOfPlayPageTest, PrintAndWorkbookCommandsWork) {
   EXPECT_TRUE(QFile::exists(file));
   UI.ExpectSaveFile(QString());
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPExportExcel"))) << "Cancel writes nothing";
+  // The file's draws hang under no stage: give the men's draw one named with characters a
+  // sheet name cannot hold.
+  TTournamentBuilder b(program.Tournament());
+  TDraw* ms = program.Tournament().Draws()[0];
+  TStage* stage = b.Stage(ms->Event());
+  stage->Name = QStringLiteral("Main/Draw: a very long stage name indeed");
+  ms->SetStage(stage);
+  const QString draws = FDir.filePath(QStringLiteral("draws.xlsx"));
+  UI.ExpectSaveFile(draws);
+  UI.ExpectYesNo(QStringLiteral("scheduled matches"), true);
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawExportExcel")));
+  const TXLSWorkbook book = TXLSWorkbook::FromFile(draws);
+  ASSERT_GE(book.Count(), 1);
+  EXPECT_EQ(book.Sheet(0)->Name(), QStringLiteral("MS-MainDraw a very long stage"));
+  EXPECT_TRUE(book.Sheet(0)->CellAsString(0, 1).startsWith(QStringLiteral("MS-Main/Draw:")));
+  EXPECT_GT(book.Sheet(0)->LastRow(), 3) << "the view's rows under the heading";
   EXPECT_TRUE(UI.AllUsed());
 }
