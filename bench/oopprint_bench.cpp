@@ -1,5 +1,6 @@
 // A 40-court, 15-round order of play of a generated tournament printed as a grid to PDF,
 // beside a plain list report of the same page count in the same run: the ratio is the figure.
+#include "bench/plainreport.h"
 #include "controls/korvelorderofplay.h"
 #include "foundation/datetime.h"
 #include "foundation/gui/displaylist.h"
@@ -13,7 +14,6 @@
 #include "reports/oopsection.h"
 #include "reports/qroop.h"
 #include "reports/reportpdf.h"
-#include "tests/reports/samplereport.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>
@@ -76,16 +76,6 @@ struct TOOPPrintRun {
     return pages.PageCount();
   }
 };
-
-int PlainReport(int rows, const QString& file) {
-  std::vector<TSampleRecord> list;
-  for (int i = 1; i <= rows; ++i)
-    list.push_back({QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
-  TSampleReport report(std::move(list));
-  TDisplayList pages = report.Prepare(TReportTarget::Pdf);
-  SaveDisplayListPdf(pages, file);
-  return pages.PageCount();
-}
 
 void BM_OrderOfPlayGridToPdf(benchmark::State& state) {
   QTemporaryDir dir;
