@@ -2,6 +2,7 @@
 // sections, as the print-draws dialog sends them), beside a quarter of its draws and a plain
 // list report of the same page count, in the same run: the growth from a quarter to all
 // (near 4 when the cost is linear) and the ratio to the plain report are the figures.
+#include "bench/plainreport.h"
 #include "controls/drawviewset.h"
 #include "foundation/gui/displaylist.h"
 #include "foundation/programcontext.h"
@@ -11,7 +12,6 @@
 #include "reports/korveldrawprintview.h"
 #include "reports/reportdraw.h"
 #include "reports/reportpdf.h"
-#include "tests/reports/samplereport.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>
@@ -61,16 +61,6 @@ struct TDrawPrintRun {
     return pdf.PageCount();
   }
 };
-
-int PlainReport(int rows, const QString& file) {
-  std::vector<TSampleRecord> list;
-  for (int i = 1; i <= rows; ++i)
-    list.push_back({QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
-  TSampleReport report(std::move(list));
-  TDisplayList pages = report.Prepare(TReportTarget::Pdf);
-  SaveDisplayListPdf(pages, file);
-  return pages.PageCount();
-}
 
 void BM_EveryDrawToOnePdf(benchmark::State& state) {
   QTemporaryDir dir;

@@ -116,6 +116,8 @@ class TCustomKorvelTable : public TCellControl {
   TReportCanvas* BmpOffScreen = nullptr;
   bool Exporting = false;   // true while AsHTML runs
   bool IsPrinting = false;  // true while PaintToMetaFile runs
+  // Fills a cell's items from the model, as an export reads them.
+  void FillCellForExport(TKorvelTableCell* cell) { UpdateCellInformation(cell, nullptr); }
 
   // ---- printing and export (customkorveltable_export.cpp) -----------------------------------
   // The whole body from its top-left corner at zoom 100; empty and of no size when the

@@ -153,6 +153,10 @@ void TWorkbookSheet::SetColumnWidth(int32_t column, double width) {
     worksheet_set_column(FSheet, lxw_col_t(column), lxw_col_t(column), width, nullptr);
 }
 
+void TWorkbookSheet::HideGridlines() {
+  worksheet_gridlines(FSheet, LXW_HIDE_ALL_GRIDLINES);
+}
+
 void TWorkbookSheet::FitColumns(int32_t first, int32_t last) {
   for (const auto& [column, width] : FWidths)
     if (column >= first && column <= last)
@@ -242,6 +246,16 @@ lxw_format* TWorkbookWriter::Format(uint32_t style) {
   }
   if (style & csFillRed)
     format_set_bg_color(format, LXW_COLOR_RED);
+  if (style & csTopBorder)
+    format_set_top(format, LXW_BORDER_THIN);
+  if (style & csRightBorder)
+    format_set_right(format, LXW_BORDER_THIN);
+  if (style & csAlignLeft)
+    format_set_align(format, LXW_ALIGN_LEFT);
+  else if (style & csAlignCenter)
+    format_set_align(format, LXW_ALIGN_CENTER);
+  else if (style & csAlignRight)
+    format_set_align(format, LXW_ALIGN_RIGHT);
   if (const uint32_t size = (style >> 8) & 0xFFu; size != 0)
     format_set_font_size(format, double(size));
   if ((style & csDateTime) == csDateTime)

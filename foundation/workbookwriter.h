@@ -31,6 +31,11 @@ enum TCellStyle : uint32_t {
   csRotateDown = 64,
   csFillRed = 128,  // the cell filled red
   csMoney = 1u << 16,  // a number shown as "#,##0.00"
+  csTopBorder = 1u << 17,    // a thin line over the cell
+  csRightBorder = 1u << 18,  // a thin line right of the cell
+  csAlignLeft = 1u << 19,
+  csAlignCenter = 1u << 20,
+  csAlignRight = 1u << 21,
 };
 
 // A font size in points, combined with the other style flags (csBold | CellFontSize(12)).
@@ -65,6 +70,8 @@ class TWorkbookSheet {
   // Sets each column of the range as wide as its widest text line written so far (there is
   // no autofit in the library).
   void FitColumns(int32_t first, int32_t last);
+  // Leaves the sheet's gridlines out, on screen and on paper.
+  void HideGridlines();
 
  private:
   friend class TWorkbookWriter;

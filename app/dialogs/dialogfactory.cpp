@@ -288,6 +288,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Cell properties");
     case TDialog::OOPMatchSigns:
       return QStringLiteral("Order of play match signs");
+    case TDialog::PrintOOP:
+      return QStringLiteral("Print order of play");
     case TDialog::MakeAllDraws:
       return QStringLiteral("Make all draws");
     case TDialog::Calculation:

@@ -189,6 +189,7 @@ enum class TDialog {
   OOPProperties,      // "Order of Play Properties"
   OOPItemProperties,  // "Cell Properties"
   OOPMatchSigns,      // the match signs of an order of play's matches, previewed
+  PrintOOP,           // "Print Order of Play": the grid or the list of an order of play
   // The draw tools: making all draws, the calculation wizard, match numbers; and the draw
   // dialogs of other subsystems, not built yet.
   MakeAllDraws,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TClub;
@@ -13,6 +14,7 @@ class TFirstMatch;
 class TMatch;
 class TNote;
 class TOfficial;
+class TOrderOfPlay;
 class TPlayer;
 
 // What a Reports command hands to its print: the chosen players or the list it built, in
@@ -30,6 +32,10 @@ struct TPrintRequest {
   std::vector<TFirstMatch*> FirstMatches;
   std::vector<TNote*> Notes;
   TEvent* Event = nullptr;
+  // The order of play a print starts on, and how its layout is edited and its table rebuilt
+  // before the print.
+  TOrderOfPlay* OrderOfPlay = nullptr;
+  std::function<void(TOrderOfPlay*)> EditOrderOfPlay;
   QString Title;          // a title the command gives the report ("Not Warned")
   QString ColumnCaption;  // a column caption it changes ("Total Shuttles")
   int32_t Kind = 0;       // the statistics kind

@@ -206,6 +206,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void InstallFederationPrints();
   // The score sheets, cards, signs, match forms and result forms (programprints.cpp).
   void InstallMatchSheetPrints();
+  // The order-of-play prints and schedule reports (programprints_orderofplay.cpp).
+  void InstallOrderOfPlayPrints();
   // What the schedule lists need of the window.
   struct TScheduleListServices ScheduleListServices();
 };

@@ -157,6 +157,7 @@ void TProgramDialogs::InstallPrints() {
   InstallListPrints();
   InstallMatchSheetPrints();
   InstallMoneyPrints();
+  InstallOrderOfPlayPrints();
 }
 
 void TProgramDialogs::SetReceiptReport(std::function<std::unique_ptr<TReceiptReport>()> makeReceipt) {

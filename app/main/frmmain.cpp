@@ -56,7 +56,11 @@
 #include "foundation/commandguard.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
+#include "foundation/textutils.h"
 #include "foundation/userinterface.h"
+#include "foundation/workbookwriter.h"
+#include "model/information/tournamentinformation.h"
+#include "reports/tableworkbook.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/matches/match.h"
 #include "model/messages/note.h"
@@ -472,6 +476,25 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
             FSession->View().Refresh(TViewRefresh::RepaintDraws);
       },
       TDialog::DrawFooter);
+  // Every stage's draws to a workbook, as the views show them; Cancel writes nothing.
+  FCommands->Register(QStringLiteral("DrawExportExcel"), [this] {
+    if (!FDrawViews)
+      return;
+    const TTournamentInformation* info = FSession->Tournament().TournamentInformation;
+    TFileChoice choice;
+    choice.Filter = QStringLiteral("XLSX (*.xlsx)|*.xlsx");
+    choice.DefaultSuffix = QStringLiteral("xlsx");
+    choice.FileName =
+        RemoveInvalidFileNameChars(QStringLiteral("Draws ") + (info ? info->TournamentName : QString()));
+    const QString fileName = FSession->UI().ChooseSaveFile(choice);
+    if (fileName.isEmpty())
+      return;
+    const bool showScheduled = FSession->UI().AskYesNo(
+        TMessageKind::Confirmation, QStringLiteral("Do you want to show the scheduled matches?"));
+    TWorkbookWriter writer(fileName);
+    ExportDrawsToWorkbook(writer, FSession->Tournament(), *FDrawViews, showScheduled);
+    writer.Save();
+  });
   FDrawToolViews = std::make_unique<TMainDrawToolViews>(*this);
   RegisterDrawToolCommands(*FCommands, *FSession, *FDrawToolViews, [this] { return FDrawsPage->ActiveView(); });
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },

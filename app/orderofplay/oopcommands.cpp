@@ -3,6 +3,7 @@
 #include "app/commands/maincommands.h"
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
+#include "app/dialogs/printrequest.h"
 #include "app/matchlists/matchespage.h"
 #include "app/orderofplay/ooppage.h"
 #include "app/session/mainsession.h"
@@ -12,6 +13,10 @@
 #include "foundation/clock.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
+#include "foundation/textutils.h"
+#include "foundation/workbookwriter.h"
+#include "model/information/tournamentinformation.h"
+#include "reports/tableworkbook.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -182,6 +187,41 @@ void RegisterOrderOfPlayCommands(TMainCommands& commands, TMainSession& session,
         page.AfterChange(true);
       },
       TDialog::FillOOP);
+  // The print opens on the active table's order of play; its layout is edited and the table
+  // rebuilt before the print, as on the page.
+  commands.Register(
+      QStringLiteral("OOPPrint"),
+      [&] {
+        const TOOPTarget t = ActiveTarget(page);
+        TPrintRequest request;
+        request.OrderOfPlay = t.OrderOfPlay;
+        request.EditOrderOfPlay = [&dialogs, &page](TOrderOfPlay* oop) {
+          constexpr int32_t kLayoutPage = 3;
+          dialogs.ShowOOPProperties(oop, kLayoutPage);
+          if (TKorvelOrderOfPlay* view = page.GetActiveOrderOfPlayView())
+            if (view->OrderOfPlay() == oop)
+              view->InitOrderOfPlay();
+        };
+        dialogs.ShowPrint(TDialog::PrintOOP, request);
+        if (TKorvelOrderOfPlay* view = page.GetActiveOrderOfPlayView())
+          view->Repaint();
+      },
+      TDialog::PrintOOP);
+  // Every order of play to a workbook, one sheet a day; Cancel writes nothing.
+  commands.Register(QStringLiteral("OOPExportExcel"), [&] {
+    const TTournamentInformation* info = session.Tournament().TournamentInformation;
+    TFileChoice choice;
+    choice.Filter = QStringLiteral("XLSX (*.xlsx)|*.xlsx");
+    choice.DefaultSuffix = QStringLiteral("xlsx");
+    choice.FileName =
+        RemoveInvalidFileNameChars(QStringLiteral("oop ") + (info ? info->TournamentName : QString()));
+    const QString fileName = ui.ChooseSaveFile(choice);
+    if (fileName.isEmpty())
+      return;
+    TWorkbookWriter writer(fileName);
+    ExportOrderOfPlaysToWorkbook(writer, session.Tournament());
+    writer.Save();
+  });
   commands.Register(QStringLiteral("OOPMatchList"),
                     [&] { page.ShowOOPMatchList(!page.findChild<QWidget*>(QStringLiteral("pnlOOPMatchList"))->isVisible()); });
   // DrawLocation is registered with the draw tools.

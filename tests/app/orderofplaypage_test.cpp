@@ -14,12 +14,16 @@
 #include "storage/settingnames.h"
 #include "storage/tournamentdaytables.h"
 #include "tests/model/venue/venuefixture.h"
+#include "tests/support/pdfreportrunner.h"
+#include "foundation/xlsworkbook.h"
+#include "foundation/xlsworksheet.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -256,6 +260,45 @@ TEST_F(OrderOfPlayPageTest, TheMenuCommandsActOnTheSelectedCell) {
   ASSERT_TRUE(run("OOPFindPlayer"));
   EXPECT_EQ(Opened.value(0), QStringLiteral("frmDrawLocation"));
   EXPECT_EQ(Opened.size(), 2) << "the player picker opens; Cancel ends the search";
-  EXPECT_FALSE(program.Commands().Exists(QStringLiteral("OOPPrint"))) << "the printouts come later";
+  EXPECT_TRUE(program.Commands().Exists(QStringLiteral("OOPPrint")));
+  EXPECT_TRUE(UI.AllUsed());
+}
+
+// With a tournament open the print opens on the active table (its layout first) and the
+// workbook export writes a sheet per order of play.
+TEST_F(OrderOfPlayPageTest, PrintAndWorkbookCommandsWork) {
+  TMainProgram& program = Start();
+  TPdfReportRunner runner(FDir.path());
+  Real.SetReportRunner(&runner);
+  OnDialog = [](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("frmPrintOOP"))
+      dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPPrint")));
+  EXPECT_EQ(Opened.value(0), QStringLiteral("frmPrintOOP"));
+  EXPECT_EQ(Opened.value(1), QStringLiteral("frmOOPProperties")) << "the layout before the print";
+  EXPECT_EQ(runner.Runs.size(), 1u);
+  const QString file = FDir.filePath(QStringLiteral("oop.xlsx"));
+  UI.ExpectSaveFile(file);
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPExportExcel")));
+  EXPECT_TRUE(QFile::exists(file));
+  UI.ExpectSaveFile(QString());
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPExportExcel"))) << "Cancel writes nothing";
+  // The file's draws hang under no stage: give the men's draw one named with characters a
+  // sheet name cannot hold.
+  TTournamentBuilder b(program.Tournament());
+  TDraw* ms = program.Tournament().Draws()[0];
+  TStage* stage = b.Stage(ms->Event());
+  stage->Name = QStringLiteral("Main/Draw: a very long stage name indeed");
+  ms->SetStage(stage);
+  const QString draws = FDir.filePath(QStringLiteral("draws.xlsx"));
+  UI.ExpectSaveFile(draws);
+  UI.ExpectYesNo(QStringLiteral("scheduled matches"), true);
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawExportExcel")));
+  const TXLSWorkbook book = TXLSWorkbook::FromFile(draws);
+  ASSERT_GE(book.Count(), 1);
+  EXPECT_EQ(book.Sheet(0)->Name(), QStringLiteral("MS-MainDraw a very long stage"));
+  EXPECT_TRUE(book.Sheet(0)->CellAsString(0, 1).startsWith(QStringLiteral("MS-Main/Draw:")));
+  EXPECT_GT(book.Sheet(0)->LastRow(), 3) << "the view's rows under the heading";
   EXPECT_TRUE(UI.AllUsed());
 }

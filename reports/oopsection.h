@@ -1,0 +1,81 @@
+#pragma once
+
+#include "foundation/datetime.h"
+#include "foundation/stringtable.h"
+#include "reports/reportprintable.h"
+
+#include <cstdint>
+#include <vector>
+
+class TKorvelOrderOfPlay;
+class TOrderOfPlay;
+class TOrderOfPlayItem;
+class TReportCanvas;
+
+namespace str::oopsection {
+inline constexpr TStringEntry Released{0, "Order of Play released"};
+inline constexpr TStringEntry TournamentDirector{0, "Tournament Director"};
+}  // namespace str::oopsection
+
+// One printed page of an order of play: court positions X1..X2 of its PrintCourts and rounds
+// Y1..Y2, all from 1.
+class TOOPSection {
+ public:
+  int32_t X1 = 0;
+  int32_t X2 = 0;
+  int32_t Y1 = 0;
+  int32_t Y2 = 0;
+  TKorvelOrderOfPlay* KorvelOrderOfPlay = nullptr;  // not owned
+};
+
+// The sections of one print in page order. A value list: it owns its sections.
+class TOOPSectionList {
+ public:
+  int Count() const { return int(FItems.size()); }
+  void Add(const TOOPSection& section) { FItems.push_back(section); }
+  void Delete(int index) { FItems.erase(FItems.begin() + index); }
+  const TOOPSection& GetOOPSection(int index) const { return FItems.at(size_t(index)); }
+  void SetOOPSection(int index, const TOOPSection& section) { FItems.at(size_t(index)) = section; }
+  const TOOPSection& OOPSections(int index) const { return GetOOPSection(index); }
+
+ private:
+  std::vector<TOOPSection> FItems;
+};
+
+// Tiles a grid of `courts` by `rounds` in equal blocks of at most maxCourts by maxRounds,
+// round band by round band and left to right; the last blocks may reach past the grid.
+// Limits below 1 count as 1. Nothing for an empty grid.
+TOOPSectionList CutOOPSections(int32_t courts, int32_t rounds, int32_t maxCourts, int32_t maxRounds,
+                               TKorvelOrderOfPlay* view = nullptr);
+
+// Draws one section as a ruled grid: a 15 mm round column, a 6 mm court header row and one
+// cell per round and court with the cell's eight lines.
+class TQROOPSection : public TReportPrintable {
+ public:
+  TQROOPSection() { Name = QStringLiteral("QROOPSection"); }
+  const TOOPSection* OOPSection = nullptr;  // set for each page; not owned
+
+  void Print(TReport& report, int ofsX, int ofsY) override;
+
+  static constexpr int RoundColumnWidth = 150;
+  static constexpr int HeaderHeight = 60;
+
+ private:
+  void DrawSection(TReportCanvas& c, const TOrderOfPlay* oop, int L, int T, int W, int H);
+  static void DrawCell(TReportCanvas& c, const QRect& cell, const TOrderOfPlayItem* item);
+};
+
+// The order-of-play footer: two rows of four ruled boxes with the footer texts, the release
+// stamp and the director's and referee's boxes.
+class TQROOPFooter : public TReportPrintable {
+ public:
+  TQROOPFooter();
+  const TOrderOfPlay* OOP = nullptr;  // not owned
+  TDateTime Released = 0;             // set by the report; 0: none
+
+  void Print(TReport& report, int ofsX, int ofsY) override;
+
+  // The release stamp of row 2: empty for 0.
+  static QString ReleasedText(TDateTime released);
+  static constexpr int Row1Height = 40;
+};
