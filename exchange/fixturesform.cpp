@@ -48,25 +48,6 @@ TFixtureGrid FixtureGrid(int32_t n, int32_t stages) {
   return grid;
 }
 
-int32_t DrawTypeStages(int32_t drawType) {
-  switch (drawType) {
-    case 2:
-      return 1;
-    case 4:
-      return 2;
-    case 8:
-      return 3;
-    case 9:
-      return 4;
-    case 12:
-      return 5;
-    case 13:
-      return 6;
-    default:
-      return 0;
-  }
-}
-
 void ExportFixtureTemplates(const TTournament& tournament, const QString& fileName) {
   TWorkbookWriter writer(fileName);
   TWorkbookSheet& sheet = writer.AddSheet(QStringLiteral("Fixtures"));

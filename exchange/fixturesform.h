@@ -42,9 +42,6 @@ struct TFixtureGrid {
 };
 TFixtureGrid FixtureGrid(int32_t drawSize, int32_t stages);
 
-// The stage count a round-robin draw type implies (2 gives 1, 4 gives 2, 8 gives 3, 9 gives 4,
-// 12 gives 5, 13 gives 6); 0 for the others.
-int32_t DrawTypeStages(int32_t drawType);
 
 // A template of the fixture workbook, read whole before anything of the tournament changes.
 struct TFixtureTemplateRecord {

@@ -143,6 +143,25 @@ bool IsRoundRobinType(int32_t drawType) {
   return drawType == 2 || drawType == 4 || drawType == 8 || drawType == 9 || drawType == 12 || drawType == 13;
 }
 
+int32_t DrawTypeStages(int32_t drawType) {
+  switch (drawType) {
+    case 2:
+      return 1;
+    case 4:
+      return 2;
+    case 8:
+      return 3;
+    case 9:
+      return 4;
+    case 12:
+      return 5;
+    case 13:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
 bool TDraw::IsRoundRobin() const {
   switch (DrawType) {
     case 2:

@@ -30,6 +30,9 @@ inline constexpr TStringEntry Position{64320, "Position"};
 
 // The round-robin grids (group, home and away, three and four cycles); the Swiss ladder is not one.
 bool IsRoundRobinType(int32_t drawType);
+// How often each pair meets in a round-robin draw type (2 gives 1, 4 gives 2, 8 gives 3, 9 gives
+// 4, 12 gives 5, 13 gives 6); 0 for the others. Fixture templates count it as their stages.
+int32_t DrawTypeStages(int32_t drawType);
 
 // One draw of a stage: its settings, its positions and matches, and the links it feeds.
 // The draw's views are not the model's: the user interface keeps its own and hears of a
