@@ -41,9 +41,11 @@ TEST_F(MergePlayerTest, TheSecondIsKeptByDefaultAndTakesEntriesPaymentsMessagesA
   EXPECT_EQ(form.Keep.ItemIndex, 1);
   EXPECT_EQ(form.Events1, (QStringList{singles->FullName(), doubles->FullName()}));
   EXPECT_TRUE(form.Events2.isEmpty());
+  const int32_t players = T.Players().Count();
   form.Apply();
 
-  EXPECT_EQ(T.Players().IndexOf(old), -1) << "the first record is gone";
+  EXPECT_EQ(T.Players().Count(), players - 1) << "the first record is gone";
+  EXPECT_GE(T.Players().IndexOf(kept), 0);
   EXPECT_EQ(kept->Entries().Count(), 2);
   EXPECT_EQ(pair->Player1(), partner) << "the pair keeps its partner";
   EXPECT_EQ(pair->Player2(), kept) << "and the kept player stands in the removed one's slot";
@@ -59,8 +61,10 @@ TEST_F(MergePlayerTest, ChoosingTheFirstKeepsTheFirst) {
   TMergePlayerForm form;
   form.SetPlayers(first, second);
   form.Keep.ItemIndex = 0;
+  const int32_t players = T.Players().Count();
   form.Apply();
-  EXPECT_EQ(T.Players().IndexOf(second), -1);
+  EXPECT_EQ(T.Players().Count(), players - 1);
+  EXPECT_GE(T.Players().IndexOf(first), 0);
   EXPECT_EQ(first->Entries().Count(), 1);
 }
 

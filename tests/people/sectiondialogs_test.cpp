@@ -24,9 +24,10 @@ TEST_F(SectionDialogsTest, TheMergeDialogKeepsTheChosenRecord) {
   dialog.SetPlayers(first, second);
   EXPECT_TRUE(dialog.rbKeep2->isChecked());
   dialog.rbKeep1->click();
+  const int32_t players = T.Players().Count();
   dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(T.Players().IndexOf(second), -1);
+  EXPECT_EQ(T.Players().Count(), players - 1);
   EXPECT_GE(T.Players().IndexOf(first), 0);
 }
 
