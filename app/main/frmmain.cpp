@@ -276,7 +276,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   filterLayout->addWidget(FMatchCourtLabel);
   filterLayout->addWidget(FMatchCourt);
   filterLayout->addStretch(1);
-  FMatchesPage->AddCourtStrip(filterRow);
+  FMatchesPage->AddToLocationBar(filterRow);
   // The page's location box filters the lists; the strip shows that location's courts.
   FMatchesPage->LocationChanged = [this](TLocation* location) {
     FCourtStrip->SetLocation(location);

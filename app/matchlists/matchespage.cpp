@@ -40,6 +40,7 @@ TMatchesPage::TMatchesPage(TTournament& tournament, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* locationBar = new QHBoxLayout;
+  FLocationBar = locationBar;
   locationBar->addWidget(new QLabel(QStringLiteral("Location:"), this));
   FLocation = new QComboBox(this);
   FLocation->setObjectName(QStringLiteral("cbMatchLocation"));
@@ -134,6 +135,12 @@ void TMatchesPage::SetSport(int32_t sport) {
         view->horizontalHeader()->setSectionResizeMode(int(column), QHeaderView::Fixed);
     }
   }
+}
+
+void TMatchesPage::AddToLocationBar(QWidget* widget) {
+  widget->setParent(this);
+  // Before the bar's closing stretch, so it stands right of the location box.
+  FLocationBar->insertWidget(FLocationBar->count() - 1, widget);
 }
 
 void TMatchesPage::AddCourtStrip(QWidget* strip) {

@@ -54,6 +54,8 @@ class TMatchesPage final : public QWidget {
   void SetColumnWidths(int32_t kind, const std::vector<int32_t>& widths);
   void SetSport(int32_t sport);
   // The court strip goes on top, the search bar just below it.
+  // A widget beside the location box (the court filter).
+  void AddToLocationBar(QWidget* widget);
   void AddCourtStrip(QWidget* strip);
   // The location box's items ("All" first) and the one shown; choosing one filters the lists.
   void FillLocationFilter(const std::vector<struct TLocationFilterItem>& items, int32_t index);
@@ -64,6 +66,7 @@ class TMatchesPage final : public QWidget {
  private:
   void ShowMenu(QTableView* view, const QPoint& position);
   QComboBox* FLocation = nullptr;
+  class QHBoxLayout* FLocationBar = nullptr;
   void Select(int32_t kind, int row);
   void TriggerAction(const char* name);
 
