@@ -103,34 +103,34 @@ struct TQorNewDraw {
 
 // Creates, writes, builds and loads one draw. A draw whose rows cannot be written goes again
 // with whatever rows it got, so that no draw without its structure is left behind.
-TDraw* CreateQorDraw(TDM& dm, TEvent* event, const TQorNewDraw& spec) {
+TDraw* CreateQorDraw(TDM& dm, TEvent* event, const TQorNewDraw& newDraw) {
   TTournament& tournament = *event->Tournament();
   const int32_t edition = Edition();
   const int32_t organization = tournament.Organization();
-  const bool main = spec.Kind == TQorDrawKind::Main || spec.Kind == TQorDrawKind::Group;
+  const bool main = newDraw.Kind == TQorDrawKind::Main || newDraw.Kind == TQorDrawKind::Group;
   TDraw* draw = tournament.Draws().Add();
   draw->SetEvent(event);
-  draw->DrawType = spec.DrawType;
-  draw->DrawSize = spec.DrawSize;
-  draw->DrawEndSize = spec.DrawEndSize;
-  draw->MaxEntries = spec.MaxEntries;
-  draw->SetStage(spec.Stage);
-  draw->PlayOffSize = spec.PlayOffSize;
+  draw->DrawType = newDraw.DrawType;
+  draw->DrawSize = newDraw.DrawSize;
+  draw->DrawEndSize = newDraw.DrawEndSize;
+  draw->MaxEntries = newDraw.MaxEntries;
+  draw->SetStage(newDraw.Stage);
+  draw->PlayOffSize = newDraw.PlayOffSize;
   draw->Consolation = 0;
   draw->ConsolationSize = 0;
   draw->ConsolationPlayOffSize = 0;
   const bool narrow =
-      edition == edRUREDI || (edition == edRURODE && spec.Kind == TQorDrawKind::Playoff);
+      edition == edRUREDI || (edition == edRURODE && newDraw.Kind == TQorDrawKind::Playoff);
   draw->SetColumns(narrow ? 264 : 280);
   if (organization == 83 || (main && (organization == 102 || organization == 126)))
     draw->Footer = 1;
-  draw->Name = QorDrawName(event, spec.Kind, spec.Index);
+  draw->Name = QorDrawName(event, newDraw.Kind, newDraw.Index);
   draw->Save();
   try {
-    if (spec.Links)
+    if (newDraw.Links)
       dm.AddLinks(draw);
     dm.CreateDraw(draw);
-    if (spec.RemoveConsolation)
+    if (newDraw.RemoveConsolation)
       draw->RemoveConsolation();
   } catch (...) {
     dm.LoadDraw(tournament, draw);
@@ -399,18 +399,18 @@ void AssignQorMainDraws(TDM& dm, TEvent* event) {
   if (createMains) {
     const bool grouped = plan.Type == QorRoundRobin && plan.Sizes.size() > 1;
     for (size_t i = 0; i < plan.Sizes.size(); ++i) {
-      TQorNewDraw spec;
-      spec.Stage = mainStage;
-      spec.DrawType = plan.Type;
-      spec.DrawSize = plan.Sizes[i];
-      spec.PlayOffSize = composition == 8 ? 4 : 0;
+      TQorNewDraw newDraw;
+      newDraw.Stage = mainStage;
+      newDraw.DrawType = plan.Type;
+      newDraw.DrawSize = plan.Sizes[i];
+      newDraw.PlayOffSize = composition == 8 ? 4 : 0;
       const bool elimination = !IsRoundRobinType(plan.Type);
-      spec.MaxEntries = elimination ? e : 0;
-      spec.Kind = grouped ? TQorDrawKind::Group : TQorDrawKind::Main;
-      spec.Index = int32_t(i) + 1;
-      spec.Links = plan.Type == QorRoundRobin;
-      spec.RemoveConsolation = true;
-      TDraw* draw = CreateQorDraw(dm, event, spec);
+      newDraw.MaxEntries = elimination ? e : 0;
+      newDraw.Kind = grouped ? TQorDrawKind::Group : TQorDrawKind::Main;
+      newDraw.Index = int32_t(i) + 1;
+      newDraw.Links = plan.Type == QorRoundRobin;
+      newDraw.RemoveConsolation = true;
+      TDraw* draw = CreateQorDraw(dm, event, newDraw);
       created.push_back(draw);
       const int32_t lines = draw->DrawSize;
       if (elimination && ((lines == 128 && e == 96) || (lines == 64 && e == 48) || (lines == 48 && e == 32) ||
@@ -431,15 +431,15 @@ void AssignQorMainDraws(TDM& dm, TEvent* event) {
 
   TDraw* playoff = deletePlayoffs || !p ? nullptr : p;
   if (createPlayoff) {
-    TQorNewDraw spec;
-    spec.Stage = event->Stages().ItemByStageType(stagePlayoff);
-    if (!spec.Stage)
-      spec.Stage = event->InsertStageTypeAfter(stagePlayoff, mainStage);
-    spec.DrawType = plan.PlayoffType;
-    spec.DrawSize = plan.PlayoffSize;
-    spec.DrawEndSize = plan.PlayoffEndSize;
-    spec.Kind = TQorDrawKind::Playoff;
-    playoff = CreateQorDraw(dm, event, spec);
+    TQorNewDraw newDraw;
+    newDraw.Stage = event->Stages().ItemByStageType(stagePlayoff);
+    if (!newDraw.Stage)
+      newDraw.Stage = event->InsertStageTypeAfter(stagePlayoff, mainStage);
+    newDraw.DrawType = plan.PlayoffType;
+    newDraw.DrawSize = plan.PlayoffSize;
+    newDraw.DrawEndSize = plan.PlayoffEndSize;
+    newDraw.Kind = TQorDrawKind::Playoff;
+    playoff = CreateQorDraw(dm, event, newDraw);
   }
 
   // The groups feed the playoff in four editions. Whenever the groups or the playoff were made
@@ -469,18 +469,18 @@ void AssignQorConsolationDraw(TDM& dm, TEvent* event) {
   }
   if (!create)
     return;
-  TQorNewDraw spec;
-  spec.Stage = event->Stages().ItemByStageType(stageConsolation);
-  if (!spec.Stage) {
-    spec.Stage =
+  TQorNewDraw newDraw;
+  newDraw.Stage = event->Stages().ItemByStageType(stageConsolation);
+  if (!newDraw.Stage) {
+    newDraw.Stage =
         event->InsertStageTypeBefore(stageConsolation, event->Stages().ItemByStageType(stageMainDraw));
-    spec.Stage->Name = LoadStr(str::qordrawnames::Consolation);
-    spec.Stage->Save();
+    newDraw.Stage->Name = LoadStr(str::qordrawnames::Consolation);
+    newDraw.Stage->Save();
   }
-  spec.DrawType = QorElimination;
-  spec.DrawSize = n;
-  spec.Kind = TQorDrawKind::Consolation;
-  CreateQorDraw(dm, event, spec);
+  newDraw.DrawType = QorElimination;
+  newDraw.DrawSize = n;
+  newDraw.Kind = TQorDrawKind::Consolation;
+  CreateQorDraw(dm, event, newDraw);
 }
 
 void AssignQorQualifyingDraws(TDM& dm, TEvent* event) {
@@ -531,16 +531,16 @@ void AssignQorQualifyingDraws(TDM& dm, TEvent* event) {
   if (!stage)
     stage = event->AddStageType(stageQualifying);
   for (int32_t i = 1; i <= count; ++i) {
-    TQorNewDraw spec;
-    spec.Stage = stage;
-    spec.DrawType = wantedType;
-    spec.DrawSize = drawSize;
-    spec.DrawEndSize = event->QualEndSize;
-    spec.MaxEntries = event->QualMaxEntries;
-    spec.Kind = count > 1 ? TQorDrawKind::QualGroup : TQorDrawKind::Qualifying;
-    spec.Index = i;
-    spec.Links = true;
-    TDraw* draw = CreateQorDraw(dm, event, spec);
+    TQorNewDraw newDraw;
+    newDraw.Stage = stage;
+    newDraw.DrawType = wantedType;
+    newDraw.DrawSize = drawSize;
+    newDraw.DrawEndSize = event->QualEndSize;
+    newDraw.MaxEntries = event->QualMaxEntries;
+    newDraw.Kind = count > 1 ? TQorDrawKind::QualGroup : TQorDrawKind::Qualifying;
+    newDraw.Index = i;
+    newDraw.Links = true;
+    TDraw* draw = CreateQorDraw(dm, event, newDraw);
     const int32_t lines = draw->DrawSize, entries = event->QualMaxEntries;
     if ((lines == 128 && entries == 96) || (lines == 64 && entries == 48) || (lines == 48 && entries == 32) ||
         (lines == 32 && entries == 24))

@@ -63,14 +63,14 @@ TqrGroupPayments::TqrGroupPayments() : TReportUnit(false) {
   lblBalance = AddBandLabel(RowBand, "lblBalance", EndingAt(kBalanceRight, kAmountWidth));
   FootBand = RowBand->SubFooter = AddBand(TBandKind::SubDetailFooter, kGroupRow + 20);
   FootBand->FrameTop = true;
-  TBandLabelSpec bold{0, 20, 300};
+  TBandLabelPlace bold{0, 20, 300};
   bold.Bold = true;
   AddBandLabel(FootBand, "lblFootCaption", bold, LoadStr(t::Total));
   TQRKorvelLabel** foot[] = {&lblFootItems, &lblFootTotal, &lblFootDiscount, &lblFootPaid, &lblFootBalance};
   for (size_t i = 0; i < std::size(foot); ++i) {
-    TBandLabelSpec spec = EndingAt(amounts[i].first, kAmountWidth + 40, 20);
-    spec.Bold = true;
-    *foot[i] = AddBandLabel(FootBand, "lblFoot", spec);
+    TBandLabelPlace place = EndingAt(amounts[i].first, kAmountWidth + 40, 20);
+    place.Bold = true;
+    *foot[i] = AddBandLabel(FootBand, "lblFoot", place);
   }
   FootBand->OnBeforePrint = [this](TReportBand&, bool&) { ShowFoot(); };
 }

@@ -18,14 +18,14 @@ QString SectionName(int32_t section) {
 TqrIncome::TqrIncome(const TTournament& tournament) : TReportUnit(false), FTournament(tournament) {
   DetailBand1 = AddBand(TBandKind::Detail, kIncomeRowHeight);
   const int width = BandWidth(DetailBand1);
-  TBandLabelSpec name{0, 0, width - kIncomeAmountWidth - 20};
+  TBandLabelPlace name{0, 0, width - kIncomeAmountWidth - 20};
   name.FontSize = 10;
   lblName = AddBandLabel(DetailBand1, "lblName", name);
-  TBandLabelSpec caption = EndingAt(width - kIncomeAmountWidth - 20, width - kIncomeAmountWidth - 20);
+  TBandLabelPlace caption = EndingAt(width - kIncomeAmountWidth - 20, width - kIncomeAmountWidth - 20);
   caption.FontSize = 10;
   caption.Bold = true;
   lblTotalCaption = AddBandLabel(DetailBand1, "lblTotalCaption", caption);
-  TBandLabelSpec amount = EndingAt(width, kIncomeAmountWidth);
+  TBandLabelPlace amount = EndingAt(width, kIncomeAmountWidth);
   amount.FontSize = 10;
   lblAmount = AddBandLabel(DetailBand1, "lblAmount", amount);
 }

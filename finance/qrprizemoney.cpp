@@ -39,10 +39,10 @@ TqrPrizeMoneyList::TqrPrizeMoneyList(bool federation, const TTournament& tournam
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, 74);
   ColumnHeaderBand1->FrameBottom = true;
   DetailBand1 = AddBand(TBandKind::Detail, 42);
-  const TBandLabelSpec name{0, 0, 355}, nat{370, 0, 110}, dob{484, 0, 200}, comment{2461, 0, 270};
-  auto heading = [](TBandLabelSpec spec) {
-    spec.Top = 74 - 42;
-    return spec;
+  const TBandLabelPlace name{0, 0, 355}, nat{370, 0, 110}, dob{484, 0, 200}, comment{2461, 0, 270};
+  auto heading = [](TBandLabelPlace place) {
+    place.Top = 74 - 42;
+    return place;
   };
   AddBandCaption(ColumnHeaderBand1, heading(name), LoadStr(t::Name));
   AddBandCaption(ColumnHeaderBand1, heading(nat), LoadStr(t::Nat));
@@ -54,10 +54,10 @@ TqrPrizeMoneyList::TqrPrizeMoneyList(bool federation, const TTournament& tournam
     const QString caption = LoadStr(column.Caption);
     // A two-line heading starts a line higher.
     const int lines = int(caption.count(QLatin1Char('\n'))) + 1;
-    TBandLabelSpec spec = EndingAt(column.Right, kPrizeAmountWidth, 74 - 35 * lines);
-    spec.Height = 35 * lines;
-    spec.Bold = true;
-    TQRKorvelLabel* label = AddBandLabel(ColumnHeaderBand1, "", spec, caption);
+    TBandLabelPlace place = EndingAt(column.Right, kPrizeAmountWidth, 74 - 35 * lines);
+    place.Height = 35 * lines;
+    place.Bold = true;
+    TQRKorvelLabel* label = AddBandLabel(ColumnHeaderBand1, "", place, caption);
     label->WordWrap = lines > 1;
     AmountLabels.push_back(AddBandLabel(DetailBand1, "lblAmount", EndingAt(column.Right, kPrizeAmountWidth)));
   }

@@ -326,7 +326,7 @@ TqrPrizeMoneyReceipt::TqrPrizeMoneyReceipt() {
   QRPrizeMoney1->Name = QStringLiteral("QRPrizeMoney1");
   QRPrizeMoney1->Height = 1050;
   QRPrizeMoney1->ShowAddress = true;
-  TBandLabelSpec copy{0, 1373, BandWidth(DetailBand1), TTextAlignment::Center, 10, true, 50};
+  TBandLabelPlace copy{0, 1373, BandWidth(DetailBand1), TTextAlignment::Center, 10, true, 50};
   lblCopy = AddBandLabel(DetailBand1, "lblCopy", copy, LoadStr(str::prizemoneyreceipt::CopyNote));
   lblCopy->Font.Italic = true;
 }

@@ -26,7 +26,7 @@ QString MeanOrEmpty(int64_t sum, int64_t count) {
 }
 
 constexpr int kLine = 42;
-const TBandLabelSpec kDate{0, 0, 300}, kCourt{310, 0, 400}, kLength = EndingAt(880, 160),
+const TBandLabelPlace kDate{0, 0, 300}, kCourt{310, 0, 400}, kLength = EndingAt(880, 160),
                                        kStart = EndingAt(1040, 150), kEnd = EndingAt(1200, 150),
                                        kDuration = EndingAt(1380, 170), kDelay = EndingAt(1540, 150),
                                        kEmpty = EndingAt(1700, 150), kMatches = EndingAt(1846, 140);
@@ -58,9 +58,9 @@ TqrDailyMatchData::TqrDailyMatchData() : TReportUnit(false) {
   lblDelay = AddBandLabel(DetailBand1, "lblDelay", kDelay);
   lblEmpty = AddBandLabel(DetailBand1, "lblEmpty", kEmpty);
   lblMatches = AddBandLabel(DetailBand1, "lblMatches", kMatches);
-  auto bold = [](TBandLabelSpec spec) {
-    spec.Bold = true;
-    return spec;
+  auto bold = [](TBandLabelPlace place) {
+    place.Bold = true;
+    return place;
   };
   lblDayDate = AddBandLabel(GroupFooterBand1, "lblDayDate", bold(kDate));
   lblDayLength = AddBandLabel(GroupFooterBand1, "lblDayLength", bold(kLength));

@@ -23,7 +23,7 @@ TqrDraws::TqrDraws() : TReportUnit(false) {
   QRGroup1 = AddGroupOnKey(QStringLiteral("GROUPDRAWS"), 50);
   QRLabel2 = AddBandLabel(QRGroup1, "QRLabel2", {0, 0, 1800, TTextAlignment::Left, 10, true, 50});
   QRSubDetail1 = AddBand(TBandKind::Detail, 42);
-  const TBandLabelSpec name{21, 0, 250}, size = EndingAt(466, 170), stage = EndingAt(577, 100),
+  const TBandLabelPlace name{21, 0, 250}, size = EndingAt(466, 170), stage = EndingAt(577, 100),
                                          type{603, 0, 355}, playoff{963, 0, 125}, consolation{1090, 0, 270},
                                          consPlayoff{1365, 0, 210}, qualification{1577, 0, 230};
   AddBandCaption(ColumnHeaderBand1, name, LoadStr(t::Name));
@@ -80,7 +80,7 @@ TqrPartnerWanted::TqrPartnerWanted() : TReportUnit(true) {
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, 42);
   ColumnHeaderBand1->FrameBottom = true;
   DetailBand1 = AddBand(TBandKind::Detail, 42);
-  const TBandLabelSpec event{0, 0, 300}, player{307, 0, 420}, gender{730, 0, 140}, club{878, 0, 545},
+  const TBandLabelPlace event{0, 0, 300}, player{307, 0, 420}, gender{730, 0, 140}, club{878, 0, 545},
       country{1429, 0, 500};
   AddBandCaption(ColumnHeaderBand1, event, LoadStr(t::Event));
   AddBandCaption(ColumnHeaderBand1, player, LoadStr(t::Player));

@@ -18,7 +18,7 @@ TqrOverview::TqrOverview() : TReportUnit(true) {
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, 42);
   ColumnHeaderBand1->FrameBottom = true;
   DetailBand1 = AddBand(TBandKind::Detail, 42);
-  const TBandLabelSpec event{0, 0, kOverviewEnds[0] - kNumberWidth};
+  const TBandLabelPlace event{0, 0, kOverviewEnds[0] - kNumberWidth};
   AddBandCaption(ColumnHeaderBand1, event, LoadStr(t::Event));
   lblEvent = AddBandLabel(DetailBand1, "lblEvent", event);
   const std::pair<const char*, const TStringEntry*> columns[] = {{"lblEntries", &t::Entries},
@@ -36,13 +36,13 @@ TqrOverview::TqrOverview() : TReportUnit(true) {
                                &lblUnscheduled, &lblPlayed,   &lblWalkovers, &lblSets,
                                &lblGames,       &lblMinutes,  &lblAvgMinutes};
   for (size_t i = 0; i < std::size(columns); ++i) {
-    const TBandLabelSpec spec = EndingAt(kOverviewEnds[i], kNumberWidth);
-    TQRKorvelLabel* heading = AddBandCaption(ColumnHeaderBand1, spec, LoadStr(*columns[i].second));
+    const TBandLabelPlace place = EndingAt(kOverviewEnds[i], kNumberWidth);
+    TQRKorvelLabel* heading = AddBandCaption(ColumnHeaderBand1, place, LoadStr(*columns[i].second));
     if (values[i] == &lblSets)
       FSetsHeading = heading;
     if (values[i] == &lblGames)
       FGamesHeading = heading;
-    *values[i] = AddBandLabel(DetailBand1, columns[i].first, spec);
+    *values[i] = AddBandLabel(DetailBand1, columns[i].first, place);
   }
 }
 
@@ -82,7 +82,7 @@ TqrStrength::TqrStrength() : TReportUnit(true) {
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, 42);
   ColumnHeaderBand1->FrameBottom = true;
   DetailBand1 = AddBand(TBandKind::Detail, 42);
-  const TBandLabelSpec event{0, 0, kStrengthEnds[0] - kNumberWidth};
+  const TBandLabelPlace event{0, 0, kStrengthEnds[0] - kNumberWidth};
   AddBandCaption(ColumnHeaderBand1, event, LoadStr(t::Event));
   lblEvent = AddBandLabel(DetailBand1, "lblEvent", event);
   AddBandCaption(ColumnHeaderBand1, EndingAt(kStrengthEnds[0], kNumberWidth), LoadStr(t::AvgRank));

@@ -9,8 +9,8 @@
 
 namespace {
 constexpr int32_t kBankPayment = 5;
-const TBandLabelSpec kType{579, 0, 185}, kDate{770, 0, 305}, kTransaction{1080, 0, 470};
-const TBandLabelSpec kAmount = EndingAt(1728, 170);
+const TBandLabelPlace kType{579, 0, 185}, kDate{770, 0, 305}, kTransaction{1080, 0, 470};
+const TBandLabelPlace kAmount = EndingAt(1728, 170);
 }  // namespace
 
 TqrPaymentDetails::TqrPaymentDetails() : TReportUnit(true) {
@@ -18,7 +18,7 @@ TqrPaymentDetails::TqrPaymentDetails() : TReportUnit(true) {
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, 42);
   ColumnHeaderBand1->FrameBottom = true;
   DetailBand1 = AddBand(TBandKind::Detail, 42);
-  const TBandLabelSpec name{0, 0, 385}, memberId{389, 0, 185}, account{1744, 0, 360},
+  const TBandLabelPlace name{0, 0, 385}, memberId{389, 0, 185}, account{1744, 0, 360},
       accountName{2111, 0, 600};
   AddBandCaption(ColumnHeaderBand1, name, LoadStr(t::Name));
   AddBandCaption(ColumnHeaderBand1, memberId, LoadStr(t::MemberID));

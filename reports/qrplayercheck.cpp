@@ -9,7 +9,7 @@ TqrPlayerCheck::TqrPlayerCheck() : TReportUnit(false) {
   namespace t = str::qrplayercheck;
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, 42);
   ColumnHeaderBand1->FrameBottom = true;
-  const TBandLabelSpec id{0, 0, 170}, name{177, 0, 460}, gender{643, 0, 60}, dob{712, 0, 210},
+  const TBandLabelPlace id{0, 0, 170}, name{177, 0, 460}, gender{643, 0, 60}, dob{712, 0, 210},
       comment{926, 0, 910};
   AddBandCaption(ColumnHeaderBand1, id, LoadStr(t::MemberID));
   AddBandCaption(ColumnHeaderBand1, name, LoadStr(t::Name));

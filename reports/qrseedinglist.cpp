@@ -39,7 +39,7 @@ TqrSeedingList::TqrSeedingList(const TTournament& tournament) : TReportUnit(fals
   };
   GroupHeaderBand1 = AddBand(TBandKind::Detail, 46);
   GroupHeaderBand1->FrameBottom = true;
-  const TBandLabelSpec seed = EndingAt(106, 100), name{127, 0, 345}, country{476, 0, 100}, club{582, 0, 900};
+  const TBandLabelPlace seed = EndingAt(106, 100), name{127, 0, 345}, country{476, 0, 100}, club{582, 0, 900};
   AddBandCaption(GroupHeaderBand1, seed, LoadStr(t::Seed));
   AddBandCaption(GroupHeaderBand1, name, LoadStr(t::Name));
   AddBandCaption(GroupHeaderBand1, country, LoadStr(t::Cntry));
@@ -50,9 +50,9 @@ TqrSeedingList::TqrSeedingList(const TTournament& tournament) : TReportUnit(fals
   lblPlayer1 = AddBandLabel(QRSubDetail1, "lblPlayer1", name);
   lblCountry1 = AddBandLabel(QRSubDetail1, "lblCountry1", country);
   lblClub1 = AddBandLabel(QRSubDetail1, "lblClub1", club);
-  const auto below = [](TBandLabelSpec spec) {
-    spec.Top = OneLine;
-    return spec;
+  const auto below = [](TBandLabelPlace place) {
+    place.Top = OneLine;
+    return place;
   };
   lblPlayer2 = AddBandLabel(QRSubDetail1, "lblPlayer2", below(name));
   lblCountry2 = AddBandLabel(QRSubDetail1, "lblCountry2", below(country));

@@ -20,7 +20,7 @@ TqrWalkovers::TqrWalkovers() : TReportUnit(false) {
   QRGroup1 = AddGroupOnKey(QStringLiteral("GROUPWALKOVERS"), 50);
   lblEvent = AddBandLabel(QRGroup1, "lblEvent", {0, 0, 1800, TTextAlignment::Left, 10, true, 50});
   QRSubDetail1 = AddBand(TBandKind::Detail, OneLine);
-  const TBandLabelSpec draw{42, 0, 280}, round{325, 0, 115}, team{442, 0, 420}, opponent{868, 0, 385},
+  const TBandLabelPlace draw{42, 0, 280}, round{325, 0, 115}, team{442, 0, 420}, opponent{868, 0, 385},
       time{1257, 0, 335}, result{1595, 0, 250};
   AddBandCaption(ColumnHeaderBand1, draw, LoadStr(t::Draw));
   AddBandCaption(ColumnHeaderBand1, round, LoadStr(t::Round));
@@ -30,13 +30,13 @@ TqrWalkovers::TqrWalkovers() : TReportUnit(false) {
   AddBandCaption(ColumnHeaderBand1, result, LoadStr(t::Result));
   lblDraw = AddBandLabel(QRSubDetail1, "lblDraw", draw);
   lblRound = AddBandLabel(QRSubDetail1, "lblRound", round);
-  TBandLabelSpec losing = team;
+  TBandLabelPlace losing = team;
   losing.Bold = true;
   lblTeam1a = AddBandLabel(QRSubDetail1, "lblTeam1a", losing);
   losing.Top = OneLine;
   lblTeam1b = AddBandLabel(QRSubDetail1, "lblTeam1b", losing);
   lblTeam2a = AddBandLabel(QRSubDetail1, "lblTeam2a", opponent);
-  TBandLabelSpec secondOpponent = opponent;
+  TBandLabelPlace secondOpponent = opponent;
   secondOpponent.Top = OneLine;
   lblTeam2b = AddBandLabel(QRSubDetail1, "lblTeam2b", secondOpponent);
   lblTime = AddBandLabel(QRSubDetail1, "lblTime", time);

@@ -25,7 +25,7 @@ TqrWithdrawn::TqrWithdrawn() : TReportUnit(true) {
   lblEvent = AddBandLabel(QRGroup1, "lblEvent", {0, 0, 2500, TTextAlignment::Left, 10, true, 50});
   QRSubDetail1 = AddBand(TBandKind::Detail, 42);
   QRSubDetail1->FrameBottom = true;
-  const TBandLabelSpec entry{42, 0, 935}, list{984, 0, 150}, mStatus{1140, 0, 170}, qStatus{1315, 0, 165},
+  const TBandLabelPlace entry{42, 0, 935}, list{984, 0, 150}, mStatus{1140, 0, 170}, qStatus{1315, 0, 165},
       date{1484, 0, 290}, reason{1778, 0, 940};
   AddBandCaption(ColumnHeaderBand1, entry, LoadStr(t::Draw));
   AddBandCaption(ColumnHeaderBand1, list, LoadStr(t::List));

@@ -66,9 +66,9 @@ TqrReceipt::TqrReceipt(const TTournament& tournament) : FTournament(tournament) 
   // The items take the right half down to the receipt's foot; the amount stands at the left.
   lblExtraItems->Height = lblExtraItemsFee->Height = kReceiptHeight - 10 - lblExtraItems->Top;
   const int amountTop = kReceiptHeight - 60;
-  TBandLabelSpec amountCaption{0, amountTop, 220, TTextAlignment::Left, 10, true, 50};
+  TBandLabelPlace amountCaption{0, amountTop, 220, TTextAlignment::Left, 10, true, 50};
   AddBandCaption(DetailBand1, amountCaption, LoadStr(str::receipt::Amount));
-  TBandLabelSpec amount = EndingAt(half - 40, 400, amountTop);
+  TBandLabelPlace amount = EndingAt(half - 40, 400, amountTop);
   amount.FontSize = 10;
   amount.Height = 50;
   amount.Bold = true;

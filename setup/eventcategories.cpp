@@ -3,7 +3,7 @@
 #include "setup/eventpickerrows.h"
 
 void TEventItem::CalculateName(int32_t sport, int32_t organization) {
-  TEventRowSpec row;
+  TEventRowTraits row;
   row.Gender = EventGender;
   row.EventType = EventType;
   row.Level = Level;

@@ -57,7 +57,7 @@ QString EventCode(int32_t gender, int32_t eventType, int32_t sport, int32_t orga
 }
 
 // Level, limits and weights, each part with its leading blank.
-QString LimitsPart(const TEventRowSpec& row, int32_t sport, int32_t organization) {
+QString LimitsPart(const TEventRowTraits& row, int32_t sport, int32_t organization) {
   QString part;
   if (!row.Level.isEmpty())
     part += u' ' + row.Level;
@@ -82,7 +82,7 @@ QString LimitsPart(const TEventRowSpec& row, int32_t sport, int32_t organization
   return part;
 }
 
-bool JuniorOf17(const TEventRowSpec& row) {
+bool JuniorOf17(const TEventRowTraits& row) {
   return row.MaxAge >= 5 && row.MaxAge <= 21;
 }
 
@@ -91,7 +91,7 @@ QString NumberOrEmptyText(int32_t value) {
 }
 }  // namespace
 
-QString EventRowName(const TEventRowSpec& row, int32_t sport, int32_t organization) {
+QString EventRowName(const TEventRowTraits& row, int32_t sport, int32_t organization) {
   if (organization == 17) {
     const QString word = GenderWord(row.Gender);
     if (JuniorOf17(row))
@@ -106,7 +106,7 @@ QString EventRowName(const TEventRowSpec& row, int32_t sport, int32_t organizati
   return EventCode(row.Gender, row.EventType, sport, organization) + LimitsPart(row, sport, organization);
 }
 
-QString EventRowCategory(const TEventRowSpec& row, int32_t sport, int32_t organization) {
+QString EventRowCategory(const TEventRowTraits& row, int32_t sport, int32_t organization) {
   if (!row.Category.isEmpty())
     return row.Category;
   if (organization == 17 && JuniorOf17(row))
@@ -114,11 +114,11 @@ QString EventRowCategory(const TEventRowSpec& row, int32_t sport, int32_t organi
   return LimitsPart(row, sport, organization);
 }
 
-QString EventRowCaption(const TEventRowSpec& row, int32_t sport, int32_t organization) {
+QString EventRowCaption(const TEventRowTraits& row, int32_t sport, int32_t organization) {
   return row.Caption.isEmpty() ? EventRowName(row, sport, organization) : row.Caption;
 }
 
-QStringList EventRowSubItems(const TEventRowSpec& row) {
+QStringList EventRowSubItems(const TEventRowTraits& row) {
   return {GenderToText(row.Gender),          EventTypeToText(row.EventType),   row.Level,
           NumberOrEmptyText(row.MinAge),     NumberOrEmptyText(row.MaxAge),    NumberOrEmptyText(row.MinWeight),
           NumberOrEmptyText(row.MaxWeight),  NumberOrEmptyText(row.ContestTime), NumberOrEmptyText(row.Grading),
@@ -133,10 +133,10 @@ int32_t WorkbookGender(const QString& letter) {
   return 1;
 }
 
-std::vector<TEventRowSpec> WorkbookEventRows(const TXLSWorksheet& sheet) {
-  std::vector<TEventRowSpec> rows;
+std::vector<TEventRowTraits> WorkbookEventRows(const TXLSWorksheet& sheet) {
+  std::vector<TEventRowTraits> rows;
   for (int32_t r = 1; r <= sheet.LastRow(); ++r) {
-    TEventRowSpec row;
+    TEventRowTraits row;
     row.Caption = sheet.CellAsString(0, r).trimmed();
     row.Gender = WorkbookGender(sheet.CellAsString(1, r).trimmed());
     row.EventType = sheet.CellAsString(2, r).trimmed().startsWith(u'D') ? 2 : 1;

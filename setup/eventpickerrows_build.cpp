@@ -9,11 +9,11 @@ namespace {
 // Collects rows in the order they are offered.
 class TRowBuilder {
  public:
-  std::vector<TEventRowSpec> Rows;
+  std::vector<TEventRowTraits> Rows;
 
   void Add(int32_t gender, int32_t type, int32_t minAge = 0, int32_t maxAge = 0, const QString& caption = {},
            const QString& level = {}) {
-    TEventRowSpec row;
+    TEventRowTraits row;
     row.Gender = gender;
     row.EventType = type;
     row.MinAge = minAge;
@@ -27,7 +27,7 @@ class TRowBuilder {
     for (const auto& [gender, type] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}})
       Add(gender, type, minAge, maxAge, {}, level);
   }
-  TEventRowSpec& Last() { return Rows.back(); }
+  TEventRowTraits& Last() { return Rows.back(); }
 };
 
 // Edition 7: singles, doubles, then the singles of the second class.
@@ -184,7 +184,7 @@ void StandardRows(TRowBuilder& b, const TTournament& tournament, TEventPickerKin
 }
 }  // namespace
 
-std::vector<TEventRowSpec> BuildEventRows(const TTournament& tournament, TEventPickerKind kind,
+std::vector<TEventRowTraits> BuildEventRows(const TTournament& tournament, TEventPickerKind kind,
                                           const TXLSWorksheet* workbook) {
   const int32_t organization = tournament.Organization();
   TRowBuilder b;

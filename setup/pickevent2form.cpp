@@ -13,7 +13,7 @@ TPickEvent2Form::TPickEvent2Form(TTournament& tournament, const TXLSWorksheet* w
   const int32_t organization = tournament.Organization();
   Fee.Caption = QStringLiteral("Fee:");
   Fee.Text = FormatFixedAmount(Currency());
-  for (const TEventRowSpec& row : BuildEventRows(tournament, TEventPickerKind::Categories, workbook)) {
+  for (const TEventRowTraits& row : BuildEventRows(tournament, TEventPickerKind::Categories, workbook)) {
     Rows.push_back({EventRowCaption(row, sport, organization), EventRowSubItems(row), false});
     EventCategoryList.AddEvent(EventRowCategory(row, sport, organization), row.Level, row.Gender, row.EventType,
                                row.MinAge, row.MaxAge, row.MinWeight, row.MaxWeight, row.ContestTime, row.Grading,

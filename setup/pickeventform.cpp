@@ -25,7 +25,7 @@ TPickEventForm::TPickEventForm(const TTournament& tournament, const TXLSWorkshee
     Fee.Visible = false;
     LevelColumn = false;
   }
-  for (const TEventRowSpec& row : BuildEventRows(tournament, TEventPickerKind::List, workbook))
+  for (const TEventRowTraits& row : BuildEventRows(tournament, TEventPickerKind::List, workbook))
     Rows.push_back({EventRowCaption(row, tournament.Sport(), tournament.Organization()), EventRowSubItems(row),
                     false});
 }

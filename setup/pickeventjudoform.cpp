@@ -18,7 +18,7 @@ TPickEventJudoForm::TPickEventJudoForm(TTournament& tournament, const TXLSWorksh
     FSheet = nullptr;
     return;
   }
-  for (const TEventRowSpec& row : WorkbookEventRows(*sheet))
+  for (const TEventRowTraits& row : WorkbookEventRows(*sheet))
     AddCategoryRow(row.Gender, row.MinAge, row.MaxAge, row.ContestTime, row.Caption);
 }
 
@@ -36,7 +36,7 @@ TApplyResult TPickEventJudoForm::Apply() {
     return TApplyResult::Failure(LoadStr(str::formkit::InvalidAmount), &Fee);
   if (!FSheet)
     return TApplyResult::Success();
-  const std::vector<TEventRowSpec> classes = WorkbookEventRows(*FSheet);
+  const std::vector<TEventRowTraits> classes = WorkbookEventRows(*FSheet);
   for (const TRow& row : Rows) {
     if (!row.Checked)
       continue;
@@ -52,7 +52,7 @@ TApplyResult TPickEventJudoForm::Apply() {
       league->ContestTime = row.ContestTime;
       league->Save();
     }
-    for (const TEventRowSpec& weight : classes) {
+    for (const TEventRowTraits& weight : classes) {
       if (weight.Gender != row.Gender || weight.MinAge != row.MinAge || weight.MaxAge != row.MaxAge)
         continue;
       TEvent* event = FTournament.Events().Add();

@@ -30,20 +30,20 @@ class TNoFederationSettings final : public IFederationSettings {
   void SetDate(const QString&, TDateTime) override {}
 };
 
-struct TRowSpec {
+struct TPackageRow {
   int section, status, position;
   std::vector<std::pair<const char*, const char*>> players;  // id, withdrawal reason
   int special = 0;
   bool protectedRank = false;
 };
 
-TournamentPackageDataContract EntryPackage(int matchType, int playerType, const std::vector<TRowSpec>& rows) {
+TournamentPackageDataContract EntryPackage(int matchType, int playerType, const std::vector<TPackageRow>& rows) {
   TournamentEntryListDataContract list;
   list.MatchTypeId = matchType;
   list.PlayerTypeId = playerType;
   list.AgeCategoryId = 0;
   TournamentPackageDataContract package;
-  for (const TRowSpec& r : rows) {
+  for (const TPackageRow& r : rows) {
     TournamentEntryListEntryDataContract row;
     row.SectionId = r.section;
     row.StatusId = r.status;

@@ -49,13 +49,13 @@ class PickEventTest : public PropertiesTest {
 TEST(EventNaming, TheRuleBySportAndOrganization) {
   struct TCase {
     const char* Name;
-    TEventRowSpec Row;
+    TEventRowTraits Row;
     int32_t Sport, Organization;
     const char* Expected;
   };
-  auto spec = [](int32_t gender, int32_t type, int32_t minAge = 0, int32_t maxAge = 0, int32_t maxWeight = 0,
+  auto traits = [](int32_t gender, int32_t type, int32_t minAge = 0, int32_t maxAge = 0, int32_t maxWeight = 0,
                  const char* level = "") {
-    TEventRowSpec row;
+    TEventRowTraits row;
     row.Gender = gender;
     row.EventType = type;
     row.MinAge = minAge;
@@ -64,13 +64,13 @@ TEST(EventNaming, TheRuleBySportAndOrganization) {
     row.Level = QString::fromLatin1(level);
     return row;
   };
-  const TEventRowSpec boys12 = spec(4, 1, 0, 12);
-  const TEventRowSpec men45 = spec(1, 2, 45);
-  const TEventRowSpec levelA = spec(2, 1, 0, 0, 0, "A");
-  const TEventRowSpec judoBoys = spec(4, 1, 0, 14, 46);
-  const TEventRowSpec judoGirls = spec(5, 1, 15, 17);
-  const TEventRowSpec open54 = spec(1, 1);
-  const TEventRowSpec any12 = spec(6, 2, 0, 12);
+  const TEventRowTraits boys12 = traits(4, 1, 0, 12);
+  const TEventRowTraits men45 = traits(1, 2, 45);
+  const TEventRowTraits levelA = traits(2, 1, 0, 0, 0, "A");
+  const TEventRowTraits judoBoys = traits(4, 1, 0, 14, 46);
+  const TEventRowTraits judoGirls = traits(5, 1, 15, 17);
+  const TEventRowTraits open54 = traits(1, 1);
+  const TEventRowTraits any12 = traits(6, 2, 0, 12);
   for (const TCase& c : {
            TCase{"boys 12, tennis", boys12, sportTennis, 0, "BS 12"},
            TCase{"boys 12, badminton", boys12, sportBadminton, 0, "BS U13"},
