@@ -11,6 +11,7 @@
 #include "reports/playercheckform.h"
 #include "reports/qrlabels.h"
 #include "reports/reportpdf.h"
+#include "bench/plainreport.h"
 #include "tests/reports/samplereport.h"
 #include "tests/support/largetournament.h"
 #include "tests/support/pdfreportrunner.h"
@@ -118,30 +119,10 @@ void BM_AddressLabelsToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_AddressLabelsToPdf)->Unit(benchmark::kMillisecond);
 
-std::vector<TSampleRecord> SampleRows(int rows) {
-  std::vector<TSampleRecord> records;
-  for (int i = 1; i <= rows; ++i)
-    records.push_back(
-        {QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
-  return records;
-}
-
-// The sample report's rows that fill exactly the label sheets' pages.
-int SampleRowsForPages(int pages) {
-  int rows = pages * 40;
-  for (;;) {
-    TSampleReport report(SampleRows(rows));
-    report.KeepGroupsTogether = false;
-    if (report.Prepare(TReportTarget::Pdf).PageCount() >= pages)
-      return rows;
-    rows += 10;
-  }
-}
-
 void BM_SampleReportSamePages(benchmark::State& state) {
   QTemporaryDir dir;
-  static const int rows = SampleRowsForPages(LabelPages());
-  TSampleReport report(SampleRows(rows));
+  static const int rows = PlainReportRowsForPages(LabelPages());
+  TSampleReport report(PlainReportRows(rows));
   report.KeepGroupsTogether = false;
   int pages = 0;
   for (auto _ : state) {

@@ -15,6 +15,7 @@
 #include "reports/reportrunner.h"
 #include "reports/reportsettings.h"
 #include "results/qrofficialstatistics.h"
+#include "bench/plainreport.h"
 #include "tests/reports/samplereport.h"
 #include "tests/support/largetournament.h"
 #include "tests/support/scripteduserinterface.h"
@@ -85,26 +86,6 @@ TSignInBench& SignIn() {
   return bench;
 }
 
-std::vector<TSampleRecord> QORSampleRows(int rows) {
-  std::vector<TSampleRecord> records;
-  for (int i = 1; i <= rows; ++i)
-    records.push_back(
-        {QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
-  return records;
-}
-
-// The sample report's rows that fill the sign-in sheets' pages.
-int QORSampleRowsForPages(int pages) {
-  int rows = pages * 40;
-  for (;;) {
-    TSampleReport report(QORSampleRows(rows));
-    report.KeepGroupsTogether = false;
-    if (report.Prepare(TReportTarget::Pdf).PageCount() >= pages)
-      return rows;
-    rows += 20;
-  }
-}
-
 void BM_SignInSheetsOfTwoThousandPairs(benchmark::State& state) {
   int pages = 0;
   for (auto _ : state)
@@ -128,8 +109,8 @@ BENCHMARK(BM_SignInListBuiltOnly)->Unit(benchmark::kMillisecond);
 
 void BM_SampleReportSamePages(benchmark::State& state) {
   QTemporaryDir dir;
-  static const int rows = QORSampleRowsForPages(SignIn().Print());
-  TSampleReport report(QORSampleRows(rows));
+  static const int rows = PlainReportRowsForPages(SignIn().Print());
+  TSampleReport report(PlainReportRows(rows));
   report.KeepGroupsTogether = false;
   int pages = 0;
   for (auto _ : state) {

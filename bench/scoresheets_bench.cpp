@@ -10,6 +10,7 @@
 #include "reports/qrtelformulier.h"
 #include "reports/reportpdf.h"
 #include "reports/selectmatchesform.h"
+#include "bench/plainreport.h"
 #include "tests/reports/samplereport.h"
 #include "tests/support/largetournament.h"
 #include "tests/support/scripteduserinterface.h"
@@ -66,25 +67,6 @@ int ScoreSheetPages() {
   return report.Prepare(TReportTarget::Pdf).PageCount();
 }
 
-std::vector<TSampleRecord> SampleRows(int rows) {
-  std::vector<TSampleRecord> records;
-  for (int i = 1; i <= rows; ++i)
-    records.push_back(
-        {QStringLiteral("Event %1").arg(i / 100), QStringLiteral("Player number %1").arg(i), {}});
-  return records;
-}
-
-int SampleRowsForPages(int pages) {
-  int rows = pages * 50;
-  for (;;) {
-    TSampleReport report(SampleRows(rows));
-    report.KeepGroupsTogether = false;
-    if (report.Prepare(TReportTarget::Pdf).PageCount() >= pages)
-      return rows;
-    rows += 25;
-  }
-}
-
 void BM_ScoreSheetsOfADayToPdf(benchmark::State& state) {
   QTemporaryDir dir;
   int pages = 0;
@@ -102,8 +84,8 @@ BENCHMARK(BM_ScoreSheetsOfADayToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_SampleReportSamePages(benchmark::State& state) {
   QTemporaryDir dir;
-  static const int rows = SampleRowsForPages(ScoreSheetPages());
-  TSampleReport report(SampleRows(rows));
+  static const int rows = PlainReportRowsForPages(ScoreSheetPages());
+  TSampleReport report(PlainReportRows(rows));
   report.KeepGroupsTogether = false;
   int pages = 0;
   for (auto _ : state) {
