@@ -363,6 +363,7 @@ void RegisterReportCommands(TMainCommands& commands, TMainSession& session) {
         std::move(needs));
   }
   RegisterFederationReportCommands(commands, session);
+  RegisterFederationResultsCommands(commands, session);
   RegisterMoneyCommands(commands, session);
   // The handler of Matches Per Event is empty.
   commands.Register(QStringLiteral("ReportMatchesPerEvent"), [] {});

@@ -77,6 +77,10 @@ void ReportOffences(TMainSession& session);
 // The chip draw of the event selected in the roster.
 void EntrySelectNationalRanking(TMainSession& session);
 void RegisterFederationReportCommands(TMainCommands& commands, TMainSession& session);
+// The results submission to the federation and its results file.
+void TournamentQORResults(TMainSession& session, TMainCommands& commands);
+void HelpGenerateQORResults(TMainSession& session);
+void RegisterFederationResultsCommands(TMainCommands& commands, TMainSession& session);
 
 // ---- the budget window and the bank files (moneycommands.cpp)
 void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session);

@@ -322,6 +322,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Import Ranking");
     case TDialog::PlayerValidationDB:
       return QStringLiteral("Player validation against the master list");
+    case TDialog::QORResults:
+      return QStringLiteral("QOR Results");
     case TDialog::Income:
       return QStringLiteral("Income and expenditure");
     case TDialog::LTAAdministration:

@@ -209,6 +209,7 @@ enum class TDialog {
   ImportRanking,           // "Import Ranking" from a workbook
   // The federation's master-list windows.
   PlayerValidationDB,  // the players completed from the master list by member ID
+  QORResults,          // the results submission to the federation
   // Money: the budget, its association forms, the bank files and the prize-money list.
   Income,             // "Income and Expenditure"
   LTAAdministration,  // the association's entry analysis and income forms, one after the other
@@ -265,6 +266,7 @@ class IDialogFactory {
   virtual void ShowTournamentWizard(const QString& tournamentCode, const QString& userName) = 0;
   virtual void ShowFederationImport(bool reDownload) = 0;
   virtual void ShowPlayerValidationDB() = 0;
+  virtual void ShowQORResults() = 0;
   // True for an official tournament.
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
@@ -432,6 +434,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowTournamentWizard(const QString&, const QString&) override {}
   void ShowFederationImport(bool) override {}
   void ShowPlayerValidationDB() override {}
+  void ShowQORResults() override {}
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}

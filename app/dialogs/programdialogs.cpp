@@ -162,6 +162,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::FederationImport:
     case TDialog::PlayerValidationDB:
       return FUI && FSession && FPlayerDatabase->IsOpen();
+    case TDialog::QORResults:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:

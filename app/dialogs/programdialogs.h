@@ -145,6 +145,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   // ---- the federation's imports (programdialogs_federation.cpp)
   void ShowFederationImport(bool reDownload) override;
   void ShowPlayerValidationDB() override;
+  void ShowQORResults() override;
   // The transport of the master-list download; null: the program's own.
   ISyncTransport* MasterListTransport = nullptr;
   // The user's player database, open from the start for the whole run.

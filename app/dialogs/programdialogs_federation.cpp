@@ -8,6 +8,8 @@
 #include "federation/importjuniorvalidateform.h"
 #include "federation/masterlistlookup.h"
 #include "federation/gui/frmplayervalidationdb.h"
+#include "federation/gui/frmqorresults.h"
+#include "federation/qorresultsform.h"
 #include "federation/importqorexcelform.h"
 #include "federation/korvelhttprio.h"
 #include "federation/playervalidationdbform.h"
@@ -113,6 +115,23 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
 void TProgramDialogs::ShowPlayerValidationDB() {
   TPlayerValidationDBForm form(FSession->Tournament(), *FPlayerDatabase);
   TfrmPlayerValidationDB dialog(form, *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowQORResults() {
+  TDM& dm = FSession->DM();
+  TQORResultsServices services;
+  services.Service = [] {
+    return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
+  };
+  services.ReadInteger = [&dm](const QString& name, int32_t fallback) {
+    return TSettings(dm).GetSettingInteger(name, fallback);
+  };
+  services.WriteInteger = [&dm](const QString& name, int32_t value) { TSettings(dm).SetSettingInteger(name, value); };
+  services.ReadString = [&dm](const QString& name) { return TSettings(dm).GetSettingString(name, QString()); };
+  services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
+  TQORResultsForm form(FSession->Tournament(), *FUI, std::move(services));
+  TfrmQORResults dialog(form, *FUI, FOwner);
   Run(dialog);
 }
 
