@@ -123,6 +123,10 @@ std::vector<TPlayer*> PlayersWhere(const std::vector<TPlayer*>& players, const s
 
 }  // namespace
 
+QString MissingTournamentKeyMessage(const QString& which) {
+  return which.isEmpty() ? LoadStr(str::qorresults::NoKeyOne) : LoadStr(str::qorresults::NoKey).arg(which);
+}
+
 TQORResultsForm::TQORResultsForm(TTournament& tournament, IUserInterface& ui, TQORResultsServices services)
     : UploadConsolation(ResultsUploadConsolation(Edition())),
       FTournament(tournament),
@@ -347,7 +351,7 @@ bool TQORResultsForm::SubmitResults() {
   if (professional && (hasGender(1) || hasGender(2))) {
     for (const auto& [gender, key, word] : {std::tuple{1, run.MensKey, "mens"}, std::tuple{2, run.WomensKey, "womens"}})
       if (hasGender(gender) && key.trimmed().isEmpty()) {
-        FUI.ShowMessage(TMessageKind::Confirmation, LoadStr(str::qorresults::NoKey).arg(QLatin1String(word)));
+        FUI.ShowMessage(TMessageKind::Confirmation, MissingTournamentKeyMessage(QLatin1String(word)));
         return false;
       }
   } else {
@@ -356,7 +360,7 @@ bool TQORResultsForm::SubmitResults() {
       return false;
     }
     if (run.MensKey.trimmed().isEmpty()) {
-      FUI.ShowMessage(TMessageKind::Confirmation, LoadStr(str::qorresults::NoKeyOne));
+      FUI.ShowMessage(TMessageKind::Confirmation, MissingTournamentKeyMessage(QString()));
       return false;
     }
   }

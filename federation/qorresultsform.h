@@ -17,6 +17,10 @@ class TournamentManagementServiceContract;
 struct TournamentCodeOfConductDataContract;
 struct TournamentCodeOfConductPaymentDataContract;
 
+// "No valid tournamentkey has been found for your mens tournament ...": `which` is "mens",
+// "womens", or empty for the one tournament of the other editions.
+QString MissingTournamentKeyMessage(const QString& which);
+
 // What the results submission needs beyond the tournament: the service, the per-tournament
 // settings it reads and writes, the online results download that checks for match changes and
 // the backup upload that ends a successful run. The window fills it with the real ones, tests

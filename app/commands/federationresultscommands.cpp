@@ -3,6 +3,7 @@
 #include "app/commands/maincommands.h"
 #include "app/commands/reportcommands.h"
 #include "app/session/mainsession.h"
+#include "federation/qorresultsform.h"
 #include "federation/resultspackage.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
@@ -28,12 +29,6 @@ inline constexpr TStringEntry NotValidated{0,
                                            "validate now?"};
 inline constexpr TStringEntry RoundRobinByes{
     0, "You have 1 or more round robin draws with byes. This is not allowed when submitting results to the QOR."};
-inline constexpr TStringEntry NoKey{0,
-                                    "No valid tournamentkey has been found for your %1 tournament in the "
-                                    "tournament properties.\rThe results cannot be sent to the QOR."};
-inline constexpr TStringEntry NoKeyOne{0,
-                                       "No valid tournamentkey has been found for your tournament in the "
-                                       "tournament properties.\rThe results cannot be sent to the QOR."};
 inline constexpr TStringEntry XmlFilter{0, "XML files (*.xml *.XML)"};
 inline constexpr TStringEntry CannotWrite{0, "The file %1 could not be written: %2"};
 }  // namespace str::federationresults
@@ -134,7 +129,7 @@ void HelpGenerateQORResults(TMainSession& session) {
       const QString key = KeyOf(information);
       if (key.isEmpty())
         session.UI().ShowMessage(TMessageKind::Confirmation,
-                                 LoadStr(str::federationresults::NoKey).arg(QLatin1String(word)));
+                                 MissingTournamentKeyMessage(QLatin1String(word)));
       else
         WriteResultsFile(session, events, key);
     }
@@ -147,7 +142,7 @@ void HelpGenerateQORResults(TMainSession& session) {
     events.push_back(event);
   const QString key = KeyOf(tournament.MensInformation);
   if (key.isEmpty())
-    session.UI().ShowMessage(TMessageKind::Confirmation, LoadStr(str::federationresults::NoKeyOne));
+    session.UI().ShowMessage(TMessageKind::Confirmation, MissingTournamentKeyMessage(QString()));
   else
     WriteResultsFile(session, events, key);
 }
