@@ -152,4 +152,7 @@ void RegisterFederationResultsCommands(TMainCommands& commands, TMainSession& se
       QStringLiteral("TournamentQORResults"), [&session, &commands] { TournamentQORResults(session, commands); },
       TDialog::QORResults);
   commands.Register(QStringLiteral("HelpGenerateQORResults"), [&session] { HelpGenerateQORResults(session); });
+  commands.Register(
+      QStringLiteral("TournamentQORUpdates"), [&session] { session.Dialogs().ShowOnlineResultsQOR(); },
+      TDialog::OnlineResultsQOR);
 }

@@ -324,6 +324,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Player validation against the master list");
     case TDialog::QORResults:
       return QStringLiteral("QOR Results");
+    case TDialog::OnlineResultsQOR:
+      return QStringLiteral("Online Results");
     case TDialog::Income:
       return QStringLiteral("Income and expenditure");
     case TDialog::LTAAdministration:

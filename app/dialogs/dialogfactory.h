@@ -210,6 +210,7 @@ enum class TDialog {
   // The federation's master-list windows.
   PlayerValidationDB,  // the players completed from the master list by member ID
   QORResults,          // the results submission to the federation
+  OnlineResultsQOR,    // the federation's match changes taken in
   // Money: the budget, its association forms, the bank files and the prize-money list.
   Income,             // "Income and Expenditure"
   LTAAdministration,  // the association's entry analysis and income forms, one after the other
@@ -267,6 +268,7 @@ class IDialogFactory {
   virtual void ShowFederationImport(bool reDownload) = 0;
   virtual void ShowPlayerValidationDB() = 0;
   virtual void ShowQORResults() = 0;
+  virtual void ShowOnlineResultsQOR() = 0;
   // True for an official tournament.
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
@@ -435,6 +437,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowFederationImport(bool) override {}
   void ShowPlayerValidationDB() override {}
   void ShowQORResults() override {}
+  void ShowOnlineResultsQOR() override {}
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}

@@ -163,6 +163,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerValidationDB:
       return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::QORResults:
+    case TDialog::OnlineResultsQOR:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:

@@ -21,6 +21,7 @@ class TMessageCommands;
 class TReceiptReport;
 class TTournament;
 struct TIntegerSettings;
+struct TOnlineResultsServices;
 
 // The tournament's match capacity over every day and slot, as making draws shows it.
 int32_t TournamentCapacity(TTournament& tournament);
@@ -146,6 +147,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowFederationImport(bool reDownload) override;
   void ShowPlayerValidationDB() override;
   void ShowQORResults() override;
+  void ShowOnlineResultsQOR() override;
   // The transport of the master-list download; null: the program's own.
   ISyncTransport* MasterListTransport = nullptr;
   // The user's player database, open from the start for the whole run.
@@ -182,6 +184,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void InstallMoneyPrints();
   // The junior edition's choice of the master-list player of an imported junior; empty: none.
   QString ChooseJuniorPlayer(TPlayer& player);
+  // The federation service and the open file's check-point of the online results.
+  TOnlineResultsServices OnlineResultsServices();
   // The player dialog, on `page`, with the event chosen; true for OK.
   bool RunPlayerProperties(TPlayer* player, TEvent* event, IPlayerStepper* stepper, int32_t page);
 

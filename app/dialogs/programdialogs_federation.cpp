@@ -8,7 +8,10 @@
 #include "federation/importjuniorvalidateform.h"
 #include "federation/masterlistlookup.h"
 #include "federation/gui/frmplayervalidationdb.h"
+#include "federation/gui/frmonlineresultsqor.h"
 #include "federation/gui/frmqorresults.h"
+#include "federation/onlineresultsqorform.h"
+#include "model/information/tournamentinformation.h"
 #include "federation/qorresultsform.h"
 #include "federation/importqorexcelform.h"
 #include "federation/korvelhttprio.h"
@@ -130,8 +133,46 @@ void TProgramDialogs::ShowQORResults() {
   services.WriteInteger = [&dm](const QString& name, int32_t value) { TSettings(dm).SetSettingInteger(name, value); };
   services.ReadString = [&dm](const QString& name) { return TSettings(dm).GetSettingString(name, QString()); };
   services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
+  // The check for match changes keeps its download for showing them.
+  auto changes = std::make_shared<std::unique_ptr<TOnlineResultsQORForm>>();
+  services.DownloadMatchUpdates = [this, changes](const QString& userName, const QString& password) {
+    const TTournament& tournament = FSession->Tournament();
+    *changes = std::make_unique<TOnlineResultsQORForm>(FSession->Tournament(), *FUI, OnlineResultsServices());
+    TOnlineResultsQORForm& form = **changes;
+    form.UserName = userName;
+    form.Password = password;
+    if (tournament.MensInformation)
+      form.MensTournamentKey = tournament.MensInformation->TournamentID;
+    if (tournament.WomensInformation)
+      form.WomensTournamentKey = tournament.WomensInformation->TournamentID;
+    form.DownloadResults();
+    return form.NumUpdates;
+  };
+  services.ShowMatchUpdates = [this, changes] {
+    if (!*changes)
+      return;
+    TfrmOnlineResultsQOR dialog(**changes, FOwner);
+    Run(dialog);
+  };
   TQORResultsForm form(FSession->Tournament(), *FUI, std::move(services));
   TfrmQORResults dialog(form, *FUI, FOwner);
+  Run(dialog);
+}
+
+TOnlineResultsServices TProgramDialogs::OnlineResultsServices() {
+  TDM& dm = FSession->DM();
+  TOnlineResultsServices services;
+  services.Service = [] {
+    return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
+  };
+  services.ReadDate = [&dm](const QString& name) { return TSettings(dm).GetSettingFloat(name, 0); };
+  services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
+  return services;
+}
+
+void TProgramDialogs::ShowOnlineResultsQOR() {
+  TOnlineResultsQORForm form(FSession->Tournament(), *FUI, OnlineResultsServices());
+  TfrmOnlineResultsQOR dialog(form, FOwner);
   Run(dialog);
 }
 

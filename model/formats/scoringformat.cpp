@@ -77,6 +77,15 @@ TScoringFormat* TScoringFormats::ItemByType(int32_t numSets, int32_t setType, in
   return nullptr;
 }
 
+TScoringFormat* TScoringFormats::ScoringFormatForOnlineType(int32_t onlineType) {
+  TScoringFormat* fallback = DefaultScoring();
+  if (onlineType == 1)
+    return ItemByType(3, 0, 0);
+  if (onlineType == 2)
+    return ItemByType(3, 0, 101);
+  return fallback;
+}
+
 TScoringFormat* TScoringFormats::DefaultScoring() {
   for (TScoringFormat* format : *this)
     if (format->IsDefault)

@@ -55,6 +55,10 @@ class TScoringFormats : public TCollection<TScoringFormat> {
   TScoringFormat* ItemByType(int32_t numSets, int32_t setType, int32_t lastSetType) const;
   // The first format marked default, else the first format, else a new saved "Default".
   TScoringFormat* DefaultScoring();
+  // The format of a scoring-format id of the federation service: 1 three plain sets, 2 three
+  // sets ending in a match tie-break (none when the tournament lacks it), any other id the
+  // default. The default is looked up every time, so it is made when there is none.
+  TScoringFormat* ScoringFormatForOnlineType(int32_t onlineType);
   // The formats whose Stages (ConsStages) list holds the stage: the stage's main
   // (consolation) scoring format.
   TScoringFormat* StageFormat(const TStage* stage) const;
