@@ -319,3 +319,120 @@ TEST_F(DrawWizard, ListPageShowsEveryDraw) {
 }
 
 }  // namespace
+
+#include "tests/storage/drawfixture.h"
+
+namespace {
+
+// The wizard driven to Finish on a real tournament file.
+class DrawWizardFile : public DrawStorageTest {
+ protected:
+  void SetUp() override {
+    DrawStorageTest::SetUp();
+    FTournament.SetSport(sportBadminton);
+  }
+
+  // Chooses the structure, takes every page's preselection and finishes; the draws of a new
+  // event come out.
+  TEvent* Finish(int32_t code, int32_t checkedColumn = -1) {
+    TEvent* event = Event(QStringLiteral("E%1").arg(code).toLatin1().constData());
+    TForm form(FTournament, FUI, FDM.get(), DefaultDrawColumnChoices());
+    form.SetEvent(event);
+    form.SelectStructure(IndexOfCode(form, code));
+    int32_t lastProgress = -1;
+    form.OnProgress = [&lastProgress](int32_t position, int32_t) { lastProgress = position; };
+    for (int guard = 0; form.Page() != 7 && guard < 10; ++guard) {
+      if (form.Page() == 6 && checkedColumn >= 0)
+        form.Columns[size_t(checkedColumn)].Checked = true;
+      form.Next();
+    }
+    EXPECT_EQ(form.Page(), 7);
+    EXPECT_TRUE(form.Next());
+    EXPECT_EQ(form.Page(), 8);
+    EXPECT_FALSE(form.PageInfo().NextEnabled);
+    EXPECT_FALSE(FDM->OnProgressUpdate) << "the progress callback goes with the wizard";
+    return event;
+  }
+
+  static QStringList Dump(const TEvent* event) {
+    QStringList out;
+    for (const TDraw* draw : event->Draws())
+      out << QStringLiteral("%1 type %2 size %3>%4 rounds %5 stage %6 matches %7 links %8 columns %9")
+                 .arg(draw->Name)
+                 .arg(draw->DrawType)
+                 .arg(draw->DrawSize)
+                 .arg(draw->DrawEndSize)
+                 .arg(draw->DrawRounds)
+                 .arg(draw->Stage() ? draw->Stage()->StageType : -1)
+                 .arg(draw->Matches().Count())
+                 .arg(draw->Links().Count())
+                 .arg(draw->Columns);
+    out.sort();
+    return out;
+  }
+
+  TScriptedUserInterface FUI;
+};
+
+TEST_F(DrawWizardFile, FinishMakesEachStructureAndTheFileKeepsIt) {
+  struct TCase {
+    int32_t Code;
+    QStringList Draws;  // "name type size>end", sorted
+  };
+  const TCase cases[] = {
+      {0, {"E0 type 1 size 8>0"}},
+      {1, {"E1 type 2 size 4>0"}},
+      {4, {"E4 type 1 size 32>0", "Qualification type 6 size 32>4"}},
+      {8, {"Qualification type 6 size 8>4"}},
+      {9, {"E9 type 6 size 8>4", "Group A type 2 size 4>0", "Group B type 2 size 4>0"}},
+      {19, {"E19 type 17 size 16>0"}},
+      {21, {"E21 type 18 size 16>0"}},
+  };
+  std::map<int32_t, QStringList> made;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Code);
+    TEvent* event = Finish(c.Code);
+    QStringList shapes;
+    for (const TDraw* draw : event->Draws()) {
+      shapes << QStringLiteral("%1 type %2 size %3>%4").arg(draw->Name).arg(draw->DrawType).arg(draw->DrawSize).arg(draw->DrawEndSize);
+      EXPECT_GT(draw->Matches().Count(), 0) << draw->Name.toStdString();
+    }
+    shapes.sort();
+    EXPECT_EQ(shapes, c.Draws);
+    made[event->ID()] = Dump(event);
+  }
+  ASSERT_EQ(Reopen(), 0);
+  for (const auto& [id, dump] : made)
+    EXPECT_EQ(Dump(FTournament.Events().ItemByID(id)), dump);
+}
+
+TEST_F(DrawWizardFile, GroupsWithPlayoffAreLinkedAndDefaultsAreKept) {
+  FDM->Settings().SetSettingInteger(QStringLiteral("GroupNames"), 2);
+  TEvent* event = Finish(2, 0);
+  const int32_t bit = DefaultDrawColumnChoices().front().Bit;
+  EXPECT_EQ(FDM->Settings().GetSettingInteger(QStringLiteral("DefaultDrawColumns"), 0), bit);
+  QStringList names;
+  const TDraw* main = nullptr;
+  for (const TDraw* draw : event->Draws()) {
+    names << draw->Name;
+    EXPECT_EQ(draw->Columns, bit);
+    if (draw->DrawType == 1)
+      main = draw;
+  }
+  EXPECT_EQ(names, QStringList({"Group 1", "Group 2", "Group 3", "Group 4", "Group 5", "Group 6", "Group 7",
+                                "Group 8", "E2"}));
+  ASSERT_NE(main, nullptr);
+  // The eight group winners fill the eight lines of the play-off.
+  int32_t linked = 0;
+  for (int32_t line = 1; line <= main->DrawSize; ++line)
+    if (const TMatch* position = main->EntryMatchByLineNr(line); position && position->Link())
+      ++linked;
+  EXPECT_EQ(linked, 8);
+  EXPECT_EQ(FDM->Settings().GetSettingInteger(QStringLiteral("Link12"), 0), 1);
+  EXPECT_TRUE(FDM->Settings().GetSettingBool(QStringLiteral("SetupLinks"), false));
+  // The group stage and the play-off stage are numbered in order.
+  ASSERT_GE(event->Stages().Count(), 2);
+  EXPECT_LT(event->Stages()[0]->DisplayOrder, event->Stages()[1]->DisplayOrder);
+}
+
+}  // namespace
