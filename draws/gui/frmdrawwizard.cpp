@@ -72,7 +72,7 @@ TfrmDrawWizard::TfrmDrawWizard(TTournament& tournament, IUserInterface& ui, TDM*
     FUI.ProcessEvents();
   };
   FollowForm(FForm.OnPageShown);
-  resize(640, 480);
+  resize(820, 480);
 }
 
 void TfrmDrawWizard::SetEvent(TEvent* event) {
@@ -106,14 +106,18 @@ void TfrmDrawWizard::BuildPages() {
   auto* page = new QWidget(this);
   auto* layout = new QHBoxLayout(page);
   lbStructures = WizNamed(new QListWidget(page), "lbStructures");
-  layout->addWidget(lbStructures, 1);
+  // Wide enough for the longest structure caption.
+  lbStructures->setMinimumWidth(lbStructures->fontMetrics().horizontalAdvance(
+                                    QStringLiteral("Elimination qualifying stage with elimination main draw")) +
+                                24);
+  layout->addWidget(lbStructures, 0);
   auto* right = new QVBoxLayout;
   imgStructure = WizNamed(new QLabel(page), "imgStructure");
   lblDescription = WizNamed(new QLabel(page), "lblDescription");
   lblDescription->setWordWrap(true);
   right->addWidget(imgStructure);
   right->addWidget(lblDescription, 1);
-  layout->addLayout(right, 2);
+  layout->addLayout(right, 1);
   AddPage(page);
 
   // Page 1: groups.
