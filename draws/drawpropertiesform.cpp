@@ -195,8 +195,7 @@ void TDrawPropertiesForm::FillSizes(int32_t type) {
       preselect = 4;
       break;
     case 6:
-      for (const TDrawWizardForm::TItem& item : TDrawWizardForm::QualifyingSizeItems(FTournament.Organization()))
-        Sizes.Items.push_back({item.Text, item.Value});
+      Sizes.Items = TDrawWizardForm::QualifyingSizeItems(FTournament.Organization());
       break;
     case 7:
       Sizes.Items = PropertySizes(4, 32, false, 4);

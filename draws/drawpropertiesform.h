@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/drawwizardform.h"
 #include "draws/makedrawssettingsform.h"
 #include "foundation/stringtable.h"
 
@@ -35,10 +36,7 @@ inline constexpr TStringEntry CannotChange{0, "cannot handle change of this draw
 // other changes adjust it in place).
 class TDrawPropertiesForm {
  public:
-  struct TItem {
-    QString Text;
-    int32_t Value = 0;
-  };
+  using TItem = TDrawWizardForm::TItem;
   struct TList {
     std::vector<TItem> Items;
     int32_t Index = -1;
