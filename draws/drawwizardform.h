@@ -46,6 +46,7 @@ inline constexpr TStringEntry SameGroupStage{0, "Your group stage and play-off s
 inline constexpr TStringEntry SameQualifyingStage{
     0, "Your qualifying stage and main draw stage cannot be the same."};
 inline constexpr TStringEntry SelectFooter{0, "Please select a footer"};
+inline constexpr TStringEntry Creating{0, "Creating draws..."};
 }  // namespace str::drawwizard
 
 // The draw wizard of one event: the structure chosen on the first page presets the event's

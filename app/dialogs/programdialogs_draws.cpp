@@ -4,6 +4,7 @@
 #include "app/icons/smallimages.h"
 #include "app/session/mainsession.h"
 #include "controls/drawviewset.h"
+#include "controls/htmlhelp.h"
 #include "controls/imagelist.h"
 #include "controls/korveldraw.h"
 #include "draws/gui/frmautoaccept.h"
@@ -142,6 +143,7 @@ void TProgramDialogs::ShowDrawWizard(TEvent* event) {
     return;
   TfrmDrawWizard dialog(FSession->Tournament(), *FUI, &FSession->DM(), FOwner);
   dialog.SetEvent(event);
+  dialog.SetShowHelp([](int32_t context) { HTMLHelp().ShowContext(context); });
   Run(dialog);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/gui/sysarchivegraphics.h"
 #include "foundation/userinterface.h"
 #include "foundation/wizardpage.h"
+#include "model/events/event.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,7 @@ TfrmDrawWizard::TfrmDrawWizard(TTournament& tournament, IUserInterface& ui, TDM*
 
 void TfrmDrawWizard::SetEvent(TEvent* event) {
   FForm.SetEvent(event);
+  setWindowTitle(LoadStr(str::drawwizard::Caption) + (event ? QStringLiteral(" - ") + event->FullName() : QString()));
   ShowPage();
 }
 
@@ -241,7 +243,9 @@ void TfrmDrawWizard::BuildPages() {
   // Page 8: progress.
   page = new QWidget(this);
   column = new QVBoxLayout(page);
+  lblStatus = WizNamed(new QLabel(LoadStr(str::drawwizard::Creating), page), "lblStatus");
   pbProgress = WizNamed(new QProgressBar(page), "pbProgress");
+  column->addWidget(lblStatus);
   column->addWidget(pbProgress);
   column->addStretch(1);
   AddPage(page);
@@ -304,9 +308,6 @@ void TfrmDrawWizard::Connect() {
     if (row >= 0 && row < int(FForm.Columns.size()))
       FForm.Columns[size_t(row)].Checked = item->checkState() == Qt::Checked;
   });
-  const auto help = [](int32_t) {};
-  SetHelp(help, 0);
-  btnHelp->setEnabled(false);
 }
 
 void TfrmDrawWizard::ShowStructure() {
@@ -318,6 +319,9 @@ void TfrmDrawWizard::ShowStructure() {
 void TfrmDrawWizard::ShowPage() {
   ApplyPage(FForm.Page(), FForm.PageInfo());
   btnCancel->setEnabled(!FForm.Finishing());
+  const int32_t context = FForm.HelpContext();
+  SetHelp(context > 0 ? FShowHelp : nullptr, context);
+  btnHelp->setEnabled(btnHelp->isEnabled() && context > 0 && !FForm.Finishing());
   ShowStructure();
   WizSet<QSpinBox, int>(spnGroups, &QSpinBox::setValue, FForm.NumGroups);
   spnGroups->setEnabled(FForm.NumGroupsEnabled);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 namespace {
@@ -59,6 +60,26 @@ TEST_F(DrawWizardWindows, WizardDrivenWithNextMakesTheDraws) {
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_EQ(event->Draws().Count(), 9);
   EXPECT_TRUE(FUI.Messages.isEmpty()) << FUI.Messages.join(u'\n').toStdString();
+}
+
+TEST_F(DrawWizardWindows, ConsolationPageFollowsTheChoice) {
+  TfrmDrawWizard window(FTournament, FUI, FDM.get());
+  window.SetEvent(Event("MS"));
+  window.show();
+  auto* next = window.findChild<QPushButton*>(QStringLiteral("btnNext"));
+  next->click();
+  ASSERT_EQ(window.Form().Page(), 4);
+  window.cbMainSize->setCurrentIndex(window.cbMainSize->findText(QStringLiteral("32")));
+  next->click();
+  ASSERT_EQ(window.Form().Page(), 5);
+  window.rbConsolation[TDrawWizardForm::ccFullFeedIn]->click();
+  EXPECT_TRUE(window.cbLastFeedIn->isEnabled());
+  EXPECT_TRUE(window.cbConsPlayOff->isEnabled());
+  EXPECT_EQ(window.cbLastFeedIn->currentText(), "R32");
+  Grab(window, QStringLiteral("drawwizard_consolation"));
+  window.rbConsolation[TDrawWizardForm::ccTriplePlate]->click();
+  EXPECT_FALSE(window.cbConsPlayOff->isEnabled());
+  EXPECT_FALSE(window.cbLastFeedIn->isEnabled());
 }
 
 TEST_F(DrawWizardWindows, StructurePicturesExistForEveryStructure) {
