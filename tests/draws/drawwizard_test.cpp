@@ -382,7 +382,13 @@ TEST_F(DrawWizardFile, FinishMakesEachStructureAndTheFileKeepsIt) {
   const TCase cases[] = {
       {0, {"E0 type 1 size 8>0"}},
       {1, {"E1 type 2 size 4>0"}},
+      {3, {"E3 type 2 size 3>0", "Group A type 2 size 3>0", "Group B type 2 size 3>0", "Group C type 2 size 3>0"}},
       {4, {"E4 type 1 size 32>0", "Qualification type 6 size 32>4"}},
+      {5, {"E5 type 4 size 4>0"}},
+      {6, {"E6 type 3 size 8>0"}},
+      {7, {"E7 type 5 size 16>0"}},
+      {10, {"E10 type 7 size 16>0"}},
+      {12, {"E12 type 10 size 16>0"}},
       {8, {"Qualification type 6 size 8>4"}},
       {9, {"E9 type 6 size 8>4", "Group A type 2 size 4>0", "Group B type 2 size 4>0"}},
       {19, {"E19 type 17 size 16>0"}},
@@ -404,6 +410,17 @@ TEST_F(DrawWizardFile, FinishMakesEachStructureAndTheFileKeepsIt) {
   ASSERT_EQ(Reopen(), 0);
   for (const auto& [id, dump] : made)
     EXPECT_EQ(Dump(FTournament.Events().ItemByID(id)), dump);
+}
+
+TEST_F(DrawWizardFile, CompassPlayoffOfOrganisation17) {
+  FTournament.SetOrganization(17);
+  TEvent* event = Finish(20);
+  QStringList shapes;
+  for (const TDraw* draw : event->Draws())
+    shapes << QStringLiteral("%1 type %2 size %3").arg(draw->Name).arg(draw->DrawType).arg(draw->DrawSize);
+  EXPECT_EQ(shapes.size(), 9);
+  EXPECT_EQ(shapes.first(), "Group A type 2 size 3");
+  EXPECT_EQ(shapes.last(), "E20 type 5 size 8");
 }
 
 TEST_F(DrawWizardFile, GroupsWithPlayoffAreLinkedAndDefaultsAreKept) {
