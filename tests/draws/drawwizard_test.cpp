@@ -318,6 +318,41 @@ TEST_F(DrawWizard, ListPageShowsEveryDraw) {
   EXPECT_EQ(form->EventSettings.Columns, 0);
 }
 
+TEST_F(DrawWizard, SeveralMainDrawsAreNamedByTheirPlaces) {
+  // Round-robin play-offs per place: one per group size, named by the places they decide.
+  auto form = Open();
+  ToMainPage(*form, 3);
+  ASSERT_TRUE(form->AddDrawsVisible);
+  form->AddDraws = true;
+  form->SetStageIndex(form->GroupStageIndex, 0);
+  form->SetStageIndex(form->MainStageIndex, 0);
+  form->Next();
+  form->Next();
+  ASSERT_EQ(form->Page(), 7);
+  QStringList names;
+  for (const TForm::TDrawRow& row : form->DrawRows)
+    names << row.Name;
+  EXPECT_EQ(names, QStringList({"Group A", "Group B", "Group C", "Position 1-3", "Position 4-6", "Position 7-9"}));
+
+  // Organisation 126 calls two play-offs the main and the second draw.
+  form = Open(0, 126);
+  ToMainPage(*form, 2);
+  form->Back();
+  form->SetTwoPerGroup(true);
+  form->SetExtraPlayoff(true);
+  form->Next();
+  form->SetStageIndex(form->GroupStageIndex, 0);
+  form->SetStageIndex(form->MainStageIndex, 0);
+  form->Next();
+  form->Next();
+  ASSERT_EQ(form->Page(), 7);
+  ASSERT_EQ(form->EventSettings.NumMainDraws, 2);
+  EXPECT_EQ(form->DrawRows[8].Name, "Main Draw");
+  EXPECT_EQ(form->DrawRows[9].Name, "Second Draw");
+  // Two per group: the play-off of 8 groups has 16 lines.
+  EXPECT_EQ(form->DrawRows[8].Size, "16");
+}
+
 }  // namespace
 
 #include "tests/storage/drawfixture.h"
