@@ -447,6 +447,22 @@ TEST_F(DrawWizardFile, FinishMakesEachStructureAndTheFileKeepsIt) {
     EXPECT_EQ(Dump(FTournament.Events().ItemByID(id)), dump);
 }
 
+TEST_F(DrawWizardFile, AFailedFinishStaysOnTheProgressPage) {
+  TEvent* event = Event("MS");
+  TForm form(FTournament, FUI, FDM.get(), DefaultDrawColumnChoices());
+  form.SetEvent(event);
+  for (int guard = 0; form.Page() != 7 && guard < 10; ++guard)
+    form.Next();
+  ASSERT_EQ(form.Page(), 7);
+  FDM->Close();
+  EXPECT_ANY_THROW(form.Next());
+  EXPECT_EQ(form.Page(), 8);
+  EXPECT_FALSE(form.PageInfo().NextEnabled);
+  EXPECT_FALSE(form.PageInfo().BackEnabled);
+  EXPECT_FALSE(FDM->OnProgressUpdate);
+  EXPECT_EQ(FUI.BusyDepth(), 0);
+}
+
 TEST_F(DrawWizardFile, CompassPlayoffOfOrganisation17) {
   FTournament.SetOrganization(17);
   TEvent* event = Finish(20);
