@@ -167,6 +167,19 @@ TEST_F(DrawPropertiesApply, NameAndLayoutAskNothingAndKeepTheMatches) {
   EXPECT_EQ(draw->Columns, form->Columns[0].Bit);
   EXPECT_EQ(Count(QStringLiteral("select count(*) from draw where name = 'Renamed'")), 1);
   EXPECT_FALSE(form->ConsolationChanged);
+  EXPECT_EQ(FTournament.NumDrawsChanged(), 0);
+}
+
+TEST_F(DrawPropertiesApply, WithoutAChosenSizeTheDrawKeepsItsSize) {
+  TDraw* draw = Made({1, 16});
+  const int64_t rows = Rows(draw);
+  const auto form = Open(draw);
+  form->Sizes.Index = -1;
+  form->Name = QStringLiteral("Kept");
+  ASSERT_TRUE(form->ApplyChanges());
+  EXPECT_TRUE(FUI.Questions.isEmpty());
+  EXPECT_EQ(draw->DrawSize, 16);
+  EXPECT_EQ(Rows(draw), rows);
 }
 
 TEST_F(DrawPropertiesApply, RoundRobinGrowsInPlace) {
@@ -176,6 +189,7 @@ TEST_F(DrawPropertiesApply, RoundRobinGrowsInPlace) {
   form->SetSizeIndex(form->Sizes.Index);
   ASSERT_TRUE(form->ApplyChanges());
   EXPECT_TRUE(FUI.Questions.isEmpty());
+  EXPECT_EQ(FTournament.NumDrawsChanged(), 1);
   Reload(draw);
   EXPECT_EQ(draw->DrawSize, 5);
   TDraw* fresh = Made({2, 5}, "Fresh");
