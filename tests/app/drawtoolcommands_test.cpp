@@ -326,3 +326,35 @@ TEST_F(DrawToolCommandsTest, DrawPropertiesReloadsTheDrawAndReselectsIt) {
 }
 
 }  // namespace
+
+#include "app/drawspage/drawpropertiescommand.h"
+#include "storage/dm.h"
+
+namespace {
+
+TEST_F(DrawToolCommandsTest, ANewConsolationTakesTheLosersOfPlayedMatches) {
+  Open();
+  TDraw* ms = DrawOf("MS");
+  // The first match of the first round of eight.
+  TMatch* played = ms->MatchByPlanning(3001);
+  ASSERT_NE(played, nullptr);
+  const int32_t planning = played->Planning();
+  played->SetWinner(1);
+  played->Save();
+  // What the properties wrote: a first-round consolation of half the draw.
+  ms->Consolation = 1;
+  ms->ConsolationSize = 4;
+  ms->Save();
+  DM.AddConsolation(ms);
+  ReloadChangedDraw(*Session, ms, true);
+  const TMatch* match = ms->MatchByPlanning(planning);
+  ASSERT_NE(match, nullptr);
+  // The positions of the first round send their losers on: the played match's loser is there.
+  ASSERT_NE(match->Source1(), nullptr);
+  const TMatch* consolation = match->Source1()->LoserTo();
+  ASSERT_NE(consolation, nullptr);
+  EXPECT_TRUE(consolation->IsConsolation());
+  EXPECT_NE(consolation->Entry(), nullptr);
+}
+
+}  // namespace
