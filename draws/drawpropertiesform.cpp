@@ -29,7 +29,8 @@ QString TopText(int32_t value) {
   return LoadStr(P::Top).replace(QLatin1String("%d"), QString::number(value));
 }
 
-std::vector<TDrawPropertiesForm::TItem> PropertySizes(int32_t first, int32_t last, bool doubling, int32_t step = 1) {
+std::vector<TDrawPropertiesForm::TItem> PropertySizes(int32_t first, int32_t last, bool doubling,
+                                                      int32_t step = 1) {
   std::vector<TDrawPropertiesForm::TItem> items;
   for (int32_t n = first; n <= last; n = doubling ? n * 2 : n + step)
     items.push_back({QString::number(n), n});
@@ -269,8 +270,9 @@ void TDrawPropertiesForm::UpdateOptionControls() {
   const int32_t organization = FTournament.Organization();
   const int32_t type = Types.Value(1);
   const int32_t size = Sizes.Value(0);
-  const int32_t endSize =
-      type == drawTypeQualifying && Sizes.Index >= 0 ? std::max(TDrawWizardForm::EndSizeOf(Sizes.Items[size_t(Sizes.Index)].Text), 0) : 0;
+  const int32_t endSize = type == drawTypeQualifying && Sizes.Index >= 0
+                              ? std::max(TDrawWizardForm::EndSizeOf(Sizes.Items[size_t(Sizes.Index)].Text), 0)
+                              : 0;
   RoundsVisible = type == drawTypeSwissLadder;
   if (!RoundsVisible)
     Rounds.Index = 0;
@@ -410,7 +412,8 @@ bool TDrawPropertiesForm::ApplyChanges() {
   const bool sizeChanged = newSize != draw->DrawSize;
   const bool roundsChanged = newType == drawTypeSwissLadder && newRounds != draw->DrawRounds;
   const bool endSizeChanged = newEndSize != draw->DrawEndSize;
-  const bool playOffOrConsolationChanged = newPlayOff != draw->PlayOffSize || newConsolation != draw->Consolation;
+  const bool playOffOrConsolationChanged =
+      newPlayOff != draw->PlayOffSize || newConsolation != draw->Consolation;
   const bool consolationChanged = newConsolation != draw->Consolation;
   const bool lastFeedInChanged = newLastFeedIn != draw->GetLastFeedInRound();
   const bool consPlayOffChanged = newConsPlayOff != draw->ConsolationPlayOffSize;

@@ -56,7 +56,8 @@ class TDrawPropertiesForm {
 
   QString Name;
   QString EventName;
-  TList Types, Sizes, Stages, Consolations, LastFeedIns, PlayOffs, ConsolationPlayOffs, Rounds, Footers, Gradings;
+  TList Types, Sizes, Stages, Consolations, LastFeedIns, PlayOffs, ConsolationPlayOffs, Rounds, Footers,
+      Gradings;
   std::vector<TStage*> StageObjects;  // beside Stages.Items
   bool RoundsVisible = false;
   bool GradingVisible = false;

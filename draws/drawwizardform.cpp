@@ -17,19 +17,23 @@
 
 namespace str::drawwizard {
 inline constexpr TStringEntry ConsNone{0, "Do not play a consolation."};
-inline constexpr TStringEntry ConsFirstRound{0,
-                                             "Players losing in the first round of the main draw will go to the "
-                                             "consolation. Players with a bye may play just one match."};
-inline constexpr TStringEntry ConsFirstMatch{0,
-                                             "Players losing their first match of the main draw will go to the "
-                                             "consolation. This will also forward players with a bye in the first "
-                                             "round."};
+inline constexpr TStringEntry ConsFirstRound{
+    0,
+    "Players losing in the first round of the main draw will go to the "
+    "consolation. Players with a bye may play just one match."};
+inline constexpr TStringEntry ConsFirstMatch{
+    0,
+    "Players losing their first match of the main draw will go to the "
+    "consolation. This will also forward players with a bye in the first "
+    "round."};
 inline constexpr TStringEntry ConsFullFeedIn{
-    0, "Players losing their match in the main draw upto the quarter finals will enter the consolation draw."};
-inline constexpr TStringEntry ConsCustom{0,
-                                         "An extra elimination draw, half the size of the main draw is added. You "
-                                         "can decide yourself which players will enter the consolation and where "
-                                         "to put them."};
+    0,
+    "Players losing their match in the main draw upto the quarter finals will enter the consolation draw."};
+inline constexpr TStringEntry ConsCustom{
+    0,
+    "An extra elimination draw, half the size of the main draw is added. You "
+    "can decide yourself which players will enter the consolation and where "
+    "to put them."};
 inline constexpr TStringEntry ConsTriplePlate{0, "Each player is guaranteed 3 matches."};
 }  // namespace str::drawwizard
 
@@ -54,43 +58,49 @@ struct TStructure {
 
 // In the order the list shows them.
 constexpr TStructure kStructures[] = {
-    {0, "Elimination", "An elimination draw is a knock-out system. You can have a consolation draw with it.", 1, 32,
-     0, 0, 0, 0, 0, 0},
-    {1, "Round Robin", "In a round robin every player plays against every other player.", 2, 4, 0, 0, 0, 0, 0, 0},
+    {0, "Elimination", "An elimination draw is a knock-out system. You can have a consolation draw with it.",
+     1, 32, 0, 0, 0, 0, 0, 0},
+    {1, "Round Robin", "In a round robin every player plays against every other player.", 2, 4, 0, 0, 0, 0, 0,
+     0},
     {2, "Group stage with elimination play-off",
-     "In the group stage several round robin's are played. The winners will proceed to the elimination playoff "
+     "In the group stage several round robin's are played. The winners will proceed to the elimination "
+     "playoff "
      "stage.",
      1, 8, 0, 2, 8, 3, 0, 0},
     {3, "Group stage with round robin play-off",
-     "In the group stage several round robin's are played. The winners will proceed to the round robin playoff "
+     "In the group stage several round robin's are played. The winners will proceed to the round robin "
+     "playoff "
      "stage.",
      2, 3, 0, 2, 3, 3, 0, 0},
     {4, "Elimination qualifying stage with elimination main draw",
-     "In the qualifying stage an eliminations is played. The qualifiers will proceed to the main draw. Others might "
+     "In the qualifying stage an eliminations is played. The qualifiers will proceed to the main draw. "
+     "Others might "
      "directly enter the main draw.",
      1, 32, 0, 6, 1, 32, 4, 0},
     {20, "Group stage with compass play-off",
-     "In the group stage several round robin's are played. The winners will proceed to the compass playoff stage.",
+     "In the group stage several round robin's are played. The winners will proceed to the compass playoff "
+     "stage.",
      5, 8, 0, 2, 8, 3, 0, 0},
     {5, "Round Robin - Home and Away",
-     "In a full round robin every player plays against every other player twice. Home and away", 4, 4, 0, 0, 0, 0,
-     0, 0},
+     "In a full round robin every player plays against every other player twice. Home and away", 4, 4, 0, 0,
+     0, 0, 0, 0},
     {6, "Monrad",
-     "A monrad is an elimination with built-in consolation. Losers of the first round move to the bottom half.", 3,
-     8, 0, 0, 0, 0, 0, 0},
+     "A monrad is an elimination with built-in consolation. Losers of the first round move to the bottom "
+     "half.",
+     3, 8, 0, 0, 0, 0, 0, 0},
     {7, "Compass", "A compass draw guarantees each player at least 3 matches.", 5, 16, 0, 0, 0, 0, 0, 0},
-    {8, "Qualifying", "A qualifying draw is a knock-out system which stops after a few rounds.", 6, 16, 0, 0, 0, 0,
-     0, 0},
-    {9, "Round Robin with Play-offs", "2 groups of 4 are played with playoff for places 1-8.", 6, 8, 4, 2, 2, 4, 0,
-     0},
+    {8, "Qualifying", "A qualifying draw is a knock-out system which stops after a few rounds.", 6, 16, 0, 0,
+     0, 0, 0, 0},
+    {9, "Round Robin with Play-offs", "2 groups of 4 are played with playoff for places 1-8.", 6, 8, 4, 2, 2,
+     4, 0, 0},
     {10, "Matchplay", "Matchplay description.", 7, 16, 0, 0, 0, 0, 0, 0},
     {12, "Continous Feed-in", "A loser in the first round can still finish 3rd.", 10, 16, 0, 0, 0, 0, 0, 0},
-    {15, "Australian Money Tournament", "64/32 elimination draw with feed-ins of 8 and 4.", 11, 32, 0, 0, 0, 0, 0,
-     0},
+    {15, "Australian Money Tournament", "64/32 elimination draw with feed-ins of 8 and 4.", 11, 32, 0, 0, 0,
+     0, 0, 0},
     {18, "Ranking System 16/5", "", 14, 16, 0, 0, 0, 0, 0, 0},
     {19, "Swiss Ladder", "", 17, 16, 0, 0, 0, 0, 0, 4},
-    {21, "Double Elimination", "Players need to lose twice before they are out of the tournament.", 18, 16, 0, 0, 0,
-     0, 0, 0},
+    {21, "Double Elimination", "Players need to lose twice before they are out of the tournament.", 18, 16, 0,
+     0, 0, 0, 0, 0},
 };
 
 const TStructure& StructureOf(int32_t code) {
@@ -161,8 +171,9 @@ TDrawWizardForm::TDrawWizardForm(TTournament& tournament, IUserInterface& ui, TD
       Structures.push_back({QLatin1String(s.Caption), s.Code});
   Rounds = NumberItems(1, 8, 1);
   TriplePlateVisible = organization != orgShortLists;
-  ConsolationExplanations = {LoadStr(W::ConsNone),       LoadStr(W::ConsFirstRound), LoadStr(W::ConsFirstMatch),
-                             LoadStr(W::ConsFullFeedIn), LoadStr(W::ConsCustom),     LoadStr(W::ConsTriplePlate)};
+  ConsolationExplanations = {LoadStr(W::ConsNone),       LoadStr(W::ConsFirstRound),
+                             LoadStr(W::ConsFirstMatch), LoadStr(W::ConsFullFeedIn),
+                             LoadStr(W::ConsCustom),     LoadStr(W::ConsTriplePlate)};
   LastFeedIns = {{QStringLiteral("R%1").arg(64), 64}, {QStringLiteral("R%1").arg(32), 32},
                  {QStringLiteral("R%1").arg(16), 16}, {QStringLiteral("QF"), 8},
                  {QStringLiteral("SF"), 4},           {QStringLiteral("Final"), 2}};
@@ -195,7 +206,8 @@ void TDrawWizardForm::SetEvent(TEvent* event) {
         StageItems.push_back({WizardFill(LoadStr(W::StageCaption),
                                          {stage->Name, QString::number(stage->StageEntries().Count())}),
                               stage});
-  const int32_t defaults = FSettings ? FSettings->GetSettingInteger(QStringLiteral("DefaultDrawColumns"), 0) : 0;
+  const int32_t defaults =
+      FSettings ? FSettings->GetSettingInteger(QStringLiteral("DefaultDrawColumns"), 0) : 0;
   for (TDrawColumnChoice& column : Columns)
     if ((defaults & column.Bit) != 0)
       column.Checked = true;
@@ -258,7 +270,11 @@ void TDrawWizardForm::SelectStructure(int32_t index) {
 std::vector<TDrawWizardForm::TItem> TDrawWizardForm::QualifyingSizeItems(int32_t organization) {
   std::vector<std::pair<int32_t, std::vector<int32_t>>> rows;
   if (organization == orgShortLists) {
-    rows = {{4, {2}}, {8, {4, 2}}, {16, {8, 4, 2}}, {32, {16, 8, 4, 2}}, {64, {32, 16, 8, 4, 2}},
+    rows = {{4, {2}},
+            {8, {4, 2}},
+            {16, {8, 4, 2}},
+            {32, {16, 8, 4, 2}},
+            {64, {32, 16, 8, 4, 2}},
             {128, {64, 32, 16, 8, 4, 2}}};
   } else {
     rows = {{2, {1}},
@@ -320,7 +336,9 @@ std::vector<TDrawWizardForm::TItem> TDrawWizardForm::MainSizeItems(int32_t code)
     case 8:
       return QualifyingSizeItems(FTournament.Organization());
     case 9:
-      return {{QStringLiteral("6 > 3"), 6}, {QStringLiteral("8 > 4"), 8}, {QStringLiteral("10 > 5"), 10},
+      return {{QStringLiteral("6 > 3"), 6},
+              {QStringLiteral("8 > 4"), 8},
+              {QStringLiteral("10 > 5"), 10},
               {QStringLiteral("12 > 6"), 12}};
     case 10:
       return NumberItems(4, 32, 4);
@@ -344,16 +362,18 @@ std::vector<TDrawWizardForm::TItem> TDrawWizardForm::MainSizeItems(int32_t code)
 void TDrawWizardForm::SetNumGroups(int32_t value) {
   NumGroups = std::clamp(value, 0, 128);
   EventSettings.NumQualifications = NumGroups;
-  GroupInfo = WizardFill(LoadStr(W::GroupMaximum),
-                         {QString::number(EventSettings.NumQualifications * EventSettings.QualificationSize)});
+  GroupInfo =
+      WizardFill(LoadStr(W::GroupMaximum),
+                 {QString::number(EventSettings.NumQualifications * EventSettings.QualificationSize)});
 }
 
 void TDrawWizardForm::SetGroupSizeIndex(int32_t index) {
   GroupSizeIndex = index;
   if (index >= 0 && index < int32_t(GroupSizes.size()))
     EventSettings.QualificationSize = GroupSizes[size_t(index)].Value;
-  GroupInfo = WizardFill(LoadStr(W::GroupMaximum),
-                         {QString::number(EventSettings.NumQualifications * EventSettings.QualificationSize)});
+  GroupInfo =
+      WizardFill(LoadStr(W::GroupMaximum),
+                 {QString::number(EventSettings.NumQualifications * EventSettings.QualificationSize)});
 }
 
 void TDrawWizardForm::SetGroupName(const QString& name) {
@@ -568,7 +588,8 @@ void TDrawWizardForm::SetConsolation(int32_t choice) {
 
 bool TDrawWizardForm::ConsolationChoiceValid() const {
   const int32_t playOff = PlayOffIndex >= 0 ? ItemValue(PlayOffs, PlayOffIndex) : 0;
-  return ConsolationAllowedWithPlayoff(Consolation, playOff, ItemValue(ConsolationPlayOffs, ConsolationPlayOffIndex),
+  return ConsolationAllowedWithPlayoff(Consolation, playOff,
+                                       ItemValue(ConsolationPlayOffs, ConsolationPlayOffIndex),
                                        ItemValue(LastFeedIns, LastFeedInIndex), MainSize());
 }
 
@@ -635,7 +656,8 @@ void TDrawWizardForm::ShowPage(int32_t page) {
   switch (page) {
     case 1:
       GroupStageIndex =
-          std::max(StageIndex(EventStage(FTournament.Organization() == orgShortLists ? stageQualifying : stageMainDraw)),
+          std::max(StageIndex(EventStage(FTournament.Organization() == orgShortLists ? stageQualifying
+                                                                                     : stageMainDraw)),
                    0);
       break;
     case 2:
@@ -815,8 +837,8 @@ void TDrawWizardForm::PrepareDrawList() {
   const auto stageText = [this](TStage* stage) { return stage ? stage->Name : LoadStr(W::NewStage); };
   for (int32_t k = 1; k <= e.NumQualifications; ++k)
     DrawRows.push_back({GroupDrawName(e, k), DrawTypeToText(e.QualificationType),
-                        SizeText(e.QualificationSize, e.QualificationEndSize), stageText(e.QualificationStage),
-                        QString(), ConsolationTypeToText(0), QString()});
+                        SizeText(e.QualificationSize, e.QualificationEndSize),
+                        stageText(e.QualificationStage), QString(), ConsolationTypeToText(0), QString()});
   const auto top = [](int32_t value) {
     return value >= 1 ? WizardFill(LoadStr(W::Top), {QString::number(value)}) : QString();
   };

@@ -73,7 +73,8 @@ class TDrawWizardForm {
 
   // `dm` makes the draws and keeps the wizard's defaults (none: the defaults of the tables,
   // and Finish makes nothing); `columns` is the draw-column catalogue in its order.
-  TDrawWizardForm(TTournament& tournament, IUserInterface& ui, TDM* dm, const std::vector<TDrawColumnChoice>& columns);
+  TDrawWizardForm(TTournament& tournament, IUserInterface& ui, TDM* dm,
+                  const std::vector<TDrawColumnChoice>& columns);
 
   void SetEvent(TEvent* event);
   TEvent* Event() const { return FEvent; }
@@ -84,7 +85,7 @@ class TDrawWizardForm {
   int32_t StructureIndex = -1;
   int32_t MyDrawSelection = -1;
   QString Description;
-  QString PictureMember;      // "wizard\draw2.bmp"
+  QString PictureMember;        // "wizard\draw2.bmp"
   QStringList PictureCaptions;  // the texts drawn into the picture's two boxes
   void SelectStructure(int32_t index);
 

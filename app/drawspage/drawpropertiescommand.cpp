@@ -24,7 +24,8 @@ void ReloadChangedDraw(TMainSession& session, TDraw* draw, bool consolationChang
   const std::vector<TMatch*> matches = draw->Matches().Data();
   for (TMatch* match : matches) {
     const TMatch* source = match->Source1();
-    if (match->IsMatch() && match->Winner() != 0 && source && source->LoserTo() && !source->LoserTo()->Entry())
+    if (match->IsMatch() && match->Winner() != 0 && source && source->LoserTo() &&
+        !source->LoserTo()->Entry())
       match->ProcessWinner();
   }
   tournament.ClassifyMatches(draw->Matches());

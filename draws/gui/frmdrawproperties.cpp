@@ -114,8 +114,10 @@ TfrmDrawProperties::TfrmDrawProperties(TTournament& tournament, IUserInterface& 
   };
   connect(cbType, &QComboBox::currentIndexChanged, this, changed(&TDrawPropertiesForm::SetTypeIndex));
   connect(cbSize, &QComboBox::currentIndexChanged, this, changed(&TDrawPropertiesForm::SetSizeIndex));
-  connect(cbConsolation, &QComboBox::currentIndexChanged, this, changed(&TDrawPropertiesForm::SetConsolationIndex));
-  connect(cbLastFeedIn, &QComboBox::currentIndexChanged, this, changed(&TDrawPropertiesForm::SetLastFeedInIndex));
+  connect(cbConsolation, &QComboBox::currentIndexChanged, this,
+          changed(&TDrawPropertiesForm::SetConsolationIndex));
+  connect(cbLastFeedIn, &QComboBox::currentIndexChanged, this,
+          changed(&TDrawPropertiesForm::SetLastFeedInIndex));
   connect(cbConsPlayOff, &QComboBox::currentIndexChanged, this,
           changed(&TDrawPropertiesForm::SetConsolationPlayOffIndex));
   connect(cbRounds, &QComboBox::currentIndexChanged, this, changed(&TDrawPropertiesForm::SetRoundsIndex));

@@ -78,7 +78,8 @@ TfrmDrawWizard::TfrmDrawWizard(TTournament& tournament, IUserInterface& ui, TDM*
 
 void TfrmDrawWizard::SetEvent(TEvent* event) {
   FForm.SetEvent(event);
-  setWindowTitle(LoadStr(str::drawwizard::Caption) + (event ? QStringLiteral(" - ") + event->FullName() : QString()));
+  setWindowTitle(LoadStr(str::drawwizard::Caption) +
+                 (event ? QStringLiteral(" - ") + event->FullName() : QString()));
   ShowPage();
 }
 
@@ -109,8 +110,8 @@ void TfrmDrawWizard::BuildPages() {
   auto* layout = new QHBoxLayout(page);
   lbStructures = WizNamed(new QListWidget(page), "lbStructures");
   // Wide enough for the longest structure caption.
-  lbStructures->setMinimumWidth(lbStructures->fontMetrics().horizontalAdvance(
-                                    QStringLiteral("Elimination qualifying stage with elimination main draw")) +
+  lbStructures->setMinimumWidth(lbStructures->fontMetrics().horizontalAdvance(QStringLiteral(
+                                    "Elimination qualifying stage with elimination main draw")) +
                                 24);
   layout->addWidget(lbStructures, 0);
   auto* right = new QVBoxLayout;
@@ -167,7 +168,8 @@ void TfrmDrawWizard::BuildPages() {
   cbBestNr2 = WizNamed(new QCheckBox(QStringLiteral("Best nr 2"), page), "cbBestNr2");
   cbBestNr3 = WizNamed(new QCheckBox(QStringLiteral("Best nr 3"), page), "cbBestNr3");
   cbExtraPlayoff = WizNamed(new QCheckBox(page), "cbExtraPlayoff");
-  cbSetupLinks = WizNamed(new QCheckBox(QStringLiteral("Create links from groups to playoff"), page), "cbSetupLinks");
+  cbSetupLinks =
+      WizNamed(new QCheckBox(QStringLiteral("Create links from groups to playoff"), page), "cbSetupLinks");
   for (QWidget* w : std::initializer_list<QWidget*>{rbOnePerGroup, rbTwoPerGroup, cbBestNr2, cbBestNr3,
                                                     cbExtraPlayoff, cbSetupLinks})
     column->addWidget(w);
@@ -199,7 +201,8 @@ void TfrmDrawWizard::BuildPages() {
   // Page 5: consolation.
   page = new QWidget(this);
   auto* grid = new QGridLayout(page);
-  static const char* const captions[] = {"None", "First Round", "First Match", "Full Feed In", "Custom", "Triple Plate"};
+  static const char* const captions[] = {"None",         "First Round", "First Match",
+                                         "Full Feed In", "Custom",      "Triple Plate"};
   static const char* const names[] = {"rbConsNone",       "rbConsFirstRound", "rbConsFirstMatch",
                                       "rbConsFullFeedIn", "rbConsCustom",     "rbConsTriplePlate"};
   for (int i = 0; i < 6; ++i) {
@@ -266,18 +269,20 @@ void TfrmDrawWizard::Connect() {
       ShowPage();
     };
   };
-  connect(lbStructures, &QListWidget::currentRowChanged, this, after([this](int row) {
-            FForm.SelectStructure(row);
-          }));
+  connect(lbStructures, &QListWidget::currentRowChanged, this,
+          after([this](int row) { FForm.SelectStructure(row); }));
   connect(spnGroups, &QSpinBox::valueChanged, this, after([this](int v) { FForm.SetNumGroups(v); }));
-  connect(cbGroupSize, &QComboBox::currentIndexChanged, this, after([this](int i) { FForm.SetGroupSizeIndex(i); }));
-  connect(edtGroupName, &QLineEdit::textChanged, this, after([this](const QString& t) { FForm.SetGroupName(t); }));
+  connect(cbGroupSize, &QComboBox::currentIndexChanged, this,
+          after([this](int i) { FForm.SetGroupSizeIndex(i); }));
+  connect(edtGroupName, &QLineEdit::textChanged, this,
+          after([this](const QString& t) { FForm.SetGroupName(t); }));
   connect(rbNumbers, &QRadioButton::toggled, this, after([this](bool on) { FForm.SetNumbers(on); }));
   connect(cbGroupStage, &QComboBox::currentIndexChanged, this,
           after([this](int i) { FForm.SetStageIndex(FForm.GroupStageIndex, i); }));
   connect(cbQualifyingSize, &QComboBox::currentIndexChanged, this,
           after([this](int i) { FForm.SetQualifyingSizeIndex(i); }));
-  connect(edtQualifyingName, &QLineEdit::textChanged, this, [this](const QString& t) { FForm.QualifyingName = t; });
+  connect(edtQualifyingName, &QLineEdit::textChanged, this,
+          [this](const QString& t) { FForm.QualifyingName = t; });
   connect(cbQualifyingStage, &QComboBox::currentIndexChanged, this,
           after([this](int i) { FForm.SetStageIndex(FForm.QualifyingStageIndex, i); }));
   connect(rbTwoPerGroup, &QRadioButton::toggled, this, after([this](bool on) { FForm.SetTwoPerGroup(on); }));
@@ -286,8 +291,10 @@ void TfrmDrawWizard::Connect() {
   connect(cbBestNr3, &QCheckBox::toggled, this, [this](bool on) { FForm.BestNr3 = on; });
   connect(cbSetupLinks, &QCheckBox::toggled, this, [this](bool on) { FForm.SetupLinks = on; });
   connect(edtMainName, &QLineEdit::textChanged, this, [this](const QString& t) { FForm.MainName = t; });
-  connect(cbMainSize, &QComboBox::currentIndexChanged, this, after([this](int i) { FForm.SetMainSizeIndex(i); }));
-  connect(cbPlayOff, &QComboBox::currentIndexChanged, this, after([this](int i) { FForm.SetPlayOffIndex(i); }));
+  connect(cbMainSize, &QComboBox::currentIndexChanged, this,
+          after([this](int i) { FForm.SetMainSizeIndex(i); }));
+  connect(cbPlayOff, &QComboBox::currentIndexChanged, this,
+          after([this](int i) { FForm.SetPlayOffIndex(i); }));
   connect(cbAddDraws, &QCheckBox::toggled, this, [this](bool on) { FForm.AddDraws = on; });
   connect(cbRounds, &QComboBox::currentIndexChanged, this, [this](int i) { FForm.RoundsIndex = i; });
   connect(cbMainStage, &QComboBox::currentIndexChanged, this,
@@ -301,7 +308,8 @@ void TfrmDrawWizard::Connect() {
       }
     });
   connect(cbLastFeedIn, &QComboBox::currentIndexChanged, this, [this](int i) { FForm.LastFeedInIndex = i; });
-  connect(cbConsPlayOff, &QComboBox::currentIndexChanged, this, [this](int i) { FForm.ConsolationPlayOffIndex = i; });
+  connect(cbConsPlayOff, &QComboBox::currentIndexChanged, this,
+          [this](int i) { FForm.ConsolationPlayOffIndex = i; });
   connect(cbFooter, &QComboBox::currentIndexChanged, this, [this](int i) { FForm.FooterIndex = i; });
   connect(lvColumns, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     const int row = lvColumns->row(item);
@@ -336,7 +344,8 @@ void TfrmDrawWizard::ShowPage() {
   if (edtQualifyingName->text() != FForm.QualifyingName)
     WizSet<QLineEdit, const QString&>(edtQualifyingName, &QLineEdit::setText, FForm.QualifyingName);
   WizFillStages(cbQualifyingStage, FForm.StageItems, FForm.QualifyingStageIndex);
-  WizSet<QRadioButton, bool>(FForm.TwoPerGroup ? rbTwoPerGroup : rbOnePerGroup, &QRadioButton::setChecked, true);
+  WizSet<QRadioButton, bool>(FForm.TwoPerGroup ? rbTwoPerGroup : rbOnePerGroup, &QRadioButton::setChecked,
+                             true);
   WizSet<QCheckBox, bool>(cbBestNr2, &QCheckBox::setChecked, FForm.BestNr2);
   cbBestNr2->setEnabled(FForm.BestNr2Enabled);
   WizSet<QCheckBox, bool>(cbBestNr3, &QCheckBox::setChecked, FForm.BestNr3);

@@ -29,7 +29,10 @@ class TfrmDrawWizard final : public TfrmWizardBase {
   void SetEvent(TEvent* event);
   TDrawWizardForm& Form() { return FForm; }
   // Help shows the topic of the page in front; without a viewer the button stays disabled.
-  void SetShowHelp(std::function<void(int32_t)> showHelp) { FShowHelp = std::move(showHelp); ShowPage(); }
+  void SetShowHelp(std::function<void(int32_t)> showHelp) {
+    FShowHelp = std::move(showHelp);
+    ShowPage();
+  }
 
   // The structure picture with its captions drawn into the two boxes.
   static QImage StructurePicture(const QString& member, const QStringList& captions);

@@ -1,9 +1,11 @@
 #include "app/drawspage/drawtoolcommands.h"
 
+#include "app/drawspage/drawpropertiescommand.h"
 #include "controls/drawviewset.h"
 #include "foundation/exceptions.h"
 #include "model/events/link.h"
 #include "model/venue/court.h"
+#include "storage/dm.h"
 #include "tests/app/appfixture.h"
 
 namespace {
@@ -32,7 +34,9 @@ class TFakeDrawToolViews final : public IDrawToolViews {
     Calls << QStringLiteral("CloseDrawSheets ") + draw->Event()->Name;
   }
   void RepaintCourtOverview() override { Calls << QStringLiteral("RepaintCourtOverview"); }
-  void SelectRosterDraw(TDraw* draw) override { Calls << QStringLiteral("SelectRosterDraw ") + draw->Event()->Name; }
+  void SelectRosterDraw(TDraw* draw) override {
+    Calls << QStringLiteral("SelectRosterDraw ") + draw->Event()->Name;
+  }
 };
 
 class DrawToolCommandsTest : public AppTest {
@@ -326,9 +330,6 @@ TEST_F(DrawToolCommandsTest, DrawPropertiesReloadsTheDrawAndReselectsIt) {
 }
 
 }  // namespace
-
-#include "app/drawspage/drawpropertiescommand.h"
-#include "storage/dm.h"
 
 namespace {
 

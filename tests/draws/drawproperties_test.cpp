@@ -42,7 +42,10 @@ TEST_F(DrawPropertiesLists, TypesFollowOrganisationAndSport) {
   };
   const TCase cases[] = {
       {"organisation 17: no Monrad", 0, 17, {1, 2, 5, 6, 7}},
-      {"table tennis: Swiss ladder and progressive knock-out", sportTableTennis, 0, {1, 2, 3, 4, 5, 6, 7, 10, 17, 15}},
+      {"table tennis: Swiss ladder and progressive knock-out",
+       sportTableTennis,
+       0,
+       {1, 2, 3, 4, 5, 6, 7, 10, 17, 15}},
       {"badminton of organisation 31", sportBadminton, 31, {1, 2, 3, 4, 5, 6, 7, 10, 11, 17, 18}},
       {"pickleball of organisation 16", sportPickleball, 16, {1, 2, 3, 4, 5, 6, 7, 10, 14, 18}},
   };
@@ -207,7 +210,8 @@ TEST_F(DrawPropertiesApply, ShrinkingAnEliminationAsksFirst) {
   EXPECT_FALSE(form->ApplyChanges());
   EXPECT_EQ(draw->DrawSize, 32);
   EXPECT_EQ(Rows(draw), rows);
-  FUI.ExpectYesNo(QStringLiteral("This will result in an empty new draw.\nAre you sure you want to continue?"), true);
+  FUI.ExpectYesNo(
+      QStringLiteral("This will result in an empty new draw.\nAre you sure you want to continue?"), true);
   ASSERT_TRUE(form->ApplyChanges());
   Reload(draw);
   EXPECT_EQ(draw->DrawSize, 16);
@@ -262,8 +266,8 @@ TEST_F(DrawPropertiesApply, ChecksStopBeforeAnyChange) {
   form->Name = QStringLiteral("Main");
   form->Stages.Index = -1;
   EXPECT_FALSE(form->ApplyChanges());
-  EXPECT_EQ(FUI.Messages,
-            QStringList({"Error: Please enter a name for this draw", "Error: Please select a stage for this draw."}));
+  EXPECT_EQ(FUI.Messages, QStringList({"Error: Please enter a name for this draw",
+                                       "Error: Please select a stage for this draw."}));
   EXPECT_FALSE(form->Applied);
 }
 

@@ -3,6 +3,7 @@
 #include "draws/gui/frmmakedrawssettings.h"
 #include "model/events/stage.h"
 #include "model/people/entry.h"
+#include "tests/storage/drawfixture.h"
 #include "tests/support/scripteduserinterface.h"
 
 namespace {
@@ -68,8 +69,14 @@ TEST_F(DrawWizard, StructuresFollowOrganisationAndSport) {
   };
   const TCase cases[] = {
       {"organisation 17, tennis: eight structures", 0, 17, {0, 1, 2, 4, 20, 7, 8, 10}},
-      {"tennis elsewhere: no Swiss ladder, no double elimination", 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
-      {"badminton of organisation 31", sportBadminton, 31, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 19, 21}},
+      {"tennis elsewhere: no Swiss ladder, no double elimination",
+       0,
+       0,
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
+      {"badminton of organisation 31",
+       sportBadminton,
+       31,
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 19, 21}},
       {"darts of organisation 16", sportDarts, 16, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 18, 21}},
       {"table tennis", sportTableTennis, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 19}},
   };
@@ -260,11 +267,12 @@ TEST_F(DrawWizard, ChecksKeepThePage) {
   form->FooterIndex = -1;
   form->Next();
   EXPECT_EQ(form->Page(), 6);
-  EXPECT_EQ(UI.Messages, QStringList({"Error: Please enter a name for this draw",
-                                      "Error: Please select a stage for the main draw",
-                                      "Error: The combination of playoffsize and consolation you have selected is not "
-                                      "possible.",
-                                      "Error: Please select a footer"}));
+  EXPECT_EQ(UI.Messages,
+            QStringList({"Error: Please enter a name for this draw",
+                         "Error: Please select a stage for the main draw",
+                         "Error: The combination of playoffsize and consolation you have selected is not "
+                         "possible.",
+                         "Error: Please select a footer"}));
 }
 
 TEST_F(DrawWizard, GroupAndPlayoffStageMustDiffer) {
@@ -332,7 +340,8 @@ TEST_F(DrawWizard, SeveralMainDrawsAreNamedByTheirPlaces) {
   QStringList names;
   for (const TForm::TDrawRow& row : form->DrawRows)
     names << row.Name;
-  EXPECT_EQ(names, QStringList({"Group A", "Group B", "Group C", "Position 1-3", "Position 4-6", "Position 7-9"}));
+  EXPECT_EQ(names,
+            QStringList({"Group A", "Group B", "Group C", "Position 1-3", "Position 4-6", "Position 7-9"}));
 
   // Organisation 126 calls two play-offs the main and the second draw.
   form = Open(0, 126);
@@ -354,8 +363,6 @@ TEST_F(DrawWizard, SeveralMainDrawsAreNamedByTheirPlaces) {
 }
 
 }  // namespace
-
-#include "tests/storage/drawfixture.h"
 
 namespace {
 
@@ -417,7 +424,9 @@ TEST_F(DrawWizardFile, FinishMakesEachStructureAndTheFileKeepsIt) {
   const TCase cases[] = {
       {0, {"E0 type 1 size 8>0"}},
       {1, {"E1 type 2 size 4>0"}},
-      {3, {"E3 type 2 size 3>0", "Group A type 2 size 3>0", "Group B type 2 size 3>0", "Group C type 2 size 3>0"}},
+      {3,
+       {"E3 type 2 size 3>0", "Group A type 2 size 3>0", "Group B type 2 size 3>0",
+        "Group C type 2 size 3>0"}},
       {4, {"E4 type 1 size 32>0", "Qualification type 6 size 32>4"}},
       {5, {"E5 type 4 size 4>0"}},
       {6, {"E6 type 3 size 8>0"}},
@@ -435,7 +444,11 @@ TEST_F(DrawWizardFile, FinishMakesEachStructureAndTheFileKeepsIt) {
     TEvent* event = Finish(c.Code);
     QStringList shapes;
     for (const TDraw* draw : event->Draws()) {
-      shapes << QStringLiteral("%1 type %2 size %3>%4").arg(draw->Name).arg(draw->DrawType).arg(draw->DrawSize).arg(draw->DrawEndSize);
+      shapes << QStringLiteral("%1 type %2 size %3>%4")
+                    .arg(draw->Name)
+                    .arg(draw->DrawType)
+                    .arg(draw->DrawSize)
+                    .arg(draw->DrawEndSize);
       EXPECT_GT(draw->Matches().Count(), 0) << draw->Name.toStdString();
     }
     shapes.sort();

@@ -87,8 +87,8 @@ TEST_F(DrawWizardWindows, StructurePicturesExistForEveryStructure) {
   TfrmDrawWizard window(FTournament, FUI, FDM.get());
   for (const TDrawWizardForm::TItem& item : window.Form().Structures) {
     SCOPED_TRACE(item.Text.toStdString());
-    const QImage picture =
-        TfrmDrawWizard::StructurePicture(QStringLiteral("wizard\\draw%1.bmp").arg(item.Value), {"Group Stage", "Playoff"});
+    const QImage picture = TfrmDrawWizard::StructurePicture(
+        QStringLiteral("wizard\\draw%1.bmp").arg(item.Value), {"Group Stage", "Playoff"});
     EXPECT_GE(picture.width(), 404);
   }
   const QString folder = qEnvironmentVariable("JX_GRAB_DIR");
