@@ -160,10 +160,7 @@ void MakeGroupDraws(TDM& dm, TEvent* event, TEventSettings& s, std::vector<TDraw
                     TGroupLinks& links) {
   TTournament& tournament = *event->Tournament();
   for (int32_t k = 1; k <= s.NumQualifications; ++k) {
-    QString name = s.QualificationName;
-    if (s.NumQualifications >= 2)
-      name += QLatin1Char(' ') +
-              (s.Numbers ? FormatZeroPadded(k, s.NumQualifications) : GroupLetters(k, s.NumQualifications));
+    const QString name = GroupDrawName(s, k);
     TDraw* draw = tournament.Draws().Add();
     draw->Name = name;
     draw->SetEvent(event);
@@ -211,19 +208,11 @@ void MakeMainDraws(TDM& dm, TEvent* event, TEventSettings& s, std::vector<TDraw*
   TTournament& tournament = *event->Tournament();
   const bool mainAndSecond = tournament.Organization() == orgMainAndSecondDraw && s.NumMainDraws <= 2;
   for (int32_t j = 1; j <= s.NumMainDraws; ++j) {
-    QString name;
-    int32_t position = s.MainDrawPosition;
-    if (s.NumMainDraws < 2) {
-      name = s.MainDrawName.isEmpty() ? event->FullName() : s.MainDrawName;
-    } else {
-      position = s.MainDrawPosition + (j - 1) * s.MainDrawSize;
-      const int32_t digits = s.NumQualifications * s.QualificationSize;
-      name = LoadStr(str::eventdraws::Position) +
-             QStringLiteral(" %1-%2").arg(FormatZeroPadded(position, digits),
-                                          FormatZeroPadded(position + s.MainDrawSize - 1, digits));
-    }
+    const int32_t position = s.NumMainDraws < 2 ? s.MainDrawPosition : s.MainDrawPosition + (j - 1) * s.MainDrawSize;
+    QString name = s.NumMainDraws < 2 ? (s.MainDrawName.isEmpty() ? event->FullName() : s.MainDrawName)
+                                      : MainDrawPlacesName(s, j);
     if (mainAndSecond)
-      name = LoadStr(j == 1 ? str::eventdraws::MainDraw : str::eventdraws::SecondDraw);
+      name = MainOrSecondDrawName(j);
     TDraw* draw = tournament.Draws().Add();
     draw->Name = name;
     draw->SetPosition(position);
@@ -253,6 +242,25 @@ void MakeMainDraws(TDM& dm, TEvent* event, TEventSettings& s, std::vector<TDraw*
 }
 
 }  // namespace
+
+QString GroupDrawName(const TEventSettings& s, int32_t k) {
+  if (s.NumQualifications < 2)
+    return s.QualificationName;
+  return s.QualificationName + QLatin1Char(' ') +
+         (s.Numbers ? FormatZeroPadded(k, s.NumQualifications) : GroupLetters(k, s.NumQualifications));
+}
+
+QString MainDrawPlacesName(const TEventSettings& s, int32_t j) {
+  const int32_t position = s.MainDrawPosition + (j - 1) * s.MainDrawSize;
+  const int32_t digits = s.NumQualifications * s.QualificationSize;
+  return LoadStr(str::eventdraws::Position) +
+         QStringLiteral(" %1-%2").arg(FormatZeroPadded(position, digits),
+                                      FormatZeroPadded(position + s.MainDrawSize - 1, digits));
+}
+
+QString MainOrSecondDrawName(int32_t j) {
+  return LoadStr(j == 1 ? str::eventdraws::MainDraw : str::eventdraws::SecondDraw);
+}
 
 void MakeDraws(TDM& dm, TEvent* event, TEventSettings* settings, IUserInterface* ui) {
   if (!settings || !event)

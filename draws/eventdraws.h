@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <cstdint>
+
 class IUserInterface;
 class TDM;
 class TEvent;
@@ -14,3 +17,11 @@ class TEventSettings;
 // A draw whose matches cannot be written is deleted again and the fault passes on; the draws
 // made before it stay. `ui` (optional) shows the hourglass while it works.
 void MakeDraws(TDM& dm, TEvent* event, TEventSettings* settings, IUserInterface* ui = nullptr);
+
+// The name of the k-th group or qualifying draw (1-based): the bare name for a single one,
+// else the name with the group's letters or zero-padded number.
+QString GroupDrawName(const TEventSettings& settings, int32_t k);
+// "Position 09-16": the places of the j-th of several main draws (1-based).
+QString MainDrawPlacesName(const TEventSettings& settings, int32_t j);
+// "Main Draw" for j = 1, else "Second Draw" (the organisation that splits its main draws so).
+QString MainOrSecondDrawName(int32_t j);

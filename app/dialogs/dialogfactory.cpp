@@ -306,6 +306,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Draw layout");
     case TDialog::SelectEntry:
       return QStringLiteral("Select entry");
+    case TDialog::DrawProperties:
+      return QStringLiteral("Draw properties");
     case TDialog::Fixtures:
       return QStringLiteral("Fixtures");
     case TDialog::JudoMakeEvents:

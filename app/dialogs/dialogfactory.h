@@ -223,6 +223,7 @@ enum class TDialog {
   PlayerQORJuniorsFlags,
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
   SelectEntry,  // "Select Entry": what fills a draw position
+  DrawProperties,  // "Draw Properties" of one draw
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -231,6 +232,14 @@ struct TSelectEntryChoice {
   TLink* Link = nullptr;
   bool Bye = false;
   bool SwitchPlayer12 = false;  // the entry's players swapped as it is placed
+};
+
+// How "Draw Properties" closed: with OK, whether any change was written, and whether the
+// consolation or its last feed-in changed (the losers then move into the new consolation).
+struct TDrawPropertiesResult {
+  bool OK = false;
+  bool Applied = false;
+  bool ConsolationChanged = false;
 };
 
 // What the composer is opened with; the body is put into it before it shows.
@@ -420,6 +429,8 @@ class IDialogFactory {
   virtual std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
                                                             const std::vector<TStageEntry*>* allEntries,
                                                             const std::vector<TLink*>& links) = 0;
+  // "Draw Properties" of the draw.
+  virtual TDrawPropertiesResult ShowDrawProperties(TDraw* draw) = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -534,6 +545,7 @@ class TAbsentDialogs : public IDialogFactory {
                                                     const std::vector<TLink*>&) override {
     return std::nullopt;
   }
+  TDrawPropertiesResult ShowDrawProperties(TDraw*) override { return {}; }
 };
 
 // The dialog's name as the list of absent dialogs shows it.

@@ -189,6 +189,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::MakeSwissLadder:
     case TDialog::DrawLayout:
     case TDialog::SelectEntry:
+    case TDialog::DrawWizard:
+    case TDialog::DrawProperties:
       return FUI && FSession;
     case TDialog::TournamentProperties:
       return FUI && FSession;

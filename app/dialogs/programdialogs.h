@@ -119,6 +119,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   // ---- draw wizards (programdialogs_draws.cpp)
   void ShowMakeSwissLadder(TDraw* draw, int32_t round) override;
   void ShowDrawLayout() override;
+  void ShowDrawWizard(TEvent* event) override;
+  TDrawPropertiesResult ShowDrawProperties(TDraw* draw) override;
   std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
                                                     const std::vector<TStageEntry*>* allEntries,
                                                     const std::vector<TLink*>& links) override;

@@ -4,12 +4,15 @@
 #include "app/icons/smallimages.h"
 #include "app/session/mainsession.h"
 #include "controls/drawviewset.h"
+#include "controls/htmlhelp.h"
 #include "controls/imagelist.h"
 #include "controls/korveldraw.h"
 #include "draws/gui/frmautoaccept.h"
 #include "draws/gui/frmautoseed.h"
 #include "draws/gui/frmcalculation.h"
 #include "draws/gui/frmdrawlayout.h"
+#include "draws/gui/frmdrawproperties.h"
+#include "draws/gui/frmdrawwizard.h"
 #include "draws/gui/frmmakealldraws.h"
 #include "draws/gui/frmmakeswissladder.h"
 #include "draws/gui/frmselectentry.h"
@@ -133,4 +136,23 @@ std::optional<TSelectEntryChoice> TProgramDialogs::ShowSelectEntry(TMatch* posit
     return std::nullopt;
   const TSelectEntryForm& form = dialog.Form();
   return TSelectEntryChoice{form.Entry, form.Link, form.ByeSelected, form.SwitchPlayer12};
+}
+
+void TProgramDialogs::ShowDrawWizard(TEvent* event) {
+  if (!event)
+    return;
+  TfrmDrawWizard dialog(FSession->Tournament(), *FUI, &FSession->DM(), FOwner);
+  dialog.SetEvent(event);
+  dialog.SetShowHelp([](int32_t context) { HTMLHelp().ShowContext(context); });
+  Run(dialog);
+}
+
+TDrawPropertiesResult TProgramDialogs::ShowDrawProperties(TDraw* draw) {
+  if (!draw)
+    return {};
+  TfrmDrawProperties dialog(FSession->Tournament(), *FUI, &FSession->DM(), FOwner);
+  dialog.SetDraw(draw);
+  const bool ok = Run(dialog) == QDialog::Accepted;
+  const TDrawPropertiesForm& form = dialog.Form();
+  return {ok, form.Applied, form.ConsolationChanged};
 }

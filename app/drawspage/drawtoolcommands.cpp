@@ -2,6 +2,7 @@
 
 #include "app/commands/maincommands.h"
 #include "app/dialogs/dialogfactory.h"
+#include "app/drawspage/drawpropertiescommand.h"
 #include "app/drawspage/drawspage.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
@@ -183,6 +184,9 @@ void RegisterDrawToolCommands(TMainCommands& commands, TMainSession& session, ID
         },
         dialog);
   };
+  commands.Register(
+      QStringLiteral("DrawProperties"), [&session, &views] { DrawPropertiesExecute(session, views); },
+      TDialog::DrawProperties);
   tool(
       "DrawFixtures", TDialog::Fixtures, [&dialogs] { dialogs.ShowFixtures(); }, {}, true);
   tool(

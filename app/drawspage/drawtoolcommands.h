@@ -50,6 +50,8 @@ class IDrawToolViews {
   // Takes each view of the draw off its sheet of the draws page and frees the sheet.
   virtual void CloseDrawSheets(TDraw* draw) = 0;
   virtual void RepaintCourtOverview() = 0;
+  // Selects, scrolls to and focuses the draw's row of the roster's draw list.
+  virtual void SelectRosterDraw(TDraw*) {}
 };
 
 // The draw commands of the Draw menu, the draw view's popup and the roster's draw list:

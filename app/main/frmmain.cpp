@@ -150,6 +150,20 @@ class TMainDrawToolViews final : public IDrawToolViews {
     FSheetsCleared = true;
   }
   void RepaintCourtOverview() override { FWindow.Refresh(TViewRefresh::ShowCourts); }
+  void SelectRosterDraw(TDraw* draw) override {
+    TKorvelListview* list = DrawList();
+    if (!list)
+      return;
+    for (int32_t row = 0; row < list->ItemCount(); ++row)
+      if (list->Item(row).Data == draw) {
+        list->clearSelection();
+        list->SetSelected(row);
+        list->setCurrentIndex(list->model()->index(row, 0));
+        list->scrollTo(list->model()->index(row, 0));
+        list->setFocus();
+        return;
+      }
+  }
 
  private:
   TKorvelListview* DrawList() const { return FWindow.RosterPage() ? FWindow.RosterPage()->DrawList() : nullptr; }

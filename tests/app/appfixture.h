@@ -286,6 +286,12 @@ class TFakeDialogs final : public TAbsentDialogs {
   void ShowFixtures() override { DrawTool(QStringLiteral("Fixtures")); }
   void ShowDrawLocation() override { DrawTool(QStringLiteral("DrawLocation")); }
   void ShowJudoMakeEvents() override { DrawTool(QStringLiteral("JudoMakeEvents")); }
+  // What "Draw Properties" answers.
+  TDrawPropertiesResult DrawPropertiesResult;
+  TDrawPropertiesResult ShowDrawProperties(TDraw* draw) override {
+    DrawTool(QStringLiteral("DrawProperties ") + EventName(draw));
+    return DrawPropertiesResult;
+  }
 };
 
 inline void TFakeDialogs::ShowPlanRound(TMatch* match, TMatchList& matches, int32_t planType) {

@@ -1,9 +1,11 @@
 #include "app/drawspage/drawtoolcommands.h"
 
+#include "app/drawspage/drawpropertiescommand.h"
 #include "controls/drawviewset.h"
 #include "foundation/exceptions.h"
 #include "model/events/link.h"
 #include "model/venue/court.h"
+#include "storage/dm.h"
 #include "tests/app/appfixture.h"
 
 namespace {
@@ -32,6 +34,9 @@ class TFakeDrawToolViews final : public IDrawToolViews {
     Calls << QStringLiteral("CloseDrawSheets ") + draw->Event()->Name;
   }
   void RepaintCourtOverview() override { Calls << QStringLiteral("RepaintCourtOverview"); }
+  void SelectRosterDraw(TDraw* draw) override {
+    Calls << QStringLiteral("SelectRosterDraw ") + draw->Event()->Name;
+  }
 };
 
 class DrawToolCommandsTest : public AppTest {
@@ -280,6 +285,77 @@ TEST_F(DrawToolCommandsTest, EachToolReachesItsWindowAndRefreshesAsTabled) {
   for (const char* command : {"DrawFixtures", "DrawCalculate", "actDrawMakeAllDraws", "DrawMakeDraw",
                               "DrawAdd", "DrawGenerateSwissLadder"})
     EXPECT_FALSE(Commands->Exists(QLatin1String(command))) << command;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawToolCommandsTest, DrawPropertiesReloadsTheDrawAndReselectsIt) {
+  Dialogs.Present = {TDialog::DrawProperties};
+  Open();
+  // Nothing selected: nothing opens.
+  EXPECT_TRUE(Commands->Execute(QStringLiteral("DrawProperties")));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+
+  TDraw* ms = DrawOf("MS");
+  Tools.Selected = {ms};
+  struct TCase {
+    const char* Name;
+    TDrawPropertiesResult Result;
+    bool Reloaded;
+  };
+  const TCase cases[] = {
+      {"cancelled: sorted and reselected only", {false, false, false}, false},
+      {"applied, then cancelled: read again", {false, true, false}, true},
+      {"OK: read again", {true, true, false}, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Dialogs.Shown.clear();
+    Tools.Calls.clear();
+    View.Calls.clear();
+    Dialogs.DrawPropertiesResult = c.Result;
+    // A mark left unsaved in the model is gone once the draw is read again from the file.
+    ms->Matches()[0]->Highlight = 1;
+    EXPECT_TRUE(Commands->Execute(QStringLiteral("DrawProperties")));
+    EXPECT_EQ(Dialogs.Shown, QStringList{"DrawProperties MS"});
+    EXPECT_EQ(ms->Matches()[0]->Highlight, c.Reloaded ? 0 : 1);
+    EXPECT_EQ(Refreshes(), QStringList{"Refresh ShowRoster"});
+    EXPECT_EQ(Tools.Calls, QStringList{"SelectRosterDraw MS"});
+  }
+  Dialogs.Present.clear();
+  Reopen();
+  EXPECT_FALSE(Commands->Exists(QStringLiteral("DrawProperties")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawToolCommandsTest, ANewConsolationTakesTheLosersOfPlayedMatches) {
+  Open();
+  TDraw* ms = DrawOf("MS");
+  // The first match of the first round of eight.
+  TMatch* played = ms->MatchByPlanning(3001);
+  ASSERT_NE(played, nullptr);
+  const int32_t planning = played->Planning();
+  played->SetWinner(1);
+  played->Save();
+  // What the properties wrote: a first-round consolation of half the draw.
+  ms->Consolation = 1;
+  ms->ConsolationSize = 4;
+  ms->Save();
+  DM.AddConsolation(ms);
+  ReloadChangedDraw(*Session, ms, true);
+  const TMatch* match = ms->MatchByPlanning(planning);
+  ASSERT_NE(match, nullptr);
+  // The positions of the first round send their losers on: the played match's loser is there.
+  ASSERT_NE(match->Source1(), nullptr);
+  const TMatch* consolation = match->Source1()->LoserTo();
+  ASSERT_NE(consolation, nullptr);
+  EXPECT_TRUE(consolation->IsConsolation());
+  EXPECT_NE(consolation->Entry(), nullptr);
 }
 
 }  // namespace

@@ -165,3 +165,53 @@ TEST_F(DrawToolWindowsTest, SelectingAPositionsEntryOpensItsWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Add Draw and Draw Properties from the window: the wizard driven with Next makes the draw,
+// the properties rename it and the roster's draw list shows it selected.
+TEST_F(DrawToolWindowsTest, AddDrawAndDrawPropertiesOpenTheirWindows) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  TEvent* event = t.Events()[0];
+  program.Window().RosterPage()->SelectEventInTrees(event);
+  const std::vector<TDraw*> before(event->Draws().begin(), event->Draws().end());
+  const int32_t draws = event->Draws().Count();
+  OnDialog = [](QDialog& dialog) {
+    if (dialog.objectName() != QLatin1String("frmDrawWizard"))
+      return;
+    auto* next = dialog.findChild<QPushButton*>(QStringLiteral("btnNext"));
+    for (int guard = 0; dialog.isVisible() && dialog.result() != QDialog::Accepted && guard < 10; ++guard)
+      next->click();
+  };
+  ASSERT_TRUE(program.Commands().Exists(QStringLiteral("DrawAdd")));
+  program.Commands().Execute(QStringLiteral("DrawAdd"));
+  EXPECT_EQ(Windows, QStringList{"frmDrawWizard"});
+  ASSERT_EQ(event->Draws().Count(), draws + 1);
+
+  program.Window().RosterPage()->ShowRoster();
+  TKorvelListview* list = program.Window().RosterPage()->DrawList();
+  // The new draw, in the stage the wizard made for it.
+  int32_t row = -1;
+  for (int32_t i = 0; i < list->ItemCount(); ++i)
+    if (std::find(before.begin(), before.end(), list->Item(i).Data) == before.end())
+      row = i;
+  ASSERT_GE(row, 0);
+  list->SetSelected(row);
+  TDraw* draw = static_cast<TDraw*>(list->Item(row).Data);
+  Windows.clear();
+  OnDialog = [](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("edtName"))->setText(QStringLiteral("Renamed"));
+    dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  };
+  ASSERT_TRUE(program.Commands().Exists(QStringLiteral("DrawProperties")));
+  program.Commands().Execute(QStringLiteral("DrawProperties"));
+  EXPECT_EQ(Windows, QStringList{"frmDrawProperties"});
+  EXPECT_EQ(draw->Name, "Renamed") << UI.Messages.join(u'\n').toStdString();
+  ASSERT_TRUE(list->currentIndex().isValid());
+  EXPECT_EQ(list->Item(list->currentIndex().row()).Data, draw);
+  OnDialog = nullptr;
+  CloseWindow();
+}
+
+}  // namespace
