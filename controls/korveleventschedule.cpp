@@ -26,8 +26,18 @@ int32_t ScheduleMinutesOf(TDateTime time) {
   return hour * 60 + minute;
 }
 
-// The status strip: no roster silver, no draws or players red, planned green, finished grey.
-QColor EventStatusColor(TEventStatus status) {
+// Results per match in percent over the events of the item's parts, summed.
+int32_t ItemProgress(const TEventScheduleItem& item) {
+  double sum = 0;
+  for (const TEventPart* part : item.EventParts())
+    if (const TEvent* event = part->Event(); event && event->DrawStats().NumMatches > 0)
+      sum += double(event->DrawStats().NumResults) / double(event->DrawStats().NumMatches) * 100.0;
+  return int32_t(Round(sum));
+}
+
+}  // namespace
+
+QColor TKorvelEventSchedule::StatusColor(TEventStatus status) {
   switch (status) {
     case esNoRoster:
       return clSilver;
@@ -44,16 +54,12 @@ QColor EventStatusColor(TEventStatus status) {
   return clSilver;
 }
 
-// Results per match in percent over the events of the item's parts, summed.
-int32_t ItemProgress(const TEventScheduleItem& item) {
-  double sum = 0;
-  for (const TEventPart* part : item.EventParts())
-    if (const TEvent* event = part->Event(); event && event->DrawStats().NumMatches > 0)
-      sum += double(event->DrawStats().NumResults) / double(event->DrawStats().NumMatches) * 100.0;
-  return int32_t(Round(sum));
+int32_t TKorvelEventSchedule::RowProgress(int32_t progress, int32_t rows, int32_t itemType) {
+  // An item shorter than half a quarter still fills one row.
+  const double share = 100.0 / double(std::max(rows, 1));
+  const double shown = double(Round((double(progress) - double(itemType - 1) * share) * 100.0 / share));
+  return int32_t(std::clamp(shown, 0.0, 100.0));
 }
-
-}  // namespace
 
 TKorvelEventSchedule::TKorvelEventSchedule(TTournament& tournament) : FTournament(tournament) {}
 
@@ -306,15 +312,10 @@ void TKorvelEventSchedule::UpdateItemCell(TKorvelTableCell& cell, TEventSchedule
         cell.Color = ColorFromBGR(event->Color);
       if (type == 1) {
         cell.HeaderStatus = hsVisible;
-        cell.HeaderColor = event ? EventStatusColor(event->Status()) : clSilver;
+        cell.HeaderColor = event ? StatusColor(event->Status()) : clSilver;
       }
-      const int32_t progress = ItemProgress(item);
       const int64_t minutes = std::llabs(DateTimeToMSecs(item.EndTime) - DateTimeToMSecs(item.StartTime)) / 60000;
-      // An item shorter than half a quarter still fills one row.
-      const double span = std::max<double>(double(Round(double(minutes) / 15.0)), 1.0);
-      const double share = 100.0 / span;
-      const double shown = double(Round((double(progress) - double(type - 1) * share) * 100.0 / share));
-      cell.Progress = int32_t(std::clamp(shown, 0.0, 100.0));
+      cell.Progress = RowProgress(ItemProgress(item), int32_t(Round(double(minutes) / 15.0)), type);
     }
     line->FontColor = clBlack;
     line->FontBold = false;

@@ -3,6 +3,7 @@
 #include "controls/customkorveltable.h"
 #include "foundation/stringtable.h"
 #include "model/venue/court.h"
+#include "model/vocabulary/vocabulary.h"
 
 #include <functional>
 
@@ -64,6 +65,12 @@ class TKorvelEventSchedule : public TCustomKorvelTable {
 
   // Data row of a time of day (minutes after midnight), halves to even, before clamping.
   int32_t RowOfMinutes(int32_t minutes) const;
+  // The share (0..100) of row `itemType` (1 the first) of an item of `rows` rows that the
+  // item's progress fills, so that the bar fills the rows from the top in turn.
+  static int32_t RowProgress(int32_t progress, int32_t rows, int32_t itemType);
+  // The header strip: no roster silver, no draws or players red, being planned green,
+  // finished grey.
+  static QColor StatusColor(TEventStatus status);
 
  protected:
   bool CanSelectCell(TKorvelTableCell* Cell) override;

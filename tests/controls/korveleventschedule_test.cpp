@@ -202,6 +202,26 @@ TEST(KorvelEventSchedule, ItemRowsNameTheirEventsAndParts) {
   EXPECT_EQ(d.view.Cells(1, 1)->Progress, 0) << "no matches: no progress";
 }
 
+TEST(KorvelEventSchedule, ProgressFillsTheRowsFromTheTop) {
+  struct TRow {
+    int32_t progress, rows, type, shown;
+  } rows[] = {
+      {50, 4, 1, 100}, {50, 4, 2, 100}, {50, 4, 3, 0},   {50, 4, 4, 0},  {60, 4, 3, 40},
+      {0, 4, 1, 0},    {100, 4, 4, 100}, {33, 1, 1, 33}, {70, 0, 1, 70}, {130, 2, 2, 100},
+  };
+  for (const TRow& row : rows)
+    EXPECT_EQ(TKorvelEventSchedule::RowProgress(row.progress, row.rows, row.type), row.shown)
+        << row.progress << "% over " << row.rows << " rows, row " << row.type;
+  struct TStatus {
+    TEventStatus status;
+    QColor color;
+  } statuses[] = {{esNoRoster, clSilver},           {esNoDraws, clRed},
+                  {esNoPlayersInDraw, clRed},       {esNoSchedule, QColor(70, 230, 70)},
+                  {esScheduled, QColor(70, 230, 70)}, {esFinished, QColor(128, 128, 128)}};
+  for (const TStatus& s : statuses)
+    EXPECT_EQ(TKorvelEventSchedule::StatusColor(s.status), s.color) << int(s.status);
+}
+
 TEST(KorvelEventSchedule, SelectionAndMovesGoByItem) {
   TScheduleDay d;
   TEventScheduleBlock* block = d.Block(9, 0);
