@@ -3,6 +3,7 @@
 #include "controls/cellcontrolview.h"
 #include "controls/celltypes.h"
 #include "controls/formbinder.h"
+#include "controls/listpictures.h"
 #include "foundation/messagetext.h"
 #include "foundation/programcontext.h"
 #include "model/matches/match.h"
@@ -229,6 +230,7 @@ void TfrmPlanRound::FillMatchList() {
   for (const TPlanRoundForm::TMatchRow& row : FForm.Rows) {
     auto* item = new QTreeWidgetItem(lvMatch, {QString(), row.Team1, row.Team2, row.Time, row.Court});
     item->setTextAlignment(1, Qt::AlignRight);
+    item->setIcon(0, listpictures::Icon(listpictures::Match));
     if (row.Style == TPlanRoundForm::tsGrey) {
       item->setForeground(3, QColor(Qt::gray));
     } else if (row.Style == TPlanRoundForm::tsMissing) {

@@ -1,5 +1,6 @@
 #include "scheduling/gui/frmselectroundmatches.h"
 
+#include "controls/listpictures.h"
 #include "foundation/programcontext.h"
 
 #include <QHBoxLayout>
@@ -95,13 +96,16 @@ void TfrmSelectRoundMatches::Fill() {
   const QSignalBlocker quietDraws(lvDraw);
   if (lvMatch->topLevelItemCount() != int(FForm.Matches.size())) {
     lvMatch->clear();
-    for (const auto& row : FForm.Matches)
-      CheckItem(lvMatch, {row.Draw, row.Team1, row.Team2}, row.Checked)->setTextAlignment(1, Qt::AlignRight);
+    for (const auto& row : FForm.Matches) {
+      QTreeWidgetItem* item = CheckItem(lvMatch, {row.Draw, row.Team1, row.Team2}, row.Checked);
+      item->setTextAlignment(1, Qt::AlignRight);
+      item->setIcon(0, listpictures::Icon(listpictures::Match));
+    }
   }
   if (lvDraw->topLevelItemCount() != int(FForm.Draws.size())) {
     lvDraw->clear();
     for (const auto& row : FForm.Draws)
-      CheckItem(lvDraw, {row.Name}, row.Checked);
+      CheckItem(lvDraw, {row.Name}, row.Checked)->setIcon(0, listpictures::Icon(listpictures::Draw));
   }
   for (int i = 0; i < lvMatch->topLevelItemCount(); ++i)
     lvMatch->topLevelItem(i)->setCheckState(0, FForm.Matches[size_t(i)].Checked ? Qt::Checked : Qt::Unchecked);
@@ -133,7 +137,7 @@ void TfrmSelectCourts::Fill() {
   FForm.Show();
   lvCourts->clear();
   for (const auto& row : FForm.Rows)
-    CheckItem(lvCourts, {row.Name}, row.Checked);
+    CheckItem(lvCourts, {row.Name}, row.Checked)->setIcon(0, listpictures::Icon(listpictures::Court));
 }
 
 void TfrmSelectCourts::TakeChecks() {
