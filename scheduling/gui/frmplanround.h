@@ -19,6 +19,8 @@ class TfrmPlanRound : public QDialog {
  public:
   TfrmPlanRound(TTournament& tournament, TSettings& settings, IUserInterface& ui, QWidget* parent = nullptr);
   ~TfrmPlanRound() override;
+
+  static constexpr int HelpContext = 4410;
   TPlanRoundForm& Form() { return FForm; }
   // The caller's order: settings, plan type, the match, its matches, the first free slot;
   // the grid's closing update computes the first preview.

@@ -13,6 +13,7 @@ class TfrmSelectRoundMatches : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmSelectRoundMatches(QWidget* parent = nullptr);
+  static constexpr int HelpContext = 9600;
   TSelectRoundMatchesForm& Form() { return FForm; }
   void SetMatches(const TMatchList& AllMatches, const TMatchList& SelectedMatches);
 
@@ -30,6 +31,7 @@ class TfrmSelectCourts : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmSelectCourts(TTournament& tournament, QWidget* parent = nullptr);
+  static constexpr int HelpContext = 9600;
   TSelectCourtsForm& Form() { return FForm; }
   // Fills the list from the form's CourtList.
   void Fill();
