@@ -257,6 +257,18 @@ void TKorvelEventSchedule::DblClick() {
     OnDblClick(this);
 }
 
+void TKorvelEventSchedule::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y) {
+  TCustomKorvelTable::MouseUp(Button, Shift, X, Y);
+  if (OnMouseUp)
+    OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TKorvelEventSchedule::MouseMove(Qt::KeyboardModifiers Shift, int32_t X, int32_t Y) {
+  TCustomKorvelTable::MouseMove(Shift, X, Y);
+  if (OnMouseMove)
+    OnMouseMove(this, Shift, X, Y);
+}
+
 bool TKorvelEventSchedule::CanSelectCell(TKorvelTableCell* Cell) {
   return Cell->Data != nullptr;
 }

@@ -47,6 +47,9 @@ class TKorvelEventSchedule : public TCustomKorvelTable {
 
   TShowDrawEvent OnShowDraw;
   TNotifyEvent OnDblClick;
+  // Told after the table's own handling; the owner starts and ends its drags with them.
+  TMouseEvent OnMouseUp;
+  std::function<void(TKorvelEventSchedule* Sender, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y)> OnMouseMove;
 
   void Init();
   // Fills the cells from the schedule again, after its items moved or changed.
@@ -62,6 +65,8 @@ class TKorvelEventSchedule : public TCustomKorvelTable {
 
   void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
   void DblClick() override;
+  void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y) override;
+  void MouseMove(Qt::KeyboardModifiers Shift, int32_t X, int32_t Y) override;
 
   // Data row of a time of day (minutes after midnight), halves to even, before clamping.
   int32_t RowOfMinutes(int32_t minutes) const;

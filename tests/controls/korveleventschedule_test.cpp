@@ -272,6 +272,14 @@ TEST(KorvelEventSchedule, HitTestsAndShowDraw) {
   EXPECT_EQ(d.view.MinutesAt(5000, 9000), 0);
   EXPECT_EQ(d.view.EventScheduleItemAt(d.view.Centre(1, 3).x(), d.view.Centre(1, 3).y()), nullptr);
 
+  int32_t ups = 0, moves = 0;
+  d.view.OnMouseUp = [&ups](TCustomKorvelTable*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) { ++ups; };
+  d.view.OnMouseMove = [&moves](TKorvelEventSchedule*, Qt::KeyboardModifiers, int32_t, int32_t) { ++moves; };
+  d.view.MouseMove(Qt::NoModifier, inItem.x(), inItem.y());
+  d.view.MouseUp(Qt::LeftButton, Qt::NoModifier, inItem.x(), inItem.y());
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(moves, 1);
+
   TEvent* shown = nullptr;
   d.view.OnShowDraw = [&shown](TKorvelEventSchedule*, TEvent* event) { shown = event; };
   d.view.Press(Qt::Key_F6);
