@@ -1,3 +1,8 @@
+// A round's preview in the round planning: the 128 first-round matches of a knock-out of 256
+// placed from the first slot of three days on 40 courts, each through its own engine, with
+// courts assigned from the rotation. Beside it, in the same run, the bare engine loop placing
+// the same matches with the same limits.
+//
 // A day's schedule generated from its rows: about 500 matches of generated draws on one day
 // of 24 half-hour slots and 40 courts, one row per round, every match through its own planning
 // engine with rest time and courts assigned, in one bulk save. Beside it, in the same run, the
@@ -8,6 +13,8 @@
 #include "model/kernel/alltournamentkinds.h"
 #include "model/venue/tournamentschedule.h"
 #include "scheduling/gui/dailyschedule.h"
+#include "scheduling/gui/planroundform.h"
+#include "tests/scheduling/settingsfile.h"
 #include "tests/scheduling/planrun.h"
 #include "tests/support/fakes.h"
 #include "tests/support/plantournament.h"
@@ -101,5 +108,65 @@ void BM_GenerateDay(benchmark::State& state) {
   state.counters["day_per_engine"] = engineMs > 0 ? runMs / engineMs : 0;
 }
 BENCHMARK(BM_GenerateDay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+constexpr int32_t RoundLines = 256, RoundCourts = 40;
+
+void BM_RoundPreview(benchmark::State& state) {
+  TScopedProgramContext scope;
+  TFakeClock clock{EncodeDate(2027, 1, 1)};
+  scope->Clock = &clock;
+  TTournament t;
+  TPlanTournament plan(t, TPlanTournament::TOptions{.Matches = RoundLines / 2,
+                                                    .Seed = 5,
+                                                    .Days = 3,
+                                                    .SlotsPerDay = 24,
+                                                    .Courts = RoundCourts,
+                                                    .DrawSize = RoundLines,
+                                                    .Year = 2027});
+  TMatch* first = plan.PlanOrder().front();
+  TMatchList round;
+  first->MatchesInSameRound(round, true);
+  TSettingsFile file;
+  TScriptedUserInterface ui;
+  TPlanRoundForm form(t, file.Settings(), ui);
+  form.CourtUsage1.BeginUpdate();
+  form.LoadSettings();
+  form.CourtUsage1.SetTournament(&t);
+  form.SetMatch(first);
+  form.SetMatchList(round);
+  form.CourtUsage1.SetRow(1);
+  form.CourtUsage1.SetCol(2);
+  form.RestTime.SetValue(60);
+  form.MaxMatches.SetValue(99);
+  form.MaxMatchesPerEvent.SetValue(99);
+  form.MaxSingles.SetValue(99);
+  form.AssignCourts.Checked = true;
+  form.CourtUsage1.EndUpdate();
+  const std::vector<TMatch*> order(form.ScheduledMatches.begin(), form.ScheduledMatches.end());
+  double previewMs = 0, engineMs = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    form.PlanMatches();
+    const double ms = Ms(std::chrono::steady_clock::now() - start);
+    previewMs += ms;
+    state.SetIterationTime(ms / 1000);
+    form.Cancel();
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(PlanMatchesOneByOne(
+        t, order,
+        TPlanRunLimits{.RestTime = 60, .MaxMatchesPerDay = 99, .MaxMatchesPerEvent = 99, .MaxSinglesPerDay = 99},
+        /*shareCache*/ true, /*matchOrder*/ false));  // the preview computes no order in the slot
+    engineMs += Ms(std::chrono::steady_clock::now() - start);
+    for (TMatch* match : order)
+      match->SetPlayTime(0);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["matches"] = static_cast<double>(order.size());
+  state.counters["placed"] = static_cast<double>(form.Placed());
+  state.counters["preview_ms"] = previewMs / runs;
+  state.counters["engine_ms"] = engineMs / runs;
+  state.counters["preview_per_engine"] = engineMs > 0 ? previewMs / engineMs : 0;
+}
+BENCHMARK(BM_RoundPreview)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace

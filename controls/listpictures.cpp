@@ -44,6 +44,10 @@ const TPicture Pictures[] = {
     {listpictures::Finished, QColor(90, 90, 90), "F"},
     {listpictures::DrawLocation, QColor(200, 130, 40), "L"},
     {listpictures::EventPicture, QColor(160, 60, 160), "E"},
+    {listpictures::RoundNoRow, QColor(170, 170, 170), "-"},
+    {listpictures::RoundPartly, QColor(230, 150, 30), "P"},
+    {listpictures::RoundCovered, QColor(40, 110, 200), "R"},
+    {listpictures::RoundTimed, QColor(60, 170, 60), "T"},
 };
 
 QImage DrawPicture(const TPicture& picture) {

@@ -11,7 +11,8 @@ class TImageList;
 // 127, 142 and 216 message states, 128 and 129 a match moved or taken off the schedule since
 // the player was told, 167 match, 172 man, 173 woman, 180 to 183 the federation status levels 0
 // (clear) to 3 (may not play), 210 extra item, and the planning windows' location 49, court 228,
-// busy court 229, swap 230, shift 231, finished 232, the draw's location 233 and event 234.
+// busy court 229, swap 230, shift 231, finished 232, the draw's location 233 and event 234, and
+// the day schedules' round states 284 no row, 285 partly covered, 286 covered, 287 timed.
 // Other numbers have no picture. Each is a coloured disc with a letter, told apart by both.
 namespace listpictures {
 inline constexpr int32_t Club = 50;
@@ -47,6 +48,11 @@ inline constexpr int32_t Shift = 231;
 inline constexpr int32_t Finished = 232;
 inline constexpr int32_t DrawLocation = 233;
 inline constexpr int32_t EventPicture = 234;
+// The day schedules' states of a round or row.
+inline constexpr int32_t RoundNoRow = 284;
+inline constexpr int32_t RoundPartly = 285;
+inline constexpr int32_t RoundCovered = 286;
+inline constexpr int32_t RoundTimed = 287;
 
 // The list, built once; a list view's SmallImages may point at it.
 TImageList& Images();

@@ -114,6 +114,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::CourtPlanning:
     case TDialog::PlanMultiRound:
     case TDialog::AutoPlan:
+    case TDialog::PlanRound:
       return FUI && FSession;
     case TDialog::BackupWizard:
     case TDialog::RestoreWizard:

@@ -170,6 +170,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowCourtPlanning() override;
   void ShowPlanMultiRound() override;
   void ShowAutoPlan() override;
+  void ShowPlanRound(TMatch* match, TMatchList& matches, int32_t planType) override;
   // The print table: a print is present once its entry is set. Report issues add theirs.
   void SetPrint(TDialog print, TPrint show);
   // The fee receipt report; the receipts print is present once it is set.

@@ -11,6 +11,7 @@
 #include "scheduling/gui/frmautoplan.h"
 #include "scheduling/gui/frmplancourt.h"
 #include "scheduling/gui/frmplanmultiround.h"
+#include "scheduling/gui/frmplanround.h"
 #include "scheduling/gui/frmplayerresttime.h"
 #include "scheduling/gui/frmschedulevalidation.h"
 #include "storage/dm.h"
@@ -77,5 +78,12 @@ void TProgramDialogs::ShowPlanMultiRound() {
 
 void TProgramDialogs::ShowAutoPlan() {
   TfrmAutoPlan dialog(FSession->Tournament(), FSession->DM().Settings(), *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowPlanRound(TMatch* match, TMatchList& matches, int32_t planType) {
+  TfrmPlanRound dialog(FSession->Tournament(), FSession->DM().Settings(), *FUI, FOwner);
+  dialog.RunDialog = RunDialog;
+  dialog.Prepare(match, matches, planType);
   Run(dialog);
 }

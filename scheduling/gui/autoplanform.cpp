@@ -1,5 +1,7 @@
 #include "scheduling/gui/autoplanform.h"
 
+#include "scheduling/gui/planlimits.h"
+
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
@@ -84,15 +86,7 @@ TAutoPlanForm::TAutoPlanForm(TTournament& tournament, TSettings& settings, IUser
   for (int32_t code : {0, 1, 101, 102, 103, 104})
     EventMaxMatchPeriod.Add(PlanPeriodToText(code), code);
   RestTime.SetValue(FSettings.GetSettingInteger(setting::RoundPlanningRestTime.Text(), 150));
-  const TProgramContext& program = Program();
-  const bool remember = FTournament.RememberMaxMatches;
-  MaxMatches.SetValue(remember ? FTournament.MaxMatchesPerDay : program.DefaultMaxMatchesPerDay);
-  MaxMatchesPerEvent.SetValue(remember ? FTournament.MaxMatchesPerEventPerDay : program.DefaultMaxMatchesPerEventPerDay);
-  MaxSingles.SetValue(remember ? FTournament.MaxSinglesPerDay : program.DefaultMaxSinglesPerDay);
-  if (remember)
-    EventMaxMatchPeriod.SelectCode(FTournament.EventMaxMatchesPeriod);
-  else
-    EventMaxMatchPeriod.ItemIndex = 0;
+  LoadPlanLimits(FTournament, {MaxMatches, MaxMatchesPerEvent, EventMaxMatchPeriod, MaxSingles});
   ForwardByes.Checked = true;
 }
 
@@ -111,16 +105,7 @@ void TAutoPlanForm::DayChanged() {
 
 void TAutoPlanForm::SaveSettings() {
   FSettings.SetSettingInteger(setting::RoundPlanningRestTime.Text(), RestTime.Value());
-  if (!FTournament.RememberMaxMatches)
-    return;
-  FTournament.MaxMatchesPerDay = MaxMatches.Value();
-  FTournament.MaxMatchesPerEventPerDay = MaxMatchesPerEvent.Value();
-  FTournament.EventMaxMatchesPeriod = int32_t(EventMaxMatchPeriod.SelectedCode(-1));
-  FTournament.MaxSinglesPerDay = MaxSingles.Value();
-  FSettings.SetSettingInteger(setting::MaxMatchesPerDay.Text(), FTournament.MaxMatchesPerDay);
-  FSettings.SetSettingInteger(setting::MaxMatchesPerEvent.Text(), FTournament.MaxMatchesPerEventPerDay);
-  FSettings.SetSettingInteger(setting::EventMaxMatchesPeriod.Text(), FTournament.EventMaxMatchesPeriod);
-  FSettings.SetSettingInteger(setting::MaxSinglesPerDay.Text(), FTournament.MaxSinglesPerDay);
+  StorePlanLimits(FTournament, FSettings, {MaxMatches, MaxMatchesPerEvent, EventMaxMatchPeriod, MaxSingles});
 }
 
 bool TAutoPlanForm::Finish(const std::function<void()>& onStart) {

@@ -1,6 +1,7 @@
 #include "scheduling/gui/frmplanmultiround.h"
 
 #include "controls/formbinder.h"
+#include "controls/listpictures.h"
 #include "model/events/draw.h"
 #include "model/venue/location.h"
 #include "scheduling/gui/frmgenerateschedule.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QLabel>
@@ -31,11 +33,29 @@ class TPerDayTree : public QTreeWidget {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setDragEnabled(true);
     setAcceptDrops(true);
-    setDropIndicatorShown(true);
+    // A move within the list draws its own insertion line instead.
+    setDropIndicatorShown(false);
     setDragDropMode(QAbstractItemView::DragDrop);
     setRootIsDecorated(false);
   }
   QTreeWidget* Partner = nullptr;
+  // The viewport row at whose top edge a move within the list would land; -1 none.
+  int InsertionMark() const { return FInsertionMark; }
+  // Where a move within the list would land for a point of the viewport.
+  void MarkInsertion(const QPoint& position) {
+    const QTreeWidgetItem* item = itemAt(position);
+    const int mark = item ? visualItemRect(item).top() : -1;
+    if (mark != FInsertionMark) {
+      FInsertionMark = mark;
+      viewport()->update();
+    }
+  }
+  void ClearInsertion() {
+    if (FInsertionMark >= 0) {
+      FInsertionMark = -1;
+      viewport()->update();
+    }
+  }
 
   static std::vector<int32_t> SelectedRows(const QTreeWidget* tree) {
     std::vector<int32_t> rows;
@@ -49,8 +69,26 @@ class TPerDayTree : public QTreeWidget {
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override { AcceptFrom(event); }
-  void dragMoveEvent(QDragMoveEvent* event) override { AcceptFrom(event); }
+  void dragMoveEvent(QDragMoveEvent* event) override {
+    AcceptFrom(event);
+    if (event->source() == this)
+      MarkInsertion(event->position().toPoint());
+    else
+      ClearInsertion();
+  }
+  void dragLeaveEvent(QDragLeaveEvent* event) override {
+    ClearInsertion();
+    QTreeWidget::dragLeaveEvent(event);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QTreeWidget::paintEvent(event);
+    if (FInsertionMark < 0)
+      return;
+    QPainter painter(viewport());
+    painter.fillRect(QRect(0, FInsertionMark, viewport()->width(), 2), palette().color(QPalette::Text));
+  }
   void dropEvent(QDropEvent* event) override {
+    ClearInsertion();
     auto* source = qobject_cast<QTreeWidget*>(event->source());
     if (source != this && source != Partner)
       return;
@@ -77,6 +115,7 @@ class TPerDayTree : public QTreeWidget {
       event->ignore();
   }
   TDrop FDrop;
+  int FInsertionMark = -1;
 };
 
 }  // namespace
@@ -250,6 +289,7 @@ void TfrmPlanMultiRound::ShowRounds() {
         GroupItem(FRounds, groups, round.Group, round.Group ? round.Group->FullDrawName() : QString());
     auto* item = new QTreeWidgetItem(group, {round.Caption, round.Size, round.Matches});
     item->setData(0, IndexRole, int(i));
+    item->setIcon(0, listpictures::Icon(round.Icon));
   }
   FRounds->expandAll();
 }
@@ -265,6 +305,8 @@ void TfrmPlanMultiRound::ShowRows() {
         GroupItem(FSchedule, groups, row.Group, row.Group ? row.Group->Name : QStringLiteral("-"));
     auto* item = new QTreeWidgetItem(group, {row.Draw, row.Round, row.Scheduled, row.Filter});
     item->setData(0, IndexRole, int(i));
+    if (row.Row)
+      item->setIcon(0, listpictures::Icon(row.Icon));
     item->setFirstColumnSpanned(!row.Row);  // the placeholder's text runs across
   }
   FSchedule->expandAll();

@@ -66,6 +66,8 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
       {"DrawLocation", "frmDrawLocation"},
       {"DrawSchedulePerDay", "frmPlanMultiRound"},
       {"DrawScheduleTournament", "frmAutoPlan"},
+      {"DrawScheduleRound", "frmPlanRound"},
+      {"DrawScheduleRoundRobin", "frmPlanRound"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
@@ -81,6 +83,8 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   program.Commands().Execute(QStringLiteral("DrawSchedulePerDay"));
   OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmautoplan"); };
   program.Commands().Execute(QStringLiteral("DrawScheduleTournament"));
+  OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmplanround"); };
+  program.Commands().Execute(QStringLiteral("DrawScheduleRound"));
   OnDialog = nullptr;
   // The court planner on its key, when the start-up switch allows it.
   program.Session().Switches.AllowCourtPlan = true;
@@ -88,10 +92,6 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   EXPECT_TRUE(
       program.Commands().HandleKey(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
   EXPECT_EQ(Opened, QStringList{QStringLiteral("frmPlanCourt")});
-  // The windows of other issues are reported absent, their commands disabled.
-  for (const char* absent :
-       {"DrawScheduleRound"})
-    EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(absent))) << absent;
 }
 
 TEST_F(PlanningWindowsTest, TheMatchesPageHasTheCourtStripAndTheOverviewTheCourtUsage) {

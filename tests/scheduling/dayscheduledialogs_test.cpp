@@ -115,3 +115,21 @@ TEST(DayScheduleDialogs, AutoPlanWizardPlansTheCheckedDrawOnFinish) {
   EXPECT_NE(s.f.At(3001)->PlayTime(), 0);
   EXPECT_EQ(s.f.At(2001)->PlayTime(), 0) << "only first matches by default";
 }
+
+TEST(DayScheduleDialogs, PerDayRoundsAndRowsShowTheirStateIcons) {
+  TDayDialogs s;
+  s.Row(3001);
+  TfrmPlanMultiRound dialog(s.f.t, s.file.Settings(), s.ui, s.random, false);
+  dialog.show();
+  QTreeWidget* rows = dialog.ScheduleList();
+  ASSERT_EQ(rows->topLevelItemCount(), 1);
+  ASSERT_EQ(rows->topLevelItem(0)->childCount(), 1);
+  EXPECT_FALSE(rows->topLevelItem(0)->child(0)->icon(0).isNull()) << "a row shows its state";
+  QTreeWidget* rounds = dialog.RoundList();
+  ASSERT_GT(rounds->topLevelItemCount(), 0);
+  ASSERT_GT(rounds->topLevelItem(0)->childCount(), 1);
+  for (int i = 0; i < rounds->topLevelItem(0)->childCount(); ++i)
+    EXPECT_FALSE(rounds->topLevelItem(0)->child(i)->icon(0).isNull()) << "round " << i;
+  Child<QComboBox>(dialog, "cbDay")->setCurrentIndex(1);
+  EXPECT_TRUE(rows->topLevelItem(0)->child(0)->icon(0).isNull()) << "the placeholder has none";
+}
