@@ -101,6 +101,8 @@ class TqrMatchesPerDay : public TReportUnit {
 
  private:
   void LabelPrint(TQRKorvelLabel& label, QString& value);
+  // "Matches of", the match's day and the location the list is limited to.
+  QString DayTitle(const TMatch* match) const;
 
   const TMatchList* MatchList = nullptr;
   const TMatch* Match = nullptr;

@@ -9,6 +9,7 @@
 #include "reports/qrcourtschedule.h"
 #include "reports/qrdailymatchdata.h"
 #include "reports/qrfirstmatches.h"
+#include "reports/qrmatchesperday.h"
 #include "reports/qrmatchesperlocation.h"
 #include "reports/qroopplayerlist.h"
 #include "reports/printsettings.h"
@@ -62,6 +63,11 @@ void TProgramDialogs::InstallOrderOfPlayPrints() {
   SetPrint(TDialog::CourtSchedule, [this](const TPrintRequest&) {
     TFilePrintSettings settings(FSession->DM().Settings());
     TfrmCourtSchedule dialog(FSession->Tournament(), settings, ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::PrintMatches, [this](const TPrintRequest&) {
+    TFilePrintSettings settings(FSession->DM().Settings());
+    TfrmPrintMatches dialog(FSession->Tournament(), FSession->Configuration(), settings, ReportRunner(), *FUI, FOwner);
     Run(dialog);
   });
 }

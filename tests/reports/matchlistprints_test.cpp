@@ -5,6 +5,7 @@
 #include "model/matches/match.h"
 #include "model/matches/matchlist.h"
 #include "model/money/payment.h"
+#include "model/people/country.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
@@ -16,6 +17,7 @@
 #include "reports/oopsection.h"
 #include "reports/qrcourtschedule.h"
 #include "reports/qrfirstmatches.h"
+#include "reports/qrmatchesperday.h"
 #include "reports/qrmatchesperlocation.h"
 #include "reports/qroopplayerlist.h"
 #include "tests/model/venue/orderofplayfixture.h"
@@ -279,4 +281,95 @@ TEST(Payments, TotalsAddUpAfreshInEveryRunAndZerosStayEmpty) {
   EXPECT_EQ(report.TotalDiscount, Currency::FromInt(5));
   EXPECT_TRUE(report.lblTotalPaid->Caption.isEmpty());
   EXPECT_FALSE(report.lblTotalBalance->Caption.isEmpty());
+}
+
+TEST(MatchesPerDay, OfferedColumnsFollowTheSport) {
+  struct Case {
+    int sport;
+    bool id, serviceJudge;
+  } cases[] = {{0, false, false}, {1, false, true}, {2, true, true}, {3, false, true}};
+  for (const Case& c : cases) {
+    const std::vector<int32_t> ids = OfferedMatchColumns(c.sport);
+    EXPECT_EQ(ids.front() == 1, c.id) << c.sport;
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 14) == 1, c.serviceJudge) << c.sport;
+    EXPECT_EQ(ids.back(), 21);
+  }
+}
+
+TEST(MatchesPerDay, SideTextsPutTheWinnerFirstWithExtrasTowardsTheName) {
+  TOrderOfPlayFixture f;
+  TMatch* m = f.At(2001);  // Berg v Dunn
+  TCountry* ned = f.t->Countries().Add();
+  ned->Code = QStringLiteral("NED");
+  f.players[0]->Country = ned;
+  f.players[1]->Country = ned;
+  const TMatchDayExtras country = TMatchDayExtras::FromIndex(1);
+  struct Case {
+    int winner;
+    bool workbook;
+    const char* team1;
+    const char* team2;
+  } cases[] = {
+      {0, false, "Berg", "Dunn"},
+      {2, false, "Dunn", "Berg"},
+      {2, true, "Dunn", "Berg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.winner << c.workbook);
+    m->SetWinner(c.winner);
+    const QString first = MatchDaySideText(*m, 4, country, false, c.workbook);
+    const QString second = MatchDaySideText(*m, 5, country, false, c.workbook);
+    EXPECT_TRUE(first.startsWith(QString::fromLatin1(c.team1))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QStringLiteral(" (NED)"))) << first.toStdString();
+    if (c.workbook)
+      EXPECT_TRUE(second.endsWith(QStringLiteral(" (NED)"))) << second.toStdString();
+    else
+      EXPECT_TRUE(second.startsWith(QStringLiteral("(NED) ") + QString::fromLatin1(c.team2))) << second.toStdString();
+  }
+  bool bold = false;
+  m->SetWinner(2);
+  MatchDayCellText(*m, 4, country, bold);
+  EXPECT_TRUE(bold);
+  EXPECT_EQ(MatchDayCellText(*m, 11, country, bold), QStringLiteral(" ")) << "no duration leaves the blank";
+}
+
+TEST(MatchesPerDay, ColumnsWrapToANewLineWhenTheBandIsFull) {
+  TOrderOfPlayFixture f;
+  TReportColumns columns(f.t.get());
+  columns.InitMatchColumns();
+  std::vector<const TReportColumn*> chosen;
+  for (int32_t id : OfferedMatchColumns(0))
+    chosen.push_back(columns.ItemByID(id));
+  TMatchList matches;
+  matches.Add(f.At(2001));
+  TqrMatchesPerDay report(f.t.get());
+  const int height = report.DetailBand1->Height;
+  report.LayOutColumns(chosen, matches, [](const QString& text) { return int(text.size()) * 6; });
+  EXPECT_EQ(report.CellLabels.size(), chosen.size());
+  EXPECT_GT(report.DetailBand1->Height, height) << "fourteen columns do not fit one landscape line";
+  EXPECT_EQ(report.ColumnHeaderBand1->Height, report.DetailBand1->Height);
+  EXPECT_GT(report.CellLabels.back()->Top, 0);
+}
+
+TEST(MatchesPerDay, TimeOrderStartsEachDayOnANewPage) {
+  TOrderOfPlayFixture f;
+  TTournamentDay* next = f.t->TournamentDays().Add();
+  next->Date = f.day->Date + 1;
+  Plan(f, f.At(2001), f.centre, 10);
+  Plan(f, f.At(2002), f.court2, 10, next->Date);
+  TMatchList matches;
+  matches.Add(f.At(2001));
+  matches.Add(f.At(2002));
+  TReportColumns columns(f.t.get());
+  columns.InitMatchColumns();
+  for (int order : {0, 1}) {
+    TqrMatchesPerDay report(f.t.get());
+    report.VolgordeVeld = order;
+    report.LayOutColumns({columns.ItemByID(6), columns.ItemByID(4), columns.ItemByID(5)}, matches,
+                         [](const QString& text) { return int(text.size()) * 6; });
+    report.Init(&matches);
+    const TDisplayList list = report.Prepare();
+    EXPECT_EQ(list.PageCount(), order == 0 ? 2 : 1) << order;
+    EXPECT_TRUE(AllTexts(list).contains(QStringLiteral("Matches of Tuesday"))) << AllTexts(list).toStdString();
+  }
 }
