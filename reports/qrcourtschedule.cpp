@@ -12,6 +12,7 @@
 #include "model/venue/court.h"
 #include "model/venue/tournamentday.h"
 #include "model/venue/tournamenttime.h"
+#include "reports/daylist.h"
 #include "reports/dialogbuttons.h"
 #include "reports/korvelheader.h"
 #include "reports/oopsection.h"
@@ -232,19 +233,7 @@ TfrmCourtSchedule::TfrmCourtSchedule(TTournament& tournament, IPrintSettings& se
   setWindowTitle(CourtScheduleCaption());
   lvDay = new QListWidget(this);
   lvDay->setObjectName(QStringLiteral("lvDay"));
-  const double today = Program().Clock->Today();
-  int first = -1;
-  for (TTournamentDay* day : tournament.TournamentDays()) {
-    auto* item = new QListWidgetItem(FormatDayDate(day->Date), lvDay);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    if (first < 0 && std::trunc(day->Date) >= std::trunc(today))
-      first = lvDay->count() - 1;
-  }
-  if (first >= 0) {
-    lvDay->setCurrentRow(first);
-    lvDay->scrollToItem(lvDay->item(first));
-  }
+  FillTournamentDayList(*lvDay, tournament, true);
   auto spin = [this](const char* name) {
     auto* box = new QSpinBox(this);
     box->setObjectName(QString::fromLatin1(name));

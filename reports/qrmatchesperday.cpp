@@ -22,6 +22,7 @@
 #include "model/venue/court.h"
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
+#include "reports/daylist.h"
 #include "reports/dialogbuttons.h"
 #include "reports/korvelheader.h"
 #include "reports/korvelimage.h"
@@ -339,17 +340,7 @@ TfrmPrintMatches::TfrmPrintMatches(TTournament& tournament, TConfiguration& conf
     return item;
   };
   checkable(lvDay, LoadStr(t::NotScheduled));
-  const double today = Program().Clock->Today();
-  int first = -1;
-  for (const TTournamentDay* day : tournament.TournamentDays()) {
-    checkable(lvDay, FormatDayDate(day->Date));
-    if (first < 0 && std::trunc(day->Date) >= std::trunc(today))
-      first = lvDay->count() - 1;
-  }
-  if (first >= 0) {
-    lvDay->setCurrentRow(first);
-    lvDay->scrollToItem(lvDay->item(first));
-  }
+  FillTournamentDayList(*lvDay, tournament, true);
   cbLocation = new QComboBox(this);
   cbLocation->setObjectName(QStringLiteral("cbLocation"));
   cbLocation->addItem(LoadStr(t::All));

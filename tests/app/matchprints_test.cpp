@@ -126,6 +126,7 @@ TEST_F(MatchPrints, PrintMatchesPreviewsTheCheckedDaysOrSaysWhy) {
     } else {
       EXPECT_TRUE(Texts(0).contains(QStringLiteral("Matches of Saturday"))) << Texts(0).toStdString();
       EXPECT_TRUE(Texts(0).contains(QStringLiteral("Court 1")));
+      Runner.KeepForReview(QStringLiteral("matchesperday"));
     }
   }
   // The window is kept, and the columns when the dialog closes.
@@ -183,6 +184,7 @@ TEST_F(MatchPrints, AlphabeticalListPrintsTheDaysPlayersAndKeepsTheHeader) {
   EXPECT_TRUE(texts.contains(QStringLiteral("Courts open at nine")));
   EXPECT_TRUE(texts.contains(QStringLiteral("Order of Play released")));
   EXPECT_TRUE(texts.contains(QStringLiteral("Hall")));
+  Runner.KeepForReview(QStringLiteral("alphabetical"));
   Open();
   EXPECT_EQ(DM.Settings().GetSettingString(QStringLiteral("AlphaListHeader"), {}), QStringLiteral("Courts open at nine"));
 }
@@ -193,6 +195,7 @@ TEST_F(MatchPrints, MatchesPerLocationPrintsTheHallsMatches) {
   ASSERT_EQ(Runner.Runs.size(), 1u);
   EXPECT_TRUE(Texts(0).contains(QStringLiteral("Matches  Hall"))) << Texts(0).toStdString();
   EXPECT_TRUE(Texts(0).contains(QStringLiteral("Court 2")));
+  Runner.KeepForReview(QStringLiteral("perlocation"));
 }
 
 TEST_F(MatchPrints, PaymentsAndFirstMatchesRunFromTheirRequests) {
@@ -208,4 +211,5 @@ TEST_F(MatchPrints, PaymentsAndFirstMatchesRunFromTheirRequests) {
   Program.ShowPrint(TDialog::FirstMatches, firstMatches);
   ASSERT_EQ(Runner.Runs.size(), 2u);
   EXPECT_TRUE(Texts(1).contains(QStringLiteral("Not Warned")));
+  Runner.KeepForReview(QStringLiteral("payments"));
 }
