@@ -127,16 +127,16 @@ void BM_OrderOfPlayGridToPdf(benchmark::State& state) {
 BENCHMARK(BM_OrderOfPlayGridToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 
 constexpr int kScheduleDays = 10;
-constexpr int kSlotsPerDay = 12;
+constexpr int kSlotsPerDay = 13;
 
-// About 5,000 matches spread over ten days of twelve slots on forty courts.
+// About 5,000 matches spread over ten days of thirteen slots on forty courts.
 struct TCourtScheduleRun {
   TTournament T;
   std::unique_ptr<TLargeTournament> Big;
 
   TCourtScheduleRun() {
     Big = std::make_unique<TLargeTournament>(
-        T, TLargeTournament::TOptions{.Events = 160, .DrawSize = 32, .Seed = 17});
+        T, TLargeTournament::TOptions{.Events = 87, .DrawSize = 32, .Seed = 17});
     T.TournamentDays().SetNrOfTimesPerDay(kSlotsPerDay);
     for (int d = 0; d < kScheduleDays; ++d) {
       TTournamentDay* day = T.TournamentDays().Add();

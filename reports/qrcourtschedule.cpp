@@ -3,9 +3,9 @@
 #include "foundation/clock.h"
 #include "foundation/commandguard.h"
 #include "foundation/displayformat.h"
+#include "foundation/gui/reportcanvas.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
-#include "foundation/gui/reportcanvas.h"
 #include "model/events/draw.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -89,7 +89,8 @@ TCourtScheduleSectionList BuildCourtScheduleSections(const TTournament& tourname
   return sections;
 }
 
-std::vector<const TMatch*> DistributeMatches(const std::vector<TCourt*>& courts, const std::vector<const TMatch*>& matches) {
+std::vector<const TMatch*> DistributeMatches(const std::vector<TCourt*>& courts,
+                                             const std::vector<const TMatch*>& matches) {
   std::vector<const TMatch*> result(courts.size(), nullptr);
   std::vector<const TMatch*> rest;
   for (const TMatch* match : matches) {
@@ -118,7 +119,8 @@ QStringList CourtScheduleCellTexts(const TMatch& match) {
   else
     score = match.Winner() == 2 ? match.ReverseScore() : match.Score();
   return {FormatTimeDisplay(match.PlayTime()),
-          (match.Draw() ? match.Draw()->DrawName() : QString()) + u' ' + match.RoundName + u' ' + match.MatchNrStr(),
+          (match.Draw() ? match.Draw()->DrawName() : QString()) + u' ' + match.RoundName + u' ' +
+              match.MatchNrStr(),
           match.OOPLine(2, bold, possible, 0),
           match.OOPLine(1, bold, possible, 0),
           LoadStr(t::Vs),
@@ -127,7 +129,8 @@ QStringList CourtScheduleCellTexts(const TMatch& match) {
           score};
 }
 
-void TQRCourtScheduleSection::SetCourtScheduleSection(const TTournament& tournament, const TCourtScheduleSection* value) {
+void TQRCourtScheduleSection::SetCourtScheduleSection(const TTournament& tournament,
+                                                      const TCourtScheduleSection* value) {
   FSection = value;
   DayMatchList.Clear();
   TournamentTimeList.clear();
@@ -149,7 +152,8 @@ void TQRCourtScheduleSection::Print(TReport& report, int ofsX, int ofsY) {
   std::vector<const TMatch*> rowMatches;
   TGridPrint grid;
   grid.ColumnName = [&s](int32_t col) {
-    const TCourt* court = col >= 1 && size_t(col) <= s.CourtList.size() ? s.CourtList[size_t(col - 1)] : nullptr;
+    const TCourt* court =
+        col >= 1 && size_t(col) <= s.CourtList.size() ? s.CourtList[size_t(col - 1)] : nullptr;
     return court ? court->Name : QString();
   };
   grid.DrawCell = [&](TReportCanvas& canvas, const QRect& cell, int32_t row, int32_t col) {
@@ -157,9 +161,11 @@ void TQRCourtScheduleSection::Print(TReport& report, int ofsX, int ofsY) {
       distributedRow = row;
       rowMatches.clear();
       if (row >= 1 && size_t(row) <= TournamentTimeList.size())
-        rowMatches = DistributeMatches(s.CourtList, MatchesAtSlot(DayMatchList, *TournamentTimeList[size_t(row - 1)]));
+        rowMatches =
+            DistributeMatches(s.CourtList, MatchesAtSlot(DayMatchList, *TournamentTimeList[size_t(row - 1)]));
     }
-    DrawCell(canvas, cell, col >= 1 && size_t(col) <= rowMatches.size() ? rowMatches[size_t(col - 1)] : nullptr);
+    DrawCell(canvas, cell,
+             col >= 1 && size_t(col) <= rowMatches.size() ? rowMatches[size_t(col - 1)] : nullptr);
   };
   DrawGridSection(c, QRect(ofsX + Left, ofsY + Top, Width, Height), s.X1, s.X2, s.Y1, s.Y2, grid);
   c.Font = saved;
@@ -186,7 +192,8 @@ void TQRCourtScheduleSection::DrawCell(TReportCanvas& c, const QRect& cell, cons
   DrawGridCellLines(c, cell, lh, lines);
 }
 
-TqrCourtSchedule2::TqrCourtSchedule2(const TTournament& tournament) : TReportUnit(true), FTournament(tournament) {
+TqrCourtSchedule2::TqrCourtSchedule2(const TTournament& tournament)
+    : TReportUnit(true), FTournament(tournament) {
   PageHeaderBand1->FrameBottom = true;
   PageFooterBand1->FrameTop = true;
   DetailBand1 = AddBand(TBandKind::Detail, 0);
@@ -200,7 +207,8 @@ TqrCourtSchedule2::TqrCourtSchedule2(const TTournament& tournament) : TReportUni
 void TqrCourtSchedule2::Init(const TCourtScheduleSectionList* sections) {
   CourtScheduleSectionList = sections;
   // The grid fills what the header and footer leave of the page, less a hair so the band fits.
-  DetailBand1->Height = PageHeight() - TopMargin - BottomMargin - PageHeaderBand1->Height - PageFooterBand1->Height - 1;
+  DetailBand1->Height =
+      PageHeight() - TopMargin - BottomMargin - PageHeaderBand1->Height - PageFooterBand1->Height - 1;
   QRCourtScheduleSection1->Width = PageWidth() - LeftMargin - RightMargin;
   QRCourtScheduleSection1->Height = DetailBand1->Height;
 }
@@ -212,8 +220,10 @@ int TqrCourtSchedule2::RecordCount() const {
 void TqrCourtSchedule2::BeforePrint(bool&) {
   index = 0;
   QString title;
-  if (CourtScheduleSectionList && !CourtScheduleSectionList->empty() && CourtScheduleSectionList->front().TournamentDay)
-    title = CourtScheduleCaption() + u' ' + FormatLongDayDate(CourtScheduleSectionList->front().TournamentDay->Date);
+  if (CourtScheduleSectionList && !CourtScheduleSectionList->empty() &&
+      CourtScheduleSectionList->front().TournamentDay)
+    title = CourtScheduleCaption() + u' ' +
+            FormatLongDayDate(CourtScheduleSectionList->front().TournamentDay->Date);
   StartRun(title);
 }
 

@@ -59,7 +59,8 @@ TCourtScheduleSectionList BuildCourtScheduleSections(const TTournament& tourname
                                                      int32_t courtsPerPage, int32_t rowsPerPage);
 // One entry per column: each match on its court's column while that is free, then the rest in
 // list order on the first free column from the left.
-std::vector<const TMatch*> DistributeMatches(const std::vector<TCourt*>& courts, const std::vector<const TMatch*>& matches);
+std::vector<const TMatch*> DistributeMatches(const std::vector<TCourt*>& courts,
+                                             const std::vector<const TMatch*>& matches);
 // The eight lines of a match's cell.
 QStringList CourtScheduleCellTexts(const TMatch& match);
 
@@ -107,8 +108,8 @@ class TqrCourtSchedule2 : public TReportUnit {
 // players' lines show.
 class TfrmCourtSchedule : public QDialog {
  public:
-  TfrmCourtSchedule(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner, IUserInterface& ui,
-                    QWidget* parent = nullptr);
+  TfrmCourtSchedule(TTournament& tournament, IPrintSettings& settings, IReportRunner& runner,
+                    IUserInterface& ui, QWidget* parent = nullptr);
 
   // Stores the settings, then previews one report per checked day.
   void Button1Click();

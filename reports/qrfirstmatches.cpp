@@ -35,8 +35,8 @@ TqrFirstMatches::TqrFirstMatches() : TReportUnit(false) {
     int left, top;
     QString caption;
   } captions[] = {
-      {0, 0, LoadStr(t::Name)},          {370, 0, LoadStr(t::G)},          {413, 0, LoadStr(t::PhoneHome)},
-      {651, 0, LoadStr(t::PhoneOffice)}, {884, 0, LoadStr(t::Mobile)},     {1106, 0, LoadStr(t::Club)},
+      {0, 0, LoadStr(t::Name)},          {370, 0, LoadStr(t::G)},         {413, 0, LoadStr(t::PhoneHome)},
+      {651, 0, LoadStr(t::PhoneOffice)}, {884, 0, LoadStr(t::Mobile)},    {1106, 0, LoadStr(t::Club)},
       {1402, 0, LoadStr(t::Country)},    {630, 42, LoadStr(t::Location)}, {1111, 42, Program().CourtTerm},
       {1225, 42, LoadStr(t::Status)},    {1458, 42, LoadStr(t::Time)},
   };
@@ -110,7 +110,10 @@ void TqrFirstMatches::NeedData(bool& moreData) {
   const TPlayer* player = FirstMatch ? FirstMatch->Player : nullptr;
   const QString blank = QStringLiteral(" ");
   lblPlayer->Caption = player ? player->FormatName() : QString();
-  lblGender->Caption = !player ? blank : player->Gender == 1 ? QStringLiteral("M") : player->Gender == 2 ? QStringLiteral("F") : blank;
+  lblGender->Caption = !player               ? blank
+                       : player->Gender == 1 ? QStringLiteral("M")
+                       : player->Gender == 2 ? QStringLiteral("F")
+                                             : blank;
   lblPhonehome->Caption = player ? player->PhoneHome : QString();
   lblPhoneOffice->Caption = player ? player->PhoneOffice : QString();
   lblMobile->Caption = player ? player->Mobile : QString();
@@ -120,7 +123,8 @@ void TqrFirstMatches::NeedData(bool& moreData) {
   lblStatus->Caption = FirstMatch ? FirstMatchStatusToText(FirstMatch->Status) : QString();
   const TMatch* match = FirstMatch ? FirstMatch->Match : nullptr;
   const TCourt* court = match ? match->Court() : nullptr;
-  lbltime->Caption = match ? FormatDateDisplay(match->PlayTime()) + u' ' + FormatTimeDisplay(match->PlayTime()) : QString();
+  lbltime->Caption =
+      match ? FormatDateDisplay(match->PlayTime()) + u' ' + FormatTimeDisplay(match->PlayTime()) : QString();
   lblCourt->Caption = court ? court->Name : QString();
   lblLocation->Caption = court && court->Location() ? court->Location()->Name : QString();
   GroupKey = player ? QString::number(player->ID()) : QString();
@@ -137,7 +141,8 @@ TqrPayments::TqrPayments() : TReportUnit(true) {
   const struct {
     int right;
     const TStringEntry& caption;
-  } amounts[] = {{1508, t::Items}, {2207, t::Total}, {2379, t::Discount}, {2535, t::Paid}, {2693, t::Balance}};
+  } amounts[] = {
+      {1508, t::Items}, {2207, t::Total}, {2379, t::Discount}, {2535, t::Paid}, {2693, t::Balance}};
   for (const auto& a : amounts)
     AddBandCaption(ColumnHeaderBand1, EndingAt(a.right, 160), LoadStr(a.caption));
   DetailBand1 = AddBand(TBandKind::Detail, kListLine);
@@ -188,7 +193,8 @@ void TqrPayments::NeedData(bool& moreData) {
     return;
   const TPlayer* player = PlayerList->Items(index++);
   if (!player) {
-    for (TQRKorvelLabel* label : {lblPlayer, lblClub, lblMemberID, lblEvents, lblItem, lblTotal, lblDiscount, lblPaid, lblBalance})
+    for (TQRKorvelLabel* label :
+         {lblPlayer, lblClub, lblMemberID, lblEvents, lblItem, lblTotal, lblDiscount, lblPaid, lblBalance})
       label->Caption.clear();
     return;
   }

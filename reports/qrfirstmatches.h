@@ -52,8 +52,8 @@ class TqrFirstMatches : public TReportUnit {
   TReportBand* ColumnHeaderBand1 = nullptr;
   TReportBand* QRGroup1 = nullptr;
   TReportBand* DetailBand1 = nullptr;
-  TQRKorvelLabel *lblPlayer = nullptr, *lblGender = nullptr, *lblPhonehome = nullptr, *lblPhoneOffice = nullptr,
-                 *lblMobile = nullptr, *lblClub = nullptr, *lblCountry = nullptr;
+  TQRKorvelLabel *lblPlayer = nullptr, *lblGender = nullptr, *lblPhonehome = nullptr,
+                 *lblPhoneOffice = nullptr, *lblMobile = nullptr, *lblClub = nullptr, *lblCountry = nullptr;
   TQRKorvelLabel *lblEvent = nullptr, *lblLocation = nullptr, *lblCourt = nullptr, *lblStatus = nullptr,
                  *lbltime = nullptr;
 

@@ -4,18 +4,18 @@
 #include "foundation/commandguard.h"
 #include "foundation/configuration.h"
 #include "foundation/displayformat.h"
+#include "foundation/gui/reportcanvas.h"
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "foundation/systeminfo.h"
 #include "foundation/textutils.h"
 #include "foundation/userinterface.h"
 #include "foundation/workbookwriter.h"
-#include "foundation/gui/reportcanvas.h"
 #include "model/events/draw.h"
+#include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/matches/matchlist.h"
-#include "model/information/tournamentinformation.h"
 #include "model/matches/official.h"
 #include "model/people/country.h"
 #include "model/people/entry.h"
@@ -46,8 +46,21 @@ namespace {
 constexpr int kDayRowPixels = 16;
 constexpr int kDayWrapPixels = 20;
 enum : int32_t {
-  mcID = 1, mcEvent = 2, mcNr = 3, mcTeam1 = 4, mcTeam2 = 5, mcTime = 6, mcCourt = 7, mcLocation = 8,
-  mcRound = 9, mcScore = 10, mcDuration = 11, mcUmpire = 13, mcServiceJudge = 14, mcStart = 20, mcFinish = 21,
+  mcID = 1,
+  mcEvent = 2,
+  mcNr = 3,
+  mcTeam1 = 4,
+  mcTeam2 = 5,
+  mcTime = 6,
+  mcCourt = 7,
+  mcLocation = 8,
+  mcRound = 9,
+  mcScore = 10,
+  mcDuration = 11,
+  mcUmpire = 13,
+  mcServiceJudge = 14,
+  mcStart = 20,
+  mcFinish = 21,
 };
 
 // The display side's entry: display side 1 is the match's first side unless home and away
@@ -89,7 +102,8 @@ std::vector<int32_t> OfferedMatchColumns(int32_t sport) {
   std::vector<int32_t> ids;
   if (sport == 2)
     ids.push_back(mcID);
-  for (int32_t id : {mcTime, mcEvent, mcNr, mcCourt, mcLocation, mcRound, mcTeam1, mcTeam2, mcScore, mcDuration, mcUmpire})
+  for (int32_t id :
+       {mcTime, mcEvent, mcNr, mcCourt, mcLocation, mcRound, mcTeam1, mcTeam2, mcScore, mcDuration, mcUmpire})
     ids.push_back(id);
   if (sport == 1 || sport == 2 || sport == 3)
     ids.push_back(mcServiceJudge);
@@ -102,7 +116,8 @@ QString MatchDaySideText(const TMatch& match, int32_t columnId, const TMatchDayE
                          bool workbook) {
   const bool secondLeads = WinnerFirst(match).SecondLeads;
   const int displaySide = (columnId == mcTeam1) != secondLeads ? 1 : 2;
-  const QString name = displaySide == 1 ? match.Team1(false, shortName, false) : match.Team2(false, shortName, false);
+  const QString name =
+      displaySide == 1 ? match.Team1(false, shortName, false) : match.Team2(false, shortName, false);
   const TEntry* entry = DisplayEntry(match, displaySide);
   const bool leading = columnId == mcTeam1;
   auto extra = [&](bool shown, const QString& value) {
@@ -217,7 +232,8 @@ void TqrMatchesPerDay::Init(const TMatchList* matchList) {
   MatchList = matchList;
 }
 
-void TqrMatchesPerDay::LayOutColumns(const std::vector<const TReportColumn*>& columns, const TMatchList& matches,
+void TqrMatchesPerDay::LayOutColumns(const std::vector<const TReportColumn*>& columns,
+                                     const TMatchList& matches,
                                      const std::function<int(const QString&)>& textWidth) {
   const int bandPixels = BandWidth(DetailBand1) * 96 / 254;
   int x = 0, captionTop = 0, cellTop = 0;
@@ -246,7 +262,8 @@ void TqrMatchesPerDay::LayOutColumns(const std::vector<const TReportColumn*>& co
       ColumnHeaderBand1->Height += PixelsToReportUnits(kDayWrapPixels);
       DetailBand1->Height += PixelsToReportUnits(kDayWrapPixels);
     }
-    const bool right = column->ColumnID == mcNr || column->ColumnID == mcTeam1 || column->ColumnID == mcDuration;
+    const bool right =
+        column->ColumnID == mcNr || column->ColumnID == mcTeam1 || column->ColumnID == mcDuration;
     auto* caption = ColumnHeaderBand1->Add<TQRKorvelLabel>();
     caption->Caption = column->PrintCaption();
     caption->Font.Size = size;
@@ -284,7 +301,8 @@ void TqrMatchesPerDay::BeforePrint(bool&) {
 QString TqrMatchesPerDay::DayTitle(const TMatch* match) const {
   if (!match)
     return QString();
-  QString title = LoadStr(str::printmatches::MatchesOf) + u' ' + FormatLongDayDate(std::trunc(match->PlayTime()));
+  QString title =
+      LoadStr(str::printmatches::MatchesOf) + u' ' + FormatLongDayDate(std::trunc(match->PlayTime()));
   if (Location)
     title += QStringLiteral(" - ") + Location->Name;
   return title;
@@ -298,8 +316,8 @@ void TqrMatchesPerDay::NeedData(bool& moreData) {
   QRKorvelHeader1->ReportTitle = DayTitle(Match);
   GroupKey = FormatDayDate(Match->PlayTime());
   const TMatch* next = index < MatchList->Count() ? (*MatchList)[index] : nullptr;
-  DetailBand1->FrameBottom = next && (VolgordeVeld == 1 ? next->Court() != Match->Court()
-                                                         : next->PlayTime() != Match->PlayTime());
+  DetailBand1->FrameBottom =
+      next && (VolgordeVeld == 1 ? next->Court() != Match->Court() : next->PlayTime() != Match->PlayTime());
 }
 
 void TqrMatchesPerDay::LabelPrint(TQRKorvelLabel& label, QString& value) {
@@ -326,7 +344,12 @@ void TqrMatchesPerDay::LabelPrint(TQRKorvelLabel& label, QString& value) {
 
 TfrmPrintMatches::TfrmPrintMatches(TTournament& tournament, TConfiguration& config, IPrintSettings& settings,
                                    IReportRunner& runner, IUserInterface& ui, QWidget* parent)
-    : QDialog(parent), FTournament(tournament), FConfig(config), FSettings(settings), FRunner(runner), FUI(ui),
+    : QDialog(parent),
+      FTournament(tournament),
+      FConfig(config),
+      FSettings(settings),
+      FRunner(runner),
+      FUI(ui),
       ReportColumns(&tournament) {
   namespace t = str::printmatches;
   setObjectName(QStringLiteral("frmPrintMatches"));
@@ -354,10 +377,11 @@ TfrmPrintMatches::TfrmPrintMatches(TTournament& tournament, TConfiguration& conf
   cbSortering->addItems({LoadStr(t::Time), Program().CourtTerm});
   cbMatchExtra = new QComboBox(this);
   cbMatchExtra->setObjectName(QStringLiteral("cbMatchExtra"));
-  cbMatchExtra->addItems({LoadStr(t::None), LoadStr(t::Country), LoadStr(IsFederationEdition() ? t::KXAD : t::MemberID),
-                          LoadStr(t::Club), LoadStr(t::State)});
-  cbMatchExtra->setCurrentIndex(
-      std::clamp<int>(FSettings.GetInteger(QStringLiteral("MatchReportExtra"), 0), 0, cbMatchExtra->count() - 1));
+  cbMatchExtra->addItems({LoadStr(t::None), LoadStr(t::Country),
+                          LoadStr(IsFederationEdition() ? t::KXAD : t::MemberID), LoadStr(t::Club),
+                          LoadStr(t::State)});
+  cbMatchExtra->setCurrentIndex(std::clamp<int>(FSettings.GetInteger(QStringLiteral("MatchReportExtra"), 0),
+                                                0, cbMatchExtra->count() - 1));
   ReportColumns.InitMatchColumns();
   lvFields = new QListWidget(this);
   lvFields->setObjectName(QStringLiteral("lvFields"));
@@ -386,7 +410,8 @@ TfrmPrintMatches::TfrmPrintMatches(TTournament& tournament, TConfiguration& conf
   for (QLineEdit* edit : {Time1, Time2})
     edit->setInputMask(QStringLiteral("99:99"));
   Time1->setText(FormatShortTime(FSettings.GetFloat(QStringLiteral("PrintMatchTime1"), 0)));
-  Time2->setText(FormatShortTime(FSettings.GetFloat(QStringLiteral("PrintMatchTime2"), EncodeTime(23, 59, 0, 0))));
+  Time2->setText(
+      FormatShortTime(FSettings.GetFloat(QStringLiteral("PrintMatchTime2"), EncodeTime(23, 59, 0, 0))));
 
   auto* preview = DialogButton(this, "Button3", LoadStr(str::printdialog::Preview));
   preview->setDefault(true);
@@ -470,7 +495,8 @@ void TfrmPrintMatches::DayMatches(int row, TMatchList& list) const {
     FTournament.GetMatchesPerDay(FTournament.TournamentDays()[row - 1], list);
 }
 
-void TfrmPrintMatches::CollectMatches(TMatchList& list, bool timeWindow, TDateTime time1, TDateTime time2) const {
+void TfrmPrintMatches::CollectMatches(TMatchList& list, bool timeWindow, TDateTime time1,
+                                      TDateTime time2) const {
   list.Clear();
   const int64_t from = DayMillisecond(time1), to = DayMillisecond(time2);
   for (int row = 0; row < lvDay->count(); ++row) {
@@ -549,8 +575,9 @@ bool TfrmPrintMatches::ExportExcel() {
   choice.Filter = LoadStr(t::Filter);
   choice.DefaultSuffix = QStringLiteral("XLSX");
   choice.ConfirmOverwrite = true;
-  QString name = LoadStr(t::MatchesOf) + u' ' +
-                 (FTournament.TournamentInformation ? FTournament.TournamentInformation->TournamentName : QString());
+  QString name =
+      LoadStr(t::MatchesOf) + u' ' +
+      (FTournament.TournamentInformation ? FTournament.TournamentInformation->TournamentName : QString());
   if (const TLocation* location = ChosenLocation())
     name += QStringLiteral(" (%1)").arg(location->Name);
   choice.FileName = RemoveInvalidFileNameChars(name);
@@ -583,8 +610,9 @@ void TfrmPrintMatches::WriteDaySheet(TWorkbookSheet& sheet, TMatchList& matches)
   const TDateTime date = std::trunc(matches[0]->PlayTime());
   const QString sheetName = date == 0 ? LoadStr(str::printmatches::NotScheduled)
                                       : FormatDateTime(QStringLiteral("dddd dd mmm yyyy"), date);
-  sheet.WriteText(0, 0, FTournament.TournamentInformation ? FTournament.TournamentInformation->TournamentName : QString(),
-                  csBold | CellFontSize(12));
+  sheet.WriteText(
+      0, 0, FTournament.TournamentInformation ? FTournament.TournamentInformation->TournamentName : QString(),
+      csBold | CellFontSize(12));
   sheet.WriteText(1, 0, sheetName, csBold | CellFontSize(16));
   sheet.WriteText(2, 0, GetApplicationTitle() + QStringLiteral(" - ") + FTournament.Website);
   const std::vector<const TReportColumn*> columns = CheckedColumns();
@@ -619,7 +647,8 @@ void TfrmPrintMatches::WriteDaySheet(TWorkbookSheet& sheet, TMatchList& matches)
           break;
         case mcStart:
         case mcFinish:
-          sheet.WriteDateTime(row, col, TimeOf(id == mcStart ? match.StartTime : match.EndTime), csTime | line);
+          sheet.WriteDateTime(row, col, TimeOf(id == mcStart ? match.StartTime : match.EndTime),
+                              csTime | line);
           break;
         case mcTeam1:
         case mcTeam2:

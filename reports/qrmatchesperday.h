@@ -114,8 +114,8 @@ class TqrMatchesPerDay : public TReportUnit {
 // window of times; previews, prints or writes a workbook with a sheet per day.
 class TfrmPrintMatches : public QDialog {
  public:
-  TfrmPrintMatches(TTournament& tournament, TConfiguration& config, IPrintSettings& settings, IReportRunner& runner,
-                   IUserInterface& ui, QWidget* parent = nullptr);
+  TfrmPrintMatches(TTournament& tournament, TConfiguration& config, IPrintSettings& settings,
+                   IReportRunner& runner, IUserInterface& ui, QWidget* parent = nullptr);
   ~TfrmPrintMatches() override;
 
   // False when nothing was printed (a time that is no time, no matches).

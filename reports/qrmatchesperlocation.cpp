@@ -33,7 +33,7 @@ TqrMatchesPerLocation::TqrMatchesPerLocation() : TReportUnit(true) {
   const struct {
     int left;
     const TStringEntry& caption;
-  } captions[] = {{0, t::Event},    {561, t::Nr},     {624, t::Time},     {762, t::Court},
+  } captions[] = {{0, t::Event},   {561, t::Nr},     {624, t::Time},   {762, t::Court},
                   {900, t::Round}, {1048, t::Team1}, {1672, t::Team2}, {2297, t::Score}};
   for (const auto& c : captions)
     AddBandCaption(ColumnHeaderBand1, {c.left, 0, 300}, LoadStr(c.caption));
@@ -53,7 +53,8 @@ TqrMatchesPerLocation::TqrMatchesPerLocation() : TReportUnit(true) {
   lblTeam2 = AddBandLabel(DetailBand1, "lblTeam2", {1672, 0, 617});
   lblScore = AddBandLabel(DetailBand1, "lblScore", {2297, 0, 415});
   // The product's name at the right end of the footer, under the footer's own line.
-  AddBandLabel(PageFooterBand1, "QRLabel10", EndingAt(BandWidth(PageFooterBand1), 600, 0), GetApplicationTitle());
+  AddBandLabel(PageFooterBand1, "QRLabel10", EndingAt(BandWidth(PageFooterBand1), 600, 0),
+               GetApplicationTitle());
 }
 
 void TqrMatchesPerLocation::Init(const TMatchList* matchList) {
@@ -106,8 +107,8 @@ void CollectMatchesPerLocation(const TTournament& tournament, const TLocation* l
   }
 }
 
-TfrmMatchesPerLocation::TfrmMatchesPerLocation(TTournament& tournament, IReportRunner& runner, IUserInterface& ui,
-                                               QWidget* parent)
+TfrmMatchesPerLocation::TfrmMatchesPerLocation(TTournament& tournament, IReportRunner& runner,
+                                               IUserInterface& ui, QWidget* parent)
     : QDialog(parent), FTournament(tournament), FRunner(runner), FUI(ui) {
   namespace t = str::matchesperlocation;
   setObjectName(QStringLiteral("frmMatchesPerLocation"));

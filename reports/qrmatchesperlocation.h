@@ -43,8 +43,8 @@ class TqrMatchesPerLocation : public TReportUnit {
   TReportBand* ColumnHeaderBand1 = nullptr;
   TReportBand* QRGroup1 = nullptr;
   TReportBand* DetailBand1 = nullptr;
-  TQRKorvelLabel *lblEvent = nullptr, *lblNr = nullptr, *lblTime = nullptr, *lblCourt = nullptr, *lblRound = nullptr,
-                 *lblTeam1 = nullptr, *lblTeam2 = nullptr, *lblScore = nullptr;
+  TQRKorvelLabel *lblEvent = nullptr, *lblNr = nullptr, *lblTime = nullptr, *lblCourt = nullptr,
+                 *lblRound = nullptr, *lblTeam1 = nullptr, *lblTeam2 = nullptr, *lblScore = nullptr;
 
  protected:
   void BeforePrint(bool& printReport) override;

@@ -33,7 +33,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kAlphaLine = 42;       // 4.2 mm
+constexpr int kAlphaLine = 42;        // 4.2 mm
 constexpr int kAlphaHeaderLine = 95;  // 9.5 mm
 constexpr int kPlayerLeft = 0, kTimeLeft = 474, kMatchLeft = 908, kLocationLeft = 1397;
 
@@ -47,11 +47,13 @@ TqrOOPPlayerList::TqrOOPPlayerList() : TReportUnit(false) {
   namespace t = str::alphalist;
   // The framed header line sits under the report header; it is left out when empty.
   const int width = PageWidth() - LeftMargin - RightMargin;
-  lblHeader = AddBandLabel(PageHeaderBand1, "lblHeader", {0, PageHeaderBand1->Height, width, TTextAlignment::Center, 16, true, kAlphaHeaderLine});
+  lblHeader =
+      AddBandLabel(PageHeaderBand1, "lblHeader",
+                   {0, PageHeaderBand1->Height, width, TTextAlignment::Center, 16, true, kAlphaHeaderLine});
   lblHeader->Layout = TTextLayout::Center;
   lblHeader->ShrinkToFit = true;
-  for (TQRKorvelLine* side : {&lblHeader->KorvelFrame.Left, &lblHeader->KorvelFrame.Top, &lblHeader->KorvelFrame.Right,
-                              &lblHeader->KorvelFrame.Bottom})
+  for (TQRKorvelLine* side : {&lblHeader->KorvelFrame.Left, &lblHeader->KorvelFrame.Top,
+                              &lblHeader->KorvelFrame.Right, &lblHeader->KorvelFrame.Bottom})
     side->Width = 4;
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, 79);
   ColumnHeaderBand1->FrameBottom = true;
@@ -93,7 +95,8 @@ int TqrOOPPlayerList::RecordCount() const {
 void TqrOOPPlayerList::BeforePrint(bool&) {
   namespace t = str::alphalist;
   index = 0;
-  StartRun(LoadStr(t::Title) + u' ' + QChar(13) + FormatDateTime(QStringLiteral("dddd dd mmm yyyy"), ReportDate));
+  StartRun(LoadStr(t::Title) + u' ' + QChar(13) +
+           FormatDateTime(QStringLiteral("dddd dd mmm yyyy"), ReportDate));
   QROOPFooter1->Width = BandWidth(PageFooterBand1);
   QROOPFooter1->OOP = OrderOfPlay;
   const int headerHeight = RoundInt(TQRKorvelHeader::HeaderHeight() * 10);
@@ -208,7 +211,8 @@ void CollectAlphabeticalPlayers(TTournament& tournament, int selection, const TT
 }
 
 TfrmMatchesAlphabeticalList::TfrmMatchesAlphabeticalList(TTournament& tournament, IPrintSettings& settings,
-                                                         IReportRunner& runner, IUserInterface& ui, QWidget* parent)
+                                                         IReportRunner& runner, IUserInterface& ui,
+                                                         QWidget* parent)
     : QDialog(parent), FTournament(tournament), FSettings(settings), FRunner(runner), FUI(ui) {
   namespace t = str::alphalist;
   setObjectName(QStringLiteral("frmMatchesAlphabeticalList"));

@@ -59,8 +59,8 @@ class TqrOOPPlayerList : public TReportUnit {
   // The players are not owned; the order of play may be none.
   void Init(const TPlayerList* playerList, const TOrderOfPlay* orderOfPlay);
   // Fills one match line for the player.
-  void FillMatchLabels(TPlayer* player, const TMatch* match, TQRKorvelLabel* locationLabel, TQRKorvelLabel* timeLabel,
-                       TQRKorvelLabel* matchLabel) const;
+  void FillMatchLabels(TPlayer* player, const TMatch* match, TQRKorvelLabel* locationLabel,
+                       TQRKorvelLabel* timeLabel, TQRKorvelLabel* matchLabel) const;
 
   QString HeaderText;
   bool ShowLocation = true;

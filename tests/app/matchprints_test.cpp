@@ -114,11 +114,14 @@ TEST_F(MatchPrints, PrintMatchesPreviewsTheCheckedDaysOrSaysWhy) {
     SCOPED_TRACE(c.name);
     Runner.Runs.clear();
     UI.Messages.clear();
-    RunDialog(TDialog::PrintMatches, [&](QDialog& dialog) {
-      if (c.checkDay)
-        Check(dialog, "lvDay", 1);
-      dialog.findChild<QLineEdit*>(QStringLiteral("Time1"))->setText(QString::fromLatin1(c.time1));
-    }, "Button3");
+    RunDialog(
+        TDialog::PrintMatches,
+        [&](QDialog& dialog) {
+          if (c.checkDay)
+            Check(dialog, "lvDay", 1);
+          dialog.findChild<QLineEdit*>(QStringLiteral("Time1"))->setText(QString::fromLatin1(c.time1));
+        },
+        "Button3");
     ASSERT_EQ(int(Runner.Runs.size()), c.runs);
     if (!c.message.isEmpty()) {
       ASSERT_EQ(UI.Messages.size(), 1);
@@ -130,10 +133,13 @@ TEST_F(MatchPrints, PrintMatchesPreviewsTheCheckedDaysOrSaysWhy) {
     }
   }
   // The window is kept, and the columns when the dialog closes.
-  RunDialog(TDialog::PrintMatches, [&](QDialog& dialog) {
-    dialog.findChild<QPushButton*>(QStringLiteral("Button7"))->click();
-    Check(dialog, "lvFields", 1);
-  }, "Button2");
+  RunDialog(
+      TDialog::PrintMatches,
+      [&](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("Button7"))->click();
+        Check(dialog, "lvFields", 1);
+      },
+      "Button2");
   EXPECT_EQ(Config.MatchFields, QStringLiteral("2"));
   EXPECT_NEAR(DM.Settings().GetSettingFloat(QStringLiteral("PrintMatchTime1"), -1), 23.0 / 24, 1e-6);
 }
@@ -144,10 +150,13 @@ TEST_F(MatchPrints, PrintMatchesWritesASheetPerDayWithMatches) {
   empty->Date = Day->Date + 1;
   const QString file = Path(QStringLiteral("matches.xlsx"));
   UI.ExpectSaveFile(file);
-  RunDialog(TDialog::PrintMatches, [&](QDialog& dialog) {
-    Check(dialog, "lvDay", 1);
-    Check(dialog, "lvDay", 2);
-  }, "Button4");
+  RunDialog(
+      TDialog::PrintMatches,
+      [&](QDialog& dialog) {
+        Check(dialog, "lvDay", 1);
+        Check(dialog, "lvDay", 2);
+      },
+      "Button4");
   const TXLSWorkbook book = TXLSWorkbook::FromFile(file);
   ASSERT_EQ(book.Count(), 1) << "the day without matches gets no sheet";
   const TXLSWorksheet& sheet = *book.Sheet(0);
@@ -159,10 +168,13 @@ TEST_F(MatchPrints, PrintMatchesWritesASheetPerDayWithMatches) {
 
 TEST_F(MatchPrints, CourtScheduleOneReportPerCheckedDayAndItsSettingsKept) {
   PlanDay();
-  RunDialog(TDialog::CourtSchedule, [&](QDialog& dialog) {
-    Check(dialog, "lvDay", 0);
-    dialog.findChild<QSpinBox*>(QStringLiteral("udCourtsPerPage"))->setValue(1);
-  }, "Button1");
+  RunDialog(
+      TDialog::CourtSchedule,
+      [&](QDialog& dialog) {
+        Check(dialog, "lvDay", 0);
+        dialog.findChild<QSpinBox*>(QStringLiteral("udCourtsPerPage"))->setValue(1);
+      },
+      "Button1");
   ASSERT_EQ(Runner.Runs.size(), 1u);
   EXPECT_EQ(Runner.Runs[0].Pages, 2);
   EXPECT_TRUE(Texts(0).contains(QStringLiteral("Court Schedule Saturday"))) << Texts(0).toStdString();
@@ -174,10 +186,14 @@ TEST_F(MatchPrints, CourtScheduleOneReportPerCheckedDayAndItsSettingsKept) {
 
 TEST_F(MatchPrints, AlphabeticalListPrintsTheDaysPlayersAndKeepsTheHeader) {
   PlanDay();
-  RunDialog(TDialog::MatchesAlphabeticalList, [&](QDialog& dialog) {
-    dialog.findChild<QListWidget*>(QStringLiteral("lvDay"))->setCurrentRow(0);
-    dialog.findChild<QLineEdit*>(QStringLiteral("edtHeader"))->setText(QStringLiteral("Courts open at nine"));
-  }, "Button1");
+  RunDialog(
+      TDialog::MatchesAlphabeticalList,
+      [&](QDialog& dialog) {
+        dialog.findChild<QListWidget*>(QStringLiteral("lvDay"))->setCurrentRow(0);
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtHeader"))
+            ->setText(QStringLiteral("Courts open at nine"));
+      },
+      "Button1");
   ASSERT_EQ(Runner.Runs.size(), 1u);
   const QString texts = Texts(0);
   EXPECT_TRUE(texts.contains(QStringLiteral("Alphabetical Match List"))) << texts.toStdString();
@@ -186,12 +202,14 @@ TEST_F(MatchPrints, AlphabeticalListPrintsTheDaysPlayersAndKeepsTheHeader) {
   EXPECT_TRUE(texts.contains(QStringLiteral("Hall")));
   Runner.KeepForReview(QStringLiteral("alphabetical"));
   Open();
-  EXPECT_EQ(DM.Settings().GetSettingString(QStringLiteral("AlphaListHeader"), {}), QStringLiteral("Courts open at nine"));
+  EXPECT_EQ(DM.Settings().GetSettingString(QStringLiteral("AlphaListHeader"), {}),
+            QStringLiteral("Courts open at nine"));
 }
 
 TEST_F(MatchPrints, MatchesPerLocationPrintsTheHallsMatches) {
   PlanDay();
-  RunDialog(TDialog::MatchesPerLocation, [](QDialog&) {}, "Button2");
+  RunDialog(
+      TDialog::MatchesPerLocation, [](QDialog&) {}, "Button2");
   ASSERT_EQ(Runner.Runs.size(), 1u);
   EXPECT_TRUE(Texts(0).contains(QStringLiteral("Matches  Hall"))) << Texts(0).toStdString();
   EXPECT_TRUE(Texts(0).contains(QStringLiteral("Court 2")));

@@ -55,8 +55,11 @@ TEST(WinnerFirst, TheWinningDisplaySideLeadsWithTheScoreFromItsView) {
     bool reversed;
     bool secondLeads;
     bool firstIsSource1;
-  } cases[] = {{0, false, false, true}, {1, false, false, true}, {2, false, true, false},
-               {1, true, true, true},   {2, true, false, false}};
+  } cases[] = {{0, false, false, true},
+               {1, false, false, true},
+               {2, false, true, false},
+               {1, true, true, true},
+               {2, true, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.winner << (c.reversed ? " reversed" : ""));
     m->SetWinner(c.winner);
@@ -81,7 +84,11 @@ TEST(CourtSchedule, DistributesMatchesOverTheColumns) {
     std::vector<const TMatch*> expected;
   } cases[] = {
       {"each on its court", f.court2, f.centre, nullptr, {b, a, c}},
-      {"a taken court sends the later match to the first free column", f.centre, f.centre, f.court2, {a, c, b}},
+      {"a taken court sends the later match to the first free column",
+       f.centre,
+       f.centre,
+       f.court2,
+       {a, c, b}},
       {"no court and a court not listed take free columns in order", nullptr, elsewhere, f.court2, {a, c, b}},
   };
   for (const Case& k : cases) {
@@ -167,7 +174,8 @@ TEST(MatchesPerLocation, ADayPerPageWinnerFirstInBold) {
   ASSERT_EQ(list.PageCount(), 2);
   const QString first = list.Pages[0].Texts().join(u'|');
   EXPECT_TRUE(first.contains(QStringLiteral("Matches  Hall"))) << first.toStdString();
-  EXPECT_LT(first.indexOf(QStringLiteral("Dunn")), first.indexOf(QStringLiteral("Berg"))) << first.toStdString();
+  EXPECT_LT(first.indexOf(QStringLiteral("Dunn")), first.indexOf(QStringLiteral("Berg")))
+      << first.toStdString();
   EXPECT_TRUE(first.contains(QStringLiteral("6-3"))) << first.toStdString();
   EXPECT_FALSE(list.Pages[1].Texts().join(u'|').contains(QStringLiteral("Dunn")));
 }
@@ -324,7 +332,8 @@ TEST(MatchesPerDay, SideTextsPutTheWinnerFirstWithExtrasTowardsTheName) {
     if (c.workbook)
       EXPECT_TRUE(second.endsWith(QStringLiteral(" (NED)"))) << second.toStdString();
     else
-      EXPECT_TRUE(second.startsWith(QStringLiteral("(NED) ") + QString::fromLatin1(c.team2))) << second.toStdString();
+      EXPECT_TRUE(second.startsWith(QStringLiteral("(NED) ") + QString::fromLatin1(c.team2)))
+          << second.toStdString();
   }
   bool bold = false;
   m->SetWinner(2);
@@ -370,6 +379,7 @@ TEST(MatchesPerDay, TimeOrderStartsEachDayOnANewPage) {
     report.Init(&matches);
     const TDisplayList list = report.Prepare();
     EXPECT_EQ(list.PageCount(), order == 0 ? 2 : 1) << order;
-    EXPECT_TRUE(AllTexts(list).contains(QStringLiteral("Matches of Tuesday"))) << AllTexts(list).toStdString();
+    EXPECT_TRUE(AllTexts(list).contains(QStringLiteral("Matches of Tuesday")))
+        << AllTexts(list).toStdString();
   }
 }
