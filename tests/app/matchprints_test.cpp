@@ -231,3 +231,23 @@ TEST_F(MatchPrints, PaymentsAndFirstMatchesRunFromTheirRequests) {
   EXPECT_TRUE(Texts(1).contains(QStringLiteral("Not Warned")));
   Runner.KeepForReview(QStringLiteral("payments"));
 }
+
+// With a file open the match-list commands reach their prints.
+TEST_F(AppTest, MatchListCommandsOpenTheirPrints) {
+  Session->OpenFile(SmallFile(QStringLiteral("commands.jx")), false);
+  ASSERT_TRUE(Session->IsOpen());
+  for (TDialog d : {TDialog::PrintMatches, TDialog::CourtSchedule, TDialog::MatchesAlphabeticalList,
+                    TDialog::MatchesPerLocation, TDialog::CheckIn, TDialog::DailyMatchData})
+    Dialogs.Present.insert(d);
+  Session->ShowMenus();
+  for (const char* action :
+       {"MatchPrint", "ReportMatches", "ReportCourtSchedule", "ReportMatchesAlphabeticalList",
+        "ReportMatchesPerLocation", "ReportCheckin", "ReportDailyMatches"}) {
+    SCOPED_TRACE(action);
+    const qsizetype shown = Dialogs.Shown.size();
+    EXPECT_TRUE(Commands->Execute(QString::fromLatin1(action)));
+    ASSERT_EQ(Dialogs.Shown.size(), shown + 1);
+    EXPECT_TRUE(Dialogs.Shown.last().startsWith(QStringLiteral("Print ")))
+        << Dialogs.Shown.last().toStdString();
+  }
+}

@@ -145,6 +145,17 @@ TEST(CourtSchedule, PrintsOnePagePerSectionWithTheCellLines) {
   EXPECT_TRUE(first.contains(QStringLiteral("vs."))) << first.toStdString();
   EXPECT_TRUE(second.contains(QStringLiteral("To finish"))) << second.toStdString();
   EXPECT_TRUE(second.contains(QStringLiteral("Court 2"))) << second.toStdString();
+  // Three slots at two rows a page: the last band's second row lies past the last slot and shows
+  // only its number.
+  const TCourtScheduleSectionList banded = BuildCourtScheduleSections(*f.t, *f.day, 2, 2);
+  ASSERT_EQ(banded.size(), 2u);
+  TqrCourtSchedule2 bands(*f.t);
+  bands.Init(&banded);
+  const TDisplayList pages = bands.Prepare();
+  ASSERT_EQ(pages.PageCount(), 2);
+  const QStringList last = pages.Pages[1].Texts();
+  EXPECT_TRUE(last.contains(QStringLiteral("4"))) << last.join(u'|').toStdString();
+  EXPECT_FALSE(last.join(u'|').contains(QStringLiteral("vs."))) << "no match at 12:00";
 }
 
 TEST(MatchesPerLocation, ADayPerPageWinnerFirstInBold) {
