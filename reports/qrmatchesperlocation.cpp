@@ -27,7 +27,8 @@ constexpr int kLocationLine = 42;  // 4.23 mm
 
 TqrMatchesPerLocation::TqrMatchesPerLocation() : TReportUnit(true) {
   namespace t = str::matchesperlocation;
-  PageHeaderBand1->Height = 138;
+  // The band keeps the header's own height: at 13.76 mm the header's caption line ran into
+  // the column headings.
   ColumnHeaderBand1 = AddBand(TBandKind::ColumnHeader, kLocationLine);
   ColumnHeaderBand1->FrameBottom = true;
   const struct {
