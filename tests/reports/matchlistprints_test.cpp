@@ -394,3 +394,33 @@ TEST(MatchesPerDay, TimeOrderStartsEachDayOnANewPage) {
         << AllTexts(list).toStdString();
   }
 }
+
+TEST(FirstMatches, APlayerWhoseLinesDoNotFitStartsANewPage) {
+  TOrderOfPlayFixture f;
+  std::vector<std::unique_ptr<TFirstMatch>> records;
+  auto add = [&](TPlayer* player, TFirstMatchStatus status) {
+    auto record = std::make_unique<TFirstMatch>();
+    record->Player = player;
+    record->Entry = player->Entries().IsEmpty() ? nullptr : player->Entries()[0];
+    record->Status = status;
+    records.push_back(std::move(record));
+  };
+  for (int i = 0; i < 26; ++i) {
+    TPlayer* filler = f.t->Players().Add();
+    filler->SetID(100 + i);
+    filler->LastName = QStringLiteral("Filler%1").arg(i);
+    add(filler, fmNoDrawMade);
+  }
+  for (int i = 0; i < 3; ++i)
+    add(f.players[0], fmNotScheduled);
+  std::vector<TFirstMatch*> list;
+  for (const auto& record : records)
+    list.push_back(record.get());
+  TqrFirstMatches report;
+  report.Init(&list);
+  const TDisplayList pages = report.Prepare();
+  ASSERT_EQ(pages.PageCount(), 2);
+  const QString second = pages.Pages[1].Texts().join(u'|');
+  EXPECT_TRUE(second.contains(f.players[0]->FormatName())) << second.toStdString();
+  EXPECT_EQ(second.count(QStringLiteral("Not scheduled")), 3) << second.toStdString();
+}
