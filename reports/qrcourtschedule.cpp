@@ -206,6 +206,11 @@ TqrCourtSchedule2::TqrCourtSchedule2(const TTournament& tournament)
 
 void TqrCourtSchedule2::Init(const TCourtScheduleSectionList* sections) {
   CourtScheduleSectionList = sections;
+  LayOut();
+}
+
+void TqrCourtSchedule2::LayOut() {
+  Landscape = ScheduleLandscape;
   // The grid fills what the header and footer leave of the page, less a hair so the band fits.
   DetailBand1->Height =
       PageHeight() - TopMargin - BottomMargin - PageHeaderBand1->Height - PageFooterBand1->Height - 1;
@@ -219,6 +224,8 @@ int TqrCourtSchedule2::RecordCount() const {
 
 void TqrCourtSchedule2::BeforePrint(bool&) {
   index = 0;
+  // The printer's paper came in after Init; the chosen orientation stays.
+  LayOut();
   QString title;
   if (CourtScheduleSectionList && !CourtScheduleSectionList->empty() &&
       CourtScheduleSectionList->front().TournamentDay)
@@ -316,7 +323,7 @@ void TfrmCourtSchedule::Button1Click() {
     const TCourtScheduleSectionList sections =
         BuildCourtScheduleSections(FTournament, *day, udCourtsPerPage->value(), udRoundsPerPage->value());
     TqrCourtSchedule2 report(FTournament);
-    report.Landscape = rbLandscape->isChecked();
+    report.ScheduleLandscape = rbLandscape->isChecked();
     report.Init(&sections);
     FRunner.Run(report);
   }

@@ -92,6 +92,8 @@ class TqrCourtSchedule2 : public TReportUnit {
 
   TReportBand* DetailBand1 = nullptr;
   TQRCourtScheduleSection* QRCourtScheduleSection1 = nullptr;
+  // The orientation chosen in the dialog, whatever the printer's.
+  bool ScheduleLandscape = true;
 
  protected:
   void BeforePrint(bool& printReport) override;
@@ -99,6 +101,8 @@ class TqrCourtSchedule2 : public TReportUnit {
   int RecordCount() const override;
 
  private:
+  void LayOut();
+
   const TTournament& FTournament;
   const TCourtScheduleSectionList* CourtScheduleSectionList = nullptr;
   int32_t index = 0;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 namespace {
@@ -180,6 +181,16 @@ TEST_F(MatchPrints, CourtScheduleOneReportPerCheckedDayAndItsSettingsKept) {
   EXPECT_TRUE(Texts(0).contains(QStringLiteral("Court Schedule Saturday"))) << Texts(0).toStdString();
   EXPECT_TRUE(Texts(0).contains(QStringLiteral("vs.")));
   Runner.KeepForReview(QStringLiteral("courtschedule"));
+  EXPECT_GT(Runner.Runs[0].List.Pages[0].Width, Runner.Runs[0].List.Pages[0].Height) << "landscape by default";
+  RunDialog(
+      TDialog::CourtSchedule,
+      [&](QDialog& dialog) {
+        Check(dialog, "lvDay", 0);
+        dialog.findChild<QRadioButton*>(QStringLiteral("rbPortrait"))->setChecked(true);
+      },
+      "Button1");
+  ASSERT_EQ(Runner.Runs.size(), 2u);
+  EXPECT_LT(Runner.Runs[1].List.Pages[0].Width, Runner.Runs[1].List.Pages[0].Height);
   Open();
   EXPECT_EQ(DM.Settings().GetSettingInteger(QStringLiteral("CourtScheduleCourts"), 5), 1);
 }
