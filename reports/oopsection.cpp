@@ -201,7 +201,7 @@ void TQROOPFooter::Print(TReport& report, int ofsX, int ofsY) {
     c.Font.Bold = bold;
     c.DrawText(r, text, flags | dtNoPrefix);
   };
-  const TTournament* t = OOP ? OOP->Tournament() : nullptr;
+  const TTournament* t = OOP ? OOP->Tournament() : Tournament;
   const TTournamentInformation* info = t ? t->TournamentInformation : nullptr;
   const QString blank = QStringLiteral(" ");
   const int oneLine = dtSingleLine | dtVCenter | dtLeft;

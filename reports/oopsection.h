@@ -13,6 +13,7 @@ class TKorvelOrderOfPlay;
 class TOrderOfPlay;
 class TOrderOfPlayItem;
 class TReportCanvas;
+class TTournament;
 
 namespace str::oopsection {
 inline constexpr TStringEntry Released{0, "Order of Play released"};
@@ -97,6 +98,8 @@ class TQROOPFooter : public TReportPrintable {
   TQROOPFooter();
   const TOrderOfPlay* OOP = nullptr;  // not owned
   TDateTime Released = 0;             // set by the report; 0: none
+  // Whose director and referee the footer names without an order of play; not owned.
+  const TTournament* Tournament = nullptr;
 
   void Print(TReport& report, int ofsX, int ofsY) override;
 

@@ -311,6 +311,7 @@ bool TfrmMatchesAlphabeticalList::Button1Click() {
   report.QROOPFooter1->Released = FromQDate(dtReleaseDate->date()) + FromQTime(dtReleaseTime->time());
   report.ShowLocation = chkShowLocation->isChecked();
   report.ReportDate = day->Date;
+  report.QROOPFooter1->Tournament = &FTournament;
   report.Init(&players, nullptr);
   FRunner.Run(report);
   SaveSettings();

@@ -5,6 +5,7 @@
 #include "app/dialogs/programdialogs.h"
 #include "foundation/gui/displaylist.h"
 #include "foundation/xlsworkbook.h"
+#include "model/information/tournamentinformation.h"
 #include "model/matches/match.h"
 #include "model/venue/court.h"
 #include "model/venue/location.h"
@@ -197,6 +198,8 @@ TEST_F(MatchPrints, CourtScheduleOneReportPerCheckedDayAndItsSettingsKept) {
 
 TEST_F(MatchPrints, AlphabeticalListPrintsTheDaysPlayersAndKeepsTheHeader) {
   PlanDay();
+  ASSERT_NE(Tournament.TournamentInformation, nullptr);
+  Tournament.TournamentInformation->Director = QStringLiteral("Dana Desk");
   RunDialog(
       TDialog::MatchesAlphabeticalList,
       [&](QDialog& dialog) {
@@ -210,6 +213,7 @@ TEST_F(MatchPrints, AlphabeticalListPrintsTheDaysPlayersAndKeepsTheHeader) {
   EXPECT_TRUE(texts.contains(QStringLiteral("Alphabetical Match List"))) << texts.toStdString();
   EXPECT_TRUE(texts.contains(QStringLiteral("Courts open at nine")));
   EXPECT_TRUE(texts.contains(QStringLiteral("Order of Play released")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Dana Desk"))) << "the footer names the director without an order of play";
   EXPECT_TRUE(texts.contains(QStringLiteral("Hall")));
   Runner.KeepForReview(QStringLiteral("alphabetical"));
   Open();
