@@ -2,7 +2,6 @@
 
 #include "foundation/commandguard.h"
 #include "foundation/displayformat.h"
-#include "foundation/systeminfo.h"
 #include "model/events/draw.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -53,9 +52,7 @@ TqrMatchesPerLocation::TqrMatchesPerLocation() : TReportUnit(true) {
   lblTeam1 = AddBandLabel(DetailBand1, "lblTeam1", {1048, 0, 617});
   lblTeam2 = AddBandLabel(DetailBand1, "lblTeam2", {1672, 0, 617});
   lblScore = AddBandLabel(DetailBand1, "lblScore", {2297, 0, 415});
-  // The product's name at the right end of the footer, under the footer's own line.
-  AddBandLabel(PageFooterBand1, "QRLabel10", EndingAt(BandWidth(PageFooterBand1), 600, 0),
-               GetApplicationTitle());
+  // The footer's own right end already names the application; no maker's address is printed.
 }
 
 void TqrMatchesPerLocation::Init(const TMatchList* matchList) {
