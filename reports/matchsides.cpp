@@ -39,3 +39,13 @@ int32_t MatchSetColumns(const TMatch& match, const TTournament& tournament) {
   const int32_t sets = format && format->NumSets > 0 ? format->NumSets : tournament.NumSets;
   return std::max(1, sets);
 }
+
+TWinnerFirst WinnerFirst(const TMatch& match) {
+  TWinnerFirst result;
+  const int32_t secondDisplaySource = match.ReverseHomeAway ? 1 : 2;
+  result.SecondLeads = match.Winner() == secondDisplaySource;
+  const int32_t leading = result.SecondLeads ? secondDisplaySource : 3 - secondDisplaySource;
+  result.FirstIsSource1 = leading == 1;
+  result.Score = result.FirstIsSource1 ? match.Score() : match.ReverseScore();
+  return result;
+}

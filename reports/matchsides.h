@@ -32,3 +32,12 @@ QString PlayerExtraInfoText(const TPlayer* player, int32_t setting);
 // The set columns of cards, signs and forms: the sets of the match's scoring format, else the
 // tournament's; at least one, as the columns are divided by it.
 int32_t MatchSetColumns(const TMatch& match, const TTournament& tournament);
+
+// Printed match lists put the winner first: display side 2 leads when it has won, else display
+// side 1; the score is seen from the side that leads.
+struct TWinnerFirst {
+  bool SecondLeads = false;  // display side 2 is printed first
+  bool FirstIsSource1 = true;  // the leading side is the match's first side
+  QString Score;
+};
+TWinnerFirst WinnerFirst(const TMatch& match);

@@ -55,53 +55,66 @@ void TQROOPSection::Print(TReport& report, int ofsX, int ofsY) {
   const TReportFont saved = c.Font;
   c.Font = Font;
   const TOrderOfPlay* oop = OOPSection->KorvelOrderOfPlay ? OOPSection->KorvelOrderOfPlay->OrderOfPlay() : nullptr;
-  DrawSection(c, oop, ofsX + Left, ofsY + Top, Width, Height);
+  const int32_t courtCount = oop ? oop->PrintCourts().Count() : 0;
+  auto courtAt = [oop, courtCount](int32_t col) -> const TCourt* {
+    return col >= 1 && col <= courtCount ? oop->PrintCourts()[col - 1] : nullptr;
+  };
+  TGridPrint grid;
+  grid.ColumnName = [&](int32_t col) {
+    const TCourt* court = courtAt(col);
+    return court ? court->Name : QString();
+  };
+  grid.DrawCell = [&](TReportCanvas& canvas, const QRect& cell, int32_t row, int32_t col) {
+    const TCourt* court = courtAt(col);
+    const int32_t planning = court ? row * 1000 + court->ID() : 0;
+    DrawCell(canvas, cell, planning && oop ? oop->OrderOfPlayItems().ItemByPlanning(planning) : nullptr);
+  };
+  const TOOPSection& s = *OOPSection;
+  DrawGridSection(c, QRect(ofsX + Left, ofsY + Top, Width, Height), s.X1, s.X2, s.Y1, s.Y2, grid);
   c.Font = saved;
 }
 
-void TQROOPSection::DrawSection(TReportCanvas& c, const TOrderOfPlay* oop, int L, int T, int W, int H) {
-  const TOOPSection& s = *OOPSection;
+void DrawGridSection(TReportCanvas& c, const QRect& area, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
+                     const TGridPrint& grid) {
+  const int L = area.left(), T = area.top(), W = area.width(), H = area.height();
   c.BrushClear = true;
   SetGeometricPen(c, 0, 4);
-  c.Rectangle(QRect(L, T, W, H));
-  if (s.Y2 < s.Y1 || s.X2 < s.X1)
+  c.Rectangle(area);
+  if (y2 < y1 || x2 < x1)
     return;
-  const int CX = L + RoundColumnWidth;
-  const int RY = T + HeaderHeight;
-  const double cw = double(W - RoundColumnWidth) / (s.X2 - s.X1 + 1);
-  double rh = double(H - HeaderHeight) / (s.Y2 - s.Y1 + 1);
+  const int CX = L + TQROOPSection::RoundColumnWidth;
+  const int RY = T + TQROOPSection::HeaderHeight;
+  const double cw = double(W - TQROOPSection::RoundColumnWidth) / (x2 - x1 + 1);
+  double rh = double(H - TQROOPSection::HeaderHeight) / (y2 - y1 + 1);
   if (rh > cw)
     rh = cw;  // a row never grows taller than a column is wide
-  const int32_t courtCount = oop ? oop->PrintCourts().Count() : 0;
-  for (int32_t r = s.Y1; r <= s.Y2; ++r) {
-    const int k = r - s.Y1;
+  for (int32_t r = y1; r <= y2; ++r) {
+    const int k = r - y1;
     const int rowTop = RY + int(Round(k * rh));
     const int rowBottom = RY + int(Round((k + 1) * rh));
-    for (int32_t col = s.X1; col <= s.X2; ++col) {
-      const int m = col - s.X1;
+    for (int32_t col = x1; col <= x2; ++col) {
+      const int m = col - x1;
       const int cellLeft = CX + int(Round(m * cw));
       const int cellRight = CX + int(Round((m + 1) * cw));
-      const TCourt* court = col <= courtCount ? oop->PrintCourts()[col - 1] : nullptr;
-      if (r == s.Y1) {
+      if (r == y1) {
         SetGeometricPen(c, 0, 1);
         const QRect box(cellLeft, T, cellRight - cellLeft, RY - T);
         c.Rectangle(box);
         c.Font.Bold = true;
         c.Font.Size = kHeaderFontSize;
-        const QString name = court ? court->Name : QString();
+        const QString name = grid.ColumnName ? grid.ColumnName(col) : QString();
         ShrinkToWidth(c, name, box.width());
         c.DrawText(box, name, dtSingleLine | dtCenter | dtVCenter | dtNoPrefix);
         c.Font.Size = kHeaderFontSize;
         c.Font.Bold = false;
       }
-      const int32_t planning = court ? r * 1000 + court->ID() : 0;
-      const TOrderOfPlayItem* item = planning && oop ? oop->OrderOfPlayItems().ItemByPlanning(planning) : nullptr;
-      DrawCell(c, QRect(cellLeft, rowTop, cellRight - cellLeft, rowBottom - rowTop), item);
+      if (grid.DrawCell)
+        grid.DrawCell(c, QRect(cellLeft, rowTop, cellRight - cellLeft, rowBottom - rowTop), r, col);
     }
     SetGeometricPen(c, 0, 1);
     const QRect box(L, rowTop, CX - L, rowBottom - rowTop);
     c.Rectangle(box);
-    // The round number takes a fixed size rather than whatever the last cell left behind.
+    // The row number takes a fixed size rather than whatever the last cell left behind.
     c.Font.Bold = true;
     c.Font.Size = kHeaderFontSize;
     c.DrawText(QRect(L, rowTop + box.height() / 8, box.width(), box.height() - box.height() / 8),
@@ -110,30 +123,46 @@ void TQROOPSection::DrawSection(TReportCanvas& c, const TOrderOfPlay* oop, int L
   }
 }
 
-void TQROOPSection::DrawCell(TReportCanvas& c, const QRect& cell, const TOrderOfPlayItem* item) {
+int FitGridCell(TReportCanvas& c, const QRect& cell) {
   SetGeometricPen(c, 0, 1);
   c.Rectangle(cell);
-  if (!item)
-    return;
-  const int lines = TOrderOfPlay::OOPLinesPerMatch();
-  const int lh = cell.height() / lines;
+  const int lh = cell.height() / TOrderOfPlay::OOPLinesPerMatch();
   c.Font.Size = kCellStartSize;
   while (c.TextHeight(QStringLiteral("0")) > lh && c.Font.Size > kCellMinLineSize)
     --c.Font.Size;
+  return lh;
+}
+
+void DrawGridCellLines(TReportCanvas& c, const QRect& cell, int lineHeight, const std::vector<TGridCellLine>& lines) {
   const int fitted = c.Font.Size;
-  for (int n = 1; n <= lines; ++n) {
-    bool bold = false, italic = false;
-    const QString text = item->GetString(TOrderOfPlay::LineType(n), 0, bold, italic);
-    c.Font.Bold = bold;
-    c.Font.Italic = italic;
-    const QRect box(cell.left(), cell.top() + (n - 1) * lh, cell.width(), lh);
-    ShrinkToWidth(c, text, cell.width());
-    if (!text.isEmpty())
-      c.DrawText(box, text, dtSingleLine | dtCenter | dtNoPrefix);
+  int n = 0;
+  for (const TGridCellLine& line : lines) {
+    c.Font.Bold = line.Bold;
+    c.Font.Italic = line.Italic;
+    const QRect box(cell.left(), cell.top() + n++ * lineHeight, cell.width(), lineHeight);
+    ShrinkToWidth(c, line.Text, cell.width());
+    if (!line.Text.isEmpty())
+      c.DrawText(box, line.Text, dtSingleLine | dtCenter | dtNoPrefix);
     c.Font.Size = fitted;
   }
   c.Font.Bold = false;
   c.Font.Italic = false;
+}
+
+void TQROOPSection::DrawCell(TReportCanvas& c, const QRect& cell, const TOrderOfPlayItem* item) {
+  if (!item) {
+    SetGeometricPen(c, 0, 1);
+    c.Rectangle(cell);
+    return;
+  }
+  const int lh = FitGridCell(c, cell);
+  std::vector<TGridCellLine> lines;
+  for (int n = 1; n <= TOrderOfPlay::OOPLinesPerMatch(); ++n) {
+    TGridCellLine line;
+    line.Text = item->GetString(TOrderOfPlay::LineType(n), 0, line.Bold, line.Italic);
+    lines.push_back(line);
+  }
+  DrawGridCellLines(c, cell, lh, lines);
 }
 
 TQROOPFooter::TQROOPFooter() {
@@ -172,7 +201,7 @@ void TQROOPFooter::Print(TReport& report, int ofsX, int ofsY) {
     c.Font.Bold = bold;
     c.DrawText(r, text, flags | dtNoPrefix);
   };
-  const TTournament* t = OOP ? OOP->Tournament() : nullptr;
+  const TTournament* t = OOP ? OOP->Tournament() : Tournament;
   const TTournamentInformation* info = t ? t->TournamentInformation : nullptr;
   const QString blank = QStringLiteral(" ");
   const int oneLine = dtSingleLine | dtVCenter | dtLeft;

@@ -4,13 +4,16 @@
 #include "foundation/stringtable.h"
 #include "reports/reportprintable.h"
 
+#include <QRect>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class TKorvelOrderOfPlay;
 class TOrderOfPlay;
 class TOrderOfPlayItem;
 class TReportCanvas;
+class TTournament;
 
 namespace str::oopsection {
 inline constexpr TStringEntry Released{0, "Order of Play released"};
@@ -48,6 +51,30 @@ class TOOPSectionList {
 TOOPSectionList CutOOPSections(int32_t courts, int32_t rounds, int32_t maxCourts, int32_t maxRounds,
                                TKorvelOrderOfPlay* view = nullptr);
 
+// The ruled grid both grid prints draw in the area: a 0.4 mm frame, the 15 mm row-label column
+// with the row numbers, the 6 mm header row of column names (bold 12 pt, shrinking to fit) and
+// one cell per row and column; a row never grows taller than a column is wide. Columns x1..x2
+// and rows y1..y2 count from 1; a block the wrong way round leaves the frame alone.
+struct TGridPrint {
+  std::function<QString(int32_t column)> ColumnName;
+  std::function<void(TReportCanvas& c, const QRect& cell, int32_t row, int32_t column)> DrawCell;
+};
+void DrawGridSection(TReportCanvas& c, const QRect& area, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
+                     const TGridPrint& grid);
+
+// One of a grid cell's eight lines.
+struct TGridCellLine {
+  QString Text;
+  bool Bold = false;
+  bool Italic = false;
+};
+// The cell's 0.1 mm rectangle and its font fitted to an eighth of its height (40 pt down to
+// 5 pt); returns the line height.
+int FitGridCell(TReportCanvas& c, const QRect& cell);
+// The lines, each centred in its strip of the line height from the cell's top, one point
+// smaller at a time while wider than the cell (down to the shrink floor), then clipped.
+void DrawGridCellLines(TReportCanvas& c, const QRect& cell, int lineHeight, const std::vector<TGridCellLine>& lines);
+
 // Draws one section as a ruled grid: a 15 mm round column, a 6 mm court header row and one
 // cell per round and court with the cell's eight lines.
 class TQROOPSection : public TReportPrintable {
@@ -61,7 +88,6 @@ class TQROOPSection : public TReportPrintable {
   static constexpr int HeaderHeight = 60;
 
  private:
-  void DrawSection(TReportCanvas& c, const TOrderOfPlay* oop, int L, int T, int W, int H);
   static void DrawCell(TReportCanvas& c, const QRect& cell, const TOrderOfPlayItem* item);
 };
 
@@ -72,6 +98,8 @@ class TQROOPFooter : public TReportPrintable {
   TQROOPFooter();
   const TOrderOfPlay* OOP = nullptr;  // not owned
   TDateTime Released = 0;             // set by the report; 0: none
+  // Whose director and referee the footer names without an order of play; not owned.
+  const TTournament* Tournament = nullptr;
 
   void Print(TReport& report, int ofsX, int ofsY) override;
 

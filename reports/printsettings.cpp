@@ -25,3 +25,11 @@ double TFilePrintSettings::GetFloat(const QString& name, double defaultValue) {
 void TFilePrintSettings::SetFloat(const QString& name, double value) {
   FSettings.SetSettingFloat(name, value);
 }
+
+QString TFilePrintSettings::GetString(const QString& name, const QString& defaultValue) {
+  return FSettings.GetSettingString(name, defaultValue);
+}
+
+void TFilePrintSettings::SetString(const QString& name, const QString& value) {
+  FSettings.SetSettingString(name, value);
+}

@@ -16,6 +16,8 @@ class IPrintSettings {
   virtual void SetInteger(const QString& name, int32_t value) = 0;
   virtual double GetFloat(const QString& name, double defaultValue) = 0;
   virtual void SetFloat(const QString& name, double value) = 0;
+  virtual QString GetString(const QString& name, const QString& defaultValue) = 0;
+  virtual void SetString(const QString& name, const QString& value) = 0;
 };
 
 // The open tournament file's settings.
@@ -28,6 +30,8 @@ class TFilePrintSettings final : public IPrintSettings {
   void SetInteger(const QString& name, int32_t value) override;
   double GetFloat(const QString& name, double defaultValue) override;
   void SetFloat(const QString& name, double value) override;
+  QString GetString(const QString& name, const QString& defaultValue) override;
+  void SetString(const QString& name, const QString& value) override;
 
  private:
   TSettings& FSettings;

@@ -14,6 +14,7 @@
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
 #include "reports/bandlabels.h"
+#include "reports/daylist.h"
 #include "reports/dialogbuttons.h"
 #include "reports/drawingroutines.h"
 #include "reports/korvelheader.h"
@@ -118,17 +119,7 @@ TfrmCheckIn::TfrmCheckIn(TTournament& tournament, IReportRunner& runner, IUserIn
   setWindowTitle(LoadStr(t::Caption));
   lvDay = new QListWidget(this);
   lvDay->setObjectName(QStringLiteral("lvDay"));
-  const double today = Program().Clock->Today();
-  int first = -1;
-  for (TTournamentDay* day : tournament.TournamentDays()) {
-    lvDay->addItem(FormatDayDate(day->Date));
-    if (first < 0 && std::floor(day->Date) >= today)
-      first = lvDay->count() - 1;
-  }
-  if (first >= 0) {
-    lvDay->setCurrentRow(first);
-    lvDay->scrollToItem(lvDay->item(first));
-  }
+  FillTournamentDayList(*lvDay, tournament, false);
   cbLocation = new QComboBox(this);
   cbLocation->setObjectName(QStringLiteral("cbLocation"));
   cbLocation->addItem(LoadStr(t::All));

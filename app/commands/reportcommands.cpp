@@ -365,6 +365,10 @@ void RegisterReportCommands(TMainCommands& commands, TMainSession& session) {
   RegisterFederationReportCommands(commands, session);
   RegisterFederationResultsCommands(commands, session);
   RegisterMoneyCommands(commands, session);
+  // The Matches menu's "Print Matches...": the dialog of "Matches...", without the printer check.
+  commands.Register(
+      QStringLiteral("MatchPrint"), [&session] { session.Dialogs().ShowPrint(TDialog::PrintMatches, {}); },
+      TDialog::PrintMatches);
   // The handler of Matches Per Event is empty.
   commands.Register(QStringLiteral("ReportMatchesPerEvent"), [] {});
 

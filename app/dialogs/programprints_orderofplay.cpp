@@ -6,7 +6,15 @@
 #include "model/kernel/tournament.h"
 #include "reports/frmprintoop.h"
 #include "reports/qrcheckin.h"
+#include "reports/qrcourtschedule.h"
 #include "reports/qrdailymatchdata.h"
+#include "reports/qrfirstmatches.h"
+#include "reports/qrmatchesperday.h"
+#include "reports/qrmatchesperlocation.h"
+#include "reports/qroopplayerlist.h"
+#include "reports/printsettings.h"
+#include "storage/dm.h"
+#include "model/people/playerlist.h"
 #include "reports/reportrunner.h"
 
 void TProgramDialogs::InstallOrderOfPlayPrints() {
@@ -25,6 +33,41 @@ void TProgramDialogs::InstallOrderOfPlayPrints() {
   });
   SetPrint(TDialog::CheckIn, [this](const TPrintRequest&) {
     TfrmCheckIn dialog(FSession->Tournament(), ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  // The players' first matches and their payments: the command chose and sorted them.
+  SetPrint(TDialog::FirstMatches, [this](const TPrintRequest& request) {
+    TqrFirstMatches report;
+    if (!request.Title.isEmpty())
+      report.Title = request.Title;
+    report.Init(&request.FirstMatches);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::Payments, [this](const TPrintRequest& request) {
+    TPlayerList players;
+    for (TPlayer* player : request.Players)
+      players.Add(player);
+    TqrPayments report;
+    report.Init(&players);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::MatchesPerLocation, [this](const TPrintRequest&) {
+    TfrmMatchesPerLocation dialog(FSession->Tournament(), ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::MatchesAlphabeticalList, [this](const TPrintRequest&) {
+    TFilePrintSettings settings(FSession->DM().Settings());
+    TfrmMatchesAlphabeticalList dialog(FSession->Tournament(), settings, ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::CourtSchedule, [this](const TPrintRequest&) {
+    TFilePrintSettings settings(FSession->DM().Settings());
+    TfrmCourtSchedule dialog(FSession->Tournament(), settings, ReportRunner(), *FUI, FOwner);
+    Run(dialog);
+  });
+  SetPrint(TDialog::PrintMatches, [this](const TPrintRequest&) {
+    TFilePrintSettings settings(FSession->DM().Settings());
+    TfrmPrintMatches dialog(FSession->Tournament(), FSession->Configuration(), settings, ReportRunner(), *FUI, FOwner);
     Run(dialog);
   });
 }

@@ -22,4 +22,8 @@ class TMemoryPrintSettings final : public IPrintSettings {
     return Values.value(name, defaultValue).toDouble();
   }
   void SetFloat(const QString& name, double value) override { Values[name] = value; }
+  QString GetString(const QString& name, const QString& defaultValue) override {
+    return Values.value(name, defaultValue).toString();
+  }
+  void SetString(const QString& name, const QString& value) override { Values[name] = value; }
 };
