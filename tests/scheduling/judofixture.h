@@ -39,6 +39,7 @@ struct TJudoFixture {
     block->StartTime = start;
     block->WeighStart = Hm(8, 0);
     block->WeighFinish = Hm(9, 0);
+    block->SetID(T.EventScheduleBlocks().Count());
     return block;
   }
 
@@ -59,6 +60,7 @@ struct TJudoFixture {
     event->MinWeight = minWeight;
     event->MaxWeight = maxWeight;
     event->AddStageType(1);
+    event->SetID(T.Events().Count());
     if (block)
       event->SetBlock(block);
     return event;
