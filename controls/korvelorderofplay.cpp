@@ -1,6 +1,7 @@
 #include "controls/korvelorderofplay.h"
 
 #include "controls/korveldraw.h"
+#include "controls/tableblocks.h"
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "foundation/systeminfo.h"
@@ -24,17 +25,6 @@ namespace {
 
 QColor RgbColor(uint32_t rgb) {
   return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
-}
-
-// The largest size from `start` down to 8 at which the text fits the width.
-void FitOrderOfPlayFont(TReportCanvas& c, const QString& text, int32_t width, int32_t start) {
-  c.Font.Size = start;
-  while (c.TextWidth(text) > width && c.Font.Size > 8)
-    --c.Font.Size;
-}
-
-QRect HeaderBand(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
 }  // namespace
@@ -411,52 +401,28 @@ void TKorvelOrderOfPlay::UpdateCellInformation(TKorvelTableCell* KorvelTableCell
 
 // Down to the next block of the column, then to its last line.
 void TKorvelOrderOfPlay::MoveDown() {
-  const int32_t tag = CurrentTag();
-  int32_t r = Row() + 1;
-  while (r < Rows() && (TagAt(Col(), r) == 0 || TagAt(Col(), r) == tag))
-    ++r;
-  if (r >= Rows())
-    return;
-  const int32_t next = TagAt(Col(), r);
-  while (r + 1 < Rows() && TagAt(Col(), r + 1) == next)
-    ++r;
-  SetRow(r);
+  if (const int32_t r = tableblocks::RowBelow(*this, Col(), Row(), false); r >= 0)
+    SetRow(r);
 }
 
 // Up to the previous block of the column, then to its first line.
 void TKorvelOrderOfPlay::MoveUp() {
-  const int32_t tag = CurrentTag();
-  int32_t r = Row() - 1;
-  while (r > 0 && (TagAt(Col(), r) == 0 || TagAt(Col(), r) == tag))
-    --r;
-  if (r <= 0)
-    return;
-  const int32_t previous = TagAt(Col(), r);
-  while (r - 1 > 0 && TagAt(Col(), r - 1) == previous)
-    --r;
-  SetRow(r);
+  if (const int32_t r = tableblocks::RowAbove(*this, Col(), Row()); r >= 0)
+    SetRow(r);
 }
 
 void TKorvelOrderOfPlay::MoveLeft() {
   if (!FOrderOfPlay)
     return;
-  const int32_t tag = CurrentTag();
-  for (int32_t c = Col() - 1; c >= 0; --c)
-    if (TagAt(c, Row()) != 0 && TagAt(c, Row()) != tag) {
-      SetCol(c);
-      return;
-    }
+  if (const int32_t c = tableblocks::ColBeside(*this, Col(), Row(), -1); c >= 0)
+    SetCol(c);
 }
 
 void TKorvelOrderOfPlay::MoveRight() {
   if (!FOrderOfPlay)
     return;
-  const int32_t tag = CurrentTag();
-  for (int32_t c = Col() + 1; c < CellCount(Row()); ++c)
-    if (TagAt(c, Row()) != 0 && TagAt(c, Row()) != tag) {
-      SetCol(c);
-      return;
-    }
+  if (const int32_t c = tableblocks::ColBeside(*this, Col(), Row(), 1); c >= 0)
+    SetCol(c);
 }
 
 // The printed header: the tournament's name over "Order of Play" and the day, the logo at the
@@ -467,37 +433,21 @@ void TKorvelOrderOfPlay::PaintHeaderToCanvas(TReportCanvas& c, int32_t X, int32_
   c.Font.Size = 8;
   c.Font.Bold = false;
   const int32_t h = c.TextHeight(QStringLiteral("0")) + 2;
-  const int32_t right = X + W;
   c.Rectangle(QRect(X, Y, W, 6 * h + 12));
   const bool rerud = Edition() == edRERUD;
-  const std::optional<QImage> logo =
-      rerud ? ReadTournamentLogoPicture(FTournament) : ReadTournamentLogo(FTournament, false);
-  int32_t textWidth = W;
-  if (logo) {
-    const int32_t box = 6 * h;
-    DrawPictureScaled(c, &*logo, TRect{right - box, Y, right, Y + box});
-    c.Line(right - box, Y, right - box, Y + box);
-    c.Line(right, Y, right, Y + box);
-    textWidth -= box;
-  }
+  const int32_t textWidth = dayheader::PaintLogo(*this, c, FTournament, X, Y, W, 6 * h);
   const TTournamentInformation* info = FTournament.TournamentInformation;
   const QString name = QStringLiteral(" ") + (info ? info->TournamentName : QString());
   c.Font.Bold = true;
-  FitOrderOfPlayFont(c, name, textWidth, rerud ? 16 : 24);
-  c.DrawText(HeaderBand(X, Y, X + textWidth, Y + int32_t(2.5 * h)), name, dtLeft | dtVCenter | dtSingleLine | dtNoPrefix);
+  dayheader::FitFont(c, name, textWidth, rerud ? 16 : 24);
+  c.DrawText(dayheader::Band(X, Y, X + textWidth, Y + int32_t(2.5 * h)), name,
+             dtLeft | dtVCenter | dtSingleLine | dtNoPrefix);
   c.Font.Bold = false;
   c.Line(X, Y + int32_t(2.5 * h), X + textWidth, Y + int32_t(2.5 * h));
   const QString day = FOrderOfPlay && FOrderOfPlay->TournamentDay ? FOrderOfPlay->TournamentDay->AsString() : QString();
   const QString title = QStringLiteral(" ") + LoadStr(str::korvelorderofplay::OrderOfPlay) + QStringLiteral(" ") + day;
-  FitOrderOfPlayFont(c, title, textWidth, 24);
-  c.DrawText(HeaderBand(X, Y + int32_t(2.5 * h), X + textWidth, Y + 5 * h), title,
+  dayheader::FitFont(c, title, textWidth, 24);
+  c.DrawText(dayheader::Band(X, Y + int32_t(2.5 * h), X + textWidth, Y + 5 * h), title,
              dtLeft | dtVCenter | dtSingleLine | dtNoPrefix);
-  c.Font.Size = 8;
-  c.DrawText(HeaderBand(X, Y + 4 * h, X + textWidth, Y + 5 * h),
-             FormatDateTimeDisplay(Program().Clock->Now()) + QStringLiteral(" "),
-             dtRight | dtVCenter | dtSingleLine | dtNoPrefix);
-  const QRect foot = HeaderBand(X, Y + 5 * h, X + textWidth, Y + 6 * h);
-  c.DrawText(foot, FTournament.Website + QStringLiteral(" "), dtRight | dtVCenter | dtSingleLine | dtNoPrefix);
-  c.DrawText(foot, GetApplicationTitle(), dtCenter | dtVCenter | dtSingleLine | dtNoPrefix);
-  c.DrawText(foot, QStringLiteral(" ") + FTournament.ClubName, dtLeft | dtVCenter | dtSingleLine | dtNoPrefix);
+  dayheader::PaintFoot(c, FTournament, X, Y, textWidth, h);
 }
