@@ -318,8 +318,10 @@ TqrScheduleJudo::TqrScheduleJudo() : TReportUnit(false) {
   AddBandLabel(columns, 720, 200, LoadStr(t::Start), 8, true);
   AddBandLabel(columns, 940, 400, LoadStr(t::WeighIn), 8, true);
   AddBandLabel(columns, 1360, 480, LoadStr(t::Mat), 8, true);
-  TReportBand* group = AddGroupOnKey(QStringLiteral("GROUPSCHEDULEJUDO"), 20);
-  group->FrameBottom = true;
+  TReportBand* group = AddGroupOnKey(QStringLiteral("GROUPSCHEDULEJUDO"), kJudoListLine + 20);
+  lblBlock = AddBandLabel(group, 0, 1800, {}, 8, true);
+  lblBlock->Top = 20;
+  lblBlock->Height = kJudoListLine;
   TReportBand* detail = AddBand(TBandKind::Detail, kJudoListLine);
   lblEvent = AddBandLabel(detail, 0, 700);
   lblStart = AddBandLabel(detail, 720, 200);
@@ -357,6 +359,7 @@ void TqrScheduleJudo::NeedData(bool& moreData) {
   const TEvent* event = (*EventList)[size_t(index++)];
   const TEventScheduleBlock* block = event->Block();
   GroupKey = QString::number(block ? block->ID() : 0);
+  lblBlock->Caption = block ? block->AsDateString() : QString();
   lblEvent->Caption = event->FullName();
   lblStart->Caption = block ? FormatTimeDisplay(block->StartTime) : QString();
   lblWeighTime->Caption =

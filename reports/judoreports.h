@@ -159,6 +159,7 @@ class TqrScheduleJudo : public TReportUnit {
   TqrScheduleJudo();
   void Init(const std::vector<TEvent*>* events) { EventList = events; }
   TQRKorvelLabel *lblEvent = nullptr, *lblStart = nullptr, *lblWeighTime = nullptr, *lblCourt = nullptr;
+  TQRKorvelLabel* lblBlock = nullptr;  // the block of the group
 
   // The mats of the event's placed parts in part order, joined by ", ".
   static QString EventMats(const TEvent& event);
