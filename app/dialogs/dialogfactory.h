@@ -221,6 +221,9 @@ enum class TDialog {
   PlayerQORJuniorsFlags,
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
   SelectEntry,  // "Select Entry": what fills a draw position
+  // The judo reports of the Reports menu.
+  JudoCoachList,    // "Coach List"
+  JudoMatPlanning,  // "Print Mat Planning"
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
