@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kJudoCardWidth = 1349;   // 134.9 mm
-constexpr int kJudoCardHeight = 923;   // 92.3 mm
 constexpr int kJudoCardInset = 20;     // the card's content is 2 mm inside its edge
 constexpr int kJudoCardLogo = 200;     // 20 × 20 mm
 constexpr int kJudoCardTitle = 300;    // title row 0-30 mm
@@ -146,17 +144,10 @@ std::vector<std::pair<QString, QString>> TQRCoachCardLabel::Rows() const {
           {LoadStr(t::NumPlayers), players}};
 }
 
-TJudoCardReport::TJudoCardReport() {
-  // Two cards of 134.9 mm side by side fit the page only across its long side.
-  Landscape = true;
-  Columns = 2;
-  ColumnSpace = 0;
-  DetailBand1 = AddBand(TBandKind::Detail, kJudoCardHeight);
-}
-
-void TJudoCardReport::Place(TJudoCardLabel* label) {
-  label->Width = kJudoCardWidth - 2;
-  label->Height = kJudoCardHeight;
+template <class TItem>
+void TJudoCardReport<TItem>::BeforePrint(bool&) {
+  index = 0;
+  ReportTitle = GetApplicationTitle();
 }
 
 TqrWeighCards::TqrWeighCards(const TTournament& tournament) {
@@ -166,20 +157,7 @@ TqrWeighCards::TqrWeighCards(const TTournament& tournament) {
   Place(QRWeightCardLabel1);
 }
 
-void TqrWeighCards::BeforePrint(bool&) {
-  index = 0;
-  ReportTitle = GetApplicationTitle();
-}
-
-int TqrWeighCards::RecordCount() const {
-  return EntryList ? int(EntryList->size()) : 0;
-}
-
-void TqrWeighCards::NeedData(bool& moreData) {
-  moreData = EntryList && index < int32_t(EntryList->size());
-  if (!moreData)
-    return;
-  const TEntry* entry = (*EntryList)[size_t(index++)];
+void TqrWeighCards::ShowCard(const TEntry* entry) {
   QRWeightCardLabel1->FPlayer = entry ? entry->Player1() : nullptr;
 }
 
@@ -190,22 +168,13 @@ TqrCoachCards::TqrCoachCards(const TTournament& tournament) {
   Place(QRCoachCardLabel1);
 }
 
-void TqrCoachCards::BeforePrint(bool&) {
-  index = 0;
-  ReportTitle = GetApplicationTitle();
-}
-
-int TqrCoachCards::RecordCount() const {
-  return ClubList ? int(ClubList->size()) : 0;
-}
-
-void TqrCoachCards::NeedData(bool& moreData) {
-  moreData = ClubList && index < int32_t(ClubList->size());
-  if (!moreData)
-    return;
-  QRCoachCardLabel1->FClub = (*ClubList)[size_t(index++)];
+void TqrCoachCards::ShowCard(const TClub* club) {
+  QRCoachCardLabel1->FClub = club;
   QRCoachCardLabel1->FTournamentDay = TournamentDay;
 }
+
+template class TJudoCardReport<TEntry>;
+template class TJudoCardReport<TClub>;
 
 // ---- weigh list ---------------------------------------------------------------------------
 

@@ -71,14 +71,49 @@ class TQRCoachCardLabel : public TJudoCardLabel {
   std::vector<std::pair<QString, QString>> Rows() const override;
 };
 
-// Four cards a portrait page in two columns.
+// Four cards a page in two columns, one per item of the list (a nil item prints an empty
+// card).
+template <class TItem>
 class TJudoCardReport : public TReport {
  public:
-  TJudoCardReport();
+  TJudoCardReport() {
+    // Two cards of 134.9 mm side by side fit the page only across its long side.
+    Landscape = true;
+    Columns = 2;
+    ColumnSpace = 0;
+    DetailBand1 = AddBand(TBandKind::Detail, 923);
+  }
+  void Init(const std::vector<TItem*>* items) { FItems = items; }
   TReportBand* DetailBand1 = nullptr;
 
  protected:
-  void Place(TJudoCardLabel* label);
+  // Gives the card its item.
+  virtual void ShowCard(const TItem* item) = 0;
+  void Place(TJudoCardLabel* label) {
+    label->Width = 1347;
+    label->Height = DetailBand1->Height;
+  }
+  void BeforePrint(bool&) override;
+  void NeedData(bool& moreData) override {
+    moreData = FItems && index < int32_t(FItems->size());
+    if (moreData)
+      ShowCard((*FItems)[size_t(index++)]);
+  }
+  int RecordCount() const override { return FItems ? int(FItems->size()) : 0; }
+
+ private:
+  const std::vector<TItem*>* FItems = nullptr;
+  int32_t index = 0;
+};
+
+// The weigh cards of entries: each card shows the entry's first player.
+class TqrWeighCards : public TJudoCardReport<TEntry> {
+ public:
+  explicit TqrWeighCards(const TTournament& tournament);
+  TQRWeightCardLabel* QRWeightCardLabel1 = nullptr;
+
+ protected:
+  void ShowCard(const TEntry* entry) override;
 };
 
 // The players of events with their entry weight and room for two weigh-ins; each event on its
@@ -89,23 +124,6 @@ class TqrWeighList : public TReportUnit {
   void Init(const std::vector<TEntry*>* entries) { EntryList = entries; }
   bool MergeList = false;
   TQRKorvelLabel *lblPlayer = nullptr, *lblClub = nullptr, *lblEntryWeight = nullptr;
-
- protected:
-  void BeforePrint(bool& printReport) override;
-  void NeedData(bool& moreData) override;
-  int RecordCount() const override;
-
- private:
-  const std::vector<TEntry*>* EntryList = nullptr;
-  int32_t index = 0;
-};
-
-// One weigh card per entry (a nil entry prints an empty card).
-class TqrWeighCards : public TJudoCardReport {
- public:
-  explicit TqrWeighCards(const TTournament& tournament);
-  void Init(const std::vector<TEntry*>* entries) { EntryList = entries; }
-  TQRWeightCardLabel* QRWeightCardLabel1 = nullptr;
 
  protected:
   void BeforePrint(bool& printReport) override;
@@ -136,21 +154,14 @@ class TqrCoachList : public TReportUnit {
 };
 
 // One coach card per element of the club list.
-class TqrCoachCards : public TJudoCardReport {
+class TqrCoachCards : public TJudoCardReport<TClub> {
  public:
   explicit TqrCoachCards(const TTournament& tournament);
-  void Init(const std::vector<TClub*>* clubs) { ClubList = clubs; }
   const TTournamentDay* TournamentDay = nullptr;
   TQRCoachCardLabel* QRCoachCardLabel1 = nullptr;
 
  protected:
-  void BeforePrint(bool& printReport) override;
-  void NeedData(bool& moreData) override;
-  int RecordCount() const override;
-
- private:
-  const std::vector<TClub*>* ClubList = nullptr;
-  int32_t index = 0;
+  void ShowCard(const TClub* club) override;
 };
 
 // Block by block: each event's block start, weigh-in window and mats.
