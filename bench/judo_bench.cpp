@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -101,3 +102,13 @@ void BM_JudoWeighCardsToPdf(benchmark::State& state) {
 BENCHMARK(BM_JudoWeighCardsToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
