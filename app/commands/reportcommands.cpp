@@ -274,6 +274,8 @@ const std::vector<TReportCommand>& ReportCommands() {
       {"ReportFinalPositions", "Final Positions...", "", P, D::PrintFinalPositions},
       {"ReportWeighCards", "Weigh Cards...", "", X, D::WeighCards},
       {"ReportWeighList", "Weigh List...", "", 0, D::WeighList},
+      {"actReportCoachList", "Coach List...", "", 0, D::JudoCoachList},
+      {"actReportMatScheduleJudo", "Mat Planning...", "", 0, D::JudoMatPlanning},
       // Tournament, statistics, officials and conduct.
       {"ReportTournamentOverview", "Tournament Overview", "", P, D::TournamentOverview, false,
        [](TMainSession& s, TPrintRequest&) { s.Tournament().MakeEventInfoList(); return true; }},

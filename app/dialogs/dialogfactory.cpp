@@ -346,6 +346,10 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Player fees (juniors)");
     case TDialog::PlayerPrizeMoney:
       return QStringLiteral("Prize money properties");
+    case TDialog::JudoCoachList:
+      return QStringLiteral("Coach list");
+    case TDialog::JudoMatPlanning:
+      return QStringLiteral("Mat planning");
   }
   return QString();
 }

@@ -224,6 +224,9 @@ enum class TDialog {
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
   SelectEntry,  // "Select Entry": what fills a draw position
   DrawProperties,  // "Draw Properties" of one draw
+  // The judo reports of the Reports menu.
+  JudoCoachList,    // "Coach List"
+  JudoMatPlanning,  // "Print Mat Planning"
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.

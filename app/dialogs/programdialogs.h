@@ -206,6 +206,14 @@ class TProgramDialogs final : public TAbsentDialogs {
   IMasterListUpdates* FMasterList = nullptr;
 
   void InstallPrints();
+  // The weigh lists and cards, coach lists and cards, mat planning, pool sheets and the judo
+  // draws of several events (programprints_judo.cpp).
+  void InstallJudoPrints();
+
+ public:
+  void ShowJudoMakeEvents() override;
+
+ private:
   // The open tournament's integer settings.
   TIntegerSettings TournamentSettings();
   // The round-robin, entry, final-position, winner and club prints (programprints_lists.cpp).

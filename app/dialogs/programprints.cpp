@@ -155,6 +155,7 @@ void TProgramDialogs::InstallPrints() {
     ReportRunner().Run(report);
   });
   InstallListPrints();
+  InstallJudoPrints();
   InstallMatchSheetPrints();
   InstallMoneyPrints();
   InstallOrderOfPlayPrints();

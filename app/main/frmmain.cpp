@@ -247,6 +247,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   players.SelectPlayerRow = [this](TPlayer* player) { SelectPlayerRow(player); };
   players.Stepper = FPlayersPage;
   BindPlayersPage();
+  BindJudoPages();
   FNotesView = new TNotesView(FNotes, session);
   FNotesView->Register(commands);
   FNotesView->EditNote = [this](TNote* note) {
@@ -938,8 +939,14 @@ void TfrmMain::BuildPages() {
   FPrizeMoney = List(nullptr, {QString()});
   FPrizeMoney->setObjectName(QStringLiteral("lvPrizeMoney"));
   FPages->addWidget(PageFrame(QStringLiteral("TabPrizeMoney"), FPrizeMoney));
-  FPages->addWidget(PageFrame(QStringLiteral("tabJudoPlanning"), new QWidget));
-  FPages->addWidget(PageFrame(QStringLiteral("tabWeighIn"), new QWidget));
+  FJudoPlanningHost = new QWidget;
+  new QVBoxLayout(FJudoPlanningHost);
+  FJudoPlanningHost->layout()->setContentsMargins(0, 0, 0, 0);
+  FPages->addWidget(PageFrame(QStringLiteral("tabJudoPlanning"), FJudoPlanningHost));
+  FWeighInHost = new QWidget;
+  new QVBoxLayout(FWeighInHost);
+  FWeighInHost->layout()->setContentsMargins(0, 0, 0, 0);
+  FPages->addWidget(PageFrame(QStringLiteral("tabWeighIn"), FWeighInHost));
 
   FStatus = new QLabel(this);
   FStatus->setObjectName(QStringLiteral("dxBarStatic1"));
@@ -958,6 +965,7 @@ void TfrmMain::ShowPage(const TPageInfo& info) {
       FOOPViews->Clear();
   }
   FPages->setCurrentIndex(info.Sheet);
+  ShowJudoPage(info.Page);
   if (info.Page == pgPrizeMoney && FSession && FSession->IsOpen())
     RunGuarded(FSession->UI(), [this] { ShowPrizeMoneyList(); });
   FPageCaption->setText(QStringLiteral("     ") + info.Caption);

@@ -114,6 +114,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
  private:
   // The players page's hooks to the commands, the draws page and the menus.
   void BindPlayersPage();
+  // The judo mat planning and weigh-in pages and their commands.
+  void BindJudoPages();
+  void ShowJudoPage(int32_t page);
   void BuildMenus();
   void BuildPages();
   QWidget* PageFrame(const QString& title, QWidget* body);
@@ -181,6 +184,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   class TLogSheet* FLogSheet = nullptr;
   QTreeWidget* FSchedule = nullptr;
   QTreeWidget* FPrizeMoney = nullptr;
+  QWidget *FJudoPlanningHost = nullptr, *FWeighInHost = nullptr;
+  class TFrame_JudoPlanning* FJudoPlanning = nullptr;
+  class TFrame_WeighIn* FWeighIn = nullptr;
   class TCourtUsageSheet* FCourtUsageSheet = nullptr;
   std::unique_ptr<class TCourtStrip> FCourtStrip;
   std::unique_ptr<class IDrawToolViews> FDrawToolViews;

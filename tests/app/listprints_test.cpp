@@ -66,7 +66,7 @@ TEST_F(ListPrints, EveryListPrintIsPresent) {
                         TDialog::PlayersEliminationStatus, TDialog::DrawStandings, TDialog::RoundRobinForm,
                         TDialog::RoundRobinOverview, TDialog::SelectDraw})
     EXPECT_TRUE(Dialogs.Has(print)) << DialogName(print).toStdString();
-  EXPECT_FALSE(Dialogs.Has(TDialog::RoundRobinFormJudo)) << "the judo windows bring their pool report";
+  EXPECT_TRUE(Dialogs.Has(TDialog::RoundRobinFormJudo)) << "the judo pool sheet";
 }
 
 TEST_F(ListPrints, TheEntryListOpensOnTheRosterEventAndPrints) {

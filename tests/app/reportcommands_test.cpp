@@ -111,7 +111,7 @@ TEST_F(ReportCommandsTest, EveryCommandOpensItsPrint) {
     }
     ++commands;
   }
-  EXPECT_EQ(commands, 55);
+  EXPECT_EQ(commands, 57);
   Dialogs.Prints.clear();
   EXPECT_TRUE(Commands->Execute(QStringLiteral("ReportMatchesPerEvent")));
   EXPECT_TRUE(Dialogs.Prints.empty()) << "Matches Per Event does nothing";
