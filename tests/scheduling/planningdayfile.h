@@ -30,7 +30,7 @@ inline void WritePlanningDayFile(const QString& fileName, TDateTime date, int32_
   TTournamentDay* day = t.TournamentDays().Add();
   day->Date = date;
   for (int32_t i = 0; i < slotCount; ++i)
-    day->TournamentTimes()[i]->Time = Hm(9 + i, 0);
+    day->TournamentTimes()[i]->Time = EncodeTime(9 + i, 0, 0, 0);
   day->Save();
   SaveTournamentTimes(file.DM, t);
 }
