@@ -417,9 +417,15 @@ void TAutoLootForm::Remake() {
 }
 
 void TAutoLootForm::MakeDraw() {
-  TDrawMaker& maker = *FMaker;
-  if (!maker.Stage)
+  if (!FMaker->Stage)
     return;
+  RunEngine();
+  LogMakeDrawPressed(FMaker->Stage);
+  ShowLottery();
+}
+
+void TAutoLootForm::RunEngine() {
+  TDrawMaker& maker = *FMaker;
   if (RunSecondStage) {
     TStage* next = nullptr;
     const TStageList& stages = maker.Stage->Event()->Stages();
@@ -465,8 +471,6 @@ void TAutoLootForm::MakeDraw() {
   }
   maker.Consolation = ConsolationChecked;
   maker.Execute();
-  LogMakeDrawPressed(maker.Stage);
-  ShowLottery();
 }
 
 void TAutoLootForm::ShowLottery() {
@@ -511,8 +515,11 @@ void TAutoLootForm::ClearDrawResults() {
 
 std::vector<int32_t> TAutoLootForm::CountLines(int32_t runs, const QString& memberId) {
   std::vector<int32_t> counts(65, 0);
+  if (!FMaker->Stage)
+    return counts;
+  // Counting writes nothing: no activity-log record per lottery.
   for (int32_t run = 0; run < runs; ++run) {
-    MakeDraw();
+    RunEngine();
     for (const TMatchPlaceHolder* holder : FMaker->LotteryFillOrder.Data()) {
       const TEntryPlaceHolder* participant = holder->EntryPlaceHolder;
       const TEntry* entry = participant ? participant->Entry : nullptr;
@@ -525,6 +532,7 @@ std::vector<int32_t> TAutoLootForm::CountLines(int32_t runs, const QString& memb
         ++counts[size_t(line)];
     }
   }
+  ShowLottery();
   return counts;
 }
 

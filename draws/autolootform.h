@@ -151,6 +151,7 @@ class TAutoLootForm {
   static QString CountText(const std::vector<int32_t>& counts);
 
  private:
+  void RunEngine();
   void FillTopX(const QString& separationCaption);
   void LockTopX();
   void CheckSecondStage();

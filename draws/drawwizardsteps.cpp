@@ -1,6 +1,7 @@
 #include "draws/drawwizardsteps.h"
 
 #include "draws/drawmaker.h"
+#include "foundation/userinterface.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/events/link.h"
@@ -10,6 +11,8 @@
 #include "model/messages/tournamentlog.h"
 #include "model/people/entry.h"
 #include "model/vocabulary/vocabulary.h"
+
+#include <QSaveFile>
 
 namespace {
 constexpr int32_t lcDrawWizard = 4;
@@ -116,11 +119,26 @@ std::vector<TLotteryRow> LotteryRowsOf(TDrawMaker& maker, const std::function<QS
   return rows;
 }
 
-QString DrawMakerLogText(const TDrawMaker& maker, bool withLotteryLog) {
+QStringList DrawMakerLogLines(const TDrawMaker& maker, bool withLotteryLog) {
   QStringList lines = maker.Log;
   if (withLotteryLog) {
     lines << QString();
     lines << maker.LotteryLog;
   }
-  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  return lines;
+}
+
+void SaveDrawLogFile(IUserInterface& ui, const QString& title, const QString& fileName, const QStringList& lines) {
+  TFileChoice choice;
+  choice.Title = title;
+  choice.Filter = LoadStr(str::drawwizard::LogFilter);
+  choice.FileName = fileName;
+  choice.DefaultSuffix = QStringLiteral("txt");
+  const QString chosen = ui.ChooseSaveFile(choice);
+  if (chosen.isEmpty())
+    return;
+  QSaveFile file(chosen);
+  const QByteArray text = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    ui.ShowMessage(TMessageKind::Error, LoadStr(str::drawwizard::LogFailed).replace(QLatin1String("%s"), chosen));
 }

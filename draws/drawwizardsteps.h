@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class IUserInterface;
 class TDraw;
 class TDrawMaker;
 class TLinkList;
@@ -35,6 +36,8 @@ inline constexpr TStringEntry Finish{0, "Finish"};
 inline constexpr TStringEntry Bye{0, "Bye"};
 inline constexpr TStringEntry LuckyLoser{0, "Lucky Loser"};
 inline constexpr TStringEntry LogFilter{0, "Text files (*.txt)"};
+inline constexpr TStringEntry LogTitle{0, "Save Draw Log"};
+inline constexpr TStringEntry LogFailed{0, "The draw log could not be written to %s."};
 }  // namespace str::drawwizard
 
 // One row of a draw wizard's lottery list: a bold draw header, or a position.
@@ -70,5 +73,8 @@ std::vector<TLotteryRow> LotteryRowsOf(TDrawMaker& maker, const std::function<QS
                                        const std::function<QString(const TMatchPlaceHolder*)>& seed,
                                        const std::function<QString(const TMatchPlaceHolder*)>& separation);
 
-// The engine's logs as one text, for saving them from a wizard.
-QString DrawMakerLogText(const TDrawMaker& maker, bool withLotteryLog);
+// Saves log lines into a text file the user chooses (`fileName` offered); a failure to write
+// is shown. Nothing happens for Cancel.
+void SaveDrawLogFile(IUserInterface& ui, const QString& title, const QString& fileName, const QStringList& lines);
+// The engine's log, and its lottery log when asked, as the lines of one file.
+QStringList DrawMakerLogLines(const TDrawMaker& maker, bool withLotteryLog);

@@ -306,8 +306,10 @@ void TMakeDrawQualifiersForm::ShowLottery() {
   for (int32_t i = 0; i < MatchPlaceHolders.Count(); ++i) {
     const TMatchPlaceHolder* holder = MatchPlaceHolders.Items(i);
     const TEntryPlaceHolder* placed = holder->EntryPlaceHolder;
-    LotteryRows.push_back({QString::number(holder->Match->LineNr()), QString(),
-                           placed && placed->Entry ? placed->Entry->Caption(false) : LoadStr(QF::Bye)});
+    TLotteryRow row;
+    row.Line = QString::number(holder->Match->LineNr());
+    row.Team = placed && placed->Entry ? placed->Entry->Caption(false) : LoadStr(QF::Bye);
+    LotteryRows.push_back(row);
   }
 }
 

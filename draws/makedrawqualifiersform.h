@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/drawwizardsteps.h"
 #include "draws/entryplaceholder.h"
 #include "draws/matchplaceholder.h"
 #include "foundation/stringtable.h"
@@ -63,9 +64,6 @@ class TMakeDrawQualifiersForm {
     std::vector<TCandidate> Rows;
     int32_t SortColumn = 2;
     bool Ascending = true;
-  };
-  struct TLotteryRow {
-    QString Line, Seed, Team;
   };
 
   TMakeDrawQualifiersForm(TTournament& tournament, IRandomSource& random, IUserInterface& ui);
