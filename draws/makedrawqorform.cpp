@@ -655,7 +655,9 @@ void TMakeDrawQORForm::MakeDraw() {
   }
   maker.Consolation = Consolation;
   maker.Execute();
-  LogMakeDrawPressed(Stage);
+  // The simulation's thousands of lotteries leave no trace in the activity log.
+  if (!Simulation)
+    LogMakeDrawPressed(Stage);
   ShowLottery();
 }
 

@@ -1,5 +1,8 @@
 #include "draws/autolootform.h"
 #include "draws/drawmaker.h"
+#include "draws/drawsimulation.h"
+#include "foundation/xlsworkbook.h"
+#include "foundation/xlsworksheet.h"
 #include "draws/makedrawqorform.h"
 #include "draws/makedrawqualifiersform.h"
 #include "foundation/programcontext.h"
@@ -7,6 +10,8 @@
 #include "model/events/stageentry.h"
 #include "tests/storage/drawfixture.h"
 #include "tests/support/scripteduserinterface.h"
+
+#include <set>
 
 namespace {
 
@@ -29,7 +34,8 @@ class DrawWizardsStorage : public DrawStorageTest {
       player->Ranking1 = i;
       entry->SetPlayer1(player);
       entry->RandomTag = i;
-      entry->AddToStage(FStage);
+      entry->AddToStage(FStage)->Chip = i;
+      player->MemberID = QStringLiteral("M%1").arg(i);
     }
   }
   // "line:entry id" for the first round, and the round-2 positions a bye sent someone to.
@@ -157,6 +163,40 @@ TEST_F(DrawWizardsStorage, PlacedQualifiersAreInTheReopenedFile) {
   const TDraw* reopened = FTournament.Draws().ItemByID(drawId);
   EXPECT_EQ(reopened->EntryMatchByLineNr(2)->Entry()->ID(), line2);
   EXPECT_EQ(reopened->EntryMatchByLineNr(7)->Entry()->ID(), line7);
+}
+
+TEST_F(DrawWizardsStorage, SimulationsAppendTheirRowsToTheWorkbookBesideTheFile) {
+  FContext->Edition = edDEZURA;
+  Build(6);
+  const QString workbook = SimulationWorkbookName(FFileName, QStringLiteral("-QORDRAW.xlsx"));
+  EXPECT_EQ(workbook, Path(QStringLiteral("test-QORDRAW.xlsx")));
+  for (int32_t round = 0; round < 2; ++round) {
+    TMakeDrawQORForm form(FTournament, FRandom, FUI, &FDM->Settings());
+    form.SetStage(FStage);
+    RunQORSimulation(form, workbook, 3);
+  }
+  const TXLSWorkbook book = TXLSWorkbook::FromFile(workbook);
+  const TXLSWorksheet* sheet = book.Sheet(0);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->LastRow(), 5);
+  // Each lottery puts the six entries (columns 1..6 by chip) on six different lines of eight.
+  std::set<QString> lines;
+  for (int32_t chip = 1; chip <= 6; ++chip)
+    lines.insert(sheet->CellAsString(chip, 4));
+  EXPECT_EQ(lines.size(), 6u);
+  EXPECT_EQ(Count("SELECT count(*) FROM log"), 0);  // the simulation writes no activity log
+
+  const QString bwf = SimulationWorkbookName(FFileName, QStringLiteral("-BWFDRAW.xlsx"));
+  TAutoLootForm automatic(FTournament, FRandom, FUI, &FDM->Settings());
+  automatic.SetDraw(FDraw);
+  RunBWFSimulation(automatic, bwf, QStringLiteral("Open"));
+  const TXLSWorkbook bwfBook = TXLSWorkbook::FromFile(bwf);
+  const TXLSWorksheet* row = bwfBook.Sheet(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->LastRow(), 0);
+  EXPECT_EQ(row->CellAsString(0, 0), QStringLiteral("Open"));
+  EXPECT_GE(row->CellAsString(1, 0).toInt(), 1);
+  EXPECT_GE(row->CellAsString(2, 0).toInt(), 1);
 }
 
 }  // namespace
