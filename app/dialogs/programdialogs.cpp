@@ -187,6 +187,9 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::MakeSwissLadder:
     case TDialog::DrawLayout:
     case TDialog::SelectEntry:
+    case TDialog::AutoLoot:
+    case TDialog::FederationDrawWizard:
+    case TDialog::MakeDrawQualifiers:
       return FUI && FSession;
     case TDialog::TournamentProperties:
       return FUI && FSession;

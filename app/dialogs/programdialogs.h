@@ -118,6 +118,12 @@ class TProgramDialogs final : public TAbsentDialogs {
   // ---- draw wizards (programdialogs_draws.cpp)
   void ShowMakeSwissLadder(TDraw* draw, int32_t round) override;
   void ShowDrawLayout() override;
+  // The draw wizards of one stage, the placing of qualifiers and the wizards' simulations.
+  void ShowAutoLoot(TStage* stage) override;
+  void ShowFederationDrawWizard(TStage* stage) override;
+  void ShowMakeDrawQualifiers(TDraw* draw) override;
+  void RunDrawSimulation(TDraw* draw) override;
+  void RunFederationDrawSimulation(TStage* stage) override;
   std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
                                                     const std::vector<TStageEntry*>* allEntries,
                                                     const std::vector<TLink*>& links) override;

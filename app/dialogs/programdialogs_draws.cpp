@@ -6,7 +6,13 @@
 #include "controls/drawviewset.h"
 #include "controls/imagelist.h"
 #include "controls/korveldraw.h"
+#include "controls/htmlhelp.h"
+#include "draws/drawsimulation.h"
 #include "draws/gui/frmautoaccept.h"
+#include "draws/gui/frmautoloot.h"
+#include "draws/gui/frmmakedrawqor.h"
+#include "draws/gui/frmmakedrawqualifiers.h"
+#include "foundation/commandguard.h"
 #include "draws/gui/frmautoseed.h"
 #include "draws/gui/frmcalculation.h"
 #include "draws/gui/frmdrawlayout.h"
@@ -133,4 +139,54 @@ std::optional<TSelectEntryChoice> TProgramDialogs::ShowSelectEntry(TMatch* posit
     return std::nullopt;
   const TSelectEntryForm& form = dialog.Form();
   return TSelectEntryChoice{form.Entry, form.Link, form.ByeSelected, form.SwitchPlayer12};
+}
+
+namespace {
+// The draw wizards share the topic of their first page.
+constexpr int32_t DrawWizardHelpContext = 4100;
+void ShowDrawWizardHelp(int32_t context) {
+  HTMLHelp().ShowContext(context);
+}
+}  // namespace
+
+void TProgramDialogs::ShowAutoLoot(TStage* stage) {
+  TfrmAutoLoot dialog(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings(), FOwner);
+  dialog.SetHelp(ShowDrawWizardHelp, DrawWizardHelpContext);
+  if (stage)
+    dialog.SetStage(stage);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowFederationDrawWizard(TStage* stage) {
+  if (!stage)
+    return;
+  TfrmMakeDrawQOR dialog(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings(), FOwner);
+  dialog.SetHelp(ShowDrawWizardHelp, DrawWizardHelpContext);
+  dialog.SetStage(stage);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowMakeDrawQualifiers(TDraw* draw) {
+  TfrmMakeDrawQualifiers dialog(FSession->Tournament(), *Program().Random, *FUI, FOwner);
+  dialog.SetDraw(draw);
+  Run(dialog);
+}
+
+void TProgramDialogs::RunDrawSimulation(TDraw* draw) {
+  if (!draw)
+    return;
+  TAutoLootForm form(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings());
+  form.SetDraw(draw);
+  const QString workbook = SimulationWorkbookName(FSession->DM().FileName(), QStringLiteral("-BWFDRAW.xlsx"));
+  RunGuarded(*FUI, [&] { RunBWFSimulation(form, workbook, FSession->TournamentName()); });
+}
+
+void TProgramDialogs::RunFederationDrawSimulation(TStage* stage) {
+  if (!stage)
+    return;
+  TMakeDrawQORForm form(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings());
+  form.SetStage(stage);
+  const QString workbook = SimulationWorkbookName(FSession->DM().FileName(), QStringLiteral("-QORDRAW.xlsx"));
+  const TBusyCursor busy(*FUI);
+  RunGuarded(*FUI, [&] { RunQORSimulation(form, workbook, 8000); });
 }

@@ -54,6 +54,7 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
       {"actDrawMakeAllDraws", "frmMakeAllDraws"}, {"DrawCalculate", "frmCalculation"},
       {"DrawMatchNrs", "frmMatchNumbers"},        {"EntryAutoAccept", "frmAutoAccept"},
       {"EntryAutoSeed", "frmAutoSeed"},               {"DrawLayout", "frmDrawLayout"},
+      {"DrawMakeDraw", "frmAutoLoot"},            {"DrawMakeDrawQualifiers", "frmMakeDrawQualifiers"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
@@ -161,6 +162,11 @@ TEST_F(DrawToolWindowsTest, SelectingAPositionsEntryOpensItsWindow) {
   Windows.clear();
   MakeSwissLadderRound(program.Session(), draw, 1);
   EXPECT_EQ(Windows, QStringList{QStringLiteral("frmMakeSwissLadder")});
+  // The federation editions' draw wizard, as their make-draw command opens it for a stage.
+  Windows.clear();
+  TStage* stage = draw->Stage() ? draw->Stage() : draw->Event()->AddStageType(1);
+  program.Session().Dialogs().ShowFederationDrawWizard(stage);
+  EXPECT_EQ(Windows, QStringList{QStringLiteral("frmMakeDrawQOR")});
   CloseWindow();
 }
 
