@@ -213,8 +213,8 @@ QWidget* TfrmAutoLoot::ResultPage() {
   lblTest->setObjectName(QStringLiteral("lblTest"));
   lblTest->setVisible(false);
   lblTest->setWordWrap(true);
-  row->addWidget(btnRemake);
-  row->addWidget(btnTest);
+  row->addWidget(btnRemake, 0, Qt::AlignLeft);
+  row->addWidget(btnTest, 0, Qt::AlignLeft);
   row->addWidget(lblTest, 1);
   layout->addLayout(row);
   connect(btnRemake, &QPushButton::clicked, this, [this] {

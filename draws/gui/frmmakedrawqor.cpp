@@ -72,6 +72,7 @@ TfrmMakeDrawQOR::TfrmMakeDrawQOR(TTournament& tournament, IRandomSource& random,
   layout1->addLayout(numbers);
   lblRules = QorLabel(page1, "lblRules", true);
   lblRules->setFrameShape(QFrame::StyledPanel);
+  lblRules->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout1->addWidget(lblRules, 1);
   AddPage(page1);
 
