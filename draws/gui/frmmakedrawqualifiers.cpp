@@ -2,6 +2,7 @@
 
 #include "draws/gui/lotterylist.h"
 #include "foundation/commandguard.h"
+#include "foundation/displayformat.h"
 #include "model/events/event.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
@@ -186,9 +187,11 @@ void TfrmMakeDrawQualifiers::FillCandidates(QTreeWidget* list, const TMakeDrawQu
       if (player) {
         rating << QString::number(player->EventRating(entry->Event()));
         ranking << QString::number(player->EventRanking(entry->Event()));
+        dates << (player->entryDate != 0 ? FormatDayDate(player->entryDate) : QString());
       }
     item->setText(5, rating.join(QLatin1Char('\n')));
     item->setText(6, ranking.join(QLatin1Char('\n')));
+    item->setText(7, dates.join(QLatin1Char('\n')));
   }
 }
 

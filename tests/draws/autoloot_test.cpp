@@ -156,4 +156,36 @@ TEST_F(AutoLoot, FilledDrawsAskBeforeTheyAreDrawnAgain) {
   EXPECT_EQ(form->Page, 3);
 }
 
+TEST_F(AutoLoot, ClearingOldResultsKeepsThePartNotDrawn) {
+  Sport(0, 31);
+  TDraw* draw = B.KnockOut(Event, 8, true);
+  draw->SetStage(Stage);
+  Entries(2);
+  TMatch* main = nullptr;
+  TMatch* consolation = nullptr;
+  for (TMatch* match : draw->Matches()) {
+    if (!match->Source1() && match->Planning() < 100000 && !main)
+      main = match;
+    if (match->Planning() > 100000 && !consolation)
+      consolation = match;
+  }
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(consolation, nullptr);
+  struct TCase {
+    bool Consolation;
+    bool MainCleared, ConsolationCleared;
+  };
+  for (const TCase& c : {TCase{false, true, false}, TCase{true, false, true}}) {
+    main->SetEntry(Event->Entries()[0]);
+    consolation->SetEntry(Event->Entries()[1]);
+    auto form = Form();
+    form->SetStage(Stage);
+    ASSERT_TRUE(form->ConsolationVisible);
+    form->ConsolationChecked = c.Consolation;
+    form->ClearDrawResults();
+    EXPECT_EQ(main->Entry() == nullptr, c.MainCleared) << c.Consolation;
+    EXPECT_EQ(consolation->Entry() == nullptr, c.ConsolationCleared) << c.Consolation;
+  }
+}
+
 }  // namespace
