@@ -188,4 +188,39 @@ TEST_F(AutoLoot, ClearingOldResultsKeepsThePartNotDrawn) {
   }
 }
 
+TEST_F(AutoLoot, ASecondStageDrawTakesTheFirstTwoOfEachGroup) {
+  Sport(3);
+  Draw(1, 4);
+  TStage* groups = B.Stage(Event, 1);
+  TDraw* group = B.Generated(Event, 2, 4, groups);
+  group->Name = QStringLiteral("Group A");
+  std::vector<TEntry*> players;
+  TMatchList lines;
+  group->GetRoundRobinEntryMatches(lines);
+  ASSERT_EQ(lines.Count(), 4);
+  for (int32_t i = 0; i < 4; ++i) {
+    players.push_back(Entry(QStringLiteral("G%1").arg(i + 1), QStringLiteral("C%1").arg(i + 1)));
+    players.back()->AddToStage(groups);
+    lines[i]->SetEntry(players.back());
+  }
+  group->CalculateRanking();
+  for (int32_t i = 0; i < 4; ++i) {
+    ASSERT_NE(lines[i]->EntryStats(), nullptr);
+    lines[i]->EntryStats()->FManualRanking = 4 - i;  // the last line won the group
+  }
+  auto form = Form();
+  form->SetStage(Stage);
+  form->Next();
+  ASSERT_EQ(form->Page, 1);
+  form->ChooseSecondStageDraw(true);
+  form->SelectedSecondStage = 1;  // country
+  form->Next();
+  const TEntryList& drawn = form->Maker().SecondStageEntries;
+  ASSERT_EQ(drawn.Count(), 2);
+  EXPECT_TRUE(drawn.Contains(players[3]));
+  EXPECT_TRUE(drawn.Contains(players[2]));
+  EXPECT_EQ(form->Maker().SeparationType2, 4);
+  EXPECT_EQ(form->Maker().SeparateTopX, 2);
+}
+
 }  // namespace

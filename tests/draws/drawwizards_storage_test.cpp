@@ -11,6 +11,7 @@
 #include "tests/storage/drawfixture.h"
 #include "tests/support/scripteduserinterface.h"
 
+#include <QFile>
 #include <set>
 
 namespace {
@@ -197,6 +198,22 @@ TEST_F(DrawWizardsStorage, SimulationsAppendTheirRowsToTheWorkbookBesideTheFile)
   EXPECT_EQ(row->CellAsString(0, 0), QStringLiteral("Open"));
   EXPECT_GE(row->CellAsString(1, 0).toInt(), 1);
   EXPECT_GE(row->CellAsString(2, 0).toInt(), 1);
+}
+
+TEST_F(DrawWizardsStorage, TheDrawLogIsSavedWhereTheUserChoosesOrTheFailureShown) {
+  const QString chosen = Path(QStringLiteral("mylog.txt"));
+  FUI.ExpectSaveFile(chosen);
+  SaveDrawLogFile(FUI, QStringLiteral("Save Draw Log"), QStringLiteral("Drawlog.txt"),
+                  {QStringLiteral("one"), QStringLiteral("two")});
+  QFile file(chosen);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("one\r\ntwo\r\n"));
+  EXPECT_EQ(FUI.FileChoices.back().FileName, QStringLiteral("Drawlog.txt"));
+  const QString unreachable = Path(QStringLiteral("missing/folder/log.txt"));
+  FUI.ExpectSaveFile(unreachable);
+  SaveDrawLogFile(FUI, QStringLiteral("Save Draw Log"), QStringLiteral("Drawlog.txt"), {QStringLiteral("x")});
+  EXPECT_EQ(FUI.Messages,
+            QStringList{QStringLiteral("Error: The draw log could not be written to ") + unreachable + u'.'});
 }
 
 }  // namespace
