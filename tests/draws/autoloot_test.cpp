@@ -223,4 +223,27 @@ TEST_F(AutoLoot, ASecondStageDrawTakesTheFirstTwoOfEachGroup) {
   EXPECT_EQ(form->Maker().SeparateTopX, 2);
 }
 
+TEST_F(AutoLoot, Organization83ReservesQualifierPlacesFedByTheFirstDraw) {
+  Sport(0, 83);
+  TDraw* main = Draw(1, 8);
+  Entries(5);
+  auto form = Form();
+  EXPECT_TRUE(form->QLLVisible);
+  form->SetStage(Stage);
+  form->QLLCount = 2;
+  form->MakeDraw();
+  ASSERT_EQ(form->Maker().LinkList.Count(), 2);
+  for (const TLink* link : form->Maker().LinkList) {
+    EXPECT_EQ(link->SourceDraw(), main);
+    EXPECT_EQ(link->Name, QStringLiteral("Qualifier/Lucky Loser"));
+  }
+  // Made again, the same two links are used.
+  form->MakeDraw();
+  EXPECT_EQ(main->Links().Count(), 2);
+  int32_t placed = 0;
+  for (const TLotteryRow& row : form->LotteryRows)
+    placed += row.Team == QLatin1String("Qualifier/Lucky Loser") ? 1 : 0;
+  EXPECT_EQ(placed, 2);
+}
+
 }  // namespace
