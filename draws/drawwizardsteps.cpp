@@ -14,11 +14,6 @@
 
 #include <QSaveFile>
 
-namespace {
-constexpr int32_t lcDrawWizard = 4;
-constexpr int32_t laDrawWizard = 4;
-}  // namespace
-
 QString NonEmptyDrawsQuestion(const TStage* stage) {
   if (!stage)
     return {};
@@ -69,7 +64,7 @@ void LogMakeDrawPressed(TStage* stage) {
   log.Add(QStringLiteral("Makedraw button pressed"));
   log.Add(QStringLiteral("Event:") + (event ? event->FullName() : QString()));
   log.Add(QStringLiteral("Stage:") + stage->Name);
-  SaveTournamentLog(*tournament, lcDrawWizard, laDrawWizard, event ? event->ID() : 0);
+  SaveTournamentLog(*tournament, lcDraw, laMakeDraw, event ? event->ID() : 0);
 }
 
 void ClearStageResults(TStage* stage, const std::function<bool(const TMatch*)>& take) {

@@ -29,23 +29,23 @@ namespace DW = str::drawwizard;
 constexpr int32_t qorDrawTypeRoundRobin = 2;
 constexpr int32_t qorDrawTypeQualifying = 6;
 
-bool IsRoundRobinFirst(const TStage* stage) {
+bool QorRoundRobinFirst(const TStage* stage) {
   return stage && !stage->Draws().IsEmpty() && stage->Draws().First()->DrawType == qorDrawTypeRoundRobin;
 }
 
 // The editions whose consolation names drop "Main Draw".
-bool DropsMainDrawName() {
+bool QorDropsMainDrawName() {
   const int edition = Edition();
   return edition == edRERUD || edition == edDEZURA || edition == edMVJX || edition == edRUREDI ||
          edition == edZIVOVA;
 }
 
-bool Unranked(int32_t value) {
+bool QorUnranked(int32_t value) {
   return value == 0 || value == 999999;
 }
 
 // Masters seeding points: a pair's sum, or the player's own.
-double SeniorPoints(const TEntry* entry) {
+double QorSeniorPoints(const TEntry* entry) {
   const TEvent* event = entry->Event();
   if (event && event->IsDoubles()) {
     double sum = 0;
@@ -59,7 +59,7 @@ double SeniorPoints(const TEntry* entry) {
 
 // A per-player integer of the entry, summed over a pair.
 template <class Value>
-int32_t SumOfPlayers(const TEntry* entry, Value value) {
+int32_t QorSumOfPlayers(const TEntry* entry, Value value) {
   int32_t sum = 0;
   for (const TPlayer* player : {entry->Player1(), entry->Player2()})
     if (player)
@@ -86,7 +86,7 @@ bool TMakeDrawQORForm::IsDoubles() const {
 
 QString TMakeDrawQORForm::ConsolationName(const QString& name) const {
   QString text = name + QLatin1Char(' ') + LoadStr(QO::ConsolationWord);
-  if (DropsMainDrawName())
+  if (QorDropsMainDrawName())
     text.remove(LoadStr(QO::MainDrawWords));
   return text.simplified();
 }
@@ -105,7 +105,7 @@ void TMakeDrawQORForm::SetStage(TStage* stage) {
   NoteText.clear();
   if (Consolation)
     IntroText = LoadStr(QO::YouWillMake) + ConsolationName(Event ? Event->Name : QString());
-  else if (IsRoundRobinFirst(stage))
+  else if (QorRoundRobinFirst(stage))
     IntroText = LoadStr(QO::YouWillMake) + LoadStr(QO::DrawWord);
   else
     IntroText = LoadStr(QO::YouWillMake) + stage->Name;
@@ -345,7 +345,7 @@ int32_t TMakeDrawQORForm::SeedCount(int32_t drawSize, int32_t endSize, int32_t n
           return numSeeds;
       }
     case edRUREDI:
-      if (IsRoundRobinFirst(FMaker->Stage))
+      if (QorRoundRobinFirst(FMaker->Stage))
         return entries == 6 || entries == 7 ? 2 : 0;
       return band({{10, 2}, {20, 4}, {40, 8}, {80, 16}, {128, 32}}, 1);
     case edZIVOVA:
@@ -353,7 +353,7 @@ int32_t TMakeDrawQORForm::SeedCount(int32_t drawSize, int32_t endSize, int32_t n
     case edRURODE:
       if (!qualifying)
         return band({{3, 1}, {8, 2}, {16, 4}, {32, 8}, {64, 16}}, 0);
-      if (IsRoundRobinFirst(FMaker->Stage))
+      if (QorRoundRobinFirst(FMaker->Stage))
         return 2 * FMaker->Stage->Draws().Count();
       return 2 * endSize;
     default:
@@ -401,15 +401,15 @@ bool TMakeDrawQORForm::SeedEligible(const TEntry* entry) const {
     case edRERUD:
       return doubles || (p1 && (p1->ProRanking1 != 0 || p1->Ranking1 != 0));
     case edDEZURA:
-      return doubles || (p1 && !Unranked(p1->VirtualSeedRanking(event)));
+      return doubles || (p1 && !QorUnranked(p1->VirtualSeedRanking(event)));
     case edRUREDI:
-      return SeniorPoints(entry) != 0;
+      return QorSeniorPoints(entry) != 0;
     case edZIVOVA:
-      return doubles || (p1 && !Unranked(p1->Rank(event)));
+      return doubles || (p1 && !QorUnranked(p1->Rank(event)));
     case edRURODE:
       if (doubles)
         return p1 && p2 && p1->EventRanking(event) != 0 && p2->EventRanking(event) != 0;
-      return p1 && !Unranked(p1->EventRanking(event));
+      return p1 && !QorUnranked(p1->EventRanking(event));
     default:
       return true;
   }
@@ -423,18 +423,18 @@ double TMakeDrawQORForm::TieValue(const TEntry* entry) const {
     case edMVJX:
     case edDEZURA:
       if (doubles)
-        return SumOfPlayers(entry, [event](const TPlayer* p) { return p->EventRanking(event); });
+        return QorSumOfPlayers(entry, [event](const TPlayer* p) { return p->EventRanking(event); });
       return p1 ? p1->EventRanking(event) : 0;
     case edZIVOVA:
       if (doubles)
-        return SumOfPlayers(entry, [event](const TPlayer* p) { return p->Rank(event); });
+        return QorSumOfPlayers(entry, [event](const TPlayer* p) { return p->Rank(event); });
       return p1 ? p1->Rank(event) : 0;
     case edRERUD:
       if (doubles || !p1)
         return 0;
       return p1->ProRanking1 != 0 ? p1->ProRanking1 : p1->Ranking1;
     case edRUREDI:
-      return SeniorPoints(entry);
+      return QorSeniorPoints(entry);
     default:
       return 0;
   }

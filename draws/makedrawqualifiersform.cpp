@@ -22,7 +22,7 @@ namespace QF = str::makedrawqualifiers;
 constexpr int32_t qfDrawTypeElimination = 1;
 constexpr int32_t qfDrawTypeQualifying = 6;
 
-bool HasDrawOfType(const TEvent* event, int32_t drawType) {
+bool QualHasDrawOfType(const TEvent* event, int32_t drawType) {
   for (const TDraw* draw : event->Draws())
     if (draw->DrawType == drawType)
       return true;
@@ -30,7 +30,7 @@ bool HasDrawOfType(const TEvent* event, int32_t drawType) {
 }
 
 // A doubles entry takes part only with its partner.
-bool QualifierComplete(const TEntry* entry) {
+bool QualEntryComplete(const TEntry* entry) {
   return entry->Event() && (!entry->Event()->IsDoubles() || entry->Player2());
 }
 
@@ -49,7 +49,7 @@ TMakeDrawQualifiersForm::TMakeDrawQualifiersForm(TTournament& tournament, IRando
                                                  IUserInterface& ui)
     : FTournament(tournament), FRandom(random), FUI(ui) {
   for (TEvent* event : FTournament.Events())
-    if (HasDrawOfType(event, qfDrawTypeQualifying) && HasDrawOfType(event, qfDrawTypeElimination))
+    if (QualHasDrawOfType(event, qfDrawTypeQualifying) && QualHasDrawOfType(event, qfDrawTypeElimination))
       Events.push_back(event);
 }
 
@@ -110,7 +110,7 @@ void TMakeDrawQualifiersForm::FillCandidates() {
     for (TDraw* draw : QualDraws)
       for (TMatch* match : draw->Matches()) {
         TEntry* entry = match->Entry();
-        if (match->WinnerTo() || match->Planning() >= 100000 || !entry || !QualifierComplete(entry) ||
+        if (match->WinnerTo() || match->Planning() >= 100000 || !entry || !QualEntryComplete(entry) ||
             inMainDraw(entry))
           continue;
         Qualifiers.Rows.push_back({entry, ImageQualifier});
@@ -124,7 +124,7 @@ void TMakeDrawQualifiersForm::FillCandidates() {
         continue;
       for (TStageEntry* stageEntry : stage->StageEntries()) {
         TEntry* entry = stageEntry->Entry();
-        if (entry && QualifierComplete(entry) && !isQualifier(entry))
+        if (entry && QualEntryComplete(entry) && !isQualifier(entry))
           LuckyLosers.Rows.push_back({entry, ImageLuckyLoser});
       }
       break;

@@ -35,7 +35,7 @@ QTreeWidget* AutoLootList(QWidget* parent, const char* name, const QStringList& 
   return list;
 }
 
-void FillItems(QComboBox* combo, const std::vector<TAutoLootForm::TItem>& items, int32_t selected) {
+void AutoLootFillItems(QComboBox* combo, const std::vector<TAutoLootForm::TItem>& items, int32_t selected) {
   const QSignalBlocker block(combo);
   combo->clear();
   for (const TAutoLootForm::TItem& item : items)
@@ -110,12 +110,12 @@ QWidget* TfrmAutoLoot::SecondStagePage() {
   layout->addStretch();
   connect(rbSecondStage, &QRadioButton::toggled, this, [this](bool checked) {
     FForm.ChooseSecondStageDraw(checked);
-    FillItems(cbSecondStage, FForm.SecondStageItems, FForm.SelectedSecondStage);
+    AutoLootFillItems(cbSecondStage, FForm.SecondStageItems, FForm.SelectedSecondStage);
     cbSecondStage->setEnabled(checked);
   });
   connect(cbSecondStage, &QComboBox::currentIndexChanged, this,
           [this](int index) { FForm.SelectedSecondStage = index; });
-  FillItems(cbSecondStage, FForm.SecondStageItems, 0);
+  AutoLootFillItems(cbSecondStage, FForm.SecondStageItems, 0);
   cbSecondStage->setEnabled(false);
   return page;
 }
@@ -306,8 +306,8 @@ void TfrmAutoLoot::ShowSeparation() {
   cbOddCouples->setEnabled(FForm.OddCouplesEnabled);
   cbPartners->setVisible(FForm.PartnersVisible);
   cbPartners->setChecked(FForm.PartnersChecked);
-  FillItems(cbTopX, FForm.TopXItems, FForm.SelectedTopX);
-  FillItems(cbTopXType, FForm.TopXTypeItems, FForm.SelectedTopXType);
+  AutoLootFillItems(cbTopX, FForm.TopXItems, FForm.SelectedTopX);
+  AutoLootFillItems(cbTopXType, FForm.TopXTypeItems, FForm.SelectedTopXType);
   cbTopX->setVisible(FForm.TopXVisible);
   cbTopXType->setVisible(FForm.TopXVisible);
   cbTopX->setEnabled(FForm.TopXEnabled);
