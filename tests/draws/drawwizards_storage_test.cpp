@@ -216,4 +216,33 @@ TEST_F(DrawWizardsStorage, TheDrawLogIsSavedWhereTheUserChoosesOrTheFailureShown
             QStringList{QStringLiteral("Error: The draw log could not be written to ") + unreachable + u'.'});
 }
 
+TEST_F(DrawWizardsStorage, AReservedQualifierPlaceIsNoBye) {
+  FContext->Edition = edRERUD;
+  Build(5);
+  FEvent->QualDrawSize = 8;
+  TMakeDrawQORForm form(FTournament, FRandom, FUI, &FDM->Settings());
+  form.SetStage(FStage);
+  form.Next();
+  form.SetQLLCount(1);
+  EXPECT_EQ(form.NumByes, 2);
+  form.Next();
+  FUI.ExpectYesNo(QStringLiteral("You will now save the draw."), true);
+  EXPECT_TRUE(form.Next());
+  int32_t byes = 0, reserved = 0;
+  for (int32_t line = 1; line <= 8; ++line) {
+    const TMatch* position = FDraw->EntryMatchByLineNr(line);
+    byes += position->ShowBye ? 1 : 0;
+    if (position->Link()) {
+      ++reserved;
+      EXPECT_FALSE(position->ShowBye);
+      // Its opponent waits for the qualifier instead of walking on.
+      const TMatch* next = position->WinnerTo();
+      ASSERT_NE(next, nullptr);
+      EXPECT_EQ(next->Entry(), nullptr);
+    }
+  }
+  EXPECT_EQ(reserved, 1);
+  EXPECT_EQ(byes, 2);
+}
+
 }  // namespace
