@@ -151,7 +151,7 @@ void ShowDrawWizardHelp(int32_t context) {
 
 void TProgramDialogs::ShowAutoLoot(TStage* stage) {
   TfrmAutoLoot dialog(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings(), FOwner);
-  dialog.SetHelp(ShowDrawWizardHelp, DrawWizardHelpContext);
+  dialog.SetPageHelp(ShowDrawWizardHelp);
   if (stage)
     dialog.SetStage(stage);
   Run(dialog);

@@ -328,8 +328,15 @@ void TfrmAutoLoot::TakeControls() {
   FForm.SeedGroupsChecked = cbSeedGroups->isChecked();
 }
 
+void TfrmAutoLoot::SetPageHelp(std::function<void(int32_t)> showHelp) {
+  FShowHelp = std::move(showHelp);
+  ShowPage();
+}
+
 void TfrmAutoLoot::ShowPage() {
   ApplyPage(FForm.Page, FForm.PageInfo());
+  const int32_t context = TAutoLootForm::HelpContext(FForm.Page);
+  SetHelp(context != 0 ? FShowHelp : std::function<void(int32_t)>(), context);
   if (FForm.Page == 2)
     FillLinks();
   if (FForm.Page == 3)

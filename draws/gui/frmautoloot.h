@@ -4,6 +4,7 @@
 #include "draws/autolootform.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,8 @@ class TfrmAutoLoot : public TfrmWizardBase {
 
   void SetDraw(TDraw* draw);
   void SetStage(TStage* stage);
+  // Help shows the topic of the page on view.
+  void SetPageHelp(std::function<void(int32_t)> showHelp);
   TAutoLootForm& Form() { return FForm; }
 
   QTreeWidget *lvEvents, *lvStages, *lvDraws, *lvLinks, *lvLottery;
@@ -61,5 +64,6 @@ class TfrmAutoLoot : public TfrmWizardBase {
 
   IUserInterface& FUI;
   TAutoLootForm FForm;
+  std::function<void(int32_t)> FShowHelp;
   bool FFilling = false;
 };

@@ -48,9 +48,15 @@ TEST_F(DrawWizardWindows, TheAutomaticWizardRunsToItsResult) {
   window.SetStage(Stage);
   EXPECT_EQ(window.lvEvents->currentItem()->text(0), QStringLiteral("MS"));
   EXPECT_EQ(window.lvDraws->topLevelItemCount(), 1);
+  int32_t topic = 0;
+  window.SetPageHelp([&topic](int32_t context) { topic = context; });
+  Click(window, "btnHelp");
+  EXPECT_EQ(topic, 4120);
   Grab(window, QStringLiteral("frmautoloot-0"));
   Click(window, "btnNext");
   EXPECT_EQ(Title(window), QStringLiteral("Separation"));
+  Click(window, "btnHelp");
+  EXPECT_EQ(topic, 4150);
   EXPECT_TRUE(window.cbOddCouples->isVisibleTo(&window));
   window.rbSeparation[TAutoLootForm::sbClub]->click();
   EXPECT_TRUE(window.cbTopX->isEnabled());
