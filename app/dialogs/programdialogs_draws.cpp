@@ -150,7 +150,8 @@ void ShowDrawWizardHelp(int32_t context) {
 }  // namespace
 
 void TProgramDialogs::ShowAutoLoot(TStage* stage) {
-  TfrmAutoLoot dialog(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings(), FOwner);
+  TfrmAutoLoot dialog(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings(),
+                      &DrawToolImages(), FOwner);
   dialog.SetPageHelp(ShowDrawWizardHelp);
   if (stage)
     dialog.SetStage(stage);
@@ -167,7 +168,7 @@ void TProgramDialogs::ShowFederationDrawWizard(TStage* stage) {
 }
 
 void TProgramDialogs::ShowMakeDrawQualifiers(TDraw* draw) {
-  TfrmMakeDrawQualifiers dialog(FSession->Tournament(), *Program().Random, *FUI, FOwner);
+  TfrmMakeDrawQualifiers dialog(FSession->Tournament(), *Program().Random, *FUI, &DrawToolImages(), FOwner);
   dialog.SetDraw(draw);
   Run(dialog);
 }

@@ -1,7 +1,9 @@
 #include "draws/gui/frmautoloot.h"
 
 #include "draws/gui/lotterylist.h"
+#include "controls/imagelist.h"
 #include "foundation/commandguard.h"
+#include "foundation/utilities.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
@@ -17,6 +19,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,10 +49,11 @@ void AutoLootFillItems(QComboBox* combo, const std::vector<TAutoLootForm::TItem>
 }  // namespace
 
 TfrmAutoLoot::TfrmAutoLoot(TTournament& tournament, IRandomSource& random, IUserInterface& ui, TSettings* settings,
-                           QWidget* parent)
+                           const TImageList* images, QWidget* parent)
     : TfrmWizardBase(QStringLiteral("frmAutoLoot"), QStringLiteral("wizard\\eventwizard.bmp"), parent),
       FUI(ui),
-      FForm(tournament, random, ui, settings) {
+      FForm(tournament, random, ui, settings),
+      FImages(images) {
   setWindowTitle(LoadStr(str::drawwizard::Caption));
   AddPage(EventPage());
   AddPage(SecondStagePage());
@@ -255,6 +259,8 @@ void TfrmAutoLoot::FillEvents() {
   lvEvents->clear();
   for (size_t i = 0; i < FForm.Events.size(); ++i) {
     auto* item = new QTreeWidgetItem(lvEvents, {FForm.Events[i]->Name});
+    if (FImages)
+      item->setIcon(0, QPixmap::fromImage(FImages->Image(GetEventStatusImageIndex(FForm.Events[i]->Status()))));
     if (FForm.Events[i] == FForm.Event) {
       lvEvents->setCurrentItem(item);
       lvEvents->scrollToItem(item);
@@ -270,6 +276,8 @@ void TfrmAutoLoot::FillStages() {
   for (const TAutoLootForm::TStageRow& row : FForm.Stages) {
     auto* item = new QTreeWidgetItem(
         lvStages, {row.Stage->Name, QString::number(row.Entries), QString::number(row.Draws)});
+    if (FImages)
+      item->setIcon(0, QPixmap::fromImage(FImages->Image(GetEventStatusImageIndex(row.Stage->Status()))));
     if (row.Stage == FForm.Stage)
       lvStages->setCurrentItem(item);
   }

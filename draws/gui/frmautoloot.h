@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class TImageList;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -22,8 +23,9 @@ class QTreeWidgetItem;
 class TfrmAutoLoot : public TfrmWizardBase {
   Q_OBJECT
  public:
+  // `images`: the window's small pictures for the events' and stages' statuses (none: no pictures).
   TfrmAutoLoot(TTournament& tournament, IRandomSource& random, IUserInterface& ui, TSettings* settings,
-               QWidget* parent = nullptr);
+               const TImageList* images = nullptr, QWidget* parent = nullptr);
 
   void SetDraw(TDraw* draw);
   void SetStage(TStage* stage);
@@ -64,6 +66,7 @@ class TfrmAutoLoot : public TfrmWizardBase {
 
   IUserInterface& FUI;
   TAutoLootForm FForm;
+  const TImageList* FImages;
   std::function<void(int32_t)> FShowHelp;
   bool FFilling = false;
 };

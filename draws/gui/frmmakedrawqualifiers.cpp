@@ -1,7 +1,9 @@
 #include "draws/gui/frmmakedrawqualifiers.h"
 
 #include "draws/gui/lotterylist.h"
+#include "controls/imagelist.h"
 #include "foundation/commandguard.h"
+#include "foundation/utilities.h"
 #include "foundation/displayformat.h"
 #include "model/events/event.h"
 #include "model/people/entry.h"
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -27,10 +30,11 @@ QString QualifierNames(const TEntry* entry) {
 }  // namespace
 
 TfrmMakeDrawQualifiers::TfrmMakeDrawQualifiers(TTournament& tournament, IRandomSource& random, IUserInterface& ui,
-                                               QWidget* parent)
+                                               const TImageList* images, QWidget* parent)
     : TfrmWizardBase(QStringLiteral("frmMakeDrawQualifiers"), QStringLiteral("wizard\\eventwizard.bmp"), parent),
       FUI(ui),
-      FForm(tournament, random, ui) {
+      FForm(tournament, random, ui),
+      FImages(images) {
   using namespace str::makedrawqualifiers;
   setWindowTitle(LoadStr(Caption));
 
@@ -166,8 +170,11 @@ void TfrmMakeDrawQualifiers::SetDraw(TDraw* draw) {
 void TfrmMakeDrawQualifiers::FillEvents() {
   FFilling = true;
   lvEvent->clear();
-  for (const TEvent* event : FForm.Events)
-    new QTreeWidgetItem(lvEvent, {event->Name});
+  for (const TEvent* event : FForm.Events) {
+    auto* item = new QTreeWidgetItem(lvEvent, {event->Name});
+    if (FImages)
+      item->setIcon(0, QPixmap::fromImage(FImages->Image(GetEventStatusImageIndex(event->Status()))));
+  }
   FFilling = false;
 }
 
@@ -180,6 +187,8 @@ void TfrmMakeDrawQualifiers::FillCandidates(QTreeWidget* list, const TMakeDrawQu
     item->setCheckState(0, entry->Checked ? Qt::Checked : Qt::Unchecked);
     item->setText(1, QString::number(++number));
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    if (FImages)
+      item->setIcon(2, QPixmap::fromImage(FImages->Image(row.ImageIndex)));
     item->setText(3, QualifierNames(entry));
     item->setText(4, FForm.SeedText(entry));
     QStringList rating, ranking, dates;

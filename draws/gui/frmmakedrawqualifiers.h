@@ -4,6 +4,7 @@
 #include "draws/makedrawqualifiersform.h"
 
 class QLabel;
+class TImageList;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -14,8 +15,10 @@ class QTreeWidgetItem;
 class TfrmMakeDrawQualifiers : public TfrmWizardBase {
   Q_OBJECT
  public:
+  // `images`: the window's small pictures for the events' statuses and the candidates (none:
+  // no pictures).
   TfrmMakeDrawQualifiers(TTournament& tournament, IRandomSource& random, IUserInterface& ui,
-                         QWidget* parent = nullptr);
+                         const TImageList* images = nullptr, QWidget* parent = nullptr);
 
   void SetDraw(TDraw* draw);
   TMakeDrawQualifiersForm& Form() { return FForm; }
@@ -40,5 +43,6 @@ class TfrmMakeDrawQualifiers : public TfrmWizardBase {
 
   IUserInterface& FUI;
   TMakeDrawQualifiersForm FForm;
+  const TImageList* FImages;
   bool FFilling = false;
 };
