@@ -77,6 +77,17 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
   };
   program.Commands().Execute(QStringLiteral("actDrawMakeAllDraws"));
   EXPECT_EQ(capacity, "6");
+  // The event wizards show their picture from the system archive.
+  bool picture = false;
+  OnDialog = [&picture](QDialog& dialog) {
+    picture = dialog.findChild<QLabel*>(QStringLiteral("imgWizard")) != nullptr;
+    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    dialog.grab().save(folder + QStringLiteral("/frmautoloot.png"));
+  };
+  program.Commands().Execute(QStringLiteral("DrawMakeDraw"));
+  EXPECT_TRUE(picture);
   OnDialog = nullptr;
   CloseWindow();
 }
