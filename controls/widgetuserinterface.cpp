@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -113,6 +115,15 @@ std::optional<int32_t> TWidgetUserInterface::ChooseColor(int32_t color) {
   if (!chosen.isValid())
     return std::nullopt;
   return int32_t(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
+}
+
+std::optional<QString> TWidgetUserInterface::InputQuery(const QString& caption, const QString& prompt,
+                                                        const QString& value) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(FOwner, caption, prompt, QLineEdit::Normal, value, &ok);
+  if (!ok)
+    return std::nullopt;
+  return text;
 }
 
 void TWidgetUserInterface::SetClipboardText(const QString& text) {

@@ -29,6 +29,7 @@ class TWidgetUserInterface final : public IUserInterface {
   QString ChooseSaveFile(const TFileChoice& choice) override;
   QString ChooseFolder(const QString& title, const QString& folder) override;
   std::optional<int32_t> ChooseColor(int32_t color) override;
+  std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& value) override;
   void SetClipboardText(const QString& text) override;
   QString ClipboardText() override;
   bool OpenUrl(const QString& url) override;

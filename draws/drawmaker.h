@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -110,7 +111,8 @@ class TDrawMaker {
   // Puts the kept lottery's participants on their positions (nothing where none) and saves
   // each position; with `checkConflicts` each placed entry checks its conflicts. Returns the
   // draws written, each once, in order. The caller holds the bulk change.
-  std::vector<TDraw*> WriteLotteryPositions(bool checkConflicts);
+  // `progress` runs after each position.
+  std::vector<TDraw*> WriteLotteryPositions(bool checkConflicts, const std::function<void()>& progress = {});
   void WriteDrawLog();
   // Takes the entries, links and results off the stage's first-round positions.
   void ClearDraws();

@@ -102,7 +102,7 @@ void TDrawMaker::WriteDrawLog() {
   SaveTournamentLog(*tournament, lcDraw, laMakeDraw, event ? event->ID() : 0);
 }
 
-std::vector<TDraw*> TDrawMaker::WriteLotteryPositions(bool checkConflicts) {
+std::vector<TDraw*> TDrawMaker::WriteLotteryPositions(bool checkConflicts, const std::function<void()>& progress) {
   std::vector<TDraw*> touched;
   for (const TMatchPlaceHolder* position : LotteryFillOrder.Data()) {
     TMatch* match = position->Match;
@@ -116,6 +116,8 @@ std::vector<TDraw*> TDrawMaker::WriteLotteryPositions(bool checkConflicts) {
     match->Save();
     if (TDraw* draw = match->Draw(); draw && std::find(touched.begin(), touched.end(), draw) == touched.end())
       touched.push_back(draw);
+    if (progress)
+      progress();
   }
   return touched;
 }

@@ -17,7 +17,7 @@
 #include "model/vocabulary/groupsizes.h"
 #include "model/vocabulary/vocabulary.h"
 
-#include <QSaveFile>
+#include "draws/drawwizardsteps.h"
 #include <exception>
 
 namespace {
@@ -292,16 +292,5 @@ void TMakeAllDrawsForm::SaveLog() {
     FUI.ShowMessage(TMessageKind::Information, LoadStr(LogEmpty));
     return;
   }
-  TFileChoice choice;
-  choice.Title = LoadStr(LogTitle);
-  choice.Filter = LoadStr(LogFilter);
-  choice.FileName = QStringLiteral("Drawlog.txt");
-  choice.DefaultSuffix = QStringLiteral("txt");
-  const QString fileName = FUI.ChooseSaveFile(choice);
-  if (fileName.isEmpty())
-    return;
-  QSaveFile file(fileName);
-  const QByteArray text = (LastLog.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-    FUI.ShowMessage(TMessageKind::Error, LoadStr(LogFailed).replace(QLatin1String("%s"), fileName));
+  SaveDrawLogFile(FUI, LoadStr(LogTitle), QStringLiteral("Drawlog.txt"), LastLog);
 }

@@ -30,9 +30,7 @@ inline constexpr TStringEntry Skipped{
 inline constexpr TStringEntry ConfirmDelete{
     0, "Are you sure you want to delete all draws for the selected stages?"};
 inline constexpr TStringEntry LogTitle{0, "Save Draw Log"};
-inline constexpr TStringEntry LogFilter{0, "Text files (*.txt)"};
 inline constexpr TStringEntry LogEmpty{0, "No draw has been made here yet."};
-inline constexpr TStringEntry LogFailed{0, "The draw log could not be written to %s."};
 inline constexpr TStringEntry ConfirmReset{
     0, "Are you sure you want to reset all seedings for the selected stages?"};
 }  // namespace str::makealldraws

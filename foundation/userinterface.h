@@ -41,6 +41,12 @@ class IUserInterface {
   virtual QString ChooseFolder(const QString& title, const QString& folder) = 0;
   // A colour as the options store it (0x00BBGGRR); none for Cancel.
   virtual std::optional<int32_t> ChooseColor(int32_t color) = 0;
+  // One line of text asked under a caption and a prompt, offering `value`; none for Cancel.
+  // Interfaces that never ask answer Cancel.
+  virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& value) {
+    (void)caption, (void)prompt, (void)value;
+    return std::nullopt;
+  }
 
   virtual void SetClipboardText(const QString& text) = 0;
   virtual QString ClipboardText() = 0;

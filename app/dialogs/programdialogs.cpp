@@ -192,6 +192,9 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::SelectEntry:
     case TDialog::DrawWizard:
     case TDialog::DrawProperties:
+    case TDialog::AutoLoot:
+    case TDialog::FederationDrawWizard:
+    case TDialog::MakeDrawQualifiers:
       return FUI && FSession;
     case TDialog::TournamentProperties:
       return FUI && FSession;

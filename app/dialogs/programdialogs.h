@@ -121,6 +121,12 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowDrawLayout() override;
   void ShowDrawWizard(TEvent* event) override;
   TDrawPropertiesResult ShowDrawProperties(TDraw* draw) override;
+  // The draw wizards of one stage, the placing of qualifiers and the wizards' simulations.
+  void ShowAutoLoot(TStage* stage) override;
+  void ShowFederationDrawWizard(TStage* stage) override;
+  void ShowMakeDrawQualifiers(TDraw* draw) override;
+  void RunDrawSimulation(TDraw* draw) override;
+  void RunFederationDrawSimulation(TStage* stage) override;
   std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
                                                     const std::vector<TStageEntry*>* allEntries,
                                                     const std::vector<TLink*>& links) override;

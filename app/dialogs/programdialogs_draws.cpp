@@ -7,7 +7,13 @@
 #include "controls/htmlhelp.h"
 #include "controls/imagelist.h"
 #include "controls/korveldraw.h"
+#include "controls/htmlhelp.h"
+#include "draws/drawsimulation.h"
 #include "draws/gui/frmautoaccept.h"
+#include "draws/gui/frmautoloot.h"
+#include "draws/gui/frmmakedrawqor.h"
+#include "draws/gui/frmmakedrawqualifiers.h"
+#include "foundation/commandguard.h"
 #include "draws/gui/frmautoseed.h"
 #include "draws/gui/frmcalculation.h"
 #include "draws/gui/frmdrawlayout.h"
@@ -155,4 +161,55 @@ TDrawPropertiesResult TProgramDialogs::ShowDrawProperties(TDraw* draw) {
   const bool ok = Run(dialog) == QDialog::Accepted;
   const TDrawPropertiesForm& form = dialog.Form();
   return {ok, form.Applied, form.ConsolationChanged};
+}
+
+namespace {
+// The draw wizards share the topic of their first page.
+constexpr int32_t DrawWizardHelpContext = 4100;
+void ShowDrawWizardHelp(int32_t context) {
+  HTMLHelp().ShowContext(context);
+}
+}  // namespace
+
+void TProgramDialogs::ShowAutoLoot(TStage* stage) {
+  TfrmAutoLoot dialog(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings(),
+                      &DrawToolImages(), FOwner);
+  dialog.SetPageHelp(ShowDrawWizardHelp);
+  if (stage)
+    dialog.SetStage(stage);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowFederationDrawWizard(TStage* stage) {
+  if (!stage)
+    return;
+  TfrmMakeDrawQOR dialog(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings(), FOwner);
+  dialog.SetHelp(ShowDrawWizardHelp, DrawWizardHelpContext);
+  dialog.SetStage(stage);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowMakeDrawQualifiers(TDraw* draw) {
+  TfrmMakeDrawQualifiers dialog(FSession->Tournament(), *Program().Random, *FUI, &DrawToolImages(), FOwner);
+  dialog.SetDraw(draw);
+  Run(dialog);
+}
+
+void TProgramDialogs::RunDrawSimulation(TDraw* draw) {
+  if (!draw)
+    return;
+  TAutoLootForm form(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings());
+  form.SetDraw(draw);
+  const QString workbook = SimulationWorkbookName(FSession->DM().FileName(), QStringLiteral("-BWFDRAW.xlsx"));
+  RunGuarded(*FUI, [&] { RunBWFSimulation(form, workbook, FSession->TournamentName()); });
+}
+
+void TProgramDialogs::RunFederationDrawSimulation(TStage* stage) {
+  if (!stage)
+    return;
+  TMakeDrawQORForm form(FSession->Tournament(), *Program().Random, *FUI, &FSession->DM().Settings());
+  form.SetStage(stage);
+  const QString workbook = SimulationWorkbookName(FSession->DM().FileName(), QStringLiteral("-QORDRAW.xlsx"));
+  const TBusyCursor busy(*FUI);
+  RunGuarded(*FUI, [&] { RunQORSimulation(form, workbook, 8000); });
 }

@@ -54,6 +54,7 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
       {"actDrawMakeAllDraws", "frmMakeAllDraws"}, {"DrawCalculate", "frmCalculation"},
       {"DrawMatchNrs", "frmMatchNumbers"},        {"EntryAutoAccept", "frmAutoAccept"},
       {"EntryAutoSeed", "frmAutoSeed"},               {"DrawLayout", "frmDrawLayout"},
+      {"DrawMakeDraw", "frmAutoLoot"},            {"DrawMakeDrawQualifiers", "frmMakeDrawQualifiers"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Action);
@@ -76,6 +77,17 @@ TEST_F(DrawToolWindowsTest, EachToolActionOpensItsWindow) {
   };
   program.Commands().Execute(QStringLiteral("actDrawMakeAllDraws"));
   EXPECT_EQ(capacity, "6");
+  // The event wizards show their picture from the system archive.
+  bool picture = false;
+  OnDialog = [&picture](QDialog& dialog) {
+    picture = dialog.findChild<QLabel*>(QStringLiteral("imgWizard")) != nullptr;
+    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    dialog.grab().save(folder + QStringLiteral("/frmautoloot.png"));
+  };
+  program.Commands().Execute(QStringLiteral("DrawMakeDraw"));
+  EXPECT_TRUE(picture);
   OnDialog = nullptr;
   CloseWindow();
 }
@@ -161,6 +173,11 @@ TEST_F(DrawToolWindowsTest, SelectingAPositionsEntryOpensItsWindow) {
   Windows.clear();
   MakeSwissLadderRound(program.Session(), draw, 1);
   EXPECT_EQ(Windows, QStringList{QStringLiteral("frmMakeSwissLadder")});
+  // The federation editions' draw wizard, as their make-draw command opens it for a stage.
+  Windows.clear();
+  TStage* stage = draw->Stage() ? draw->Stage() : draw->Event()->AddStageType(1);
+  program.Session().Dialogs().ShowFederationDrawWizard(stage);
+  EXPECT_EQ(Windows, QStringList{QStringLiteral("frmMakeDrawQOR")});
   CloseWindow();
 }
 

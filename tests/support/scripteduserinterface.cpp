@@ -38,6 +38,8 @@ QString TScriptedUserInterface::StepName(TStepKind kind) {
       return QStringLiteral("folder chooser");
     case TStepKind::Color:
       return QStringLiteral("colour chooser");
+    case TStepKind::Input:
+      return QStringLiteral("text query");
   }
   return QString();
 }
@@ -67,6 +69,11 @@ TScriptedUserInterface& TScriptedUserInterface::ExpectColor(std::optional<int32_
   return *this;
 }
 
+TScriptedUserInterface& TScriptedUserInterface::ExpectInput(const QString& promptPart, std::optional<QString> text) {
+  FSteps.push_back({TStepKind::Input, promptPart, false, std::nullopt, std::move(text)});
+  return *this;
+}
+
 std::optional<TScriptedUserInterface::TStep> TScriptedUserInterface::Take(TStepKind kind,
                                                                           const QString& question) {
   if (FSteps.empty()) {
@@ -74,7 +81,7 @@ std::optional<TScriptedUserInterface::TStep> TScriptedUserInterface::Take(TStepK
     return std::nullopt;
   }
   const TStep step = FSteps.front();
-  const bool isQuestion = kind == TStepKind::YesNo || kind == TStepKind::OkCancel;
+  const bool isQuestion = kind == TStepKind::YesNo || kind == TStepKind::OkCancel || kind == TStepKind::Input;
   if (step.Kind != kind || (isQuestion && !question.contains(step.Text))) {
     ADD_FAILURE() << "expected " << qPrintable(StepName(step.Kind)) << " \"" << qPrintable(step.Text)
                   << "\", got " << qPrintable(StepName(kind)) << ": \"" << qPrintable(question) << "\"";
@@ -120,6 +127,12 @@ QString TScriptedUserInterface::ChooseFolder(const QString& title, const QString
 std::optional<int32_t> TScriptedUserInterface::ChooseColor(int32_t) {
   const auto step = Take(TStepKind::Color, QString());
   return step ? step->Color : std::nullopt;
+}
+
+std::optional<QString> TScriptedUserInterface::InputQuery(const QString&, const QString& prompt, const QString&) {
+  Questions << prompt;
+  const auto step = Take(TStepKind::Input, prompt);
+  return step ? step->Input : std::nullopt;
 }
 
 bool TScriptedUserInterface::OpenUrl(const QString& url) {

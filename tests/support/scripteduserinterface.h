@@ -30,6 +30,9 @@ class TScriptedUserInterface final : public IUserInterface {
   TScriptedUserInterface& ExpectSaveFile(const QString& fileName);
   TScriptedUserInterface& ExpectFolder(const QString& folder);
   TScriptedUserInterface& ExpectColor(std::optional<int32_t> color);
+  // The next text query must have a prompt containing `promptPart`; it answers `text` (none:
+  // Cancel).
+  TScriptedUserInterface& ExpectInput(const QString& promptPart, std::optional<QString> text);
   // True when every scripted step was used.
   bool AllUsed() const { return FSteps.empty(); }
   // Forgets the steps left (a test that stops early says so).
@@ -58,6 +61,7 @@ class TScriptedUserInterface final : public IUserInterface {
   QString ChooseSaveFile(const TFileChoice& choice) override;
   QString ChooseFolder(const QString& title, const QString& folder) override;
   std::optional<int32_t> ChooseColor(int32_t color) override;
+  std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& value) override;
   void SetClipboardText(const QString& text) override { Clipboard = text; }
   QString ClipboardText() override { return Clipboard; }
   bool OpenUrl(const QString& url) override;
@@ -74,12 +78,13 @@ class TScriptedUserInterface final : public IUserInterface {
   void FreeProgressForm() override {}
 
  private:
-  enum class TStepKind { YesNo, OkCancel, OpenFile, SaveFile, Folder, Color };
+  enum class TStepKind { YesNo, OkCancel, OpenFile, SaveFile, Folder, Color, Input };
   struct TStep {
     TStepKind Kind;
     QString Text;  // the part of the question, or the chosen name
     bool Answer = false;
     std::optional<int32_t> Color;
+    std::optional<QString> Input;
   };
   static QString StepName(TStepKind kind);
   // The head step when it is of this kind (and matches the question); else a failure.
