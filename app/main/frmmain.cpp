@@ -1396,5 +1396,6 @@ void TfrmMain::BindRoster() {
       TStageMoves moves(FSession->Tournament(), FSession->UI(), FSession->Dialogs());
       moves.SetSignInConsolation(FRosterPage->SelectedEntries(), value);
       FRosterPage->RepaintActiveList();
+      FRosterPage->UpdateAcceptanceStatus();
     });
 }

@@ -132,7 +132,8 @@ TEST_F(MainListsDeskTest, NotesAreAddedTickedAndDeletedAndStayInTheFile) {
 TEST_F(MainListsDeskTest, RevisedTwiceLeavesTheDrawAsItWasSavedTwice) {
   TMainProgram& program = StartWith(SmallFile(QStringLiteral("revised.jx")));
   ASSERT_TRUE(program.Session().IsOpen());
-  for (const char* name : {"DrawRevisedDraw", "MatchShowInDraw", "HelpWebSite", "HelpWebsiteLogo"})
+  for (const char* name :
+       {"DrawRevisedDraw", "MatchShowInDraw", "HelpWebSite", "HelpWebsiteLogo", "PlayerExportPlayerDatabase"})
     EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
   program.Session().ShowPage(pgDraws);
   program.Window().RosterPage()->SelectEventInTrees(program.Tournament().Events()[0]);
