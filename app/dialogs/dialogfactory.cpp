@@ -340,6 +340,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Player fees (juniors)");
     case TDialog::PlayerPrizeMoney:
       return QStringLiteral("Prize money properties");
+    case TDialog::OverviewPage:
+      return QStringLiteral("Overview page");
   }
   return QString();
 }

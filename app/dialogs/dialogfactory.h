@@ -221,6 +221,7 @@ enum class TDialog {
   PlayerQORJuniorsFlags,
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
   SelectEntry,  // "Select Entry": what fills a draw position
+  OverviewPage,  // the overview page's HTML as it shows (Html: the page)
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.

@@ -1068,10 +1068,7 @@ void TfrmMain::ExportLog() {
 void TfrmMain::UpdateOverview() {
   if (!FSession)
     return;
-  const bool open = FSession->IsOpen();
-  FOverview->setHtml(OverviewHtml(Program().ProductTitle, open, FSession->TournamentName(),
-                                  open ? FSession->DM().FileName() : QString(),
-                                  open ? OverviewFigures(FSession->Tournament()) : TOverviewFigures{}));
+  FOverview->setHtml(OverviewPageHtml(*FSession));
 }
 
 void TfrmMain::LoadNotes() {

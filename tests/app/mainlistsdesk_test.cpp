@@ -1,4 +1,6 @@
 #include "tests/app/realdesk.h"
+#include "tests/support/pdfreportrunner.h"
+#include "tests/support/pdftools.h"
 
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
@@ -87,6 +89,31 @@ TEST_F(MainListsDeskTest, OverviewListsAndPrizeMoneyFillAsTheyAreShown) {
   ASSERT_GE(prizeMoney->topLevelItemCount(), 1);
   EXPECT_EQ(prizeMoney->topLevelItem(prizeMoney->topLevelItemCount() - 1)->text(0), QStringLiteral("Total"));
   Grab("mainlists_prizemoney");
+  CloseWindow();
+}
+
+TEST_F(MainListsDeskTest, PrintOnTheOverviewPrintsThePageAsItShows) {
+  TPdfReportRunner runner(Path(QStringLiteral("pdf")));
+  QDir().mkpath(Path(QStringLiteral("pdf")));
+  Real.SetReportRunner(&runner);
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("overview.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgOverview);
+  auto* tabs = Find<QTabWidget>("PageControl3");
+  // The tournament and court-usage sub-pages print the page; the log prints nothing.
+  struct {
+    int subPage;
+    size_t runs;
+  } cases[] = {{0, 1}, {1, 2}, {4, 2}};
+  for (const auto& c : cases) {
+    tabs->setTabVisible(c.subPage, true);
+    tabs->setCurrentIndex(c.subPage);
+    ASSERT_TRUE(program.Commands().Execute(QStringLiteral("TournamentPrint")));
+    EXPECT_EQ(runner.Runs.size(), c.runs) << c.subPage;
+  }
+  runner.KeepForReview(QStringLiteral("overview"));
+  const QString text = RunTool(QStringLiteral("pdftotext"), {runner.Runs.at(0).FileName, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(program.Session().TournamentName())) << qPrintable(text);
   CloseWindow();
 }
 
