@@ -1,6 +1,7 @@
 #include "app/main/frmmain.h"
 
 #include "app/commands/maincommands.h"
+#include "app/commands/pagecommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/courts/courtdesk.h"
 #include "app/commands/planningcommands.h"
@@ -497,6 +498,7 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
   });
   FDrawToolViews = std::make_unique<TMainDrawToolViews>(*this);
   RegisterDrawToolCommands(*FCommands, *FSession, *FDrawToolViews, [this] { return FDrawsPage->ActiveView(); });
+  RegisterPageCommands(*FCommands, *FSession, *FDrawToolViews);
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
                            [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)
