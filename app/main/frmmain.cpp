@@ -1118,6 +1118,13 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       if (FOverviewTabs->currentIndex() == 1)
         FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
       break;
+    case TViewRefresh::OverviewSubPage:
+      // Showing the overview runs the sub-page's own refill: its list, or the court usage.
+      if (FOverviewTabs->currentIndex() == 1)
+        FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      else
+        ShowOverviewList(FOverviewTabs->currentIndex());
+      break;
     case TViewRefresh::FillLocationFilters:
       FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
       if (FSession->IsOpen()) {

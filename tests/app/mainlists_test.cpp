@@ -1,3 +1,4 @@
+#include "app/pages/editionlogo.h"
 #include "app/pages/loglist.h"
 #include "app/pages/notelist.h"
 #include "app/pages/oldfilewarning.h"
@@ -365,4 +366,26 @@ TEST_F(PrizeMoneyListTest, PublishingWaitsForValidationInOneEdition) {
     EXPECT_EQ(validated, c.validates) << c.edition;
     EXPECT_TRUE(ui.AllUsed());
   }
+}
+
+TEST(MalvoriLogo, MarkedWhileAnEventIsOfGradingFour) {
+  TScopedProgramContext context;
+  TTournament t;
+  TTournamentBuilder b(t);
+  TEvent* event = b.Event("MS");
+  struct {
+    int edition;
+    int32_t grading;
+    const char* member;
+  } cases[] = {{edMVJX, 0, "logo\\mvjx.png"}, {edMVJX, 4, "logo\\mvjx_grading4.png"}, {edJX, 4, ""},
+               {edRERUD, 4, ""}};
+  for (const auto& c : cases) {
+    context->Edition = c.edition;
+    event->Grading = c.grading;
+    EXPECT_EQ(MalvoriLogoMember(t), QString::fromLatin1(c.member)) << c.edition << " " << c.grading;
+  }
+  // Another edition keeps its own logo.
+  t.LogoPicture = QByteArrayLiteral("own");
+  UpdateMalvoriLogo(t);
+  EXPECT_EQ(t.LogoPicture, QByteArrayLiteral("own"));
 }

@@ -60,6 +60,11 @@ TEST_F(MainListsDeskTest, OverviewListsAndPrizeMoneyFillAsTheyAreShown) {
   EXPECT_EQ(statistics->topLevelItem(0)->text(0), QStringLiteral("MS"));
   EXPECT_EQ(statistics->topLevelItem(0)->text(1), QStringLiteral("8"));
   Grab("mainlists_statistics");
+  // Coming back to the overview fills the statistics sub-page again.
+  program.Session().ShowPage(pgPlayers);
+  statistics->clear();
+  program.Session().ShowPage(pgOverview);
+  EXPECT_EQ(statistics->topLevelItemCount(), 3);
 
   tabs->setCurrentIndex(3);
   auto* schedule = Find<QTreeWidget>("lvSchedule");
