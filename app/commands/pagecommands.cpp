@@ -20,6 +20,8 @@ void RegisterPageCommands(TMainCommands& commands, TMainSession& session, IDrawT
           session.View().Refresh(TViewRefresh::ShowRoster);
       },
       TDialog::StageProperties);
+  // "Sync Entries..." has no work of its own: the command is there and does nothing.
+  commands.Register(QStringLiteral("InternetLTAEntries"), [] {});
   // Only as the import exists.
   commands.Register(
       QStringLiteral("KNLTBDownloadDefinitie"),

@@ -1310,6 +1310,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (FCommands->HandleKey(key->key(), key->modifiers()))
       return true;
   }
+  // A click on the draw sheets' tabs gives the keys to the draw shown.
+  if (event->type() == QEvent::MouseButtonRelease && FDrawSheets && watched == FDrawSheets->tabBar() && FDrawsPage)
+    if (TKorvelDraw* view = FDrawsPage->ActiveView())
+      FDrawSheetHost->FocusView(view);
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -183,6 +185,21 @@ TEST_F(MainListsDeskTest, RevisedTwiceLeavesTheDrawAsItWasSavedTwice) {
   EXPECT_EQ(draw->Revised, before);
   EXPECT_EQ(saves, 2);
   program.Tournament().OnSaveDraw = saved;
+
+  // Letting go of the mouse on the sheets' tabs hands the keys to the draw shown.
+  Program->Window().show();
+  QApplication::setActiveWindow(&Program->Window());
+  auto* search = Find<QLineEdit>("edtMatchSearch");
+  auto* sheets = Find<QTabWidget>("pgDraw");
+  ASSERT_TRUE(sheets->currentWidget());
+  if (search)
+    search->setFocus();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(sheets->tabBar(), &release);
+  QWidget* focus = Program->Window().focusWidget();
+  EXPECT_TRUE(focus && (focus == sheets->currentWidget() || sheets->currentWidget()->isAncestorOf(focus)))
+      << (focus ? qPrintable(focus->objectName()) : "none");
   CloseWindow();
 }
 }  // namespace
