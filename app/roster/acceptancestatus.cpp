@@ -630,3 +630,9 @@ QString BuildAcceptanceStatus(const TAcceptanceInput& input) {
     return QString();
   return builder(input);
 }
+
+QString AcceptanceStatusForView(QString page) {
+  page.replace(QStringLiteral("<thead>\n"), QStringLiteral("<thead>\n<tr>\n"));
+  page.replace(QStringLiteral("\n</thead>"), QStringLiteral("\n</tr>\n</thead>"));
+  return page;
+}

@@ -26,3 +26,7 @@ struct TAcceptanceInput {
 // The page; an empty text for no event, and the frame with empty columns where the edition
 // has no tables for the event's type or the stage's type. The general edition gets nothing.
 QString BuildAcceptanceStatus(const TAcceptanceInput& input);
+
+// The page as the window's rich-text view takes it: that engine drops a table head whose
+// cells stand outside a row, and with it the columns beside it, so each head gets its row.
+QString AcceptanceStatusForView(QString page);

@@ -438,7 +438,7 @@ void TRosterPage::UpdateAcceptanceStatus() {
   input.Event = event;
   input.Stage = stage;
   input.Entries.assign(entries.begin(), entries.end());
-  FAcceptance->setHtml(BuildAcceptanceStatus(input));
+  FAcceptance->setHtml(AcceptanceStatusForView(BuildAcceptanceStatus(input)));
 }
 
 void TRosterPage::UpdateStageTabCaptions() {

@@ -255,4 +255,9 @@ TEST_F(AcceptanceGoldenTest, EventTypesOfTheNewEditions) {
   EXPECT_TRUE(beach.contains(QStringLiteral("Non-Partnered")));
   EXPECT_FALSE(Build(edZIVOVA, Doubles, Quals[Doubles]).contains(QStringLiteral("<table cellspacing")));
 }
+TEST(AcceptanceStatusView, EachHeadGetsItsRow) {
+  EXPECT_EQ(AcceptanceStatusForView(QStringLiteral("<table>\n<thead>\n<th>A</th>\n<td>B</td>\n</thead>\n<tbody>")),
+            QStringLiteral("<table>\n<thead>\n<tr>\n<th>A</th>\n<td>B</td>\n</tr>\n</thead>\n<tbody>"));
+  EXPECT_EQ(AcceptanceStatusForView(QStringLiteral("<caption>Status</caption>")), QStringLiteral("<caption>Status</caption>"));
+}
 }  // namespace
