@@ -386,7 +386,14 @@ void TfrmMain::BindPlayersPage() {
 }
 
 TPlayer* TfrmMain::SelectedPlayer() const {
-  return FSession ? FPlayersPage->SelectedPlayer() : nullptr;
+  if (!FSession)
+    return nullptr;
+  // On the prize-money page the player is that of its list's selected row.
+  if (FSession->ActivePage() == pgPrizeMoney) {
+    const QList<QTreeWidgetItem*> rows = FPrizeMoney->selectedItems();
+    return rows.isEmpty() ? nullptr : static_cast<TPlayer*>(rows.first()->data(0, Qt::UserRole).value<void*>());
+  }
+  return FPlayersPage->SelectedPlayer();
 }
 
 bool TfrmMain::SelectPlayerRow(const TPlayer* player) {
@@ -1033,6 +1040,7 @@ void TfrmMain::ShowOverviewList(int32_t index) {
 }
 
 void TfrmMain::ShowPrizeMoneyList() {
+  const TPlayer* selected = SelectedPlayer();
   TTournament& tournament = FSession->Tournament();
   const int32_t organization = tournament.Organization();
   const std::vector<TPlayerListColumn> columns = InitPrizeMoneyColumns();
@@ -1051,6 +1059,13 @@ void TfrmMain::ShowPrizeMoneyList() {
     SetPageColumns(FPrizeMoney, professional);
   }
   FillPageList(FPrizeMoney, ShowPrizeMoney(tournament, organization, columns));
+  // A refill after one player's amounts changed keeps that player's row selected.
+  for (int i = 0; selected && i < FPrizeMoney->topLevelItemCount(); ++i)
+    if (FPrizeMoney->topLevelItem(i)->data(0, Qt::UserRole).value<void*>() == selected) {
+      FPrizeMoney->setCurrentItem(FPrizeMoney->topLevelItem(i));
+      FPrizeMoney->topLevelItem(i)->setSelected(true);
+      break;
+    }
 }
 
 void TfrmMain::ExportLog() {

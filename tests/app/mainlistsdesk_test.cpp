@@ -96,6 +96,14 @@ TEST_F(MainListsDeskTest, OverviewListsAndPrizeMoneyFillAsTheyAreShown) {
   ASSERT_GE(prizeMoney->topLevelItemCount(), 1);
   EXPECT_EQ(prizeMoney->topLevelItem(prizeMoney->topLevelItemCount() - 1)->text(0), QStringLiteral("Total"));
   Grab("mainlists_prizemoney");
+  // "Prizemoney" opens the player of the list's selected row; the row stays selected.
+  prizeMoney->topLevelItem(0)->setSelected(true);
+  const QString name = prizeMoney->topLevelItem(0)->text(0);
+  Opened.clear();
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("actPlayerPrizeMoney")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Prize Money Properties")});
+  ASSERT_EQ(prizeMoney->selectedItems().size(), 1);
+  EXPECT_EQ(prizeMoney->selectedItems()[0]->text(0), name);
   CloseWindow();
 }
 
