@@ -55,12 +55,21 @@ class AcceptanceStatusTest : public ::testing::Test {
 
 TEST_F(AcceptanceStatusTest, FrameOnlyWithoutTablesAndNothingWithoutEvent) {
   Add(4);
-  for (int edition : {edMVJX, edRUREDI}) {
-    const QString page = Build(edition, Other);
-    EXPECT_TRUE(page.startsWith(QStringLiteral("<html>"))) << edition;
-    EXPECT_TRUE(page.contains(QStringLiteral("<table width=\"600\" cellspacing=\"0\" cellpadding=\"0\">")));
+  struct {
+    int edition;
+    int width;
+    int columns;
+  } cases[] = {{edMVJX, 600, 4}, {edRUREDI, 600, 4}, {edDEZURA, 800, 5},
+               {edZIVOVA, 800, 5}, {edRURODE, 800, 5}, {edRERUD, 800, 5}};
+  for (const auto& c : cases) {
+    const QString page = Build(c.edition, Other);
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<html>"))) << c.edition;
+    EXPECT_TRUE(page.contains(QStringLiteral("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\">").arg(c.width)))
+        << c.edition;
+    EXPECT_EQ(page.count(QStringLiteral("<td width=")), c.columns) << c.edition;
     EXPECT_FALSE(page.contains(QStringLiteral("<table cellspacing"))) << "no count table";
-    EXPECT_TRUE(page.contains(QStringLiteral("thead td { text-align: center; }")));
+    // The professional edition has no table heads, and leaves their rules out.
+    EXPECT_EQ(page.contains(QStringLiteral("thead td { text-align: center; }")), c.edition != edRERUD) << c.edition;
   }
   EXPECT_EQ(BuildAcceptanceStatus(Input(edMVJX, nullptr, Main, Entries)), QString());
   EXPECT_EQ(Build(edJX, Main), QString());
