@@ -5,6 +5,10 @@
 // change) beside BM_PlainSortByRanking, one library sort of the same entries by ranking.
 // BM_UpdateList200Stages: the figures of 200 stages from a draw format and a seeding rule
 // beside BM_FindItemLoop, the same look-ups of format and rule steps alone.
+// BM_AcceptanceSummary: the juniors edition's summary page above a list of 2,000 entries
+// (statuses, sign-ins, accept methods, rankings, seeding) beside BM_StatusPass, one read of
+// each entry's main-draw status.
+#include "app/roster/acceptancestatus.h"
 #include "bench/ratioreporter.h"
 #include "draws/autoaccept.h"
 #include "draws/makealldrawsform.h"
@@ -150,6 +154,33 @@ void BM_FindItemLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FindItemLoop)->Unit(benchmark::kMicrosecond);
 
+void BM_AcceptanceSummary(benchmark::State& state) {
+  TScopedProgramContext context;
+  context->Edition = edDEZURA;
+  TAcceptanceTournament t(2000);
+  TAcceptanceInput input;
+  input.Edition = edDEZURA;
+  input.Event = t.Event;
+  input.Stage = t.Tournament.Stages()[0];
+  input.Entries.assign(t.Entries.begin(), t.Entries.end());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildAcceptanceStatus(input));
+}
+BENCHMARK(BM_AcceptanceSummary)->Unit(benchmark::kMicrosecond);
+
+void BM_StatusPass(benchmark::State& state) {
+  TScopedProgramContext context;
+  TAcceptanceTournament t(2000);
+  for (auto _ : state) {
+    int32_t sum = 0;
+    for (const TEntry* entry : t.Entries)
+      if (const TStageEntry* stageEntry = entry->StageEntries().FindStageType(1))
+        sum += stageEntry->Status;
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_StatusPass)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,6 +191,8 @@ int main(int argc, char** argv) {
                       "BM_PlainSortByRanking");
   reporter.PrintRatio("figures of 200 stages / their format and rule look-ups", "BM_UpdateList200Stages",
                       "BM_FindItemLoop");
+  reporter.PrintRatio("acceptance summary of 2,000 entries / one status pass", "BM_AcceptanceSummary",
+                      "BM_StatusPass");
   benchmark::Shutdown();
   return 0;
 }

@@ -1,9 +1,11 @@
 #include "app/commands/filecommands.h"
 
 #include "app/dialogs/dialogfactory.h"
+#include "app/dialogs/printrequest.h"
 #include "app/pages/oldfilewarning.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
+#include "app/session/overviewtext.h"
 #include "foundation/configuration.h"
 #include "foundation/displayformat.h"
 #include "foundation/fileutils.h"
@@ -211,8 +213,11 @@ void TFileCommands::TournamentPrint() {
   IMainView& view = FSession.View();
   switch (FSession.ActivePage()) {
     case pgOverview:
-      // The HTML overview itself is printed by the overview page; the statistics by its report.
-      if (view.OverviewSubPage() == 2)
+      // The tournament and court-usage sub-pages print the HTML overview; the statistics
+      // their report.
+      if (view.OverviewSubPage() == 0 || view.OverviewSubPage() == 1)
+        PrintOverviewPage();
+      else if (view.OverviewSubPage() == 2)
         ExecuteAction(QStringLiteral("ReportTournamentOverview"));
       break;
     case pgPlayers:
@@ -242,6 +247,15 @@ void TFileCommands::TournamentPrint() {
     default:
       break;
   }
+}
+
+void TFileCommands::PrintOverviewPage() {
+  if (!FSession.Dialogs().Has(TDialog::OverviewPage))
+    return;
+  TPrintRequest request;
+  request.Title = FSession.TournamentName();
+  request.Html = OverviewPageHtml(FSession);
+  FSession.Dialogs().ShowPrint(TDialog::OverviewPage, request);
 }
 
 void TFileCommands::TournamentImportTournament() {

@@ -46,6 +46,8 @@ class TFileCommands {
   void ExtraOptions() { ShowOptions(0); }
   void TournamentSaveAs();
   void TournamentPrint();
+  // The overview page as it shows, through the report preview.
+  void PrintOverviewPage();
   void TournamentImportTournament();
   void TournamentImportResults();
   void TournamentImportSchedule();

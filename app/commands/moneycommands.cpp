@@ -54,7 +54,9 @@ void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session) {
         request.Players = {player};
         session.Dialogs().ShowPrint(TDialog::PlayerPrizeMoney, request);
         player->CalculatePrizeMoney();
-        session.View().Refresh(TViewRefresh::LoadPlayers);
+        // The prize-money list shows the player's row and the totals anew.
+        session.View().Refresh(session.ActivePage() == pgPrizeMoney ? TViewRefresh::ShowPrizeMoney
+                                                                    : TViewRefresh::LoadPlayers);
       },
       TDialog::PlayerPrizeMoney);
   // The players list's flag cells: the fee dialogs of the selected player.

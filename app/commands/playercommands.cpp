@@ -102,6 +102,9 @@ void TPlayerCommands::Register(TMainCommands& commands) {
       TDialog::ImportPlayers);
   commands.Register(QStringLiteral("PlayerExportClub"), [this] { PlayerExportClubExecute(); });
   commands.Register(
+      QStringLiteral("PlayerExportPlayerDatabase"), [this] { FSession.Dialogs().ExportPlayerDatabaseWorkbook(); },
+      TDialog::PlayerDatabase);
+  commands.Register(
       QStringLiteral("PlayersImportRanking"),
       [this] {
         FSession.Dialogs().ShowImportRanking();

@@ -350,6 +350,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Coach list");
     case TDialog::JudoMatPlanning:
       return QStringLiteral("Mat planning");
+    case TDialog::OverviewPage:
+      return QStringLiteral("Overview page");
   }
   return QString();
 }

@@ -227,6 +227,7 @@ enum class TDialog {
   // The judo reports of the Reports menu.
   JudoCoachList,    // "Coach List"
   JudoMatPlanning,  // "Print Mat Planning"
+  OverviewPage,  // the overview page's HTML as it shows (Html: the page)
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -427,6 +428,8 @@ class IDialogFactory {
   virtual void ShowImportRanking() = 0;
   // "Clear Player Database": every row of the player database, after the question.
   virtual void ClearPlayerDatabase() = 0;
+  // "Export Player Database": the proposed name, the save dialog, then the workbook.
+  virtual void ExportPlayerDatabaseWorkbook() = 0;
   // The position's candidates: its stage's entries, the event's other entries (none for a
   // consolation position) and the links; none for Cancel.
   virtual std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
@@ -543,6 +546,7 @@ class TAbsentDialogs : public IDialogFactory {
   void DownloadPlayerDatabase() override {}
   void ShowImportRanking() override {}
   void ClearPlayerDatabase() override {}
+  void ExportPlayerDatabaseWorkbook() override {}
   std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch*, const std::vector<TStageEntry*>&,
                                                     const std::vector<TStageEntry*>*,
                                                     const std::vector<TLink*>&) override {

@@ -38,6 +38,7 @@ struct TPrintRequest {
   std::function<void(TOrderOfPlay*)> EditOrderOfPlay;
   QString Title;          // a title the command gives the report ("Not Warned")
   QString ColumnCaption;  // a column caption it changes ("Total Shuttles")
+  QString Html;           // a page printed as it shows
   int32_t Kind = 0;       // the statistics kind
   bool OnePerPage = false;
   bool Preview = true;  // false: straight to the printer

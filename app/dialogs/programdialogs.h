@@ -149,6 +149,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowImportRanking() override;
   void ShowFixtures() override;
   void ClearPlayerDatabase() override;
+  void ExportPlayerDatabaseWorkbook() override;
   TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;
   bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) override;
   // ---- the federation's imports (programdialogs_federation.cpp)

@@ -4,7 +4,10 @@
 
 #include "app/session/mainsession.h"
 #include "federation/masterlistlookup.h"
+#include "foundation/clock.h"
+#include "foundation/datetime.h"
 #include "foundation/programcontext.h"
+#include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
 #include "online/playermail.h"
 #include "controls/selectsheet.h"
@@ -24,6 +27,7 @@
 #include "people/frmimportclubs.h"
 #include "people/importclubsform.h"
 #include "people/importplayersform.h"
+#include "people/playerdatabaseexport.h"
 #include "people/frmentryproperties.h"
 #include "people/frmfederationentryproperties.h"
 #include "people/frminsertplayer.h"
@@ -122,6 +126,15 @@ void TProgramDialogs::ShowFixtures() {
   TFixturesForm form(FSession->Tournament(), *FUI);
   TfrmFixtures dialog(FSession->Tournament(), form, *FUI, FOwner);
   Run(dialog);
+}
+
+void TProgramDialogs::ExportPlayerDatabaseWorkbook() {
+  TFileChoice choice;
+  choice.Filter = QStringLiteral("XLSX (*.xlsx)|*.xlsx");
+  choice.FileName = PlayerDatabaseExportFileName(ToQDate(Program().Clock->Today()));
+  const QString fileName = FUI->ChooseSaveFile(choice);
+  if (!fileName.isEmpty())
+    ExportPlayerDatabaseToExcel(fileName, *FPlayerDatabase, FSession->Tournament(), *FUI);
 }
 
 void TProgramDialogs::ClearPlayerDatabase() {

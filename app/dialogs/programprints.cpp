@@ -25,6 +25,7 @@
 #include "reports/frmprintstatus.h"
 #include "reports/frmreceipts.h"
 #include "reports/frmselectmatches.h"
+#include "reports/htmlreport.h"
 #include "reports/korvellabel.h"
 #include "reports/matchsignsform.h"
 #include "reports/printscoresheetsform.h"
@@ -147,6 +148,10 @@ void TProgramDialogs::InstallPrints() {
   SetPrint(TDialog::Notes, [this](const TPrintRequest& request) {
     TqrNotes report;
     report.Init(&request.Notes);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::OverviewPage, [this](const TPrintRequest& request) {
+    THtmlReport report(request.Html, request.Title);
     ReportRunner().Run(report);
   });
   SetPrint(TDialog::MatchNotes, [this](const TPrintRequest& request) {

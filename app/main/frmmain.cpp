@@ -1,6 +1,7 @@
 #include "app/main/frmmain.h"
 
 #include "app/commands/maincommands.h"
+#include "app/commands/pagecommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/courts/courtdesk.h"
 #include "app/commands/planningcommands.h"
@@ -400,7 +401,14 @@ void TfrmMain::BindPlayersPage() {
 }
 
 TPlayer* TfrmMain::SelectedPlayer() const {
-  return FSession ? FPlayersPage->SelectedPlayer() : nullptr;
+  if (!FSession)
+    return nullptr;
+  // On the prize-money page the player is that of its list's selected row.
+  if (FSession->ActivePage() == pgPrizeMoney) {
+    const QList<QTreeWidgetItem*> rows = FPrizeMoney->selectedItems();
+    return rows.isEmpty() ? nullptr : static_cast<TPlayer*>(rows.first()->data(0, Qt::UserRole).value<void*>());
+  }
+  return FPlayersPage->SelectedPlayer();
 }
 
 bool TfrmMain::SelectPlayerRow(const TPlayer* player) {
@@ -512,6 +520,7 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
   });
   FDrawToolViews = std::make_unique<TMainDrawToolViews>(*this);
   RegisterDrawToolCommands(*FCommands, *FSession, *FDrawToolViews, [this] { return FDrawsPage->ActiveView(); });
+  RegisterPageCommands(*FCommands, *FSession, *FDrawToolViews);
   RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
                            [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)
@@ -1053,6 +1062,7 @@ void TfrmMain::ShowOverviewList(int32_t index) {
 }
 
 void TfrmMain::ShowPrizeMoneyList() {
+  const TPlayer* selected = SelectedPlayer();
   TTournament& tournament = FSession->Tournament();
   const int32_t organization = tournament.Organization();
   const std::vector<TPlayerListColumn> columns = InitPrizeMoneyColumns();
@@ -1071,6 +1081,13 @@ void TfrmMain::ShowPrizeMoneyList() {
     SetPageColumns(FPrizeMoney, professional);
   }
   FillPageList(FPrizeMoney, ShowPrizeMoney(tournament, organization, columns));
+  // A refill after one player's amounts changed keeps that player's row selected.
+  for (int i = 0; selected && i < FPrizeMoney->topLevelItemCount(); ++i)
+    if (FPrizeMoney->topLevelItem(i)->data(0, Qt::UserRole).value<void*>() == selected) {
+      FPrizeMoney->setCurrentItem(FPrizeMoney->topLevelItem(i));
+      FPrizeMoney->topLevelItem(i)->setSelected(true);
+      break;
+    }
 }
 
 void TfrmMain::ExportLog() {
@@ -1090,10 +1107,7 @@ void TfrmMain::ExportLog() {
 void TfrmMain::UpdateOverview() {
   if (!FSession)
     return;
-  const bool open = FSession->IsOpen();
-  FOverview->setHtml(OverviewHtml(Program().ProductTitle, open, FSession->TournamentName(),
-                                  open ? FSession->DM().FileName() : QString(),
-                                  open ? OverviewFigures(FSession->Tournament()) : TOverviewFigures{}));
+  FOverview->setHtml(OverviewPageHtml(*FSession));
 }
 
 void TfrmMain::LoadNotes() {
@@ -1140,6 +1154,13 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
       UpdateOverview();
       if (FOverviewTabs->currentIndex() == 1)
         FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      break;
+    case TViewRefresh::OverviewSubPage:
+      // Showing the overview runs the sub-page's own refill: its list, or the court usage.
+      if (FOverviewTabs->currentIndex() == 1)
+        FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
+      else
+        ShowOverviewList(FOverviewTabs->currentIndex());
       break;
     case TViewRefresh::FillLocationFilters:
       FCourtUsageSheet->Reload(FSession->IsOpen() ? &FSession->Tournament() : nullptr);
@@ -1326,6 +1347,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (FCommands->HandleKey(key->key(), key->modifiers()))
       return true;
   }
+  // A click on the draw sheets' tabs gives the keys to the draw shown.
+  if (event->type() == QEvent::MouseButtonRelease && FDrawSheets && watched == FDrawSheets->tabBar() && FDrawsPage)
+    if (TKorvelDraw* view = FDrawsPage->ActiveView())
+      FDrawSheetHost->FocusView(view);
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -1418,5 +1443,6 @@ void TfrmMain::BindRoster() {
       TStageMoves moves(FSession->Tournament(), FSession->UI(), FSession->Dialogs());
       moves.SetSignInConsolation(FRosterPage->SelectedEntries(), value);
       FRosterPage->RepaintActiveList();
+      FRosterPage->UpdateAcceptanceStatus();
     });
 }

@@ -433,8 +433,12 @@ void TRosterPage::UpdateAcceptanceStatus() {
   if (!stage)
     return;
   const std::vector<TEntry*> entries = ListEntries();
-  FAcceptance->setHtml(BuildAcceptanceStatus(
-      {Program().Edition, event, stage, std::vector<const TEntry*>(entries.begin(), entries.end()), false}));
+  TAcceptanceInput input;
+  input.Edition = Program().Edition;
+  input.Event = event;
+  input.Stage = stage;
+  input.Entries.assign(entries.begin(), entries.end());
+  FAcceptance->setHtml(AcceptanceStatusForView(BuildAcceptanceStatus(input)));
 }
 
 void TRosterPage::UpdateStageTabCaptions() {

@@ -60,6 +60,7 @@ std::unique_ptr<QMenu> TRosterPage::BuildPopup() {
     guarded([this, value] {
       Moves().SetSignIn(SelectedEntries(), value);
       RepaintActiveList();
+      UpdateAcceptanceStatus();
     });
   });
   if (m.SignInConsolation) {
@@ -72,6 +73,7 @@ std::unique_ptr<QMenu> TRosterPage::BuildPopup() {
     guarded([this, stage, value] {
       Moves().SetEntriesStatus(SelectedEntries(), stage, value);
       RepaintActiveList();
+      UpdateAcceptanceStatus();
     });
   };
   AddBuiltMenu(*menu, QStringLiteral("Main Draw Status"), m.MainStatus, m.MainStatusItems, setStatus);

@@ -3,6 +3,7 @@
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/drawspage/drawspage.h"
+#include "app/pages/editionlogo.h"
 #include "app/players/selectentry.h"
 #include "app/resultentry/resultentry.h"
 #include "app/session/laterservices.h"
@@ -229,6 +230,7 @@ int32_t TMainSession::LoadTournament() {
   FTournament.PlayersList().SortName();
   // Adds only the standard categories the file lacks, so it is safe on every load.
   InitRankingCategories(FTournament);
+  UpdateMalvoriLogo(FTournament);
   FTournament.State = tsOpen;
   FTournament.OnTournamentStatusChanged = [this] { DoTournamentStatusChanged(); };
   FTournament.OnTournamentValueChanged = [this](int32_t value) { DoTournamentValueChanged(value); };

@@ -1,5 +1,9 @@
 #include "app/session/overviewtext.h"
 
+#include "app/session/mainsession.h"
+#include "foundation/programcontext.h"
+#include "storage/dm.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,4 +35,11 @@ QString OverviewHtml(const QString& title, bool open, const QString& name, const
   for (const char* tile : {"players", "entries", "matches", "events", "courts", "days"})
     html += QStringLiteral("<img src=\"stat:%1\"> ").arg(QLatin1String(tile));
   return html + QStringLiteral("</p></body></html>");
+}
+
+QString OverviewPageHtml(TMainSession& session) {
+  const bool open = session.IsOpen();
+  return OverviewHtml(Program().ProductTitle, open, session.TournamentName(),
+                      open ? session.DM().FileName() : QString(),
+                      open ? OverviewFigures(session.Tournament()) : TOverviewFigures{});
 }

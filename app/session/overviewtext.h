@@ -19,3 +19,7 @@ inline constexpr TStringEntry Matches{0, "Matches"};
 // Without a tournament, the program's title and a line saying none is open.
 QString OverviewHtml(const QString& title, bool open, const QString& name, const QString& fileName,
                      const TOverviewFigures& figures);
+
+class TMainSession;
+// The overview page of the session's tournament (or of none), as the window shows and prints it.
+QString OverviewPageHtml(TMainSession& session);

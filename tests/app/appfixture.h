@@ -157,6 +157,11 @@ class TFakeDialogs final : public TAbsentDialogs {
   static QString EventName(const TDraw* draw);
   static QString ViewName(const TKorvelDraw* view);
   void ShowPressResults() override { Shown << QStringLiteral("PressResults"); }
+  bool StagePropertiesResult = true;
+  bool ShowStageProperties(TStage* stage) override {
+    Shown << QStringLiteral("StageProperties %1").arg(stage->StageType);
+    return StagePropertiesResult;
+  }
   // The planning windows.
   void ShowCourtPlanning() override { Shown << QStringLiteral("CourtPlanning"); }
   bool ShowPlanning(TMatch* match) override {

@@ -1,6 +1,8 @@
 #include "app/drawspage/drawtoolcommands.h"
 
 #include "app/drawspage/drawpropertiescommand.h"
+#include "app/commands/pagecommands.h"
+
 #include "controls/drawviewset.h"
 #include "foundation/exceptions.h"
 #include "model/events/link.h"
@@ -57,6 +59,7 @@ class DrawToolCommandsTest : public AppTest {
     ASSERT_TRUE(Session->IsOpen()) << UI.Messages.join(u'\n').toStdString();
     Commands = std::make_unique<TMainCommands>(*Session);
     RegisterDrawToolCommands(*Commands, *Session, Tools, [this] { return Active; });
+    RegisterPageCommands(*Commands, *Session, Tools);
     View.Calls.clear();
   }
   TDraw* DrawOf(const char* eventName) {
@@ -287,6 +290,40 @@ TEST_F(DrawToolCommandsTest, EachToolReachesItsWindowAndRefreshesAsTabled) {
     EXPECT_FALSE(Commands->Exists(QLatin1String(command))) << command;
 }
 
+// The scoring format opens the stage of the first selected draw; the roster refreshes after OK.
+TEST_F(DrawToolCommandsTest, ScoringFormatOfTheSelectedDrawsStage) {
+  Open();
+  EXPECT_FALSE(Commands->Exists(QStringLiteral("actDrawScoringFormat")));
+  Dialogs.Present.insert(TDialog::StageProperties);
+  TTournamentBuilder builder(Tournament);
+  DrawOf("WS")->SetStage(builder.Stage(DrawOf("WS")->Event(), 1));
+  struct {
+    bool selected, ok;
+    QStringList shown, refreshes;
+  } cases[] = {
+      {false, true, {}, {}},
+      {true, false, {"StageProperties 1"}, {}},
+      {true, true, {"StageProperties 1"}, {"Refresh ShowRoster"}},
+  };
+  for (const auto& c : cases) {
+    Tools.Selected = c.selected ? std::vector<TDraw*>{DrawOf("WS"), DrawOf("MS")} : std::vector<TDraw*>{};
+    Dialogs.StagePropertiesResult = c.ok;
+    Dialogs.Shown.clear();
+    View.Calls.clear();
+    EXPECT_TRUE(Commands->Execute(QStringLiteral("actDrawScoringFormat")));
+    EXPECT_EQ(Dialogs.Shown, c.shown);
+    EXPECT_EQ(Refreshes(), c.refreshes);
+  }
+}
+
+// The definition download is the tournament import, and exists only with it.
+TEST_F(DrawToolCommandsTest, DefinitionDownloadRunsTheImport) {
+  Open();
+  EXPECT_FALSE(Commands->Exists(QStringLiteral("KNLTBDownloadDefinitie")));
+  Dialogs.Present.insert(TDialog::TournamentWizard);
+  EXPECT_TRUE(Commands->Execute(QStringLiteral("KNLTBDownloadDefinitie")));
+  EXPECT_EQ(Dialogs.Shown.value(0).left(16), QStringLiteral("TournamentWizard"));
+}
 }  // namespace
 
 namespace {

@@ -1,3 +1,4 @@
+#include "app/pages/editionlogo.h"
 #include "app/pages/loglist.h"
 #include "app/pages/notelist.h"
 #include "app/pages/oldfilewarning.h"
@@ -337,3 +338,54 @@ TEST(WebSites, OnlyWellFormedWebAddressesOpen) {
   EXPECT_EQ(HelpWebsiteLogoAddress(QStringLiteral(" club.example ")), QStringLiteral("http://club.example"));
 }
 }  // namespace
+
+// Publishing in MVJX waits for the players with matches to be validated; a player without a
+// match does not hold it up.
+TEST_F(PrizeMoneyListTest, PublishingWaitsForValidationInOneEdition) {
+  TScopedProgramContext context;
+  for (TPlayer* player : T.Players())
+    player->Validated = true;
+  Player("Idle")->Validated = false;
+  struct {
+    int edition;
+    bool zedValidated;
+    const char* answer;  // the validation question's answer; none: not asked
+    bool publishes, validates;
+  } cases[] = {
+      {edMVJX, true, nullptr, true, false}, {edMVJX, false, "yes", false, true},
+      {edMVJX, false, "no", false, false},  {edJX, false, nullptr, true, false},
+  };
+  for (const auto& c : cases) {
+    context->Edition = c.edition;
+    Player("Zed")->Validated = c.zedValidated;
+    TScriptedUserInterface ui;
+    if (c.answer)
+      ui.ExpectYesNo(QStringLiteral("not validated"), QString::fromLatin1(c.answer) == u"yes");
+    bool validated = false;
+    EXPECT_EQ(CheckBeforePublishing(ui, T, [&validated] { validated = true; }), c.publishes) << c.edition;
+    EXPECT_EQ(validated, c.validates) << c.edition;
+    EXPECT_TRUE(ui.AllUsed());
+  }
+}
+
+TEST(MalvoriLogo, MarkedWhileAnEventIsOfGradingFour) {
+  TScopedProgramContext context;
+  TTournament t;
+  TTournamentBuilder b(t);
+  TEvent* event = b.Event("MS");
+  struct {
+    int edition;
+    int32_t grading;
+    const char* member;
+  } cases[] = {{edMVJX, 0, "logo\\mvjx.png"}, {edMVJX, 4, "logo\\mvjx_grading4.png"}, {edJX, 4, ""},
+               {edRERUD, 4, ""}};
+  for (const auto& c : cases) {
+    context->Edition = c.edition;
+    event->Grading = c.grading;
+    EXPECT_EQ(MalvoriLogoMember(t), QString::fromLatin1(c.member)) << c.edition << " " << c.grading;
+  }
+  // Another edition keeps its own logo.
+  t.LogoPicture = QByteArrayLiteral("own");
+  UpdateMalvoriLogo(t);
+  EXPECT_EQ(t.LogoPicture, QByteArrayLiteral("own"));
+}

@@ -1,4 +1,6 @@
 #include "tests/app/realdesk.h"
+#include "tests/support/pdfreportrunner.h"
+#include "tests/support/pdftools.h"
 
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -58,6 +62,11 @@ TEST_F(MainListsDeskTest, OverviewListsAndPrizeMoneyFillAsTheyAreShown) {
   EXPECT_EQ(statistics->topLevelItem(0)->text(0), QStringLiteral("MS"));
   EXPECT_EQ(statistics->topLevelItem(0)->text(1), QStringLiteral("8"));
   Grab("mainlists_statistics");
+  // Coming back to the overview fills the statistics sub-page again.
+  program.Session().ShowPage(pgPlayers);
+  statistics->clear();
+  program.Session().ShowPage(pgOverview);
+  EXPECT_EQ(statistics->topLevelItemCount(), 3);
 
   tabs->setCurrentIndex(3);
   auto* schedule = Find<QTreeWidget>("lvSchedule");
@@ -87,6 +96,39 @@ TEST_F(MainListsDeskTest, OverviewListsAndPrizeMoneyFillAsTheyAreShown) {
   ASSERT_GE(prizeMoney->topLevelItemCount(), 1);
   EXPECT_EQ(prizeMoney->topLevelItem(prizeMoney->topLevelItemCount() - 1)->text(0), QStringLiteral("Total"));
   Grab("mainlists_prizemoney");
+  // "Prizemoney" opens the player of the list's selected row; the row stays selected.
+  prizeMoney->topLevelItem(0)->setSelected(true);
+  const QString name = prizeMoney->topLevelItem(0)->text(0);
+  Opened.clear();
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("actPlayerPrizeMoney")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Prize Money Properties")});
+  ASSERT_EQ(prizeMoney->selectedItems().size(), 1);
+  EXPECT_EQ(prizeMoney->selectedItems()[0]->text(0), name);
+  CloseWindow();
+}
+
+TEST_F(MainListsDeskTest, PrintOnTheOverviewPrintsThePageAsItShows) {
+  TPdfReportRunner runner(Path(QStringLiteral("pdf")));
+  QDir().mkpath(Path(QStringLiteral("pdf")));
+  Real.SetReportRunner(&runner);
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("overview.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgOverview);
+  auto* tabs = Find<QTabWidget>("PageControl3");
+  // The tournament and court-usage sub-pages print the page; the log prints nothing.
+  struct {
+    int subPage;
+    size_t runs;
+  } cases[] = {{0, 1}, {1, 2}, {4, 2}};
+  for (const auto& c : cases) {
+    tabs->setTabVisible(c.subPage, true);
+    tabs->setCurrentIndex(c.subPage);
+    ASSERT_TRUE(program.Commands().Execute(QStringLiteral("TournamentPrint")));
+    EXPECT_EQ(runner.Runs.size(), c.runs) << c.subPage;
+  }
+  runner.KeepForReview(QStringLiteral("overview"));
+  const QString text = RunTool(QStringLiteral("pdftotext"), {runner.Runs.at(0).FileName, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(program.Session().TournamentName())) << qPrintable(text);
   CloseWindow();
 }
 
@@ -132,7 +174,8 @@ TEST_F(MainListsDeskTest, NotesAreAddedTickedAndDeletedAndStayInTheFile) {
 TEST_F(MainListsDeskTest, RevisedTwiceLeavesTheDrawAsItWasSavedTwice) {
   TMainProgram& program = StartWith(SmallFile(QStringLiteral("revised.jx")));
   ASSERT_TRUE(program.Session().IsOpen());
-  for (const char* name : {"DrawRevisedDraw", "MatchShowInDraw", "HelpWebSite", "HelpWebsiteLogo"})
+  for (const char* name :
+       {"DrawRevisedDraw", "MatchShowInDraw", "HelpWebSite", "HelpWebsiteLogo", "PlayerExportPlayerDatabase"})
     EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
   program.Session().ShowPage(pgDraws);
   program.Window().RosterPage()->SelectEventInTrees(program.Tournament().Events()[0]);
@@ -150,6 +193,21 @@ TEST_F(MainListsDeskTest, RevisedTwiceLeavesTheDrawAsItWasSavedTwice) {
   EXPECT_EQ(draw->Revised, before);
   EXPECT_EQ(saves, 2);
   program.Tournament().OnSaveDraw = saved;
+
+  // Letting go of the mouse on the sheets' tabs hands the keys to the draw shown.
+  Program->Window().show();
+  QApplication::setActiveWindow(&Program->Window());
+  auto* search = Find<QLineEdit>("edtMatchSearch");
+  auto* sheets = Find<QTabWidget>("pgDraw");
+  ASSERT_TRUE(sheets->currentWidget());
+  if (search)
+    search->setFocus();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(sheets->tabBar(), &release);
+  QWidget* focus = Program->Window().focusWidget();
+  EXPECT_TRUE(focus && (focus == sheets->currentWidget() || sheets->currentWidget()->isAncestorOf(focus)))
+      << (focus ? qPrintable(focus->objectName()) : "none");
   CloseWindow();
 }
 }  // namespace
