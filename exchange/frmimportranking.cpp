@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QShortcut>
-#include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace str::frmimportranking {

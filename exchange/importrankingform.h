@@ -1,9 +1,9 @@
 #pragma once
 
+#include "exchange/rankingdownload.h"
 #include "foundation/excelimport.h"
 #include "foundation/stringtable.h"
 #include "foundation/wizardpage.h"
-#include "exchange/rankingdownload.h"
 #include "people/importplayer.h"
 
 #include <QString>
@@ -42,9 +42,9 @@ void ResetPlayerRankings(const TTournament& tournament, TPlayer& player);
 
 // "Import Ranking" without its widgets: from a workbook, the simple list (member ID, ranking,
 // points into one ranking type of the players) or the category list (into the tournament's
-// ranking categories); or a publication downloaded from the platform. Players are matched by member ID only, through a hash of the members
-// read; the question comes before anything changes, and the reset of the players not in the
-// list happens in the same bulk write as the import.
+// ranking categories); or a publication downloaded from the platform. Players are matched by member ID only,
+// through a hash of the members read; the question comes before anything changes, and the reset of the
+// players not in the list happens in the same bulk write as the import.
 class TImportRankingForm {
  public:
   enum TPage : int32_t {

@@ -118,11 +118,12 @@ std::vector<TRankingListItem> ReadRankingList(const TKorvelXml& reply, TXMLNode*
           continue;
         TRankingPublication publication;
         publication.Code = reply.GetItemAsString(p, QStringLiteral("Code"));
-        publication.Text = QStringLiteral("%1-%2 (%3)")
-                               .arg(reply.GetItemAsInteger(p, QStringLiteral("YearNr"), 0))
-                               .arg(reply.GetItemAsInteger(p, QStringLiteral("WeekNr"), 0))
-                               .arg(FormatDateTime(QStringLiteral("dd MMM yy"),
-                                                   reply.GetItemAsDateTime(p, QStringLiteral("PublicationDate"))));
+        publication.Text =
+            QStringLiteral("%1-%2 (%3)")
+                .arg(reply.GetItemAsInteger(p, QStringLiteral("YearNr"), 0))
+                .arg(reply.GetItemAsInteger(p, QStringLiteral("WeekNr"), 0))
+                .arg(FormatDateTime(QStringLiteral("dd MMM yy"),
+                                    reply.GetItemAsDateTime(p, QStringLiteral("PublicationDate"))));
         item.Publications.push_back(publication);
       }
     }
@@ -152,7 +153,8 @@ std::vector<TDownloadedCategory> ReadDownloadedRanking(const TKorvelXml& reply, 
     c.ParaClassID = integer(group, "ParaClassID");
     for (int32_t j = 0; j < group->Nodes().Count(); ++j) {
       TXMLNode* row = group->Nodes().GetItem(j);
-      if (!IsGroupNode(row) || row->AttributeAsString(u"ID").compare(QLatin1String("GROUP"), Qt::CaseInsensitive))
+      if (!IsGroupNode(row) ||
+          row->AttributeAsString(u"ID").compare(QLatin1String("GROUP"), Qt::CaseInsensitive))
         continue;
       TDownloadedRankingRow r;
       r.P1MemberID = reply.GetItemAsString(row, QStringLiteral("P1MemberID"));
@@ -341,7 +343,8 @@ void TRankingDownload::ResetCollected(const std::vector<TDownloadedCategory>& ca
 namespace {
 
 // The player's entry in the category, made when missing, with the row's rank and points.
-void SetRankingEntry(TTournament& t, TPlayer* player, TRankingCategory* category, const TDownloadedRankingRow& row) {
+void SetRankingEntry(TTournament& t, TPlayer* player, TRankingCategory* category,
+                     const TDownloadedRankingRow& row) {
   TRankingEntry* entry = player->RankingEntries().FindCategory(category);
   if (!entry) {
     entry = t.RankingEntries().Add();
@@ -392,7 +395,8 @@ void TRankingDownload::ApplyCategory(const TDownloadedCategory& c, bool juniorWo
   if (org == 26 && a == 0 && m == 0) {
     for (TEvent* event : FTournament.Events()) {
       const bool fits = (g == 1 && (event->Gender == 1 || event->Gender == 4)) ||
-                        (g == 2 && (event->Gender == 2 || event->Gender == 5)) || (g == 3 && event->Gender == 3);
+                        (g == 2 && (event->Gender == 2 || event->Gender == 5)) ||
+                        (g == 3 && event->Gender == 3);
       if (event->EventType == t && fits) {
         event->NumRanked = int32_t(c.Rows.size());
         event->Save();

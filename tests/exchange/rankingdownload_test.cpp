@@ -1,6 +1,6 @@
+#include "exchange/rankingdownload.h"
 #include "exchange/frmimportranking.h"
 #include "exchange/importrankingform.h"
-#include "exchange/rankingdownload.h"
 #include "foundation/korvelxml.h"
 #include "foundation/programcontext.h"
 #include "foundation/simplexml.h"
@@ -29,9 +29,11 @@ QString Item(const char* id, const char* type, const QString& value) {
   return QStringLiteral("<ITEM ID=\"%1\" TYPE=\"%2\">%3</ITEM>")
       .arg(QLatin1String(id), QLatin1String(type), value.toHtmlEscaped());
 }
-QString RankedRow(const char* p1, const char* p2, int32_t rank, const char* points, int32_t protectedRank = 0) {
+QString RankedRow(const char* p1, const char* p2, int32_t rank, const char* points,
+                  int32_t protectedRank = 0) {
   return QStringLiteral("<GROUP ID=\"GROUP\">") + Item("P1MemberID", "String", QString::fromLatin1(p1)) +
-         Item("P2MemberID", "String", QString::fromLatin1(p2)) + Item("Rank", "Integer", QString::number(rank)) +
+         Item("P2MemberID", "String", QString::fromLatin1(p2)) +
+         Item("Rank", "Integer", QString::number(rank)) +
          Item("Points", "Float", QString::fromLatin1(points)) +
          Item("ProtectedRank", "Integer", QString::number(protectedRank)) + QStringLiteral("</GROUP>");
 }
@@ -40,17 +42,19 @@ QString CategoryGroup(const char* name, int32_t gender, int32_t gameType, int32_
   return QStringLiteral("<GROUP ID=\"Category\">") + Item("Name", "String", QString::fromLatin1(name)) +
          Item("GenderID", "Integer", QString::number(gender)) +
          Item("GameTypeID", "Integer", QString::number(gameType)) +
-         Item("Min_Age", "Integer", QString::number(minAge)) + Item("Max_Age", "Integer", QString::number(maxAge)) +
-         Item("LevelID", "Integer", QStringLiteral("0")) + Item("ParaClassID", "Integer", QStringLiteral("0")) +
-         rows + QStringLiteral("</GROUP>");
+         Item("Min_Age", "Integer", QString::number(minAge)) +
+         Item("Max_Age", "Integer", QString::number(maxAge)) +
+         Item("LevelID", "Integer", QStringLiteral("0")) +
+         Item("ParaClassID", "Integer", QStringLiteral("0")) + rows + QStringLiteral("</GROUP>");
 }
 QString RankingListReply() {
   const auto publication = [](const char* code, int32_t week) {
     return QStringLiteral("<GROUP ID=\"Publication\">") + Item("Code", "String", QString::fromLatin1(code)) +
-           QStringLiteral("<ITEM ID=\"PublicationDate\" TYPE=\"DateTime\"><DATETIME Y=\"2026\" MM=\"3\" D=\"5\" "
-                          "H=\"0\" M=\"0\" S=\"0\" MS=\"0\"/></ITEM>") +
-           Item("YearNr", "Integer", QStringLiteral("2026")) + Item("WeekNr", "Integer", QString::number(week)) +
-           QStringLiteral("</GROUP>");
+           QStringLiteral(
+               "<ITEM ID=\"PublicationDate\" TYPE=\"DateTime\"><DATETIME Y=\"2026\" MM=\"3\" D=\"5\" "
+               "H=\"0\" M=\"0\" S=\"0\" MS=\"0\"/></ITEM>") +
+           Item("YearNr", "Integer", QStringLiteral("2026")) +
+           Item("WeekNr", "Integer", QString::number(week)) + QStringLiteral("</GROUP>");
   };
   const auto ranking = [&](const char* name, const char* code, bool isDefault, const QString& pubs) {
     return QStringLiteral("<GROUP ID=\"Ranking\">") + Item("Name", "String", QString::fromLatin1(name)) +
@@ -58,10 +62,10 @@ QString RankingListReply() {
            Item("Default", "Boolean", isDefault ? QStringLiteral("true") : QStringLiteral("false")) +
            QStringLiteral("<GROUP ID=\"Publications\">") + pubs + QStringLiteral("</GROUP></GROUP>");
   };
-  return TScriptedTransport::Reply(
-      QStringLiteral("<GROUP ID=\"Result\">") + ranking("Seniors", "S1", false, publication("P0", 1)) +
-      ranking("Main", "M1", true, publication("P9", 9) + publication("P8", 8)) +
-      ranking("Old", "O1", false, QString()) + QStringLiteral("</GROUP>"));
+  return TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\">") +
+                                   ranking("Seniors", "S1", false, publication("P0", 1)) +
+                                   ranking("Main", "M1", true, publication("P9", 9) + publication("P8", 8)) +
+                                   ranking("Old", "O1", false, QString()) + QStringLiteral("</GROUP>"));
 }
 
 class RankingDownload : public testing::Test {
@@ -143,13 +147,17 @@ TEST_F(RankingDownload, TheDownloadAsksBeforeWritingAndLogsEitherWay) {
   QStringList logged;
   T.OnSaveTournamentLog = [&logged](int32_t, int32_t, const QString& text, int32_t) { logged << text; };
   TRankingDownload download(T, UI, &Transport);
-  download.Rankings = {{QStringLiteral("Main"), QStringLiteral("M1"), true, {{QStringLiteral("P9"), QStringLiteral("2026-9")}}}};
+  download.Rankings = {{QStringLiteral("Main"),
+                        QStringLiteral("M1"),
+                        true,
+                        {{QStringLiteral("P9"), QStringLiteral("2026-9")}}}};
   download.SelectRanking(0);
   T.SetOrganization(25);
   Transport.SetScript([](const QString&) {
-    return TSyncReply{0, TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\">") +
-                                                   CategoryGroup("MS", 1, 1, 0, 0, RankedRow("a1", "", 3, "120.5")) +
-                                                   QStringLiteral("</GROUP>"))};
+    return TSyncReply{
+        0, TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\">") +
+                                     CategoryGroup("MS", 1, 1, 0, 0, RankedRow("a1", "", 3, "120.5")) +
+                                     QStringLiteral("</GROUP>"))};
   });
   for (const bool yes : {false, true}) {
     Sink.Lines.clear();
@@ -199,10 +207,10 @@ TEST_F(RankingDownload, OrganizationRulesSetThePlayersOwnFields) {
     if (c.CommonEntry)
       Entry(Event(2, 3, 0), p1, p2);
     TRankingDownload download(T, UI);
-    download.Apply(Categories(CategoryGroup("C", c.Gender, c.GameType, c.MinAge, c.MaxAge,
-                                            RankedRow("P1", c.GameType == 1 ? "" : "P2", 12, "42.5",
-                                                      c.ProtectedRank))),
-                   QStringLiteral("X"));
+    download.Apply(
+        Categories(CategoryGroup("C", c.Gender, c.GameType, c.MinAge, c.MaxAge,
+                                 RankedRow("P1", c.GameType == 1 ? "" : "P2", 12, "42.5", c.ProtectedRank))),
+        QStringLiteral("X"));
     EXPECT_EQ(p1->Ranking1, c.Ranking1) << c.Name;
     EXPECT_EQ(p1->Ranking2, c.Ranking2) << c.Name;
     EXPECT_EQ(p1->Ranking3, c.Ranking3) << c.Name;
@@ -237,10 +245,11 @@ TEST_F(RankingDownload, CategoriesTakeDoublesOnlyFromPairsThatEnteredTogether) {
   old->SetPlayer(d);
   TRankingDownload download(T, UI);
   download.Reset = true;
-  download.Apply(Categories(CategoryGroup("MD", 1, 2, 0, 0, RankedRow("A", "B", 1, "10") + RankedRow("C", "D", 2, "5")) +
-                            CategoryGroup("MS", 1, 1, 0, 0, RankedRow("C", "", 4, "7")) +
-                            CategoryGroup("Unknown", 2, 1, 0, 0, RankedRow("A", "", 1, "1"))),
-                 QStringLiteral("X"));
+  download.Apply(
+      Categories(CategoryGroup("MD", 1, 2, 0, 0, RankedRow("A", "B", 1, "10") + RankedRow("C", "D", 2, "5")) +
+                 CategoryGroup("MS", 1, 1, 0, 0, RankedRow("C", "", 4, "7")) +
+                 CategoryGroup("Unknown", 2, 1, 0, 0, RankedRow("A", "", 1, "1"))),
+      QStringLiteral("X"));
   ASSERT_EQ(a->RankingEntries().Count(), 1);
   EXPECT_EQ(a->RankingEntries()[0]->RankingCategory(), doubles);
   EXPECT_EQ(b->RankingEntries().Count(), 1);
@@ -278,9 +287,10 @@ TEST_F(RankingDownload, TheWizardWindowDownloads) {
   Transport.SetScript([](const QString& request) {
     if (request.contains(QStringLiteral("GETRANKINGLIST")))
       return TSyncReply{0, RankingListReply()};
-    return TSyncReply{0, TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\">") +
-                                                   CategoryGroup("MS", 1, 1, 0, 0, RankedRow("A1", "", 2, "8")) +
-                                                   QStringLiteral("</GROUP>"))};
+    return TSyncReply{0,
+                      TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\">") +
+                                                CategoryGroup("MS", 1, 1, 0, 0, RankedRow("A1", "", 2, "8")) +
+                                                QStringLiteral("</GROUP>"))};
   });
   TImportRankingForm form(T, UI, {}, &Transport);
   TfrmImportRanking dialog(form, nullptr);
