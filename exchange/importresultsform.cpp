@@ -163,6 +163,17 @@ TImportResultsForm::TImportResultsForm(TTournament& tournament, IUserInterface& 
   ShowPage(pgFile);
 }
 
+void TImportResultsForm::Browse() {
+  Copy.Browse();
+  ShowPage(FPage);
+}
+
+bool TImportResultsForm::ChooseFile(const QString& fileName) {
+  const bool accepted = Copy.Choose(fileName);
+  ShowPage(FPage);
+  return accepted;
+}
+
 void TImportResultsForm::ShowPage(TPage page) {
   using namespace str::importresults;
   FPage = page;

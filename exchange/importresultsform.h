@@ -97,6 +97,9 @@ class TImportResultsForm {
 
   TImportResultsForm(TTournament& tournament, IUserInterface& ui, QString openFileName, QString openUniCode);
 
+  // Browse, and the file it chose: the buttons follow.
+  void Browse();
+  bool ChooseFile(const QString& fileName);
   // Next on the file page reads the copy, asks, and writes in one transaction; on the list
   // page it closes (true).
   bool Next();

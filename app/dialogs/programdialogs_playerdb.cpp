@@ -3,6 +3,7 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "app/session/mainview.h"
 #include "federation/masterlistlookup.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
@@ -17,6 +18,8 @@
 #include "exchange/frmfixtures.h"
 #include "exchange/frmimportentries.h"
 #include "exchange/frmimportranking.h"
+#include "exchange/frmimportresults.h"
+#include "exchange/importresultsform.h"
 #include "exchange/importrankingform.h"
 #include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
@@ -30,6 +33,8 @@
 #include "people/frmplayerdatabase.h"
 #include "people/playerdatabasecommands.h"
 #include "storage/playerdatabase.h"
+
+#include <QFileInfo>
 
 namespace {
 // Runs an import window inside one savepoint of the tournament file. A write that failed is
@@ -122,6 +127,26 @@ void TProgramDialogs::ShowFixtures() {
   TFixturesForm form(FSession->Tournament(), *FUI);
   TfrmFixtures dialog(FSession->Tournament(), form, *FUI, FOwner);
   Run(dialog);
+}
+
+void TProgramDialogs::ShowImportResults() {
+  TDM& dm = FSession->DM();
+  RunTournamentImport(*FSession, [this, &dm] {
+    TImportResultsForm form(FSession->Tournament(), *FUI, dm.FileName(), dm.Settings().TournamentIdentity());
+    // The last copy used, shared with the schedule import.
+    const QString last = dm.Settings().GetSettingMemoFirstLine(QStringLiteral("ImportResultsFile"));
+    if (!last.isEmpty() && QFileInfo::exists(last))
+      form.Copy.FileBox = last;
+    form.RememberFile = [&dm](const QString& file) {
+      dm.Settings().SetSettingMemo(QStringLiteral("ImportResultsFile"), {file});
+    };
+    form.CourtsChanged = [this] { FSession->View().Refresh(TViewRefresh::ShowCourts); };
+    TfrmImportResults dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
+  FSession->View().Refresh(TViewRefresh::ShowDraws);
+  FSession->View().Refresh(TViewRefresh::RepaintMatchLists);
 }
 
 void TProgramDialogs::ClearPlayerDatabase() {

@@ -1,3 +1,4 @@
+#include "exchange/frmimportresults.h"
 #include "exchange/importresultsform.h"
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"
@@ -14,8 +15,12 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -88,7 +93,7 @@ TEST_F(ImportResults, ResultsOfTheCopyReachUnchangedDrawsOnly) {
     walkover->SetWinner(1);
     walkover->SetScores(1, 1, 30);
     TImportResultsForm form(t, UI, Open, open.DM.Settings().TournamentIdentity());
-    ASSERT_TRUE(form.Copy.Choose(Copy)) << UI.Messages.join(u'\n').toStdString();
+    ASSERT_TRUE(form.ChooseFile(Copy)) << UI.Messages.join(u'\n').toStdString();
     form.ImportPayments = false;
     // No changes nothing.
     UI.ExpectYesNo(QStringLiteral("import the results"), false);
@@ -142,7 +147,7 @@ TEST_F(ImportResults, ChangedDrawsAreReportedAndLeftAlone) {
     Sql(copy, QString::fromLatin1(c.Statement).arg(drawId).toUtf8().constData());
     TOpenedFile open(Open);
     TImportResultsForm form(open.Tournament, UI, Open, open.DM.Settings().TournamentIdentity());
-    ASSERT_TRUE(form.Copy.Choose(copy)) << c.Name;
+    ASSERT_TRUE(form.ChooseFile(copy)) << c.Name;
     form.ImportPayments = false;
     UI.ExpectYesNo(QStringLiteral("import the results"), true);
     form.Next();
@@ -181,7 +186,7 @@ TEST_F(ImportResults, OnlyPaymentsWithoutAnExactTwinAreAdded) {
   }
   TOpenedFile open(Open);
   TImportResultsForm form(open.Tournament, UI, Open, open.DM.Settings().TournamentIdentity());
-  ASSERT_TRUE(form.Copy.Choose(Copy));
+  ASSERT_TRUE(form.ChooseFile(Copy));
   form.ImportResults = false;
   UI.ExpectYesNo(QStringLiteral("import the results"), true);
   form.Next();
@@ -214,12 +219,45 @@ TEST_F(ImportResults, RefusedFilesChangeNothing) {
     TTournament t;
     TImportResultsForm form(t, UI, Open, QStringLiteral("code-of-the-open-file"));
     UI.Messages.clear();
-    EXPECT_FALSE(form.Copy.Choose(c.File)) << c.Name;
+    EXPECT_FALSE(form.ChooseFile(c.File)) << c.Name;
     EXPECT_FALSE(form.Next()) << c.Name;
     ASSERT_EQ(UI.Messages.size(), 1) << c.Name;
     EXPECT_TRUE(UI.Messages[0].contains(QLatin1String(c.Message))) << UI.Messages[0].toStdString();
   }
   EXPECT_EQ(Hash(Open), before);
+}
+
+TEST_F(ImportResults, TheWizardWindowImports) {
+  int32_t matchId = 0;
+  {
+    TOpenedFile copy(Copy);
+    TMatch* played = OpenMatch(copy.Tournament);
+    ASSERT_NE(played, nullptr);
+    matchId = played->ID();
+    played->SetWinner(2);
+    played->ProcessWinner();
+  }
+  TOpenedFile open(Open);
+  TImportResultsForm form(open.Tournament, UI, Open, open.DM.Settings().TournamentIdentity());
+  QString remembered;
+  form.RememberFile = [&remembered](const QString& file) { remembered = file; };
+  TfrmImportResults dialog(form, nullptr);
+  dialog.show();
+  auto* next = dialog.findChild<QPushButton*>(QStringLiteral("btnNext"));
+  EXPECT_FALSE(next->isEnabled());
+  UI.ExpectOpenFile(Copy);
+  dialog.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+  EXPECT_EQ(dialog.Edit1->text(), Copy);
+  ASSERT_TRUE(next->isEnabled());
+  dialog.chkImportPayments->setChecked(false);
+  UI.ExpectYesNo(QStringLiteral("import the results"), true);
+  next->click();
+  EXPECT_EQ(next->text(), QStringLiteral("Close"));
+  EXPECT_TRUE(dialog.lblNumResults->text().endsWith(QStringLiteral("results imported.")));
+  next->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(open.Tournament.Matches().ItemByID(matchId)->Winner(), 2);
+  EXPECT_EQ(remembered, Copy);
 }
 
 }  // namespace
