@@ -29,38 +29,51 @@ inline constexpr TStringEntry DrawColumn{0, "Draw"};
 inline constexpr TStringEntry StatusColumn{0, "Status"};
 }  // namespace str::frmimportresults
 
+TCopyFilePage MakeCopyFilePage(QWidget* owner, std::initializer_list<TStringEntry> texts,
+                               const QString& first, const QString& firstName, const QString& second,
+                               const QString& secondName) {
+  TCopyFilePage made;
+  made.Page = new QWidget(owner);
+  auto* layout = new QVBoxLayout(made.Page);
+  for (const TStringEntry& text : texts) {
+    auto* label = new QLabel(LoadStr(text), made.Page);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+  }
+  auto* row = new QHBoxLayout;
+  made.FileBox = new QLineEdit(made.Page);
+  made.FileBox->setObjectName(QStringLiteral("Edit1"));
+  made.FileBox->setReadOnly(true);
+  made.Browse = new QPushButton(LoadStr(str::frmimportresults::Browse), made.Page);
+  made.Browse->setObjectName(QStringLiteral("Button3"));
+  row->addWidget(made.FileBox, 1);
+  row->addWidget(made.Browse);
+  layout->addLayout(row);
+  made.First = new QCheckBox(first, made.Page);
+  made.First->setObjectName(firstName);
+  made.First->setChecked(true);
+  made.Second = new QCheckBox(second, made.Page);
+  made.Second->setObjectName(secondName);
+  made.Second->setChecked(true);
+  layout->addWidget(made.First);
+  layout->addWidget(made.Second);
+  layout->addStretch(1);
+  return made;
+}
+
 TfrmImportResults::TfrmImportResults(TImportResultsForm& form, QWidget* owner)
     : TfrmWizardBase(QStringLiteral("frmImportResults"), QStringLiteral("wizard\\importwizard.bmp"), owner),
       FForm(form) {
   using namespace str::frmimportresults;
   setWindowTitle(LoadStr(str::importresults::Caption));
-  auto* file = new QWidget(this);
-  auto* fileLayout = new QVBoxLayout(file);
-  for (const TStringEntry& text : {Intro, DrawsUnaltered, PaymentsIncreased}) {
-    auto* label = new QLabel(LoadStr(text), file);
-    label->setWordWrap(true);
-    fileLayout->addWidget(label);
-  }
-  auto* row = new QHBoxLayout;
-  Edit1 = new QLineEdit(file);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setReadOnly(true);
-  auto* browse = new QPushButton(LoadStr(Browse), file);
-  browse->setObjectName(QStringLiteral("Button3"));
-  row->addWidget(Edit1, 1);
-  row->addWidget(browse);
-  fileLayout->addLayout(row);
-  chkImportResults = new QCheckBox(LoadStr(ImportResults), file);
-  chkImportResults->setObjectName(QStringLiteral("chkImportResults"));
-  chkImportResults->setChecked(form.ImportResults);
-  chkImportPayments = new QCheckBox(LoadStr(ImportPayments), file);
-  chkImportPayments->setObjectName(QStringLiteral("chkImportPayments"));
-  chkImportPayments->setChecked(form.ImportPayments);
-  fileLayout->addWidget(chkImportResults);
-  fileLayout->addWidget(chkImportPayments);
-  fileLayout->addStretch(1);
-  AddPage(file);
-  connect(browse, &QPushButton::clicked, this, [this] { FForm.Browse(); });
+  const TCopyFilePage file = MakeCopyFilePage(this, {Intro, DrawsUnaltered, PaymentsIncreased},
+                                              LoadStr(ImportResults), QStringLiteral("chkImportResults"),
+                                              LoadStr(ImportPayments), QStringLiteral("chkImportPayments"));
+  Edit1 = file.FileBox;
+  chkImportResults = file.First;
+  chkImportPayments = file.Second;
+  AddPage(file.Page);
+  connect(file.Browse, &QPushButton::clicked, this, [this] { FForm.Browse(); });
 
   auto* list = new QWidget(this);
   auto* listLayout = new QVBoxLayout(list);

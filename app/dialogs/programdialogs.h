@@ -140,6 +140,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowImportRanking() override;
   void ShowFixtures() override;
   void ShowImportResults() override;
+  void ShowImportSchedule() override;
   void ClearPlayerDatabase() override;
   TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;
   bool ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) override;

@@ -20,6 +20,8 @@
 #include "exchange/frmimportranking.h"
 #include "exchange/frmimportresults.h"
 #include "exchange/importresultsform.h"
+#include "exchange/frmimportschedule.h"
+#include "exchange/importscheduleform.h"
 #include "exchange/importrankingform.h"
 #include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
@@ -53,6 +55,16 @@ void RunTournamentImport(TMainSession& session, const std::function<bool()>& run
     session.CloseTournament();
     session.OpenFile(file, false);
   }
+}
+
+// The last copy used ("ImportResultsFile"), shown again and kept, by both copy wizards.
+void RememberImportCopy(TDM& dm, TTournamentCopyChoice& copy, std::function<void(const QString&)>& remember) {
+  const QString last = dm.Settings().GetSettingMemoFirstLine(QStringLiteral("ImportResultsFile"));
+  if (!last.isEmpty() && QFileInfo::exists(last))
+    copy.FileBox = last;
+  remember = [&dm](const QString& file) {
+    dm.Settings().SetSettingMemo(QStringLiteral("ImportResultsFile"), {file});
+  };
 }
 }  // namespace
 
@@ -133,19 +145,26 @@ void TProgramDialogs::ShowImportResults() {
   TDM& dm = FSession->DM();
   RunTournamentImport(*FSession, [this, &dm] {
     TImportResultsForm form(FSession->Tournament(), *FUI, dm.FileName(), dm.Settings().TournamentIdentity());
-    // The last copy used, shared with the schedule import.
-    const QString last = dm.Settings().GetSettingMemoFirstLine(QStringLiteral("ImportResultsFile"));
-    if (!last.isEmpty() && QFileInfo::exists(last))
-      form.Copy.FileBox = last;
-    form.RememberFile = [&dm](const QString& file) {
-      dm.Settings().SetSettingMemo(QStringLiteral("ImportResultsFile"), {file});
-    };
+    RememberImportCopy(dm, form.Copy, form.RememberFile);
     form.CourtsChanged = [this] { FSession->View().Refresh(TViewRefresh::ShowCourts); };
     TfrmImportResults dialog(form, FOwner);
     Run(dialog);
     return form.WriteFailed;
   });
   FSession->View().Refresh(TViewRefresh::ShowDraws);
+  FSession->View().Refresh(TViewRefresh::RepaintMatchLists);
+}
+
+void TProgramDialogs::ShowImportSchedule() {
+  TDM& dm = FSession->DM();
+  RunTournamentImport(*FSession, [this, &dm] {
+    TImportScheduleForm form(FSession->Tournament(), *FUI, dm.FileName(), dm.Settings().TournamentIdentity());
+    RememberImportCopy(dm, form.Copy, form.RememberFile);
+    TfrmImportSchedule dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
+  FSession->View().Refresh(TViewRefresh::ShowOrdersOfPlay);
   FSession->View().Refresh(TViewRefresh::RepaintMatchLists);
 }
 

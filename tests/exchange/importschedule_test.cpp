@@ -1,3 +1,4 @@
+#include "exchange/frmimportschedule.h"
 #include "exchange/importscheduleform.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
@@ -10,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -115,6 +119,27 @@ TEST_F(ImportSchedule, TheDaysMatchesOfTickedLocationsAreScheduled) {
     }
     EXPECT_EQ(int32_t(form.Lines.size()), c.Lines) << c.Name;
   }
+}
+
+TEST_F(ImportSchedule, TheWizardWindowImports) {
+  TOpenedFile file(Open);
+  TImportScheduleForm form(file.Tournament, UI, Open, file.DM.Settings().TournamentIdentity());
+  TfrmImportSchedule dialog(form, nullptr);
+  dialog.show();
+  auto* next = dialog.findChild<QPushButton*>(QStringLiteral("btnNext"));
+  UI.ExpectOpenFile(Copy);
+  dialog.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+  ASSERT_TRUE(next->isEnabled());
+  next->click();
+  EXPECT_EQ(dialog.lvDay->currentRow(), 0);
+  EXPECT_EQ(dialog.lvLocation->count(), 3);
+  UI.ExpectYesNo(QStringLiteral("import the schedule"), true);
+  next->click();
+  EXPECT_EQ(dialog.lvMatch->topLevelItemCount(), 2);
+  EXPECT_EQ(next->text(), QStringLiteral("Close"));
+  next->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_NE(file.Tournament.Matches().ItemByID(ParkMatch)->PlayTime(), 0);
 }
 
 }  // namespace
