@@ -1,0 +1,192 @@
+#include "exchange/importtournamentform.h"
+#include "foundation/programcontext.h"
+#include "model/kernel/alltournamentkinds.h"
+#include "storage/settings.h"
+#include "storage/tournamentdaytables.h"
+#include "tests/scheduling/openedfile.h"
+#include "tests/support/fakes.h"
+#include "tests/support/files/tournamentfile.h"
+#include "tests/support/scripteduserinterface.h"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr TDateTime FirstDay = 45820;
+
+// Days with slots at 9, 10, ... plus `offset` minutes.
+void AddDays(TOpenedFile& file, int32_t days, int32_t times, int32_t offset) {
+  TTournament& t = file.Tournament;
+  file.DM.Settings().SetSettingInteger(QStringLiteral("NrTimes"), times);
+  t.TournamentDays().SetNrOfTimesPerDay(times);
+  for (int32_t d = 0; d < days; ++d) {
+    TTournamentDay* day = t.TournamentDays().Add();
+    day->Date = FirstDay + d;
+    for (int32_t i = 0; i < times; ++i)
+      day->TournamentTimes()[i]->Time = (9.0 + i + d) / 24 + offset / 1440.0;
+    day->Save();
+  }
+  SaveTournamentTimes(file.DM, t);
+}
+
+class ImportTournament : public testing::Test {
+ protected:
+  ImportTournament() { Context->Clock = &Clock; }
+  void SetUp() override {
+    Source = Dir.filePath(QStringLiteral("source.jx"));
+    Open = Dir.filePath(QStringLiteral("open.jx"));
+    WriteOpenedLargeTournamentFile(Source, 8);
+    WriteOpenedLargeTournamentFile(Open, 8, 5);
+    {
+      TOpenedFile source(Source);
+      TTournament& t = source.Tournament;
+      source.DM.Settings().SetSettingString(QStringLiteral("director"), QStringLiteral("Ann Organiser"));
+      for (const char* name : {"Juniors", "Mixed Doubles", "Sub"}) {
+        TEvent* event = t.Events().Add();
+        event->Name = QString::fromLatin1(name);
+        event->MaxAge = 17;
+        event->Save();
+      }
+      TLocation* park = t.Locations().Add();
+      park->Name = QStringLiteral("Park");
+      park->City = QStringLiteral("Leiden");
+      park->Save();
+      for (const char* name : {"1", "2"}) {
+        TCourt* court = t.Courts().Add();
+        court->Name = QString::fromLatin1(name);
+        court->SetLocation(park);
+        court->Save();
+      }
+      // The file's time table has rows only for locations.
+      AddDays(source, 3, 4, 0);
+      TScoringFormat* format = t.ScoringFormats().Add();
+      format->Name = QStringLiteral("Best of three");
+      format->NumSets = 3;
+      format->SetType = 7;
+      format->Save();
+      TOfficial* official = t.Officials().Add();
+      official->Name = QStringLiteral("Umpire");
+      official->FirstName = QStringLiteral("Una");
+      official->Save();
+    }
+    SQLite::Database db(Source.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec("UPDATE event SET parentevent = 1 WHERE name = 'Sub'");
+  }
+  TScopedProgramContext Context;
+  TFakeClock Clock{FirstDay - 20};
+  TScriptedUserInterface UI;
+  QTemporaryDir Dir;
+  QString Source, Open;
+};
+
+TEST_F(ImportTournament, TickedPartsAreCopiedAndDuplicatesLogged) {
+  {
+    TOpenedFile open(Open);
+    TTournament& t = open.Tournament;
+    AddDays(open, 4, 4, 30);
+    TEvent* mixed = t.Events().Add();
+    mixed->Name = QStringLiteral("mixed doubles");
+    mixed->Save();
+    TScoringFormat* same = t.ScoringFormats().Add();
+    same->Name = QStringLiteral("Three sets");
+    same->NumSets = 3;
+    same->SetType = 7;
+    same->Save();
+    const int32_t events = t.Events().Count();
+    TImportTournamentForm form(t, open.DM, UI);
+    ASSERT_TRUE(form.ChooseFile(Source)) << UI.Messages.join(u'\n').toStdString();
+    EXPECT_EQ(form.NrOfDays, 3);
+    EXPECT_EQ(form.TimesPerDay, 4);
+    EXPECT_FALSE(form.ShownPage().NextEnabled);  // no box ticked
+    form.All();
+    form.Boxes[TImportTournamentForm::bxExtraItems] = false;
+    form.Next();
+    ASSERT_EQ(form.Page(), TImportTournamentForm::pgEvents);
+    QStringList offered;
+    for (TSourceChoice& choice : form.Lists[0]) {
+      offered << choice.Caption;
+      choice.Ticked = choice.Caption == u"Juniors" || choice.Caption == u"Mixed Doubles";
+    }
+    // Sub-events are never offered.
+    EXPECT_FALSE(offered.contains(QStringLiteral("Sub")));
+    form.Next();
+    ASSERT_EQ(form.Page(), TImportTournamentForm::pgLocations);
+    for (TSourceChoice& choice : form.Lists[1])
+      choice.Ticked = true;
+    form.Next();
+    EXPECT_EQ(form.Page(), TImportTournamentForm::pgScoringFormats);  // extra items unticked
+    form.Back();
+    EXPECT_EQ(form.Page(), TImportTournamentForm::pgLocations);
+    form.Next();
+    for (TSourceChoice& choice : form.Lists[3])
+      choice.Ticked = choice.Caption == u"Best of three";
+    form.Next();
+    ASSERT_EQ(form.Page(), TImportTournamentForm::pgOfficials);
+    for (TSourceChoice& choice : form.Lists[4])
+      choice.Ticked = choice.Caption == u"Umpire, Una";
+    // No changes nothing.
+    UI.ExpectYesNo(QStringLiteral("import the chosen properties"), false);
+    form.Next();
+    EXPECT_EQ(t.Events().Count(), events);
+    UI.ExpectYesNo(QStringLiteral("import the chosen properties"), true);
+    form.Next();
+    ASSERT_EQ(form.Page(), TImportTournamentForm::pgImport);
+    EXPECT_FALSE(form.WriteFailed);
+    EXPECT_TRUE(form.Log.contains(QStringLiteral("Event mixed doubles already exists.")));
+    EXPECT_TRUE(form.Log.contains(QStringLiteral("Event [Juniors] imported.")));
+    EXPECT_TRUE(form.Log.contains(QStringLiteral("Scoringformat Three sets already exists.")));
+    EXPECT_TRUE(form.Log.contains(QStringLiteral("Scoring format [Best of three] imported.")));
+    EXPECT_TRUE(form.Log.contains(QStringLiteral("Location [Park] imported.")));
+    EXPECT_TRUE(form.Log.contains(QStringLiteral("Official [Umpire, Una] imported.")));
+    EXPECT_EQ(t.Events().Count(), events + 1);
+    EXPECT_EQ(open.DM.Settings().GetSettingString(QStringLiteral("director"), QString()),
+              QStringLiteral("Ann Organiser"));
+    // Day 4 takes the last source day's times.
+    t.TournamentDays().Sort();
+    EXPECT_NEAR(t.TournamentDays()[3]->TournamentTimes()[0]->Time, 11.0 / 24, 1e-9);
+    EXPECT_NEAR(t.TournamentDays()[0]->TournamentTimes()[0]->Time, 9.0 / 24, 1e-9);
+    const TLocation* park = t.Locations().ItemByName(QStringLiteral("Park"));
+    ASSERT_NE(park, nullptr);
+    int32_t courts = 0;
+    for (const TCourt* court : t.Courts())
+      courts += court->Location() == park;
+    EXPECT_EQ(courts, 2);
+  }
+  // Read back from the file.
+  TOpenedFile again(Open);
+  EXPECT_NE(again.Tournament.Events().ItemByName(QStringLiteral("Juniors")), nullptr);
+  EXPECT_NE(again.Tournament.Locations().ItemByName(QStringLiteral("Park")), nullptr);
+  EXPECT_EQ(again.DM.Settings().GetSettingString(QStringLiteral("director"), QString()),
+            QStringLiteral("Ann Organiser"));
+  again.Tournament.TournamentDays().Sort();
+  EXPECT_NEAR(again.Tournament.TournamentDays()[3]->TournamentTimes()[0]->Time, 11.0 / 24, 1e-9);
+}
+
+TEST_F(ImportTournament, FilesThatCannotBeReadAreRefused) {
+  TOpenedFile open(Open);
+  const struct {
+    const char* Name;
+    QString File;
+    const char* Message;
+  } cases[] = {
+      {"other extension", Dir.filePath(QStringLiteral("x.xlsx")), "unknown file extension"},
+      {"the open file", Open, "is the tournament file that is open"},
+  };
+  for (const auto& c : cases) {
+    TImportTournamentForm form(open.Tournament, open.DM, UI);
+    form.OpenFileName = Open;
+    UI.Messages.clear();
+    EXPECT_FALSE(form.ChooseFile(c.File)) << c.Name;
+    ASSERT_EQ(UI.Messages.size(), 1) << c.Name;
+    EXPECT_TRUE(UI.Messages[0].contains(QLatin1String(c.Message))) << UI.Messages[0].toStdString();
+    form.All();
+    EXPECT_FALSE(form.ShownPage().NextEnabled);
+  }
+}
+
+}  // namespace
