@@ -86,6 +86,8 @@ class TImportTournamentForm {
   void All();   // ticks every box that is enabled
   void None();  // unticks all nine
   bool TimesEnabled() const;
+  // Shows the page again after the boxes changed.
+  void Refresh() { ShowPage(FPage); }
 
   bool Next();  // true when the wizard closes
   void Back();

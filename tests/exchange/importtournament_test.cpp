@@ -1,3 +1,4 @@
+#include "exchange/frmimporttournament.h"
 #include "exchange/importtournamentform.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
@@ -12,8 +13,12 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -187,6 +192,35 @@ TEST_F(ImportTournament, FilesThatCannotBeReadAreRefused) {
     form.All();
     EXPECT_FALSE(form.ShownPage().NextEnabled);
   }
+}
+
+TEST_F(ImportTournament, TheWizardWindowImports) {
+  {
+    TOpenedFile open(Open);
+    TImportTournamentForm form(open.Tournament, open.DM, UI);
+    TfrmImportTournament dialog(form, nullptr);
+    dialog.show();
+    auto* next = dialog.findChild<QPushButton*>(QStringLiteral("btnNext"));
+    // No days in the open tournament: no times.
+    EXPECT_FALSE(dialog.Boxes[TImportTournamentForm::bxTimes]->isEnabled());
+    UI.ExpectOpenFile(Source);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnBrowse"))->click();
+    EXPECT_FALSE(next->isEnabled());
+    dialog.Boxes[TImportTournamentForm::bxOfficials]->setChecked(true);
+    ASSERT_TRUE(next->isEnabled());
+    next->click();
+    ASSERT_EQ(dialog.Lists[4]->topLevelItemCount(), 1);
+    dialog.Lists[4]->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    UI.ExpectYesNo(QStringLiteral("import the chosen properties"), true);
+    next->click();
+    EXPECT_EQ(dialog.lvLog->count(), 1);
+    EXPECT_EQ(next->text(), QStringLiteral("Close"));
+    next->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  TOpenedFile again(Open);
+  EXPECT_NE(again.Tournament.Officials().ItemByName(QStringLiteral("Umpire"), QStringLiteral("Una")),
+            nullptr);
 }
 
 }  // namespace
