@@ -1,15 +1,21 @@
 #include "exchange/importtournamentform.h"
 
+#include "exchange/jbnsource.h"
 #include "foundation/currency.h"
 #include "foundation/exceptions.h"
 #include "foundation/userinterface.h"
 #include "model/events/event.h"
+#include "model/formats/league.h"
 #include "model/formats/scoringformat.h"
 #include "model/information/entryformitem.h"
 #include "model/kernel/bulkchange.h"
+#include "model/kernel/korveltransaction.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/official.h"
+#include "model/people/club.h"
 #include "model/people/country.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 #include "model/rankings/paraclass.h"
 #include "model/rankings/playerlevel.h"
 #include "model/venue/court.h"
@@ -28,6 +34,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <set>
@@ -62,6 +69,12 @@ inline constexpr TStringEntry ScoringExists{0, "Scoringformat %s already exists.
 inline constexpr TStringEntry ScoringImported{0, "Scoring format [%s] imported."};
 inline constexpr TStringEntry OfficialExists{0, "Official %s already exists."};
 inline constexpr TStringEntry OfficialImported{0, "Official [%s] imported."};
+inline constexpr TStringEntry JBNCategories{0, "%d categorieen"};
+inline constexpr TStringEntry JBNEvents{0, "%d onderdelen"};
+inline constexpr TStringEntry JBNClubs{0, "%d clubs"};
+inline constexpr TStringEntry JBNJudokas{0, "%d judokas"};
+inline constexpr TStringEntry JBNEntries{0, "%d inschrijvingen"};
+inline constexpr TStringEntry JBNDone{0, "Import klaar"};
 }  // namespace str::importtournament
 
 namespace {
@@ -123,7 +136,10 @@ TTournamentSource ReadTournamentSource(const TOtherTournamentFile& file) {
 }
 
 TImportTournamentForm::TImportTournamentForm(TTournament& tournament, TDM& dm, IUserInterface& ui)
-    : FTournament(tournament), FDM(dm), FUI(ui) {
+    : JBNSource([](const QString& fileName) { return std::make_unique<TMdbExportSource>(fileName); }),
+      FTournament(tournament),
+      FDM(dm),
+      FUI(ui) {
   ShowPage(pgFile);
 }
 
@@ -146,7 +162,7 @@ void TImportTournamentForm::None() {
 
 void TImportTournamentForm::Browse() {
   TFileChoice choice;
-  choice.Filter = LoadStr(str::importtournament::Filter);
+  choice.Filter = LoadStr(str::importtournament::Filter) + QStringLiteral("|JBN (*.mdb)|*.mdb");
   const QString fileName = FUI.ChooseOpenFile(choice);
   if (!fileName.isEmpty())
     ChooseFile(fileName);
@@ -154,8 +170,11 @@ void TImportTournamentForm::Browse() {
 
 bool TImportTournamentForm::ChooseFile(const QString& fileName) {
   ValidFile = false;
+  ImportType = itNone;
   FFile.reset();
   const QString extension = QFileInfo(fileName).suffix().toLower();
+  if (extension == u"mdb")
+    return ChooseJBNFile(fileName);
   if (extension != u"jx") {
     FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
     ShowPage(FPage);
@@ -177,8 +196,30 @@ bool TImportTournamentForm::ChooseFile(const QString& fileName) {
     return false;
   }
   FileBox = fileName;
+  ImportType = itJX;
   NrOfDays = int32_t(FSource.Days.size());
   TimesPerDay = FSource.Settings.value(QStringLiteral("nrtimes")).trimmed().toInt();
+  ValidFile = true;
+  ShowPage(FPage);
+  return true;
+}
+
+bool TImportTournamentForm::ChooseJBNFile(const QString& fileName) {
+  // Every table is read before anything else; "Judokas" must be there.
+  try {
+    std::unique_ptr<IJBNRowSource> source = JBNSource(fileName);
+    FJBN.Judokas = source->Table(QStringLiteral("Judokas"));
+    FJBN.TournamentData = source->Table(QStringLiteral("tournament data"));
+    FJBN.WeightCategories = source->Table(QStringLiteral("weight categories"));
+    FJBN.SelectedJudokas = source->Table(QStringLiteral("selected judokas"));
+    FJBN.Clubs = source->Table(QStringLiteral("clubs"));
+  } catch (const Exception& e) {
+    FUI.ShowMessage(TMessageKind::Error, e.Message());
+    ShowPage(FPage);
+    return false;
+  }
+  FileBox = fileName;
+  ImportType = itJBN;
   ValidFile = true;
   ShowPage(FPage);
   return true;
@@ -276,8 +317,10 @@ bool TImportTournamentForm::Next() {
     case pgFile:
       if (!ValidFile)
         return false;
-      FillLists();
-      target = nextPage(pgFile);
+      if (ImportType == itJX) {
+        FillLists();
+        target = nextPage(pgFile);
+      }
       break;
     case pgImport:
       return true;
@@ -299,7 +342,10 @@ bool TImportTournamentForm::Next() {
     // The settings and the model's bulk write in one savepoint of the file.
     TSavepoint savepoint(FDM, "setup_import");
     TBulkChange change(FTournament);
-    DoImport();
+    if (ImportType == itJBN)
+      DoImportJBN();
+    else
+      DoImport();
     change.Commit();
     if (Boxes[bxTimes] || Boxes[bxLocations])
       SaveTournamentTimes(FDM, FTournament);
@@ -557,4 +603,124 @@ void TImportTournamentForm::ImportOfficials() {
     official->Save();
     AddLog(WithName(OfficialImported, official->LFName()));
   }
+}
+
+namespace {
+
+// The JBN database holds several competitions; ours is game 93.
+constexpr int32_t JBNGameIndex = 93;
+
+bool OfJBNGame(const TSourceRow& row) {
+  return row.Text("game index").trimmed().toInt() == JBNGameIndex;
+}
+
+int32_t JBNGender(const QString& name) {
+  int32_t gender = 6;
+  if (name.contains(QLatin1String("Heren")))
+    gender = 1;
+  if (name.contains(QLatin1String("Dames")))
+    gender = 2;
+  return gender;
+}
+
+QString JBNEventID(const TSourceRow& row) {
+  return QString::number(row.Text("event nr").trimmed().toInt() * 10 +
+                         row.Text("class nr").trimmed().toInt());
+}
+
+}  // namespace
+
+void TImportTournamentForm::DoImportJBN() {
+  using namespace str::importtournament;
+  const auto count = [](const TStringEntry& entry, int32_t n) {
+    return LoadStr(entry).replace(QLatin1String("%d"), QString::number(n));
+  };
+  for (const TSourceRow& row : FJBN.TournamentData) {
+    if (!OfJBNGame(row))
+      continue;
+    TLeague* league = FTournament.Leagues().Add();
+    league->Name = row.Text("group");
+    league->Gender = JBNGender(league->Name);
+    league->MinAge = row.Text("minimum age").trimmed().toInt();
+    league->MaxAge = row.Text("maximum age").trimmed().toInt();
+    league->ForeignID = row.Text("event nr").trimmed();
+    league->Save();
+  }
+  AddLog(count(JBNCategories, FTournament.Leagues().Count()));
+  int32_t events = 0;
+  for (const TSourceRow& row : FJBN.WeightCategories) {
+    if (!OfJBNGame(row))
+      continue;
+    TLeague* league = FTournament.Leagues().ItemByForeignID(row.Text("event nr").trimmed());
+    if (!league)
+      continue;
+    TEvent* event = FTournament.Events().Add();
+    event->SetLeague(league);
+    event->Name = row.Text("weight category");
+    event->EventType = 1;
+    event->Gender = JBNGender(league->Name);
+    const int32_t maxAge = QString(league->Name).remove(QRegularExpression(QStringLiteral("[^0-9]"))).toInt();
+    if (maxAge > 0)
+      event->MaxAge = maxAge;
+    event->SetSeparateSeeding(false);
+    event->MinWeight = row.Text("lower limit").trimmed().toInt();
+    event->MaxWeight = row.Text("upper limit").trimmed().toInt();
+    event->ForeignID = JBNEventID(row);
+    event->Save();
+    ++events;
+  }
+  AddLog(count(JBNEvents, events));
+  QHash<QString, const TSourceRow*> judokas, clubs;
+  for (const TSourceRow& row : FJBN.Judokas)
+    judokas.insert(row.Text("indexnr").trimmed(), &row);
+  for (const TSourceRow& row : FJBN.Clubs)
+    clubs.insert(row.Text("plr_clb_id").trimmed(), &row);
+  int32_t newClubs = 0, newPlayers = 0;
+  for (const TSourceRow& row : FJBN.SelectedJudokas) {
+    if (!OfJBNGame(row))
+      continue;
+    const QString memberId = row.Text("indexnr").trimmed();
+    TPlayer* player = FTournament.Players().ItemByMemberID(memberId);
+    const TSourceRow* judoka = judokas.value(memberId, nullptr);
+    if (!player && judoka && !memberId.isEmpty()) {
+      player = FTournament.Players().Add();
+      player->MemberID = memberId;
+      player->LastName = judoka->Text("plr_lname");
+      player->FirstName = judoka->Text("plr_fname");
+      const QString genus = judoka->Text("genus").trimmed();
+      player->Gender = genus == u"F" ? 2 : 1;
+      const QString clubId = judoka->Text("plr_clb_id").trimmed();
+      TClub* club = FTournament.Clubs().FindClubID(clubId);
+      if (!club && clubs.contains(clubId) && !clubId.isEmpty()) {
+        club = FTournament.Clubs().Add();
+        club->ClubID = clubId;
+        club->Name = clubs.value(clubId)->Text("club");
+        club->Save();
+        ++newClubs;
+      }
+      player->SetClub(club);
+      player->Save();
+      ++newPlayers;
+    }
+    TEvent* event = FTournament.Events().ItemByForeignID(JBNEventID(row));
+    if (!player || !event)
+      continue;
+    bool entered = false;
+    for (const TEntry* entry : player->Entries())
+      entered |= entry && entry->Event() == event;
+    if (entered)
+      continue;
+    TEntry* entry = FTournament.Entries().Add();
+    entry->SetEvent(event);
+    entry->SetPlayer1(player);
+    entry->Save();
+    entry->SetToStageType(1);
+  }
+  AddLog(count(JBNClubs, newClubs));
+  AddLog(count(JBNJudokas, newPlayers));
+  AddLog(count(JBNEntries, FTournament.Entries().Count()));
+  FTournament.Transaction().SetPlayerListType(pltValidate);
+  FTournament.Transaction().SetEntryListType(eltImport);
+  PlayersChanged = true;
+  AddLog(LoadStr(JBNDone));
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class IJBNRowSource;
 class IUserInterface;
 class TDM;
 class TOtherTournamentFile;
@@ -44,6 +45,11 @@ struct TTournamentSource {
 };
 // Reads it with fixed queries; raises on a query error.
 TTournamentSource ReadTournamentSource(const TOtherTournamentFile& file);
+
+// The JBN competition database's tables the judo import reads, whole.
+struct TJBNSource {
+  TSourceTable TournamentData, WeightCategories, SelectedJudokas, Judokas, Clubs;
+};
 
 // One offered row of pages 1 to 5: the source row's id, its captions and its tick.
 struct TSourceChoice {
@@ -78,11 +84,14 @@ class TImportTournamentForm {
     bxCount
   };
 
+  enum TImportType : int32_t { itNone, itJX, itJBN };
+
   TImportTournamentForm(TTournament& tournament, TDM& dm, IUserInterface& ui);
   ~TImportTournamentForm();
 
   void Browse();
   bool ChooseFile(const QString& fileName);
+  bool ChooseJBNFile(const QString& fileName);
   void All();   // ticks every box that is enabled
   void None();  // unticks all nine
   bool TimesEnabled() const;
@@ -97,6 +106,14 @@ class TImportTournamentForm {
 
   // The set-up import (after the question); raises when a save fails.
   void DoImport();
+  // The judo import of the JBN database's competition 93 (after the question).
+  void DoImportJBN();
+
+  TImportType ImportType = itNone;
+  // How a JBN database is read; mdbtools by default, a fake in the tests.
+  std::function<std::unique_ptr<IJBNRowSource>(const QString& fileName)> JBNSource;
+  // After a JBN import the main window reloads its players.
+  bool PlayersChanged = false;
 
   std::array<bool, bxCount> Boxes{};
   bool ValidFile = false;
@@ -128,6 +145,7 @@ class TImportTournamentForm {
   IUserInterface& FUI;
   std::unique_ptr<TOtherTournamentFile> FFile;
   TTournamentSource FSource;
+  TJBNSource FJBN;
   TPage FPage = pgFile;
   TWizardPage FShown;
   bool FDone = false;

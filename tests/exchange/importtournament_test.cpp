@@ -1,5 +1,7 @@
 #include "exchange/frmimporttournament.h"
 #include "exchange/importtournamentform.h"
+#include "exchange/jbnsource.h"
+#include "foundation/exceptions.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/settings.h"
@@ -221,6 +223,131 @@ TEST_F(ImportTournament, TheWizardWindowImports) {
   TOpenedFile again(Open);
   EXPECT_NE(again.Tournament.Officials().ItemByName(QStringLiteral("Umpire"), QStringLiteral("Una")),
             nullptr);
+}
+
+// The tables of a JBN database as CSV texts; an absent table cannot be read.
+class TFakeJBN final : public IJBNRowSource {
+ public:
+  explicit TFakeJBN(QHash<QString, QString> tables) : FTables(std::move(tables)) {}
+  TSourceTable Table(const QString& name) override {
+    if (!FTables.contains(name))
+      throw Exception(QStringLiteral("The table \"%1\" could not be read").arg(name));
+    return ParseCsvTable(FTables.value(name));
+  }
+
+ private:
+  QHash<QString, QString> FTables;
+};
+
+TEST(JBNCsv, QuotedFieldsKeepCommasQuotesAndLineBreaks) {
+  const TSourceTable rows =
+      ParseCsvTable(QStringLiteral("\"Game Index\",Name\r\n93,\"Smit, \"\"Jan\"\"\njr\"\n\n94,Eva"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Integer("game index"), 93);
+  EXPECT_EQ(rows[0].Text("name"), QStringLiteral("Smit, \"Jan\"\njr"));
+  EXPECT_EQ(rows[1].Text("name"), QStringLiteral("Eva"));
+}
+
+TEST_F(ImportTournament, AJudoCompetitionBuildsCategoriesJudokasAndEntries) {
+  const QHash<QString, QString> tables{
+      {QStringLiteral("Judokas"),
+       QStringLiteral(
+           "indexnr,plr_lname,plr_fname,genus,Plr_Clb_Id\n100,Smit,Jan,M,7\n101,Bakker,Eva,F,99\n")},
+      {QStringLiteral("tournament data"),
+       QStringLiteral(
+           "game index,group,minimum age,maximum age,event nr\n93,Heren -18,0,18,5\n12,Dames,0,0,6\n")},
+      {QStringLiteral("weight categories"),
+       QStringLiteral(
+           "game index,event nr,class nr,weight category,lower limit,upper limit\n93,5,2,-60kg,55,60\n")},
+      {QStringLiteral("selected judokas"),
+       QStringLiteral(
+           "game index,indexnr,event nr,class nr\n93,100,5,2\n93,101,5,2\n93,100,5,2\n12,101,5,2\n")},
+      {QStringLiteral("clubs"), QStringLiteral("Plr_Clb_Id,club\n7,Judo Club\n")},
+  };
+  const QString mdb = Dir.filePath(QStringLiteral("competition.mdb"));
+  {
+    TOpenedFile open(Open);
+    TTournament& t = open.Tournament;
+    const int32_t players = t.Players().Count(), entries = t.Entries().Count();
+    TImportTournamentForm form(t, open.DM, UI);
+    form.JBNSource = [&tables](const QString&) { return std::make_unique<TFakeJBN>(tables); };
+    ASSERT_TRUE(form.ChooseFile(mdb)) << UI.Messages.join(u'\n').toStdString();
+    EXPECT_EQ(form.ImportType, TImportTournamentForm::itJBN);
+    form.Boxes[TImportTournamentForm::bxEvents] = true;
+    UI.ExpectYesNo(QStringLiteral("import the chosen properties"), true);
+    form.Next();
+    ASSERT_EQ(form.Page(), TImportTournamentForm::pgImport);
+    EXPECT_FALSE(form.WriteFailed);
+    const TLeague* league = t.Leagues().ItemByForeignID(QStringLiteral("5"));
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->Gender, 1);
+    const TEvent* event = t.Events().ItemByForeignID(QStringLiteral("52"));
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->League(), league);
+    EXPECT_EQ(event->MaxAge, 18);
+    EXPECT_EQ(event->MaxWeight, 60);
+    EXPECT_EQ(t.Players().Count(), players + 2);
+    const TPlayer* eva = t.Players().ItemByMemberID(QStringLiteral("101"));
+    ASSERT_NE(eva, nullptr);
+    EXPECT_EQ(eva->Gender, 2);
+    EXPECT_EQ(eva->Club(), nullptr);
+    ASSERT_NE(t.Players().ItemByMemberID(QStringLiteral("100"))->Club(), nullptr);
+    EXPECT_EQ(t.Entries().Count(), entries + 2);
+    EXPECT_EQ(form.Log.last(), QStringLiteral("Import klaar"));
+    EXPECT_TRUE(form.Log.contains(QStringLiteral("1 clubs")));
+  }
+  TOpenedFile again(Open);
+  EXPECT_NE(again.Tournament.Players().ItemByMemberID(QStringLiteral("100")), nullptr);
+}
+
+TEST(JBNExport, TheChildProcessIsBoundedInTimeAndOutput) {
+  QTemporaryDir dir;
+  const auto script = [&dir](const char* name, const char* body) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray("#!/bin/sh\n") + body + "\n");
+    out.close();
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+  };
+  const struct {
+    const char* Name;
+    QString Program;
+    const char* Message;  // none: read
+  } cases[] = {
+      {"reads the table", script("ok.sh", "printf 'A,B\\n1,\"%s\"\\n' \"$2\""), nullptr},
+      {"no program", dir.filePath(QStringLiteral("missing")), "mdb-export"},
+      {"endless output", script("yes.sh", "yes"), "too large"},
+      {"hangs", script("sleep.sh", "sleep 5"), "too long"},
+      {"fails", script("fail.sh", "echo 'no such table' >&2; exit 1"), "no such table"},
+  };
+  for (const auto& c : cases) {
+    TMdbExportSource source(QStringLiteral("file.mdb"));
+    source.Program = c.Program;
+    source.TimeoutMs = 300;
+    source.MaxBytes = 4096;
+    try {
+      const TSourceTable rows = source.Table(QStringLiteral("clubs; rm -rf x"));
+      EXPECT_EQ(c.Message, nullptr) << c.Name;
+      ASSERT_EQ(rows.size(), 1u) << c.Name;
+      // The table name reaches the program as one argument, untouched by any shell.
+      EXPECT_EQ(rows[0].Text("b"), QStringLiteral("clubs; rm -rf x")) << c.Name;
+    } catch (const Exception& e) {
+      ASSERT_NE(c.Message, nullptr) << c.Name << e.Message().toStdString();
+      EXPECT_TRUE(e.Message().contains(QLatin1String(c.Message))) << e.Message().toStdString();
+    }
+  }
+}
+
+TEST_F(ImportTournament, AJudoDatabaseWithoutJudokasIsRefused) {
+  TOpenedFile open(Open);
+  TImportTournamentForm form(open.Tournament, open.DM, UI);
+  form.JBNSource = [](const QString&) { return std::make_unique<TFakeJBN>(QHash<QString, QString>{}); };
+  EXPECT_FALSE(form.ChooseFile(Dir.filePath(QStringLiteral("x.mdb"))));
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("Judokas")));
+  EXPECT_FALSE(form.ValidFile);
 }
 
 }  // namespace
