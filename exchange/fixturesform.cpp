@@ -77,21 +77,9 @@ void ExportFixtureTemplates(const TTournament& tournament, const QString& fileNa
   writer.Save();
 }
 
-bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
-                          std::vector<TFixtureTemplateRecord>& read) {
+void ReadFixtureTemplateRows(TExcelImport& excel, const std::array<int32_t, 8>& columns,
+                             std::vector<TFixtureTemplateRecord>& read) {
   read.clear();
-  TExcelImport excel(ui, [](const TXLSWorkbook& xls) { return xls.Sheet(0); });
-  if (!OpenImportWorkbook(excel, ui, fileName))
-    return false;
-  const char* const names[] = {"Name", "Size", "Stages", "Default", "Home", "Away", "Round", "Stage"};
-  int32_t columns[8];
-  for (int32_t c = 0; c < 8; ++c) {
-    columns[c] = excel.ColByName(QString::fromLatin1(names[c]));
-    if (columns[c] < 0) {
-      ui.ShowMessage(TMessageKind::Error, LoadStr(str::fixtures::FieldsMissing));
-      return false;
-    }
-  }
   const TXLSWorksheet* sheet = excel.Sheet();
   QString previous;
   for (int32_t row = excel.HeaderRow() + 1; sheet && row <= sheet->LastRow(); ++row) {
@@ -111,6 +99,43 @@ bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
         {excel.CellAsInteger(sheet, columns[4], row), excel.CellAsInteger(sheet, columns[5], row),
          excel.CellAsInteger(sheet, columns[6], row), excel.CellAsInteger(sheet, columns[7], row)});
   }
+}
+
+bool FixtureTemplateRecordValid(const TFixtureTemplateRecord& record) {
+  TTournament aside;
+  TFixtureTemplate* t = aside.FixtureTemplates().Add();
+  t->Name = record.Name;
+  t->DrawSize = record.DrawSize;
+  t->Stages = record.Stages;
+  int32_t matchNr = 0;
+  for (const TFixtureTemplateRecord::TRow& row : record.Rows) {
+    TFixtureTemplateItem* item = aside.FixtureTemplateItems().Add();
+    item->SetFixtureTemplate(t);
+    item->matchNr = ++matchNr;
+    item->Team1 = row.Home;
+    item->Team2 = row.Away;
+    item->Round = row.Round;
+    item->Stage = row.Stage;
+  }
+  return t->Validate();
+}
+
+bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
+                          std::vector<TFixtureTemplateRecord>& read) {
+  read.clear();
+  TExcelImport excel(ui, [](const TXLSWorkbook& xls) { return xls.Sheet(0); });
+  if (!OpenImportWorkbook(excel, ui, fileName))
+    return false;
+  const char* const names[] = {"Name", "Size", "Stages", "Default", "Home", "Away", "Round", "Stage"};
+  std::array<int32_t, 8> columns{};
+  for (int32_t c = 0; c < 8; ++c) {
+    columns[size_t(c)] = excel.ColByName(QString::fromLatin1(names[c]));
+    if (columns[size_t(c)] < 0) {
+      ui.ShowMessage(TMessageKind::Error, LoadStr(str::fixtures::FieldsMissing));
+      return false;
+    }
+  }
+  ReadFixtureTemplateRows(excel, columns, read);
   return true;
 }
 
