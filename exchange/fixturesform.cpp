@@ -101,23 +101,36 @@ void ReadFixtureTemplateRows(TExcelImport& excel, const std::array<int32_t, 8>& 
   }
 }
 
-bool FixtureTemplateRecordValid(const TFixtureTemplateRecord& record) {
-  TTournament aside;
-  TFixtureTemplate* t = aside.FixtureTemplates().Add();
+namespace {
+// The record as a template of the tournament with its rows, saved when asked.
+TFixtureTemplate* AddFixtureTemplate(TTournament& tournament, const TFixtureTemplateRecord& record,
+                                     bool save) {
+  TFixtureTemplate* t = tournament.FixtureTemplates().Add();
   t->Name = record.Name;
   t->DrawSize = record.DrawSize;
   t->Stages = record.Stages;
+  t->IsDefault = record.IsDefault;
+  if (save)
+    t->Save();
   int32_t matchNr = 0;
   for (const TFixtureTemplateRecord::TRow& row : record.Rows) {
-    TFixtureTemplateItem* item = aside.FixtureTemplateItems().Add();
+    TFixtureTemplateItem* item = tournament.FixtureTemplateItems().Add();
     item->SetFixtureTemplate(t);
     item->matchNr = ++matchNr;
     item->Team1 = row.Home;
     item->Team2 = row.Away;
     item->Round = row.Round;
     item->Stage = row.Stage;
+    if (save)
+      item->Save();
   }
-  return t->Validate();
+  return t;
+}
+}  // namespace
+
+bool FixtureTemplateRecordValid(const TFixtureTemplateRecord& record) {
+  TTournament aside;
+  return AddFixtureTemplate(aside, record, false)->Validate();
 }
 
 bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
@@ -141,27 +154,9 @@ bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
 
 void ImportFixtureTemplates(TTournament& tournament, const std::vector<TFixtureTemplateRecord>& read) {
   TBulkChange change(tournament);
-  for (const TFixtureTemplateRecord& record : read) {
-    if (!record.Ticked)
-      continue;
-    TFixtureTemplate* t = tournament.FixtureTemplates().Add();
-    t->Name = record.Name;
-    t->DrawSize = record.DrawSize;
-    t->Stages = record.Stages;
-    t->IsDefault = record.IsDefault;
-    t->Save();
-    int32_t matchNr = 0;
-    for (const TFixtureTemplateRecord::TRow& row : record.Rows) {
-      TFixtureTemplateItem* item = tournament.FixtureTemplateItems().Add();
-      item->SetFixtureTemplate(t);
-      item->matchNr = ++matchNr;
-      item->Team1 = row.Home;
-      item->Team2 = row.Away;
-      item->Round = row.Round;
-      item->Stage = row.Stage;
-      item->Save();
-    }
-  }
+  for (const TFixtureTemplateRecord& record : read)
+    if (record.Ticked)
+      AddFixtureTemplate(tournament, record, true);
   change.Commit();
 }
 

@@ -4,8 +4,6 @@
 #include "model/kernel/tournament.h"
 #include "people/importwizard.h"
 
-#include <QFileInfo>
-
 namespace str::importfixtures {
 inline constexpr TStringEntry ResultSub{0,
                                         "Verify the result before finally importing it into the tournament"};
@@ -41,17 +39,9 @@ void TImportFixturesForm::Browse() {
 }
 
 bool TImportFixturesForm::OpenFile(const QString& fileName) {
-  const QString extension = QFileInfo(fileName).suffix().toLower();
-  ValidFile = false;
-  if (extension != u"xls" && extension != u"xlsx")
-    FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
-  else if (OpenImportWorkbook(*FExcel, FUI, fileName))
-    ValidFile = true;
-  if (ValidFile) {
+  ValidFile = OpenImportWorkbookFile(*FExcel, FUI, fileName, Boxes);
+  if (ValidFile)
     FileBox = fileName;
-    for (TFieldLink& box : Boxes)
-      FExcel->ListFieldNames(box);
-  }
   ShowPage(Page());
   return ValidFile;
 }
