@@ -189,7 +189,7 @@ bool TImportEntriesForm::OpenFile(const QString& fileName) {
   if (extension == u"xls" || extension == u"xlsx") {
     // The regional federation's edition reads one worksheet per event: no sheet is chosen,
     // the workbook is only checked here and read whole on Next.
-    const bool perEvent = Edition() == 5;
+    const bool perEvent = Edition() == edMVJX;
     bool opened = false;
     if (perEvent) {
       try {

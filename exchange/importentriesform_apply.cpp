@@ -5,6 +5,7 @@
 #include "exchange/importplayerindex.h"
 
 #include "foundation/clock.h"
+#include "foundation/programcontext.h"
 #include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
 #include "model/events/event.h"
@@ -127,8 +128,12 @@ void TImportEntriesForm::ApplyPlayerData(TPlayer& player, const TImportPlayer& r
                                          bool allWomen, int32_t tickedEvents) {
   // Only what the source gives overwrites: a column the workbook does not link keeps the
   // player's value, while a linked empty cell clears it.
-  if (Gives(ebMemberID))
+  if (Gives(ebMemberID)) {
     player.SetMemberID(record.MemberID.trimmed());
+    // The masters edition counts an imported player number as confirmed.
+    if (Edition() == edRUREDI)
+      player.QORFlagsHandled |= 128;
+  }
   if (!record.ForeignID.isEmpty())
     player.ForeignID = record.ForeignID;
   if (Gives(ebName))

@@ -167,8 +167,19 @@ class ImportEntries : public testing::Test {
   int Files = 0;
 };
 
+TEST_F(ImportEntries, TheMastersEditionConfirmsAnImportedPlayerNumber) {
+  for (const int edition : {int(edJX), int(edRUREDI)}) {
+    Context->Edition = edition;
+    T.Players().Clear();
+    auto form = Read({{"Name", "Member ID"}, {"Smit", "N123"}});
+    Import(*form);
+    ASSERT_EQ(T.Players().Count(), 1);
+    EXPECT_EQ(T.Players()[0]->QORFlagsHandled & 128, edition == edRUREDI ? 128 : 0) << edition;
+  }
+}
+
 TEST_F(ImportEntries, TheRegionalEditionReadsOneWorksheetPerSinglesEvent) {
-  Context->Edition = 5;
+  Context->Edition = edMVJX;
   TEvent* boys = Event("BS U16", 1, false, true);
   boys->MaxAge = 16;
   boys->SetID(1);
