@@ -176,6 +176,27 @@ TEST_F(RankingDownload, TheDownloadAsksBeforeWritingAndLogsEitherWay) {
   EXPECT_TRUE(logged[0].contains(QStringLiteral("Publication:2026-9")));
 }
 
+TEST_F(RankingDownload, AFailedWriteIsToldAndMarked) {
+  Player("A1", 9);
+  T.SetOrganization(25);
+  TRankingDownload download(T, UI, &Transport);
+  download.Rankings = {
+      {QStringLiteral("Main"), QStringLiteral("M1"), true, {{QStringLiteral("P9"), QStringLiteral("w")}}}};
+  download.SelectRanking(0);
+  Transport.SetScript([](const QString&) {
+    return TSyncReply{0,
+                      TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\">") +
+                                                CategoryGroup("MS", 1, 1, 0, 0, RankedRow("A1", "", 3, "1")) +
+                                                QStringLiteral("</GROUP>"))};
+  });
+  Sink.CommitThrows = true;
+  UI.ExpectYesNo(QStringLiteral("import the ranking"), true);
+  EXPECT_FALSE(download.Download());
+  EXPECT_TRUE(download.WriteFailed);
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("nothing was imported")));
+}
+
 TEST_F(RankingDownload, OrganizationRulesSetThePlayersOwnFields) {
   struct TCase {
     const char* Name;
