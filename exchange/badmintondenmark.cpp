@@ -1,5 +1,6 @@
 #include "exchange/badmintondenmark.h"
 
+#include "foundation/formprogress.h"
 #include "foundation/importtext.h"
 #include "foundation/userinterface.h"
 #include "model/events/event.h"
@@ -19,6 +20,10 @@ namespace str::badmintondenmark {
 inline constexpr TStringEntry NotWellFormed{0, "line %1: %2"};
 inline constexpr TStringEntry DocumentType{0, "it holds a document type declaration"};
 inline constexpr TStringEntry TooDeep{0, "its elements are nested deeper than %1"};
+inline constexpr TStringEntry Importing{0, "Importing %1"};
+inline constexpr TStringEntry TaskInformation{0, "Tournament Information"};
+inline constexpr TStringEntry TaskClubs{0, "Import Clubs"};
+inline constexpr TStringEntry TaskEvents{0, "Events and Entries"};
 }  // namespace str::badmintondenmark
 
 namespace {
@@ -219,9 +224,12 @@ void AddDanishPlayer(TTournament& tournament, const TDanishPlayer& p) {
   levels->Save();
 }
 
-void EnterDanishPlayers(TTournament& tournament, TEvent* event, const TDanishEvent& e) {
+void EnterDanishPlayers(TTournament& tournament, TEvent* event, const TDanishEvent& e,
+                        TFormProgress* progress) {
   for (size_t i = 0; i < e.Players.size(); ++i) {
     TPlayer* player = tournament.Players().ItemByMemberID(e.Players[i].MemberID.trimmed());
+    if (player && progress)
+      progress->StepProgress();
     if (!player || event->Entries().FindPlayer(player))
       continue;
     TPlayer* partner = nullptr;
@@ -243,7 +251,16 @@ void EnterDanishPlayers(TTournament& tournament, TEvent* event, const TDanishEve
 }  // namespace
 
 void ApplyBadmintonDenmark(TTournament& tournament, const TDanishTournament& t,
-                           const std::function<void(const QString&, const QString&)>& setSetting) {
+                           const std::function<void(const QString&, const QString&)>& setSetting,
+                           TFormProgress* progress) {
+  const auto bar = [progress](int32_t position, int32_t maximum) {
+    if (progress)
+      progress->UpdateProgress(position, maximum);
+  };
+  const auto complete = [progress] {
+    if (progress)
+      progress->CompleteTask(tsTaskOK);
+  };
   setSetting(QStringLiteral("Tournament"), t.Name);
   setSetting(QStringLiteral("TournamentNr"), t.Number);
   AddTournamentDaysInRange(tournament, t.From, t.To);
@@ -259,14 +276,26 @@ void ApplyBadmintonDenmark(TTournament& tournament, const TDanishTournament& t,
     setSetting(QStringLiteral("LocationCity"), t.VenueCity);
     setSetting(QStringLiteral("LocationCountry"), t.VenueCountry);
   }
+  bar(10, 10);
+  complete();
+  if (t.HasClubs)
+    bar(0, int32_t(t.Clubs.size()) - 1);
   for (const auto& [code, name] : t.Clubs) {
-    if (tournament.Clubs().FindClubID(code))
-      continue;
-    TClub* club = tournament.Clubs().Add();
-    club->ClubID = code;
-    club->Name = name;
-    club->Save();
+    if (!tournament.Clubs().FindClubID(code)) {
+      TClub* club = tournament.Clubs().Add();
+      club->ClubID = code;
+      club->Name = name;
+      club->Save();
+    }
+    if (progress)
+      progress->StepProgress();
   }
+  complete();
+  int32_t players = 0;
+  for (const TDanishClass& c : t.Classes)
+    for (const TDanishEvent& e : c.Events)
+      players += int32_t(e.Players.size());
+  bar(0, players);
   TBulkChange change(tournament);
   for (const TDanishClass& c : t.Classes) {
     TPlayerLevel* level = LevelNamed(tournament, c.Level);
@@ -274,10 +303,11 @@ void ApplyBadmintonDenmark(TTournament& tournament, const TDanishTournament& t,
       TEvent* event = DanishEvent(tournament, c, e, level);
       for (const TDanishPlayer& p : e.Players)
         AddDanishPlayer(tournament, p);
-      EnterDanishPlayers(tournament, event, e);
+      EnterDanishPlayers(tournament, event, e, progress);
     }
   }
   change.Commit();
+  complete();
 }
 
 bool ImportBadmintonDenmark(const QString& fileName, TTournament& tournament, IUserInterface& ui,
@@ -296,6 +326,16 @@ bool ImportBadmintonDenmark(const QString& fileName, TTournament& tournament, IU
   if (!ui.AskYesNo(TMessageKind::Confirmation, LoadStr(Confirm).arg(fileName)))
     return false;
   TBusyCursor busy(ui);
-  ApplyBadmintonDenmark(tournament, read, setSetting);
+  TFormProgress progress;
+  progress.SetAction(LoadStr(Importing).arg(fileName));
+  for (const TStringEntry& task : {TaskInformation, TaskClubs, TaskEvents})
+    progress.AddTask(LoadStr(task));
+  ui.ShowTaskWindow(progress);
+  // The window goes also when the write fails.
+  const std::unique_ptr<TFormProgress, std::function<void(TFormProgress*)>> shown(
+      &progress, [&ui](TFormProgress* p) { ui.CloseTaskWindow(*p); });
+  progress.UpdateProgress(0, 100);
+  progress.BeginFirstTask();
+  ApplyBadmintonDenmark(tournament, read, setSetting, &progress);
   return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class IUserInterface;
+class TFormProgress;
 class TTournament;
 
 namespace str::badmintondenmark {
@@ -65,8 +66,11 @@ void AddTournamentDaysInRange(TTournament& tournament, TDateTime first, TDateTim
 
 // Writes what was read: the settings through `setSetting`, the days, clubs, events, players,
 // levels and entries; existing players, events and clubs are never changed.
+// With a progress window: its three tasks are completed in turn, the bar follows the clubs
+// and the players.
 void ApplyBadmintonDenmark(TTournament& tournament, const TDanishTournament& read,
-                           const std::function<void(const QString&, const QString&)>& setSetting);
+                           const std::function<void(const QString&, const QString&)>& setSetting,
+                           TFormProgress* progress = nullptr);
 
 // The command's routine: reads the file, asks, then applies. True when it was imported.
 bool ImportBadmintonDenmark(const QString& fileName, TTournament& tournament, IUserInterface& ui,

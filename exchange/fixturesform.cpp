@@ -77,21 +77,9 @@ void ExportFixtureTemplates(const TTournament& tournament, const QString& fileNa
   writer.Save();
 }
 
-bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
-                          std::vector<TFixtureTemplateRecord>& read) {
+void ReadFixtureTemplateRows(TExcelImport& excel, const std::array<int32_t, 8>& columns,
+                             std::vector<TFixtureTemplateRecord>& read) {
   read.clear();
-  TExcelImport excel(ui, [](const TXLSWorkbook& xls) { return xls.Sheet(0); });
-  if (!OpenImportWorkbook(excel, ui, fileName))
-    return false;
-  const char* const names[] = {"Name", "Size", "Stages", "Default", "Home", "Away", "Round", "Stage"};
-  int32_t columns[8];
-  for (int32_t c = 0; c < 8; ++c) {
-    columns[c] = excel.ColByName(QString::fromLatin1(names[c]));
-    if (columns[c] < 0) {
-      ui.ShowMessage(TMessageKind::Error, LoadStr(str::fixtures::FieldsMissing));
-      return false;
-    }
-  }
   const TXLSWorksheet* sheet = excel.Sheet();
   QString previous;
   for (int32_t row = excel.HeaderRow() + 1; sheet && row <= sheet->LastRow(); ++row) {
@@ -111,32 +99,64 @@ bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
         {excel.CellAsInteger(sheet, columns[4], row), excel.CellAsInteger(sheet, columns[5], row),
          excel.CellAsInteger(sheet, columns[6], row), excel.CellAsInteger(sheet, columns[7], row)});
   }
+}
+
+namespace {
+// The record as a template of the tournament with its rows, saved when asked.
+TFixtureTemplate* AddFixtureTemplate(TTournament& tournament, const TFixtureTemplateRecord& record,
+                                     bool save) {
+  TFixtureTemplate* t = tournament.FixtureTemplates().Add();
+  t->Name = record.Name;
+  t->DrawSize = record.DrawSize;
+  t->Stages = record.Stages;
+  t->IsDefault = record.IsDefault;
+  if (save)
+    t->Save();
+  int32_t matchNr = 0;
+  for (const TFixtureTemplateRecord::TRow& row : record.Rows) {
+    TFixtureTemplateItem* item = tournament.FixtureTemplateItems().Add();
+    item->SetFixtureTemplate(t);
+    item->matchNr = ++matchNr;
+    item->Team1 = row.Home;
+    item->Team2 = row.Away;
+    item->Round = row.Round;
+    item->Stage = row.Stage;
+    if (save)
+      item->Save();
+  }
+  return t;
+}
+}  // namespace
+
+bool FixtureTemplateRecordValid(const TFixtureTemplateRecord& record) {
+  TTournament aside;
+  return AddFixtureTemplate(aside, record, false)->Validate();
+}
+
+bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
+                          std::vector<TFixtureTemplateRecord>& read) {
+  read.clear();
+  TExcelImport excel(ui, [](const TXLSWorkbook& xls) { return xls.Sheet(0); });
+  if (!OpenImportWorkbook(excel, ui, fileName))
+    return false;
+  const char* const names[] = {"Name", "Size", "Stages", "Default", "Home", "Away", "Round", "Stage"};
+  std::array<int32_t, 8> columns{};
+  for (int32_t c = 0; c < 8; ++c) {
+    columns[size_t(c)] = excel.ColByName(QString::fromLatin1(names[c]));
+    if (columns[size_t(c)] < 0) {
+      ui.ShowMessage(TMessageKind::Error, LoadStr(str::fixtures::FieldsMissing));
+      return false;
+    }
+  }
+  ReadFixtureTemplateRows(excel, columns, read);
   return true;
 }
 
 void ImportFixtureTemplates(TTournament& tournament, const std::vector<TFixtureTemplateRecord>& read) {
   TBulkChange change(tournament);
-  for (const TFixtureTemplateRecord& record : read) {
-    if (!record.Ticked)
-      continue;
-    TFixtureTemplate* t = tournament.FixtureTemplates().Add();
-    t->Name = record.Name;
-    t->DrawSize = record.DrawSize;
-    t->Stages = record.Stages;
-    t->IsDefault = record.IsDefault;
-    t->Save();
-    int32_t matchNr = 0;
-    for (const TFixtureTemplateRecord::TRow& row : record.Rows) {
-      TFixtureTemplateItem* item = tournament.FixtureTemplateItems().Add();
-      item->SetFixtureTemplate(t);
-      item->matchNr = ++matchNr;
-      item->Team1 = row.Home;
-      item->Team2 = row.Away;
-      item->Round = row.Round;
-      item->Stage = row.Stage;
-      item->Save();
-    }
-  }
+  for (const TFixtureTemplateRecord& record : read)
+    if (record.Ticked)
+      AddFixtureTemplate(tournament, record, true);
   change.Commit();
 }
 

@@ -4,11 +4,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 class IUserInterface;
 class TDraw;
+class TExcelImport;
 class TFixtureTemplate;
 class TTournament;
 
@@ -42,7 +44,6 @@ struct TFixtureGrid {
 };
 TFixtureGrid FixtureGrid(int32_t drawSize, int32_t stages);
 
-
 // A template of the fixture workbook, read whole before anything of the tournament changes.
 struct TFixtureTemplateRecord {
   QString Name;
@@ -62,6 +63,11 @@ void ExportFixtureTemplates(const TTournament& tournament, const QString& fileNa
 // message, when the file cannot be read or a column is missing.
 bool ReadFixtureTemplates(const QString& fileName, IUserInterface& ui,
                           std::vector<TFixtureTemplateRecord>& read);
+// The templates of the workbook's rows, the eight columns given in workbook order.
+void ReadFixtureTemplateRows(TExcelImport& excel, const std::array<int32_t, 8>& columns,
+                             std::vector<TFixtureTemplateRecord>& read);
+// Whether a template read would pass the template check (built aside, never in a tournament).
+bool FixtureTemplateRecordValid(const TFixtureTemplateRecord& record);
 // Adds the ticked templates with their rows to the tournament, each saved.
 void ImportFixtureTemplates(TTournament& tournament, const std::vector<TFixtureTemplateRecord>& read);
 

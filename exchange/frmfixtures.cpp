@@ -1,6 +1,10 @@
 #include "exchange/frmfixtures.h"
 
 #include "exchange/fixturesform.h"
+#include "exchange/fixturetemplateform.h"
+#include "exchange/frmfixturetemplateproperties.h"
+#include "exchange/frmimportfixtures.h"
+#include "exchange/importfixturesform.h"
 #include "foundation/textutils.h"
 #include "foundation/userinterface.h"
 #include "model/events/draw.h"
@@ -21,6 +25,7 @@ inline constexpr TStringEntry Clear{0, "Clear"};
 inline constexpr TStringEntry Execute{0, "Execute"};
 inline constexpr TStringEntry ExecuteAll{0, "Execute All"};
 inline constexpr TStringEntry SetDefault{0, "Set Default"};
+inline constexpr TStringEntry Add{0, "Add Fixture Template"};
 inline constexpr TStringEntry Delete{0, "Delete Fixture Template"};
 inline constexpr TStringEntry Import{0, "Import"};
 inline constexpr TStringEntry Export{0, "Export"};
@@ -51,6 +56,7 @@ TfrmFixtures::TfrmFixtures(TTournament& tournament, TFixturesForm& form, IUserIn
   setWindowTitle(LoadStr(Caption));
   auto* layout = new QVBoxLayout(this);
   auto* toolbar = new QHBoxLayout;
+  QPushButton* add = AddButton(toolbar, this, Add, "btnAddFixtureTemplate");
   QPushButton* remove = AddButton(toolbar, this, Delete, "btnDeleteFixtureTemplate");
   QPushButton* import = AddButton(toolbar, this, Import, "btnImport");
   QPushButton* exportButton = AddButton(toolbar, this, Export, "btnExport");
@@ -106,6 +112,14 @@ TfrmFixtures::TfrmFixtures(TTournament& tournament, TFixturesForm& form, IUserIn
     }
   });
   connect(import, &QPushButton::clicked, this, [this] { ImportTemplates(); });
+  connect(add, &QPushButton::clicked, this, [this] { AddTemplate(); });
+  connect(lvFixtureTemplates, &QTreeWidget::itemDoubleClicked, this, [this] {
+    TFixtureTemplate* fixtureTemplate = Selected<TFixtureTemplate>(lvFixtureTemplates);
+    if (fixtureTemplate && EditTemplate(fixtureTemplate)) {
+      ShowFixtureTemplates();
+      SelectTemplate(fixtureTemplate);
+    }
+  });
   connect(exportButton, &QPushButton::clicked, this, [this] { ExportTemplates(); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   ShowDraws();
@@ -138,18 +152,41 @@ void TfrmFixtures::ShowFixtureTemplates() {
 }
 
 void TfrmFixtures::ImportTemplates() {
-  TFileChoice choice;
-  choice.Filter = LoadStr(str::frmfixtures::ImportFilter);
-  const QString fileName = FUI.ChooseOpenFile(choice);
-  if (fileName.isEmpty())
-    return;
-  std::vector<TFixtureTemplateRecord> read;
-  if (!ReadFixtureTemplates(fileName, FUI, read))
-    return;
-  if (!FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::fixtures::ImportQuestion)))
-    return;
-  ImportFixtureTemplates(FTournament, read);
+  TImportFixturesForm form(FTournament, FUI);
+  TfrmImportFixtures wizard(form, this);
+  RunDialog(wizard);
   ShowFixtureTemplates();
+}
+
+bool TfrmFixtures::EditTemplate(TFixtureTemplate* fixtureTemplate) {
+  TFixtureTemplateForm form(FTournament, FUI);
+  form.SetFixtureTemplate(fixtureTemplate);
+  TfrmFixtureTemplateProperties dialog(form, this);
+  return RunDialog(dialog) == QDialog::Accepted;
+}
+
+void TfrmFixtures::AddTemplate() {
+  TFixtureTemplate* fixtureTemplate = FTournament.FixtureTemplates().Add();
+  fixtureTemplate->DrawSize = 8;
+  fixtureTemplate->Stages = 2;
+  fixtureTemplate->Name = QStringLiteral("New");
+  if (!EditTemplate(fixtureTemplate)) {
+    fixtureTemplate->Delete();
+    return;
+  }
+  ShowFixtureTemplates();
+  SelectTemplate(fixtureTemplate);
+}
+
+void TfrmFixtures::SelectTemplate(const TFixtureTemplate* fixtureTemplate) {
+  for (int r = 0; r < lvFixtureTemplates->topLevelItemCount(); ++r) {
+    QTreeWidgetItem* item = lvFixtureTemplates->topLevelItem(r);
+    if (item->data(0, Qt::UserRole).value<void*>() == fixtureTemplate) {
+      lvFixtureTemplates->setCurrentItem(item);
+      lvFixtureTemplates->scrollToItem(item);
+      lvFixtureTemplates->setFocus();
+    }
+  }
 }
 
 void TfrmFixtures::ExportTemplates() {

@@ -2,8 +2,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class IUserInterface;
 class QTreeWidget;
+class TFixtureTemplate;
 class TFixturesForm;
 class TTournament;
 
@@ -17,11 +20,17 @@ class TfrmFixtures final : public QDialog {
 
   QTreeWidget* lvDraw = nullptr;
   QTreeWidget* lvFixtureTemplates = nullptr;
+  // Runs the template dialog and the import wizard modally; tests answer them.
+  std::function<int(QDialog&)> RunDialog = [](QDialog& dialog) { return dialog.exec(); };
 
  private:
   void ShowDraws();
   void ShowFixtureTemplates();
   void ImportTemplates();
+  void AddTemplate();
+  // True when the template dialog ended with OK.
+  bool EditTemplate(TFixtureTemplate* fixtureTemplate);
+  void SelectTemplate(const TFixtureTemplate* fixtureTemplate);
   void ExportTemplates();
 
   TTournament& FTournament;

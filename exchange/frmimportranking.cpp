@@ -2,11 +2,17 @@
 
 #include "exchange/importrankingform.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace str::frmimportranking {
@@ -17,6 +23,12 @@ inline constexpr TStringEntry RankingType{0, "Ranking Type:"};
 inline constexpr TStringEntry Reset{0, "Reset ranking"};
 inline constexpr TStringEntry Keep{0, "Keep current ranking"};
 inline constexpr TStringEntry NotFound{0, "Players not found in ranking"};
+inline constexpr TStringEntry InternetDownload{0, "Internet Download"};
+inline constexpr TStringEntry DownloadHint{
+    0, "Download the ranking your organization publishes on the online platform."};
+inline constexpr TStringEntry Ranking{0, "Ranking:"};
+inline constexpr TStringEntry PublicationDate{0, "Publication Date:"};
+inline constexpr TStringEntry ResetBox{0, "Reset"};
 }  // namespace str::frmimportranking
 
 namespace {
@@ -44,10 +56,19 @@ TfrmImportRanking::TfrmImportRanking(TImportRankingForm& form, QWidget* owner)
   auto* source = new QWidget(this);
   auto* sourceLayout = new QVBoxLayout(source);
   auto* excel = new QRadioButton(LoadStr(ExcelImport), source);
-  excel->setChecked(true);
+  excel->setObjectName(QStringLiteral("rbExcel"));
+  excel->setChecked(!form.UseDownload);
+  rbDownload = new QRadioButton(LoadStr(InternetDownload), source);
+  rbDownload->setObjectName(QStringLiteral("rbDownload"));
+  rbDownload->setChecked(form.UseDownload);
+  auto* downloadHint = new QLabel(LoadStr(DownloadHint), source);
+  rbDownload->setVisible(form.DownloadOffered);
+  downloadHint->setVisible(form.DownloadOffered);
   auto* resetAll = new QPushButton(LoadStr(ResetAll), source);
   resetAll->setObjectName(QStringLiteral("btnResetAll"));
   sourceLayout->addWidget(excel);
+  sourceLayout->addWidget(rbDownload);
+  sourceLayout->addWidget(downloadHint);
   sourceLayout->addWidget(resetAll);
   sourceLayout->addStretch(1);
   AddPage(source);
@@ -98,17 +119,102 @@ TfrmImportRanking::TfrmImportRanking(TImportRankingForm& form, QWidget* owner)
       form.ResultColumns(), [&form] { return form.ResultCount(); },
       [&form](int32_t row) { return form.ResultRow(row); }, QStringLiteral("lvImport"));
   AddStatusPage();
+
+  auto* download = new QWidget(this);
+  auto* downloadGrid = new QGridLayout(download);
+  cbRanking = new QComboBox(download);
+  cbRanking->setObjectName(QStringLiteral("cbRanking"));
+  cbPublication = new QComboBox(download);
+  cbPublication->setObjectName(QStringLiteral("cbPublication"));
+  chkReset = new QCheckBox(LoadStr(ResetBox), download);
+  chkReset->setObjectName(QStringLiteral("chkReset"));
+  chkSaveFiles = new QCheckBox(QStringLiteral("SaveFiles"), download);
+  chkSaveFiles->setObjectName(QStringLiteral("chkSaveFiles"));
+  chkSaveFiles->setVisible(false);
+  downloadGrid->addWidget(new QLabel(LoadStr(Ranking), download), 0, 0);
+  downloadGrid->addWidget(cbRanking, 0, 1);
+  downloadGrid->addWidget(new QLabel(LoadStr(PublicationDate), download), 1, 0);
+  downloadGrid->addWidget(cbPublication, 1, 1);
+  downloadGrid->addWidget(chkReset, 2, 1);
+  downloadGrid->addWidget(chkSaveFiles, 3, 1);
+  downloadGrid->setRowStretch(4, 1);
+  AddPage(download);
+  connect(cbRanking, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index < 0 || index == FForm.Download.RankingIndex)
+      return;
+    FForm.Download.SelectRanking(index);
+    ShowDownloadChoices();
+    ShowPage();
+  });
+  connect(cbPublication, &QComboBox::currentIndexChanged, this,
+          [this](int index) { FForm.Download.PublicationIndex = index; });
+  // The hidden switch: the platform's replies are kept in the user's documents.
+  auto* saveFilesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F5), this);
+  connect(saveFilesKey, &QShortcut::activated, this, [this] { chkSaveFiles->setVisible(true); });
+
+  auto* progress = new QWidget(this);
+  auto* progressLayout = new QVBoxLayout(progress);
+  lvCategories = new QListWidget(progress);
+  lvCategories->setObjectName(QStringLiteral("lvCategories"));
+  pbTotal = new QProgressBar(progress);
+  pbTotal->setObjectName(QStringLiteral("pbTotal"));
+  progressLayout->addWidget(lvCategories, 1);
+  progressLayout->addWidget(pbTotal);
+  AddPage(progress);
+  FForm.Download.OnProgress = [this] {
+    ShowDownloadProgress();
+    QApplication::processEvents();
+  };
   FollowForm(FForm.OnPageShown);
+}
+
+void TfrmImportRanking::ShowDownloadChoices() {
+  const TRankingDownload& d = FForm.Download;
+  const QSignalBlocker blockRanking(cbRanking);
+  const QSignalBlocker blockPublication(cbPublication);
+  if (cbRanking->count() != int(d.Rankings.size())) {
+    cbRanking->clear();
+    for (const TRankingListItem& ranking : d.Rankings)
+      cbRanking->addItem(ranking.Name);
+  }
+  cbRanking->setCurrentIndex(d.RankingIndex);
+  cbPublication->clear();
+  cbPublication->addItems(d.PublicationTexts());
+  cbPublication->setCurrentIndex(d.PublicationIndex);
+}
+
+void TfrmImportRanking::ShowDownloadProgress() {
+  const TRankingDownload& d = FForm.Download;
+  if (lvCategories->count() != d.Items.size()) {
+    lvCategories->clear();
+    lvCategories->addItems(d.Items);
+  }
+  static const QString marks[] = {QString(), QStringLiteral("\u25B6 "), QStringLiteral("\u2713 ")};
+  for (int i = 0; i < lvCategories->count() && size_t(i) < d.ItemStates.size(); ++i) {
+    const int32_t state = d.ItemStates[size_t(i)];
+    lvCategories->item(i)->setText(marks[state] + d.Items[i]);
+    if (state == 1)
+      lvCategories->scrollToItem(lvCategories->item(i));
+  }
+  pbTotal->setMaximum(d.TotalMax);
+  pbTotal->setValue(d.TotalPosition);
 }
 
 void TfrmImportRanking::ReadChoices() {
   FForm.RankingType = cbRankingType->currentData().toInt();
   FForm.ResetRanking = FForm.UsesCategories() ? rbResetCategories->isChecked() : rbReset->isChecked();
+  FForm.UseDownload = rbDownload->isChecked();
+  FForm.Download.Reset = chkReset->isChecked();
+  FForm.SetSaveFiles(chkSaveFiles->isChecked());
 }
 
 void TfrmImportRanking::ShowPage() {
   ShowImportPage(FForm.Page(), FForm.ShownPage(), FForm.Page() == TImportRankingForm::pgResult, FForm.FileBox,
                  FForm.StatusText, FForm.ProgressMax, FForm.ProgressPosition);
+  if (FForm.Page() == TImportRankingForm::pgDownload)
+    ShowDownloadChoices();
+  if (FForm.Page() == TImportRankingForm::pgDownloading)
+    ShowDownloadProgress();
 }
 
 void TfrmImportRanking::FormBack() {

@@ -2,7 +2,10 @@
 
 #include "people/frmimportwizard.h"
 
+class QCheckBox;
 class QComboBox;
+class QListWidget;
+class QProgressBar;
 class QRadioButton;
 class TImportRankingForm;
 
@@ -15,12 +18,21 @@ class TfrmImportRanking final : public TfrmImportWizard {
   QComboBox* cbRankingType = nullptr;
   QRadioButton* rbReset = nullptr;
   QRadioButton* rbResetCategories = nullptr;
+  QRadioButton* rbDownload = nullptr;
+  QComboBox* cbRanking = nullptr;
+  QComboBox* cbPublication = nullptr;
+  QCheckBox* chkReset = nullptr;
+  QCheckBox* chkSaveFiles = nullptr;  // shown by Ctrl+Alt+Shift+F5
+  QListWidget* lvCategories = nullptr;
+  QProgressBar* pbTotal = nullptr;
 
  private:
   void ShowPage() override;
   void FormBack() override;
   bool FormNext() override;
   void ReadChoices();
+  void ShowDownloadChoices();
+  void ShowDownloadProgress();
 
   TImportRankingForm& FForm;
 };

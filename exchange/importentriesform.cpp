@@ -7,6 +7,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
+#include "foundation/xlsworkbook.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
 #include "model/events/stageentry.h"
@@ -186,11 +187,26 @@ bool TImportEntriesForm::OpenFile(const QString& fileName) {
   const QString extension = QFileInfo(fileName).suffix().toLower();
   ValidFile = false;
   if (extension == u"xls" || extension == u"xlsx") {
-    if (!OpenImportWorkbook(*FExcel, FUI, fileName)) {
+    // The regional federation's edition reads one worksheet per event: no sheet is chosen,
+    // the workbook is only checked here and read whole on Next.
+    const bool perEvent = Edition() == edMVJX;
+    bool opened = false;
+    if (perEvent) {
+      try {
+        TXLSWorkbook::FromFile(fileName);
+        opened = true;
+      } catch (const std::exception& e) {
+        FUI.ShowMessage(TMessageKind::Error, QString::fromUtf8(e.what()));
+        FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importwizard::NotOpened));
+      }
+    } else {
+      opened = OpenImportWorkbook(*FExcel, FUI, fileName);
+    }
+    if (!opened) {
       ShowPage(FPage);
       return false;
     }
-    ImportType = eitExcel;
+    ImportType = perEvent ? eitMALVORI : eitExcel;
   } else if (extension == u"csv") {
     ImportType = eitSICC;
   } else if (extension == u"jx") {
@@ -377,6 +393,54 @@ bool TImportEntriesForm::ReadAccreditationList() {
   return true;
 }
 
+bool TImportEntriesForm::ReadPerEventWorksheets() {
+  TBusyCursor busy(FUI);
+  Records.Clear();
+  Ticked.clear();
+  FGiven.fill(false);
+  // Read again, whole, with a workbook of its own.
+  TXLSWorkbook workbook;
+  try {
+    workbook = TXLSWorkbook::FromFile(FFileName);
+  } catch (const std::exception& e) {
+    FUI.ShowMessage(TMessageKind::Error, QString::fromUtf8(e.what()));
+    return false;
+  }
+  for (const TEntryBox box : {ebName, ebFirstName, ebCountry, ebGender, ebDOB})
+    FGiven[box] = true;
+  for (int32_t s = 0; s < workbook.Count(); ++s) {
+    const TXLSWorksheet* sheet = workbook.Sheet(s);
+    TEvent* event = FTournament.Events().ItemByName(sheet->Name());
+    if (!event || event->IsDoubles())
+      continue;
+    const int32_t matchType = event->MatchType();
+    const QString gender = QList<int32_t>{1, 4, 11, 13}.contains(matchType)   ? QStringLiteral("M")
+                           : QList<int32_t>{2, 5, 12, 14}.contains(matchType) ? QStringLiteral("F")
+                                                                              : QString();
+    QString previousType;
+    int32_t position = 0;
+    for (int32_t row = 1; row < 250 && row <= sheet->LastRow(); ++row) {
+      if (FExcel->CellAsString(sheet, 1, row).isEmpty())
+        continue;
+      TImportPlayer* p = Records.Add();
+      p->Name = FExcel->CellAsString(sheet, 1, row);
+      p->FirstName = FExcel->CellAsString(sheet, 2, row);
+      p->Country = FExcel->CellAsString(sheet, 3, row).left(3);
+      p->Gender = gender;
+      p->DOB = FExcel->CellAsDateTime(sheet, 4, row);
+      p->AcceptType = FExcel->CellAsString(sheet, 6, row);
+      p->AcceptRankingJunior = FExcel->CellAsInteger(sheet, 5, row);
+      p->SeedRankingJunior = FExcel->CellAsInteger(sheet, 7, row);
+      p->EventID = event->ID();
+      position = p->AcceptType == previousType ? position + 1 : 1;
+      p->AcceptPosition = position;
+      previousType = p->AcceptType;
+    }
+  }
+  Ticked.assign(size_t(Records.Count()), true);
+  return true;
+}
+
 bool TImportEntriesForm::ReadTournamentFile() {
   Records.Clear();
   Ticked.clear();
@@ -495,9 +559,12 @@ bool TImportEntriesForm::Next() {
     case pgFile:
       if (!ValidFile)
         return false;
-      if (ImportType == eitSICC || ImportType == eitTournament) {
+      if (ImportType == eitSICC || ImportType == eitTournament || ImportType == eitMALVORI) {
         ShowPage(pgResult);
-        if (!(ImportType == eitSICC ? ReadAccreditationList() : ReadTournamentFile()))
+        const bool read = ImportType == eitSICC      ? ReadAccreditationList()
+                          : ImportType == eitMALVORI ? ReadPerEventWorksheets()
+                                                     : ReadTournamentFile();
+        if (!read)
           ShowPage(pgFile);
         else
           ShowPage(pgResult);
@@ -515,7 +582,7 @@ bool TImportEntriesForm::Next() {
       return false;
     case pgResult:
       // The question comes before every import, also where the rows name their events.
-      if (Linked(ebEvent) || FTournament.Sport() == sportJudo)
+      if (Linked(ebEvent) || FTournament.Sport() == sportJudo || ImportType == eitMALVORI)
         StartImport();
       else
         ShowPage(pgEvents);
@@ -545,7 +612,7 @@ void TImportEntriesForm::Back() {
       ShowPage(pgPersonal);
       break;
     case pgResult:
-      ShowPage(ImportType == eitTournament ? pgFile : pgEntry);
+      ShowPage(ImportType == eitTournament || ImportType == eitMALVORI ? pgFile : pgEntry);
       break;
     case pgEvents:
       ShowPage(pgResult);

@@ -134,6 +134,8 @@ class TImportEntriesForm {
   void ReadExcel();
   // False, after the message, when the list lacks its key columns.
   bool ReadAccreditationList();
+  // The regional edition's workbook: one worksheet per singles event, named after it.
+  bool ReadPerEventWorksheets();
   // The players of an earlier tournament file; false, after the message, when it cannot be read.
   bool ReadTournamentFile();
   // Writes the ticked rows; raises what the bulk write raised.
@@ -184,6 +186,7 @@ class TImportEntriesForm {
   void ApplyRankings(TPlayer& player, const TImportPlayer& record);
   void EnterFromEventColumn(TPlayer& player, const TImportPlayer& record, TPlayer*& remembered);
   void EnterTickedEvents(TPlayer& player, const TImportPlayer& record, int32_t row, TPlayer* remembered);
+  void EnterFromEventID(TPlayer& player, const TImportPlayer& record);
 
   TTournament& FTournament;
   IUserInterface& FUI;

@@ -5,6 +5,7 @@
 #include "exchange/importplayerindex.h"
 
 #include "foundation/clock.h"
+#include "foundation/programcontext.h"
 #include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
 #include "model/events/event.h"
@@ -111,6 +112,7 @@ void TImportEntriesForm::ImportRow(int32_t row, TImportPlayer& record, TImportPl
   index.Changed(player);
   EnterFromEventColumn(*player, record, remembered);
   EnterTickedEvents(*player, record, row, remembered);
+  EnterFromEventID(*player, record);
   if (FTournament.Sport() == sportJudo && player->Entries().IsEmpty()) {
     if (TEvent* event = player->CalculateJudoEvent()) {
       TEntry* entry = FTournament.Entries().Add();
@@ -126,8 +128,12 @@ void TImportEntriesForm::ApplyPlayerData(TPlayer& player, const TImportPlayer& r
                                          bool allWomen, int32_t tickedEvents) {
   // Only what the source gives overwrites: a column the workbook does not link keeps the
   // player's value, while a linked empty cell clears it.
-  if (Gives(ebMemberID))
+  if (Gives(ebMemberID)) {
     player.SetMemberID(record.MemberID.trimmed());
+    // The masters edition counts an imported player number as confirmed.
+    if (Edition() == edRUREDI)
+      player.QORFlagsHandled |= 128;
+  }
   if (!record.ForeignID.isEmpty())
     player.ForeignID = record.ForeignID;
   if (Gives(ebName))
@@ -328,6 +334,36 @@ void TImportEntriesForm::EnterFromEventColumn(TPlayer& player, const TImportPlay
   if (position == 0 && !record.AcceptType.isEmpty())
     position = AcceptTypeDigits(record.AcceptType);
   entry->AcceptPosition = position;
+  entry->Save();
+}
+
+void TImportEntriesForm::EnterFromEventID(TPlayer& player, const TImportPlayer& record) {
+  TEvent* event = record.EventID != 0 ? FTournament.Events().ItemByID(record.EventID) : nullptr;
+  if (!event || EntryInEvent(player, event))
+    return;
+  TEntry* entry = FTournament.Entries().Add();
+  entry->SetEvent(event);
+  entry->SetPlayer1(&player);
+  entry->Save();
+  entry->AddToStageType(1);
+  if (ImportType != eitMALVORI)
+    return;
+  if (event->MaxAge == 16 || event->MaxAge == 14) {
+    (event->MaxAge == 16 ? player.AcceptRankingJunior16 : player.AcceptRankingJunior14) =
+        record.AcceptRankingJunior;
+    (event->MaxAge == 16 ? player.SeedRankingJunior16 : player.SeedRankingJunior14) =
+        record.SeedRankingJunior;
+    player.Save();
+  }
+  const QString type = record.AcceptType.trimmed().toUpper();
+  if (type == u"M") {
+    entry->AcceptType = 1;
+  } else if (type == u"Q" || type == u"A") {
+    entry->AddToStageType(event->Stages().ItemByStageType(2) ? 2 : 1);
+    entry->AcceptType = type == u"Q" ? 2 : 3;
+  }
+  entry->Entered = true;
+  entry->AcceptPosition = record.AcceptPosition;
   entry->Save();
 }
 

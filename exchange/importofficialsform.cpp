@@ -9,8 +9,6 @@
 #include "model/vocabulary/vocabulary.h"
 #include "people/importwizard.h"
 
-#include <QFileInfo>
-
 namespace str::importofficials {
 inline constexpr TStringEntry ResultSub{0,
                                         "Verify the result before finally importing it into the tournament"};
@@ -52,17 +50,9 @@ void TImportOfficialsForm::Browse() {
 }
 
 bool TImportOfficialsForm::OpenFile(const QString& fileName) {
-  const QString extension = QFileInfo(fileName).suffix().toLower();
-  ValidFile = false;
-  if (extension != u"xls" && extension != u"xlsx")
-    FUI.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
-  else if (OpenImportWorkbook(*FExcel, FUI, fileName))
-    ValidFile = true;
-  if (ValidFile) {
+  ValidFile = OpenImportWorkbookFile(*FExcel, FUI, fileName, Boxes);
+  if (ValidFile)
     FileBox = fileName;
-    for (TFieldLink& box : Boxes)
-      FExcel->ListFieldNames(box);
-  }
   ShowPage(Page());
   return ValidFile;
 }

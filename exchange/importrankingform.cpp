@@ -1,5 +1,6 @@
 #include "exchange/importrankingform.h"
 
+#include "foundation/fileutils.h"
 #include "foundation/numeric.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/bulkchange.h"
@@ -75,9 +76,27 @@ double* PlayerPointsOfType(TPlayer& p, int32_t rankingType) {
   }
 }
 
+void ResetPlayerRankings(const TTournament& tournament, TPlayer& player) {
+  std::vector<int32_t> types{1, 2, 3};
+  if (tournament.UseJuniorRanking)
+    types.insert(types.end(), {12, 14, 16, 18});
+  if (tournament.UseSeniorRanking)
+    for (int32_t age = 35; age <= 80; age += 5)
+      types.push_back(age);
+  for (const int32_t type : types) {
+    *PlayerRankingOfType(player, type) = 0;
+    if (double* points = PlayerPointsOfType(player, type))
+      *points = 0;
+  }
+  player.Save();
+}
+
 TImportRankingForm::TImportRankingForm(TTournament& tournament, IUserInterface& ui,
-                                       TWorksheetChooser chooseWorksheet)
-    : ImportPlayers(tournament.Organization()),
+                                       TWorksheetChooser chooseWorksheet, ISyncTransport* transport)
+    : DownloadOffered(OrganizationProfile().UseOnlineRankings),
+      UseDownload(DownloadOffered),
+      Download(tournament, ui, transport),
+      ImportPlayers(tournament.Organization()),
       FTournament(tournament),
       FUI(ui),
       FExcel(std::make_unique<TExcelImport>(ui, std::move(chooseWorksheet))),
@@ -102,6 +121,10 @@ TImportRankingForm::TImportRankingForm(TTournament& tournament, IUserInterface& 
   for (const TRankingCategory* category : tournament.RankingCategories())
     ValidCategoryNames << category->Name;
   ShowPage(pgSource);
+}
+
+void TImportRankingForm::SetSaveFiles(bool value) {
+  Download.SaveFolder = value ? GetSpecialFolderPath(CSIDL_PERSONAL) : QString();
 }
 
 TPlayer* TImportRankingForm::PlayerByMemberID(const QString& memberId) const {
@@ -270,20 +293,8 @@ void TImportRankingForm::ResetAll() {
       entries[i]->Delete();
   } else {
     FTournament.Transaction().SetPlayerListType(pltRanking);
-    for (TPlayer* player : PlayerList) {
-      std::vector<int32_t> types{1, 2, 3};
-      if (FTournament.UseJuniorRanking)
-        types.insert(types.end(), {12, 14, 16, 18});
-      if (FTournament.UseSeniorRanking)
-        for (int32_t age = 35; age <= 80; age += 5)
-          types.push_back(age);
-      for (const int32_t type : types) {
-        *PlayerRankingOfType(*player, type) = 0;
-        if (double* points = PlayerPointsOfType(*player, type))
-          *points = 0;
-      }
-      player->Save();
-    }
+    for (TPlayer* player : PlayerList)
+      ResetPlayerRankings(FTournament, *player);
   }
   change.Commit();
 }
@@ -314,6 +325,16 @@ void TImportRankingForm::ShowPage(TPage page) {
     case pgImporting:
       FShown = ImportWizardPage(TImportPageKind::Importing, texts, true, FImportDone);
       break;
+    case pgDownload:
+      FShown = ImportWizardPage(TImportPageKind::Fields, texts, true, false);
+      FShown.Title = LoadStr(PageSource);
+      FShown.Subtitle = LoadStr(PageSourceSub);
+      FShown.NextEnabled = Download.RankingIndex >= 0 && Download.PublicationIndex >= 0;
+      break;
+    case pgDownloading:
+      FShown = ImportWizardPage(TImportPageKind::Importing, texts, true, FImportDone);
+      FShown.NextCaption = LoadStr(str::importwizard::Close);
+      break;
   }
   if (OnPageShown)
     OnPageShown();
@@ -323,6 +344,11 @@ bool TImportRankingForm::Next() {
   using namespace str::importranking;
   switch (FPage) {
     case pgSource:
+      if (DownloadOffered && UseDownload) {
+        if (Download.LoadRankingList())
+          ShowPage(pgDownload);
+        return false;
+      }
       ShowPage(pgFile);
       return false;
     case pgFile:
@@ -361,7 +387,18 @@ bool TImportRankingForm::Next() {
           });
       return false;
     case pgImporting:
+    case pgDownloading:
       return true;
+    case pgDownload:
+      if (Download.RankingIndex < 0 || Download.PublicationIndex < 0)
+        return false;
+      FImportDone = false;
+      ShowPage(pgDownloading);
+      Download.Download();
+      WriteFailed = Download.WriteFailed;
+      FImportDone = true;
+      ShowPage(pgDownloading);
+      return false;
   }
   return false;
 }
@@ -369,6 +406,7 @@ bool TImportRankingForm::Next() {
 void TImportRankingForm::Back() {
   switch (FPage) {
     case pgFile:
+    case pgDownload:
       ShowPage(pgSource);
       break;
     case pgSimple:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/rankingdownload.h"
 #include "foundation/excelimport.h"
 #include "foundation/stringtable.h"
 #include "foundation/wizardpage.h"
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class ISyncTransport;
 class IUserInterface;
 class TPlayer;
 class TTournament;
@@ -34,15 +36,27 @@ inline constexpr TStringEntry Filter{0, "Excel files (*.xls;*.xlsx)|*.xls;*.xlsx
 // without); null for any other type.
 int32_t* PlayerRankingOfType(TPlayer& player, int32_t rankingType);
 double* PlayerPointsOfType(TPlayer& player, int32_t rankingType);
+// Rankings and points 1 to 3 to 0, and the junior and senior rankings the tournament uses;
+// the player is saved.
+void ResetPlayerRankings(const TTournament& tournament, TPlayer& player);
 
-// "Import Ranking" without its widgets, for workbooks: the simple list (member ID, ranking,
+// "Import Ranking" without its widgets: from a workbook, the simple list (member ID, ranking,
 // points into one ranking type of the players) or the category list (into the tournament's
-// ranking categories). Players are matched by member ID only, through a hash of the members
-// read; the question comes before anything changes, and the reset of the players not in the
-// list happens in the same bulk write as the import.
+// ranking categories); or a publication downloaded from the platform. Players are matched by member ID only,
+// through a hash of the members read; the question comes before anything changes, and the reset of the
+// players not in the list happens in the same bulk write as the import.
 class TImportRankingForm {
  public:
-  enum TPage : int32_t { pgSource, pgFile, pgSimple, pgCategory, pgResult, pgImporting };
+  enum TPage : int32_t {
+    pgSource,
+    pgFile,
+    pgSimple,
+    pgCategory,
+    pgResult,
+    pgImporting,
+    pgDownload,
+    pgDownloading
+  };
   enum TLink : int32_t {
     lnMemberID,
     lnRanking,
@@ -54,7 +68,8 @@ class TImportRankingForm {
     lnCount
   };
 
-  TImportRankingForm(TTournament& tournament, IUserInterface& ui, TWorksheetChooser chooseWorksheet);
+  TImportRankingForm(TTournament& tournament, IUserInterface& ui, TWorksheetChooser chooseWorksheet,
+                     ISyncTransport* transport = nullptr);
 
   void Browse();
   bool OpenFile(const QString& fileName);
@@ -76,6 +91,14 @@ class TImportRankingForm {
   QStringList ResultColumns() const;
   int32_t ResultCount() const;
   QStringList ResultRow(int32_t index) const;
+
+  // "Internet Download": offered and preselected when the organization's rankings can be
+  // downloaded.
+  bool DownloadOffered = false;
+  bool UseDownload = false;
+  TRankingDownload Download;
+  // The hidden "SaveFiles" box: the platform's replies are kept in the user's documents.
+  void SetSaveFiles(bool value);
 
   // The ranking types offered, with their values.
   std::vector<std::pair<QString, int32_t>> RankingTypes;

@@ -4,6 +4,7 @@
 #include "foundation/exceptions.h"
 #include "foundation/userinterface.h"
 
+#include <QFileInfo>
 #include <exception>
 
 namespace str::importwizard {
@@ -56,6 +57,20 @@ bool OpenImportWorkbook(TExcelImport& excel, IUserInterface& ui, const QString& 
     ui.ShowMessage(TMessageKind::Error, LoadStr(str::importwizard::NotOpened));
   }
   return false;
+}
+
+bool OpenImportWorkbookFile(TExcelImport& excel, IUserInterface& ui, const QString& fileName,
+                            std::span<TFieldLink> boxes) {
+  const QString extension = QFileInfo(fileName).suffix().toLower();
+  if (extension != u"xls" && extension != u"xlsx") {
+    ui.ShowMessage(TMessageKind::Information, LoadStr(str::importwizard::UnknownExtension));
+    return false;
+  }
+  if (!OpenImportWorkbook(excel, ui, fileName))
+    return false;
+  for (TFieldLink& box : boxes)
+    excel.ListFieldNames(box);
+  return true;
 }
 
 QString ImportStatusText(const TStringEntry& entry, int32_t added, int32_t updated) {

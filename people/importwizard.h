@@ -6,9 +6,11 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class IUserInterface;
 class TExcelImport;
+struct TFieldLink;
 
 namespace str::importwizard {
 inline constexpr TStringEntry UnknownExtension{
@@ -40,6 +42,11 @@ TWizardPage ImportWizardPage(TImportPageKind kind, const TImportPageTexts& texts
 // Opens a workbook through the reader; an error escaping it is shown with the advice to
 // close the program that holds the file.
 bool OpenImportWorkbook(TExcelImport& excel, IUserInterface& ui, const QString& fileName);
+// A wizard's file choice: an extension other than ".xls" or ".xlsx" is refused with the
+// message, else the workbook is opened and its columns listed into every box; false when the
+// file is not usable.
+bool OpenImportWorkbookFile(TExcelImport& excel, IUserInterface& ui, const QString& fileName,
+                            std::span<TFieldLink> boxes);
 
 // The wizards' last two steps: Next on the result page asks the question and, on Yes, shows
 // the importing page, writes, and shows it again with Next enabled. False after No.

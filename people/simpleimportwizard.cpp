@@ -25,6 +25,8 @@ bool TSimpleImportWizard::Next() {
       ShowPage(pgFields);
       return false;
     case pgFields:
+      if (!FieldsComplete())
+        return false;
       ShowPage(pgResult);
       FWizardUI.ProcessEvents();
       ReadExcel();

@@ -37,6 +37,8 @@ class TSimpleImportWizard {
   TSimpleImportWizard(IUserInterface& ui, TImportPageTexts texts, QString question);
   void ShowPage(TPage page);
   virtual void LinkFields() = 0;
+  // The fields page may refuse to go on (after its message); most wizards read any links.
+  virtual bool FieldsComplete() { return true; }
   virtual void ReadExcel() = 0;
   virtual void WriteImport() = 0;
 

@@ -148,6 +148,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void DownloadPlayerDatabase() override;
   void ShowImportRanking() override;
   void ShowFixtures() override;
+  void ShowImportResults() override;
+  void ShowImportSchedule() override;
   void ClearPlayerDatabase() override;
   void ExportPlayerDatabaseWorkbook() override;
   TEntry* ShowInsertPlayer(TEvent* event, int32_t entryList, TStage* stage) override;

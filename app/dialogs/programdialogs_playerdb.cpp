@@ -3,6 +3,7 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "app/session/mainview.h"
 #include "federation/masterlistlookup.h"
 #include "foundation/clock.h"
 #include "foundation/datetime.h"
@@ -20,6 +21,10 @@
 #include "exchange/frmfixtures.h"
 #include "exchange/frmimportentries.h"
 #include "exchange/frmimportranking.h"
+#include "exchange/frmimportresults.h"
+#include "exchange/importresultsform.h"
+#include "exchange/frmimportschedule.h"
+#include "exchange/importscheduleform.h"
 #include "exchange/importrankingform.h"
 #include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
@@ -34,6 +39,8 @@
 #include "people/frmplayerdatabase.h"
 #include "people/playerdatabasecommands.h"
 #include "storage/playerdatabase.h"
+
+#include <QFileInfo>
 
 namespace {
 // Runs an import window inside one savepoint of the tournament file. A write that failed is
@@ -52,6 +59,16 @@ void RunTournamentImport(TMainSession& session, const std::function<bool()>& run
     session.CloseTournament();
     session.OpenFile(file, false);
   }
+}
+
+// The last copy used ("ImportResultsFile"), shown again and kept, by both copy wizards.
+void RememberImportCopy(TDM& dm, TTournamentCopyChoice& copy, std::function<void(const QString&)>& remember) {
+  const QString last = dm.Settings().GetSettingMemoFirstLine(QStringLiteral("ImportResultsFile"));
+  if (!last.isEmpty() && QFileInfo::exists(last))
+    copy.FileBox = last;
+  remember = [&dm](const QString& file) {
+    dm.Settings().SetSettingMemo(QStringLiteral("ImportResultsFile"), {file});
+  };
 }
 }  // namespace
 
@@ -135,6 +152,33 @@ void TProgramDialogs::ExportPlayerDatabaseWorkbook() {
   const QString fileName = FUI->ChooseSaveFile(choice);
   if (!fileName.isEmpty())
     ExportPlayerDatabaseToExcel(fileName, *FPlayerDatabase, FSession->Tournament(), *FUI);
+}
+
+void TProgramDialogs::ShowImportResults() {
+  TDM& dm = FSession->DM();
+  RunTournamentImport(*FSession, [this, &dm] {
+    TImportResultsForm form(FSession->Tournament(), *FUI, dm.FileName(), dm.Settings().TournamentIdentity());
+    RememberImportCopy(dm, form.Copy, form.RememberFile);
+    form.CourtsChanged = [this] { FSession->View().Refresh(TViewRefresh::ShowCourts); };
+    TfrmImportResults dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
+  FSession->View().Refresh(TViewRefresh::ShowDraws);
+  FSession->View().Refresh(TViewRefresh::RepaintMatchLists);
+}
+
+void TProgramDialogs::ShowImportSchedule() {
+  TDM& dm = FSession->DM();
+  RunTournamentImport(*FSession, [this, &dm] {
+    TImportScheduleForm form(FSession->Tournament(), *FUI, dm.FileName(), dm.Settings().TournamentIdentity());
+    RememberImportCopy(dm, form.Copy, form.RememberFile);
+    TfrmImportSchedule dialog(form, FOwner);
+    Run(dialog);
+    return form.WriteFailed;
+  });
+  FSession->View().Refresh(TViewRefresh::ShowOrdersOfPlay);
+  FSession->View().Refresh(TViewRefresh::RepaintMatchLists);
 }
 
 void TProgramDialogs::ClearPlayerDatabase() {

@@ -15,6 +15,8 @@
 #include "controls/selectsheet.h"
 #include "exchange/frmimportofficials.h"
 #include "exchange/importofficialsform.h"
+#include "exchange/frmimporttournament.h"
+#include "exchange/importtournamentform.h"
 #include "storage/dm.h"
 #include "storage/masterlistofficials.h"
 #include "storage/settings.h"
@@ -49,6 +51,7 @@ bool TProgramSetupDialogs::Has(TSetupDialog dialog) const {
     case TSetupDialog::JudoPicker:
     case TSetupDialog::CategoryPicker:
     case TSetupDialog::ImportOfficials:
+    case TSetupDialog::ImportTournament:
       return true;
     default:
       return false;
@@ -136,6 +139,19 @@ TInsertOfficialResult TProgramSetupDialogs::InsertOfficial() {
   result.OfficialID = dialog.Form().OfficialID;
   result.CreateNewOfficial = dialog.Form().CreateNewOfficial;
   return result;
+}
+
+TImportedParts TProgramSetupDialogs::ImportTournament() {
+  TImportTournamentForm form(FTournament, FDM, FUI);
+  form.OpenFileName = FDM.FileName();
+  TfrmImportTournament dialog(form, FOwner);
+  Run(dialog);
+  if (form.Page() != TImportTournamentForm::pgImport || form.WriteFailed)
+    return {};
+  using F = TImportTournamentForm;
+  const auto& b = form.Boxes;
+  return {b[F::bxOrganizer], b[F::bxAddress],  b[F::bxEvents],         b[F::bxLocations], b[F::bxEntryFee],
+          b[F::bxExtraItems], b[F::bxOfficials], b[F::bxScoringFormats], b[F::bxTimes]};
 }
 
 void TProgramSetupDialogs::ImportOfficials() {

@@ -45,6 +45,7 @@ class TProgramSetupDialogs final : public TAbsentSetupDialogs {
   bool PickJudoEvents() override;
   void PickEventsByCategory() override;
   void ImportOfficials() override;
+  TImportedParts ImportTournament() override;
 
   // The master-list database Insert Official searches; empty: the program's own.
   QString MasterListFileName;

@@ -1,4 +1,5 @@
 #include "exchange/badmintondenmark.h"
+#include "foundation/formprogress.h"
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
@@ -106,6 +107,27 @@ TEST_F(BadmintonDenmark, TheFileBecomesSettingsDaysClubsEventsPlayersAndEntries)
   EXPECT_EQ(T.Players().Count(), 3);
   EXPECT_EQ(mixed->Entries().Count(), 2);
   EXPECT_EQ(T.TournamentDays().Count(), 3);
+}
+
+TEST_F(BadmintonDenmark, TheProgressWindowRunsItsThreeTasks) {
+  TFormProgress progress;
+  for (const char* task : {"Tournament Information", "Import Clubs", "Events and Entries"})
+    progress.AddTask(QString::fromLatin1(task));
+  progress.BeginFirstTask();
+  TDanishTournament read;
+  QString problem;
+  ASSERT_TRUE(ReadBadmintonDenmark(File(DanishFile), read, problem));
+  ApplyBadmintonDenmark(
+      T, read, [](const QString&, const QString&) {}, &progress);
+  for (const TFormProgress::TTask& task : progress.Tasks())
+    EXPECT_EQ(task.Status, tsTaskOK) << task.Name.toStdString();
+  // Four player elements name players: the bar stepped once for each.
+  EXPECT_EQ(progress.Maximum(), 4);
+  EXPECT_EQ(progress.Position(), 4);
+  EXPECT_TRUE(progress.Finished());
+  // The command's window is shown for the import and closed after it.
+  ASSERT_TRUE(Import(DanishFile));
+  EXPECT_TRUE(UI.TaskWindows.empty());
 }
 
 TEST_F(BadmintonDenmark, NoHostileOrForeignFilesChangeNothing) {

@@ -1,5 +1,9 @@
 #include "exchange/fixturesform.h"
+#include "exchange/fixturetemplateform.h"
 #include "exchange/frmfixtures.h"
+#include "exchange/frmfixturetemplateproperties.h"
+#include "exchange/frmimportfixtures.h"
+#include "exchange/importfixturesform.h"
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
@@ -14,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -151,6 +158,135 @@ TEST_F(FixturesTest, TheWindowAttachesTheSelectedTemplate) {
   const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
   QDir().mkpath(folder);
   dialog.grab().save(folder + QStringLiteral("/fixtures.png"));
+}
+
+TEST_F(FixturesTest, TheTemplateDialogRebuildsAppliesAndCancels) {
+  TFixtureTemplate* t = Template("Four", 4, 1);
+  for (const auto& [home, away] : {std::pair{1, 2}, std::pair{3, 4}}) {
+    TFixtureTemplateItem* item = T.FixtureTemplateItems().Add();
+    item->SetFixtureTemplate(t);
+    item->Team1 = home;
+    item->Team2 = away;
+    item->Round = 1;
+    item->Stage = 1;
+  }
+  TFixtureTemplateForm form(T, UI);
+  form.SetFixtureTemplate(t);
+  ASSERT_EQ(form.Grid.size(), 6u);
+  EXPECT_EQ(form.Grid[1][TFixtureTemplateForm::gcAway], QStringLiteral("4"));
+  // Two stages: twelve rows, the pairings kept, rounds through both stages.
+  form.Stages = 2;
+  form.RebuildGrid();
+  ASSERT_EQ(form.Grid.size(), 12u);
+  EXPECT_EQ(form.Grid[0][TFixtureTemplateForm::gcHome], QStringLiteral("1"));
+  EXPECT_EQ(form.Grid[11][TFixtureTemplateForm::gcRound], QStringLiteral("6"));
+  EXPECT_EQ(form.Grid[6][TFixtureTemplateForm::gcStage], QStringLiteral("2"));
+  form.Grid[2][TFixtureTemplateForm::gcRound] = QStringLiteral("7");
+  EXPECT_TRUE(form.Warns(2, TFixtureTemplateForm::gcRound));
+  EXPECT_FALSE(form.Warns(3, TFixtureTemplateForm::gcRound));
+  // No name: refused; an invalid grid asks, and No keeps the dialog open.
+  form.Name = QStringLiteral("  ");
+  EXPECT_FALSE(form.Apply());
+  EXPECT_TRUE(form.NameFocused);
+  EXPECT_EQ(UI.Messages.last(), QStringLiteral("Error: Please enter a name."));
+  form.Name = QStringLiteral("Four twice");
+  UI.ExpectYesNo(QStringLiteral("Errors have been found"), false);
+  EXPECT_FALSE(form.Apply());
+  EXPECT_EQ(t->FixtureTemplateItems().Count(), 12);
+  EXPECT_EQ(t->Name, QStringLiteral("Four twice"));
+  // Cancel puts back what the dialog was opened with.
+  form.Cancel();
+  EXPECT_EQ(t->Name, QStringLiteral("Four"));
+  EXPECT_EQ(t->Stages, 1);
+  ASSERT_EQ(t->FixtureTemplateItems().Count(), 6);
+  EXPECT_EQ(t->FixtureTemplateItems()[1]->Team2, 4);
+}
+
+TEST_F(FixturesTest, TheWindowAddsATemplateOnlyWithOK) {
+  TFixturesForm form(T, UI);
+  TfrmFixtures dialog(T, form, UI, nullptr);
+  bool ok = false;
+  dialog.RunDialog = [&ok](QDialog& d) {
+    auto* properties = qobject_cast<TfrmFixtureTemplateProperties*>(&d);
+    EXPECT_NE(properties, nullptr);
+    if (!ok) {
+      d.reject();
+      return int(QDialog::Rejected);
+    }
+    properties->edtName->setText(QStringLiteral("Mine"));
+    properties->udDrawSize->setValue(2);
+    properties->udStages->setValue(1);
+    EXPECT_EQ(properties->Grid->rowCount(), 1);
+    properties->Grid->item(0, 0)->setText(QStringLiteral("1"));
+    properties->Grid->item(0, 1)->setText(QStringLiteral("2"));
+    // One pairing of two teams is a valid template: no question.
+    properties->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    return properties->result();
+  };
+  dialog.findChild<QPushButton*>(QStringLiteral("btnAddFixtureTemplate"))->click();
+  EXPECT_EQ(T.FixtureTemplates().Count(), 0);
+  ok = true;
+  dialog.findChild<QPushButton*>(QStringLiteral("btnAddFixtureTemplate"))->click();
+  ASSERT_EQ(T.FixtureTemplates().Count(), 1);
+  EXPECT_EQ(T.FixtureTemplates()[0]->Name, QStringLiteral("Mine"));
+  EXPECT_EQ(T.FixtureTemplates()[0]->FixtureTemplateItems().Count(), 1);
+  EXPECT_EQ(dialog.lvFixtureTemplates->currentItem()->text(0), QStringLiteral("Mine"));
+}
+
+TEST_F(FixturesTest, TheImportWizardReadsLinksTicksAndAsksFirst) {
+  TFixtureTemplate* t = Template("Two", 2, 1, true);
+  TFixtureTemplateItem* item = T.FixtureTemplateItems().Add();
+  item->SetFixtureTemplate(t);
+  item->Team1 = 1;
+  item->Team2 = 2;
+  item->Round = 1;
+  item->Stage = 1;
+  Template("Other", 4, 1);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("fixtures.xlsx"));
+  ExportFixtureTemplates(T, file);
+  T.FixtureTemplates().Clear();
+  T.FixtureTemplateItems().Clear();
+  Sink.Lines.clear();
+  TImportFixturesForm form(T, UI);
+  TfrmImportFixtures wizard(form, nullptr);
+  wizard.show();
+  auto* next = wizard.findChild<QPushButton*>(QStringLiteral("btnNext"));
+  UI.ExpectOpenFile(file);
+  wizard.findChild<QPushButton*>(QStringLiteral("btnBrowse"))->click();
+  next->click();
+  // Every box found its column by name.
+  for (const TFieldLink& box : form.Boxes)
+    EXPECT_TRUE(box.Linked());
+  next->click();
+  ASSERT_EQ(form.Records.size(), 2u);
+  EXPECT_EQ(form.ResultRow(0), (QStringList{"Two", "2", "1", "Yes"}));
+  EXPECT_EQ(form.ResultRow(1).at(3), QStringLiteral("No"));
+  form.Records[1].Ticked = false;
+  EXPECT_EQ(T.FixtureTemplates().Count(), 0);
+  UI.ExpectYesNo(QStringLiteral("import the fixtures"), false);
+  next->click();
+  EXPECT_EQ(T.FixtureTemplates().Count(), 0);
+  EXPECT_TRUE(Sink.Lines.isEmpty());
+  UI.ExpectYesNo(QStringLiteral("import the fixtures"), true);
+  next->click();
+  ASSERT_EQ(T.FixtureTemplates().Count(), 1);
+  EXPECT_TRUE(T.FixtureTemplates()[0]->IsDefault);
+  next->click();
+  EXPECT_EQ(wizard.result(), QDialog::Accepted);
+}
+
+TEST_F(FixturesTest, TheImportWizardWantsAllEightFields) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("fixtures.xlsx"));
+  ExportFixtureTemplates(T, file);
+  TImportFixturesForm form(T, UI);
+  ASSERT_TRUE(form.OpenFile(file));
+  form.Next();
+  form.Boxes[TImportFixturesForm::fbRound].ItemIndex = 0;
+  form.Next();
+  EXPECT_EQ(form.Page(), TImportFixturesForm::pgFields);
+  EXPECT_EQ(UI.Messages.last(), QStringLiteral("Error: Please make sure all fields are assigned."));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "exchange/importentriesform.h"
 #include "exchange/importplayerindex.h"
 #include "foundation/programcontext.h"
+#include "foundation/workbookwriter.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
 #include "model/events/stageentry.h"
@@ -165,6 +166,73 @@ class ImportEntries : public testing::Test {
   QTemporaryDir Dir;
   int Files = 0;
 };
+
+TEST_F(ImportEntries, TheMastersEditionConfirmsAnImportedPlayerNumber) {
+  for (const int edition : {int(edJX), int(edRUREDI)}) {
+    Context->Edition = edition;
+    T.Players().Clear();
+    auto form = Read({{"Name", "Member ID"}, {"Smit", "N123"}});
+    Import(*form);
+    ASSERT_EQ(T.Players().Count(), 1);
+    EXPECT_EQ(T.Players()[0]->QORFlagsHandled & 128, edition == edRUREDI ? 128 : 0) << edition;
+  }
+}
+
+TEST_F(ImportEntries, TheRegionalEditionReadsOneWorksheetPerSinglesEvent) {
+  Context->Edition = edMVJX;
+  TEvent* boys = Event("BS U16", 1, false, true);
+  boys->MaxAge = 16;
+  boys->SetID(1);
+  TEvent* doubles = Event("BD U16", 1, true);
+  doubles->SetID(2);
+  TPlayer* stored = Stored("Smit", "Jan", "");
+  const QString file = Dir.filePath(QStringLiteral("regional.xlsx"));
+  {
+    TWorkbookWriter writer(file);
+    const auto sheet = [&writer](const char* name, const std::vector<QStringList>& rows) {
+      TWorkbookSheet& s = writer.AddSheet(QString::fromLatin1(name));
+      for (size_t r = 0; r < rows.size(); ++r)
+        for (qsizetype c = 0; c < rows[r].size(); ++c)
+          if (!rows[r][c].isEmpty())
+            s.WriteText(int32_t(r), int32_t(c), rows[r][c]);
+    };
+    const std::vector<QStringList> rows{{"Nr", "Name", "First", "Country", "DOB", "Acc", "Type", "Seed"},
+                                        {"1", "Smit", "Jan", "NEDx", "", "4", "M", "2"},
+                                        {"2", "Bos", "Piet", "NED", "", "7", "M", "0"},
+                                        {"3", "", "Skipped", "", "", "", "", ""},
+                                        {"4", "Vos", "Kees", "BEL", "", "9", "Q", "0"}};
+    sheet("bs u16", rows);
+    sheet("BD U16", rows);  // a doubles event: not read
+    sheet("Other", rows);   // no event of that name
+    writer.Save();
+  }
+  auto form = Form();
+  ASSERT_TRUE(form->OpenFile(file));
+  EXPECT_EQ(form->ImportType, eitMALVORI);
+  form->Next();
+  ASSERT_EQ(form->Page(), TImportEntriesForm::pgResult);
+  ASSERT_EQ(form->Records.Count(), 3);
+  const TImportPlayer& first = *form->Records[0];
+  EXPECT_EQ(first.Country, QStringLiteral("NED"));
+  EXPECT_EQ(first.Gender, QStringLiteral("M"));
+  EXPECT_EQ(first.EventID, boys->ID());
+  EXPECT_EQ(form->Records[1]->AcceptPosition, 2);
+  EXPECT_EQ(form->Records[2]->AcceptPosition, 1);
+  // The question comes first; the entries go straight into the event.
+  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
+  form->Next();
+  EXPECT_EQ(form->Page(), TImportEntriesForm::pgImporting);
+  const TEntry* entry = EntryIn(stored, boys);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->AcceptType, 1);
+  EXPECT_TRUE(entry->Entered);
+  EXPECT_EQ(stored->AcceptRankingJunior16, 4);
+  EXPECT_EQ(stored->SeedRankingJunior16, 2);
+  EXPECT_EQ(EntryIn(stored, doubles), nullptr);
+  const TPlayer* vos = T.Players().ItemByName(QStringLiteral("Vos"), QStringLiteral("Kees"), QString());
+  ASSERT_NE(vos, nullptr);
+  EXPECT_EQ(EntryIn(vos, boys)->AcceptType, 2);
+}
 
 TEST_F(ImportEntries, RowsAreReadAsTheColumnsSay) {
   const struct {
