@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/drawwizardsteps.h"
 #include "draws/makedrawssettingsform.h"
 #include "foundation/stringtable.h"
 #include "foundation/wizardpage.h"
@@ -19,15 +20,13 @@ class TSettings;
 class TStage;
 class TTournament;
 
+// Caption, Next and Finish are shared with the lottery wizards (drawwizardsteps.h).
 namespace str::drawwizard {
-inline constexpr TStringEntry Caption{0, "Draw Wizard"};
 inline constexpr TStringEntry NewStage{0, "<New Stage>"};
 inline constexpr TStringEntry StageCaption{0, "%s - %d entries"};
 inline constexpr TStringEntry None{0, "<None>"};
 inline constexpr TStringEntry Seeding{0, "Seeding"};
 inline constexpr TStringEntry Top{0, "Top %d"};
-inline constexpr TStringEntry Next{0, "Next >"};
-inline constexpr TStringEntry Finish{0, "Finish"};
 inline constexpr TStringEntry GroupName{0, "Group"};
 inline constexpr TStringEntry QualificationName{0, "Qualification"};
 inline constexpr TStringEntry GroupStage{0, "Group Stage"};

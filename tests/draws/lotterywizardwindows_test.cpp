@@ -18,7 +18,7 @@ namespace {
 
 // The three wizards offscreen, driven with their buttons. JX_GRAB_DIR=<folder> saves a picture
 // of each page for review.
-struct DrawWizardWindows : TDrawMakerFixture {
+struct LotteryWizardWindows : TDrawMakerFixture {
   TScriptedUserInterface UI;
 
   static void Grab(QWidget& widget, const QString& name) {
@@ -40,7 +40,7 @@ struct DrawWizardWindows : TDrawMakerFixture {
   }
 };
 
-TEST_F(DrawWizardWindows, TheAutomaticWizardRunsToItsResult) {
+TEST_F(LotteryWizardWindows, TheAutomaticWizardRunsToItsResult) {
   Sport(2);  // badminton: the doubles-pairs box shows
   Draw(1, 8);
   Entries(6, 2);
@@ -76,7 +76,7 @@ TEST_F(DrawWizardWindows, TheAutomaticWizardRunsToItsResult) {
   EXPECT_EQ(window.Form().Page, 3);
 }
 
-TEST_F(DrawWizardWindows, TheFederationWizardShowsItsSeedsAndResult) {
+TEST_F(LotteryWizardWindows, TheFederationWizardShowsItsSeedsAndResult) {
   Context->Edition = edRUREDI;
   Event->MainDrawSize = 8;
   Draw(1, 8);
@@ -102,7 +102,7 @@ TEST_F(DrawWizardWindows, TheFederationWizardShowsItsSeedsAndResult) {
   Grab(window, QStringLiteral("frmmakedrawqor-3"));
 }
 
-TEST_F(DrawWizardWindows, TheQualifiersWizardDealsTheTickedEntries) {
+TEST_F(LotteryWizardWindows, TheQualifiersWizardDealsTheTickedEntries) {
   TDraw* main = Draw(1, 8);
   TStage* qualifying = B.Stage(Event, 2);
   TDraw* qual = B.Generated(Event, 6, 8, qualifying, 2);
