@@ -2,6 +2,7 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "federation/backupupload.h"
 #include "federation/entriesimport.h"
 #include "federation/gui/frmimportjuniorvalidate.h"
 #include "federation/gui/frmimportqorexcel.h"
@@ -20,6 +21,7 @@
 #include "federation/tournamentmanagementservicecontract.h"
 #include "draws/qordrawnames.h"
 #include "model/kernel/tournament.h"
+#include "storage/backuprestore.h"
 #include "storage/playerdatabase.h"
 #include "storage/settings.h"
 #include "foundation/inifile.h"
@@ -153,6 +155,16 @@ void TProgramDialogs::ShowQORResults() {
       return;
     TfrmOnlineResultsQOR dialog(**changes, FOwner);
     Run(dialog);
+  };
+  // The backup account is read here, on the main thread; the upload itself runs off it.
+  const TFileUpload backup =
+      BackupUploadTarget(Program().ProgramFolder + QStringLiteral("jx.ini"), Edition(), DefaultSecretStore());
+  services.BackupHost = backup.Host;
+  services.WriteBackup = [&dm](const QString& fileName) { WriteBackup(dm, fileName); };
+  services.PutBackup = [backup](const QString& localFile, const QString& remoteName) {
+    TFileUpload upload = backup;
+    upload.RemoteName = remoteName;
+    UploadFile(upload, localFile);
   };
   TQORResultsForm form(FSession->Tournament(), *FUI, std::move(services));
   TfrmQORResults dialog(form, *FUI, FOwner);
