@@ -6,12 +6,15 @@
 #include "foundation/stringtable.h"
 
 namespace str::backupupload {
-inline constexpr TStringEntry Failed{
-    0,
-    "The automatic upload of a back-up file of your tournament to the QOR failed.\r\n\r\nPlease check that your PC "
-    "and any firewall or security software is configured to allow FTP traffic to %1.\r\n\r\nPlease note: This "
-    "notification on its own does not indicate a problem with any results upload, it just means that a current "
-    "copy of your tournament file could not be saved off-site at this time. Please try again later.\r\n\r\n%2"};
+inline constexpr TStringEntry Failed{0,
+                                     "The automatic upload of a back-up file of your tournament to the QOR "
+                                     "failed.\r\n\r\nPlease check that your PC "
+                                     "and any firewall or security software is configured to allow FTP "
+                                     "traffic to %1.\r\n\r\nPlease note: This "
+                                     "notification on its own does not indicate a problem with any results "
+                                     "upload, it just means that a current "
+                                     "copy of your tournament file could not be saved off-site at this time. "
+                                     "Please try again later.\r\n\r\n%2"};
 }  // namespace str::backupupload
 
 namespace {
@@ -44,7 +47,9 @@ QString BackupUserKey(int32_t edition) {
 }
 }  // namespace
 
-QString BackupPasswordKey(const QString& userName) { return QStringLiteral("QOR/Backup/") + userName; }
+QString BackupPasswordKey(const QString& userName) {
+  return QStringLiteral("QOR/Backup/") + userName;
+}
 
 TFileUpload BackupUploadTarget(const QString& iniFileName, int32_t edition, SecretStore& secrets) {
   const TIniFile ini(iniFileName);

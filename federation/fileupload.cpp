@@ -95,8 +95,8 @@ void UploadFile(const TFileUpload& upload, const QString& localFile) {
   path += u'/' + QString::fromLatin1(QUrl::toPercentEncoding(upload.RemoteName));
   const int32_t port = upload.Port > 0 ? upload.Port : (sftp ? 22 : 21);
   const QByteArray url = (sftp ? QByteArrayLiteral("sftp://") : QByteArrayLiteral("ftp://")) +
-                         QUrl::toPercentEncoding(upload.Host.trimmed(), "[]:") + ':' + QByteArray::number(port) +
-                         path.toLatin1();
+                         QUrl::toPercentEncoding(upload.Host.trimmed(), "[]:") + ':' +
+                         QByteArray::number(port) + path.toLatin1();
 
   InitialiseUploadsOnce();
   std::unique_ptr<CURL, TUploadCurlDeleter> curl(curl_easy_init());
@@ -122,7 +122,8 @@ void UploadFile(const TFileUpload& upload, const QString& localFile) {
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>((upload.TimeoutMs + 999) / 1000));
   if (sftp) {
-    curl_easy_setopt(h, CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+    curl_easy_setopt(h, CURLOPT_SSH_AUTH_TYPES,
+                     static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
     curl_easy_setopt(h, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, hostKey.constData());
   } else {
     curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));

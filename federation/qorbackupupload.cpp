@@ -17,9 +17,9 @@ inline constexpr TStringEntry NoTemporaryFolder{0, "No temporary folder could be
 bool TQORResultsForm::UploadBackup() {
   AddTask(LoadStr(str::qorbackup::UploadBackupTask));
   StartTask();
-  const QString remoteName =
-      BackupRemoteName(FTournament.MensInformation ? FTournament.MensInformation->TournamentID : QString(),
-                       FTournament.WomensInformation ? FTournament.WomensInformation->TournamentID : QString());
+  const QString remoteName = BackupRemoteName(
+      FTournament.MensInformation ? FTournament.MensInformation->TournamentID : QString(),
+      FTournament.WomensInformation ? FTournament.WomensInformation->TournamentID : QString());
   if (remoteName.isEmpty()) {
     // Nothing to store it under; the line must not stay "executing" after the run.
     TaskFailed();

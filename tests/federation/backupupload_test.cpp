@@ -52,8 +52,9 @@ TEST(BackupUpload, AccountPerEditionFromTheIniFileAndTheSecretStore) {
   const QString ini = dir.filePath(QStringLiteral("jx.ini"));
   QFile file(ini);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[QOR]\nBackupHost=files.example.test\nBackupHostKeySHA256=SHA256:abc\n"
-             "BackupUserJuniors=JuniorsUploads\nBackupUserBeach=BeachUploads\n");
+  file.write(
+      "[QOR]\nBackupHost=files.example.test\nBackupHostKeySHA256=SHA256:abc\n"
+      "BackupUserJuniors=JuniorsUploads\nBackupUserBeach=BeachUploads\n");
   file.close();
   TMemorySecretStore secrets;
   secrets.Set(BackupPasswordKey(QStringLiteral("JuniorsUploads")), QStringLiteral("pw1"));
@@ -129,7 +130,8 @@ TEST_F(SftpBackupTest, RefusalsComeBeforeAnythingIsStored) {
     std::function<void(TFileUpload&)> Change;
   } cases[] = {
       {"wrong password", [](TFileUpload& u) { u.Password = QStringLiteral("wrong"); }},
-      {"other host key", [](TFileUpload& u) { u.HostKeySha256 = QStringLiteral("SHA256:") + QString(43, u'A'); }},
+      {"other host key",
+       [](TFileUpload& u) { u.HostKeySha256 = QStringLiteral("SHA256:") + QString(43, u'A'); }},
       {"no host key", [](TFileUpload& u) { u.HostKeySha256.clear(); }},
       {"no account", [](TFileUpload& u) { u.UserName.clear(); }},
   };
@@ -183,7 +185,8 @@ TEST_F(SftpBackupTest, TheTaskLineFollowsTheUploadAndAFailureIsExplained) {
     EXPECT_FALSE(form.UploadBackup());
     EXPECT_EQ(form.Tasks[0].State, TQORResultsForm::TTaskState::Failed);
     ASSERT_EQ(ui.Messages.size(), 1);
-    EXPECT_TRUE(ui.Messages[0].contains(u"allow FTP traffic to files.example.test."_qs)) << qPrintable(ui.Messages[0]);
+    EXPECT_TRUE(ui.Messages[0].contains(u"allow FTP traffic to files.example.test."_qs))
+        << qPrintable(ui.Messages[0]);
     EXPECT_TRUE(ui.Messages[0].contains(u"Please try again later.\r\n\r\n"_qs));
     EXPECT_FALSE(ui.Messages[0].endsWith(u"\r\n"_qs));  // the library's own text ends it
   }

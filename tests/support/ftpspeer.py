@@ -49,6 +49,7 @@ Handler.certfile = CERT
 Handler.keyfile = KEY
 Handler.tls_control_required = True
 Handler.tls_data_required = True
+Handler.auth_failed_timeout = 0
 # The client resumes the control connection's TLS session on each data connection, which needs
 # a session id context on the server.
 Handler.get_ssl_context().set_session_id(b"ftpspeer")
