@@ -224,6 +224,7 @@ enum class TDialog {
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
   SelectEntry,  // "Select Entry": what fills a draw position
   DrawProperties,  // "Draw Properties" of one draw
+  LTAResults,      // the association's results workbook, saved or uploaded
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -278,6 +279,7 @@ class IDialogFactory {
   virtual void ShowPlayerValidationDB() = 0;
   virtual void ShowQORResults() = 0;
   virtual void ShowOnlineResultsQOR() = 0;
+  virtual void ShowLTAResults() = 0;
   // True for an official tournament.
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
@@ -449,6 +451,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerValidationDB() override {}
   void ShowQORResults() override {}
   void ShowOnlineResultsQOR() override {}
+  void ShowLTAResults() override {}
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}
