@@ -1,9 +1,12 @@
 #include "federation/backupupload.h"
 
+#include "federation/qorresultsform.h"
+
 #include "foundation/inifile.h"
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
 #include "foundation/stringtable.h"
+#include "storage/backuprestore.h"
 
 namespace str::backupupload {
 inline constexpr TStringEntry Failed{0,
@@ -83,4 +86,14 @@ QString BackupRemoteName(const QString& mensKey, const QString& womensKey) {
 
 QString BackupFailedMessage(const QString& host, const QString& error) {
   return LoadStr(str::backupupload::Failed).arg(host, error);
+}
+
+void SetBackupServices(TQORResultsServices& services, TDM& dm, const TFileUpload& target) {
+  services.BackupHost = target.Host;
+  services.WriteBackup = [&dm](const QString& fileName) { WriteBackup(dm, fileName); };
+  services.PutBackup = [target](const QString& localFile, const QString& remoteName) {
+    TFileUpload upload = target;
+    upload.RemoteName = remoteName;
+    UploadFile(upload, localFile);
+  };
 }

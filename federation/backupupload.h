@@ -6,6 +6,8 @@
 #include <cstdint>
 
 class SecretStore;
+class TDM;
+struct TQORResultsServices;
 
 // The federation's SFTP account for the tournament backup of an edition, read from the ini
 // file's section QOR: "BackupHost", "BackupPort", "BackupHostKeySHA256" and the user name of the
@@ -24,3 +26,7 @@ QString BackupRemoteName(const QString& mensKey, const QString& womensKey);
 
 // The information shown when the backup could not be stored off-site.
 QString BackupFailedMessage(const QString& host, const QString& error);
+
+// Sets the backup hooks of the results submission: the open tournament of `dm` packed by
+// WriteBackup, sent to `target` under the remote name the submission gives.
+void SetBackupServices(TQORResultsServices& services, TDM& dm, const TFileUpload& target);
