@@ -2,31 +2,31 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
-#include "draws/qordrawnames.h"
 #include "federation/backupupload.h"
 #include "federation/entriesimport.h"
 #include "federation/gui/frmimportjuniorvalidate.h"
 #include "federation/gui/frmimportqorexcel.h"
-#include "federation/gui/frmonlineresultsqor.h"
-#include "federation/gui/frmplayervalidationdb.h"
-#include "federation/gui/frmqorresults.h"
 #include "federation/importjuniorvalidateform.h"
+#include "federation/masterlistlookup.h"
+#include "federation/gui/frmplayervalidationdb.h"
+#include "federation/gui/frmonlineresultsqor.h"
+#include "federation/gui/frmqorresults.h"
+#include "federation/onlineresultsqorform.h"
+#include "model/information/tournamentinformation.h"
+#include "federation/qorresultsform.h"
 #include "federation/importqorexcelform.h"
 #include "federation/korvelhttprio.h"
-#include "federation/masterlistlookup.h"
-#include "federation/onlineresultsqorform.h"
 #include "federation/playervalidationdbform.h"
-#include "federation/qorresultsform.h"
 #include "federation/tournamentimport.h"
 #include "federation/tournamentmanagementservicecontract.h"
+#include "draws/qordrawnames.h"
+#include "model/kernel/tournament.h"
+#include "storage/playerdatabase.h"
+#include "storage/settings.h"
 #include "foundation/inifile.h"
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
 #include "foundation/userinterface.h"
-#include "model/information/tournamentinformation.h"
-#include "model/kernel/tournament.h"
-#include "storage/playerdatabase.h"
-#include "storage/settings.h"
 
 #include <functional>
 
@@ -36,9 +36,7 @@ class TFileFederationSettings final : public IFederationSettings {
  public:
   explicit TFileFederationSettings(TDM& dm) : FSettings(dm) {}
   void SetInteger(const QString& name, int32_t value) override { FSettings.SetSettingInteger(name, value); }
-  void SetString(const QString& name, const QString& value) override {
-    FSettings.SetSettingString(name, value);
-  }
+  void SetString(const QString& name, const QString& value) override { FSettings.SetSettingString(name, value); }
   void SetBool(const QString& name, bool value) override { FSettings.SetSettingBool(name, value); }
   void SetDate(const QString& name, TDateTime value) override { FSettings.SetSettingFloat(name, value); }
 
@@ -49,9 +47,7 @@ class TFileFederationSettings final : public IFederationSettings {
 // The tournament's update bracket for one import, closed however the import ends.
 class TFederationUpdateBracket {
  public:
-  explicit TFederationUpdateBracket(TTournament& tournament) : FTournament(tournament) {
-    FTournament.BeginUpdate();
-  }
+  explicit TFederationUpdateBracket(TTournament& tournament) : FTournament(tournament) { FTournament.BeginUpdate(); }
   ~TFederationUpdateBracket() { FTournament.EndUpdate(); }
   TFederationUpdateBracket(const TFederationUpdateBracket&) = delete;
   TFederationUpdateBracket& operator=(const TFederationUpdateBracket&) = delete;
@@ -68,9 +64,7 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
     return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
   };
   services.ReadDate = [&dm](const QString& name) { return TSettings(dm).GetSettingFloat(name, 0); };
-  services.WriteDate = [&dm](const QString& name, TDateTime value) {
-    TSettings(dm).SetSettingFloat(name, value);
-  };
+  services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
   TTournament& tournament = FSession->Tournament();
   TPlayerDatabase& masterList = *FPlayerDatabase;
   // Each import writes inside the tournament's update bracket.
@@ -78,54 +72,48 @@ void TProgramDialogs::ShowFederationImport(bool reDownload) {
     TFileFederationSettings settings(dm);
     TFederationUpdateBracket bracket(tournament);
     TTournamentImport import(tournament, settings);
-    import.AssignDrawNames = [&dm](TEvent * event) { AssignQorDrawNames(dm, event);
+    import.AssignDrawNames = [&dm](TEvent* event) { AssignQorDrawNames(dm, event); };
+    return run(import);
   };
-  return run(import);
-};
-const auto importEntries = [this, &dm, &tournament,
-                            &masterList](const std::function<void(TEntriesImport&)>& run) {
-  TFileFederationSettings settings(dm);
-  TFederationUpdateBracket bracket(tournament);
-  TTournamentImport events(tournament, settings);
-  TMasterListLookup lookup(masterList, tournament);
-  lookup.JuniorSearch = [this](TPlayer& player) { return ChooseJuniorPlayer(player); };
-  TEntriesImport import(tournament, events, &lookup);
-  import.TournamentType = TSettings(dm).GetSettingInteger(QStringLiteral("TournamentType"), 0);
-  import.ShowError = [this](const QString& message) { FUI->ShowMessage(TMessageKind::Error, message);
-};
-run(import);
-}
-;
-services.ImportTournament = [importTournament](const TournamentPackageDataContract& package,
-                                               TKeyType keyType) {
-  return importTournament([&](TTournamentImport& import) {
-    import.ImportTournament(package, keyType);
+  const auto importEntries = [this, &dm, &tournament, &masterList](const std::function<void(TEntriesImport&)>& run) {
+    TFileFederationSettings settings(dm);
+    TFederationUpdateBracket bracket(tournament);
+    TTournamentImport events(tournament, settings);
+    TMasterListLookup lookup(masterList, tournament);
+    lookup.JuniorSearch = [this](TPlayer& player) { return ChooseJuniorPlayer(player); };
+    TEntriesImport import(tournament, events, &lookup);
+    import.TournamentType = TSettings(dm).GetSettingInteger(QStringLiteral("TournamentType"), 0);
+    import.ShowError = [this](const QString& message) { FUI->ShowMessage(TMessageKind::Error, message); };
+    run(import);
+  };
+  services.ImportTournament = [importTournament](const TournamentPackageDataContract& package, TKeyType keyType) {
+    return importTournament([&](TTournamentImport& import) {
+      import.ImportTournament(package, keyType);
+      return true;
+    });
+  };
+  services.ImportTournamentFromFile = [importTournament](const QString& text, TKeyType keyType) {
+    return importTournament([&](TTournamentImport& import) { return import.ImportTournamentFromFile(text, keyType); });
+  };
+  services.ImportEntries = [importEntries](const TournamentPackageDataContract& package) {
+    importEntries([&](TEntriesImport& import) { import.ImportEntries(package); });
+  };
+  services.ImportEntriesFromFile = [importEntries](const QString& text) {
+    importEntries([&](TEntriesImport& import) { import.ImportEntriesFromFile(text); });
+  };
+  services.JuniorsLogin = [](QString& userName, QString& password) {
+    const TIniFile qor(Program().ProgramFolder + QStringLiteral("qor.ini"));
+    userName = qor.ReadString(QStringLiteral("QOR"), QStringLiteral("JuniorsUserName"), QString()).trimmed();
+    if (userName.isEmpty())
+      return false;
+    password = DefaultSecretStore().Get(QStringLiteral("QOR/Juniors/") + userName).value_or(QString());
     return true;
-  });
-};
-services.ImportTournamentFromFile = [importTournament](const QString& text, TKeyType keyType) {
-  return importTournament(
-      [&](TTournamentImport& import) { return import.ImportTournamentFromFile(text, keyType); });
-};
-services.ImportEntries = [importEntries](const TournamentPackageDataContract& package) {
-  importEntries([&](TEntriesImport& import) { import.ImportEntries(package); });
-};
-services.ImportEntriesFromFile = [importEntries](const QString& text) {
-  importEntries([&](TEntriesImport& import) { import.ImportEntriesFromFile(text); });
-};
-services.JuniorsLogin = [](QString& userName, QString& password) {
-  const TIniFile qor(Program().ProgramFolder + QStringLiteral("qor.ini"));
-  userName = qor.ReadString(QStringLiteral("QOR"), QStringLiteral("JuniorsUserName"), QString()).trimmed();
-  if (userName.isEmpty())
-    return false;
-  password = DefaultSecretStore().Get(QStringLiteral("QOR/Juniors/") + userName).value_or(QString());
-  return true;
-};
-TImportQORExcelForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, std::move(services));
-if (reDownload)
-  form.InitReDownload();
-TfrmImportQORExcel dialog(form, *FUI, FOwner);
-Run(dialog);
+  };
+  TImportQORExcelForm form(FSession->Tournament(), *FPlayerDatabase, *FUI, std::move(services));
+  if (reDownload)
+    form.InitReDownload();
+  TfrmImportQORExcel dialog(form, *FUI, FOwner);
+  Run(dialog);
 }
 
 void TProgramDialogs::ShowPlayerValidationDB() {
@@ -143,15 +131,9 @@ void TProgramDialogs::ShowQORResults() {
   services.ReadInteger = [&dm](const QString& name, int32_t fallback) {
     return TSettings(dm).GetSettingInteger(name, fallback);
   };
-  services.WriteInteger = [&dm](const QString& name, int32_t value) {
-    TSettings(dm).SetSettingInteger(name, value);
-  };
-  services.ReadString = [&dm](const QString& name) {
-    return TSettings(dm).GetSettingString(name, QString());
-  };
-  services.WriteDate = [&dm](const QString& name, TDateTime value) {
-    TSettings(dm).SetSettingFloat(name, value);
-  };
+  services.WriteInteger = [&dm](const QString& name, int32_t value) { TSettings(dm).SetSettingInteger(name, value); };
+  services.ReadString = [&dm](const QString& name) { return TSettings(dm).GetSettingString(name, QString()); };
+  services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
   // The check for match changes keeps its download for showing them.
   auto changes = std::make_shared<std::unique_ptr<TOnlineResultsQORForm>>();
   services.DownloadMatchUpdates = [this, changes](const QString& userName, const QString& password) {
@@ -174,9 +156,8 @@ void TProgramDialogs::ShowQORResults() {
     Run(dialog);
   };
   // The backup account is read here, on the main thread; the upload itself runs off it.
-  SetBackupServices(
-      services, dm,
-      BackupUploadTarget(Program().ProgramFolder + QStringLiteral("jx.ini"), Edition(), dm.Secrets()));
+  SetBackupServices(services, dm,
+                    BackupUploadTarget(Program().ProgramFolder + QStringLiteral("jx.ini"), Edition(), dm.Secrets()));
   TQORResultsForm form(FSession->Tournament(), *FUI, std::move(services));
   TfrmQORResults dialog(form, *FUI, FOwner);
   Run(dialog);
@@ -189,9 +170,7 @@ TOnlineResultsServices TProgramDialogs::OnlineResultsServices() {
     return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
   };
   services.ReadDate = [&dm](const QString& name) { return TSettings(dm).GetSettingFloat(name, 0); };
-  services.WriteDate = [&dm](const QString& name, TDateTime value) {
-    TSettings(dm).SetSettingFloat(name, value);
-  };
+  services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
   return services;
 }
 
@@ -202,9 +181,8 @@ void TProgramDialogs::ShowOnlineResultsQOR() {
 }
 
 QString TProgramDialogs::ChooseJuniorPlayer(TPlayer& player) {
-  return ChooseJuniorMemberID(FSession->Tournament(), *FPlayerDatabase, player,
-                              [this](TImportJuniorValidateForm& form) {
-                                TfrmImportJuniorValidate dialog(form, FOwner);
-                                return Run(dialog) == QDialog::Accepted;
-                              });
+  return ChooseJuniorMemberID(FSession->Tournament(), *FPlayerDatabase, player, [this](TImportJuniorValidateForm& form) {
+    TfrmImportJuniorValidate dialog(form, FOwner);
+    return Run(dialog) == QDialog::Accepted;
+  });
 }
