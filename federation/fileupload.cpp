@@ -17,6 +17,8 @@ inline constexpr TStringEntry NoHostKey{
 inline constexpr TStringEntry NoAccount{0, "No upload account is configured for %1."};
 inline constexpr TStringEntry CannotRead{0, "The file %1 cannot be read: %2"};
 inline constexpr TStringEntry NoHandle{0, "No transfer could be started."};
+inline constexpr TStringEntry NoPinning{
+    0, "This installation's transfer library cannot check a server's host key."};
 }  // namespace str::fileupload
 
 namespace {
@@ -124,7 +126,9 @@ void UploadFile(const TFileUpload& upload, const QString& localFile) {
   if (sftp) {
     curl_easy_setopt(h, CURLOPT_SSH_AUTH_TYPES,
                      static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-    curl_easy_setopt(h, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, hostKey.constData());
+    // A library built without fingerprint checks would connect unchecked: refuse instead.
+    if (curl_easy_setopt(h, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, hostKey.constData()) != CURLE_OK)
+      throw EFileUploadError(TUploadStage::Connect, LoadStr(NoPinning));
   } else {
     curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
