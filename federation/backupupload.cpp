@@ -22,7 +22,7 @@ inline constexpr TStringEntry Failed{0,
 
 namespace {
 // Blanks and control characters off both ends.
-QString TrimKey(const QString& key) {
+QString TrimBackupKey(const QString& key) {
   qsizetype first = 0;
   qsizetype last = key.size();
   while (first < last && key[first] <= u' ')
@@ -71,8 +71,8 @@ TFileUpload BackupUploadTarget(const QString& iniFileName, int32_t edition, Secr
 }
 
 QString BackupRemoteName(const QString& mensKey, const QString& womensKey) {
-  const QString mens = TrimKey(mensKey);
-  const QString womens = TrimKey(womensKey);
+  const QString mens = TrimBackupKey(mensKey);
+  const QString womens = TrimBackupKey(womensKey);
   QString name = mens;
   if (!womens.isEmpty() && womens != mens) {
     if (!name.isEmpty())

@@ -35,7 +35,7 @@ struct TUploadFileCloser {
 };
 
 // Failures before the server took the login; the rest happened during the transfer.
-TUploadStage StageOf(CURLcode code) {
+TUploadStage UploadStageOf(CURLcode code) {
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
@@ -145,5 +145,5 @@ void UploadFile(const TFileUpload& upload, const QString& localFile) {
   QString detail = QString::fromUtf8(errorBuffer).trimmed();
   if (detail.isEmpty())
     detail = QString::fromUtf8(curl_easy_strerror(code));
-  throw EFileUploadError(StageOf(code), detail);
+  throw EFileUploadError(UploadStageOf(code), detail);
 }

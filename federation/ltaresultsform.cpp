@@ -101,45 +101,45 @@ const char* const kOffenceHeadings[] = {
 
 // The results sheet's column letters as indexes.
 enum TLTAColumn : int32_t {
-  colEvent,
-  colDraw,
-  colDrawKind,
-  colDrawStage,
-  colDrawType,
-  colDrawSize,
-  colRound,
-  colMatch,
-  colPlayer1,
-  colPlayer2,
-  colWinner,
-  colWinnerName,
-  colLoserName,
-  colWinnerNo,
-  colLoserNo,
-  colScore,
-  colDisplayScore,
-  colScoreCode,
-  colMatchDate,
-  colStartTime,
-  colEndTime,
-  colDuration,
-  colCourt,
-  colPlanning,
-  colFrom1,
-  colFrom2,
-  colWinnerTo,
-  colLoserTo,
-  colFirstSet,
-  colFirstTieBreak = colFirstSet + 10,
-  colRRPos1 = colFirstTieBreak + 5,
-  colRRPos2,
-  colWinnerPartner,
-  colLoserPartner,
-  colWinnerPartnerNo,
-  colLoserPartnerNo
+  ltaColEvent,
+  ltaColDraw,
+  ltaColDrawKind,
+  ltaColDrawStage,
+  ltaColDrawType,
+  ltaColDrawSize,
+  ltaColRound,
+  ltaColMatch,
+  ltaColPlayer1,
+  ltaColPlayer2,
+  ltaColWinner,
+  ltaColWinnerName,
+  ltaColLoserName,
+  ltaColWinnerNo,
+  ltaColLoserNo,
+  ltaColScore,
+  ltaColDisplayScore,
+  ltaColScoreCode,
+  ltaColMatchDate,
+  ltaColStartTime,
+  ltaColEndTime,
+  ltaColDuration,
+  ltaColCourt,
+  ltaColPlanning,
+  ltaColFrom1,
+  ltaColFrom2,
+  ltaColWinnerTo,
+  ltaColLoserTo,
+  ltaColFirstSet,
+  ltaColFirstTieBreak = ltaColFirstSet + 10,
+  ltaColRRPos1 = ltaColFirstTieBreak + 5,
+  ltaColRRPos2,
+  ltaColWinnerPartner,
+  ltaColLoserPartner,
+  ltaColWinnerPartnerNo,
+  ltaColLoserPartnerNo
 };
 
-QString LetterDigitSpaceOnly(const QString& text) {
+QString LTALetterDigitSpaceOnly(const QString& text) {
   QString result;
   for (const QChar c : text)
     if (c.isLetterOrNumber() || c == u' ')
@@ -147,11 +147,11 @@ QString LetterDigitSpaceOnly(const QString& text) {
   return result;
 }
 
-QString FirstPlayerName(const TEntry* entry) {
+QString LTAFirstPlayerName(const TEntry* entry) {
   return entry && entry->Player1() ? entry->Player1()->FLName() : QString();
 }
 
-int32_t StageOrder(const TDraw& draw) {
+int32_t LTAStageOrder(const TDraw& draw) {
   const TStage* stage = draw.Stage();
   if (!stage)
     return 0;
@@ -180,43 +180,43 @@ QString LTADrawType(const TDraw& draw, const TMatch& match) {
   return type;
 }
 
-void WriteRoundRobinPlaces(TResultSheet& sheet, const TDraw& draw, const TMatch& match) {
+void WriteLTARoundRobinPlaces(TResultSheet& sheet, const TDraw& draw, const TMatch& match) {
   const int32_t type = draw.DrawType;
   if (type == 2 || type == 4 || type == 8 || type == 9) {
     const int32_t first = GroupPosition(draw, match.Entry1(), false);
     const int32_t second = GroupPosition(draw, match.Entry2(), false);
     if (first > 0)
-      sheet.Integer(colRRPos1, first);
+      sheet.Integer(ltaColRRPos1, first);
     if (second > 0)
-      sheet.Integer(colRRPos2, second);
+      sheet.Integer(ltaColRRPos2, second);
     return;
   }
   if (type != 6 || !match.Entry() || !match.Source1())
     return;
   const int32_t p = match.Source1()->Planning() % 1000;
   if (match.Source1()->Entry() == match.Entry()) {
-    sheet.Integer(colRRPos1, p);
-    sheet.Integer(colRRPos2, p + 1);
+    sheet.Integer(ltaColRRPos1, p);
+    sheet.Integer(ltaColRRPos2, p + 1);
   } else if (match.Source2() && match.Source2()->Entry() == match.Entry()) {
-    sheet.Integer(colRRPos2, p);
-    sheet.Integer(colRRPos1, p + 1);
+    sheet.Integer(ltaColRRPos2, p);
+    sheet.Integer(ltaColRRPos1, p + 1);
   }
 }
 
-void WriteResultRow(TResultSheet& sheet, const TEvent& event, const TDraw& draw, const TMatch& match) {
-  sheet.Text(colEvent, event.Name);
-  sheet.Text(colDraw, draw.Name);
-  sheet.Text(colDrawKind, DrawTypeToText(draw.DrawType));
-  sheet.Integer(colDrawStage, StageOrder(draw));
-  sheet.Text(colDrawType, LTADrawType(draw, match));
-  sheet.Integer(colDrawSize, draw.DrawSize);
-  sheet.Text(colRound, match.RoundName);
-  sheet.Integer(colMatch, match.matchNr);
-  sheet.Text(colPlayer1, FirstPlayerName(match.Entry1()));
-  sheet.Text(colPlayer2, FirstPlayerName(match.Entry2()));
+void WriteLTAResultRow(TResultSheet& sheet, const TEvent& event, const TDraw& draw, const TMatch& match) {
+  sheet.Text(ltaColEvent, event.Name);
+  sheet.Text(ltaColDraw, draw.Name);
+  sheet.Text(ltaColDrawKind, DrawTypeToText(draw.DrawType));
+  sheet.Integer(ltaColDrawStage, LTAStageOrder(draw));
+  sheet.Text(ltaColDrawType, LTADrawType(draw, match));
+  sheet.Integer(ltaColDrawSize, draw.DrawSize);
+  sheet.Text(ltaColRound, match.RoundName);
+  sheet.Integer(ltaColMatch, match.matchNr);
+  sheet.Text(ltaColPlayer1, LTAFirstPlayerName(match.Entry1()));
+  sheet.Text(ltaColPlayer2, LTAFirstPlayerName(match.Entry2()));
   const int32_t winner = match.Winner();
   if (winner >= 1 && winner <= 3)
-    sheet.Integer(colWinner, winner);
+    sheet.Integer(ltaColWinner, winner);
   if (winner == 1 || winner == 2) {
     const TEntry* won = winner == 1 ? match.Entry1() : match.Entry2();
     const TEntry* lost = winner == 1 ? match.Entry2() : match.Entry1();
@@ -227,51 +227,51 @@ void WriteResultRow(TResultSheet& sheet, const TEvent& event, const TDraw& draw,
       sheet.Text(nameColumn, player->FLName());
       sheet.Text(numberColumn, player->MemberID);
     };
-    person(won, false, colWinnerName, colWinnerNo);
-    person(lost, false, colLoserName, colLoserNo);
-    person(won, true, colWinnerPartner, colWinnerPartnerNo);
-    person(lost, true, colLoserPartner, colLoserPartnerNo);
+    person(won, false, ltaColWinnerName, ltaColWinnerNo);
+    person(lost, false, ltaColLoserName, ltaColLoserNo);
+    person(won, true, ltaColWinnerPartner, ltaColWinnerPartnerNo);
+    person(lost, true, ltaColLoserPartner, ltaColLoserPartnerNo);
   }
   const bool secondView = winner == 2;
-  sheet.Text(colScore, secondView ? match.ReverseScore() : match.Score());
+  sheet.Text(ltaColScore, secondView ? match.ReverseScore() : match.Score());
   switch (match.ScoreStatus()) {
     case 1:
-      sheet.Text(colScoreCode, QStringLiteral("W"));
+      sheet.Text(ltaColScoreCode, QStringLiteral("W"));
       break;
     case 2:
-      sheet.Text(colScoreCode, QStringLiteral("R"));
+      sheet.Text(ltaColScoreCode, QStringLiteral("R"));
       break;
     case 9:
-      sheet.Text(colScoreCode, QStringLiteral("N"));
+      sheet.Text(ltaColScoreCode, QStringLiteral("N"));
       break;
     default:
       break;
   }
-  sheet.Integer(colDuration, match.Duration());
+  sheet.Integer(ltaColDuration, match.Duration());
   if (match.Court())
-    sheet.Text(colCourt, match.Court()->Name);
-  sheet.Integer(colPlanning, match.Planning());
+    sheet.Text(ltaColCourt, match.Court()->Name);
+  sheet.Integer(ltaColPlanning, match.Planning());
   const auto planning = [&](int32_t column, const TMatch* other) {
     if (other)
       sheet.Integer(column, other->Planning());
   };
-  planning(colFrom1, match.Source1());
-  planning(colFrom2, match.Source2());
-  planning(colWinnerTo, match.WinnerTo());
-  planning(colLoserTo, match.LoserTo());
+  planning(ltaColFrom1, match.Source1());
+  planning(ltaColFrom2, match.Source2());
+  planning(ltaColWinnerTo, match.WinnerTo());
+  planning(ltaColLoserTo, match.LoserTo());
   for (int32_t set = 1; set <= 5; ++set) {
     if (!match.SetPlayed(set))
       continue;
-    sheet.Integer(colFirstSet + 2 * (set - 1), match.GetScores(set, secondView ? 2 : 1));
-    sheet.Integer(colFirstSet + 2 * (set - 1) + 1, match.GetScores(set, secondView ? 1 : 2));
+    sheet.Integer(ltaColFirstSet + 2 * (set - 1), match.GetScores(set, secondView ? 2 : 1));
+    sheet.Integer(ltaColFirstSet + 2 * (set - 1) + 1, match.GetScores(set, secondView ? 1 : 2));
     const int32_t tieBreak = match.GetScores(set, 3);
     if (tieBreak != -1)
-      sheet.Integer(colFirstTieBreak + set - 1, tieBreak);
+      sheet.Integer(ltaColFirstTieBreak + set - 1, tieBreak);
   }
-  WriteRoundRobinPlaces(sheet, draw, match);
+  WriteLTARoundRobinPlaces(sheet, draw, match);
 }
 
-void WriteOffences(TWorkbookWriter& workbook, const TTournament& tournament) {
+void WriteLTAOffences(TWorkbookWriter& workbook, const TTournament& tournament) {
   TResultSheet sheet(workbook, QStringLiteral("Offences"),
                      QStringList(std::begin(kOffenceHeadings), std::end(kOffenceHeadings)));
   const QString tournamentCode =
@@ -364,11 +364,11 @@ void TLTAResultsForm::WriteWorkbook(const QString& fileName) const {
       [&](const TEvent& event, const TDraw& draw) {
         for (const TMatch* match : DrawMatches(draw))
           if (match->IsMatch()) {
-            WriteResultRow(sheet, event, draw, *match);
+            WriteLTAResultRow(sheet, event, draw, *match);
             sheet.NextRow();
           }
       });
-  WriteOffences(workbook, FTournament);
+  WriteLTAOffences(workbook, FTournament);
   workbook.Save();
 }
 
@@ -386,7 +386,7 @@ bool TLTAResultsForm::Show() {
 }
 
 QString TLTAResultsForm::DefaultFileName() const {
-  return LetterDigitSpaceOnly(
+  return LTALetterDigitSpaceOnly(
       FTournament.TournamentInformation ? FTournament.TournamentInformation->TournamentName : QString());
 }
 

@@ -5,6 +5,7 @@
 #include "app/commands/maincommands.h"
 #include "storage/settings.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -39,15 +40,20 @@ TEST_F(TRealDeskTest, LTAResultsCheckTheSetUpBeforeTheWorkbookWindow) {
   UI.ExpectYesNo(QStringLiteral("not validated"), true);
   int findings = -1;
   bool saveEnabled = false;
+  const QString saved = Path(QStringLiteral("results.xlsx"));
+  UI.ExpectSaveFile(saved);
   Answer = [&](QDialog& dialog) {
     findings = dialog.findChild<QTreeWidget*>(QStringLiteral("lvLog"))->topLevelItemCount();
-    saveEnabled = dialog.findChild<QPushButton*>(QStringLiteral("btnSave"))->isEnabled();
+    auto* save = dialog.findChild<QPushButton*>(QStringLiteral("btnSave"));
+    saveEnabled = save->isEnabled();
     Grab(dialog, "ltaresults");
+    save->click();
     return int(QDialog::Rejected);
   };
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentLTAResults")));
   EXPECT_EQ(Opened, QStringList{QStringLiteral("LTA Results")});
   EXPECT_GT(findings, 0);  // the small file's players have no valid association numbers
   EXPECT_TRUE(saveEnabled);
+  EXPECT_TRUE(QFileInfo::exists(saved));
   EXPECT_TRUE(UI.AllUsed());
 }
