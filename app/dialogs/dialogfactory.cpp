@@ -328,6 +328,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("QOR Results");
     case TDialog::OnlineResultsQOR:
       return QStringLiteral("Online Results");
+    case TDialog::LTAResults:
+      return QStringLiteral("LTA Results");
     case TDialog::Income:
       return QStringLiteral("Income and expenditure");
     case TDialog::LTAAdministration:

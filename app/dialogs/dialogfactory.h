@@ -228,6 +228,7 @@ enum class TDialog {
   JudoCoachList,    // "Coach List"
   JudoMatPlanning,  // "Print Mat Planning"
   OverviewPage,  // the overview page's HTML as it shows (Html: the page)
+  LTAResults,      // the association's results workbook, saved or uploaded
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -282,6 +283,7 @@ class IDialogFactory {
   virtual void ShowPlayerValidationDB() = 0;
   virtual void ShowQORResults() = 0;
   virtual void ShowOnlineResultsQOR() = 0;
+  virtual void ShowLTAResults() = 0;
   // True for an official tournament.
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
@@ -455,6 +457,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerValidationDB() override {}
   void ShowQORResults() override {}
   void ShowOnlineResultsQOR() override {}
+  void ShowLTAResults() override {}
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}
