@@ -55,6 +55,7 @@ struct TOrganizationProfile {
   bool UseStripePayments = true;
   bool UseIdealPayments = false;
   bool UseOnlineResults = true;
+  bool UseApplicationRequired = false;  // publishing needs a downloaded tournament application
   bool operator==(const TOrganizationProfile&) const = default;
   // The player levels live in Program().OrganizationLevels (set per sport, not reset).
 };
