@@ -49,6 +49,14 @@ void TPublishForm::OpenWebPage(const QString& path) {
     S.UI->OpenUrl(url);
 }
 
+void TPublishForm::OpenPaymentInfo() {
+  OpenWebPage(PaymentInfoPath());
+}
+
+void TPublishForm::OpenOnlineResultsInfo() {
+  OpenWebPage(QStringLiteral("/link/redirect.aspx?id=onlineresults_en"));
+}
+
 void TPublishForm::AddTask(const QString& text) {
   Tasks.push_back({text, QString()});
   S.UI->ProcessEvents();
@@ -339,7 +347,7 @@ void TPublishForm::AddUsageLog(TXJXSync& request) {
   TXMLNode* tournament = request.TournamentNode();
   if (!tournament || !S.UsageLog)
     return;
-  for (const TUsageLogRow& row : S.UsageLog()) {
+  for (const TUsageLogRecord& row : S.UsageLog()) {
     TXMLNode* log = request.AddUsageLog(tournament, row.ID, row.ProductVersion, row.ProductSubversion,
                                         row.MachineID, row.ComputerName, row.UserName);
     request.AddDateTimeItem(log, QStringLiteral("TimeStamp"), row.TimeStamp);

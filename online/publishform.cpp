@@ -13,6 +13,8 @@
 #include "online/syncsettings.h"
 #include "online/synctransport.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTime>
 #include <algorithm>
 
@@ -582,4 +584,39 @@ bool TPublishForm::SaveSettings() {
   st.SetSettingString(QStringLiteral("SettingStripeAccount"), StripeAccount.trimmed());
   st.SetSettingInteger(QStringLiteral("OnlineSEPAIncasso"), (org == 1 || org == 104) ? SEPAIndex : 0);
   return true;
+}
+
+void TPublishForm::LoadRegulations() {
+  TFileChoice choice;
+  choice.Filter = QStringLiteral("Text Files|*.txt|All Files|*.*");
+  const QString name = S.UI->ChooseOpenFile(choice);
+  if (name.isEmpty())
+    return;
+  if (!QFileInfo(name).suffix().contains(QStringLiteral("txt"), Qt::CaseInsensitive)) {
+    S.UI->ShowMessage(TMessageKind::Information,
+                      QStringLiteral("Please note you can only load text files (*.txt).\r\nPlease use copy and paste to "
+                                     "copy the text from any other source."));
+    return;
+  }
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly))
+    return;
+  Regulations = QString::fromUtf8(file.readAll());
+}
+
+void TPublishForm::ChooseFactsheet() {
+  TFileChoice choice;
+  choice.Filter = QStringLiteral("Acrobat Files (*.pdf)|*.pdf");
+  const QString name = S.UI->ChooseOpenFile(choice);
+  if (name.isEmpty())
+    return;
+  FactsheetFile = name;
+  S.Settings->SetSettingMemo(QStringLiteral("FactsheetFile"), {name});
+}
+
+void TPublishForm::ToggleRestrictedTabs() {
+  if (Program().Organization != 17)
+    return;
+  for (int32_t tab : {tabOnlineEntry, tabRegulations, tabPayments})
+    TabEnabled[tab] = !TabEnabled[tab];
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
+#include "storage/usagelog.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,16 +19,6 @@ class TTournament;
 class TTournamentDay;
 class TXJXSync;
 
-// One row of the tournament file's usage log, as the publication sends it.
-struct TUsageLogRow {
-  int32_t ID = 0;
-  int32_t ProductVersion = 0;
-  int32_t ProductSubversion = 0;
-  QString MachineID;
-  QString ComputerName;
-  QString UserName;
-  TDateTime TimeStamp = 0;
-};
 
 // The publish window's state and rules without widgets: what the organiser decides about the
 // tournament's presence on the online platform, the checks and the writing of those settings,
@@ -50,7 +41,7 @@ class TPublishForm {
     // Stores the activity-log lines the tournament collected.
     std::function<void()> SaveActivityLog;
     // Reads the usage log of the tournament file.
-    std::function<std::vector<TUsageLogRow>()> UsageLog;
+    std::function<std::vector<TUsageLogRecord>()> UsageLog;
     // Saves an event whose online-entry mark changed.
     std::function<void(TEvent*)> SaveEvent;
     // The diagnostic copy of the request (behind the hidden switch); null: none.
@@ -108,6 +99,14 @@ class TPublishForm {
   int32_t CurrencyCode() const;  // -1 without a choice
   int32_t OnlineEntryCode() const;
   bool OnlineEntryOn() const { return OnlineEntryCode() > 0; }
+  // "Load Text": a text file into the regulations; "...": the factsheet's path, stored at once.
+  void LoadRegulations();
+  void ChooseFactsheet();
+  // The hidden key of organization 17: the Online Entry, Regulations and Payments tabs.
+  void ToggleRestrictedTabs();
+  // The information links of the payment text and of the online-results text.
+  void OpenPaymentInfo();
+  void OpenOnlineResultsInfo();
   // The information link of the payment text.
   QString PaymentInfoPath() const;
 

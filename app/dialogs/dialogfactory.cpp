@@ -4,6 +4,8 @@ QString DialogName(TDialog dialog) {
   switch (dialog) {
     case TDialog::About:
       return QStringLiteral("About");
+    case TDialog::Publish:
+      return QStringLiteral("Tournament online");
     case TDialog::TournamentProperties:
       return QStringLiteral("Tournament properties");
     case TDialog::Options:

@@ -221,6 +221,8 @@ enum class TDialog {
   PlayerQORJuniorsFlags,
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
   SelectEntry,  // "Select Entry": what fills a draw position
+  // Publishing: the publish window and the online entries.
+  Publish,  // "Tournament Online": publish settings and the publication
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -416,6 +418,9 @@ class IDialogFactory {
   virtual std::optional<TSelectEntryChoice> ShowSelectEntry(TMatch* position, const std::vector<TStageEntry*>& stageEntries,
                                                             const std::vector<TStageEntry*>* allEntries,
                                                             const std::vector<TLink*>& links) = 0;
+
+  // ---- publishing
+  virtual void ShowPublish() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,

@@ -167,6 +167,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::ImportRanking:
     case TDialog::Fixtures:
       return FUI && FSession;
+    case TDialog::Publish:
+      return FUI && FSession && FSession->IsOpen();
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:
     case TDialog::MailAllMatches:

@@ -49,6 +49,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetLinks(TLiveLinks* links) { FLinks = links; }
   // The open tournament's web site setting, for the options' help link.
   std::function<QString()> OrganizationWebsite;
+  // ---- publishing (programdialogs_online.cpp)
+  void ShowPublish() override;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowOptions(int32_t page) override;

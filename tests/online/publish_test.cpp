@@ -93,8 +93,8 @@ class Publish : public ::testing::Test {
       s.UploadOrderOfPlayPdfs = [this](bool) { ++OopPdfs; };
       s.SaveActivityLog = [this] { LogLines = T.TournamentLog().Lines(); };
       s.UsageLog = [] {
-        return std::vector<TUsageLogRow>{{5, 2025, 3, QStringLiteral("m-1"), QStringLiteral("DESK"),
-                                          QStringLiteral("anna"), EncodeDate(2026, 6, 1)}};
+        return std::vector<TUsageLogRecord>{{5, 2025, 3, QStringLiteral("m-1"), QStringLiteral("anna"),
+                                             QStringLiteral("DESK"), EncodeDate(2026, 6, 1)}};
       };
       FForm = std::make_unique<TPublishForm>(s);
       FForm->Build();

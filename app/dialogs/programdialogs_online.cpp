@@ -1,0 +1,42 @@
+// The publishing windows of the program's dialogs.
+#include "app/dialogs/programdialogs.h"
+
+#include "app/session/mainsession.h"
+#include "foundation/programcontext.h"
+#include "foundation/userinterface.h"
+#include "model/events/event.h"
+#include "model/kernel/tournament.h"
+#include "model/messages/tournamentlog.h"
+#include "online/gui/publishdialog.h"
+#include "online/jxsynctools.h"
+#include "online/publicationfiles.h"
+#include "online/publishform.h"
+#include "online/syncsettings.h"
+#include "storage/dm.h"
+#include "storage/usagelog.h"
+
+void TProgramDialogs::ShowPublish() {
+  TTournament& tournament = FSession->Tournament();
+  TDM& dm = FSession->DM();
+  TFileSyncSettings settings(dm.Settings());
+  TPublishForm::TServices services;
+  services.Tournament = &tournament;
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.ConfirmIncasso = [this] {
+    TfrmIncasso incasso(FOwner);
+    return Run(incasso) == QDialog::Accepted;
+  };
+  IUserInterface* ui = FUI;
+  services.UploadBackup = [&dm, &tournament, &settings, ui] {
+    return UploadTournamentBackup(dm, tournament, settings, *ui);
+  };
+  services.SaveActivityLog = [&tournament] { SaveTournamentLog(tournament, lcInternet, laPublish, 0); };
+  services.UsageLog = [&dm] { return ReadUsageLog(dm); };
+  services.SaveEvent = [](TEvent* event) { event->Save(); };
+  TPublishForm form(services);
+  form.Build();
+  TfrmPublish dialog(form, FOwner);
+  Run(dialog);
+  OnlineState().OnlineLinkCode = settings.GetSettingString(QStringLiteral("LinkCode"), QString());
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class TPublishForm;
+
+// "Tournament Online": the publish window over its form. Every control shows a field of the
+// form; the form's state is copied back before each button runs.
+class TfrmPublish final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmPublish(TPublishForm& form, QWidget* parent = nullptr);
+
+  QPushButton* PublishButton() const { return FPublish; }
+  QPushButton* CloseButton() const { return FClose; }
+  QTabWidget* Tabs() const { return FTabs; }
+  QTreeWidget* TaskList() const { return FTasks; }
+  // Copies the form to the controls and back.
+  void Push();
+  void Pull();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Run(const std::function<void()>& handler);
+  void FillDays();
+  void LoadText();
+
+  TPublishForm& F;
+  bool FPushing = false;
+  bool FActivatedOnce = false;
+  QTabWidget* FTabs;
+  QComboBox *FScheduled, *FOnlineEntry, *FOnlineResults, *FMaxEntries, *FMaxSingles, *FMaxDoubles, *FMaxMixed;
+  QComboBox *FMaxDays, *FWorkingTimes, *FFreeUntil, *FMethod, *FCurrency, *FSEPA;
+  QPlainTextEdit *FDescription, *FRegulations;
+  QCheckBox *FAutoUpload, *FExtras, *FPartner, *FMemberID, *FPreviousWeek, *FOneAgeGroup, *FRemarks, *FEarlyBird;
+  QListWidget* FDisplayOptions;
+  QDateEdit *FStartDate, *FFinalDate, *FWithdrawalDate, *FEarlyBirdDate;
+  QLineEdit *FStartTime, *FFinalTime, *FWithdrawalTime, *FPassword, *FAccount1, *FAccount2, *FStripeName,
+      *FStripeAccount, *FEarlyBirdAmount, *FFactsheet;
+  QLabel *FAccountLabel1, *FAccountLabel2, *FStripeNameLabel, *FStripeAccountLabel, *FInfo, *FWithdrawalLabel;
+  QLabel* FSavePublishLabel;
+  QTreeWidget *FEvents, *FDays, *FTasks;
+  QPushButton *FPublish, *FClose, *FLinkStripe, *FCheckStripe, *FWriteFiles;
+  QWidget* FEarlyBirdBox;
+};
+
+// "Incasso": the direct-debit agreement; OK only while every condition is ticked.
+class TfrmIncasso final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmIncasso(QWidget* parent = nullptr);
+  QListWidget* Conditions() const { return FConditions; }
+  QPushButton* OkButton() const { return FOK; }
+
+ private:
+  QListWidget* FConditions;
+  QPushButton* FOK;
+};

@@ -1,0 +1,98 @@
+// The publishing windows in the program: the commands exist and publish against a loopback
+// platform; what the publication stored is in the file after reopening.
+#include "tests/app/realdesk.h"
+
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+#include "model/events/draw.h"
+#include "model/kernel/tournament.h"
+#include "model/venue/tournamentday.h"
+#include "online/gui/publishdialog.h"
+#include "online/jxsynctools.h"
+#include "online/synctransport.h"
+#include "storage/dm.h"
+#include "storage/settings.h"
+#include "tests/support/loopbackhttpserver.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray OnlinePlatformReply(const QString& groups) {
+  return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KORVELXML VERSION=\"1.0\">") + groups +
+          QStringLiteral("</KORVELXML>"))
+      .toUtf8();
+}
+
+class OnlineDeskTest : public TRealDeskTest {};
+
+}  // namespace
+
+TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
+  TLoopbackHttpServer server([](const TLoopbackRequest& request) {
+    const QString text = QString::fromUtf8(request.Body);
+    QString groups = QStringLiteral("<GROUP ID=\"Result\"/>");
+    if (text.contains(QStringLiteral(">PUBLISHTOURNAMENT<")))
+      groups = QStringLiteral(
+          "<GROUP ID=\"Result\"><ITEM ID=\"WEBCODE\" TYPE=\"String\">W-9</ITEM><ITEM ID=\"Code\" "
+          "TYPE=\"String\">L-9</ITEM><ITEM ID=\"ID\" TYPE=\"Integer\">901</ITEM></GROUP>");
+    return TLoopbackReply::Ok("text/xml", OnlinePlatformReply(groups));
+  });
+  SetDefaultSyncTransport(nullptr);
+  SetSyncServer(server.Url(QString()));
+  const QString file = SmallFile(QStringLiteral("publish.jx"));
+  TMainProgram& program = StartWith(file);
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_FALSE(program.Commands().AbsentCommands().contains(QStringLiteral("InternetPublish")));
+  EXPECT_EQ(program.Commands().RegisteredTwice(), QStringList());
+  TSettings& settings = program.DM().Settings();
+  settings.SetSettingString(QStringLiteral("LocationCountry"), QStringLiteral("NL"));
+  settings.SetSettingString(QStringLiteral("LocationCity"), QStringLiteral("Delft"));
+  settings.SetSettingString(QStringLiteral("TimeZone"), QStringLiteral("W. Europe Standard Time"));
+  settings.SetSettingInteger(QStringLiteral("OnlineEntry"), 0);
+  TTournamentDay* day = program.Tournament().TournamentDays().Add();
+  day->Date = 46204;  // 1 July 2026
+  day->Save();
+  for (TDraw* draw : program.Tournament().Draws())
+    if (draw->Name.trimmed().isEmpty()) {
+      draw->Name = QStringLiteral("Main");
+      draw->Save();
+    }
+
+  QStringList tasks;
+  Answer = [&tasks](QDialog& dialog) {
+    auto& publish = dynamic_cast<TfrmPublish&>(dialog);
+    Grab(publish, "publish-general");
+    publish.PublishButton()->click();
+    for (int k = 0; k < publish.TaskList()->topLevelItemCount(); ++k)
+      tasks << publish.TaskList()->topLevelItem(k)->text(0) + u'=' + publish.TaskList()->topLevelItem(k)->text(1);
+    Grab(publish, "publish-done");
+    publish.CloseButton()->click();
+    return dialog.result();
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetPublish")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
+  EXPECT_EQ(tasks, (QStringList{QStringLiteral("Connect to website=OK"), QStringLiteral("Send tournament data=OK"),
+                                QStringLiteral("Finished publication=OK")}))
+      << UI.Messages.join(u'\n').toStdString();
+  const std::vector<TLoopbackRequest> requests = server.Requests();
+  QStringList actions;
+  for (const TLoopbackRequest& request : requests)
+    for (const char* action : {"PUBLISHTOURNAMENT", "UPLOADTOURNAMENTFILES", "GETCLIENTMESSAGES"})
+      if (request.Body.contains(QByteArray(">") + action + "<"))
+        actions << QString::fromLatin1(action);
+  EXPECT_EQ(actions, (QStringList{QStringLiteral("PUBLISHTOURNAMENT"), QStringLiteral("UPLOADTOURNAMENTFILES"),
+                                  QStringLiteral("GETCLIENTMESSAGES")}));
+  EXPECT_EQ(OnlineState().OnlineLinkCode, QStringLiteral("L-9"));
+
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.DM().Settings().GetSettingString(QStringLiteral("SiteCode"), {}), QStringLiteral("W-9"));
+  EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("WebID"), 0), 901);
+  EXPECT_GT(program.DM().Settings().GetSettingFloat(QStringLiteral("LastPublication"), 0), 0);
+  SetSyncServer(QString());
+  CloseWindow();
+}
