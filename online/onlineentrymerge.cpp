@@ -194,22 +194,25 @@ void TOnlineEntryMerge::MergePayments(TXMLNode* payments, TPaymentList& existing
   }
 }
 
+TDistrict* TOnlineEntryMerge::DistrictOfGroup(TXMLNode* group) {
+  TTournament& t = *S.Tournament;
+  TDistrict* district = t.Districts().FindDistrictCode(Str(group, "Number"));
+  if (!district) {
+    district = t.Districts().Add();
+    district->Name = Str(group, "Name");
+    district->Code = Str(group, "Number");
+    district->Abbreviation = Str(group, "Abbreviation");
+    district->Save();
+  }
+  return district;
+}
+
 void TOnlineEntryMerge::SetClubFromGroup(TPlayer* player, TXMLNode* record) {
   TTournament& t = *S.Tournament;
   TClub* club = nullptr;
   if (TXMLNode* group = Group(record, "Group")) {
-    TDistrict* district = nullptr;
     TXMLNode* districtGroup = Group(group, "Group");
-    if (!Str(districtGroup, "Name").isEmpty()) {
-      district = t.Districts().FindDistrictCode(Str(districtGroup, "Number"));
-      if (!district) {
-        district = t.Districts().Add();
-        district->Name = Str(districtGroup, "Name");
-        district->Code = Str(districtGroup, "Number");
-        district->Abbreviation = Str(districtGroup, "Abbreviation");
-        district->Save();
-      }
-    }
+    TDistrict* district = Str(districtGroup, "Name").isEmpty() ? nullptr : DistrictOfGroup(districtGroup);
     if (!Str(group, "Name").isEmpty()) {
       club = t.Clubs().FindClubID(Str(group, "Number"));
       if (!club) {
@@ -652,17 +655,8 @@ TPlayer* TOnlineEntryMerge::PlayerOfGroup(TXMLNode* group, TXMLNode* registratio
   if (first)
     player->entryWeight = Float(group, "Weight");
   if (TXMLNode* clubGroup = Group(group, "Group")) {
-    TDistrict* district = nullptr;
-    if (TXMLNode* districtGroup = Group(clubGroup, "Group")) {
-      district = t.Districts().FindDistrictCode(Str(districtGroup, "Number"));
-      if (!district) {
-        district = t.Districts().Add();
-        district->Name = Str(districtGroup, "Name");
-        district->Code = Str(districtGroup, "Number");
-        district->Abbreviation = Str(districtGroup, "Abbreviation");
-        district->Save();
-      }
-    }
+    TXMLNode* districtGroup = Group(clubGroup, "Group");
+    TDistrict* district = districtGroup ? DistrictOfGroup(districtGroup) : nullptr;
     TClub* club = t.Clubs().FindClubID(Str(clubGroup, "Number"));
     const bool created = !club;
     if (created)

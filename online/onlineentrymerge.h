@@ -69,6 +69,8 @@ class TOnlineEntryMerge {
   TDateTime Date(TXMLNode* node, const char* id) const;
   TXMLNode* Group(TXMLNode* node, const char* id) const;
   void MergePayments(TXMLNode* payments, TPaymentList& existing, TPlayer* player, class TClub* club);
+  // The district of a club's nested group, found by its code or made.
+  class TDistrict* DistrictOfGroup(TXMLNode* group);
   void SetClubFromGroup(TPlayer* player, TXMLNode* record);
   TPlayer* PlayerOfGroup(TXMLNode* group, TXMLNode* registration, bool first);
 
