@@ -12,6 +12,7 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/venue/availability.h"
+#include "online/internetentriesform.h"
 #include "online/onlineentrymerge.h"
 #include "online/xjxsync.h"
 #include "tests/online/publishfakes.h"
@@ -358,4 +359,208 @@ TEST_F(OnlineEntryMerge, SignInNeverChangesWhatIsAlreadySet) {
   EXPECT_EQ(bobEntry->SignedIn, 1);
   EXPECT_EQ(bobEntry->AcceptType, 2);
   EXPECT_TRUE(transport.Requests()[0].contains(QStringLiteral("<ITEM ID=\"Code\" TYPE=\"String\">W-1</ITEM>")));
+}
+
+// ---- the online entries window's lists ----------------------------------------------------
+
+namespace {
+
+class InternetEntries : public OnlineEntryMerge {
+ protected:
+  InternetEntries() {
+    Settings.Values[QStringLiteral("SiteCode")] = QStringLiteral("W-1");
+    Transport.SetScript([this](const QString& request) {
+      if (request.contains(QStringLiteral(">GETONLINEENTRIES<")))
+        return TSyncReply{0, R.Reply.AsUnicodeString()};
+      return TSyncReply{0, TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\"/>"))};
+    });
+  }
+  TInternetEntriesForm& Form() {
+    if (!FForm) {
+      TInternetEntriesForm::TServices s;
+      s.Tournament = &T;
+      s.Settings = &Settings;
+      s.UI = &UI;
+      s.Transport = &Transport;
+      s.DeletedInternetPlayers = &Deleted;
+      FForm = std::make_unique<TInternetEntriesForm>(s);
+    }
+    return *FForm;
+  }
+  // "list:checked/red name" of every row, list by list.
+  QStringList Rows() {
+    QStringList rows;
+    for (int list = 0; list < TInternetEntriesForm::ListCount; ++list)
+      for (const auto& row : Form().Lists[list])
+        rows << QStringLiteral("%1:%2%3 %4")
+                    .arg(TInternetEntriesForm::ListCaptions()[list])
+                    .arg(row.Checked ? QStringLiteral("x") : QStringLiteral("-"))
+                    .arg(row.Red ? QStringLiteral("/red") : QString())
+                    .arg(row.Columns.value(0));
+    return rows;
+  }
+  QStringList LogTexts() {
+    QStringList texts;
+    for (const auto& line : Form().Log)
+      texts << line.Text;
+    return texts;
+  }
+
+  TScriptedTransport Transport;
+  TScriptedUserInterface UI;
+  std::unique_ptr<TInternetEntriesForm> FForm;
+};
+
+}  // namespace
+
+TEST_F(InternetEntries, RowsLandInTheirLists) {
+  TPlayer* same = Player("200", "Bob", "Berg");
+  same->OnlineEntrantID = 12;
+  same->OnlineEntrantDate = 46100;
+  TPayment* paid = T.Payments().Add();
+  paid->SetPlayer(same);
+  paid->PaymentType = 17;
+  paid->Amount = Currency::FromInt(10);
+  paid->Code = QStringLiteral("tx-1");
+  paid->PaymentDate = 46100.5;
+  TPlayer* byMember = Player("300", "Cees", "Kok");
+  byMember->OnlineEntrantID = 99;
+  Deleted = {QStringLiteral("400")};
+
+  R.Item(R.Entrant(11, QStringLiteral("100"), QStringLiteral("Ann"), QStringLiteral("Smit")), MS->ID());
+  TXMLNode* bob = R.Entrant(12, QStringLiteral("200"), QStringLiteral("Bob"), QStringLiteral("Berg"));
+  R.Reply.AddDateTimeItem(bob, QStringLiteral("EntryDate"), 46100);
+  R.Item(bob, MS->ID());
+  R.Payment(bob, 17, 10.0, QStringLiteral("tx-1"), 46100.5);
+  R.Item(R.Entrant(13, QStringLiteral("300"), QStringLiteral("Cees"), QStringLiteral("Kok")), MS->ID());
+  R.Item(R.Entrant(14, QStringLiteral("400"), QStringLiteral("Dirk"), QStringLiteral("Dam")), MS->ID());
+  EXPECT_FALSE(Form().Next());
+  EXPECT_EQ(Form().Page(), TInternetEntriesForm::pgPickup);
+  EXPECT_EQ(Rows(), (QStringList{QStringLiteral("New:x/red Kok, Cees"), QStringLiteral("New:x Smit, Ann"),
+                                 QStringLiteral("Existing:- Berg, Bob"), QStringLiteral("Deleted:- Dam, Dirk")}));
+  EXPECT_TRUE(LogTexts().contains(QStringLiteral("4 entries on the server")));
+  EXPECT_TRUE(LogTexts().contains(
+      QStringLiteral("1 new players added, 2 players already in the tournament, 1 deleted players, 0 withdrawn")));
+  EXPECT_TRUE(Form().TabVisible[TInternetEntriesForm::lvDeleted]);
+  EXPECT_FALSE(Form().TabVisible[TInternetEntriesForm::lvWithdrawn]);
+  EXPECT_GT(Settings.Values[QStringLiteral("LastEntryPickup")].toDouble(), 0);
+
+  // A changed transaction code on the platform moves the same entrant to New, checked and red.
+  FForm.reset();
+  R.Reply.GetGroup(R.Reply.GetGroup(bob, QStringLiteral("OnlinePayments")), QStringLiteral("P"))
+      ->Nodes()
+      .Clear();
+  TXMLNode* payment = R.Reply.GetGroup(R.Reply.GetGroup(bob, QStringLiteral("OnlinePayments")), QStringLiteral("P"));
+  R.Reply.AddFloatItem(payment, QStringLiteral("Amount"), 10.0);
+  R.Reply.AddStringItem(payment, QStringLiteral("TransactionCode"), QStringLiteral("tx-2"));
+  R.Reply.AddIntegerItem(payment, QStringLiteral("PaymentProviderID"), 17);
+  R.Reply.AddDateTimeItem(payment, QStringLiteral("TimeStamp"), 46100.5);
+  Form().Next();
+  EXPECT_TRUE(Rows().contains(QStringLiteral("New:x/red Berg, Bob")));
+}
+
+TEST_F(InternetEntries, NotPaidWithdrawnAndWithoutEvents) {
+  Settings.Values[QStringLiteral("OnlinePaymentType")] = 1;
+  Settings.Values[QStringLiteral("OnlinePaymentMethod")] = 17;
+  MS->Fee = Currency::FromInt(10);
+  TPlayer* paidAtDesk = Player("200", "Bob", "Berg");
+  paidAtDesk->OnlineEntrantID = 12;
+  TPayment* cash = T.Payments().Add();
+  cash->SetPlayer(paidAtDesk);
+  cash->PaymentType = 1;
+  cash->Amount = Currency::FromInt(10);
+  R.Item(R.Entrant(11, QStringLiteral("100"), QStringLiteral("Ann"), QStringLiteral("Smit")), MS->ID());
+  R.Item(R.Entrant(12, QStringLiteral("200"), QStringLiteral("Bob"), QStringLiteral("Berg")), MS->ID());
+  TXMLNode* gone = R.Entrant(13, QStringLiteral("300"), QStringLiteral("Cees"), QStringLiteral("Kok"));
+  R.Reply.AddIntegerItem(gone, QStringLiteral("Status"), 100);
+  R.Item(gone, MS->ID());
+  // The withdrawn entrant owes nothing, but his direct debit failed.
+  R.Reply.AddIntegerItem(R.Reply.AddGroup(gone, QStringLiteral("Incasso")), QStringLiteral("PaymentStatus"), 7);
+  R.Entrant(14, QStringLiteral("400"), QStringLiteral("Dirk"), QStringLiteral("Dam"));
+  Form().Next();
+  const QStringList rows = Rows();
+  EXPECT_TRUE(rows.contains(QStringLiteral("Not Paid:- Smit, Ann"))) << rows.join(u'|').toStdString();
+  EXPECT_TRUE(rows.contains(QStringLiteral("Withdrawn:- Kok, Cees"))) << rows.join(u'|').toStdString();
+  EXPECT_TRUE(rows.contains(QStringLiteral("New:x Dam, Dirk"))) << rows.join(u'|').toStdString();
+  bool bobNotPaid = false;
+  for (const QString& row : rows)
+    bobNotPaid = bobNotPaid || (row.contains(QStringLiteral("Berg")) && row.startsWith(QStringLiteral("Not Paid")));
+  EXPECT_FALSE(bobNotPaid);
+  EXPECT_TRUE(LogTexts().contains(
+      QStringLiteral("0 new players added, 1 players already in the tournament, 0 deleted players, 0 withdrawn")));
+  EXPECT_TRUE(LogTexts().contains(
+      QStringLiteral("2 players have not paid, these will not be added automatically to your tournament.")));
+  EXPECT_TRUE(LogTexts().contains(QStringLiteral(
+      "1 players have no event. You have deleted 1 or more events after you opened the entries.")));
+}
+
+TEST_F(InternetEntries, AcceptanceListRecordsOfTheFederationAreLeftOut) {
+  T.SetOrganization(104);
+  for (int k = 0; k < 2; ++k) {
+    TXMLNode* record = R.Entrant(11 + k, QString::number(100 + k), QStringLiteral("A"), QStringLiteral("B"));
+    R.Reply.AddIntegerItem(record, QStringLiteral("OnlineEntryMethodID"), 13);
+    R.Item(record, MS->ID());
+  }
+  Form().Next();
+  EXPECT_EQ(Rows(), QStringList());
+  EXPECT_EQ(LogTexts().count(QStringLiteral("This tournament has an acceptance list. Please use menu function "
+                                            "[tournament > KNLTB > download acceptance].")),
+            1);
+}
+
+TEST_F(InternetEntries, AGroupRegistrationGivesARowPerGroupEntry) {
+  T.SetSport(13);
+  TXMLNode* registration = R.Entrant(20, QString(), QStringLiteral("Club"), QStringLiteral("Contact"));
+  R.Reply.AddIntegerItem(registration, QStringLiteral("OnlineEntryMethodID"), 2);
+  TXMLNode* entries = R.Reply.AddGroup(registration, QStringLiteral("GroupEntries"));
+  for (int k = 0; k < 3; ++k) {
+    TXMLNode* entry = R.Reply.AddGroup(entries, QStringLiteral("G"));
+    R.Reply.AddIntegerItem(entry, QStringLiteral("EventID"), MS->ID());
+    R.Reply.AddIntegerItem(entry, QStringLiteral("AcceptTypeID"), k == 2 ? 100 : 1);
+    TXMLNode* player = R.Reply.AddGroup(entry, QStringLiteral("Player1"));
+    R.Reply.AddStringItem(player, QStringLiteral("MemberID"), QString::number(500 + k));
+    R.Reply.AddStringItem(player, QStringLiteral("LastName"), QStringLiteral("Judoka%1").arg(k));
+    R.Reply.AddStringItem(player, QStringLiteral("FirstName"), QStringLiteral("J"));
+    R.Reply.AddFloatItem(player, QStringLiteral("Weight"), 60.25);
+  }
+  Form().Next();
+  EXPECT_TRUE(LogTexts().contains(QStringLiteral("3 entries on the server")));
+  ASSERT_EQ(Form().Lists[TInternetEntriesForm::lvGroupEntries].size(), 3u);
+  EXPECT_TRUE(Form().TabVisible[TInternetEntriesForm::lvGroupEntries]);
+  const auto columns = TInternetEntriesForm::GroupColumns(13);
+  EXPECT_EQ(columns[1].Caption, QStringLiteral("Division"));
+  EXPECT_EQ(columns[2].Caption, QStringLiteral("Weight"));
+  EXPECT_EQ(TInternetEntriesForm::GroupColumns(0)[1].Caption, QStringLiteral("Partner"));
+  const auto& rows = Form().Lists[TInternetEntriesForm::lvGroupEntries];
+  EXPECT_EQ(rows[2].Columns[0], QStringLiteral("Judoka2, J(WDN)"));
+  EXPECT_EQ(rows[0].Columns[2], QStringLiteral("60.3"));
+}
+
+TEST_F(InternetEntries, FinishMergesTheCheckedRows) {
+  R.Item(R.Entrant(11, QStringLiteral("100"), QStringLiteral("Ann"), QStringLiteral("Smit")), MS->ID());
+  R.Item(R.Entrant(12, QStringLiteral("200"), QStringLiteral("Bob"), QStringLiteral("Berg")), MS->ID());
+  Form().Next();
+  Form().Next();
+  ASSERT_EQ(Form().Page(), TInternetEntriesForm::pgEntries);
+  Form().Lists[TInternetEntriesForm::lvNew][0].Checked = false;
+  EXPECT_FALSE(Form().Next());
+  EXPECT_EQ(Form().Page(), TInternetEntriesForm::pgPrint);
+  EXPECT_EQ(Pairs(MS), QStringList{QStringLiteral("100/-")});
+  EXPECT_EQ(Form().NextCaption(), QStringLiteral("Close"));
+  // Nothing checked asks first; No stays on the list.
+  FForm.reset();
+  Form().Next();
+  Form().Next();
+  Form().CheckAll(TInternetEntriesForm::lvNew, false);
+  UI.ExpectYesNo(QStringLiteral("You did not select any entries"), false);
+  EXPECT_FALSE(Form().Next());
+  EXPECT_EQ(Form().Page(), TInternetEntriesForm::pgEntries);
+}
+
+TEST_F(InternetEntries, AnUnpublishedTournamentClosesTheWindow) {
+  Settings.Values.remove(QStringLiteral("SiteCode"));
+  EXPECT_TRUE(Form().Next());
+  EXPECT_EQ(UI.Messages,
+            QStringList{QStringLiteral("Error: Your tournament has not been published. You can not pickup entries.")});
+  EXPECT_TRUE(Transport.Requests().empty());
 }
