@@ -106,6 +106,7 @@ class TInternetEntriesForm {
   int32_t Progress = 0, ProgressMax = 0;
   bool SaveFiles = false;
   TXJXSync& Reply() { return *FRequest; }
+  TServices& Services() { return S; }
 
  private:
   void AddLog(int32_t mark, const QString& text);

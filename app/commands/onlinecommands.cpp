@@ -9,4 +9,8 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
   // The window keeps the link code the publication returned (the dialog stores it).
   commands.Register(
       QStringLiteral("InternetPublish"), [s] { s->Dialogs().ShowPublish(); }, TDialog::Publish);
+  commands.Register(
+      QStringLiteral("InternetEntries"), [s] { s->Dialogs().ShowInternetEntries(); }, TDialog::InternetEntries);
+  commands.Register(
+      QStringLiteral("actInternetSignIn"), [s] { s->Dialogs().DownloadSignIn(); }, TDialog::InternetEntries);
 }

@@ -6,6 +6,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("About");
     case TDialog::Publish:
       return QStringLiteral("Tournament online");
+    case TDialog::InternetEntries:
+      return QStringLiteral("Online entries");
     case TDialog::TournamentProperties:
       return QStringLiteral("Tournament properties");
     case TDialog::Options:

@@ -223,6 +223,7 @@ enum class TDialog {
   SelectEntry,  // "Select Entry": what fills a draw position
   // Publishing: the publish window and the online entries.
   Publish,  // "Tournament Online": publish settings and the publication
+  InternetEntries,  // "Tournament Online": the online entries wizard
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -421,6 +422,9 @@ class IDialogFactory {
 
   // ---- publishing
   virtual void ShowPublish() {}
+  virtual void ShowInternetEntries() {}
+  // The online sign-in download; no window of its own.
+  virtual void DownloadSignIn() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,

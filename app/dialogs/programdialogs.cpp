@@ -168,6 +168,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::Fixtures:
       return FUI && FSession;
     case TDialog::Publish:
+    case TDialog::InternetEntries:
       return FUI && FSession && FSession->IsOpen();
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:

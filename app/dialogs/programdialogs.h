@@ -51,6 +51,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   std::function<QString()> OrganizationWebsite;
   // ---- publishing (programdialogs_online.cpp)
   void ShowPublish() override;
+  void ShowInternetEntries() override;
+  void DownloadSignIn() override;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowOptions(int32_t page) override;

@@ -2,12 +2,16 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "app/session/mainview.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/tournamentlog.h"
+#include "online/gui/internetentriesdialog.h"
 #include "online/gui/publishdialog.h"
+#include "online/internetentriesform.h"
+#include "online/onlineentrymerge.h"
 #include "online/jxsynctools.h"
 #include "online/publicationfiles.h"
 #include "online/publishform.h"
@@ -39,4 +43,25 @@ void TProgramDialogs::ShowPublish() {
   TfrmPublish dialog(form, FOwner);
   Run(dialog);
   OnlineState().OnlineLinkCode = settings.GetSettingString(QStringLiteral("LinkCode"), QString());
+}
+
+void TProgramDialogs::ShowInternetEntries() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  TInternetEntriesForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.DeletedInternetPlayers = &FSession->DeletedInternetPlayers();
+  services.MasterList = FMasterList;
+  TMainSession* session = FSession;
+  services.ReloadPlayers = [session] { session->View().Refresh(TViewRefresh::LoadPlayers); };
+  TInternetEntriesForm form(services);
+  TfrmInternetEntries dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::DownloadSignIn() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  GetOnlineSignIn(FSession->Tournament(), settings, *FUI);
+  FSession->View().Refresh(TViewRefresh::LoadPlayers);
 }

@@ -7,7 +7,12 @@
 #include "model/events/draw.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/tournamentday.h"
+#include "model/events/event.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "online/gui/internetentriesdialog.h"
 #include "online/gui/publishdialog.h"
+#include "online/internetentriesform.h"
 #include "online/jxsynctools.h"
 #include "online/synctransport.h"
 #include "storage/dm.h"
@@ -93,6 +98,58 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
   EXPECT_EQ(program.DM().Settings().GetSettingString(QStringLiteral("SiteCode"), {}), QStringLiteral("W-9"));
   EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("WebID"), 0), 901);
   EXPECT_GT(program.DM().Settings().GetSettingFloat(QStringLiteral("LastPublication"), 0), 0);
+  SetSyncServer(QString());
+  CloseWindow();
+}
+
+TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
+  int32_t eventID = 0;
+  TLoopbackHttpServer server([&eventID](const TLoopbackRequest& request) {
+    const QString text = QString::fromUtf8(request.Body);
+    QString groups = QStringLiteral("<GROUP ID=\"Result\"/>");
+    if (text.contains(QStringLiteral(">GETONLINEENTRIES<")))
+      groups = QStringLiteral(
+                   "<GROUP ID=\"Result\"><GROUP ID=\"E\"><ITEM ID=\"OnlineEntryID\" TYPE=\"Integer\">77</ITEM>"
+                   "<ITEM ID=\"MemberID\" TYPE=\"String\">M-77</ITEM><ITEM ID=\"LastName\" TYPE=\"String\">Online</ITEM>"
+                   "<ITEM ID=\"FirstName\" TYPE=\"String\">Olga</ITEM><GROUP ID=\"Events\"><GROUP ID=\"Ev\">"
+                   "<ITEM ID=\"ID\" TYPE=\"Integer\">%1</ITEM><ITEM ID=\"AcceptTypeID\" TYPE=\"Integer\">1</ITEM>"
+                   "</GROUP></GROUP></GROUP></GROUP>")
+                   .arg(eventID);
+    return TLoopbackReply::Ok("text/xml", OnlinePlatformReply(groups));
+  });
+  SetDefaultSyncTransport(nullptr);
+  SetSyncServer(server.Url(QString()));
+  const QString file = SmallFile(QStringLiteral("entries.jx"));
+  TMainProgram& program = StartWith(file);
+  ASSERT_TRUE(program.Session().IsOpen());
+  for (const char* name : {"InternetEntries", "actInternetSignIn"})
+    EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
+  program.DM().Settings().SetSettingString(QStringLiteral("SiteCode"), QStringLiteral("W-1"));
+  TEvent* event = program.Tournament().Events()[0];
+  eventID = event->ID();
+  const QString eventName = event->Name;
+
+  Answer = [](QDialog& dialog) {
+    auto& wizard = dynamic_cast<TfrmInternetEntries&>(dialog);
+    wizard.NextButton()->click();  // download
+    wizard.NextButton()->click();  // the lists
+    EXPECT_EQ(wizard.List(TInternetEntriesForm::lvNew)->topLevelItemCount(), 1);
+    Grab(wizard, "internet-entries");
+    wizard.NextButton()->click();  // Finish
+    wizard.NextButton()->click();  // Close
+    return dialog.result();
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetEntries")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
+
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  TPlayer* olga = program.Tournament().Players().ItemByMemberID(QStringLiteral("M-77"));
+  ASSERT_NE(olga, nullptr);
+  EXPECT_EQ(olga->OnlineEntrantID, 77);
+  ASSERT_EQ(olga->Entries().Count(), 1);
+  EXPECT_EQ(olga->Entries()[0]->Event()->Name, eventName);
   SetSyncServer(QString());
   CloseWindow();
 }
