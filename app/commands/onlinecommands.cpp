@@ -3,6 +3,7 @@
 #include "app/commands/maincommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/session/mainsession.h"
+#include "model/kernel/tournament.h"
 
 void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
   TMainSession* s = &session;
@@ -13,4 +14,14 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
       QStringLiteral("InternetEntries"), [s] { s->Dialogs().ShowInternetEntries(); }, TDialog::InternetEntries);
   commands.Register(
       QStringLiteral("actInternetSignIn"), [s] { s->Dialogs().DownloadSignIn(); }, TDialog::InternetEntries);
+  commands.Register(
+      QStringLiteral("TournamentSubmitResults"), [s] { s->Dialogs().ShowUploadResults(); }, TDialog::UploadResults);
+  // The federation's own command of organization 104.
+  commands.Register(
+      QStringLiteral("KNLTBUitslagen"),
+      [s] {
+        if (s->Tournament().Organization() == 104)
+          s->Dialogs().ShowUploadResults();
+      },
+      TDialog::UploadResults);
 }

@@ -8,6 +8,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Tournament online");
     case TDialog::InternetEntries:
       return QStringLiteral("Online entries");
+    case TDialog::UploadResults:
+      return QStringLiteral("Submit results");
     case TDialog::TournamentProperties:
       return QStringLiteral("Tournament properties");
     case TDialog::Options:

@@ -224,6 +224,7 @@ enum class TDialog {
   // Publishing: the publish window and the online entries.
   Publish,  // "Tournament Online": publish settings and the publication
   InternetEntries,  // "Tournament Online": the online entries wizard
+  UploadResults,    // "Submit Results": the results to the platform
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -425,6 +426,7 @@ class IDialogFactory {
   virtual void ShowInternetEntries() {}
   // The online sign-in download; no window of its own.
   virtual void DownloadSignIn() {}
+  virtual void ShowUploadResults() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,

@@ -169,6 +169,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI && FSession;
     case TDialog::Publish:
     case TDialog::InternetEntries:
+    case TDialog::UploadResults:
       return FUI && FSession && FSession->IsOpen();
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:

@@ -53,6 +53,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPublish() override;
   void ShowInternetEntries() override;
   void DownloadSignIn() override;
+  void ShowUploadResults() override;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowOptions(int32_t page) override;

@@ -16,6 +16,7 @@
 #include "online/publicationfiles.h"
 #include "online/publishform.h"
 #include "online/syncsettings.h"
+#include "online/uploadresultsform.h"
 #include "storage/dm.h"
 #include "storage/usagelog.h"
 
@@ -64,4 +65,16 @@ void TProgramDialogs::DownloadSignIn() {
   TFileSyncSettings settings(FSession->DM().Settings());
   GetOnlineSignIn(FSession->Tournament(), settings, *FUI);
   FSession->View().Refresh(TViewRefresh::LoadPlayers);
+}
+
+void TProgramDialogs::ShowUploadResults() {
+  TTournament& tournament = FSession->Tournament();
+  TDM& dm = FSession->DM();
+  TFileSyncSettings settings(dm.Settings());
+  IUserInterface* ui = FUI;
+  TUploadResultsForm form({&tournament, &settings, FUI, nullptr, [&dm, &tournament, &settings, ui] {
+                             return UploadTournamentBackup(dm, tournament, settings, *ui);
+                           }});
+  TfrmUploadResults dialog(form, FOwner);
+  Run(dialog);
 }

@@ -6,6 +6,7 @@
 #include "model/kernel/tournament.h"
 #include "model/venue/tournamentday.h"
 #include "online/publishform.h"
+#include "online/uploadresultsform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -546,4 +547,31 @@ TfrmIncasso::TfrmIncasso(QWidget* parent) : QDialog(parent) {
   });
   connect(FOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmUploadResults::TfrmUploadResults(TUploadResultsForm& form, QWidget* parent) : QDialog(parent), F(form) {
+  setWindowTitle(QStringLiteral("Submit Results"));
+  resize(560, 420);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Log"), this));
+  FLog = new QListWidget(this);
+  layout->addWidget(FLog, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  FUpload = new QPushButton(QStringLiteral("Upload"), this);
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  buttons->addWidget(FUpload);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  F.FormShow();
+  for (const TReportLine& line : F.Report.Lines) {
+    auto* item = new QListWidgetItem(line.Text, FLog);
+    if (line.Error) {
+      item->setForeground(Qt::red);
+      FLog->scrollToItem(item);
+    }
+  }
+  FUpload->setEnabled(F.Report.UploadEnabled);
+  connect(FUpload, &QPushButton::clicked, this, [this] { F.UploadResults(); });
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -70,3 +70,19 @@ class TfrmIncasso final : public QDialog {
   QListWidget* FConditions;
   QPushButton* FOK;
 };
+
+class TUploadResultsForm;
+
+// "Submit Results": the report and the Upload button.
+class TfrmUploadResults final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmUploadResults(TUploadResultsForm& form, QWidget* parent = nullptr);
+  QListWidget* ReportList() const { return FLog; }
+  QPushButton* UploadButton() const { return FUpload; }
+
+ private:
+  TUploadResultsForm& F;
+  QListWidget* FLog;
+  QPushButton* FUpload;
+};

@@ -50,7 +50,8 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
   const QString file = SmallFile(QStringLiteral("publish.jx"));
   TMainProgram& program = StartWith(file);
   ASSERT_TRUE(program.Session().IsOpen());
-  EXPECT_FALSE(program.Commands().AbsentCommands().contains(QStringLiteral("InternetPublish")));
+  for (const char* name : {"InternetPublish", "TournamentSubmitResults", "KNLTBUitslagen"})
+    EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
   EXPECT_EQ(program.Commands().RegisteredTwice(), QStringList());
   TSettings& settings = program.DM().Settings();
   settings.SetSettingString(QStringLiteral("LocationCountry"), QStringLiteral("NL"));
@@ -98,6 +99,19 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
   EXPECT_EQ(program.DM().Settings().GetSettingString(QStringLiteral("SiteCode"), {}), QStringLiteral("W-9"));
   EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("WebID"), 0), 901);
   EXPECT_GT(program.DM().Settings().GetSettingFloat(QStringLiteral("LastPublication"), 0), 0);
+
+  // The submission report: a tournament without results offers no upload.
+  Opened.clear();
+  bool uploadEnabled = true;
+  Answer = [&uploadEnabled](QDialog& dialog) {
+    auto& submit = dynamic_cast<TfrmUploadResults&>(dialog);
+    uploadEnabled = submit.UploadButton()->isEnabled();
+    Grab(submit, "submit-results");
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentSubmitResults")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Submit Results")});
+  EXPECT_FALSE(uploadEnabled);
   SetSyncServer(QString());
   CloseWindow();
 }
