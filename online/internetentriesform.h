@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/onlinedesk.h"
+
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
 
@@ -23,11 +25,7 @@ class TXMLNode;
 // the organiser chooses from, the merge of the chosen ones and the players to print cards for.
 class TInternetEntriesForm {
  public:
-  struct TServices {
-    TTournament* Tournament = nullptr;
-    IPublishSettings* Settings = nullptr;
-    IUserInterface* UI = nullptr;
-    ISyncTransport* Transport = nullptr;  // null: the program's
+  struct TServices : TOnlineDesk {
     QStringList* DeletedInternetPlayers = nullptr;
     IMasterListUpdates* MasterList = nullptr;
     std::function<TDateTime()> Now;     // null: the clock

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/onlinedesk.h"
+
 #include "foundation/currency.h"
 #include "foundation/datetime.h"
 #include "storage/usagelog.h"
@@ -25,11 +27,7 @@ class TXJXSync;
 // and the publication itself (publication.cpp). The dialog binds its controls to the fields.
 class TPublishForm {
  public:
-  struct TServices {
-    TTournament* Tournament = nullptr;
-    IPublishSettings* Settings = nullptr;
-    IUserInterface* UI = nullptr;
-    ISyncTransport* Transport = nullptr;  // null: the program's
+  struct TServices : TOnlineDesk {
     std::function<TDateTime()> Now;       // null: the clock
     // The direct-debit agreement; true on OK.
     std::function<bool()> ConfirmIncasso;

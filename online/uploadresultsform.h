@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/onlinedesk.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -27,11 +29,7 @@ TResultsReport ResultsSubmissionReport(TTournament& tournament);
 // "Submit Results": the report, and the submission with status 101 followed by the backup.
 class TUploadResultsForm {
  public:
-  struct TServices {
-    TTournament* Tournament = nullptr;
-    IPublishSettings* Settings = nullptr;
-    IUserInterface* UI = nullptr;
-    ISyncTransport* Transport = nullptr;  // null: the program's
+  struct TServices : TOnlineDesk {
     std::function<bool()> UploadBackup;
   };
   explicit TUploadResultsForm(TServices services);

@@ -72,7 +72,7 @@ void TProgramDialogs::ShowUploadResults() {
   TDM& dm = FSession->DM();
   TFileSyncSettings settings(dm.Settings());
   IUserInterface* ui = FUI;
-  TUploadResultsForm form({&tournament, &settings, FUI, nullptr, [&dm, &tournament, &settings, ui] {
+  TUploadResultsForm form({{&tournament, &settings, FUI, nullptr}, [&dm, &tournament, &settings, ui] {
                              return UploadTournamentBackup(dm, tournament, settings, *ui);
                            }});
   TfrmUploadResults dialog(form, FOwner);

@@ -102,7 +102,7 @@ TEST_F(UploadResults, UploadSendsStatus101AndTheBackup) {
   TScriptedUserInterface ui;
   TScriptedTransport transport;
   int backups = 0;
-  TUploadResultsForm form({&T, &settings, &ui, &transport, [&backups] {
+  TUploadResultsForm form({{&T, &settings, &ui, &transport}, [&backups] {
                              ++backups;
                              return true;
                            }});
