@@ -3,7 +3,11 @@
 #include "app/commands/maincommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/session/mainsession.h"
+#include "app/session/mainview.h"
+#include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
+#include "model/venue/courtavailability.h"
+#include "online/jxsynctools.h"
 
 void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
   TMainSession* s = &session;
@@ -16,6 +20,20 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
       QStringLiteral("actInternetSignIn"), [s] { s->Dialogs().DownloadSignIn(); }, TDialog::InternetEntries);
   commands.Register(
       QStringLiteral("TournamentSubmitResults"), [s] { s->Dialogs().ShowUploadResults(); }, TDialog::UploadResults);
+  commands.Register(
+      QStringLiteral("actInternetResults"),
+      [s] {
+        if (OnlineState().OnlineLinkCode.isEmpty()) {
+          s->UI().ShowMessage(TMessageKind::Error,
+                              QStringLiteral("Your tournament has not been published. You can not publish the "
+                                             "factsheet."));
+          return;
+        }
+        s->Dialogs().ShowOnlineResults();
+        InitIsPlaying(s->Tournament());
+        s->View().Refresh(TViewRefresh::ShowCourts);
+      },
+      TDialog::OnlineResults);
   // The federation's own command of organization 104.
   commands.Register(
       QStringLiteral("KNLTBUitslagen"),

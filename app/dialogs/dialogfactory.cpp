@@ -10,6 +10,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Online entries");
     case TDialog::UploadResults:
       return QStringLiteral("Submit results");
+    case TDialog::OnlineResults:
+      return QStringLiteral("Online results");
     case TDialog::TournamentProperties:
       return QStringLiteral("Tournament properties");
     case TDialog::Options:

@@ -225,6 +225,7 @@ enum class TDialog {
   Publish,  // "Tournament Online": publish settings and the publication
   InternetEntries,  // "Tournament Online": the online entries wizard
   UploadResults,    // "Submit Results": the results to the platform
+  OnlineResults,    // "Online Results": results entered on the platform
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -427,6 +428,7 @@ class IDialogFactory {
   // The online sign-in download; no window of its own.
   virtual void DownloadSignIn() {}
   virtual void ShowUploadResults() {}
+  virtual void ShowOnlineResults() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,

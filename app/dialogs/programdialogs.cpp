@@ -170,6 +170,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::Publish:
     case TDialog::InternetEntries:
     case TDialog::UploadResults:
+    case TDialog::OnlineResults:
       return FUI && FSession && FSession->IsOpen();
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:

@@ -54,6 +54,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowInternetEntries() override;
   void DownloadSignIn() override;
   void ShowUploadResults() override;
+  void ShowOnlineResults() override;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowOptions(int32_t page) override;

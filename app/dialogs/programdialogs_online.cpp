@@ -15,6 +15,7 @@
 #include "online/jxsynctools.h"
 #include "online/publicationfiles.h"
 #include "online/publishform.h"
+#include "online/onlineresultsform.h"
 #include "online/syncsettings.h"
 #include "online/uploadresultsform.h"
 #include "storage/dm.h"
@@ -76,5 +77,16 @@ void TProgramDialogs::ShowUploadResults() {
                              return UploadTournamentBackup(dm, tournament, settings, *ui);
                            }});
   TfrmUploadResults dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowOnlineResults() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  TOnlineResultsForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &settings;
+  services.UI = FUI;
+  TOnlineResultsForm form(services);
+  TfrmOnlineResults dialog(form, FOwner);
   Run(dialog);
 }

@@ -6,12 +6,14 @@
 #include "model/kernel/tournament.h"
 #include "model/venue/tournamentday.h"
 #include "online/publishform.h"
+#include "online/onlineresultsform.h"
 #include "online/uploadresultsform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QShowEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -574,4 +576,69 @@ TfrmUploadResults::TfrmUploadResults(TUploadResultsForm& form, QWidget* parent) 
   FUpload->setEnabled(F.Report.UploadEnabled);
   connect(FUpload, &QPushButton::clicked, this, [this] { F.UploadResults(); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfrmOnlineResults::TfrmOnlineResults(TOnlineResultsForm& form, QWidget* parent) : QDialog(parent), F(form) {
+  setWindowTitle(QStringLiteral("Online Results"));
+  resize(640, 420);
+  auto* layout = new QVBoxLayout(this);
+  FResults = new QTreeWidget(this);
+  FResults->setRootIsDecorated(false);
+  FResults->setHeaderLabels({QString(), QStringLiteral("Time"), QStringLiteral("Draw"), QStringLiteral("Team 1"),
+                             QStringLiteral("Team 2"), QStringLiteral("Score")});
+  layout->addWidget(FResults, 1);
+  FSaveFiles = new QCheckBox(QStringLiteral("SaveFiles"), this);
+  FSaveFiles->hide();
+  layout->addWidget(FSaveFiles);
+  auto* buttons = new QHBoxLayout;
+  auto* download = new QPushButton(QStringLiteral("Download"), this);
+  buttons->addWidget(download);
+  buttons->addStretch();
+  FProcess = new QPushButton(QStringLiteral("Process"), this);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  buttons->addWidget(FProcess);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(download, &QPushButton::clicked, this, &TfrmOnlineResults::Download);
+  connect(FProcess, &QPushButton::clicked, this, [this] {
+    F.ApplyResults();
+    accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmOnlineResults::Download() {
+  F.SaveFiles = FSaveFiles->isChecked();
+  F.DownloadResults();
+  FResults->clear();
+  for (const auto& row : F.Rows)
+    new QTreeWidgetItem(FResults, {QString(), row.Time, row.Draw, row.Team1, row.Team2, row.Score});
+}
+
+void TfrmOnlineResults::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Every activation downloads again, as the window always did.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (FShownActivation)
+      FShownActivation = false;
+    else
+      Download();
+  }
+}
+
+void TfrmOnlineResults::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) {
+    Download();
+    FShownActivation = true;
+  }
+}
+
+void TfrmOnlineResults::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) &&
+      event->key() == Qt::Key_F5) {
+    FSaveFiles->show();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

@@ -86,3 +86,27 @@ class TfrmUploadResults final : public QDialog {
   QListWidget* FLog;
   QPushButton* FUpload;
 };
+
+class TOnlineResultsForm;
+
+// "Online Results": the results entered online for open matches, applied on Process.
+class TfrmOnlineResults final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmOnlineResults(TOnlineResultsForm& form, QWidget* parent = nullptr);
+  QTreeWidget* Results() const { return FResults; }
+  QPushButton* ProcessButton() const { return FProcess; }
+  void Download();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TOnlineResultsForm& F;
+  bool FShownActivation = false;  // the activation that follows showing has downloaded already
+  QTreeWidget* FResults;
+  QPushButton* FProcess;
+  QCheckBox* FSaveFiles;
+};

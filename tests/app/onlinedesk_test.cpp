@@ -50,7 +50,7 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
   const QString file = SmallFile(QStringLiteral("publish.jx"));
   TMainProgram& program = StartWith(file);
   ASSERT_TRUE(program.Session().IsOpen());
-  for (const char* name : {"InternetPublish", "TournamentSubmitResults", "KNLTBUitslagen"})
+  for (const char* name : {"InternetPublish", "TournamentSubmitResults", "KNLTBUitslagen", "actInternetResults"})
     EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
   EXPECT_EQ(program.Commands().RegisteredTwice(), QStringList());
   TSettings& settings = program.DM().Settings();
@@ -92,6 +92,19 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
   EXPECT_EQ(actions, (QStringList{QStringLiteral("PUBLISHTOURNAMENT"), QStringLiteral("UPLOADTOURNAMENTFILES"),
                                   QStringLiteral("GETCLIENTMESSAGES")}));
   EXPECT_EQ(OnlineState().OnlineLinkCode, QStringLiteral("L-9"));
+
+  // With the link code the online results open and list what the platform has.
+  Opened.clear();
+  QString firstRow;
+  Answer = [&firstRow](QDialog& dialog) {
+    auto& results = dynamic_cast<TfrmOnlineResults&>(dialog);
+    if (results.Results()->topLevelItemCount() > 0)
+      firstRow = results.Results()->topLevelItem(0)->text(1);
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("actInternetResults")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Online Results")});
+  EXPECT_EQ(firstRow, QStringLiteral("No results found online."));
 
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
   program.Session().OpenFile(file, false);
