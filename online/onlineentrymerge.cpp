@@ -226,12 +226,9 @@ void TOnlineEntryMerge::SetClubFromGroup(TPlayer* player, TXMLNode* record) {
     }
   }
   if (!club) {
+    // An empty name names no club: the player is then left without one.
     const QString name = Str(record, "Club");
-    for (TClub* candidate : t.Clubs())
-      if (SameTextNoCase(candidate->Name, name)) {
-        club = candidate;
-        break;
-      }
+    club = t.Clubs().FindName(name);
     if (!club && !name.trimmed().isEmpty()) {
       club = t.Clubs().Add();
       club->Name = name;
@@ -239,6 +236,73 @@ void TOnlineEntryMerge::SetClubFromGroup(TPlayer* player, TXMLNode* record) {
     }
   }
   player->SetClub(club);
+}
+
+void TOnlineEntryMerge::WritePlayerData(TPlayer* player, TXMLNode* record) {
+  TTournament& t = *S.Tournament;
+  player->SetMemberID(Str(record, "MemberID"));
+  player->ForeignID = Str(record, "Code");
+  player->UserCode = Str(record, "UserCode");
+  player->Validated = !player->ForeignID.isEmpty();
+  player->SetName(Str(record, "LastName"));
+  player->SetFirstName(Str(record, "FirstName"));
+  player->SetMiddleName(Str(record, "Middlename"));
+  player->Address = Str(record, "Address1");
+  player->Address2 = Str(record, "Address2");
+  player->Address3 = Str(record, "Address3");
+  player->PostalCode = Str(record, "PostalCode");
+  player->City = Str(record, "City");
+  player->State = Str(record, "State");
+  player->Country = t.Countries().FindKorvelCode(Str(record, "Country"));
+  player->PhoneHome = Str(record, "PhoneHome");
+  player->PhoneOffice = Str(record, "PhoneWork");
+  player->Mobile = Str(record, "PhoneMobile");
+  player->Email = Str(record, "Email");
+  if (player->entryDate == 0)
+    player->entryDate = Date(record, "EntryDate");
+  player->EntryMethod = 1;
+  player->Gender = Int(record, "GenderID");
+  player->SetDateOfBirth(Date(record, "DOB"));
+}
+
+void TOnlineEntryMerge::MergeLevels(TPlayer* player, TXMLNode* item) {
+  TTournament& t = *S.Tournament;
+  TXMLNode* sport = Group(item, "Sport");
+  if (!sport)
+    return;
+  const int32_t levelType = Int(item, "PlayerLevelTypeID");
+  TPlayerLevelEntry* levels = player->PlayerLevelEntries().FindPlayerLevelType(levelType);
+  if (!levels) {
+    levels = t.PlayerLevelEntries().Add();
+    levels->SetPlayer(player);
+    levels->LevelType = levelType;
+  }
+  levels->Level1 = t.PlayerLevels().ItemByLevelTypeID(levelType, Int(sport, "Level_Single"));
+  levels->Level2 = t.PlayerLevels().ItemByLevelTypeID(levelType, Int(sport, "Level_Double"));
+  levels->Level3 = t.PlayerLevels().ItemByLevelTypeID(levelType, Int(sport, "Level_Mixed"));
+  levels->Save();
+}
+
+TPlayer* TOnlineEntryMerge::PartnerOfGroup(TXMLNode* p) {
+  TTournament& t = *S.Tournament;
+  TPlayer* partner = t.Players().ItemByMemberID(Str(p, "MemberID"));
+  if (!partner) {
+    partner = t.Players().Add();
+    partner->SetMemberID(Str(p, "MemberID"));
+    partner->ForeignID = Str(p, "Code");
+    partner->UserCode = Str(p, "UserCode");
+    partner->SetName(Str(p, "LastName"));
+    partner->SetMiddleName(Str(p, "Middlename"));
+    partner->SetFirstName(Str(p, "FirstName"));
+    partner->Gender = Int(p, "GenderID");
+    partner->SetDateOfBirth(Date(p, "DOB"));
+    partner->Email = Str(p, "Email");
+    partner->PhoneHome = Str(p, "PhoneHome");
+    partner->Mobile = Str(p, "PhoneMobile");
+    partner->CopyToPlayersList();
+    partner->Save();
+  }
+  return partner;
 }
 
 void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
@@ -269,29 +333,7 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
     player = t.Players().Add();
   }
   // 4
-  player->SetMemberID(memberID);
-  player->ForeignID = Str(record, "Code");
-  player->UserCode = Str(record, "UserCode");
-  player->Validated = !player->ForeignID.isEmpty();
-  player->SetName(Str(record, "LastName"));
-  player->SetFirstName(Str(record, "FirstName"));
-  player->SetMiddleName(Str(record, "Middlename"));
-  player->Address = Str(record, "Address1");
-  player->Address2 = Str(record, "Address2");
-  player->Address3 = Str(record, "Address3");
-  player->PostalCode = Str(record, "PostalCode");
-  player->City = Str(record, "City");
-  player->State = Str(record, "State");
-  player->Country = t.Countries().FindKorvelCode(Str(record, "Country"));
-  player->PhoneHome = Str(record, "PhoneHome");
-  player->PhoneOffice = Str(record, "PhoneWork");
-  player->Mobile = Str(record, "PhoneMobile");
-  player->Email = Str(record, "Email");
-  if (player->entryDate == 0)
-    player->entryDate = Date(record, "EntryDate");
-  player->EntryMethod = 1;
-  player->Gender = Int(record, "GenderID");
-  player->SetDateOfBirth(Date(record, "DOB"));
+  WritePlayerData(player, record);
   // 5
   if (TXMLNode* incasso = Group(record, "Incasso"); incasso && Bool(incasso, "IncassoAllowed")) {
     player->BankAccount = Str(incasso, "AccountNumber");
@@ -344,19 +386,7 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
   const int32_t recordStatus = Int(record, "Status");
   for (TXMLNode* item : items) {
     TEvent* event = EventOfItem(item);
-    if (TXMLNode* sport = Group(item, "Sport")) {
-      const int32_t levelType = Int(item, "PlayerLevelTypeID");
-      TPlayerLevelEntry* levels = player->PlayerLevelEntries().FindPlayerLevelType(levelType);
-      if (!levels) {
-        levels = t.PlayerLevelEntries().Add();
-        levels->SetPlayer(player);
-        levels->LevelType = levelType;
-      }
-      levels->Level1 = t.PlayerLevels().ItemByLevelTypeID(levelType, Int(sport, "Level_Single"));
-      levels->Level2 = t.PlayerLevels().ItemByLevelTypeID(levelType, Int(sport, "Level_Double"));
-      levels->Level3 = t.PlayerLevels().ItemByLevelTypeID(levelType, Int(sport, "Level_Mixed"));
-      levels->Save();
-    }
+    MergeLevels(player, item);
     QString partnerMemberID, partnerName;
     TPlayer* partner = nullptr;
     if (event && event->IsDoubles()) {
@@ -365,23 +395,7 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
       if (method == 13) {
         if (TXMLNode* p = Group(item, "Partner")) {
           partnerMemberID = Str(p, "MemberID");
-          partner = t.Players().ItemByMemberID(partnerMemberID);
-          if (!partner) {
-            partner = t.Players().Add();
-            partner->SetMemberID(partnerMemberID);
-            partner->ForeignID = Str(p, "Code");
-            partner->UserCode = Str(p, "UserCode");
-            partner->SetName(Str(p, "LastName"));
-            partner->SetMiddleName(Str(p, "Middlename"));
-            partner->SetFirstName(Str(p, "FirstName"));
-            partner->Gender = Int(p, "GenderID");
-            partner->SetDateOfBirth(Date(p, "DOB"));
-            partner->Email = Str(p, "Email");
-            partner->PhoneHome = Str(p, "PhoneHome");
-            partner->Mobile = Str(p, "PhoneMobile");
-            partner->CopyToPlayersList();
-            partner->Save();
-          }
+          partner = PartnerOfGroup(p);
           if (!event->Entries().FindPlayer(partner))
             NewSingleEntry(t, event, partner);
         }

@@ -61,6 +61,14 @@ class TOnlineEntryMerge {
   int32_t OnlinePartnerEventStatus(const QString& memberID, TEvent* event) const;
   void RefreshOnlinePartner(TEntry* entry) const;
 
+  // Pieces of the merge that the acceptance list shares: the entrant's own data (names,
+  // address, contact, dates), the club from the record, the levels of an event item, and a
+  // partner named by a Partner group (found by member ID or made).
+  void WritePlayerData(TPlayer* player, TXMLNode* record);
+  void SetClubFromGroup(TPlayer* player, TXMLNode* record);
+  void MergeLevels(TPlayer* player, TXMLNode* item);
+  TPlayer* PartnerOfGroup(TXMLNode* partnerGroup);
+
  private:
   QString Str(TXMLNode* node, const char* id) const;
   int32_t Int(TXMLNode* node, const char* id) const;
@@ -71,7 +79,6 @@ class TOnlineEntryMerge {
   void MergePayments(TXMLNode* payments, TPaymentList& existing, TPlayer* player, class TClub* club);
   // The district of a club's nested group, found by its code or made.
   class TDistrict* DistrictOfGroup(TXMLNode* group);
-  void SetClubFromGroup(TPlayer* player, TXMLNode* record);
   TPlayer* PlayerOfGroup(TXMLNode* group, TXMLNode* registration, bool first);
 
   TServices S;

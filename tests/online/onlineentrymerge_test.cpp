@@ -5,13 +5,16 @@
 #include "model/events/stage.h"
 #include "model/events/stageentry.h"
 #include "model/information/entryformitem.h"
+#include "model/information/tournamentinformation.h"
 #include "model/information/playerentryformitem.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/kernel/tournament.h"
 #include "model/money/payment.h"
+#include "model/people/club.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/venue/availability.h"
+#include "online/downloadacceptanceform.h"
 #include "online/internetentriesform.h"
 #include "online/onlineentrymerge.h"
 #include "online/xjxsync.h"
@@ -563,4 +566,72 @@ TEST_F(InternetEntries, AnUnpublishedTournamentClosesTheWindow) {
   EXPECT_EQ(UI.Messages,
             QStringList{QStringLiteral("Error: Your tournament has not been published. You can not pickup entries.")});
   EXPECT_TRUE(Transport.Requests().empty());
+}
+
+// ---- the federation's acceptance list -----------------------------------------------------
+
+namespace {
+
+class DownloadAcceptance : public InternetEntries {
+ protected:
+  DownloadAcceptance() {
+    TTournamentInformation* definition = T.TournamentInformations().Add();
+    definition->TournamentInformationType = 5;
+    definition->Category = 2;
+    definition->TournamentID = QStringLiteral("T-2026-1");
+    definition->WebCode = QStringLiteral("DEF-WEB");
+    TTournamentInformation* other = T.TournamentInformations().Add();
+    other->TournamentInformationType = 5;
+    other->Category = 6;
+  }
+  void Download() {
+    TDownloadAcceptanceForm::TServices s;
+    s.Tournament = &T;
+    s.Settings = &Settings;
+    s.UI = &UI;
+    s.Transport = &Transport;
+    s.DeletedInternetPlayers = &Deleted;
+    TDownloadAcceptanceForm form(s);
+    ASSERT_EQ(form.Keys, QStringList{QStringLiteral("T-2026-1")});
+    EXPECT_TRUE(form.Next());
+  }
+  TXMLNode* Line(TXMLNode* record, TEvent* event, int32_t accept) {
+    return R.Item(record, event->ID(), [&](TXMLNode* item) {
+      item->Nodes().Clear();
+      R.Reply.AddIntegerItem(item, QStringLiteral("ID"), event->ID());
+      R.Reply.AddIntegerItem(item, QStringLiteral("AcceptTypeID"), accept);
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(DownloadAcceptance, AppliesTheListOnceHoweverOftenItComes) {
+  TPlayer* ann = Player("100", "Ann", "Smit");
+  TClub* old = T.Clubs().Add();
+  old->Name = QStringLiteral("Old Club");
+  ann->SetClub(old);
+  TPlayer* bob = Player("200", "Bob", "Berg");
+  TEntry* pair = Single(MD, ann);
+  pair->SetPlayer2(bob);
+  TXMLNode* record = R.Entrant(11, QStringLiteral("100"), QStringLiteral("Ann"), QStringLiteral("Smit"));
+  R.Reply.AddStringItem(record, QStringLiteral("Comments"), QStringLiteral("Seeded last year"));
+  Line(record, MS, 100);
+  Line(record, MD, 1);
+  TXMLNode* nothing = R.Entrant(12, QStringLiteral("300"), QStringLiteral("Cees"), QStringLiteral("Kok"));
+  Line(nothing, MS, 101);
+  Line(nothing, MX, 0);
+  for (int run = 0; run < 2; ++run) {
+    UI.Messages.clear();
+    Download();
+    EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: De acceptatielijst is verwerkt.")});
+  }
+  EXPECT_EQ(ann->Club(), nullptr) << "no club data and no club name";
+  EXPECT_EQ(ann->Memo, QStringLiteral("\r\nSeeded last year"));
+  EXPECT_EQ(Pairs(MD), QStringList{QStringLiteral("100/-")}) << "an entry method other than 13 has no partner";
+  ASSERT_EQ(MS->Entries().Count(), 1);
+  EXPECT_TRUE(MS->Entries().First()->IsOnExcludeList());
+  EXPECT_EQ(T.Players().ItemByMemberID(QStringLiteral("300")), nullptr);
+  EXPECT_TRUE(Transport.Requests()[0].contains(QStringLiteral("<ITEM ID=\"Code\" TYPE=\"String\">DEF-WEB</ITEM>")));
+  EXPECT_GT(Settings.Values[QStringLiteral("LastEntryPickup")].toDouble(), 0);
 }
