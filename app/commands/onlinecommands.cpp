@@ -34,6 +34,14 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
         s->View().Refresh(TViewRefresh::ShowCourts);
       },
       TDialog::OnlineResults);
+  commands.Register(
+      QStringLiteral("actDownloadAcceptance"),
+      [s] {
+        s->Dialogs().ShowDownloadAcceptance();
+        s->View().Refresh(TViewRefresh::LoadPlayers);
+        s->View().Refresh(TViewRefresh::ShowEntries);
+      },
+      TDialog::DownloadAcceptance);
   // The federation's own command of organization 104.
   commands.Register(
       QStringLiteral("KNLTBUitslagen"),

@@ -12,6 +12,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Submit results");
     case TDialog::OnlineResults:
       return QStringLiteral("Online results");
+    case TDialog::DownloadAcceptance:
+      return QStringLiteral("Download acceptance");
     case TDialog::TournamentProperties:
       return QStringLiteral("Tournament properties");
     case TDialog::Options:

@@ -226,6 +226,7 @@ enum class TDialog {
   InternetEntries,  // "Tournament Online": the online entries wizard
   UploadResults,    // "Submit Results": the results to the platform
   OnlineResults,    // "Online Results": results entered on the platform
+  DownloadAcceptance,  // "KNLTB Acceptatie Wizard": the federation's acceptance list
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -429,6 +430,7 @@ class IDialogFactory {
   virtual void DownloadSignIn() {}
   virtual void ShowUploadResults() {}
   virtual void ShowOnlineResults() {}
+  virtual void ShowDownloadAcceptance() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,

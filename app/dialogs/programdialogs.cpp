@@ -171,6 +171,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::InternetEntries:
     case TDialog::UploadResults:
     case TDialog::OnlineResults:
+    case TDialog::DownloadAcceptance:
       return FUI && FSession && FSession->IsOpen();
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:

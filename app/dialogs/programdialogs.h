@@ -55,6 +55,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void DownloadSignIn() override;
   void ShowUploadResults() override;
   void ShowOnlineResults() override;
+  void ShowDownloadAcceptance() override;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowOptions(int32_t page) override;

@@ -8,6 +8,7 @@
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/tournamentlog.h"
+#include "online/downloadacceptanceform.h"
 #include "online/gui/internetentriesdialog.h"
 #include "online/gui/publishdialog.h"
 #include "online/internetentriesform.h"
@@ -88,5 +89,17 @@ void TProgramDialogs::ShowOnlineResults() {
   services.UI = FUI;
   TOnlineResultsForm form(services);
   TfrmOnlineResults dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowDownloadAcceptance() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  TDownloadAcceptanceForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.DeletedInternetPlayers = &FSession->DeletedInternetPlayers();
+  TDownloadAcceptanceForm form(services);
+  TfrmDownloadAcceptance dialog(form, FOwner);
   Run(dialog);
 }

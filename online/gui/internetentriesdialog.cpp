@@ -1,6 +1,7 @@
 #include "online/gui/internetentriesdialog.h"
 
 #include "model/kernel/tournament.h"
+#include "online/downloadacceptanceform.h"
 #include "online/internetentriesform.h"
 
 #include <QApplication>
@@ -179,6 +180,92 @@ void TfrmInternetEntries::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (mods == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) && event->key() == Qt::Key_F5) {
+    FSaveFiles->show();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+TfrmDownloadAcceptance::TfrmDownloadAcceptance(TDownloadAcceptanceForm& form, QWidget* parent)
+    : QDialog(parent), F(form) {
+  setWindowTitle(QStringLiteral("KNLTB Acceptatie Wizard"));
+  resize(520, 360);
+  auto* layout = new QVBoxLayout(this);
+  FTitle = new QLabel(this);
+  FTitle->setStyleSheet(QStringLiteral("font-weight:bold; font-size:12pt;"));
+  FSubtitle = new QLabel(this);
+  layout->addWidget(FTitle);
+  layout->addWidget(FSubtitle);
+  FPages = new QStackedWidget(this);
+  layout->addWidget(FPages, 1);
+  auto* first = new QWidget;
+  auto* firstLayout = new QVBoxLayout(first);
+  auto* text = new QLabel(QStringLiteral(
+      "Er zijn alleen acceptatie lijsten beschikbaar voor bepaalde KNLTB toernooien zoals JRT en NRT toernooien.\r\n\r\n"
+      "Voor overige toernooien loopt de inschrijving niet via de KNLTB en kunt u geen acceptatielijsten downloaden."));
+  text->setWordWrap(true);
+  firstLayout->addWidget(text);
+  firstLayout->addWidget(new QLabel(QStringLiteral("Toernooinummer:"), first));
+  FKeys = new QComboBox(first);
+  FKeys->addItems(F.Keys);
+  firstLayout->addWidget(FKeys);
+  FSaveFiles = new QCheckBox(QStringLiteral("SaveFiles"), first);
+  FSaveFiles->hide();
+  firstLayout->addWidget(FSaveFiles);
+  firstLayout->addStretch();
+  FPages->addWidget(first);
+  auto* second = new QWidget;
+  auto* secondLayout = new QVBoxLayout(second);
+  secondLayout->addWidget(new QLabel(QStringLiteral("Progress:"), second));
+  FProgress = new QProgressBar(second);
+  secondLayout->addWidget(FProgress);
+  secondLayout->addStretch();
+  FPages->addWidget(second);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  FBack = new QPushButton(QStringLiteral("< Back"), this);
+  FNext = new QPushButton(QStringLiteral("Next >"), this);
+  buttons->addWidget(cancel);
+  buttons->addWidget(FBack);
+  buttons->addWidget(FNext);
+  layout->addLayout(buttons);
+  F.Changed = [this] {
+    Refresh();
+    QApplication::processEvents();
+  };
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(FBack, &QPushButton::clicked, this, [this] {
+    F.Back();
+    Refresh();
+  });
+  connect(FNext, &QPushButton::clicked, this, [this] {
+    F.Chosen = FKeys->currentIndex();
+    F.SaveFiles = FSaveFiles->isChecked();
+    FNext->setEnabled(false);
+    const bool close = F.Next();
+    FNext->setEnabled(true);
+    Refresh();
+    if (close)
+      accept();
+  });
+  Refresh();
+}
+
+void TfrmDownloadAcceptance::Refresh() {
+  FTitle->setText(F.Title());
+  FSubtitle->setText(F.Subtitle());
+  FPages->setCurrentIndex(F.Page());
+  FNext->setText(F.NextCaption());
+  FBack->setEnabled(F.BackEnabled());
+  FProgress->setMaximum(F.ProgressMax);
+  FProgress->setValue(F.Progress);
+}
+
+void TfrmDownloadAcceptance::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) &&
+      event->key() == Qt::Key_F5) {
     FSaveFiles->show();
     return;
   }

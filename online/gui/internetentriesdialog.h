@@ -45,3 +45,28 @@ class TfrmInternetEntries final : public QDialog {
   QCheckBox *FOnePage, *FSaveFiles;
   QPushButton *FBack, *FNext, *FCancel, *FPrint;
 };
+
+class TDownloadAcceptanceForm;
+
+// "KNLTB Acceptatie Wizard": the tournament key, then the download.
+class TfrmDownloadAcceptance final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmDownloadAcceptance(TDownloadAcceptanceForm& form, QWidget* parent = nullptr);
+  QPushButton* NextButton() const { return FNext; }
+  QComboBox* Keys() const { return FKeys; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Refresh();
+
+  TDownloadAcceptanceForm& F;
+  QLabel *FTitle, *FSubtitle;
+  QStackedWidget* FPages;
+  QComboBox* FKeys;
+  QCheckBox* FSaveFiles;
+  QProgressBar* FProgress;
+  QPushButton *FBack, *FNext;
+};

@@ -15,6 +15,8 @@
 #include "model/people/player.h"
 #include "model/venue/availability.h"
 #include "online/downloadacceptanceform.h"
+#include "online/gui/internetentriesdialog.h"
+#include "online/gui/publishdialog.h"
 #include "online/internetentriesform.h"
 #include "online/onlineentrymerge.h"
 #include "online/xjxsync.h"
@@ -25,6 +27,10 @@
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <functional>
 
@@ -634,4 +640,32 @@ TEST_F(DownloadAcceptance, AppliesTheListOnceHoweverOftenItComes) {
   EXPECT_EQ(T.Players().ItemByMemberID(QStringLiteral("300")), nullptr);
   EXPECT_TRUE(Transport.Requests()[0].contains(QStringLiteral("<ITEM ID=\"Code\" TYPE=\"String\">DEF-WEB</ITEM>")));
   EXPECT_GT(Settings.Values[QStringLiteral("LastEntryPickup")].toDouble(), 0);
+}
+
+TEST_F(DownloadAcceptance, TheWizardDownloadsOnNextAndCloses) {
+  R.Item(R.Entrant(11, QStringLiteral("100"), QStringLiteral("Ann"), QStringLiteral("Smit")), MS->ID());
+  TDownloadAcceptanceForm::TServices s;
+  s.Tournament = &T;
+  s.Settings = &Settings;
+  s.UI = &UI;
+  s.Transport = &Transport;
+  TDownloadAcceptanceForm form(s);
+  TfrmDownloadAcceptance wizard(form);
+  EXPECT_EQ(wizard.Keys()->count(), 1);
+  wizard.NextButton()->click();
+  EXPECT_EQ(wizard.result(), int(QDialog::Accepted));
+  EXPECT_EQ(Pairs(MS), QStringList{QStringLiteral("100/-")});
+}
+
+TEST(IncassoAgreement, OkOnlyWhileEveryConditionIsTicked) {
+  TfrmIncasso incasso;
+  QListWidget* conditions = incasso.Conditions();
+  ASSERT_EQ(conditions->count(), 6);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_FALSE(incasso.OkButton()->isEnabled()) << k;
+    conditions->item(k)->setCheckState(Qt::Checked);
+  }
+  EXPECT_TRUE(incasso.OkButton()->isEnabled());
+  conditions->item(2)->setCheckState(Qt::Unchecked);
+  EXPECT_FALSE(incasso.OkButton()->isEnabled());
 }
