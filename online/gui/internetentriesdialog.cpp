@@ -18,18 +18,42 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The title, subtitle and page stack above a wizard's pages.
+void AddWizardHeader(QDialog* dialog, QVBoxLayout* layout, QLabel*& title, QLabel*& subtitle,
+                     QStackedWidget*& pages) {
+  title = new QLabel(dialog);
+  title->setStyleSheet(QStringLiteral("font-weight:bold; font-size:12pt;"));
+  subtitle = new QLabel(dialog);
+  subtitle->setWordWrap(true);
+  layout->addWidget(title);
+  layout->addWidget(subtitle);
+  pages = new QStackedWidget(dialog);
+  layout->addWidget(pages, 1);
+}
+
+// Cancel, "< Back" and "Next >" below a wizard's pages.
+void AddWizardButtons(QDialog* dialog, QVBoxLayout* layout, QPushButton*& cancel, QPushButton*& back,
+                      QPushButton*& next) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+  back = new QPushButton(QStringLiteral("< Back"), dialog);
+  next = new QPushButton(QStringLiteral("Next >"), dialog);
+  buttons->addWidget(cancel);
+  buttons->addWidget(back);
+  buttons->addWidget(next);
+  layout->addLayout(buttons);
+}
+
+}  // namespace
+
 TfrmInternetEntries::TfrmInternetEntries(TInternetEntriesForm& form, QWidget* parent) : QDialog(parent), F(form) {
   setWindowTitle(QStringLiteral("Tournament Online"));
   resize(760, 520);
   auto* layout = new QVBoxLayout(this);
-  FTitle = new QLabel(this);
-  FTitle->setStyleSheet(QStringLiteral("font-weight:bold; font-size:12pt;"));
-  FSubtitle = new QLabel(this);
-  FSubtitle->setWordWrap(true);
-  layout->addWidget(FTitle);
-  layout->addWidget(FSubtitle);
-  FPages = new QStackedWidget(this);
-  layout->addWidget(FPages, 1);
+  AddWizardHeader(this, layout, FTitle, FSubtitle, FPages);
 
   auto* information = new QLabel(
       QStringLiteral("This wizard will help you pickup entries from the internet.\r\n\r\nYou can select which entries "
@@ -76,15 +100,7 @@ TfrmInternetEntries::TfrmInternetEntries(TInternetEntriesForm& form, QWidget* pa
   printLayout->addStretch();
   FPages->addWidget(print);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  FCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  FBack = new QPushButton(QStringLiteral("< Back"), this);
-  FNext = new QPushButton(QStringLiteral("Next >"), this);
-  buttons->addWidget(FCancel);
-  buttons->addWidget(FBack);
-  buttons->addWidget(FNext);
-  layout->addLayout(buttons);
+  AddWizardButtons(this, layout, FCancel, FBack, FNext);
 
   F.Changed = [this] {
     Refresh();
@@ -191,13 +207,7 @@ TfrmDownloadAcceptance::TfrmDownloadAcceptance(TDownloadAcceptanceForm& form, QW
   setWindowTitle(QStringLiteral("KNLTB Acceptatie Wizard"));
   resize(520, 360);
   auto* layout = new QVBoxLayout(this);
-  FTitle = new QLabel(this);
-  FTitle->setStyleSheet(QStringLiteral("font-weight:bold; font-size:12pt;"));
-  FSubtitle = new QLabel(this);
-  layout->addWidget(FTitle);
-  layout->addWidget(FSubtitle);
-  FPages = new QStackedWidget(this);
-  layout->addWidget(FPages, 1);
+  AddWizardHeader(this, layout, FTitle, FSubtitle, FPages);
   auto* first = new QWidget;
   auto* firstLayout = new QVBoxLayout(first);
   auto* text = new QLabel(QStringLiteral(
@@ -222,15 +232,8 @@ TfrmDownloadAcceptance::TfrmDownloadAcceptance(TDownloadAcceptanceForm& form, QW
   secondLayout->addStretch();
   FPages->addWidget(second);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  FBack = new QPushButton(QStringLiteral("< Back"), this);
-  FNext = new QPushButton(QStringLiteral("Next >"), this);
-  buttons->addWidget(cancel);
-  buttons->addWidget(FBack);
-  buttons->addWidget(FNext);
-  layout->addLayout(buttons);
+  QPushButton* cancel = nullptr;
+  AddWizardButtons(this, layout, cancel, FBack, FNext);
   F.Changed = [this] {
     Refresh();
     QApplication::processEvents();
