@@ -110,7 +110,8 @@ std::vector<TXMLNode*> ReplyGroups(TXMLNode* node) {
   return groups;
 }
 
-TOnlineEntryMerge::TOnlineEntryMerge(TServices services, const TKorvelXml& reply) : S(std::move(services)), R(reply) {}
+TOnlineEntryMerge::TOnlineEntryMerge(TServices services, const TKorvelXml& reply)
+    : S(std::move(services)), R(reply) {}
 
 QString TOnlineEntryMerge::Str(TXMLNode* node, const char* id) const {
   return node ? R.GetItemAsString(node, QString::fromLatin1(id)) : QString();
@@ -152,7 +153,8 @@ TEvent* TOnlineEntryMerge::EventOfItem(TXMLNode* item) const {
   return FindOnlineEvent(Int(item, "ID"), code);
 }
 
-void TOnlineEntryMerge::MergePayments(TXMLNode* payments, TPaymentList& existing, TPlayer* player, TClub* club) {
+void TOnlineEntryMerge::MergePayments(TXMLNode* payments, TPaymentList& existing, TPlayer* player,
+                                      TClub* club) {
   TTournament& t = *S.Tournament;
   for (TXMLNode* online : ReplyGroups(payments)) {
     const int32_t type = PaymentTypeOfProvider(Int(online, "PaymentProviderID"));
@@ -366,7 +368,8 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
   // 11
   const int32_t method = Int(record, "OnlineEntryMethodID");
   if (method != 13) {
-    const QString uniCode = S.Settings ? S.Settings->GetSettingString(QStringLiteral("UniCode"), QString()) : QString();
+    const QString uniCode =
+        S.Settings ? S.Settings->GetSettingString(QStringLiteral("UniCode"), QString()) : QString();
     const std::vector<TEntry*> entries(player->Entries().begin(), player->Entries().end());
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
       TEntry* entry = *it;
@@ -465,9 +468,10 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
     S.Log(QStringLiteral("%1 (%2) added").arg(player->FormatName(), player->MemberID));
 }
 
-bool TOnlineEntryMerge::MergeOnlineEvent(TEvent* event, TPlayer* player, TPlayer* partner, TDateTime signInDate,
-                                         int32_t organizerAcceptType, int32_t acceptPosition, int32_t acceptType,
-                                         QString& info, int32_t partnerStatus, const QString& partnerName,
+bool TOnlineEntryMerge::MergeOnlineEvent(TEvent* event, TPlayer* player, TPlayer* partner,
+                                         TDateTime signInDate, int32_t organizerAcceptType,
+                                         int32_t acceptPosition, int32_t acceptType, QString& info,
+                                         int32_t partnerStatus, const QString& partnerName,
                                          const QString& partnerMemberID) {
   if (!event)
     return false;
@@ -593,20 +597,37 @@ bool TOnlineEntryMerge::MergeOnlineEvent(TEvent* event, TPlayer* player, TPlayer
   return true;
 }
 
+const std::vector<TOnlineEntryMerge::TRecordIndex>& TOnlineEntryMerge::Index() const {
+  if (FIndexed)
+    return FIndex;
+  for (TXMLNode* record : Records()) {
+    TRecordIndex entry;
+    entry.Record = record;
+    entry.MemberID = Str(record, "MemberID");
+    entry.OnlineEntryID = Int(record, "OnlineEntryID");
+    for (TXMLNode* item : ReplyGroups(Group(record, "Events")))
+      entry.Items.push_back(
+          {EventOfItem(item), Str(item, "PartnerMemberID"), Str(item, "PartnerName"), Int(item, "Status")});
+    FIndex.push_back(std::move(entry));
+  }
+  FIndexed = true;
+  return FIndex;
+}
+
 TPlayer* TOnlineEntryMerge::FindPartner(TEvent* event, const QString& partnerName, TPlayer* player) const {
   TTournament& t = *S.Tournament;
-  const std::vector<TXMLNode*> records = Records();
+  const std::vector<TRecordIndex>& records = Index();
+  const QString ownName = player->FLName();
   for (auto it = records.rbegin(); it != records.rend(); ++it) {
-    for (TXMLNode* item : ReplyGroups(Group(*it, "Events"))) {
-      if (EventOfItem(item) != event)
+    for (const TItemIndex& item : it->Items) {
+      if (item.Event != event)
         continue;
-      const QString itemPartnerID = Str(item, "PartnerMemberID");
-      if (!itemPartnerID.isEmpty() && SameTextNoCase(itemPartnerID, player->MemberID)) {
-        TPlayer* found = t.Players().ItemByMemberID(Str(*it, "MemberID"));
+      if (!item.PartnerMemberID.isEmpty() && SameTextNoCase(item.PartnerMemberID, player->MemberID)) {
+        TPlayer* found = t.Players().ItemByMemberID(it->MemberID);
         return found == player ? nullptr : found;
       }
-      if (itemPartnerID.isEmpty() && SameTextNoCase(Str(item, "PartnerName"), player->FLName())) {
-        TPlayer* found = t.Players().ItemByOnlineEntrantID(Int(*it, "OnlineEntryID"));
+      if (item.PartnerMemberID.isEmpty() && SameTextNoCase(item.PartnerName, ownName)) {
+        TPlayer* found = t.Players().ItemByOnlineEntrantID(it->OnlineEntryID);
         return found == player ? nullptr : found;
       }
     }
@@ -626,13 +647,13 @@ TPlayer* TOnlineEntryMerge::FindPartner(TEvent* event, const QString& partnerNam
 int32_t TOnlineEntryMerge::OnlinePartnerEventStatus(const QString& memberID, TEvent* event) const {
   if (memberID.trimmed().isEmpty())
     return 0;
-  for (TXMLNode* record : Records()) {
-    if (Str(record, "MemberID") != memberID)
+  for (const TRecordIndex& record : Index()) {
+    if (record.MemberID != memberID)
       continue;
     int32_t status = 0;
-    for (TXMLNode* item : ReplyGroups(Group(record, "Events")))
-      if (EventOfItem(item) == event)
-        status = Int(item, "Status");
+    for (const TItemIndex& item : record.Items)
+      if (item.Event == event)
+        status = item.Status;
     return status;
   }
   return 0;
@@ -642,13 +663,15 @@ void TOnlineEntryMerge::RefreshOnlinePartner(TEntry* entry) const {
   TPlayer* first = entry->Player1();
   if (!first || first->OnlineEntrantID == 0)
     return;
-  TXMLNode* found = nullptr;
-  for (TXMLNode* record : Records())
-    if (Int(record, "OnlineEntryID") == first->OnlineEntrantID)
-      found = record;
-  for (TXMLNode* item : ReplyGroups(Group(found, "Events")))
-    if (EventOfItem(item) == entry->Event())
-      entry->OnlinePartner = Str(item, "PartnerName");
+  const TRecordIndex* found = nullptr;
+  for (const TRecordIndex& record : Index())
+    if (record.OnlineEntryID == first->OnlineEntrantID)
+      found = &record;
+  if (!found)
+    return;
+  for (const TItemIndex& item : found->Items)
+    if (item.Event == entry->Event())
+      entry->OnlinePartner = item.PartnerName;
 }
 
 TPlayer* TOnlineEntryMerge::PlayerOfGroup(TXMLNode* group, TXMLNode* registration, bool first) {
@@ -734,7 +757,8 @@ void TOnlineEntryMerge::GroupEntryToTournament(TXMLNode* groupEntry) {
     if (TPlayer* player = t.Players().ItemByMemberID(Str(group1, "MemberID"))) {
       const std::vector<TEntry*> entries(player->Entries().begin(), player->Entries().end());
       for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-        if ((*it)->Matches().IsEmpty() && league && (*it)->Event() && league->Events().IndexOf((*it)->Event()) >= 0)
+        if ((*it)->Matches().IsEmpty() && league && (*it)->Event() &&
+            league->Events().IndexOf((*it)->Event()) >= 0)
           (*it)->Delete();
       if (player->Entries().IsEmpty())
         player->Delete();
@@ -840,7 +864,8 @@ void TOnlineEntryMerge::GroupEntryToTournament(TXMLNode* groupEntry) {
 bool GetOnlineSignIn(TTournament& tournament, IPublishSettings& settings, IUserInterface& ui,
                      ISyncTransport* transport) {
   TXJXSync request(QStringLiteral("GETONLINEENTRIES"), transport);
-  request.AddActionData(QStringLiteral("Code"), settings.GetSettingString(QStringLiteral("SiteCode"), QString()));
+  request.AddActionData(QStringLiteral("Code"),
+                        settings.GetSettingString(QStringLiteral("SiteCode"), QString()));
   if (RunOffMainThread([&request] { return request.Synchronize(); }) != syncOk) {
     TMessagingNotifier notifier(ui);
     request.ShowResultError(notifier, tournament.Organization());
@@ -856,9 +881,11 @@ bool GetOnlineSignIn(TTournament& tournament, IPublishSettings& settings, IUserI
   const std::vector<TXMLNode*> records = merge.Records();
   for (auto it = records.rbegin(); it != records.rend(); ++it) {
     TXMLNode* record = *it;
-    TPlayer* player = tournament.Players().ItemByOnlineEntrantID(request.GetItemAsInteger(record, QStringLiteral("OnlineEntryID"), 0));
+    TPlayer* player = tournament.Players().ItemByOnlineEntrantID(
+        request.GetItemAsInteger(record, QStringLiteral("OnlineEntryID"), 0));
     if (!player)
-      player = tournament.Players().ItemByMemberID(request.GetItemAsString(record, QStringLiteral("MemberID")));
+      player =
+          tournament.Players().ItemByMemberID(request.GetItemAsString(record, QStringLiteral("MemberID")));
     if (!player)
       continue;
     for (TXMLNode* item : ReplyGroups(request.GetGroup(record, QStringLiteral("Events")))) {

@@ -81,8 +81,26 @@ class TOnlineEntryMerge {
   class TDistrict* DistrictOfGroup(TXMLNode* group);
   TPlayer* PlayerOfGroup(TXMLNode* group, TXMLNode* registration, bool first);
 
+  // The reply's records as the partner look-ups read them, built once on first use: each
+  // look-up walks every record, so reading the items again each time would make a merge of
+  // the whole reply quadratic in item reads.
+  struct TItemIndex {
+    TEvent* Event = nullptr;
+    QString PartnerMemberID, PartnerName;
+    int32_t Status = 0;
+  };
+  struct TRecordIndex {
+    TXMLNode* Record = nullptr;
+    QString MemberID;
+    int32_t OnlineEntryID = 0;
+    std::vector<TItemIndex> Items;
+  };
+  const std::vector<TRecordIndex>& Index() const;
+
   TServices S;
   const TKorvelXml& R;
+  mutable std::vector<TRecordIndex> FIndex;
+  mutable bool FIndexed = false;
 };
 
 // The online sign-in download: online sign-ins and missing acceptances of existing entries.
