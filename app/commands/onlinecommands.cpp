@@ -42,6 +42,8 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
         s->View().Refresh(TViewRefresh::ShowEntries);
       },
       TDialog::DownloadAcceptance);
+  commands.Register(
+      QStringLiteral("ExtraTournamentTV"), [s] { s->Dialogs().ShowTournamentTV(); }, TDialog::TournamentTV);
   // The federation's own command of organization 104.
   commands.Register(
       QStringLiteral("KNLTBUitslagen"),

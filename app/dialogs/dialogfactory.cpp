@@ -14,6 +14,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Online results");
     case TDialog::DownloadAcceptance:
       return QStringLiteral("Download acceptance");
+    case TDialog::TournamentTV:
+      return QStringLiteral("Tournament TV");
     case TDialog::TournamentProperties:
       return QStringLiteral("Tournament properties");
     case TDialog::Options:

@@ -227,6 +227,7 @@ enum class TDialog {
   UploadResults,    // "Submit Results": the results to the platform
   OnlineResults,    // "Online Results": results entered on the platform
   DownloadAcceptance,  // "KNLTB Acceptatie Wizard": the federation's acceptance list
+  TournamentTV,        // "Tournament TV": the venue screens' feed
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -431,6 +432,7 @@ class IDialogFactory {
   virtual void ShowUploadResults() {}
   virtual void ShowOnlineResults() {}
   virtual void ShowDownloadAcceptance() {}
+  virtual void ShowTournamentTV() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,

@@ -203,6 +203,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI != nullptr;
     case TDialog::TVInterface:
     case TDialog::LiveDraw:
+    case TDialog::TournamentTV:
       return FUI && FSession && FLinks;
     // The network's settings belong to the open file.
     case TDialog::Network:

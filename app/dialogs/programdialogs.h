@@ -56,6 +56,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowUploadResults() override;
   void ShowOnlineResults() override;
   void ShowDownloadAcceptance() override;
+  void ShowTournamentTV() override;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowOptions(int32_t page) override;

@@ -3,6 +3,9 @@
 
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
+#include "app/links/livelinks.h"
+#include "links/tournamenttv.h"
+#include "links/tournamenttvclients.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
 #include "model/events/event.h"
@@ -18,9 +21,13 @@
 #include "online/publishform.h"
 #include "online/onlineresultsform.h"
 #include "online/syncsettings.h"
+#include "online/tournamenttvform.h"
 #include "online/uploadresultsform.h"
 #include "storage/dm.h"
 #include "storage/usagelog.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 void TProgramDialogs::ShowPublish() {
   TTournament& tournament = FSession->Tournament();
@@ -102,4 +109,51 @@ void TProgramDialogs::ShowDownloadAcceptance() {
   TDownloadAcceptanceForm form(services);
   TfrmDownloadAcceptance dialog(form, FOwner);
   Run(dialog);
+}
+
+void TProgramDialogs::ShowTournamentTV() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  TTournamentTV& feed = FLinks->TournamentTV();
+  TConfiguration& configuration = FSession->Configuration();
+  TTournamentTVForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.Configuration = &configuration;
+  services.LoadClients = [&feed] {
+    std::vector<TTournamentTVForm::TClient> clients;
+    for (int i = 0; i < feed.Clients().Count(); ++i)
+      clients.push_back({feed.Clients().GetItem(i)->IP, feed.Clients().GetItem(i)->Enabled});
+    return clients;
+  };
+  services.SaveClients = [&feed, &configuration](const std::vector<TTournamentTVForm::TClient>& clients) {
+    feed.Clients().Clear();
+    for (const auto& client : clients) {
+      TTournamentTVClient* item = feed.Clients().Add();
+      item->IP = client.IP;
+      item->Enabled = client.Enabled;
+    }
+    feed.Clients().SaveConfiguration(configuration);
+  };
+  // The test waits for the feed's worker, a few seconds per screen at most.
+  services.SendNow = [&feed] {
+    bool done = false;
+    QString failed;
+    feed.SendTournamentTVDocumentNow([&done, &failed](const QString& lines) {
+      failed = lines;
+      done = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 limit = qint64(TTournamentTV::DeliveryTimeOut) * (feed.Clients().Count() + 1) + 2000;
+    while (!done && timer.elapsed() < limit)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return failed.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  };
+  TLiveLinks* links = FLinks;
+  services.SendUpdate = [links] { links->SendTournamentTVUpdate(); };
+  TTournamentTVForm form(services);
+  TfrmTournamentTV dialog(form, FOwner);
+  Run(dialog);
+  FLinks->SendTournamentTVUpdate();
 }

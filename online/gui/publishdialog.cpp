@@ -7,6 +7,7 @@
 #include "model/venue/tournamentday.h"
 #include "online/publishform.h"
 #include "online/onlineresultsform.h"
+#include "online/tournamenttvform.h"
 #include "online/uploadresultsform.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -641,4 +643,150 @@ void TfrmOnlineResults::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+TfrmTournamentTV::TfrmTournamentTV(TTournamentTVForm& form, QWidget* parent) : QDialog(parent), F(form) {
+  setWindowTitle(QStringLiteral("Tournament TV"));
+  resize(560, 480);
+  auto* layout = new QVBoxLayout(this);
+  auto* tabs = new QTabWidget(this);
+  layout->addWidget(tabs, 1);
+
+  auto* general = new QWidget;
+  auto* generalForm = new QFormLayout(general);
+  FClients = new QListWidget(general);
+  generalForm->addRow(QStringLiteral("IP"), FClients);
+  auto* clientButtons = new QHBoxLayout;
+  auto* add = new QPushButton(QStringLiteral("Add"), general);
+  auto* remove = new QPushButton(QStringLiteral("Delete"), general);
+  clientButtons->addWidget(add);
+  clientButtons->addWidget(remove);
+  clientButtons->addStretch();
+  generalForm->addRow(clientButtons);
+  FAutoUpdate = new QCheckBox(QStringLiteral("Automatic Update"), general);
+  generalForm->addRow(FAutoUpdate);
+  FPort = new QLineEdit(general);
+  generalForm->addRow(QStringLiteral("Port:"), FPort);
+  FLocation = new QComboBox(general);
+  generalForm->addRow(QStringLiteral("Location:"), FLocation);
+  auto addGroup = [general, generalForm](const QString& caption, QLineEdit*& max, QLineEdit*& from, QLineEdit*& to) {
+    generalForm->addRow(new QLabel(caption, general));
+    max = new QLineEdit(general);
+    from = new QLineEdit(general);
+    to = new QLineEdit(general);
+    generalForm->addRow(QStringLiteral("Maximum #:"), max);
+    generalForm->addRow(QStringLiteral("From"), from);
+    generalForm->addRow(QStringLiteral("To"), to);
+  };
+  addGroup(QStringLiteral("Scheduled Matches"), FMaxScheduled, FScheduledFrom, FScheduledTo);
+  addGroup(QStringLiteral("Finished Matches"), FMaxFinished, FFinishedFrom, FFinishedTo);
+  auto* test = new QPushButton(QStringLiteral("Test"), general);
+  generalForm->addRow(test);
+  tabs->addTab(general, QStringLiteral("General"));
+
+  auto* draws = new QWidget;
+  auto* drawsLayout = new QVBoxLayout(draws);
+  FDraws = new QListWidget(draws);
+  drawsLayout->addWidget(FDraws, 1);
+  auto* drawButtons = new QHBoxLayout;
+  auto* all = new QPushButton(QStringLiteral("All"), draws);
+  auto* none = new QPushButton(QStringLiteral("None"), draws);
+  drawButtons->addWidget(all);
+  drawButtons->addWidget(none);
+  drawButtons->addStretch();
+  drawsLayout->addLayout(drawButtons);
+  auto* daysForm = new QFormLayout;
+  FDays = new QComboBox(draws);
+  daysForm->addRow(QStringLiteral("Show scheduled matches:"), FDays);
+  drawsLayout->addLayout(daysForm);
+  tabs->addTab(draws, QStringLiteral("Draws"));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  FCloseButton = new QPushButton(QStringLiteral("Close"), this);
+  buttons->addWidget(FCloseButton);
+  layout->addLayout(buttons);
+
+  AskAddress = [this]() -> std::optional<QString> {
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, windowTitle(), QStringLiteral("IP-Address:"),
+                                               QLineEdit::Normal, QString(), &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+  };
+  connect(add, &QPushButton::clicked, this, [this] {
+    Pull();
+    if (const std::optional<QString> address = AskAddress ? AskAddress() : std::nullopt)
+      F.Add(*address);
+    Push();
+  });
+  connect(remove, &QPushButton::clicked, this, [this] {
+    Pull();
+    F.Delete(FClients->currentRow());
+    Push();
+  });
+  connect(all, &QPushButton::clicked, this, [this] {
+    Pull();
+    F.CheckAllDraws(true);
+    Push();
+  });
+  connect(none, &QPushButton::clicked, this, [this] {
+    Pull();
+    F.CheckAllDraws(false);
+    Push();
+  });
+  connect(test, &QPushButton::clicked, this, [this] {
+    Pull();
+    F.Test();
+  });
+  connect(FCloseButton, &QPushButton::clicked, this, [this] {
+    Pull();
+    F.Close();
+    accept();
+  });
+  for (const auto& location : F.Locations)
+    FLocation->addItem(location.Text);
+  FDays->addItems(F.Days);
+  Push();
+}
+
+void TfrmTournamentTV::Push() {
+  FClients->clear();
+  for (const auto& client : F.Clients) {
+    auto* item = new QListWidgetItem(client.IP, FClients);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(client.Enabled ? Qt::Checked : Qt::Unchecked);
+  }
+  FDraws->clear();
+  for (const auto& row : F.Draws) {
+    auto* item = new QListWidgetItem(row.Caption, FDraws);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(row.Checked ? Qt::Checked : Qt::Unchecked);
+  }
+  FAutoUpdate->setChecked(F.AutoUpdate);
+  FPort->setText(F.Port);
+  FLocation->setCurrentIndex(F.LocationIndex);
+  FMaxScheduled->setText(F.MaxScheduled);
+  FScheduledFrom->setText(F.ScheduledFrom);
+  FScheduledTo->setText(F.ScheduledTo);
+  FMaxFinished->setText(F.MaxFinished);
+  FFinishedFrom->setText(F.FinishedFrom);
+  FFinishedTo->setText(F.FinishedTo);
+  FDays->setCurrentIndex(F.DaysIndex);
+}
+
+void TfrmTournamentTV::Pull() {
+  for (int k = 0; k < FClients->count() && k < static_cast<int>(F.Clients.size()); ++k)
+    F.Clients[k].Enabled = FClients->item(k)->checkState() == Qt::Checked;
+  for (int k = 0; k < FDraws->count() && k < static_cast<int>(F.Draws.size()); ++k)
+    F.Draws[k].Checked = FDraws->item(k)->checkState() == Qt::Checked;
+  F.AutoUpdate = FAutoUpdate->isChecked();
+  F.Port = FPort->text();
+  F.LocationIndex = FLocation->currentIndex();
+  F.MaxScheduled = FMaxScheduled->text();
+  F.ScheduledFrom = FScheduledFrom->text();
+  F.ScheduledTo = FScheduledTo->text();
+  F.MaxFinished = FMaxFinished->text();
+  F.FinishedFrom = FFinishedFrom->text();
+  F.FinishedTo = FFinishedTo->text();
+  F.DaysIndex = FDays->currentIndex();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -109,4 +110,29 @@ class TfrmOnlineResults final : public QDialog {
   QTreeWidget* FResults;
   QPushButton* FProcess;
   QCheckBox* FSaveFiles;
+};
+
+class TTournamentTVForm;
+
+// "Tournament TV": the venue screens and what the feed shows.
+class TfrmTournamentTV final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmTournamentTV(TTournamentTVForm& form, QWidget* parent = nullptr);
+  QListWidget* ClientList() const { return FClients; }
+  QListWidget* DrawList() const { return FDraws; }
+  QPushButton* CloseButton() const { return FCloseButton; }
+  // Asks for an address; none on Cancel. Tests answer it themselves.
+  std::function<std::optional<QString>()> AskAddress;
+
+ private:
+  void Pull();
+  void Push();
+
+  TTournamentTVForm& F;
+  QListWidget *FClients, *FDraws;
+  QCheckBox* FAutoUpdate;
+  QLineEdit *FPort, *FMaxScheduled, *FScheduledFrom, *FScheduledTo, *FMaxFinished, *FFinishedFrom, *FFinishedTo;
+  QComboBox *FLocation, *FDays;
+  QPushButton* FCloseButton;
 };

@@ -19,6 +19,7 @@
 #include "storage/settings.h"
 #include "tests/support/loopbackhttpserver.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -178,5 +179,34 @@ TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
   ASSERT_EQ(olga->Entries().Count(), 1);
   EXPECT_EQ(olga->Entries()[0]->Event()->Name, eventName);
   SetSyncServer(QString());
+  CloseWindow();
+}
+
+TEST_F(OnlineDeskTest, TournamentTVSettingsReachTheFile) {
+  const QString file = SmallFile(QStringLiteral("tv.jx"));
+  TMainProgram& program = StartWith(file);
+  Real.SetLinks(&program.Links());
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_FALSE(program.Commands().AbsentCommands().contains(QStringLiteral("ExtraTournamentTV")));
+  // The first row is the first event's first draw; its mark is turned over.
+  TDraw* draw = program.Tournament().Events()[0]->Draws()[0];
+  const bool shown = draw->ShowOnTTV;
+  const int32_t drawID = draw->ID();
+  Answer = [shown](QDialog& dialog) {
+    auto& tv = dynamic_cast<TfrmTournamentTV&>(dialog);
+    tv.DrawList()->item(0)->setCheckState(shown ? Qt::Unchecked : Qt::Checked);
+    Grab(tv, "tournament-tv");
+    tv.CloseButton()->click();
+    return dialog.result();
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("ExtraTournamentTV")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament TV")});
+  EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("MaxTVScheduledMatches"), -1),
+            program.Tournament().MaxTVScheduledMatches);
+
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.Tournament().Draws().ItemByID(drawID)->ShowOnTTV, !shown);
   CloseWindow();
 }
