@@ -44,6 +44,9 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
       TDialog::DownloadAcceptance);
   commands.Register(
       QStringLiteral("ExtraTournamentTV"), [s] { s->Dialogs().ShowTournamentTV(); }, TDialog::TournamentTV);
+  commands.Register(
+      QStringLiteral("actTournamentDefinitions"), [s] { s->Dialogs().ShowTournamentDefinitions(); },
+      TDialog::TournamentDefinitions);
   // The federation's own command of organization 104.
   commands.Register(
       QStringLiteral("KNLTBUitslagen"),

@@ -228,6 +228,7 @@ enum class TDialog {
   OnlineResults,    // "Online Results": results entered on the platform
   DownloadAcceptance,  // "KNLTB Acceptatie Wizard": the federation's acceptance list
   TournamentTV,        // "Tournament TV": the venue screens' feed
+  TournamentDefinitions,  // the federation's downloaded tournament definitions
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -433,6 +434,7 @@ class IDialogFactory {
   virtual void ShowOnlineResults() {}
   virtual void ShowDownloadAcceptance() {}
   virtual void ShowTournamentTV() {}
+  virtual void ShowTournamentDefinitions() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,

@@ -172,7 +172,10 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::UploadResults:
     case TDialog::OnlineResults:
     case TDialog::DownloadAcceptance:
+    case TDialog::TournamentDefinitions:
       return FUI && FSession && FSession->IsOpen();
+    case TDialog::StartTournament:
+      return FUI != nullptr;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:
     case TDialog::MailAllMatches:

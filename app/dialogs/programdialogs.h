@@ -57,6 +57,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowOnlineResults() override;
   void ShowDownloadAcceptance() override;
   void ShowTournamentTV() override;
+  void ShowTournamentDefinitions() override;
+  bool ShowStartTournament() override;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowOptions(int32_t page) override;

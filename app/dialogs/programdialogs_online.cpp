@@ -21,6 +21,7 @@
 #include "online/publishform.h"
 #include "online/onlineresultsform.h"
 #include "online/syncsettings.h"
+#include "online/tournamentdefinitionsform.h"
 #include "online/tournamenttvform.h"
 #include "online/uploadresultsform.h"
 #include "storage/dm.h"
@@ -156,4 +157,16 @@ void TProgramDialogs::ShowTournamentTV() {
   TfrmTournamentTV dialog(form, FOwner);
   Run(dialog);
   FLinks->SendTournamentTVUpdate();
+}
+
+void TProgramDialogs::ShowTournamentDefinitions() {
+  TTournamentDefinitionsForm form(FSession->Tournament(), *FUI);
+  TfrmTournamentDefinitions dialog(form, FOwner);
+  Run(dialog);
+}
+
+bool TProgramDialogs::ShowStartTournament() {
+  TStartTournamentChoice choice;
+  TfrmStartTournament dialog(choice, *FUI, FOwner);
+  return Run(dialog) == QDialog::Accepted && choice.Selection == 1;
 }

@@ -7,6 +7,7 @@
 #include "model/venue/tournamentday.h"
 #include "online/publishform.h"
 #include "online/onlineresultsform.h"
+#include "online/tournamentdefinitionsform.h"
 #include "online/tournamenttvform.h"
 #include "online/uploadresultsform.h"
 
@@ -789,4 +790,73 @@ void TfrmTournamentTV::Pull() {
   F.FinishedFrom = FFinishedFrom->text();
   F.FinishedTo = FFinishedTo->text();
   F.DaysIndex = FDays->currentIndex();
+}
+
+TfrmTournamentDefinitions::TfrmTournamentDefinitions(TTournamentDefinitionsForm& form, QWidget* parent)
+    : QDialog(parent), F(form) {
+  setWindowTitle(QStringLiteral("Tournament Definitions"));
+  resize(520, 320);
+  auto* layout = new QVBoxLayout(this);
+  FList = new QTreeWidget(this);
+  FList->setRootIsDecorated(false);
+  FList->setHeaderLabels({QStringLiteral("Tournament Key"), QStringLiteral("Download date"), QStringLiteral("Events")});
+  layout->addWidget(FList, 1);
+  auto* buttons = new QHBoxLayout;
+  FReset = new QPushButton(QStringLiteral("Reset"), this);
+  FReset->hide();  // has no effect: shown only by the hidden key, as it always was
+  buttons->addWidget(FReset);
+  buttons->addStretch();
+  FDelete = new QPushButton(QStringLiteral("Delete"), this);
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  buttons->addWidget(FDelete);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  connect(FDelete, &QPushButton::clicked, this, [this] {
+    F.Delete(FList->currentItem() ? FList->indexOfTopLevelItem(FList->currentItem()) : -1);
+    Fill();
+  });
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  Fill();
+}
+
+void TfrmTournamentDefinitions::Fill() {
+  FList->clear();
+  for (const auto& row : F.Rows)
+    new QTreeWidgetItem(FList, {row.Key, row.Downloaded, row.Events});
+}
+
+void TfrmTournamentDefinitions::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) &&
+      event->key() == Qt::Key_F5) {
+    FReset->show();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+TfrmStartTournament::TfrmStartTournament(TStartTournamentChoice& choice, IUserInterface& ui, QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Start Tournament"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("What type of tournament do you want to start?"), this));
+  FOfficial = new QPushButton(QStringLiteral("Officieel KNLTB toernooi"), this);
+  FOfficial->setCheckable(true);
+  FOfficial->setToolTip(QStringLiteral("U kunt de toernooidefinitie downloaden van een Open/NRT/JRT toernooi."));
+  FClub = new QPushButton(QStringLiteral("Club toernooi"), this);
+  FClub->setCheckable(true);
+  FClub->setToolTip(QStringLiteral("Niet-officieel toernooi zonder toernooidefinitie."));
+  FOfficial->setAutoExclusive(true);
+  FClub->setAutoExclusive(true);
+  layout->addWidget(FOfficial);
+  layout->addWidget(new QLabel(FOfficial->toolTip(), this));
+  layout->addWidget(FClub);
+  layout->addWidget(new QLabel(FClub->toolTip(), this));
+  FOK = new QPushButton(QStringLiteral("OK"), this);
+  layout->addWidget(FOK, 0, Qt::AlignRight);
+  connect(FOfficial, &QPushButton::clicked, this, [&choice] { choice.Selection = 1; });
+  connect(FClub, &QPushButton::clicked, this, [&choice] { choice.Selection = 2; });
+  connect(FOK, &QPushButton::clicked, this, [this, &choice, &ui] {
+    if (choice.Accept(ui))
+      accept();
+  });
 }

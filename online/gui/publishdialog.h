@@ -18,6 +18,8 @@ class TPublishForm;
 
 // "Tournament Online": the publish window over its form. Every control shows a field of the
 // form; the form's state is copied back before each button runs.
+class IUserInterface;
+
 class TfrmPublish final : public QDialog {
   Q_OBJECT
  public:
@@ -135,4 +137,38 @@ class TfrmTournamentTV final : public QDialog {
   QLineEdit *FPort, *FMaxScheduled, *FScheduledFrom, *FScheduledTo, *FMaxFinished, *FFinishedFrom, *FFinishedTo;
   QComboBox *FLocation, *FDays;
   QPushButton* FCloseButton;
+};
+
+class TTournamentDefinitionsForm;
+struct TStartTournamentChoice;
+
+// "Tournament Definitions": the downloaded definitions and Delete.
+class TfrmTournamentDefinitions final : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfrmTournamentDefinitions(TTournamentDefinitionsForm& form, QWidget* parent = nullptr);
+  QTreeWidget* List() const { return FList; }
+  QPushButton* DeleteButton() const { return FDelete; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Fill();
+  TTournamentDefinitionsForm& F;
+  QTreeWidget* FList;
+  QPushButton *FDelete, *FReset;
+};
+
+// "Start Tournament": an official federation tournament or a club tournament.
+class TfrmStartTournament final : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmStartTournament(TStartTournamentChoice& choice, IUserInterface& ui, QWidget* parent = nullptr);
+  QPushButton* OfficialButton() const { return FOfficial; }
+  QPushButton* ClubButton() const { return FClub; }
+  QPushButton* OkButton() const { return FOK; }
+
+ private:
+  QPushButton *FOfficial, *FClub, *FOK;
 };

@@ -150,7 +150,7 @@ TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
   const QString file = SmallFile(QStringLiteral("entries.jx"));
   TMainProgram& program = StartWith(file);
   ASSERT_TRUE(program.Session().IsOpen());
-  for (const char* name : {"InternetEntries", "actInternetSignIn", "actDownloadAcceptance"})
+  for (const char* name : {"InternetEntries", "actInternetSignIn", "actDownloadAcceptance", "actTournamentDefinitions"})
     EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
   program.DM().Settings().SetSettingString(QStringLiteral("SiteCode"), QStringLiteral("W-1"));
   TEvent* event = program.Tournament().Events()[0];
