@@ -210,3 +210,24 @@ TEST_F(OnlineDeskTest, TournamentTVSettingsReachTheFile) {
   EXPECT_EQ(program.Tournament().Draws().ItemByID(drawID)->ShowOnTTV, !shown);
   CloseWindow();
 }
+
+TEST_F(OnlineDeskTest, ANewFederationTournamentAsksItsType) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("before.jx")));
+  program.Tournament().SetOrganization(104);
+  program.Tournament().InitOrganization();
+  Answer = [](QDialog& dialog) {
+    auto& start = dynamic_cast<TfrmStartTournament&>(dialog);
+    start.OkButton()->click();  // nothing chosen: refused, the dialog stays
+    start.OfficialButton()->click();
+    start.OkButton()->click();
+    return dialog.result();
+  };
+  UI.ExpectSaveFile(Path(QStringLiteral("official.jx")));
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentNew")));
+  EXPECT_TRUE(Opened.contains(QStringLiteral("Start Tournament"))) << Opened.join(u',').toStdString();
+  EXPECT_TRUE(UI.Messages.contains(QStringLiteral("Error: Please select a tournament type.")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("TournamentType"), 0), 1);
+  EXPECT_EQ(program.Tournament().TournamentType, 1);
+  CloseWindow();
+}
