@@ -11,6 +11,7 @@
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/tournamentlog.h"
+#include "online/diagnosticcopy.h"
 #include "online/downloadacceptanceform.h"
 #include "online/gui/internetentriesdialog.h"
 #include "online/gui/publishdialog.h"
@@ -28,6 +29,16 @@
 #include "storage/usagelog.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+// The hidden switches' copies of requests and replies, in this user's own folder.
+void WriteDiagnosticCopy(const QString& name, const QString& document) {
+  SaveDiagnosticCopy(DiagnosticFolder(), name, document);
+}
+
+}  // namespace
+
 #include <QElapsedTimer>
 
 void TProgramDialogs::ShowPublish() {
@@ -49,6 +60,7 @@ void TProgramDialogs::ShowPublish() {
   services.SaveActivityLog = [&tournament] { SaveTournamentLog(tournament, lcInternet, laPublish, 0); };
   services.UsageLog = [&dm] { return ReadUsageLog(dm); };
   services.SaveEvent = [](TEvent* event) { event->Save(); };
+  services.SaveDiagnosticCopy = WriteDiagnosticCopy;
   TPublishForm form(services);
   form.Build();
   TfrmPublish dialog(form, FOwner);
@@ -66,6 +78,7 @@ void TProgramDialogs::ShowInternetEntries() {
   services.MasterList = FMasterList;
   TMainSession* session = FSession;
   services.ReloadPlayers = [session] { session->View().Refresh(TViewRefresh::LoadPlayers); };
+  services.SaveDiagnosticCopy = WriteDiagnosticCopy;
   TInternetEntriesForm form(services);
   TfrmInternetEntries dialog(form, FOwner);
   Run(dialog);
@@ -95,6 +108,7 @@ void TProgramDialogs::ShowOnlineResults() {
   services.Tournament = &FSession->Tournament();
   services.Settings = &settings;
   services.UI = FUI;
+  services.SaveDiagnosticCopy = WriteDiagnosticCopy;
   TOnlineResultsForm form(services);
   TfrmOnlineResults dialog(form, FOwner);
   Run(dialog);
@@ -107,6 +121,7 @@ void TProgramDialogs::ShowDownloadAcceptance() {
   services.Settings = &settings;
   services.UI = FUI;
   services.DeletedInternetPlayers = &FSession->DeletedInternetPlayers();
+  services.SaveDiagnosticCopy = WriteDiagnosticCopy;
   TDownloadAcceptanceForm form(services);
   TfrmDownloadAcceptance dialog(form, FOwner);
   Run(dialog);
