@@ -6,8 +6,16 @@
 #include "model/kernel/tournament.h"
 #include "online/jxsynctools.h"
 #include "online/publishform.h"
+#include "online/messagingservices.h"
+#include "online/offmainthread.h"
+#include "online/syncsettings.h"
+#include "online/xjxsync.h"
 #include "storage/backuprestore.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 bool UploadTournamentBackup(TDM& dm, TTournament& tournament, ISyncSettings& settings, IUserInterface& ui,
@@ -32,4 +40,30 @@ bool UploadTournamentBackup(TDM& dm, TTournament& tournament, ISyncSettings& set
   }
   ui.EndBusy();
   return true;
+}
+
+bool UploadPublicationPdfs(TTournament& tournament, ISyncSettings& settings, IUserInterface& ui,
+                           const std::vector<TPublicationPdf>& pdfs, ISyncTransport* transport) {
+  TXJXSync request(QStringLiteral("UPLOADTOURNAMENTFILES"), transport);
+  request.AddActionData(QStringLiteral("Code"), settings.GetSettingString(QStringLiteral("SiteCode"), QString()));
+  for (const TPublicationPdf& pdf : pdfs) {
+    QByteArray bytes = pdf.Bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    request.AddFile(pdf.FileName, pdf.FileType, pdf.FileCode, buffer);
+  }
+  if (RunOffMainThread([&request] { return request.Synchronize(); }) == syncOk)
+    return true;
+  TMessagingNotifier notifier(ui);
+  request.ShowResultError(notifier, tournament.Organization());
+  return false;
+}
+
+bool WritePublicationPdfs(const QString& folder, const std::vector<TPublicationPdf>& pdfs) {
+  bool written = true;
+  for (const TPublicationPdf& pdf : pdfs) {
+    QSaveFile file(QDir(folder).filePath(QFileInfo(pdf.FileName).fileName()));
+    written = file.open(QIODevice::WriteOnly) && file.write(pdf.Bytes) == pdf.Bytes.size() && file.commit() && written;
+  }
+  return written;
 }

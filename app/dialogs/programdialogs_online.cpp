@@ -27,6 +27,14 @@
 #include "online/uploadresultsform.h"
 #include "storage/dm.h"
 #include "storage/usagelog.h"
+#include "model/venue/orderofplay.h"
+#include "model/venue/tournamentday.h"
+#include "foundation/gui/displaylist.h"
+#include "reports/printoopform.h"
+#include "reports/reportpdf.h"
+#include "foundation/displayformat.h"
+
+#include <QBuffer>
 
 #include <QCoreApplication>
 
@@ -61,7 +69,40 @@ void TProgramDialogs::ShowPublish() {
   services.UsageLog = [&dm] { return ReadUsageLog(dm); };
   services.SaveEvent = [](TEvent* event) { event->Save(); };
   services.SaveDiagnosticCopy = WriteDiagnosticCopy;
+  TPublishForm* publish = nullptr;
+  services.UploadOrderOfPlayPdfs = [&publish, &tournament, &settings, ui](bool toFiles) {
+    TTournamentDay* last = publish ? publish->ScheduledMatchesDay() : nullptr;
+    if (!last)
+      return;
+    const int32_t webID = settings.GetSettingInteger(QStringLiteral("WebID"), 0);
+    std::vector<TPublicationPdf> pdfs;
+    for (TOrderOfPlay* oop : tournament.OrderOfPlays()) {
+      if (!oop->TournamentDay || DateOf(oop->TournamentDay->Date) > DateOf(last->Date))
+        continue;
+      TDisplayList document;
+      try {
+        TPrintOOPForm::PrintPDF(tournament, *oop, document);
+      } catch (const std::exception&) {
+        // What was printed so far is published.
+      }
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      SaveDisplayListPdf(document, buffer);
+      const TDateTime date = oop->TournamentDay->Date;
+      pdfs.push_back({TPrintOOPForm::PdfFileName(webID, date), 4, FormatDateTime(QStringLiteral("yyyymmdd"), date),
+                      buffer.data()});
+    }
+    if (!toFiles) {
+      UploadPublicationPdfs(tournament, settings, *ui, pdfs);
+      return;
+    }
+    // Written files go where the user says, not beside the program.
+    const QString folder = ui->ChooseFolder(QStringLiteral("PDF files"), QString());
+    if (!folder.isEmpty())
+      WritePublicationPdfs(folder, pdfs);
+  };
   TPublishForm form(services);
+  publish = &form;
   form.Build();
   TfrmPublish dialog(form, FOwner);
   Run(dialog);

@@ -6,6 +6,8 @@
 #include "app/main/mainprogram.h"
 #include "model/events/draw.h"
 #include "model/kernel/tournament.h"
+#include "model/venue/orderofplay.h"
+#include "model/vocabulary/organization.h"
 #include "model/venue/tournamentday.h"
 #include "model/events/event.h"
 #include "model/people/entry.h"
@@ -59,6 +61,13 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
   settings.SetSettingString(QStringLiteral("LocationCity"), QStringLiteral("Delft"));
   settings.SetSettingString(QStringLiteral("TimeZone"), QStringLiteral("W. Europe Standard Time"));
   settings.SetSettingInteger(QStringLiteral("OnlineEntry"), 0);
+  // The orders of play go up as PDFs for the organizations that ask for them.
+  const TOrganizationProfile savedProfile = OrganizationProfile();
+  struct TRestore {
+    const TOrganizationProfile& Saved;
+    ~TRestore() { OrganizationProfile() = Saved; }
+  } restore{savedProfile};
+  OrganizationProfile().PublishDrawPDFs = true;
   TTournamentDay* day = program.Tournament().TournamentDays().Add();
   day->Date = 46204;  // 1 July 2026
   day->Save();
@@ -82,7 +91,7 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetPublish")));
   EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
   EXPECT_EQ(tasks, (QStringList{QStringLiteral("Connect to website=OK"), QStringLiteral("Send tournament data=OK"),
-                                QStringLiteral("Finished publication=OK")}))
+                                QStringLiteral("Send draw PDF's=OK"), QStringLiteral("Finished publication=OK")}))
       << UI.Messages.join(u'\n').toStdString();
   const std::vector<TLoopbackRequest> requests = server.Requests();
   QStringList actions;
@@ -91,7 +100,11 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
       if (request.Body.contains(QByteArray(">") + action + "<"))
         actions << QString::fromLatin1(action);
   EXPECT_EQ(actions, (QStringList{QStringLiteral("PUBLISHTOURNAMENT"), QStringLiteral("UPLOADTOURNAMENTFILES"),
-                                  QStringLiteral("GETCLIENTMESSAGES")}));
+                                  QStringLiteral("UPLOADTOURNAMENTFILES"), QStringLiteral("GETCLIENTMESSAGES")}));
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_TRUE(requests[1].Body.contains("<ITEM ID=\"FileType\" TYPE=\"Integer\">1</ITEM>"));
+  EXPECT_EQ(requests[2].Body.count("<ITEM ID=\"FileType\" TYPE=\"Integer\">4</ITEM>"),
+            program.Tournament().OrderOfPlays().Count());
   EXPECT_EQ(OnlineState().OnlineLinkCode, QStringLiteral("L-9"));
 
   // With the link code the online results open and list what the platform has.

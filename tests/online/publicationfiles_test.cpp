@@ -73,3 +73,28 @@ TEST_F(BackupUpload, AFailedArchiveUploadsNothing) {
   EXPECT_TRUE(UI.Messages[0].startsWith(QStringLiteral("Information: ")));
   EXPECT_EQ(UI.BusyDepth(), 0);
 }
+
+TEST_F(BackupUpload, PdfsGoInOneRequestOrIntoAFolder) {
+  const std::vector<TPublicationPdf> pdfs{{QStringLiteral("77_20260701.pdf"), 4, QStringLiteral("20260701"),
+                                           QByteArray("%PDF-1 a")},
+                                          {QStringLiteral("77_20260702.pdf"), 4, QStringLiteral("20260702"),
+                                           QByteArray("%PDF-1 b")}};
+  EXPECT_TRUE(UploadPublicationPdfs(T, Settings, UI, pdfs, &Transport));
+  ASSERT_EQ(Transport.Requests().size(), 1u);
+  const QString sent = Transport.Requests()[0];
+  EXPECT_EQ(sent.count(QStringLiteral("<GROUP ID=\"File\">")), 2);
+  EXPECT_TRUE(sent.contains(QStringLiteral("<ITEM ID=\"FileCode\" TYPE=\"String\">20260702</ITEM>")));
+  EXPECT_TRUE(sent.contains(QStringLiteral("<ITEM ID=\"Code\" TYPE=\"String\">W-1</ITEM>")));
+
+  QTemporaryDir folder;
+  EXPECT_TRUE(WritePublicationPdfs(folder.path(), pdfs));
+  QFile file(folder.filePath(QStringLiteral("77_20260702.pdf")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("%PDF-1 b"));
+
+  Transport.SetScript([](const QString&) {
+    return TSyncReply{0, TScriptedTransport::Reply(TScriptedTransport::ErrorGroup(9, QStringLiteral("full")))};
+  });
+  EXPECT_FALSE(UploadPublicationPdfs(T, Settings, UI, pdfs, &Transport));
+  EXPECT_EQ(UI.Messages.size(), 1);
+}
