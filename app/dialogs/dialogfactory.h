@@ -229,6 +229,14 @@ enum class TDialog {
   JudoMatPlanning,  // "Print Mat Planning"
   OverviewPage,  // the overview page's HTML as it shows (Html: the page)
   LTAResults,      // the association's results workbook, saved or uploaded
+  // Publishing: the publish window and the online entries.
+  Publish,  // "Tournament Online": publish settings and the publication
+  InternetEntries,  // "Tournament Online": the online entries wizard
+  UploadResults,    // "Submit Results": the results to the platform
+  OnlineResults,    // "Online Results": results entered on the platform
+  DownloadAcceptance,  // "KNLTB Acceptatie Wizard": the federation's acceptance list
+  TournamentTV,        // "Tournament TV": the venue screens' feed
+  TournamentDefinitions,  // the federation's downloaded tournament definitions
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -439,6 +447,17 @@ class IDialogFactory {
                                                             const std::vector<TLink*>& links) = 0;
   // "Draw Properties" of the draw.
   virtual TDrawPropertiesResult ShowDrawProperties(TDraw* draw) = 0;
+
+  // ---- publishing
+  virtual void ShowPublish() {}
+  virtual void ShowInternetEntries() {}
+  // The online sign-in download; no window of its own.
+  virtual void DownloadSignIn() {}
+  virtual void ShowUploadResults() {}
+  virtual void ShowOnlineResults() {}
+  virtual void ShowDownloadAcceptance() {}
+  virtual void ShowTournamentTV() {}
+  virtual void ShowTournamentDefinitions() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
