@@ -2,6 +2,7 @@
 
 #include "app/commands/maincommands.h"
 #include "app/dialogs/dialogfactory.h"
+#include "app/pages/oldfilewarning.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "foundation/userinterface.h"
@@ -13,7 +14,14 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
   TMainSession* s = &session;
   // The window keeps the link code the publication returned (the dialog stores it).
   commands.Register(
-      QStringLiteral("InternetPublish"), [s] { s->Dialogs().ShowPublish(); }, TDialog::Publish);
+      QStringLiteral("InternetPublish"),
+      [s, &commands] {
+        if (!CheckBeforePublishing(s->UI(), s->Tournament(),
+                                   [&commands] { commands.Execute(QStringLiteral("TournamentPlayerValidation")); }))
+          return;
+        s->Dialogs().ShowPublish();
+      },
+      TDialog::Publish);
   commands.Register(
       QStringLiteral("InternetEntries"), [s] { s->Dialogs().ShowInternetEntries(); }, TDialog::InternetEntries);
   commands.Register(
