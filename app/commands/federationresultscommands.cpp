@@ -155,4 +155,5 @@ void RegisterFederationResultsCommands(TMainCommands& commands, TMainSession& se
   commands.Register(
       QStringLiteral("TournamentQORUpdates"), [&session] { session.Dialogs().ShowOnlineResultsQOR(); },
       TDialog::OnlineResultsQOR);
+  RegisterValidationCommands(commands, session);
 }

@@ -224,6 +224,10 @@ enum class TDialog {
   PlayerPrizeMoney,  // the prize money of one player (Players: the player)
   SelectEntry,  // "Select Entry": what fills a draw position
   DrawProperties,  // "Draw Properties" of one draw
+  // Validation of players against the organization's member administration.
+  PlayerValidation,  // the batch validation of a list of players (and the clubs)
+  PlayerValidationInteractive,  // one player at a time, for organization 16
+  QORJuniorValidation,          // the federation's verification of the players
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -431,6 +435,10 @@ class IDialogFactory {
                                                             const std::vector<TLink*>& links) = 0;
   // "Draw Properties" of the draw.
   virtual TDrawPropertiesResult ShowDrawProperties(TDraw* draw) = 0;
+  // The batch validation of the players (TDialog::PlayerValidation).
+  virtual void ShowPlayerValidation(const std::vector<TPlayer*>& players) = 0;
+  virtual void ShowPlayerValidationInteractive() = 0;
+  virtual void ShowQORJuniorValidation() = 0;
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
@@ -546,6 +554,9 @@ class TAbsentDialogs : public IDialogFactory {
     return std::nullopt;
   }
   TDrawPropertiesResult ShowDrawProperties(TDraw*) override { return {}; }
+  void ShowPlayerValidation(const std::vector<TPlayer*>&) override {}
+  void ShowPlayerValidationInteractive() override {}
+  void ShowQORJuniorValidation() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

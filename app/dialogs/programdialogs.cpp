@@ -165,6 +165,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::QORResults:
     case TDialog::OnlineResultsQOR:
+    case TDialog::PlayerValidation:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:

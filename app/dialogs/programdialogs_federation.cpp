@@ -7,7 +7,9 @@
 #include "federation/gui/frmimportqorexcel.h"
 #include "federation/importjuniorvalidateform.h"
 #include "federation/masterlistlookup.h"
+#include "federation/gui/frmplayervalidation2.h"
 #include "federation/gui/frmplayervalidationdb.h"
+#include "federation/playervalidation2form.h"
 #include "federation/gui/frmonlineresultsqor.h"
 #include "federation/gui/frmqorresults.h"
 #include "federation/onlineresultsqorform.h"
@@ -181,4 +183,16 @@ QString TProgramDialogs::ChooseJuniorPlayer(TPlayer& player) {
     TfrmImportJuniorValidate dialog(form, FOwner);
     return Run(dialog) == QDialog::Accepted;
   });
+}
+
+void TProgramDialogs::ShowPlayerValidation(const std::vector<TPlayer*>& players) {
+  TDM& dm = FSession->DM();
+  TPlayerValidation2Form form(FSession->Tournament(), *FUI, DefaultValidationServices());
+  form.SetPlayerList(players);
+  form.UniCode = TSettings(dm).GetSettingString(QStringLiteral("UniCode"), QString());
+  form.TournamentNumber = TSettings(dm).GetSettingString(QStringLiteral("TournamentNr"), QString());
+  const TIniFile ini(Program().ProgramFolder + QStringLiteral("jx.ini"));
+  form.SaveValidation = ini.ReadBool(QStringLiteral("KORVEL"), QStringLiteral("SaveValidation"), false);
+  TfrmPlayerValidation2 dialog(form, *FUI, ReportRunner(), FOwner);
+  Run(dialog);
 }
