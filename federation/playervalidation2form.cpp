@@ -27,11 +27,7 @@
 
 namespace {
 
-namespace t = str::playervalidation2;
-
-QString GenderLetter(int32_t gender) {
-  return gender == playerGenderMale ? QStringLiteral("M") : gender == playerGenderFemale ? QStringLiteral("F") : QString();
-}
+namespace tv2 = str::playervalidation2;
 
 // A diagnostic copy's name must stay a plain file name inside the folder.
 bool IsPlainFileName(const QString& name) {
@@ -44,33 +40,33 @@ bool IsPlainFileName(const QString& name) {
 QString PlayerProblemText(int32_t code, const QString& concurrency) {
   switch (code) {
     case 1:
-      return LoadStr(t::NotFound);
+      return LoadStr(tv2::NotFound);
     case 2:
-      return LoadStr(t::NoPartner);
+      return LoadStr(tv2::NoPartner);
     case 3:
-      return LoadStr(t::InLadiesEvent);
+      return LoadStr(tv2::InLadiesEvent);
     case 4:
-      return LoadStr(t::InMensEvent);
+      return LoadStr(tv2::InMensEvent);
     case 5:
-      return LoadStr(t::IncorrectLevel);
+      return LoadStr(tv2::IncorrectLevel);
     case 6:
-      return LoadStr(t::IncorrectAge);
+      return LoadStr(tv2::IncorrectAge);
     case 7:
-      return LoadStr(t::TwoMen);
+      return LoadStr(tv2::TwoMen);
     case 8:
-      return LoadStr(t::TwoWomen);
+      return LoadStr(tv2::TwoWomen);
     case 101:
-      return LoadStr(t::NoActiveMembership);
+      return LoadStr(tv2::NoActiveMembership);
     case 102:
-      return LoadStr(t::Suspended);
+      return LoadStr(tv2::Suspended);
     case 103:
-      return LoadStr(t::MedicalCertificate);
+      return LoadStr(tv2::MedicalCertificate);
     case 104:
-      return LoadStr(t::MaxTournaments);
+      return LoadStr(tv2::MaxTournaments);
     case 105:
-      return LoadStr(t::OtherTournament).replace(QStringLiteral("%s"), concurrency);
+      return LoadStr(tv2::OtherTournament).replace(QStringLiteral("%s"), concurrency);
     case 106:
-      return LoadStr(t::SafeSport);
+      return LoadStr(tv2::SafeSport);
     default:
       return QString();
   }
@@ -84,6 +80,10 @@ QString ValidationCopyFolder() {
   QDir().mkpath(folder);
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   return folder;
+}
+
+QString PlayerGenderLetter(int32_t gender) {
+  return gender == playerGenderMale ? QStringLiteral("M") : gender == playerGenderFemale ? QStringLiteral("F") : QString();
 }
 
 bool SaveValidationCopy(const TXJXSync& document, const QString& fileName) {
@@ -134,12 +134,12 @@ TValidationRequest TPlayerValidation2Form::Request() const {
 
 bool TPlayerValidation2Form::StartValidation() {
   FProgress = std::make_unique<TFormProgress>();
-  FProgress->SetAction(LoadStr(t::RunningCaption));
-  FProgress->AddTask(LoadStr(t::PrepareData));
-  FProgress->AddTask(LoadStr(t::RunningValidation));
+  FProgress->SetAction(LoadStr(tv2::RunningCaption));
+  FProgress->AddTask(LoadStr(tv2::PrepareData));
+  FProgress->AddTask(LoadStr(tv2::RunningValidation));
   if (HasClubList())
-    FProgress->AddTask(LoadStr(t::RunningClubValidation));
-  FProgress->AddTask(LoadStr(t::SaveData));
+    FProgress->AddTask(LoadStr(tv2::RunningClubValidation));
+  FProgress->AddTask(LoadStr(tv2::SaveData));
   const auto closeProgress = [this] {
     if (FProgress)
       FUI.CloseTaskWindow(*FProgress);
@@ -256,7 +256,7 @@ void TPlayerValidation2Form::ApplyValidation() {
   if (FProgress)
     FProgress->CompleteTask(tsTaskOK);
   if (PlayerLines.empty() && ClubLines.empty())
-    FUI.ShowMessage(TMessageKind::Information, LoadStr(t::CompletedWithoutErrors));
+    FUI.ShowMessage(TMessageKind::Information, LoadStr(tv2::CompletedWithoutErrors));
   ShowClubsTab = PlayerLines.empty() && !ClubLines.empty();
 }
 
@@ -267,7 +267,7 @@ void TPlayerValidation2Form::AddPlayerProblem(TPlayer* player, TEvent* event, in
   line.Code = code;
   line.MemberID = player->MemberID;
   line.Name = player->FormatName();
-  line.Gender = GenderLetter(player->Gender);
+  line.Gender = PlayerGenderLetter(player->Gender);
   line.DateOfBirth = FormatDateDisplay(player->DateOfBirth);
   line.EventName = event ? event->FullName() : QString();
   line.Remark = PlayerProblemText(code, player->Concurrency);
@@ -344,7 +344,7 @@ void TPlayerValidation2Form::ShowClubProblems() {
   ClubLines.clear();
   for (const TRunClub& run : FRunClubs)
     if (run.Result == valNotFound)
-      ClubLines.push_back({run.Club, run.Club->ClubID, run.Club->Name, LoadStr(t::ClubNotFound)});
+      ClubLines.push_back({run.Club, run.Club->ClubID, run.Club->Name, LoadStr(tv2::ClubNotFound)});
   if (!FRunClubs.empty())
     ClubsCount = QStringLiteral("%1/%2").arg(FRunClubs.size() - ClubLines.size()).arg(FRunClubs.size());
 }

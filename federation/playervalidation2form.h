@@ -53,6 +53,9 @@ inline constexpr TStringEntry SafeSport{0, "Safesport certificate not valid"};
 // other tournament fills code 105.
 QString PlayerProblemText(int32_t code, const QString& concurrency = QString());
 
+// "M", "F" or nothing, as the validation lists show a gender.
+QString PlayerGenderLetter(int32_t gender);
+
 // How a validation exchange reaches the platform and where its diagnostic copies go. The
 // defaults: the request sent off the main thread, copies into the private folder.
 struct TValidationServices {

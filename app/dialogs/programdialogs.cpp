@@ -166,6 +166,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::QORResults:
     case TDialog::OnlineResultsQOR:
     case TDialog::PlayerValidation:
+    case TDialog::QORJuniorValidation:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:

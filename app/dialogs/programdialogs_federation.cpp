@@ -8,6 +8,8 @@
 #include "federation/importjuniorvalidateform.h"
 #include "federation/masterlistlookup.h"
 #include "federation/gui/frmplayervalidation2.h"
+#include "federation/gui/frmqorjuniorvalidation.h"
+#include "federation/qorjuniorvalidationform.h"
 #include "federation/gui/frmplayervalidationdb.h"
 #include "federation/playervalidation2form.h"
 #include "federation/gui/frmonlineresultsqor.h"
@@ -194,5 +196,21 @@ void TProgramDialogs::ShowPlayerValidation(const std::vector<TPlayer*>& players)
   const TIniFile ini(Program().ProgramFolder + QStringLiteral("jx.ini"));
   form.SaveValidation = ini.ReadBool(QStringLiteral("KORVEL"), QStringLiteral("SaveValidation"), false);
   TfrmPlayerValidation2 dialog(form, *FUI, ReportRunner(), FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowQORJuniorValidation() {
+  TQORJuniorValidationServices services;
+  services.Service = [] {
+    return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
+  };
+  TTournament& tournament = FSession->Tournament();
+  TPlayerDatabase& masterList = *FPlayerDatabase;
+  services.ImportRankings = [&tournament, &masterList](TPlayer* player) {
+    if (masterList.IsOpen())
+      TMasterListLookup(masterList, tournament).ImportPlayerRankingsFromMasterList(player);
+  };
+  TQORJuniorValidationForm form(tournament, *FUI, std::move(services));
+  TfrmQORJuniorValidation dialog(form, *FUI, FOwner);
   Run(dialog);
 }

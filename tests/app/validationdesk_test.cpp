@@ -62,3 +62,20 @@ TEST_F(TRealDeskTest, PlayerValidationRunsItsDialogAndTheRepliesStayInTheFile) {
   // The name setter writes it in the tournament's name format.
   EXPECT_EQ(reopened->LastName.toUpper(), QStringLiteral("VALIDATED NAME"));
 }
+
+TEST_F(TRealDeskTest, TheFederationEditionsVerifyOnlyWhileSomebodyIsNotValidated) {
+  FContext->Edition = edDEZURA;
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("verification.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  Answer = [](QDialog& dialog) {
+    Grab(dialog, "qorjuniorvalidation");
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentPlayerValidation")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("QOR Validation")});
+  for (TPlayer* player : program.Tournament().Players())
+    player->Validated = true;
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentPlayerValidation")));
+  EXPECT_EQ(Opened.size(), 1);
+  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: All players in this tournament are validated.")});
+}
