@@ -26,6 +26,7 @@
 #include "model/vocabulary/organization.h"
 #include "online/xjxsync.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -347,6 +348,16 @@ TClub* ReplyClub(TTournament& tournament, const TReplyReader& g, bool giveDistri
   return club;
 }
 
+// The reply's contact items beside the player's fields they fill.
+std::array<std::pair<const char*, QString*>, 6> ContactFields(TPlayer& player) {
+  return {{{"PostalCode", &player.PostalCode},
+           {"City", &player.City},
+           {"Phone", &player.PhoneHome},
+           {"Phone2", &player.PhoneOffice},
+           {"Mobile", &player.Mobile},
+           {"Email", &player.Email}}};
+}
+
 void ApplyContact(int32_t organization, const TReplyReader& r, TPlayer& player) {
   if (!OneOf(organization, {14, 17, 42, 97, 118}))
     return;
@@ -355,9 +366,7 @@ void ApplyContact(int32_t organization, const TReplyReader& r, TPlayer& player) 
     player.Address2 = r.Str("Address2");
     player.Address3 = r.Str("Address3");
   }
-  const std::pair<const char*, QString*> fields[] = {{"PostalCode", &player.PostalCode}, {"City", &player.City},
-                                                     {"Phone", &player.PhoneHome},       {"Phone2", &player.PhoneOffice},
-                                                     {"Mobile", &player.Mobile},         {"Email", &player.Email}};
+  const auto fields = ContactFields(player);
   for (const auto& [id, field] : fields)
     if (const QString value = r.Str(id); !value.isEmpty())
       *field = value;
@@ -527,4 +536,42 @@ void ApplyClubReply(const TKorvelXml& reply, TXMLNode* group, TClub& club) {
   club.Name = reply.GetItemAsString(group, QStringLiteral("Name"));
   club.Validated = true;
   club.Save();
+}
+
+bool ApplyValidatedPlayer(TTournament& tournament, const TValidationRules& rules, const TKorvelXml& reply,
+                          TXMLNode* group, TPlayer& player) {
+  if (!group || ReplyStatus(reply, group) != valFound)
+    return false;
+  const TReplyReader r(reply, group);
+  ApplyIdentity(tournament, r, player);
+  ApplyDateAndGender(r, player);
+  if (TXMLNode* flags = r.Group("Flags"))
+    ApplyFlags(rules, r.In(flags), player, false);
+  if (rules.UseAsianNames)
+    player.HasAsianName = r.Int("NameTypeID") == 1;
+  if (TXMLNode* club = r.Group("Group"))
+    player.SetClub(ReplyClub(tournament, r.In(club), false));
+  ApplyParaClass(tournament, rules, r, player);
+  player.Validated = true;
+  return true;
+}
+
+bool FillContactDetails(const TKorvelXml& reply, TXMLNode* group, TPlayer& player) {
+  if (!group)
+    return false;
+  const TReplyReader r(reply, group);
+  bool taken = false;
+  if (player.Address.isEmpty()) {
+    player.Address = r.Str("Address1");
+    player.Address2 = r.Str("Address2");
+    player.Address3 = r.Str("Address3");
+    taken = !player.Address.isEmpty() || !player.Address2.isEmpty() || !player.Address3.isEmpty();
+  }
+  const auto fields = ContactFields(player);
+  for (const auto& [id, field] : fields)
+    if (field->isEmpty() && !r.Str(id).isEmpty()) {
+      *field = r.Str(id);
+      taken = true;
+    }
+  return taken;
 }

@@ -74,3 +74,13 @@ void ApplyPlayerReply(TTournament& tournament, const TValidationRules& rules, co
                       TXMLNode* group, TPlayer& player);
 // A found club gets its number and name and is marked validated.
 void ApplyClubReply(const TKorvelXml& reply, TXMLNode* group, TClub& club);
+
+// The interactive dialog's version for a found player: identity, date and gender, the reduced
+// flags, the Asian-name marker, club and district (an existing club keeps its district) and
+// the para class; no county, recent form, levels, ratings, rankings, ZRP or UTR. The player is
+// marked validated but not saved. False when the group is missing or not found.
+bool ApplyValidatedPlayer(TTournament& tournament, const TValidationRules& rules, const TKorvelXml& reply,
+                          TXMLNode* group, TPlayer& player);
+// Organization 42: the reply's contact details fill what the player lacks (not saved); true
+// when anything was taken.
+bool FillContactDetails(const TKorvelXml& reply, TXMLNode* group, TPlayer& player);

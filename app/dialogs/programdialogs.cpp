@@ -167,6 +167,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::OnlineResultsQOR:
     case TDialog::PlayerValidation:
     case TDialog::QORJuniorValidation:
+    case TDialog::PlayerValidationInteractive:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:

@@ -7,7 +7,9 @@
 #include "federation/gui/frmimportqorexcel.h"
 #include "federation/importjuniorvalidateform.h"
 #include "federation/masterlistlookup.h"
+#include "federation/gui/frmplayervalidation.h"
 #include "federation/gui/frmplayervalidation2.h"
+#include "federation/playervalidationform.h"
 #include "federation/gui/frmqorjuniorvalidation.h"
 #include "federation/qorjuniorvalidationform.h"
 #include "federation/gui/frmplayervalidationdb.h"
@@ -212,5 +214,12 @@ void TProgramDialogs::ShowQORJuniorValidation() {
   };
   TQORJuniorValidationForm form(tournament, *FUI, std::move(services));
   TfrmQORJuniorValidation dialog(form, *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowPlayerValidationInteractive() {
+  TPlayerValidationForm form(FSession->Tournament(), *FUI, DefaultValidationServices());
+  form.UniCode = TSettings(FSession->DM()).GetSettingString(QStringLiteral("UniCode"), QString());
+  TfrmPlayerValidation dialog(form, *FUI, FOwner);
   Run(dialog);
 }

@@ -36,13 +36,8 @@ TfrmQORJuniorValidation::TfrmQORJuniorValidation(TQORJuniorValidationForm& form,
 
   auto* login = new QWidget;
   auto* fields = new QFormLayout(login);
-  edtUserName = new QLineEdit(FForm.UserName);
-  edtUserName->setObjectName(QStringLiteral("edtUserName"));
-  edtPassword = new QLineEdit;
-  edtPassword->setObjectName(QStringLiteral("edtPassword"));
-  edtPassword->setEchoMode(QLineEdit::Password);
-  fields->addRow(tr("Username"), edtUserName);
-  fields->addRow(tr("Password"), edtPassword);
+  AddLoginFields(fields, edtUserName, edtPassword);
+  edtUserName->setText(FForm.UserName);
   FPages->addWidget(login);
 
   auto* results = new QWidget;
@@ -149,9 +144,6 @@ void TfrmQORJuniorValidation::FillComparison() {
     return;
   const auto* player = static_cast<const TPlayer*>(item->data(0, Qt::UserRole).value<void*>());
   for (const auto& row : FForm.Compare(player)) {
-    auto* line = new QTreeWidgetItem(lvValidate, {row.Local, row.Remote});
-    const QBrush colour(row.Differs ? Qt::red : Qt::black);
-    line->setForeground(0, colour);
-    line->setForeground(1, colour);
+    AddComparisonRow(lvValidate, row.Local, row.Remote, row.Differs);
   }
 }

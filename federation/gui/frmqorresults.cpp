@@ -1,7 +1,6 @@
 #include "federation/gui/frmqorresults.h"
 
 #include "federation/gui/pageheader.h"
-
 #include "federation/qorresultsform.h"
 #include "foundation/datetime.h"
 #include "foundation/displayformat.h"

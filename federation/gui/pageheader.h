@@ -1,7 +1,16 @@
 #pragma once
 
+class QFormLayout;
 class QLabel;
+class QLineEdit;
+class QString;
+class QTreeWidget;
 class QVBoxLayout;
 
-// The bold title and the wrapped subtitle above a federation wizard's pages.
+// Pieces the federation's wizards share.
+// The bold title and the wrapped subtitle above the pages.
 void AddPageHeader(QVBoxLayout* layout, QLabel*& title, QLabel*& subtitle);
+// The user name and the hidden password, as rows of the form.
+void AddLoginFields(QFormLayout* fields, QLineEdit*& userName, QLineEdit*& password);
+// One row of a comparison list: red when the two sides differ.
+void AddComparisonRow(QTreeWidget* list, const QString& local, const QString& remote, bool differs);

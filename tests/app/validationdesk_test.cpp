@@ -79,3 +79,16 @@ TEST_F(TRealDeskTest, TheFederationEditionsVerifyOnlyWhileSomebodyIsNotValidated
   EXPECT_EQ(Opened.size(), 1);
   EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: All players in this tournament are validated.")});
 }
+
+TEST_F(TRealDeskTest, Organization16ValidatesOnePlayerAtATime) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("interactive.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Tournament().SetOrganization(16);
+  QString shown;
+  Answer = [&shown](QDialog& dialog) {
+    shown = dialog.objectName();
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentPlayerValidation")));
+  EXPECT_EQ(shown, QStringLiteral("frmPlayerValidation"));
+}

@@ -19,6 +19,7 @@
 #include "model/rankings/playerzrp.h"
 #include "model/rankings/ratingentry.h"
 #include "online/xjxsync.h"
+#include "tests/federation/validationreplies.h"
 #include "tests/online/syncfakes.h"
 #include "tests/support/scripteduserinterface.h"
 #include "tests/support/tournamentbuilder.h"
@@ -29,33 +30,7 @@
 
 #include <string>
 
-namespace {
-
-QString Item(const char* id, const char* type, const QString& value) {
-  return QStringLiteral("<ITEM ID=\"%1\" TYPE=\"%2\">%3</ITEM>").arg(QLatin1String(id), QLatin1String(type), value);
-}
-QString Int(const char* id, int32_t value) {
-  return Item(id, "Integer", QString::number(value));
-}
-QString Str(const char* id, const QString& value) {
-  return Item(id, "String", value);
-}
-QString Float(const char* id, const char* value) {
-  return Item(id, "Float", QLatin1String(value));
-}
-QString Bool(const char* id, bool value) {
-  return Item(id, "Bool", value ? QStringLiteral("true") : QStringLiteral("false"));
-}
-QString Group(const char* id, const QString& content) {
-  return QStringLiteral("<GROUP ID=\"%1\">%2</GROUP>").arg(QLatin1String(id), content);
-}
-// One player's reply group.
-QString PlayerReply(const TPlayer* player, int32_t status, const QString& more = QString()) {
-  return Group("Player", Int("ID", player->ID()) + Group("Validation", Int("Status", status)) + more);
-}
-QString Players(const QString& groups) {
-  return TScriptedTransport::Reply(Group("Result", Group("Tournament", Group("Players", groups))));
-}
+namespace validationreplies {
 
 class PlayerValidation2Test : public ::testing::Test {
  protected:
@@ -110,7 +85,6 @@ class PlayerValidation2Test : public ::testing::Test {
   int32_t NextID = 11;
 };
 
-}  // namespace
 
 TEST_F(PlayerValidation2Test, OnlyPlayersWithMemberNumberOrBirthDateAreSentTrimmed) {
   TPlayer* member = Player(" \tSmith\x01 ", "  A1 ");
@@ -362,3 +336,5 @@ TEST(ValidationCopies, PasswordIsBlankedAndNamesStayInTheFolder) {
   for (const char* name : {"../escape.xml", "a/b.xml", "", ".hidden", "C:evil.xml"})
     EXPECT_FALSE(SaveValidationCopy(sync, QString::fromLatin1(name))) << name;
 }
+
+}  // namespace validationreplies
