@@ -75,4 +75,7 @@ void RegisterValidationCommands(TMainCommands& commands, TMainSession& session) 
         commands.Execute(QStringLiteral("TournamentPlayerValidation"));
       },
       TDialog::PlayerValidation);
+  commands.Register(
+      QStringLiteral("KNLTBDownloadDefinition"),
+      [&session] { session.Dialogs().ShowTournamentWizard(QString(), QString()); }, TDialog::TournamentWizard);
 }

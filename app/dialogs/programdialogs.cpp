@@ -168,6 +168,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::PlayerValidation:
     case TDialog::QORJuniorValidation:
     case TDialog::PlayerValidationInteractive:
+    case TDialog::TournamentWizard:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:

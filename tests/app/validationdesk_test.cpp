@@ -2,7 +2,10 @@
 #include "tests/app/realdesk.h"
 
 #include "app/commands/maincommands.h"
+#include "foundation/secretstore.h"
+#include "model/events/event.h"
 #include "model/kernel/tournament.h"
+#include "storage/settings.h"
 #include "model/people/player.h"
 #include "online/synctransport.h"
 #include "tests/online/syncfakes.h"
@@ -91,4 +94,54 @@ TEST_F(TRealDeskTest, Organization16ValidatesOnePlayerAtATime) {
   };
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentPlayerValidation")));
   EXPECT_EQ(shown, QStringLiteral("frmPlayerValidation"));
+}
+
+TEST_F(TRealDeskTest, TheWizardCommandsAreThereAndOpenTheWizard) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("wizard.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  const QStringList absent = program.Commands().AbsentCommands();
+  for (const char* name : {"TournamentImportTournament", "KNLTBDownloadDefinition"})
+    EXPECT_FALSE(absent.contains(QString::fromLatin1(name))) << name;
+  Answer = [](QDialog& dialog) {
+    Grab(dialog, "tournamentwizard");
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentImportTournament")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Wizard")});
+}
+
+// The start-up download takes the password from the store, never from the command line, and
+// the downloaded set-up is in the new file.
+TEST_F(TRealDeskTest, AutoDownloadBuildsTheNewFileWithTheStoredPassword) {
+  const QString reply = TScriptedTransport::Reply(QStringLiteral(
+      "<GROUP ID=\"Result\"><ITEM ID=\"Number\" TYPE=\"String\">T1</ITEM><ITEM ID=\"Name\" "
+      "TYPE=\"String\">Club Cup</ITEM><ITEM ID=\"Code\" TYPE=\"String\">SITE-9</ITEM><GROUP ID=\"Events\"><GROUP "
+      "ID=\"Event\"><ITEM ID=\"Code\" TYPE=\"String\">MS1</ITEM><ITEM ID=\"Name\" TYPE=\"String\">Men's "
+      "singles</ITEM><ITEM ID=\"GenderID\" TYPE=\"Integer\">1</ITEM><ITEM ID=\"GameTypeID\" "
+      "TYPE=\"Integer\">1</ITEM></GROUP></GROUP></GROUP>"));
+  TScriptedTransport transport([reply](const QString&) { return TSyncReply{0, reply}; });
+  SetDefaultSyncTransport(&transport);
+  SetSyncServer(QStringLiteral("https://sync.platform.test"));
+  DefaultSecretStore().Set(QStringLiteral("Platform/anna"), QStringLiteral("stored-pw"));
+  const QString target = Path(QStringLiteral("Club Cup.jx"));
+  MakeProgram();
+  Real.RunDialog = [this](QDialog& dialog) {
+    Opened << dialog.windowTitle();
+    return int(QDialog::Rejected);
+  };
+  Program->Create(TStartupSwitches{});
+  Program->Show({QStringLiteral("-autodownload"), target, QStringLiteral("T1"), QStringLiteral("anna")});
+  DefaultSecretStore().Remove(QStringLiteral("Platform/anna"));
+  SetDefaultSyncTransport(nullptr);
+  SetSyncServer(QString());
+  EXPECT_TRUE(Opened.isEmpty());  // no window: the stored password was enough
+  ASSERT_EQ(transport.Requests().size(), 1u);
+  EXPECT_TRUE(transport.Requests()[0].contains(QStringLiteral("stored-pw")));
+
+  Program->Session().OpenFile(target, false);
+  ASSERT_TRUE(Program->Session().IsOpen());
+  ASSERT_EQ(Program->Tournament().Events().Count(), 1);
+  EXPECT_EQ(Program->Tournament().Events()[0]->ForeignID, QStringLiteral("MS1"));
+  EXPECT_EQ(Program->Session().DM().Settings().GetSettingString(QStringLiteral("SiteCode"), QString()),
+            QStringLiteral("SITE-9"));
 }
