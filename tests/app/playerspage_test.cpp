@@ -102,11 +102,11 @@ TEST_F(PlayersPageTest, TheWindowOffersThePlayerAndListCommandsWhoseDialogsExist
   for (const char* name : {"PlayerDelete", "PlayerSearch", "PlayerShowInEntryList", "PlayerFind",
                            "PlayerFindInDraw", "PlayerFindInEntryList", "PlayerMatches", "PlayerMerge",
                            "PlayerResetCheckin", "EntrySplitEvent", "DrawRatingSections", "EntrySwitch12",
-                           "entryRenumber", "EntryChipNumbers", "DrawSelectEntry", "DrawChangePartner"})
+                           "entryRenumber", "EntryChipNumbers", "DrawSelectEntry", "DrawChangePartner",
+                           "EntryReValidate"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
-  // Their dialogs come with other work: the federation draw wizard, the player validation.
-  for (const char* name : {"EntryMakeDraw", "EntryReValidate"})
-    EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(name))) << name;
+  // Its dialog comes with other work: the federation draw wizard.
+  EXPECT_FALSE(program.Commands().Exists(QStringLiteral("EntryMakeDraw")));
   EXPECT_TRUE(program.Commands().RegisteredTwice().isEmpty());
   CloseWindow();
 }
