@@ -34,10 +34,11 @@ class TfrmTournamentWizard final : public QDialog {
   QPushButton* Button3;  // "Clear"
 
   void ShowPage(int page);
+  // Refused on the mapping page until its set-up has been imported.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   void Next();

@@ -145,3 +145,24 @@ TEST_F(TRealDeskTest, AutoDownloadBuildsTheNewFileWithTheStoredPassword) {
   EXPECT_EQ(Program->Session().DM().Settings().GetSettingString(QStringLiteral("SiteCode"), QString()),
             QStringLiteral("SITE-9"));
 }
+
+TEST_F(TRealDeskTest, AutoDownloadWithoutAStoredPasswordAsksOnceInTheWizard) {
+  TScriptedTransport transport;
+  SetDefaultSyncTransport(&transport);
+  MakeProgram();
+  QString user, key;
+  Real.RunDialog = [&](QDialog& dialog) {
+    Opened << dialog.windowTitle();
+    user = dialog.findChild<QLineEdit*>(QStringLiteral("edtUserName"))->text();
+    key = dialog.findChild<QLineEdit*>(QStringLiteral("edtTournamentKey"))->text();
+    return int(QDialog::Rejected);
+  };
+  Program->Create(TStartupSwitches{});
+  Program->Show({QStringLiteral("-autodownload"), Path(QStringLiteral("Asked.jx")), QStringLiteral("T7"),
+                 QStringLiteral("bert"), QStringLiteral("typed-on-the-command-line")});
+  SetDefaultSyncTransport(nullptr);
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Wizard")});
+  EXPECT_EQ(user, QStringLiteral("bert"));
+  EXPECT_EQ(key, QStringLiteral("T7"));
+  EXPECT_TRUE(transport.Requests().empty());
+}

@@ -1,5 +1,6 @@
 // The tournament wizard's set-up download, list filter and event mapping.
 #include "federation/tournamentwizardform.h"
+#include "federation/gui/frmtournamentwizard.h"
 
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
@@ -12,6 +13,10 @@
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <string>
 
@@ -208,6 +213,37 @@ TEST_F(TournamentWizardTest, AutoLinkTakesOnlyASingleCandidateAndLinksAreChecked
   EXPECT_EQ(wd2->ForeignID, QStringLiteral("DD"));
   EXPECT_EQ(senior->ForeignID, QStringLiteral("HE"));
   EXPECT_EQ(ms->ForeignID, QString());  // left in the free list: unlinked
+}
+
+TEST_F(TournamentWizardTest, TheWindowDownloadsByKeyAndFinishesTheMappingPage) {
+  T.SetOrganization(104);
+  TEvent* ws = B.Event("WS");
+  ws->Gender = 2;
+  Answer(SetupReply("T-1", Definition("DE", "Dames enkel", 2, 1, 0, 0) + Definition("HE", "Heren enkel", 1, 1, 0, 0)));
+  auto form = Form();
+  TfrmTournamentWizard dialog(*form, UI, false);
+  dialog.show();
+  dialog.btnNext->click();
+  ASSERT_EQ(UI.Messages.size(), 1);  // no user name
+  dialog.edtUserName->setText(QStringLiteral("organiser"));
+  dialog.edtTournamentKey->setText(QStringLiteral(" T-1 "));
+  dialog.btnNext->click();
+  // The women's event was linked by itself; the men's definition waits on the mapping page.
+  ASSERT_EQ(dialog.lvOnderdeel->topLevelItemCount(), 2);
+  EXPECT_EQ(dialog.lvOnderdeel->topLevelItem(0)->text(1), QStringLiteral("WS"));
+  EXPECT_EQ(dialog.lvOnderdeel->topLevelItem(1)->text(1), QString());
+  EXPECT_FALSE(dialog.btnCancel->isEnabled());
+  dialog.reject();  // the mapping page cannot be left before its import
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.edtFee1->setText(QStringLiteral("abc"));
+  dialog.btnNext->click();
+  EXPECT_TRUE(UI.Messages.last().endsWith(QStringLiteral("Invalid amount entered")));
+  dialog.edtFee1->setText(QStringLiteral("12"));
+  dialog.btnNext->click();
+  EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+  EXPECT_TRUE(form->MappingCompleted);
+  EXPECT_EQ(ws->ForeignID, QStringLiteral("DE"));
+  EXPECT_EQ(T.Events().Count(), 2);  // the men's definition made its own event
 }
 
 }  // namespace validationreplies
