@@ -9,6 +9,11 @@
 #include "foundation/userinterface.h"
 #include "foundation/xmlnode.h"
 #include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/events/stageentry.h"
+#include "model/events/stageentrylist.h"
+#include "model/events/stagelist.h"
+#include "model/people/entry.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/tournamentlog.h"
@@ -118,6 +123,8 @@ bool TTournamentWizardForm::ImportTournamentByKey(const QString& key, bool close
   progress.AddTask(LoadStr(ttw::ImportInformation));
   if (regional && FServices.DownloadMasterList)
     progress.AddTask(LoadStr(ttw::ImportMasterList));
+  if (regional && FServices.DownloadEntries)
+    progress.AddTask(LoadStr(ttw::ImportEntries));
   if (FServices.ShowProgress)
     FServices.ShowProgress(progress);
   progress.BeginFirstTask();
@@ -140,6 +147,11 @@ bool TTournamentWizardForm::ImportTournamentByKey(const QString& key, bool close
   progress.CompleteTask(tsTaskOK);
   if (regional && FServices.DownloadMasterList) {
     FServices.DownloadMasterList();
+    progress.CompleteTask(tsTaskOK);
+  }
+  if (regional && FServices.DownloadEntries) {
+    if (FServices.DownloadEntries(progress) && Edition() == edMVJX)
+      RenumberRegionalEntries();
     progress.CompleteTask(tsTaskOK);
   }
   close();
@@ -264,6 +276,27 @@ void TTournamentWizardForm::ImportTournamentSetup(const QString& fee1, const QSt
   import.UseCourtSurfaces = UseCourtSurfaces;
   import.DefaultDayAvailability = DefaultDayAvailability;
   import.ImportTournamentSetup(*FSync, result);
+}
+
+void TTournamentWizardForm::RenumberRegionalEntries() {
+  for (TEvent* event : FTournament.Events()) {
+    int32_t number = 1;
+    for (TStage* stage : event->Stages()) {
+      if ((stage->StageType != 1 && stage->StageType != 2) || stage->StageEntries().IsEmpty())
+        continue;
+      TStageEntryList& entries = stage->StageEntries();
+      entries.SortAcceptType();
+      for (TStageEntry* stageEntry : entries) {
+        TEntry* entry = stageEntry->Entry();
+        if (!entry)
+          continue;
+        entry->QOROrder = number++;
+        if (entry->AcceptType == 5 || entry->AcceptType == 6 || entry->AcceptType == 7)
+          entry->AcceptPosition = 0;
+        entry->Save();
+      }
+    }
+  }
 }
 
 // ---- event mapping ------------------------------------------------------------------------------

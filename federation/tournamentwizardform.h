@@ -59,6 +59,9 @@ struct TTournamentWizardServices {
   std::function<bool()> DownloadMasterList;
   // The activity log's lines of one download (category 3, action 3).
   std::function<void(const QStringList& lines)> LogActivity;
+  // Regional associations after the master list: the online entries merged into the file
+  // (the platform's "GETONLINEENTRIES"); false when nothing was taken. Null: not offered.
+  std::function<bool(TFormProgress&)> DownloadEntries;
   // The progress window of a download (null: none shown).
   std::function<void(TFormProgress&)> ShowProgress, CloseProgress;
 };
@@ -96,6 +99,10 @@ class TTournamentWizardForm {
   void FilterTournaments(const QString& search);
   void ImportTournamentInformation();
   void ImportTournamentSetup(const QString& fee1 = QString(), const QString& fee2 = QString());
+  // The regional federation's order after an entries download: per event a running number
+  // over the main and qualifying stages' entries (sorted by accept type and position); the
+  // wild cards lose their accept position.
+  void RenumberRegionalEntries();
 
   std::vector<TTournamentApplication> Applications;
   std::vector<const TTournamentApplication*> Filtered;

@@ -4,6 +4,8 @@
 
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
+#include "model/events/stage.h"
+#include "model/people/entry.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "online/xjxsync.h"
@@ -213,6 +215,32 @@ TEST_F(TournamentWizardTest, AutoLinkTakesOnlyASingleCandidateAndLinksAreChecked
   EXPECT_EQ(wd2->ForeignID, QStringLiteral("DD"));
   EXPECT_EQ(senior->ForeignID, QStringLiteral("HE"));
   EXPECT_EQ(ms->ForeignID, QString());  // left in the free list: unlinked
+}
+
+TEST_F(TournamentWizardTest, RegionalEntriesAreNumberedPerEventOverMainAndQualifying) {
+  TEvent* ms = B.Event("MS");
+  TStage* main = B.Stage(ms, 1);
+  TStage* qualifying = B.Stage(ms, 2);
+  TStage* excluded = B.Stage(ms, 9999);
+  const auto entry = [&](TStage* stage, int32_t type, int32_t position) {
+    TEntry* e = B.Entry(ms);
+    e->AcceptType = type;
+    e->AcceptPosition = position;
+    e->AddToStage(stage);
+    return e;
+  };
+  TEntry* second = entry(main, 1, 2);
+  TEntry* first = entry(main, 1, 1);
+  TEntry* wildCard = entry(main, 5, 4);
+  TEntry* qualifier = entry(qualifying, 1, 1);
+  TEntry* out = entry(excluded, 1, 1);
+  Form()->RenumberRegionalEntries();
+  EXPECT_EQ(first->QOROrder + 1, second->QOROrder);
+  EXPECT_EQ(qualifier->QOROrder, 4);  // the qualifying stage follows the main stage
+  EXPECT_EQ(wildCard->AcceptPosition, 0);
+  EXPECT_GE(wildCard->QOROrder, 1);
+  EXPECT_LE(wildCard->QOROrder, 3);
+  EXPECT_EQ(out->QOROrder, 0);
 }
 
 TEST_F(TournamentWizardTest, TheWindowDownloadsByKeyAndFinishesTheMappingPage) {
