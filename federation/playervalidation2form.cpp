@@ -83,7 +83,9 @@ QString ValidationCopyFolder() {
 }
 
 QString PlayerGenderLetter(int32_t gender) {
-  return gender == playerGenderMale ? QStringLiteral("M") : gender == playerGenderFemale ? QStringLiteral("F") : QString();
+  return gender == playerGenderMale     ? QStringLiteral("M")
+         : gender == playerGenderFemale ? QStringLiteral("F")
+                                        : QString();
 }
 
 bool SaveValidationCopy(const TXJXSync& document, const QString& fileName) {
@@ -104,7 +106,9 @@ bool SaveValidationCopy(const TXJXSync& document, const QString& fileName) {
 
 TValidationServices DefaultValidationServices() {
   TValidationServices services;
-  services.Synchronize = [](TXJXSync& sync) { return RunOffMainThread([&sync] { return sync.Synchronize(); }); };
+  services.Synchronize = [](TXJXSync& sync) {
+    return RunOffMainThread([&sync] { return sync.Synchronize(); });
+  };
   services.SaveCopy = [](const TXJXSync& document, const QString& fileName) {
     SaveValidationCopy(document, fileName);
   };
@@ -197,7 +201,8 @@ bool TPlayerValidation2Form::ValidateClubs() {
   for (TClub* club : clubs)
     FRunClubs.push_back({club, nullptr, 0});
   BuildValidateClubs(*FClubSync, FTournament, Request(), clubs);
-  if (!Exchange(*FClubSync, QStringLiteral("Validationclubs-out.xml"), QStringLiteral("ValidationClubsResult.xml")))
+  if (!Exchange(*FClubSync, QStringLiteral("Validationclubs-out.xml"),
+                QStringLiteral("ValidationClubsResult.xml")))
     return false;
   if (TXMLNode* list = ReplyList(*FClubSync, QStringLiteral("Clubs")))
     for (TRunClub& run : FRunClubs)
@@ -274,8 +279,9 @@ void TPlayerValidation2Form::AddPlayerProblem(TPlayer* player, TEvent* event, in
   PlayerLines.push_back(line);
   auto* check = FTournament.PlayerCheckList().Add();
   check->Player = player;
-  check->Comment = (code >= 2 && code <= 8 && event ? QStringLiteral("[%1] ").arg(event->FullName()) : QString()) +
-                   line.Remark;
+  check->Comment =
+      (code >= 2 && code <= 8 && event ? QStringLiteral("[%1] ").arg(event->FullName()) : QString()) +
+      line.Remark;
 }
 
 void TPlayerValidation2Form::ShowPlayerProblems() {
@@ -298,7 +304,8 @@ void TPlayerValidation2Form::ShowPlayerProblems() {
       for (const auto& [flag, code] : flagCodes)
         if (player->ValidationFlags & flag)
           AddPlayerProblem(player, nullptr, code);
-      if (!player->Concurrency.isEmpty() && player->Concurrency.compare(TournamentNumber, Qt::CaseInsensitive) != 0)
+      if (!player->Concurrency.isEmpty() &&
+          player->Concurrency.compare(TournamentNumber, Qt::CaseInsensitive) != 0)
         AddPlayerProblem(player, nullptr, 105);
     }
     if (PlayerLines.size() == before)

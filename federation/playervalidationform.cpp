@@ -37,7 +37,8 @@ bool HasEntryOutsideExclusion(const TPlayer& player) {
 
 }  // namespace
 
-TPlayerValidationForm::TPlayerValidationForm(TTournament& tournament, IUserInterface& ui, TValidationServices services)
+TPlayerValidationForm::TPlayerValidationForm(TTournament& tournament, IUserInterface& ui,
+                                             TValidationServices services)
     : FTournament(tournament),
       FUI(ui),
       FServices(std::move(services)),
@@ -90,8 +91,8 @@ bool TPlayerValidationForm::RunValidation() {
     result = FServices.Synchronize(*FSync);
   }
   if (result != syncOk) {
-    FUI.ShowMessage(TMessageKind::Error,
-                    TXJXSync::ResultErrorText(FSync->ResultID, FSync->ResultMessage, FTournament.Organization()));
+    FUI.ShowMessage(TMessageKind::Error, TXJXSync::ResultErrorText(FSync->ResultID, FSync->ResultMessage,
+                                                                   FTournament.Organization()));
     return false;
   }
   if (SaveFiles && FServices.SaveCopy)
@@ -139,7 +140,8 @@ QString TPlayerValidationForm::Differences(const TPlayer& player, TXMLNode* grou
   if (r.NodeExists(group, QStringLiteral("DateOfBirth")) && player.DateOfBirth != 0 &&
       DateOf(player.DateOfBirth) != DateOf(r.GetItemAsDateTime(group, QStringLiteral("DateOfBirth"))))
     differ(tpv::BirthDateDiffers);
-  if (Rules.UseAsianNames && player.HasAsianName != (r.GetItemAsInteger(group, QStringLiteral("NameTypeID")) == 1))
+  if (Rules.UseAsianNames &&
+      player.HasAsianName != (r.GetItemAsInteger(group, QStringLiteral("NameTypeID")) == 1))
     differ(tpv::NameTypeDiffers);
   // The member number alone does not count as a difference.
   counts = found > 0 && !memberOnly;
@@ -167,8 +169,9 @@ void TPlayerValidationForm::CompareValidatedPlayers() {
       line.Icon = iconDifferent;
     }
     if (FTournament.Organization() == 42)
-      changed = FillContactDetails(*FSync, ReplyGroupByID(*FSync, FPlayersNode, line.Player->ID()), *line.Player) ||
-                changed;
+      changed =
+          FillContactDetails(*FSync, ReplyGroupByID(*FSync, FPlayersNode, line.Player->ID()), *line.Player) ||
+          changed;
     if (changed)
       save.push_back(line.Player);
     if (!counts)
@@ -217,11 +220,13 @@ std::vector<TPlayerValidationForm::TComparison> TPlayerValidationForm::Compare(c
       {player->FirstName, r.GetItemAsString(group, QStringLiteral("Firstname"))},
       {player->Country ? player->Country->Code : QString(),
        ReplyCountryCode(r.GetItemAsString(group, QStringLiteral("Country")))},
-      {PlayerGenderLetter(player->Gender), PlayerGenderLetter(r.GetItemAsInteger(group, QStringLiteral("GenderID")))},
+      {PlayerGenderLetter(player->Gender),
+       PlayerGenderLetter(r.GetItemAsInteger(group, QStringLiteral("GenderID")))},
       {FormatDateDisplay(player->DateOfBirth), FormatDateDisplay(birth)}};
   if (Rules.UseAsianNames)
-    pairs.push_back({player->HasAsianName ? LoadStr(tpv::AsianName) : QString(),
-                     r.GetItemAsInteger(group, QStringLiteral("NameTypeID")) == 1 ? LoadStr(tpv::AsianName) : QString()});
+    pairs.push_back(
+        {player->HasAsianName ? LoadStr(tpv::AsianName) : QString(),
+         r.GetItemAsInteger(group, QStringLiteral("NameTypeID")) == 1 ? LoadStr(tpv::AsianName) : QString()});
   for (const auto& [local, remote] : pairs)
     rows.push_back({local, remote, local.compare(remote, Qt::CaseInsensitive) != 0});
   return rows;

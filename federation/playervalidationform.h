@@ -21,8 +21,9 @@ inline constexpr TStringEntry LoginSubtitle{
     0, "You are about to validate the players in your tournament. Please enter the username and password."};
 inline constexpr TStringEntry CompareTitle{0, "Validation"};
 inline constexpr TStringEntry CompareSubtitle{
-    0, "Please select a player and compare the information in the 2 columns. Click validate to complete the "
-       "validation for this player."};
+    0,
+    "Please select a player and compare the information in the 2 columns. Click validate to complete the "
+    "validation for this player."};
 inline constexpr TStringEntry NothingToValidate{0, "No players need validation."};
 inline constexpr TStringEntry MemberIDDiffers{0, "Member-ID is different."};
 inline constexpr TStringEntry FamilyNameDiffers{0, "Family name is different."};

@@ -151,8 +151,8 @@ void TQORJuniorValidationForm::ApplyAllMatched() {
     }
   }
   if (!unmatched.isEmpty())
-    FUI.ShowMessage(TMessageKind::Warning,
-                    LoadStr(tqj::NotMatched) + QStringLiteral("\r\n\r\n") + unmatched.join(QStringLiteral("\r\n")));
+    FUI.ShowMessage(TMessageKind::Warning, LoadStr(tqj::NotMatched) + QStringLiteral("\r\n\r\n") +
+                                               unmatched.join(QStringLiteral("\r\n")));
 }
 
 void TQORJuniorValidationForm::ApplyPlayStatus(TPlayer* player) {
@@ -195,7 +195,8 @@ QString TQORJuniorValidationForm::CountryCode(const QString& isoCode) const {
   return country ? country->Code : isoCode;
 }
 
-std::vector<TQORJuniorValidationForm::TComparison> TQORJuniorValidationForm::Compare(const TPlayer* player) const {
+std::vector<TQORJuniorValidationForm::TComparison> TQORJuniorValidationForm::Compare(
+    const TPlayer* player) const {
   std::vector<TComparison> rows;
   const PlayerPlayStatusDataContract* status = player ? FindPlayStatus(player->MemberID) : nullptr;
   if (!status)

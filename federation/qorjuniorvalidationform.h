@@ -25,10 +25,12 @@ inline constexpr TStringEntry WaitSubtitle{0, "Please wait while the data is sen
 inline constexpr TStringEntry NoKXAD{
     0, "The following players have no KXAD. Please complete them before running the validation.\r\n"};
 inline constexpr TStringEntry NotMatched{
-    0, "A number of players were not matched to QOR records.\r\nFor each unmatched player please check the "
-       "Player\u2019s Name, Date of Birth, Nationality and KXAD, then revalidate.\r\n\r\nAny remaining unmatched "
-       "players must not be accepted into the draw and make sure you transfer them to the Exclude list in the "
-       "roster."};
+    0,
+    "A number of players were not matched to QOR records.\r\nFor each unmatched player please check the "
+    "Player\u2019s Name, Date of Birth, Nationality and KXAD, then revalidate.\r\n\r\nAny remaining "
+    "unmatched "
+    "players must not be accepted into the draw and make sure you transfer them to the Exclude list in the "
+    "roster."};
 }  // namespace str::qorjuniorvalidation
 
 // What the verification needs from outside: the federation's service, and in the masters
@@ -55,7 +57,8 @@ class TQORJuniorValidationForm {
   };
   enum class TResult { Stay, Results, Close };
 
-  TQORJuniorValidationForm(TTournament& tournament, IUserInterface& ui, TQORJuniorValidationServices services);
+  TQORJuniorValidationForm(TTournament& tournament, IUserInterface& ui,
+                           TQORJuniorValidationServices services);
   ~TQORJuniorValidationForm();
 
   QString UserName, Password;

@@ -5,6 +5,7 @@
 #include "foundation/clock.h"
 #include "foundation/formprogress.h"
 #include "foundation/programcontext.h"
+#include "foundation/sysarchive.h"
 #include "foundation/textutils.h"
 #include "foundation/userinterface.h"
 #include "foundation/xmlnode.h"
@@ -13,15 +14,16 @@
 #include "model/events/stageentry.h"
 #include "model/events/stageentrylist.h"
 #include "model/events/stagelist.h"
-#include "model/people/entry.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/messages/tournamentlog.h"
+#include "model/people/entry.h"
 #include "model/rankings/playerlevel.h"
 #include "model/vocabulary/vocabulary.h"
 #include "online/xjxsync.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -53,8 +55,8 @@ bool IsJuniorMaxAge(int32_t age) {
 
 }  // namespace
 
-TTournamentWizardForm::TTournamentWizardForm(TTournament& tournament, IUserInterface& ui, ISetupSettings& settings,
-                                             TTournamentWizardServices services)
+TTournamentWizardForm::TTournamentWizardForm(TTournament& tournament, IUserInterface& ui,
+                                             ISetupSettings& settings, TTournamentWizardServices services)
     : UseEventMapping(tournament.Organization() == 104),
       FromDate(FromQDate(ToQDate(Program().Clock->Today()).addMonths(-1))),
       FTournament(tournament),
@@ -93,8 +95,8 @@ bool TTournamentWizardForm::DownloadTournament(const QString& key, bool autoProc
   if (ZAVLogging)
     FSync->ProxyPort = -1;
   if (FServices.Sync.Synchronize(*FSync) != syncOk) {
-    FUI.ShowMessage(TMessageKind::Error,
-                    TXJXSync::ResultErrorText(FSync->ResultID, FSync->ResultMessage, FTournament.Organization()));
+    FUI.ShowMessage(TMessageKind::Error, TXJXSync::ResultErrorText(FSync->ResultID, FSync->ResultMessage,
+                                                                   FTournament.Organization()));
     return false;
   }
   // The key is the platform's text: the copy's name is checked as a plain file name.
@@ -115,7 +117,8 @@ bool TTournamentWizardForm::ImportTournamentByKey(const QString& key, bool close
       sameKey = sameKey || info->TournamentID == key;
     }
   if (hasDefinitions && !sameKey &&
-      !FUI.AskYesNo(TMessageKind::Warning, LoadStr(ttw::AnotherDefinition).replace(QStringLiteral("%s"), key)))
+      !FUI.AskYesNo(TMessageKind::Warning,
+                    LoadStr(ttw::AnotherDefinition).replace(QStringLiteral("%s"), key)))
     return false;
   const bool regional = IsRegionalAssociation(FTournament.Organization());
   TFormProgress progress;
@@ -134,6 +137,8 @@ bool TTournamentWizardForm::ImportTournamentByKey(const QString& key, bool close
   };
   bool ok = false;
   try {
+    if (FServices.InitRankingCategories)
+      FServices.InitRankingCategories();
     ok = DownloadTournament(key, closeWhenDone);
   } catch (...) {
     close();
@@ -172,8 +177,8 @@ bool TTournamentWizardForm::DownloadTournamentList() {
   FSync->AddActionData(QStringLiteral("StartDate"), FromDate);
   FSync->AddActionData(QStringLiteral("EndDate"), FromQDate(ToQDate(Program().Clock->Today()).addMonths(24)));
   if (FServices.Sync.Synchronize(*FSync) != syncOk) {
-    FUI.ShowMessage(TMessageKind::Error,
-                    TXJXSync::ResultErrorText(FSync->ResultID, FSync->ResultMessage, FTournament.Organization()));
+    FUI.ShowMessage(TMessageKind::Error, TXJXSync::ResultErrorText(FSync->ResultID, FSync->ResultMessage,
+                                                                   FTournament.Organization()));
     return false;
   }
   if (SaveFiles && FServices.Sync.SaveCopy)
@@ -216,7 +221,8 @@ void TTournamentWizardForm::ImportTournamentInformation() {
   const QString number = text("Number");
   TTournamentInformation* record = nullptr;
   for (TTournamentInformation* info : FTournament.TournamentInformations())
-    if (info->TournamentInformationType == 5 && info->TournamentID.compare(number, Qt::CaseInsensitive) == 0) {
+    if (info->TournamentInformationType == 5 &&
+        info->TournamentID.compare(number, Qt::CaseInsensitive) == 0) {
       record = info;
       break;
     }
@@ -243,12 +249,26 @@ void TTournamentWizardForm::ImportTournamentInformation() {
   FSettings.SetString(QStringLiteral("TournamentIDMens"), number);
   FSettings.SetString(QStringLiteral("TournamentIDWomens"), number);
   FSettings.SetString(QStringLiteral("Tournament"), text("Name"));
-  const bool keepSite = before > 0 && (record->Category == 2 || record->Category == 3 || record->Category == 14);
+  const bool keepSite =
+      before > 0 && (record->Category == 2 || record->Category == 3 || record->Category == 14);
   if (!keepSite && FSettings.GetString(QStringLiteral("SiteCode")).isEmpty()) {
     FSettings.SetString(QStringLiteral("SiteCode"), text("Code"));
     FSettings.SetString(QStringLiteral("LinkCode"), text("WebsiteCode"));
     FSettings.SetString(QStringLiteral("UniCode"), text("XJXCode"));
     FSettings.SetInteger(QStringLiteral("WebID"), Item(result, "ID"));
+  }
+
+  // Organization 104: empty regulations come from the program's archive by the category.
+  if (FTournament.Organization() == 104 && FServices.ReadMemo &&
+      FServices.ReadMemo(QStringLiteral("Regulations")).join(QString()).trimmed().isEmpty()) {
+    const int32_t category = record->Category;
+    const QString member = category == 14                    ? QStringLiteral("txt\\knltb_padel.txt")
+                           : category == 1 || category == 11 ? QStringLiteral("txt\\knltb_tennis.txt")
+                                                             : QString();
+    QByteArray text;
+    if (!member.isEmpty() && ReadSysArchiveMember(member, text))
+      FSettings.SetMemo(QStringLiteral("Regulations"),
+                        QString::fromUtf8(text).split(QRegularExpression(QStringLiteral("\\r?\\n"))));
   }
 
   // Events of this definition whose code left the reply are unlinked.

@@ -22,8 +22,9 @@ class TXMLNode;
 namespace str::tournamentwizard {
 inline constexpr TStringEntry Caption{0, "Tournament Wizard"};
 inline constexpr TStringEntry AnotherDefinition{
-    0, "This tournament already has a tournament-definition imported. Are you sure you want to import another "
-       "tournament-definition with ID [%s]?"};
+    0,
+    "This tournament already has a tournament-definition imported. Are you sure you want to import another "
+    "tournament-definition with ID [%s]?"};
 inline constexpr TStringEntry Importing{0, "Importing"};
 inline constexpr TStringEntry ImportInformation{0, "Import Tournament Information"};
 inline constexpr TStringEntry ImportMasterList{0, "Import Master List"};
@@ -31,17 +32,20 @@ inline constexpr TStringEntry ImportEntries{0, "Import Entries"};
 inline constexpr TStringEntry KeyLine{0, "Tournament key: "};
 inline constexpr TStringEntry NoDefinitionSelected{0, "U moet links een definitie-onderdeel kiezen."};
 inline constexpr TStringEntry NoEventSelected{0, "U moet rechts een bestaand toernooi-onderdeel kiezen."};
-inline constexpr TStringEntry GenderMismatch{0, "Het geslacht komt niet overeen. U kunt dit onderdeel niet koppelen"};
+inline constexpr TStringEntry GenderMismatch{
+    0, "Het geslacht komt niet overeen. U kunt dit onderdeel niet koppelen"};
 inline constexpr TStringEntry TypeMismatch{
     0, "Het type(enkel/dubbel) komt niet overeen. U kunt dit onderdeel niet koppelen"};
 inline constexpr TStringEntry LevelMismatch{
     0, "De speelsterkte komt niet overeen. U kunt dit onderdeel niet koppelen"};
 inline constexpr TStringEntry MinAgeQuestion{
-    0, "De minimumleeftijd in de definitie(%d) komt niet overeen met de minimumleeftijd in het onderdeel(%d)."
-       "\r\n\r\nWeet u zeker dat u dit onderdeel wilt koppelen?"};
+    0,
+    "De minimumleeftijd in de definitie(%d) komt niet overeen met de minimumleeftijd in het onderdeel(%d)."
+    "\r\n\r\nWeet u zeker dat u dit onderdeel wilt koppelen?"};
 inline constexpr TStringEntry MaxAgeQuestion{
-    0, "De maximumleeftijd in de definitie(%d) komt niet overeen met de maximumleeftijd in het onderdeel(%d)."
-       "\r\n\r\nWeet u zeker dat u dit onderdeel wilt koppelen?"};
+    0,
+    "De maximumleeftijd in de definitie(%d) komt niet overeen met de maximumleeftijd in het onderdeel(%d)."
+    "\r\n\r\nWeet u zeker dat u dit onderdeel wilt koppelen?"};
 }  // namespace str::tournamentwizard
 
 // One tournament the account may download, from the list download.
@@ -59,6 +63,10 @@ struct TTournamentWizardServices {
   std::function<bool()> DownloadMasterList;
   // The activity log's lines of one download (category 3, action 3).
   std::function<void(const QStringList& lines)> LogActivity;
+  // With ranking categories: the tournament's categories copied into the master list first.
+  std::function<void()> InitRankingCategories;
+  // Organization 104: the memo setting's lines (the regulations are filled when empty).
+  std::function<QStringList(const QString& name)> ReadMemo;
   // Regional associations after the master list: the online entries merged into the file
   // (the platform's "GETONLINEENTRIES"); false when nothing was taken. Null: not offered.
   std::function<bool(TFormProgress&)> DownloadEntries;

@@ -20,8 +20,8 @@
 #include "model/rankings/playerutr.h"
 #include "model/rankings/playerzrp.h"
 #include "model/rankings/rankingcategory.h"
-#include "model/rankings/rankinggametype.h"
 #include "model/rankings/rankingentry.h"
+#include "model/rankings/rankinggametype.h"
 #include "model/rankings/ratingentry.h"
 #include "model/vocabulary/organization.h"
 #include "online/xjxsync.h"
@@ -118,7 +118,8 @@ TXMLNode* StartRequest(TXJXSync& sync, const QString& action, const TTournament&
                        const TValidationRequest& request, const QString& xjxCode) {
   sync.Init(action);
   sync.AddLogin(request.UserName, request.Password);
-  return sync.AddTournament(xjxCode, QStringLiteral("Tournament"), 0, tournament.TournamentType, tournament.Sport());
+  return sync.AddTournament(xjxCode, QStringLiteral("Tournament"), 0, tournament.TournamentType,
+                            tournament.Sport());
 }
 
 // ---- applying ------------------------------------------------------------------------------
@@ -285,8 +286,8 @@ void ApplyRankings(TTournament& tournament, const TReplyReader& r, TPlayer& play
     const int32_t minAge = k.Int("Min_Age");
     const int32_t maxAge = k.Int("Max_Age");
     const int32_t gameType = NormalizeRankingGameType(tournament, k.Int("GameTypeID"), minAge, maxAge);
-    TRankingCategory* category =
-        tournament.RankingCategories().FindCategoryExact(k.Int("GenderID"), gameType, minAge, maxAge, 0, 0, level, para);
+    TRankingCategory* category = tournament.RankingCategories().FindCategoryExact(
+        k.Int("GenderID"), gameType, minAge, maxAge, 0, 0, level, para);
     TXMLNode* entryGroup = k.Group("Entry");
     if (!category || !entryGroup)
       continue;
@@ -402,7 +403,8 @@ void ApplyZRPAndUTR(const TValidationRules& rules, const TReplyReader& r, TPlaye
     }
 }
 
-void ApplyParaClass(TTournament& tournament, const TValidationRules& rules, const TReplyReader& r, TPlayer& player) {
+void ApplyParaClass(TTournament& tournament, const TValidationRules& rules, const TReplyReader& r,
+                    TPlayer& player) {
   if (!rules.UseParaClasses)
     return;
   if (TXMLNode* group = r.Group("ParaClass")) {

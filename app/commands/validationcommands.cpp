@@ -14,8 +14,10 @@
 namespace str::validationcommands {
 inline constexpr TStringEntry AllValidated{0, "All players in this tournament are validated."};
 inline constexpr TStringEntry NoDefinition{
-    0, "De inschrijf-controle is alleen beschikbaar voor toernooien met een KNLTB toernooi-definitie.\r\n\r\nVoor "
-       "vragen over toernooi-definities kunt u contact opnemen met de KNLTB."};
+    0,
+    "De inschrijf-controle is alleen beschikbaar voor toernooien met een KNLTB "
+    "toernooi-definitie.\r\n\r\nVoor "
+    "vragen over toernooi-definities kunt u contact opnemen met de KNLTB."};
 }  // namespace str::validationcommands
 
 namespace {
@@ -77,5 +79,6 @@ void RegisterValidationCommands(TMainCommands& commands, TMainSession& session) 
       TDialog::PlayerValidation);
   commands.Register(
       QStringLiteral("KNLTBDownloadDefinition"),
-      [&session] { session.Dialogs().ShowTournamentWizard(QString(), QString()); }, TDialog::TournamentWizard);
+      [&session] { session.Dialogs().ShowTournamentWizard(QString(), QString()); },
+      TDialog::TournamentWizard);
 }

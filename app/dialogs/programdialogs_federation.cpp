@@ -266,6 +266,11 @@ void TProgramDialogs::ShowTournamentWizard(const QString& tournamentCode, const 
     download.ReplaceList = true;
     return download.DownloadMasterList() == 0;
   };
+  services.InitRankingCategories = [&masterList, &tournament, this] {
+    if (OrganizationProfile().UseRankingCategories && masterList.IsOpen())
+      TMasterListDownload(masterList, tournament, *FUI).InitMasterListRankingCategories();
+  };
+  services.ReadMemo = [&dm](const QString& name) { return TSettings(dm).GetSettingMemo(name); };
   TTournamentWizardForm form(tournament, *FUI, settings, std::move(services));
   form.UseCourtSurfaces = OrganizationProfile().UseCourtSurfaces;
   form.DefaultDayAvailability = OrganizationProfile().DayAvailabilityDefault;

@@ -117,7 +117,8 @@ TfrmPlayerValidation::TfrmPlayerValidation(TPlayerValidationForm& form, IUserInt
   connect(btnBack, &QPushButton::clicked, this, [this] { ShowPage(0); });
   connect(btnNext, &QPushButton::clicked, this, [this] { Next(); });
   for (QTreeWidget* list : {lvNonValidated, lvValidated})
-    connect(list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { FillComparison(item); });
+    connect(list, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { FillComparison(item); });
   connect(Button1, &QPushButton::clicked, this, [this] {
     TPlayer* player = PlayerOf(lvNonValidated->currentItem());
     if (player && FForm.Validate(player)) {

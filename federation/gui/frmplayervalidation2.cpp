@@ -33,8 +33,8 @@ QTreeWidget* ProblemList(const QString& name, const QStringList& columns) {
 }
 }  // namespace
 
-TfrmPlayerValidation2::TfrmPlayerValidation2(TPlayerValidation2Form& form, IUserInterface& ui, IReportRunner& runner,
-                                             QWidget* owner)
+TfrmPlayerValidation2::TfrmPlayerValidation2(TPlayerValidation2Form& form, IUserInterface& ui,
+                                             IReportRunner& runner, QWidget* owner)
     : QDialog(owner), FForm(form), FUI(ui), FRunner(runner) {
   setObjectName(QStringLiteral("frmPlayerValidation2"));
   setWindowTitle(LoadStr(t::Caption));
@@ -85,8 +85,9 @@ TfrmPlayerValidation2::TfrmPlayerValidation2(TPlayerValidation2Form& form, IUser
   countLabel(lblClubsCaption, lblClubs, "lblClubs", 2);
   resultsLayout->addLayout(counts);
   pcResults = new QTabWidget;
-  lvValidate = ProblemList(QStringLiteral("lvValidate"), {QString(), Program().MemberIDCaption, tr("Name"), tr("Gender"),
-                                                         tr("DOB"), tr("Event"), tr("Remark")});
+  lvValidate = ProblemList(
+      QStringLiteral("lvValidate"),
+      {QString(), Program().MemberIDCaption, tr("Name"), tr("Gender"), tr("DOB"), tr("Event"), tr("Remark")});
   lvClub = ProblemList(QStringLiteral("lvClub"), {QString(), tr("ClubID"), tr("Name"), tr("Remark")});
   pcResults->addTab(lvValidate, tr("Players"));
   pcResults->addTab(lvClub, tr("Clubs"));

@@ -45,7 +45,8 @@ TfrmQORJuniorValidation::TfrmQORJuniorValidation(TQORJuniorValidationForm& form,
   lvPlayer = new QTreeWidget;
   lvPlayer->setObjectName(QStringLiteral("lvPlayer"));
   lvPlayer->setRootIsDecorated(false);
-  lvPlayer->setHeaderLabels({QString(), tr("KXAD"), tr("Name"), tr("Nat."), tr("Gender"), tr("DOB"), tr("Validate")});
+  lvPlayer->setHeaderLabels(
+      {QString(), tr("KXAD"), tr("Name"), tr("Nat."), tr("Gender"), tr("DOB"), tr("Validate")});
   lvPlayer->setColumnWidth(0, 24);
   resultsLayout->addWidget(lvPlayer, 2);
   Button1 = new QPushButton(tr("Validate"));
@@ -125,12 +126,12 @@ void TfrmQORJuniorValidation::FillPlayers() {
   lvPlayer->clear();
   for (const auto& line : FForm.Lines) {
     const TPlayer* p = line.Player;
-    auto* item = new QTreeWidgetItem(lvPlayer, {line.Icon == TQORJuniorValidationForm::iconFound    ? QStringLiteral("\u2714")
-                                                : line.Icon == TQORJuniorValidationForm::iconNotFound ? QStringLiteral("\u2716")
-                                                                                                      : QString(),
-                                                p->MemberID, p->FormatName(), p->Country ? p->Country->Code : QString(),
-                                                PlayerGenderLetter(p->Gender), FormatDateDisplay(p->DateOfBirth),
-                                                QString()});
+    auto* item = new QTreeWidgetItem(
+        lvPlayer, {line.Icon == TQORJuniorValidationForm::iconFound      ? QStringLiteral("\u2714")
+                   : line.Icon == TQORJuniorValidationForm::iconNotFound ? QStringLiteral("\u2716")
+                                                                         : QString(),
+                   p->MemberID, p->FormatName(), p->Country ? p->Country->Code : QString(),
+                   PlayerGenderLetter(p->Gender), FormatDateDisplay(p->DateOfBirth), QString()});
     item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(line.Player)));
     if (line.Player == current)
       lvPlayer->setCurrentItem(item);

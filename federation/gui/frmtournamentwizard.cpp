@@ -44,8 +44,8 @@ QTreeWidget* WizardList(const QString& name, const QStringList& columns) {
 }
 }  // namespace
 
-TfrmTournamentWizard::TfrmTournamentWizard(TTournamentWizardForm& form, IUserInterface& ui, bool chooseFromList,
-                                           QWidget* owner)
+TfrmTournamentWizard::TfrmTournamentWizard(TTournamentWizardForm& form, IUserInterface& ui,
+                                           bool chooseFromList, QWidget* owner)
     : QDialog(owner), FForm(form), FUI(ui), FChooseFromList(chooseFromList) {
   setObjectName(QStringLiteral("frmTournamentWizard"));
   setWindowTitle(LoadStr(ttww::Caption));
@@ -74,7 +74,8 @@ TfrmTournamentWizard::TfrmTournamentWizard(TTournamentWizardForm& form, IUserInt
   edtSearch->setObjectName(QStringLiteral("edtSearch"));
   edtSearch->setPlaceholderText(tr("Search"));
   listLayout->addWidget(edtSearch);
-  lvTournament = WizardList(QStringLiteral("lvTournament"), {tr("Name"), tr("Code"), tr("Start"), tr("End"), tr("Events")});
+  lvTournament = WizardList(QStringLiteral("lvTournament"),
+                            {tr("Name"), tr("Code"), tr("Start"), tr("End"), tr("Events")});
   listLayout->addWidget(lvTournament, 1);
   FPages->addWidget(list);
 
@@ -130,13 +131,15 @@ TfrmTournamentWizard::TfrmTournamentWizard(TTournamentWizardForm& form, IUserInt
     FillTournaments();
   });
   connect(Button2, &QPushButton::clicked, this, [this] {
-    const int row = lvOnderdeel->currentItem() ? lvOnderdeel->indexOfTopLevelItem(lvOnderdeel->currentItem()) : -1;
+    const int row =
+        lvOnderdeel->currentItem() ? lvOnderdeel->indexOfTopLevelItem(lvOnderdeel->currentItem()) : -1;
     QTreeWidgetItem* event = lvEvent->currentItem();
     if (FForm.Link(row, event ? static_cast<TEvent*>(event->data(0, Qt::UserRole).value<void*>()) : nullptr))
       FillMapping();
   });
   connect(Button3, &QPushButton::clicked, this, [this] {
-    const int row = lvOnderdeel->currentItem() ? lvOnderdeel->indexOfTopLevelItem(lvOnderdeel->currentItem()) : -1;
+    const int row =
+        lvOnderdeel->currentItem() ? lvOnderdeel->indexOfTopLevelItem(lvOnderdeel->currentItem()) : -1;
     if (FForm.Clear(row))
       FillMapping();
   });
@@ -146,7 +149,8 @@ TfrmTournamentWizard::TfrmTournamentWizard(TTournamentWizardForm& form, IUserInt
 
 void TfrmTournamentWizard::ShowPage(int page) {
   FPages->setCurrentIndex(page);
-  const TStringEntry* texts[][2] = {{&LogonTitle, &LogonSubtitle}, {&ListTitle, &ListSubtitle}, {&MappingTitle, &MappingSubtitle}};
+  const TStringEntry* texts[][2] = {
+      {&LogonTitle, &LogonSubtitle}, {&ListTitle, &ListSubtitle}, {&MappingTitle, &MappingSubtitle}};
   FTitle->setText(LoadStr(*texts[page][0]));
   FSubtitle->setText(LoadStr(*texts[page][1]));
   btnNext->setText(page == 0 ? tr("Next >") : tr("Finish"));
@@ -233,12 +237,14 @@ void TfrmTournamentWizard::Next() {
 void TfrmTournamentWizard::FillTournaments() {
   lvTournament->clear();
   for (const TTournamentApplication* app : FForm.Filtered)
-    new QTreeWidgetItem(lvTournament, {app->TournamentName, app->TournamentKey, FormatDateDisplay(app->StartDate),
-                                       FormatDateDisplay(app->EndDate), QString::number(app->NumEvents)});
+    new QTreeWidgetItem(lvTournament,
+                        {app->TournamentName, app->TournamentKey, FormatDateDisplay(app->StartDate),
+                         FormatDateDisplay(app->EndDate), QString::number(app->NumEvents)});
 }
 
 void TfrmTournamentWizard::FillMapping() {
-  const int current = lvOnderdeel->currentItem() ? lvOnderdeel->indexOfTopLevelItem(lvOnderdeel->currentItem()) : 0;
+  const int current =
+      lvOnderdeel->currentItem() ? lvOnderdeel->indexOfTopLevelItem(lvOnderdeel->currentItem()) : 0;
   lvOnderdeel->clear();
   for (const auto& row : FForm.Definitions)
     new QTreeWidgetItem(lvOnderdeel, {row.Name, row.Event ? row.Event->Name : QString()});

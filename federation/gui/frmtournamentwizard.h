@@ -16,7 +16,8 @@ class TTournamentWizardForm;
 class TfrmTournamentWizard final : public QDialog {
   Q_OBJECT
  public:
-  TfrmTournamentWizard(TTournamentWizardForm& form, IUserInterface& ui, bool chooseFromList, QWidget* owner = nullptr);
+  TfrmTournamentWizard(TTournamentWizardForm& form, IUserInterface& ui, bool chooseFromList,
+                       QWidget* owner = nullptr);
 
   QLineEdit* edtUserName;
   QLineEdit* edtPassword;

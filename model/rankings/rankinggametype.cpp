@@ -2,7 +2,8 @@
 
 #include "model/kernel/tournament.h"
 
-int32_t NormalizeRankingGameType(const TTournament& tournament, int32_t gameType, int32_t minAge, int32_t maxAge) {
+int32_t NormalizeRankingGameType(const TTournament& tournament, int32_t gameType, int32_t minAge,
+                                 int32_t maxAge) {
   if (gameType != 0)
     return gameType;
   bool separateDoubles = tournament.UseDoublesRanking;

@@ -5,9 +5,9 @@
 #include "foundation/secretstore.h"
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
-#include "storage/settings.h"
 #include "model/people/player.h"
 #include "online/synctransport.h"
+#include "storage/settings.h"
 #include "tests/online/syncfakes.h"
 
 #include <QLabel>
@@ -15,13 +15,14 @@
 
 namespace {
 QString ValidationReply(int32_t playerID, const QString& name) {
-  return TScriptedTransport::Reply(QStringLiteral(
-      "<GROUP ID=\"Result\"><GROUP ID=\"Tournament\"><GROUP ID=\"Players\"><GROUP ID=\"Player\">"
-      "<ITEM ID=\"ID\" TYPE=\"Integer\">%1</ITEM><GROUP ID=\"Validation\"><ITEM ID=\"Status\" "
-      "TYPE=\"Integer\">1</ITEM></GROUP><ITEM ID=\"Lastname\" TYPE=\"String\">%2</ITEM></GROUP>"
-      "</GROUP></GROUP></GROUP>")
-                                       .arg(playerID)
-                                       .arg(name));
+  return TScriptedTransport::Reply(
+      QStringLiteral(
+          "<GROUP ID=\"Result\"><GROUP ID=\"Tournament\"><GROUP ID=\"Players\"><GROUP ID=\"Player\">"
+          "<ITEM ID=\"ID\" TYPE=\"Integer\">%1</ITEM><GROUP ID=\"Validation\"><ITEM ID=\"Status\" "
+          "TYPE=\"Integer\">1</ITEM></GROUP><ITEM ID=\"Lastname\" TYPE=\"String\">%2</ITEM></GROUP>"
+          "</GROUP></GROUP></GROUP>")
+          .arg(playerID)
+          .arg(name));
 }
 }  // namespace
 
@@ -37,8 +38,9 @@ TEST_F(TRealDeskTest, PlayerValidationRunsItsDialogAndTheRepliesStayInTheFile) {
   player->MemberID = QStringLiteral("M-1");
   player->Save();
   const int32_t id = player->ID();
-  TScriptedTransport transport(
-      [id](const QString&) { return TSyncReply{0, ValidationReply(id, QStringLiteral("Validated Name"))}; });
+  TScriptedTransport transport([id](const QString&) {
+    return TSyncReply{0, ValidationReply(id, QStringLiteral("Validated Name"))};
+  });
   SetDefaultSyncTransport(&transport);
   SetSyncServer(QStringLiteral("https://sync.platform.test"));
   QString players;
@@ -55,7 +57,8 @@ TEST_F(TRealDeskTest, PlayerValidationRunsItsDialogAndTheRepliesStayInTheFile) {
   EXPECT_EQ(Opened, QStringList{QStringLiteral("Player Validation")});
   EXPECT_EQ(transport.Requests().size(), 1u);
   EXPECT_EQ(players, QStringLiteral("1/1"));
-  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: The validation is completed without errors.")});
+  EXPECT_EQ(UI.Messages,
+            QStringList{QStringLiteral("Information: The validation is completed without errors.")});
 
   // The file keeps what the reply said.
   program.Session().OpenFile(file, false);
@@ -80,7 +83,8 @@ TEST_F(TRealDeskTest, TheFederationEditionsVerifyOnlyWhileSomebodyIsNotValidated
     player->Validated = true;
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentPlayerValidation")));
   EXPECT_EQ(Opened.size(), 1);
-  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: All players in this tournament are validated.")});
+  EXPECT_EQ(UI.Messages,
+            QStringList{QStringLiteral("Information: All players in this tournament are validated.")});
 }
 
 TEST_F(TRealDeskTest, Organization16ValidatesOnePlayerAtATime) {
@@ -115,7 +119,8 @@ TEST_F(TRealDeskTest, TheWizardCommandsAreThereAndOpenTheWizard) {
 TEST_F(TRealDeskTest, AutoDownloadBuildsTheNewFileWithTheStoredPassword) {
   const QString reply = TScriptedTransport::Reply(QStringLiteral(
       "<GROUP ID=\"Result\"><ITEM ID=\"Number\" TYPE=\"String\">T1</ITEM><ITEM ID=\"Name\" "
-      "TYPE=\"String\">Club Cup</ITEM><ITEM ID=\"Code\" TYPE=\"String\">SITE-9</ITEM><GROUP ID=\"Events\"><GROUP "
+      "TYPE=\"String\">Club Cup</ITEM><ITEM ID=\"Code\" TYPE=\"String\">SITE-9</ITEM><GROUP "
+      "ID=\"Events\"><GROUP "
       "ID=\"Event\"><ITEM ID=\"Code\" TYPE=\"String\">MS1</ITEM><ITEM ID=\"Name\" TYPE=\"String\">Men's "
       "singles</ITEM><ITEM ID=\"GenderID\" TYPE=\"Integer\">1</ITEM><ITEM ID=\"GameTypeID\" "
       "TYPE=\"Integer\">1</ITEM></GROUP></GROUP></GROUP>"));

@@ -85,7 +85,6 @@ class PlayerValidation2Test : public ::testing::Test {
   int32_t NextID = 11;
 };
 
-
 TEST_F(PlayerValidation2Test, OnlyPlayersWithMemberNumberOrBirthDateAreSentTrimmed) {
   TPlayer* member = Player(" \tSmith\x01 ", "  A1 ");
   member->Country = T.Countries().FindKorvelCode(QStringLiteral("BE"));
@@ -112,14 +111,16 @@ TEST_F(PlayerValidation2Test, NobodyToSendSendsNothingAndReportsSuccess) {
   ASSERT_TRUE(form->StartValidation());
   EXPECT_EQ(form->Exchanges, 0);
   EXPECT_TRUE(form->PlayerLines.empty());
-  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: The validation is completed without errors.")});
+  EXPECT_EQ(UI.Messages,
+            QStringList{QStringLiteral("Information: The validation is completed without errors.")});
 }
 
 TEST_F(PlayerValidation2Test, DefinitionsAndGradingGoWithThePlayersOfOrganization104) {
   T.SetOrganization(104);
   Rules.Organization = 104;
   Rules.SendDefinitions = true;
-  for (const auto& [category, code] : {std::pair{14, "PADEL"}, std::pair{2, "TENNIS"}, std::pair{14, "LATE"}}) {
+  for (const auto& [category, code] :
+       {std::pair{14, "PADEL"}, std::pair{2, "TENNIS"}, std::pair{14, "LATE"}}) {
     TTournamentInformation* info = T.TournamentInformations().Add();
     info->TournamentInformationType = 5;
     info->Category = category;
@@ -155,8 +156,8 @@ TEST_F(PlayerValidation2Test, NotFoundKeepsIdentityButTakesRatingsAndContact) {
   TPlayer* player = Player("Local", "A1");
   player->Email = QStringLiteral("old@example.org");
   Answer(Players(PlayerReply(player, 2,
-                             Str("Lastname", QStringLiteral("Remote")) + Str("Email", QStringLiteral("new@example.org")) +
-                                 Str("City", QString()) +
+                             Str("Lastname", QStringLiteral("Remote")) +
+                                 Str("Email", QStringLiteral("new@example.org")) + Str("City", QString()) +
                                  Group("ZRP", Float("Singles", "12.345") + Float("Doubles", "-3.451") +
                                                   Int("SinglesConfidence", 7)) +
                                  Group("UTR", Float("Singles", "9.5") + Int("ColorBallRating", 3)))));
@@ -198,18 +199,20 @@ TEST_F(PlayerValidation2Test, FoundPlayerTakesIdentityFlagsLevelsAndClub) {
   noFlagsGroup->ValidationFlags = vfSuspended;
   TPlayer* emptyFlags = Player("Cleared", "A3");
   emptyFlags->ValidationFlags = vfSuspended;
-  const QString club = Group("Group", Str("Name", QStringLiteral("Lakeside")) + Str("Number", QStringLiteral("c9")) +
-                                          Group("Group", Str("Name", QStringLiteral("North")) +
-                                                             Str("Number", QStringLiteral("N1"))));
+  const QString club =
+      Group("Group",
+            Str("Name", QStringLiteral("Lakeside")) + Str("Number", QStringLiteral("c9")) +
+                Group("Group", Str("Name", QStringLiteral("North")) + Str("Number", QStringLiteral("N1"))));
   Answer(Players(
-      PlayerReply(withFlags, 1,
-                  Str("code", QStringLiteral("F-1")) + Str("Lastname", QStringLiteral("Flagman")) +
-                      Str("Country", QStringLiteral("NL")) + Int("GenderID", 2) +
-                      Group("Flags", Bool("HasActiveMembership", false) + Bool("HasValidMedicalCertificate", false) +
-                                         Str("AcceptedTournament", QStringLiteral("OTHER"))) +
-                      Group("Levels", Group("Level", Int("TypeID", 1) + Int("Singles", level->ID()) +
-                                                         Int("Doubles", 999))) +
-                      club) +
+      PlayerReply(
+          withFlags, 1,
+          Str("code", QStringLiteral("F-1")) + Str("Lastname", QStringLiteral("Flagman")) +
+              Str("Country", QStringLiteral("NL")) + Int("GenderID", 2) +
+              Group("Flags", Bool("HasActiveMembership", false) + Bool("HasValidMedicalCertificate", false) +
+                                 Str("AcceptedTournament", QStringLiteral("OTHER"))) +
+              Group("Levels",
+                    Group("Level", Int("TypeID", 1) + Int("Singles", level->ID()) + Int("Doubles", 999))) +
+              club) +
       PlayerReply(noFlagsGroup, 1, club) + PlayerReply(emptyFlags, 1, Group("Flags", QString()))));
   auto form = Form({withFlags, noFlagsGroup, emptyFlags});
   ASSERT_TRUE(form->StartValidation());
@@ -232,9 +235,9 @@ TEST_F(PlayerValidation2Test, FoundPlayerTakesIdentityFlagsLevelsAndClub) {
   ASSERT_EQ(T.Districts().Count(), 1);
   EXPECT_EQ(withFlags->Club(), noFlagsGroup->Club());
   EXPECT_EQ(withFlags->Club()->District(), T.Districts()[0]);
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"Flagman||No active membership",
-                                                    "Flagman||Medical certificate not valid",
-                                                    "Flagman||Accepted in other tournament(OTHER)", "Kept||Suspended"}));
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{
+                              "Flagman||No active membership", "Flagman||Medical certificate not valid",
+                              "Flagman||Accepted in other tournament(OTHER)", "Kept||Suspended"}));
   EXPECT_EQ(form->PlayersCount, QStringLiteral("1/3"));
 }
 
@@ -257,8 +260,9 @@ TEST_F(PlayerValidation2Test, EntryProblemsAndTheOwnTournamentNumber) {
   Answer(Players(PlayerReply(man, 1) + PlayerReply(other, 1)));
   auto form = Form({man});
   ASSERT_TRUE(form->StartValidation());
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"Man|WD|Has no partner", "Man|WD|Is entered in a ladies event",
-                                                    "Man|XD|2 men in mixed event"}));
+  EXPECT_EQ(Lines(*form),
+            (std::vector<std::string>{"Man|WD|Has no partner", "Man|WD|Is entered in a ladies event",
+                                      "Man|XD|2 men in mixed event"}));
   // Two men in a mixed event do not make the entry wrong; the man is still validated.
   EXPECT_EQ(form->PlayersCount, QStringLiteral("1/1"));
   EXPECT_EQ(form->EntriesCount, QStringLiteral("1/2"));
@@ -277,7 +281,8 @@ TEST_F(PlayerValidation2Test, TheLastOfTwoReplyGroupsWithOneIdCounts) {
 TEST_F(PlayerValidation2Test, AFailedExchangeIsShownAndAppliesNothing) {
   TPlayer* player = Player("Local", "A1");
   Transport.SetScript([](const QString&) {
-    return TSyncReply{0, TScriptedTransport::Reply(TScriptedTransport::ErrorGroup(2000, QStringLiteral("Refused")))};
+    return TSyncReply{
+        0, TScriptedTransport::Reply(TScriptedTransport::ErrorGroup(2000, QStringLiteral("Refused")))};
   });
   auto form = Form({player});
   EXPECT_FALSE(form->StartValidation());
@@ -302,9 +307,11 @@ TEST_F(PlayerValidation2Test, ClubsAreValidatedOnlyWithAClubList) {
   const QString clubs = TScriptedTransport::Reply(Group(
       "Result",
       Group("Tournament",
-            Group("Clubs", Group("Club", Int("ID", known->ID()) + Group("Validation", Int("Status", 1)) +
-                                             Str("Number", QStringLiteral("C1")) + Str("Name", QStringLiteral("New name"))) +
-                               Group("Club", Int("ID", unknown->ID()) + Group("Validation", Int("Status", 2)))))));
+            Group("Clubs",
+                  Group("Club", Int("ID", known->ID()) + Group("Validation", Int("Status", 1)) +
+                                    Str("Number", QStringLiteral("C1")) +
+                                    Str("Name", QStringLiteral("New name"))) +
+                      Group("Club", Int("ID", unknown->ID()) + Group("Validation", Int("Status", 2)))))));
   Transport.SetScript([clubs](const QString& request) {
     return TSyncReply{0, request.contains(QStringLiteral("VALIDATECLUBS")) ? clubs : Players(QString())};
   });

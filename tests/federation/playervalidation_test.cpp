@@ -1,6 +1,6 @@
 // The interactive validation: what is validated at once, what waits for the user.
-#include "federation/playervalidationform.h"
 #include "federation/gui/frmplayervalidation.h"
+#include "federation/playervalidationform.h"
 
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
@@ -56,7 +56,8 @@ class InteractiveValidationTest : public ::testing::Test {
   void Answer(const QString& reply) {
     Transport.SetScript([reply](const QString&) { return TSyncReply{0, reply}; });
   }
-  static QString Same(const TPlayer* player, const char* memberID, const char* last, const QString& more = {}) {
+  static QString Same(const TPlayer* player, const char* memberID, const char* last,
+                      const QString& more = {}) {
     return PlayerReply(player, 1,
                        Str("MemberID", QLatin1String(memberID)) + Str("Lastname", QString::fromUtf8(last)) +
                            Str("Firstname", QStringLiteral("JO")) + more);
@@ -96,8 +97,10 @@ TEST_F(InteractiveValidationTest, MatchingRepliesAreValidatedAtOnceTheOthersWait
   EXPECT_EQ(Transport.Requests().size(), 1u);
   EXPECT_FALSE(Transport.Requests()[0].contains(QStringLiteral("E1")));
   EXPECT_FALSE(Transport.Requests()[0].contains(QStringLiteral("GradingID")));
-  EXPECT_EQ(Lines(form->Validated), (std::vector<std::string>{"Adams|107|Member-ID is different.;", "Björn|107|"}));
-  EXPECT_EQ(Lines(form->NonValidated), (std::vector<std::string>{"Carter|110|Gender is different.;", "Dunn|109|"}));
+  EXPECT_EQ(Lines(form->Validated),
+            (std::vector<std::string>{"Adams|107|Member-ID is different.;", "Björn|107|"}));
+  EXPECT_EQ(Lines(form->NonValidated),
+            (std::vector<std::string>{"Carter|110|Gender is different.;", "Dunn|109|"}));
   EXPECT_TRUE(memberOnly->Validated);
   EXPECT_EQ(memberOnly->MemberID, QStringLiteral("A1-NEW"));
   EXPECT_FALSE(different->Validated);
@@ -121,7 +124,8 @@ TEST_F(InteractiveValidationTest, BirthDateCountsOnlyWhenBothSidesHaveOne) {
   TPlayer* withDate = Player("Baker", "B1");
   withDate->DateOfBirth = 40000;
   const QString date = QStringLiteral(
-      "<ITEM ID=\"DateOfBirth\" TYPE=\"DateTime\"><DATETIME Y=\"2001\" MM=\"2\" D=\"3\" H=\"0\" M=\"0\" S=\"0\" "
+      "<ITEM ID=\"DateOfBirth\" TYPE=\"DateTime\"><DATETIME Y=\"2001\" MM=\"2\" D=\"3\" H=\"0\" M=\"0\" "
+      "S=\"0\" "
       "MS=\"0\"/></ITEM>");
   Answer(Players(Same(noDate, "A1", "Adams", date) + Same(withDate, "B1", "Baker", date)));
   auto form = Form();
@@ -135,8 +139,9 @@ TEST_F(InteractiveValidationTest, Organization42FillsOnlyMissingContactDetails) 
   Rules.Organization = 42;
   TPlayer* player = Player("Adams", "A1");
   player->Email = QStringLiteral("kept@example.org");
-  Answer(Players(Same(player, "A1", "Adams",
-                      Str("Email", QStringLiteral("new@example.org")) + Str("City", QStringLiteral("Delft")))));
+  Answer(
+      Players(Same(player, "A1", "Adams",
+                   Str("Email", QStringLiteral("new@example.org")) + Str("City", QStringLiteral("Delft")))));
   auto form = Form();
   ASSERT_TRUE(form->RunValidation());
   EXPECT_EQ(player->Email, QStringLiteral("kept@example.org"));

@@ -1,6 +1,6 @@
 // The federation's verification of players against a scripted SOAP peer.
-#include "federation/qorjuniorvalidationform.h"
 #include "federation/gui/frmqorjuniorvalidation.h"
+#include "federation/qorjuniorvalidationform.h"
 
 #include "federation/clientcredentials.h"
 #include "federation/korvelhttprio.h"
@@ -29,7 +29,8 @@ namespace {
 
 using TService = TScriptedFederationService;
 
-QString Status(const char* memberID, const char* family, const char* country, int gender, const char* more = "") {
+QString Status(const char* memberID, const char* family, const char* country, int gender,
+               const char* more = "") {
   return QStringLiteral(
              "<m:PlayerPlayStatusDataContract><m:FamilyName>%2</m:FamilyName><m:GenderId>%4</m:GenderId>"
              "<m:GivenName>Ann</m:GivenName><m:MembershipId>%1</m:MembershipId>"
@@ -138,7 +139,8 @@ TEST_F(QORJuniorValidationTest, TheProfessionalEditionSendsMenAndWomenApartAndTh
   TPlayer* woman = Player("Woman", "W1", 2);
   TPlayer* other = Player("Other", "X1", 0);
   // Both replies carry W1: the men's reply wins.
-  Service.Script(QStringLiteral("VerifyPlayers"), Statuses(Status("M1", "Male", "NL", 1) + Status("W1", "FromMen", "NL", 2)));
+  Service.Script(QStringLiteral("VerifyPlayers"),
+                 Statuses(Status("M1", "Male", "NL", 1) + Status("W1", "FromMen", "NL", 2)));
   auto form = Form();
   EXPECT_EQ(form->VerifyJuniors(), TQORJuniorValidationForm::TResult::Results);
   const auto bodies = Bodies();
@@ -168,10 +170,10 @@ TEST_F(QORJuniorValidationTest, PlayersWithoutKXADStopTheRunBeforeAnyCall) {
 TEST_F(QORJuniorValidationTest, AFaultIsShownAndNothingIsApplied) {
   TPlayer* player = Player("Local", "K1", 1);
   Service.Script(QStringLiteral("VerifyPlayers"),
-                 TService::Xml(TService::Envelope(
-                     QStringLiteral("<e:Fault><faultcode>e:Client</faultcode><faultstring>x</faultstring><detail>"
-                                    "<f:FatalFaultContract><f:Message>Not allowed</f:Message></f:FatalFaultContract>"
-                                    "</detail></e:Fault>"))));
+                 TService::Xml(TService::Envelope(QStringLiteral(
+                     "<e:Fault><faultcode>e:Client</faultcode><faultstring>x</faultstring><detail>"
+                     "<f:FatalFaultContract><f:Message>Not allowed</f:Message></f:FatalFaultContract>"
+                     "</detail></e:Fault>"))));
   auto form = Form();
   EXPECT_EQ(form->VerifyJuniors(), TQORJuniorValidationForm::TResult::Stay);
   EXPECT_FALSE(player->Validated);
@@ -188,7 +190,8 @@ TEST_F(QORJuniorValidationTest, ComparisonRowsMarkWhatDiffers) {
   player->FirstName = QStringLiteral("Anna");
   std::vector<std::string> rows;
   for (const auto& row : form->Compare(player))
-    rows.push_back((row.Local + u'|' + row.Remote + (row.Differs ? QStringLiteral("|red") : QString())).toStdString());
+    rows.push_back(
+        (row.Local + u'|' + row.Remote + (row.Differs ? QStringLiteral("|red") : QString())).toStdString());
   EXPECT_EQ(rows, (std::vector<std::string>{"remote|Remote", "Anna|Ann|red", "NED|NED", "M|M", "|"}));
   EXPECT_TRUE(form->Compare(Player("Unknown", "K9", 1)).empty());
 }

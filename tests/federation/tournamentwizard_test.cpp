@@ -1,13 +1,13 @@
 // The tournament wizard's set-up download, list filter and event mapping.
-#include "federation/tournamentwizardform.h"
 #include "federation/gui/frmtournamentwizard.h"
+#include "federation/tournamentwizardform.h"
 
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
-#include "model/people/entry.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
+#include "model/people/entry.h"
 #include "online/xjxsync.h"
 #include "tests/federation/mapfederationsettings.h"
 #include "tests/federation/validationreplies.h"
@@ -25,16 +25,17 @@
 namespace validationreplies {
 
 QString Definition(const char* code, const char* name, int gender, int gameType, int minAge, int maxAge) {
-  return Group("Event", Str("Code", QLatin1String(code)) + Str("Name", QLatin1String(name)) + Int("GenderID", gender) +
-                            Int("GameTypeID", gameType) + Int("Min_Age", minAge) + Int("Max_Age", maxAge));
+  return Group("Event", Str("Code", QLatin1String(code)) + Str("Name", QLatin1String(name)) +
+                            Int("GenderID", gender) + Int("GameTypeID", gameType) + Int("Min_Age", minAge) +
+                            Int("Max_Age", maxAge));
 }
 
 QString SetupReply(const char* number, const QString& events, int category = 1) {
-  return TScriptedTransport::Reply(
-      Group("Result", Str("Number", QLatin1String(number)) + Str("Name", QStringLiteral("Spring Open")) +
-                          Str("Code", QStringLiteral("SITE-1")) + Str("WebsiteCode", QStringLiteral("WEB-1")) +
-                          Str("XJXCode", QStringLiteral("XJX-1")) + Int("ID", 77) + Int("CategoryID", category) +
-                          Group("Events", events)));
+  return TScriptedTransport::Reply(Group(
+      "Result", Str("Number", QLatin1String(number)) + Str("Name", QStringLiteral("Spring Open")) +
+                    Str("Code", QStringLiteral("SITE-1")) + Str("WebsiteCode", QStringLiteral("WEB-1")) +
+                    Str("XJXCode", QStringLiteral("XJX-1")) + Int("ID", 77) + Int("CategoryID", category) +
+                    Group("Events", events)));
 }
 
 class TournamentWizardTest : public ::testing::Test {
@@ -82,7 +83,8 @@ TEST_F(TournamentWizardTest, AFirstDownloadMakesTheDefinitionAndTheSiteSettings)
   const QString request = Transport.Requests().back();
   EXPECT_TRUE(request.contains(QStringLiteral("T-1")));
   EXPECT_FALSE(request.contains(QStringLiteral("StartDate")));
-  TTournamentInformation* record = T.TournamentInformations().ItemByTypeTournamentID(5, QStringLiteral("t-1"));
+  TTournamentInformation* record =
+      T.TournamentInformations().ItemByTypeTournamentID(5, QStringLiteral("t-1"));
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->TournamentName, QStringLiteral("Spring Open"));
   EXPECT_EQ(record->Unicode, QStringLiteral("XJX-1"));
@@ -133,7 +135,8 @@ TEST_F(TournamentWizardTest, AnEventWhoseCodeLeftTheReplyIsUnlinked) {
 
 TEST_F(TournamentWizardTest, AFailedDownloadIsShownAndImportsNothing) {
   Transport.SetScript([](const QString&) {
-    return TSyncReply{0, TScriptedTransport::Reply(TScriptedTransport::ErrorGroup(2000, QStringLiteral("No")))};
+    return TSyncReply{0,
+                      TScriptedTransport::Reply(TScriptedTransport::ErrorGroup(2000, QStringLiteral("No")))};
   });
   EXPECT_FALSE(Form()->ImportTournamentByKey(QStringLiteral("T-1"), true));
   EXPECT_EQ(T.TournamentInformations().Count(), 0);
@@ -172,7 +175,8 @@ TEST_F(TournamentWizardTest, AutoLinkTakesOnlyASingleCandidateAndLinksAreChecked
   wd2->EventType = 2;
   TEvent* senior = B.Event("MS 45");
   senior->MinAge = 45;
-  Answer(SetupReply("T-1", Definition("HE", "Heren enkel", 1, 1, 0, 0) + Definition("DD", "Dames dubbel", 2, 2, 0, 0)));
+  Answer(SetupReply(
+      "T-1", Definition("HE", "Heren enkel", 1, 1, 0, 0) + Definition("DD", "Dames dubbel", 2, 2, 0, 0)));
   auto form = Form();
   ASSERT_TRUE(form->DownloadTournament(QStringLiteral("T-1"), false));
   form->AutoLinkEvents();
@@ -247,7 +251,8 @@ TEST_F(TournamentWizardTest, TheWindowDownloadsByKeyAndFinishesTheMappingPage) {
   T.SetOrganization(104);
   TEvent* ws = B.Event("WS");
   ws->Gender = 2;
-  Answer(SetupReply("T-1", Definition("DE", "Dames enkel", 2, 1, 0, 0) + Definition("HE", "Heren enkel", 1, 1, 0, 0)));
+  Answer(SetupReply(
+      "T-1", Definition("DE", "Dames enkel", 2, 1, 0, 0) + Definition("HE", "Heren enkel", 1, 1, 0, 0)));
   auto form = Form();
   TfrmTournamentWizard dialog(*form, UI, false);
   dialog.show();

@@ -10,7 +10,8 @@
 namespace validationreplies {
 
 inline QString Item(const char* id, const char* type, const QString& value) {
-  return QStringLiteral("<ITEM ID=\"%1\" TYPE=\"%2\">%3</ITEM>").arg(QLatin1String(id), QLatin1String(type), value);
+  return QStringLiteral("<ITEM ID=\"%1\" TYPE=\"%2\">%3</ITEM>")
+      .arg(QLatin1String(id), QLatin1String(type), value);
 }
 inline QString Int(const char* id, int32_t value) {
   return Item(id, "Integer", QString::number(value));
