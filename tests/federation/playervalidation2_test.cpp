@@ -1,5 +1,6 @@
 // The batch validation of players and clubs: what is sent, how replies are written into the
 // tournament, and what is listed as wrong.
+#include "federation/gui/frmplayervalidation2.h"
 #include "federation/playervalidation2form.h"
 #include "federation/validationexchange.h"
 
@@ -18,15 +19,23 @@
 #include "model/rankings/playerutr.h"
 #include "model/rankings/playerzrp.h"
 #include "model/rankings/ratingentry.h"
+#include "model/vocabulary/organization.h"
 #include "online/xjxsync.h"
 #include "tests/federation/validationreplies.h"
 #include "tests/online/syncfakes.h"
+#include "tests/support/pdfreportrunner.h"
 #include "tests/support/scripteduserinterface.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <string>
 
@@ -342,6 +351,34 @@ TEST(ValidationCopies, PasswordIsBlankedAndNamesStayInTheFolder) {
   file.remove();
   for (const char* name : {"../escape.xml", "a/b.xml", "", ".hidden", "C:evil.xml"})
     EXPECT_FALSE(SaveValidationCopy(sync, QString::fromLatin1(name))) << name;
+}
+
+TEST_F(PlayerValidation2Test, WithALoginTheRunWaitsForNextAndTheProblemsPrint) {
+  const bool saved = OrganizationProfile().ValidationNeedsLogin;
+  OrganizationProfile().ValidationNeedsLogin = true;
+  TPlayer* player = Player("Local", "A1");
+  Answer(Players(PlayerReply(player, 2)));
+  auto form = Form({player});
+  OrganizationProfile().ValidationNeedsLogin = saved;  // the form took it on creation
+  QTemporaryDir folder;
+  TPdfReportRunner runner(folder.path());
+  TfrmPlayerValidation2 dialog(*form, UI, runner);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(Transport.Requests().empty());
+  EXPECT_FALSE(dialog.btnPrint->isEnabled());
+  dialog.edtUserName->setText(QStringLiteral("referee"));
+  dialog.edtPassword->setText(QStringLiteral("pw"));
+  dialog.btnNext->click();
+  ASSERT_EQ(Transport.Requests().size(), 1u);
+  EXPECT_TRUE(Transport.Requests()[0].contains(QStringLiteral("referee")));
+  ASSERT_EQ(dialog.lvValidate->topLevelItemCount(), 1);
+  EXPECT_EQ(dialog.lvValidate->topLevelItem(0)->text(6), QStringLiteral("Player not found in database"));
+  EXPECT_EQ(dialog.lblPlayers->text(), QStringLiteral("0/1"));
+  ASSERT_TRUE(dialog.btnPrint->isEnabled());
+  dialog.btnPrint->click();
+  ASSERT_EQ(runner.Runs.size(), 1u);
+  EXPECT_GE(runner.Runs[0].Pages, 1);
 }
 
 }  // namespace validationreplies
