@@ -7,10 +7,12 @@
 #include "foundation/userinterface.h"
 #include "model/events/event.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -65,6 +67,10 @@ TfrmTournamentWizard::TfrmTournamentWizard(TTournamentWizardForm& form, IUserInt
     edtTournamentKey->setVisible(false);
     fields->labelForField(edtTournamentKey)->setVisible(false);
   }
+  chkSaveFiles = new QCheckBox(tr("SaveFiles"));
+  chkSaveFiles->setObjectName(QStringLiteral("chkSaveFiles"));
+  chkSaveFiles->setVisible(false);
+  fields->addRow(chkSaveFiles);
   FPages->addWidget(logon);
 
   auto* list = new QWidget;
@@ -169,6 +175,7 @@ void TfrmTournamentWizard::ShowPage(int page) {
 void TfrmTournamentWizard::Next() {
   FForm.UserName = edtUserName->text();
   FForm.Password = edtPassword->text();
+  FForm.SaveFiles = chkSaveFiles->isChecked();
   const bool mapping = FForm.UseEventMapping;
   try {
     switch (FPages->currentIndex()) {
@@ -264,6 +271,16 @@ void TfrmTournamentWizard::closeEvent(QCloseEvent* event) {
     return;
   }
   QDialog::closeEvent(event);
+}
+
+void TfrmTournamentWizard::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+  if (event->key() == Qt::Key_F5 && (event->modifiers() & all) == all) {
+    chkSaveFiles->setVisible(true);
+    chkSaveFiles->setChecked(true);
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TfrmTournamentWizard::reject() {

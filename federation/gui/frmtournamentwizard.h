@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class IUserInterface;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,7 @@ class TfrmTournamentWizard final : public QDialog {
   QLineEdit* edtUserName;
   QLineEdit* edtPassword;
   QLineEdit* edtTournamentKey;
+  QCheckBox* chkSaveFiles;  // hidden: Ctrl+Alt+Shift+F5
   QLineEdit* edtSearch;
   QTreeWidget* lvTournament;
   QTreeWidget* lvOnderdeel;
@@ -40,6 +42,7 @@ class TfrmTournamentWizard final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Next();
