@@ -139,11 +139,8 @@ void TfrmPlayerValidation::ShowPage(int page) {
 }
 
 void TfrmPlayerValidation::keyPressEvent(QKeyEvent* event) {
-  const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
-  if (event->key() == Qt::Key_F5 && (event->modifiers() & all) == all) {
-    chkSaveFiles->setVisible(true);
+  if (ShowSaveFilesOnKey(event, chkSaveFiles))
     return;
-  }
   QDialog::keyPressEvent(event);
 }
 

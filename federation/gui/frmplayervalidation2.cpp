@@ -1,5 +1,6 @@
 #include "federation/gui/frmplayervalidation2.h"
 
+#include "federation/gui/pageheader.h"
 #include "federation/playervalidation2form.h"
 #include "foundation/programcontext.h"
 #include "foundation/userinterface.h"
@@ -128,12 +129,8 @@ void TfrmPlayerValidation2::showEvent(QShowEvent* event) {
 }
 
 void TfrmPlayerValidation2::keyPressEvent(QKeyEvent* event) {
-  const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
-  if (event->key() == Qt::Key_F5 && (event->modifiers() & all) == all) {
-    chkSaveFiles->setVisible(true);
-    chkSaveFiles->setChecked(true);
+  if (ShowSaveFilesOnKey(event, chkSaveFiles))
     return;
-  }
   QDialog::keyPressEvent(event);
 }
 

@@ -274,12 +274,8 @@ void TfrmTournamentWizard::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmTournamentWizard::keyPressEvent(QKeyEvent* event) {
-  const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
-  if (event->key() == Qt::Key_F5 && (event->modifiers() & all) == all) {
-    chkSaveFiles->setVisible(true);
-    chkSaveFiles->setChecked(true);
+  if (ShowSaveFilesOnKey(event, chkSaveFiles))
     return;
-  }
   QDialog::keyPressEvent(event);
 }
 

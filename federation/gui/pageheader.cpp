@@ -1,7 +1,9 @@
 #include "federation/gui/pageheader.h"
 
 #include <QBrush>
+#include <QCheckBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -37,4 +39,13 @@ void AddComparisonRow(QTreeWidget* list, const QString& local, const QString& re
   const QBrush colour(differs ? Qt::red : Qt::black);
   line->setForeground(0, colour);
   line->setForeground(1, colour);
+}
+
+bool ShowSaveFilesOnKey(const QKeyEvent* event, QCheckBox* saveFiles) {
+  const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+  if (event->key() != Qt::Key_F5 || (event->modifiers() & all) != all)
+    return false;
+  saveFiles->setVisible(true);
+  saveFiles->setChecked(true);
+  return true;
 }

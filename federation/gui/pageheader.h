@@ -1,6 +1,8 @@
 #pragma once
 
+class QCheckBox;
 class QFormLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QString;
@@ -14,3 +16,5 @@ void AddPageHeader(QVBoxLayout* layout, QLabel*& title, QLabel*& subtitle);
 void AddLoginFields(QFormLayout* fields, QLineEdit*& userName, QLineEdit*& password);
 // One row of a comparison list: red when the two sides differ.
 void AddComparisonRow(QTreeWidget* list, const QString& local, const QString& remote, bool differs);
+// Ctrl+Alt+Shift+F5 shows and checks the hidden "SaveFiles" box; true when the key was it.
+bool ShowSaveFilesOnKey(const QKeyEvent* event, QCheckBox* saveFiles);
