@@ -30,6 +30,8 @@
 #include "federation/korvelhttprio.h"
 #include "federation/playervalidationdbform.h"
 #include "federation/tournamentimport.h"
+#include "online/onlineentrymerge.h"
+#include "online/syncsettings.h"
 #include "federation/tournamentmanagementservicecontract.h"
 #include "draws/qordrawnames.h"
 #include "model/kernel/tournament.h"
@@ -258,6 +260,10 @@ void TProgramDialogs::ShowTournamentWizard(const QString& tournamentCode, const 
   services.Sync = DefaultValidationServices();
   services.ShowProgress = [this](TFormProgress& progress) { FUI->ShowTaskWindow(progress); };
   services.CloseProgress = [this](TFormProgress& progress) { FUI->CloseTaskWindow(progress); };
+  services.DownloadEntries = [&dm, &tournament](TFormProgress& progress) {
+    TFileSyncSettings sync(dm.Settings());
+    return DownloadOnlineEntries(tournament, sync, progress);
+  };
   TPlayerDatabase& masterList = *FPlayerDatabase;
   services.DownloadMasterList = [this, &masterList, &tournament, &dm] {
     if (!masterList.IsOpen())
