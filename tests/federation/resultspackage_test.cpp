@@ -2,7 +2,9 @@
 // package file.
 #include "federation/resultspackage.h"
 
+#include "federation/federationservicesettings.h"
 #include "federation/soapcontracts_tournament.h"
+#include "federation/soapwriter.h"
 #include "foundation/datetime.h"
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"
@@ -23,6 +25,7 @@
 #include "model/venue/tournamentday.h"
 
 #include "tests/support/fakes.h"
+#include "tests/support/golden.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
@@ -367,6 +370,45 @@ TEST_F(ResultsPackageTest, PackageFileLeavesOutUnstartedDrawsButCountsThem) {
   mixed->Gender = 3;
   const QString mixedText = ExportQORJuniorResults(T, {mixed}, false).join(QLatin1Char('\n'));
   EXPECT_FALSE(mixedText.contains(QStringLiteral("RequesterTournamentId")));
+}
+
+TEST_F(ResultsPackageTest, TheEnvelopeAndTheFileOfASmallTournamentAreAsRecorded) {
+  T.MensInformation = T.TournamentInformations().Add();
+  T.MensInformation->TournamentID = QStringLiteral("J-7 & co");
+  TEvent* event = B.Event("BS");
+  event->MaxAge = 18;
+  TDraw* draw = B.KnockOut(event, 2);
+  TPlayer* a = B.Person("Abel", 1);
+  TPlayer* b = B.Person("Bart", 1);
+  a->ForeignID = QStringLiteral("F<1>");
+  draw->MatchByPlanning(2001)->Entry()->SetPlayer1(a);
+  draw->MatchByPlanning(2002)->Entry()->SetPlayer1(b);
+  B.AssignIDs();
+  a->SetID(501);
+  b->SetID(502);
+  TMatch* final = draw->MatchByPlanning(1001);
+  final->Scores.Set(1, 1, 7);
+  final->Scores.Set(1, 2, 6);
+  final->Scores.Set(1, 3, 5);
+  final->Scores.Set(2, 1, 6);
+  final->Scores.Set(2, 2, 2);
+  final->SetWinner(1);
+  TResultsRun run = Run(edDEZURA);
+  run.MensKey = T.MensInformation->TournamentID;
+
+  TournamentPackageDataContract package;
+  TResultsPackage(T, run).Build(package, true, 0);
+  TFederationServiceSettings settings;
+  settings.Authority = QStringLiteral("services.federation.test");
+  TSoapWriter writer(SoapNamespaces(settings));
+  writer.BeginOperation("SetTournamentResults");
+  writer.ParameterContract("tournamentPackage", package);
+  QByteArray envelope = writer.Finish();
+  envelope.replace("><", ">\n<");
+  ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/resultspackage_data/SetTournamentResults"),
+               QString::fromUtf8(envelope) + QLatin1Char('\n'));
+  ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/resultspackage_data/ResultsFile"),
+               ExportQORJuniorResults(T, {event}, false).join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 }  // namespace
