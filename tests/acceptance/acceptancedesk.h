@@ -1,0 +1,203 @@
+#pragma once
+
+#include "tests/app/appfixture.h"
+
+#include "app/dialogs/programdialogs.h"
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+#include "app/startup/startupswitches.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+// The real program on its real dialogs, driven as a person would: actions triggered by name,
+// each dialog handed to the handler registered for its object name and filled through its
+// widgets. A dialog without a handler fails the run with its name and is cancelled. Every main
+// page and dialog shown is kept as a picture under the build's screenshots folder.
+class TAcceptanceDesk : public AppTest {
+ protected:
+  using THandler = std::function<int(QDialog&)>;
+
+  TMainProgram& StartProgram() {
+    Real.SetUserInterface(&UI);
+    Real.SetPlayerDatabaseFile(Path(QStringLiteral("data/jx.pd")));
+    Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
+    Real.SetOwner(&Program->Window());
+    Real.SetSession(&Program->Session());
+    Real.SetDrawViews(&Program->DrawViews());
+    Real.SetMessaging(&Program->Commands().Messages());
+    Real.RunDialog = [this](QDialog& dialog) { return RunDialog(dialog); };
+    Program->Window().resize(1280, 800);
+    Program->Create(TStartupSwitches{});
+    Program->Show({});
+    return *Program;
+  }
+  // The program closed with Yes to the close confirmation, its objects freed.
+  void StopProgram() {
+    if (!Program)
+      return;
+    On(QStringLiteral("frmConfirmClose"), [](QDialog&) { return int(QDialog::Accepted); });
+    Program->Window().close();
+    Program.reset();
+  }
+  void TearDown() override {
+    StopProgram();
+    AppTest::TearDown();
+  }
+
+  void On(const QString& dialogName, THandler handler) { Handlers[dialogName] = std::move(handler); }
+  // Triggers the main window's action of that name, as its menu item would.
+  void Trigger(const char* name) {
+    QAction* action = Program->Window().Action(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    ASSERT_TRUE(action->isEnabled()) << name;
+    action->trigger();
+    QApplication::processEvents();
+  }
+  // A picture of the widget, numbered in the order taken.
+  void Grab(QWidget& widget, const QString& name) {
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
+    QDir().mkpath(folder);
+    const QString file = QStringLiteral("%1/%2_%3_%4.png")
+                             .arg(folder, Walkthrough)
+                             .arg(++Shots, 3, 10, QLatin1Char('0'))
+                             .arg(name);
+    EXPECT_TRUE(widget.grab().save(file)) << qPrintable(file);
+  }
+  void GrabWindow(const QString& name) { Grab(Program->Window(), name); }
+
+  // ---- widgets ----------------------------------------------------------------------------
+  template <class T>
+  static T* Child(QWidget& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name << " in " << qPrintable(parent.objectName());
+    return child;
+  }
+  static void TypeInto(QWidget& parent, const char* name, const QString& text) {
+    if (auto* edit = Child<QLineEdit>(parent, name)) {
+      edit->selectAll();
+      QTest::keyClicks(edit, text);
+      if (edit->text() != text) {  // a mask or validator that keys cannot pass
+        edit->setText(text);
+        emit edit->textEdited(text);
+      }
+      emit edit->editingFinished();
+    }
+  }
+  static void Click(QWidget& parent, const char* name) {
+    if (auto* button = Child<QAbstractButton>(parent, name)) {
+      EXPECT_TRUE(button->isEnabled()) << name;
+      button->click();
+    }
+  }
+  static QAbstractButton* ButtonWithText(QWidget& parent, const QString& text) {
+    for (QAbstractButton* button : parent.findChildren<QAbstractButton*>())
+      if (button->isVisible() && button->text().remove(u'&') == text)
+        return button;
+    return nullptr;
+  }
+  // The dialog's OK button, by its usual names or its text.
+  static int Ok(QDialog& dialog) {
+    QAbstractButton* ok = nullptr;
+    for (const char* name : {"btnOK", "btnOk", "Button1", "OKBtn", "btnOKButton"})
+      if (auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name)); button && button->isVisible()) {
+        ok = button;
+        break;
+      }
+    if (!ok)
+      ok = ButtonWithText(dialog, QStringLiteral("OK"));
+    EXPECT_NE(ok, nullptr) << "no OK in " << qPrintable(dialog.objectName());
+    if (ok)
+      ok->click();
+    QApplication::processEvents();
+    return dialog.result();
+  }
+  static void Choose(QWidget& parent, const char* name, const QString& text) {
+    if (auto* combo = Child<QComboBox>(parent, name)) {
+      const int index = combo->findText(text);
+      EXPECT_GE(index, 0) << name << ": no " << qPrintable(text) << " among "
+                          << qPrintable(Items(*combo).join(QStringLiteral(" | ")));
+      combo->setCurrentIndex(index);
+      emit combo->activated(index);
+    }
+  }
+  static QStringList Items(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+      items << combo.itemText(i);
+    return items;
+  }
+  static void SelectTab(QWidget& parent, const char* name, const QString& text) {
+    if (auto* tabs = Child<QTabWidget>(parent, name)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i).remove(u'&') == text) {
+          tabs->setCurrentIndex(i);
+          return;
+        }
+      ADD_FAILURE() << "no tab " << qPrintable(text);
+    }
+  }
+  static void SelectRow(QWidget& parent, const char* name, const QString& text) {
+    if (auto* list = Child<QListWidget>(parent, name)) {
+      const auto found = list->findItems(text, Qt::MatchExactly);
+      ASSERT_FALSE(found.isEmpty()) << qPrintable(text);
+      list->setCurrentItem(found.first());
+    }
+  }
+  // What a dialog holds, for writing a walkthrough's step.
+  static void Dump(QWidget& widget) {
+    for (QWidget* child : widget.findChildren<QWidget*>()) {
+      if (child->objectName().isEmpty())
+        continue;
+      QString line = QString::fromLatin1(child->metaObject()->className()) + u' ' + child->objectName();
+      if (auto* combo = qobject_cast<QComboBox*>(child))
+        line += QStringLiteral(" [") + Items(*combo).join(QStringLiteral("|")) + u']';
+      if (auto* button = qobject_cast<QAbstractButton*>(child))
+        line += QStringLiteral(" '") + button->text() + u'\'';
+      qInfo("%s", qPrintable(line));
+    }
+  }
+
+  TProgramDialogs Real;
+  std::unique_ptr<TMainProgram> Program;
+  std::map<QString, THandler> Handlers;
+  QStringList Opened;  // every dialog run, by object name
+  QString Walkthrough = QStringLiteral("walk");
+  int Shots = 0;
+
+ private:
+  int RunDialog(QDialog& dialog) {
+    const QString name = dialog.objectName();
+    Opened << name;
+    dialog.show();
+    QApplication::processEvents();
+    Grab(dialog, name);
+    const auto it = Handlers.find(name);
+    if (it == Handlers.end()) {
+      ADD_FAILURE() << "unexpected dialog " << qPrintable(name) << " \"" << qPrintable(dialog.windowTitle()) << '"';
+      Dump(dialog);
+      dialog.hide();
+      return QDialog::Rejected;
+    }
+    const THandler handler = it->second;  // the handler may register others
+    const int result = handler(dialog);
+    if (dialog.isVisible())
+      Grab(dialog, name + QStringLiteral("_filled"));
+    dialog.hide();
+    return result;
+  }
+};
