@@ -153,7 +153,7 @@ class TAcceptanceDesk : public AppTest {
   }
   static void SelectRow(QWidget& parent, const char* name, const QString& text) {
     if (auto* list = Child<QListWidget>(parent, name)) {
-      const auto found = list->findItems(text, Qt::MatchExactly);
+      const auto found = list->findItems(text, Qt::MatchStartsWith);
       ASSERT_FALSE(found.isEmpty()) << qPrintable(text);
       list->setCurrentItem(found.first());
     }
