@@ -31,6 +31,13 @@ class TAcceptanceDesk : public AppTest {
  protected:
   using THandler = std::function<int(QDialog&)>;
 
+  // The walkthrough's pictures of an earlier run go first.
+  void BeginWalkthrough(const QString& name) {
+    Walkthrough = name;
+    QDir folder(QStringLiteral(JX_ARTIFACTS_DIR));
+    for (const QString& file : folder.entryList({name + QStringLiteral("_*.png")}, QDir::Files))
+      folder.remove(file);
+  }
   TMainProgram& StartProgram() {
     Real.SetUserInterface(&UI);
     Real.SetPlayerDatabaseFile(Path(QStringLiteral("data/jx.pd")));

@@ -3,6 +3,9 @@
 #include "tests/acceptance/acceptancedesk.h"
 
 #include "model/events/event.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "tests/support/textworkbook.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
 #include "model/venue/location.h"
@@ -15,7 +18,7 @@ namespace {
 class TennisTournamentTest : public TAcceptanceDesk {};
 
 TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
-  Walkthrough = QStringLiteral("tennis");
+  BeginWalkthrough(QStringLiteral("tennis"));
   FContext->Edition = edJX;
   Config.TournamentFolder = FDir.path();
   TMainProgram& program = StartProgram();
@@ -59,15 +62,13 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     Choose(dialog, "Interval", QStringLiteral("90 minutes"));
     return Ok(dialog);
   });
-  // Men's singles with a consolation, women's singles, men's doubles.
+  // Men's singles, women's singles, men's doubles.
   struct TNewEvent {
     const char* Name;
     const char* Gender;
     const char* Type;
-    const char* Consolation;
   };
-  const TNewEvent events[] = {{"MS", "Men", "Singles", "8"}, {"WS", "Women", "Singles", "<None>"},
-                              {"MD", "Men", "Doubles", "<None>"}};
+  const TNewEvent events[] = {{"MS", "Men", "Singles"}, {"WS", "Women", "Singles"}, {"MD", "Men", "Doubles"}};
   int nextEvent = 0;
   On(QStringLiteral("frmEventProperties"), [&](QDialog& dialog) {
     const TNewEvent& e = events[nextEvent++];
@@ -75,8 +76,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     Choose(dialog, "cbGender", QString::fromLatin1(e.Gender));
     Choose(dialog, "cbType", QString::fromLatin1(e.Type));
     TypeInto(dialog, "edtFee", QStringLiteral("20"));
-    SelectTab(dialog, "PageControl1", QStringLiteral("Draws"));
-    Choose(dialog, "cbConsolation", QString::fromLatin1(e.Consolation));
+    SelectTab(dialog, "PageControl1", QStringLiteral("Stages"));
     Grab(dialog, QStringLiteral("event_") + QString::fromLatin1(e.Name));
     return Ok(dialog);
   });
@@ -103,6 +103,63 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   Trigger("TournamentProperties");
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   EXPECT_GT(t.TournamentDays().NrOfTimesPerDay(), 0);
+
+  // The players and their entries from a workbook: 40 men and 20 women; 32 men in the singles
+  // and 16 pairs of them in the doubles, 16 women in theirs.
+  std::vector<QStringList> rows{{"Member ID", "Name", "Firstname", "Gender", "Event", "Partner"}};
+  for (int i = 1; i <= 40; ++i) {
+    const QString id = QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QString first = QStringLiteral("Adam%1").arg(i);
+    rows.push_back({id, QStringLiteral("Mann%1").arg(i), first, "M", i <= 32 ? "MS" : "", ""});
+    if (i <= 32 && i % 2 == 1)
+      rows.push_back({id, QStringLiteral("Mann%1").arg(i), first, "M", "MD",
+                      QStringLiteral("M%1").arg(i + 1, 2, 10, QLatin1Char('0'))});
+  }
+  for (int i = 1; i <= 20; ++i)
+    rows.push_back({QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Frau%1").arg(i),
+                    QStringLiteral("Eva%1").arg(i), "F", i <= 16 ? "WS" : "", ""});
+  const QString workbook = Path(QStringLiteral("entries.xlsx"));
+  WriteTextWorkbook(workbook, rows);
+  UI.ExpectOpenFile(workbook);
+  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
+  On(QStringLiteral("frmImportEntries"), [&](QDialog& dialog) {
+    Click(dialog, "btnBrowse");
+    auto* next = Child<QPushButton>(dialog, "btnNext");
+    for (int page = 0; page < 8 && dialog.result() != QDialog::Accepted && next->isEnabled(); ++page) {
+      Grab(dialog, QStringLiteral("import_page"));
+      next->click();
+    }
+    return dialog.result();
+  });
+  Trigger("PlayersImportEntries");
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_EQ(t.Players().Count(), 60);
+  const int32_t entries[] = {32, 16, 16};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(t.Events()[i]->Entries().Count(), entries[i]) << qPrintable(t.Events()[i]->Name);
+  GrabWindow(QStringLiteral("imported"));
+
+  // Three more players typed in.
+  struct TTyped {
+    const char* Last;
+    const char* First;
+    int Gender;  // the row of the gender list: 1 male, 2 female
+  };
+  const TTyped typed[] = {{"Late", "Luke", 1}, {"Later", "Lena", 2}, {"Latest", "Leo", 1}};
+  int nextPlayer = 0;
+  On(QStringLiteral("frmPlayerProperties"), [&](QDialog& dialog) {
+    TypeInto(dialog, "edtName", QString::fromLatin1(typed[nextPlayer].Last));
+    TypeInto(dialog, "edtFirstName", QString::fromLatin1(typed[nextPlayer].First));
+    Child<QComboBox>(dialog, "cbGender")->setCurrentIndex(typed[nextPlayer].Gender);
+    ++nextPlayer;
+    Grab(dialog, QStringLiteral("player"));
+    return Ok(dialog);
+  });
+  for (int i = 0; i < 3; ++i)
+    Trigger("PlayerAdd");
+  EXPECT_EQ(t.Players().Count(), 63) << qPrintable(UI.Messages.join(u'\n'));
+  GrabWindow(QStringLiteral("players"));
 }
 
 }  // namespace
