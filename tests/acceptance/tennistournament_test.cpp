@@ -7,6 +7,9 @@
 #include "model/people/player.h"
 #include "tests/support/textworkbook.h"
 #include "model/kernel/tournament.h"
+#include "app/session/pages.h"
+#include "model/events/draw.h"
+#include "model/matches/match.h"
 #include "model/venue/court.h"
 #include "model/venue/location.h"
 
@@ -111,10 +114,11 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     const QString id = QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0'));
     const QString first = QStringLiteral("Adam%1").arg(i);
     rows.push_back({id, QStringLiteral("Mann%1").arg(i), first, "M", i <= 32 ? "MS" : "", ""});
-    if (i <= 32 && i % 2 == 1)
-      rows.push_back({id, QStringLiteral("Mann%1").arg(i), first, "M", "MD",
-                      QStringLiteral("M%1").arg(i + 1, 2, 10, QLatin1Char('0'))});
   }
+  // The doubles rows once every partner has a row of his own above.
+  for (int i = 1; i <= 32; i += 2)
+    rows.push_back({QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Mann%1").arg(i),
+                    QStringLiteral("Adam%1").arg(i), "M", "MD", QStringLiteral("M%1").arg(i + 1, 2, 10, QLatin1Char('0'))});
   for (int i = 1; i <= 20; ++i)
     rows.push_back({QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Frau%1").arg(i),
                     QStringLiteral("Eva%1").arg(i), "F", i <= 16 ? "WS" : "", ""});
@@ -160,6 +164,23 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     Trigger("PlayerAdd");
   EXPECT_EQ(t.Players().Count(), 63) << qPrintable(UI.Messages.join(u'\n'));
   GrabWindow(QStringLiteral("players"));
+
+  // Seed and make all draws.
+  On(QStringLiteral("frmMakeAllDraws"), [&](QDialog& dialog) {
+    Click(dialog, "btnAll");
+    Click(dialog, "btnGenerate");
+    Grab(dialog, QStringLiteral("generated"));
+    Click(dialog, "btnClose");
+    return dialog.result();
+  });
+  Trigger("actDrawMakeAllDraws");
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  for (TEvent* event : t.Events())
+    EXPECT_GT(event->Draws().Count(), 0) << qPrintable(event->Name);
+  EXPECT_GT(t.Matches().Count(), 50);
+  program.Session().ShowPage(pgDraws);
+  GrabWindow(QStringLiteral("draws"));
 }
 
 }  // namespace
