@@ -5,6 +5,7 @@
 #include "app/dialogs/programdialogs.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
+#include "app/session/pages.h"
 #include "app/startup/startupswitches.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <functional>
 #include <map>
@@ -86,6 +88,14 @@ class TAcceptanceDesk : public AppTest {
     EXPECT_TRUE(widget.grab().save(file)) << qPrintable(file);
   }
   void GrabWindow(const QString& name) { Grab(Program->Window(), name); }
+  // The overview page's text as the window shows it.
+  QString OverviewText() {
+    Program->Session().ShowPage(pgOverview);
+    QApplication::processEvents();
+    auto* overview = Program->Window().findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"));
+    EXPECT_NE(overview, nullptr);
+    return overview ? overview->toPlainText() : QString();
+  }
 
   // ---- widgets ----------------------------------------------------------------------------
   template <class T>

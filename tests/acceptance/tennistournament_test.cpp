@@ -181,6 +181,27 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_GT(t.Matches().Count(), 50);
   program.Session().ShowPage(pgDraws);
   GrabWindow(QStringLiteral("draws"));
+
+  // Closed and opened again in a second program: the overview counts the same.
+  const QString file = program.Session().DM().FileName();
+  const QString overview = OverviewText();
+  EXPECT_TRUE(overview.contains(QStringLiteral("63"))) << qPrintable(overview);
+  const int32_t matches = t.Matches().Count();
+  StopProgram();
+  TMainProgram& second = StartProgram();
+  second.Session().OpenFile(file, false);
+  ASSERT_TRUE(second.Session().IsOpen());
+  EXPECT_EQ(OverviewText(), overview);
+  TTournament& reopened = second.Tournament();
+  EXPECT_EQ(reopened.Players().Count(), 63);
+  ASSERT_EQ(reopened.Events().Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(reopened.Events()[i]->Entries().Count(), entries[i]);
+    EXPECT_GT(reopened.Events()[i]->Draws().Count(), 0);
+  }
+  EXPECT_EQ(reopened.Matches().Count(), matches);
+  EXPECT_EQ(reopened.TournamentDays().Count(), 3);
+  GrabWindow(QStringLiteral("reopened"));
 }
 
 }  // namespace
