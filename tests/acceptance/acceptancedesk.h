@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 #include <functional>
 #include <map>
@@ -88,6 +89,15 @@ class TAcceptanceDesk : public AppTest {
     EXPECT_TRUE(widget.grab().save(file)) << qPrintable(file);
   }
   void GrabWindow(const QString& name) { Grab(Program->Window(), name); }
+  // Clicks the tree's row with that text.
+  void SelectTreeRow(const char* tree, const QString& text) {
+    auto* view = Child<QTreeWidget>(Program->Window(), tree);
+    ASSERT_NE(view, nullptr);
+    const auto found = view->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << qPrintable(text);
+    view->setCurrentItem(found.first());
+    QApplication::processEvents();
+  }
   // The overview page's text as the window shows it.
   QString OverviewText() {
     Program->Session().ShowPage(pgOverview);

@@ -8,6 +8,7 @@
 #include "tests/support/textworkbook.h"
 #include "model/kernel/tournament.h"
 #include "app/session/pages.h"
+#include "foundation/datetime.h"
 #include "model/events/draw.h"
 #include "model/matches/match.h"
 #include "model/venue/court.h"
@@ -101,6 +102,9 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     SelectRow(dialog, "lvMenu", QStringLiteral("Times"));
     Click(dialog, "Button12");
     Grab(dialog, QStringLiteral("times"));
+    // The courts free at each time follow from the courts of the locations.
+    SelectRow(dialog, "lvMenu", QStringLiteral("Locations"));
+    Choose(dialog, "cbCourtAvailability", QStringLiteral("Calculate from availability per court"));
     return Ok(dialog);
   });
   Trigger("TournamentProperties");
@@ -180,7 +184,36 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     EXPECT_GT(event->Draws().Count(), 0) << qPrintable(event->Name);
   EXPECT_GT(t.Matches().Count(), 50);
   program.Session().ShowPage(pgDraws);
-  GrabWindow(QStringLiteral("draws"));
+  for (const char* name : {"MS", "WS", "MD"}) {
+    SelectTreeRow("tvEvent", QString::fromLatin1(name));
+    GrabWindow(QStringLiteral("draw_") + QString::fromLatin1(name));
+  }
+
+  // Automatic planning over the three days.
+  On(QStringLiteral("frmAutoPlan"), [&](QDialog& dialog) {
+    Choose(dialog, "cbDay", QStringLiteral("Fri 14 May 2027"));
+    Choose(dialog, "cbTime", QStringLiteral("09:00"));
+    Choose(dialog, "cbMatches", QStringLiteral("All matches"));
+    Click(dialog, "btnAll");
+    auto* next = Child<QPushButton>(dialog, "btnNext");
+    for (int page = 0; page < 6 && dialog.result() != QDialog::Accepted && next->isEnabled(); ++page) {
+      Grab(dialog, QStringLiteral("autoplan_page"));
+      next->click();
+      QApplication::processEvents();
+    }
+    return dialog.result();
+  });
+  UI.ExpectYesNo(QStringLiteral("schedule matches"), true);
+  Trigger("DrawScheduleTournament");
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  std::map<int, int> plannedPerDay;  // day of May -> matches
+  for (TMatch* match : t.Matches())
+    if (match->PlayTime() > 0)
+      ++plannedPerDay[ToQDate(match->PlayTime()).day()];
+  // Six courts and seven times fill the first day; the later rounds wait for their players.
+  EXPECT_EQ(plannedPerDay, (std::map<int, int>{{14, 42}, {15, 14}, {16, 5}}));
+  GrabWindow(QStringLiteral("planned"));
 
   // Closed and opened again in a second program: the overview counts the same.
   const QString file = program.Session().DM().FileName();
