@@ -7,6 +7,7 @@
 #include "app/main/mainprogram.h"
 #include "app/session/pages.h"
 #include "app/startup/startupswitches.h"
+#include "tests/support/pdfreportrunner.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,7 +39,7 @@ class TAcceptanceDesk : public AppTest {
   void BeginWalkthrough(const QString& name) {
     Walkthrough = name;
     QDir folder(QStringLiteral(JX_ARTIFACTS_DIR));
-    for (const QString& file : folder.entryList({name + QStringLiteral("_*.png")}, QDir::Files))
+    for (const QString& file : folder.entryList({name + QStringLiteral("_*")}, QDir::Files))
       folder.remove(file);
   }
   TMainProgram& StartProgram() {
@@ -49,10 +50,12 @@ class TAcceptanceDesk : public AppTest {
     Real.SetSession(&Program->Session());
     Real.SetDrawViews(&Program->DrawViews());
     Real.SetMessaging(&Program->Commands().Messages());
+    Real.SetReportRunner(&Runner);
     Real.RunDialog = [this](QDialog& dialog) { return RunDialog(dialog); };
     Program->Window().resize(1280, 800);
     Program->Create(TStartupSwitches{});
     Program->Show({});
+    Program->Window().resize(1280, 800);
     return *Program;
   }
   // The program closed with Yes to the close confirmation, its objects freed.
@@ -89,6 +92,16 @@ class TAcceptanceDesk : public AppTest {
     EXPECT_TRUE(widget.grab().save(file)) << qPrintable(file);
   }
   void GrabWindow(const QString& name) { Grab(Program->Window(), name); }
+  // The last print's pages, kept beside the pictures as a PDF; its page count.
+  int KeepPrint(const QString& name) {
+    EXPECT_FALSE(Runner.Runs.empty()) << "nothing printed for " << qPrintable(name);
+    if (Runner.Runs.empty())
+      return 0;
+    const QString file = QStringLiteral("%1/%2_%3.pdf").arg(QStringLiteral(JX_ARTIFACTS_DIR), Walkthrough, name);
+    QFile::remove(file);
+    EXPECT_TRUE(QFile::copy(Runner.Runs.back().FileName, file));
+    return Runner.Runs.back().Pages;
+  }
   // Clicks the tree's row with that text.
   void SelectTreeRow(const char* tree, const QString& text) {
     auto* view = Child<QTreeWidget>(Program->Window(), tree);
@@ -199,6 +212,7 @@ class TAcceptanceDesk : public AppTest {
     }
   }
 
+  TPdfReportRunner Runner{FDir.path()};
   TProgramDialogs Real;
   std::unique_ptr<TMainProgram> Program;
   std::map<QString, THandler> Handlers;
