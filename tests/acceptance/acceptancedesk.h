@@ -7,6 +7,8 @@
 #include "app/main/mainprogram.h"
 #include "app/session/pages.h"
 #include "app/startup/startupswitches.h"
+#include "results/scoreeditbox.h"
+#include "results/scoreeditmodel.h"
 #include "tests/support/pdfreportrunner.h"
 
 #include <QAbstractButton>
@@ -152,14 +154,10 @@ class TAcceptanceDesk : public AppTest {
   }
   // The dialog's OK button, by its usual names or its text.
   static int Ok(QDialog& dialog) {
-    QAbstractButton* ok = nullptr;
-    for (const char* name : {"btnOK", "btnOk", "Button1", "OKBtn", "btnOKButton"})
-      if (auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name)); button && button->isVisible()) {
+    QAbstractButton* ok = ButtonWithText(dialog, QStringLiteral("OK"));
+    for (const char* name : {"btnOK", "btnOk", "Button1"})
+      if (auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name)); !ok && button && button->isVisible())
         ok = button;
-        break;
-      }
-    if (!ok)
-      ok = ButtonWithText(dialog, QStringLiteral("OK"));
     EXPECT_NE(ok, nullptr) << "no OK in " << qPrintable(dialog.objectName());
     if (ok)
       ok->click();
@@ -167,9 +165,12 @@ class TAcceptanceDesk : public AppTest {
     return dialog.result();
   }
   static void Choose(QWidget& parent, const char* name, const QString& text) {
-    if (auto* combo = Child<QComboBox>(parent, name)) {
+    Choose(parent, Child<QComboBox>(parent, name), text);
+  }
+  static void Choose(QWidget&, QComboBox* combo, const QString& text) {
+    if (combo) {
       const int index = combo->findText(text);
-      EXPECT_GE(index, 0) << name << ": no " << qPrintable(text) << " among "
+      EXPECT_GE(index, 0) << qPrintable(combo->objectName()) << ": no " << qPrintable(text) << " among "
                           << qPrintable(Items(*combo).join(QStringLiteral(" | ")));
       combo->setCurrentIndex(index);
       emit combo->activated(index);
@@ -197,6 +198,18 @@ class TAcceptanceDesk : public AppTest {
       ASSERT_FALSE(found.isEmpty()) << qPrintable(text);
       list->setCurrentItem(found.first());
     }
+  }
+  // Types the score into the match dialog's score box as the desk does: a click into the first
+  // set, the games as keys, Enter.
+  static void TypeScore(QDialog& dialog, const QString& keys) {
+    auto* box = dialog.findChild<TScoreEditBox*>();
+    ASSERT_NE(box, nullptr);
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QRect cell = box->Model().EditorRect(box->width(), box->height());
+    QTest::mouseClick(box, Qt::LeftButton, {}, cell.center());
+    for (QChar c : keys)
+      QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
   }
   // What a dialog holds, for writing a walkthrough's step.
   static void Dump(QWidget& widget) {

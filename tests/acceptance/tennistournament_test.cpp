@@ -9,7 +9,10 @@
 #include "model/kernel/tournament.h"
 #include "app/session/pages.h"
 #include "foundation/datetime.h"
+#include "app/matchlists/matchespage.h"
+#include "foundation/randomsource.h"
 #include "model/events/draw.h"
+#include "results/frmmatchproperties.h"
 #include "model/matches/match.h"
 #include "model/venue/court.h"
 #include "model/venue/location.h"
@@ -28,6 +31,9 @@ class TennisTournamentTest : public TAcceptanceDesk {};
 TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   BeginWalkthrough(QStringLiteral("tennis"));
   FContext->Edition = edJX;
+  // The lottery's numbers are the same every run, so the plan and the results are too.
+  TRandomSource random(20270514);
+  FContext->Random = &random;
   Config.TournamentFolder = FDir.path();
   TMainProgram& program = StartProgram();
   TTournament& t = program.Tournament();
@@ -218,11 +224,10 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   for (TMatch* match : t.Matches())
     if (match->PlayTime() > 0)
       ++plannedPerDay[ToQDate(match->PlayTime()).day()];
-  // Six courts and seven times nearly fill the first day; the later rounds wait for their
-  // players' rest.
+  // Six courts and seven times fill the first day; the later rounds wait for their players'
+  // rest.
   ASSERT_EQ(plannedPerDay.size(), 3u);
-  EXPECT_GE(plannedPerDay[14], 40);
-  EXPECT_EQ(plannedPerDay[14] + plannedPerDay[15] + plannedPerDay[16], 61);
+  EXPECT_EQ(plannedPerDay, (std::map<int, int>{{14, 42}, {15, 14}, {16, 5}}));
 
   // The order of play of the first day filled with its planned matches, then printed.
   program.Session().ShowPage(pgOrderOfPlay);
@@ -246,6 +251,55 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   On(QStringLiteral("frmOOPProperties"), [&](QDialog& dialog) { return Ok(dialog); });
   Trigger("OOPPrint");
   EXPECT_EQ(KeepPrint(QStringLiteral("orderofplay")), 2);
+
+  // Every match of day one gets its result through the match dialog, picked in the matches
+  // list: a walkover, a retirement, a tie-break set and straight sets for the rest.
+  std::vector<TMatch*> dayOne;
+  for (const TOrderOfPlayItem* cell : t.OrderOfPlays()[0]->OrderOfPlayItems())
+    if (cell->Match())
+      dayOne.push_back(cell->Match());
+  program.Session().ShowPage(pgMatches);
+  TMatchesPage* matchesPage = program.Window().MatchesPage();
+  ASSERT_NE(matchesPage, nullptr);
+  GrabWindow(QStringLiteral("matches"));
+  int resultIndex = 0;
+  On(QStringLiteral("frmMatchProperties"), [&](QDialog& dialog) {
+    auto& d = dynamic_cast<TfrmMatchProperties&>(dialog);
+    switch (resultIndex++) {
+      case 0:  // the second side does not turn up
+        Choose(dialog, d.cbScoreStatus, QStringLiteral("w.o."));
+        d.rgTeam1->click();
+        break;
+      case 1:  // the second side gives up in the second set
+        TypeScore(dialog, QStringLiteral("6 3 2 1"));
+        Choose(dialog, d.cbScoreStatus, QStringLiteral("Ret."));
+        d.rgTeam1->click();
+        break;
+      case 2:  // the first set to a tie-break
+        // After 7-6 the box moves to the set's tie-break cell by itself.
+        TypeScore(dialog, QStringLiteral("7 6 5 6 4"));
+        break;
+      default:
+        TypeScore(dialog, QStringLiteral("6 3 6 4"));
+    }
+    if (resultIndex <= 3)
+      Grab(dialog, QStringLiteral("result"));
+    return Ok(dialog);
+  });
+  for (TMatch* match : dayOne) {
+    ASSERT_TRUE(matchesPage->ShowMatch(match));
+    if (resultIndex == 1)  // the unfinished set of the retirement is confirmed
+      UI.ExpectYesNo(QStringLiteral("check the score in set 2"), true);
+    Trigger("MatchPropertiesLV");
+    EXPECT_TRUE(UI.AllUsed());
+    EXPECT_EQ(match->Winner(), 1) << resultIndex;
+  }
+  ASSERT_EQ(dayOne.size(), 32u);
+  EXPECT_EQ(dayOne[0]->ScoreStatus(), scoreWalkover);
+  EXPECT_EQ(dayOne[1]->ScoreStatus(), scoreRetired);
+  EXPECT_EQ(dayOne[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
+  EXPECT_EQ(dayOne[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
+  GrabWindow(QStringLiteral("matches_played"));
   GrabWindow(QStringLiteral("planned"));
 
   // Closed and opened again in a second program: the overview counts the same.
