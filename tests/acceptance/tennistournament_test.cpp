@@ -12,6 +12,7 @@
 #include "app/matchlists/matchespage.h"
 #include "foundation/randomsource.h"
 #include "model/events/draw.h"
+#include "reports/drawprinter.h"
 #include "results/frmmatchproperties.h"
 #include "model/matches/match.h"
 #include "model/venue/court.h"
@@ -20,6 +21,8 @@
 #include "model/venue/orderofplayitem.h"
 
 #include <QCalendarWidget>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -300,6 +303,39 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(dayOne[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
   EXPECT_EQ(dayOne[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
   GrabWindow(QStringLiteral("matches_played"));
+
+  // The prints of the day, each to a PDF.
+  On(QStringLiteral("frmSelectPlayers"), [&](QDialog& dialog) {
+    Click(dialog, "btnAll");
+    return Ok(dialog);
+  });
+  On(QStringLiteral("frmPrintDraws"), [&](QDialog& dialog) {
+    ButtonWithText(dialog, QStringLiteral("All"))->click();
+    return Ok(dialog);
+  });
+  On(QStringLiteral("frmPrintScoreSheets"), [&](QDialog& dialog) { return Ok(dialog); });
+  On(QStringLiteral("frmPrintPlayers"), [&](QDialog& dialog) {
+    Click(dialog, "Button3");  // Preview
+    Click(dialog, "Button5");  // Close
+    return int(QDialog::Accepted);
+  });
+  // The draws go to the printer, here one that prints to a file (the machine has none).
+  QPrinter printer;
+  const QString drawsPdf = QStringLiteral(JX_ARTIFACTS_DIR "/tennis_draws.pdf");
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(drawsPdf);
+  SetCurrentPrinter(&printer);
+  Trigger("DrawPrint");
+  SetCurrentPrinter(nullptr);
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_GT(QFileInfo(drawsPdf).size(), 1000);
+  for (const char* report : {"ReportPlayers", "ReportScoreSheets"}) {
+    const size_t before = Runner.Runs.size();
+    Trigger(report);
+    EXPECT_EQ(Runner.Runs.size(), before + 1) << report;
+    if (Runner.Runs.size() > before)
+      EXPECT_GT(KeepPrint(QString::fromLatin1(report)), 0) << report;
+  }
   GrabWindow(QStringLiteral("planned"));
 
   // Closed and opened again in a second program: the overview counts the same.
