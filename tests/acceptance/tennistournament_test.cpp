@@ -333,9 +333,29 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     const size_t before = Runner.Runs.size();
     Trigger(report);
     EXPECT_EQ(Runner.Runs.size(), before + 1) << report;
-    if (Runner.Runs.size() > before)
+    if (Runner.Runs.size() > before) {
       EXPECT_GT(KeepPrint(QString::fromLatin1(report)), 0) << report;
+    }
   }
+
+  // The entry list and the order of play to workbooks.
+  const QString entryBook = Path(QStringLiteral("entries-out.xlsx"));
+  const QString oopBook = Path(QStringLiteral("oop-out.xlsx"));
+  On(QStringLiteral("frmPrintEntries"), [&](QDialog& dialog) {
+    Click(dialog, "Button4");  // every event
+    Click(dialog, "Button8");  // Excel
+    Click(dialog, "Button3");  // Close
+    return int(QDialog::Accepted);
+  });
+  UI.ExpectSaveFile(entryBook);
+  Trigger("ReportEntries");
+  program.Session().ShowPage(pgOrderOfPlay);
+  UI.ExpectSaveFile(oopBook);
+  Trigger("OOPExportExcel");
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  for (const QString& book : {entryBook, oopBook})
+    EXPECT_GT(QFileInfo(book).size(), 1000) << qPrintable(book);
   GrabWindow(QStringLiteral("planned"));
 
   // Closed and opened again in a second program: the overview counts the same.
@@ -343,6 +363,9 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   const QString overview = OverviewText();
   EXPECT_TRUE(overview.contains(QStringLiteral("63"))) << qPrintable(overview);
   const int32_t matches = t.Matches().Count();
+  std::map<int32_t, std::pair<QString, int32_t>> results;  // match id -> score, status
+  for (const TMatch* match : dayOne)
+    results[match->ID()] = {match->Score(), match->ScoreStatus()};
   StopProgram();
   TMainProgram& second = StartProgram();
   second.Session().OpenFile(file, false);
@@ -357,6 +380,17 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   }
   EXPECT_EQ(reopened.Matches().Count(), matches);
   EXPECT_EQ(reopened.TournamentDays().Count(), 3);
+  int32_t found = 0;
+  for (const TMatch* match : reopened.Matches()) {
+    const auto it = results.find(match->ID());
+    if (it == results.end())
+      continue;
+    ++found;
+    EXPECT_EQ(match->Winner(), 1);
+    EXPECT_EQ(match->Score(), it->second.first);
+    EXPECT_EQ(match->ScoreStatus(), it->second.second);
+  }
+  EXPECT_EQ(found, 32);
   GrabWindow(QStringLiteral("reopened"));
 }
 
