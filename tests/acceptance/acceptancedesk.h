@@ -236,10 +236,12 @@ class TAcceptanceDesk : public AppTest {
  private:
   int RunDialog(QDialog& dialog) {
     const QString name = dialog.objectName();
+    const bool first = !Opened.contains(name);
     Opened << name;
     dialog.show();
     QApplication::processEvents();
-    Grab(dialog, name);
+    if (first)  // one picture a dialog: the rest of a series look the same
+      Grab(dialog, name);
     const auto it = Handlers.find(name);
     if (it == Handlers.end()) {
       ADD_FAILURE() << "unexpected dialog " << qPrintable(name) << " \"" << qPrintable(dialog.windowTitle()) << '"';
@@ -249,8 +251,6 @@ class TAcceptanceDesk : public AppTest {
     }
     const THandler handler = it->second;  // the handler may register others
     const int result = handler(dialog);
-    if (dialog.isVisible())
-      Grab(dialog, name + QStringLiteral("_filled"));
     dialog.hide();
     return result;
   }

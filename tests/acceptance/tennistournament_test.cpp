@@ -185,6 +185,25 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(t.Players().Count(), 63) << qPrintable(UI.Messages.join(u'\n'));
   GrabWindow(QStringLiteral("players"));
 
+
+  // Every event's entries accepted automatically, on the roster page.
+  program.Session().ShowPage(pgRoster);
+  // Every entry goes into the main draw: as many places as the event has entries.
+  int acceptIndex = 0;
+  On(QStringLiteral("frmAutoAccept"), [&](QDialog& dialog) {
+    Child<QSpinBox>(dialog, "udMain")->setValue(entries[acceptIndex++]);
+    Click(dialog, "btnAssign");
+    Grab(dialog, QStringLiteral("accepted"));
+    Click(dialog, "btnClose");
+    return int(QDialog::Accepted);
+  });
+  for (const char* name : {"MS", "WS", "MD"}) {
+    SelectTreeRow("tvRosterEvent", QString::fromLatin1(name));
+    Trigger("EntryAutoAccept");
+  }
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  GrabWindow(QStringLiteral("roster"));
+
   // Seed and make all draws.
   On(QStringLiteral("frmMakeAllDraws"), [&](QDialog& dialog) {
     Click(dialog, "btnAll");
