@@ -12,6 +12,7 @@
 #include "app/matchlists/matchespage.h"
 #include "foundation/randomsource.h"
 #include "model/events/draw.h"
+#include "storage/dm.h"
 #include "reports/drawprinter.h"
 #include "results/frmmatchproperties.h"
 #include "model/matches/match.h"
@@ -19,6 +20,8 @@
 #include "model/venue/location.h"
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
+
+#include <SQLiteCpp/Statement.h>
 
 #include <QCalendarWidget>
 #include <QFileInfo>
@@ -218,6 +221,20 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   for (TEvent* event : t.Events())
     EXPECT_GT(event->Draws().Count(), 0) << qPrintable(event->Name);
   EXPECT_GT(t.Matches().Count(), 50);
+  // Each draw's lottery seed, from the draw log the Log tab shows: a failing run names them.
+  QStringList seeds;
+  {
+    SQLite::Statement query(program.DM().Connection(),
+                            "SELECT description FROM [log] WHERE description LIKE '%Draw Made%'");
+    while (query.executeStep()) {
+      const QString text = QString::fromStdString(query.getColumn(0).getString());
+      const qsizetype at = text.indexOf(QStringLiteral("Seed: "));
+      if (at >= 0)
+        seeds << text.mid(at, text.indexOf(u'\n', at) - at).trimmed();
+    }
+  }
+  ASSERT_EQ(seeds.size(), 3) << "a seed for each draw";
+  SCOPED_TRACE(qPrintable(QStringLiteral("lottery: ") + seeds.join(QStringLiteral("; "))));
   program.Session().ShowPage(pgDraws);
   for (const char* name : {"MS", "WS", "MD"}) {
     SelectTreeRow("tvEvent", QString::fromLatin1(name));
