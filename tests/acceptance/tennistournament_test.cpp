@@ -10,6 +10,8 @@
 #include "app/session/pages.h"
 #include "foundation/datetime.h"
 #include "app/matchlists/matchespage.h"
+#include "app/matchlists/matchlistmodel.h"
+#include "app/matchlists/matchlistrules.h"
 #include "foundation/randomsource.h"
 #include "model/events/draw.h"
 #include "storage/dm.h"
@@ -267,6 +269,12 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   // rest.
   ASSERT_EQ(plannedPerDay.size(), 3u);
   EXPECT_EQ(plannedPerDay, (std::map<int, int>{{14, 42}, {15, 14}, {16, 5}}));
+  // The matches page lists them all as planned.
+  program.Session().ShowPage(pgMatches);
+  ASSERT_NE(program.Window().MatchesPage(), nullptr);
+  EXPECT_EQ(program.Window().MatchesPage()->Model(mlUnscheduled)->rowCount(), 0);
+  EXPECT_EQ(program.Window().MatchesPage()->Model(mlScheduled)->rowCount(), 61);
+  GrabWindow(QStringLiteral("planned"));
 
   // The order of play of the first day filled with its planned matches, then printed.
   program.Session().ShowPage(pgOrderOfPlay);
@@ -338,6 +346,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(dayOne[1]->ScoreStatus(), scoreRetired);
   EXPECT_EQ(dayOne[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
   EXPECT_EQ(dayOne[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
+  EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 32);
   GrabWindow(QStringLiteral("matches_played"));
 
   // The prints of the day, each to a PDF.
@@ -392,7 +401,6 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   for (const QString& book : {entryBook, oopBook})
     EXPECT_GT(QFileInfo(book).size(), 1000) << qPrintable(book);
-  GrabWindow(QStringLiteral("planned"));
 
   // Closed and opened again in a second program: the overview counts the same.
   const QString file = program.Session().DM().FileName();
