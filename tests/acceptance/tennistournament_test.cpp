@@ -439,3 +439,6 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
 }
 
 }  // namespace
+
+// A team league run the same way (teams of five, fixtures, ties rubber by rubber, standings)
+// waits for team events: the event dialog offers singles and doubles only.
