@@ -190,6 +190,54 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(t.Players().Count(), 63) << qPrintable(UI.Messages.join(u'\n'));
   GrabWindow(QStringLiteral("players"));
 
+  // A doubles partner replaced: Mann33 enters the doubles wanting a partner, then Mann31 takes
+  // him instead of Mann32, who is left wanting one.
+  TPlayer* mann31 = t.Players().ItemByMemberID(QStringLiteral("M31"));
+  TPlayer* mann32 = t.Players().ItemByMemberID(QStringLiteral("M32"));
+  TPlayer* mann33 = t.Players().ItemByMemberID(QStringLiteral("M33"));
+  ASSERT_TRUE(mann31 && mann32 && mann33);
+  program.Session().ShowPage(pgPlayers);
+  std::function<void(QComboBox&)> pickPartner;
+  On(QStringLiteral("frmPlayerProperties"), [&](QDialog& dialog) {
+    SelectTab(dialog, "PageControl1", QStringLiteral("Events"));
+    auto* events = Child<QListWidget>(dialog, "lbPlayerEvent");
+    const auto md = events->findItems(QStringLiteral("MD"), Qt::MatchStartsWith);
+    EXPECT_FALSE(md.isEmpty());
+    if (!md.isEmpty()) {
+      if (md.first()->checkState() != Qt::Checked)
+        md.first()->setCheckState(Qt::Checked);
+      events->setCurrentItem(md.first());
+    }
+    pickPartner(*Child<QComboBox>(dialog, "cbPartner"));
+    Grab(dialog, QStringLiteral("partner"));
+    return Ok(dialog);
+  });
+  const auto choose = [](const QString& text) {
+    return [text](QComboBox& partner) {
+      const int index = partner.findText(text, Qt::MatchContains);
+      EXPECT_GE(index, 0) << qPrintable(Items(partner).join(u'|'));
+      partner.setCurrentIndex(index);
+    };
+  };
+  pickPartner = choose(QStringLiteral("<Partner Wanted>"));
+  ASSERT_TRUE(program.Window().SelectPlayerRow(mann33));
+  Trigger("PlayerProperties");
+  pickPartner = choose(QStringLiteral("Adam33"));
+  ASSERT_TRUE(program.Window().SelectPlayerRow(mann31));
+  Trigger("PlayerProperties");
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  const auto doublesOf = [&t](const TPlayer* player) -> TEntry* {
+    for (TEntry* entry : t.Events()[2]->Entries())
+      if (entry->Player1() == player || entry->Player2() == player)
+        return entry;
+    return nullptr;
+  };
+  ASSERT_NE(doublesOf(mann31), nullptr);
+  EXPECT_EQ(doublesOf(mann31), doublesOf(mann33));
+  ASSERT_NE(doublesOf(mann32), nullptr);
+  EXPECT_FALSE(doublesOf(mann32)->IsComplete());
+  EXPECT_EQ(t.Events()[2]->Entries().Count(), 17);
+
 
   // Every event's entries accepted automatically, on the roster page.
   program.Session().ShowPage(pgRoster);
@@ -419,7 +467,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(reopened.Players().Count(), 63);
   ASSERT_EQ(reopened.Events().Count(), 3);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(reopened.Events()[i]->Entries().Count(), entries[i]);
+    EXPECT_EQ(reopened.Events()[i]->Entries().Count(), entries[i] + (i == 2 ? 1 : 0)) << "Mann32 waits alone";
     EXPECT_GT(reopened.Events()[i]->Draws().Count(), 0);
   }
   EXPECT_EQ(reopened.Matches().Count(), matches);
