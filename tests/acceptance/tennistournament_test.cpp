@@ -257,6 +257,60 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   GrabWindow(QStringLiteral("roster"));
 
+  // Women's singles in groups of four, then a knock-out of the group winners.
+  On(QStringLiteral("frmDrawWizard"), [&](QDialog& dialog) {
+    SelectRow(dialog, "lbStructures", QStringLiteral("Group stage with elimination play-off"));
+    auto* next = Child<QPushButton>(dialog, "btnNext");
+    for (int page = 0; page < 10 && dialog.result() != QDialog::Accepted && dialog.isVisible(); ++page) {
+      if (auto* groups = dialog.findChild<QSpinBox*>(QStringLiteral("spnGroups")); groups && groups->isVisible())
+        groups->setValue(4);
+      if (auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cbGroupSize")); size && size->isVisible())
+        Choose(dialog, size, QStringLiteral("4"));
+      if (auto* one = dialog.findChild<QRadioButton*>(QStringLiteral("rbOnePerGroup")); one && one->isVisible())
+        one->click();
+      if (auto* main = dialog.findChild<QComboBox*>(QStringLiteral("cbMainSize")); main && main->isVisible())
+        Choose(dialog, main, QStringLiteral("4"));
+      Grab(dialog, QStringLiteral("wizard_page"));
+      if (!next->isEnabled())
+        break;
+      next->click();
+      QApplication::processEvents();
+    }
+    return dialog.result();
+  });
+  SelectTreeRow("tvRosterEvent", QStringLiteral("WS"));
+  Trigger("DrawAdd");
+  ASSERT_EQ(t.Events()[1]->Draws().Count(), 5) << "four groups and the play-off";
+  // The groups' lottery.
+  On(QStringLiteral("frmAutoLoot"), [&](QDialog& dialog) {
+    auto* next = Child<QPushButton>(dialog, "btnNext");
+    for (int page = 0; page < 8 && dialog.result() != QDialog::Accepted && dialog.isVisible(); ++page) {
+      Grab(dialog, QStringLiteral("lottery_page"));
+      if (!next->isEnabled())
+        break;
+      next->click();
+      QApplication::processEvents();
+    }
+    return dialog.result();
+  });
+  UI.ExpectYesNo(QStringLiteral("save the draw"), true);
+  Trigger("DrawMakeDraw");
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  int groups = 0;
+  for (const TDraw* draw : t.Events()[1]->Draws()) {
+    if (!draw->IsRoundRobin())
+      continue;
+    ++groups;
+    std::set<const TEntry*> players;
+    for (const TMatch* match : draw->Matches())
+      for (const TEntry* entry : {match->Entry1(), match->Entry2()})
+        if (entry)
+          players.insert(entry);
+    EXPECT_EQ(players.size(), 4u) << qPrintable(draw->Name);
+  }
+  EXPECT_EQ(groups, 4);
+
   // Seed and make all draws.
   On(QStringLiteral("frmMakeAllDraws"), [&](QDialog& dialog) {
     Click(dialog, "btnAll");
@@ -267,7 +321,10 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   });
   Trigger("actDrawMakeAllDraws");
   EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  // The women's groups were drawn already, and the window says so.
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("already have draws"))) << qPrintable(UI.Messages[0]);
+  UI.Messages.clear();
   for (TEvent* event : t.Events())
     EXPECT_GT(event->Draws().Count(), 0) << qPrintable(event->Name);
   EXPECT_GT(t.Matches().Count(), 50);
@@ -311,17 +368,25 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   std::map<int, int> plannedPerDay;  // day of May -> matches
   for (TMatch* match : t.Matches())
-    if (match->PlayTime() > 0)
+    if (match->IsMatch() && match->PlayTime() > 0)
       ++plannedPerDay[ToQDate(match->PlayTime()).day()];
   // Six courts and seven times fill the first day; the later rounds wait for their players'
   // rest.
   ASSERT_EQ(plannedPerDay.size(), 3u);
-  EXPECT_EQ(plannedPerDay, (std::map<int, int>{{14, 42}, {15, 14}, {16, 5}}));
-  // The matches page lists them all as planned.
+  EXPECT_EQ(plannedPerDay, (std::map<int, int>{{14, 42}, {15, 22}, {16, 8}}));
+  // Only the women's final finds no time left on the last day.
+  std::vector<TMatch*> unplanned;
+  for (TMatch* match : t.Matches())
+    if (match->IsMatch() && match->PlayTime() == 0)
+      unplanned.push_back(match);
+  ASSERT_EQ(unplanned.size(), 1u);
+  EXPECT_EQ(unplanned[0]->Draw()->Event(), t.Events()[1]);
+  EXPECT_EQ(unplanned[0]->Planning(), 1001);
+  // The matches page lists them so.
   program.Session().ShowPage(pgMatches);
   ASSERT_NE(program.Window().MatchesPage(), nullptr);
-  EXPECT_EQ(program.Window().MatchesPage()->Model(mlUnscheduled)->rowCount(), 0);
-  EXPECT_EQ(program.Window().MatchesPage()->Model(mlScheduled)->rowCount(), 61);
+  EXPECT_EQ(program.Window().MatchesPage()->Model(mlUnscheduled)->rowCount(), 1);
+  EXPECT_EQ(program.Window().MatchesPage()->Model(mlScheduled)->rowCount(), 72);
   GrabWindow(QStringLiteral("planned"));
 
   // The order of play of the first day filled with its planned matches, then printed.
@@ -329,15 +394,22 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   GrabWindow(QStringLiteral("orderofplay"));
   // Auto Fill with the first round of each draw in the list.
   On(QStringLiteral("frmFillOOP"), [&](QDialog& dialog) { return Ok(dialog); });
-  for (const char* name : {"MS", "WS", "MD"}) {
-    Choose(program.Window(), "cbOOPDraw", QString::fromLatin1(name));
+  auto* oopDraws = Child<QComboBox>(program.Window(), "cbOOPDraw");
+  EXPECT_EQ(Items(*oopDraws), (QStringList{"MS", "WS", "WS - Group A", "WS - Group B", "WS - Group C",
+                                           "WS - Group D", "MD"}));
+  for (const QString& name : Items(*oopDraws)) {
+    Choose(program.Window(), "cbOOPDraw", name);
     Click(program.Window(), "btnFillOOP");
   }
+  // The women's play-off holds the final without a time: Auto Fill says so.
+  EXPECT_EQ(UI.Messages, QStringList{"Error: 1 matches could not be scheduled with the current settings"});
+  UI.Messages.clear();
   ASSERT_GE(t.OrderOfPlays().Count(), 1);
   int filled = 0;
   for (const TOrderOfPlayItem* cell : t.OrderOfPlays()[0]->OrderOfPlayItems())
     filled += cell->Match() ? 1 : 0;
-  EXPECT_EQ(filled, 16 + 8 + 8) << "the first rounds of the three draws";
+  // The day's matches of the first rounds and the groups.
+  EXPECT_EQ(filled, 33);
   GrabWindow(QStringLiteral("orderofplay_filled"));
   On(QStringLiteral("frmPrintOOP"), [&](QDialog& dialog) {
     Child<QRadioButton>(dialog, "rbGrid")->click();
@@ -389,12 +461,12 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     EXPECT_TRUE(UI.AllUsed());
     EXPECT_EQ(match->Winner(), 1) << resultIndex;
   }
-  ASSERT_EQ(dayOne.size(), 32u);
+  ASSERT_EQ(dayOne.size(), 33u);
   EXPECT_EQ(dayOne[0]->ScoreStatus(), scoreWalkover);
   EXPECT_EQ(dayOne[1]->ScoreStatus(), scoreRetired);
   EXPECT_EQ(dayOne[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
   EXPECT_EQ(dayOne[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
-  EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 32);
+  EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 33);
   GrabWindow(QStringLiteral("matches_played"));
 
   // The prints of the day, each to a PDF.
@@ -482,7 +554,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     EXPECT_EQ(match->Score(), it->second.first);
     EXPECT_EQ(match->ScoreStatus(), it->second.second);
   }
-  EXPECT_EQ(found, 32);
+  EXPECT_EQ(found, 33);
   GrabWindow(QStringLiteral("reopened"));
 }
 
