@@ -199,6 +199,21 @@ class TAcceptanceDesk : public AppTest {
       list->setCurrentItem(found.first());
     }
   }
+  // Clicks Next (Finish on the last page) until the wizard closes, `onPage` filling each page
+  // that shows first; a picture of each page.
+  int ClickThrough(QDialog& dialog, const QString& picture, const std::function<void()>& onPage = {}) {
+    auto* next = Child<QPushButton>(dialog, "btnNext");
+    for (int page = 0; next && page < 10 && dialog.result() != QDialog::Accepted && dialog.isVisible(); ++page) {
+      if (onPage)
+        onPage();
+      Grab(dialog, picture);
+      if (!next->isEnabled())
+        break;
+      next->click();
+      QApplication::processEvents();
+    }
+    return dialog.result();
+  }
   // Types the score into the match dialog's score box as the desk does: a click into the first
   // set, the games as keys, Enter.
   static void TypeScore(QDialog& dialog, const QString& keys) {

@@ -153,12 +153,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
   On(QStringLiteral("frmImportEntries"), [&](QDialog& dialog) {
     Click(dialog, "btnBrowse");
-    auto* next = Child<QPushButton>(dialog, "btnNext");
-    for (int page = 0; page < 8 && dialog.result() != QDialog::Accepted && next->isEnabled(); ++page) {
-      Grab(dialog, QStringLiteral("import_page"));
-      next->click();
-    }
-    return dialog.result();
+    return ClickThrough(dialog, QStringLiteral("import_page"));
   });
   Trigger("PlayersImportEntries");
   EXPECT_TRUE(UI.AllUsed());
@@ -260,8 +255,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   // Women's singles in groups of four, then a knock-out of the group winners.
   On(QStringLiteral("frmDrawWizard"), [&](QDialog& dialog) {
     SelectRow(dialog, "lbStructures", QStringLiteral("Group stage with elimination play-off"));
-    auto* next = Child<QPushButton>(dialog, "btnNext");
-    for (int page = 0; page < 10 && dialog.result() != QDialog::Accepted && dialog.isVisible(); ++page) {
+    return ClickThrough(dialog, QStringLiteral("wizard_page"), [&dialog] {
       if (auto* groups = dialog.findChild<QSpinBox*>(QStringLiteral("spnGroups")); groups && groups->isVisible())
         groups->setValue(4);
       if (auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cbGroupSize")); size && size->isVisible())
@@ -270,29 +264,14 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
         one->click();
       if (auto* main = dialog.findChild<QComboBox*>(QStringLiteral("cbMainSize")); main && main->isVisible())
         Choose(dialog, main, QStringLiteral("4"));
-      Grab(dialog, QStringLiteral("wizard_page"));
-      if (!next->isEnabled())
-        break;
-      next->click();
-      QApplication::processEvents();
-    }
-    return dialog.result();
+    });
   });
   SelectTreeRow("tvRosterEvent", QStringLiteral("WS"));
   Trigger("DrawAdd");
   ASSERT_EQ(t.Events()[1]->Draws().Count(), 5) << "four groups and the play-off";
   // The groups' lottery.
-  On(QStringLiteral("frmAutoLoot"), [&](QDialog& dialog) {
-    auto* next = Child<QPushButton>(dialog, "btnNext");
-    for (int page = 0; page < 8 && dialog.result() != QDialog::Accepted && dialog.isVisible(); ++page) {
-      Grab(dialog, QStringLiteral("lottery_page"));
-      if (!next->isEnabled())
-        break;
-      next->click();
-      QApplication::processEvents();
-    }
-    return dialog.result();
-  });
+  On(QStringLiteral("frmAutoLoot"),
+     [&](QDialog& dialog) { return ClickThrough(dialog, QStringLiteral("lottery_page")); });
   UI.ExpectYesNo(QStringLiteral("save the draw"), true);
   Trigger("DrawMakeDraw");
   EXPECT_TRUE(UI.AllUsed());
@@ -354,13 +333,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     Choose(dialog, "cbTime", QStringLiteral("09:00"));
     Choose(dialog, "cbMatches", QStringLiteral("All matches"));
     Click(dialog, "btnAll");
-    auto* next = Child<QPushButton>(dialog, "btnNext");
-    for (int page = 0; page < 6 && dialog.result() != QDialog::Accepted && next->isEnabled(); ++page) {
-      Grab(dialog, QStringLiteral("autoplan_page"));
-      next->click();
-      QApplication::processEvents();
-    }
-    return dialog.result();
+    return ClickThrough(dialog, QStringLiteral("autoplan_page"));
   });
   UI.ExpectYesNo(QStringLiteral("schedule matches"), true);
   Trigger("DrawScheduleTournament");
