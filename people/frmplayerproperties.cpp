@@ -30,6 +30,7 @@ TfrmPlayerProperties::TfrmPlayerProperties(TTournament& tournament, IUserInterfa
                                            TPlayerDialogServices services, TConfiguration* configuration,
                                            QWidget* parent)
     : QDialog(parent), FForm(tournament, ui, clock, std::move(services)), FConfiguration(configuration) {
+  setObjectName(QStringLiteral("frmPlayerProperties"));
   setWindowTitle(QStringLiteral("Player Properties"));
   Pages = new QTabWidget(this);
   Pages->setObjectName(QStringLiteral("PageControl1"));

@@ -27,6 +27,7 @@ QPushButton* SmallButton(const char* caption) {
 
 TfrmSelectPlayers::TfrmSelectPlayers(const TTournament& tournament, IUserInterface& ui, QWidget* parent)
     : QDialog(parent), FForm(tournament, ui) {
+  setObjectName(QStringLiteral("frmSelectPlayers"));
   setWindowTitle(LoadStr(str::selectplayers::Caption));
   Pages = new QTabWidget(this);
   FBinder = std::make_unique<TFormBinder>(ui, Pages);

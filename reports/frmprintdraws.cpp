@@ -25,6 +25,7 @@
 TfrmPrintDraws::TfrmPrintDraws(IPrintDrawsHost& host, IUserInterface& ui, TConfiguration& config,
                                QWidget* parent)
     : QDialog(parent), FUI(ui), FForm(host, ui, config), FHost(host) {
+  setObjectName(QStringLiteral("frmPrintDraws"));
   setWindowTitle(LoadStr(str::printdraws::Caption));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Double click any draw to preview and adjust settings"), this));

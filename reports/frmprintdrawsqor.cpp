@@ -14,6 +14,7 @@
 
 TfrmPrintDrawsQOR::TfrmPrintDrawsQOR(IPrintDrawsHost& host, IUserInterface& ui, QWidget* parent)
     : QDialog(parent), FUI(ui), FForm(host, ui) {
+  setObjectName(QStringLiteral("frmPrintDrawsQOR"));
   setWindowTitle(LoadStr(str::printdraws::Caption));
   FList = new QTreeWidget(this);
   FList->setRootIsDecorated(false);

@@ -98,6 +98,7 @@ TfrmMatchProperties::TfrmMatchProperties(TTournament& tournament, IUserInterface
     : QDialog(parent),
       FForm(tournament, ui, clock, std::move(services), autoCompleteScore),
       FPictures(MatchPictures()) {
+  setObjectName(QStringLiteral("frmMatchProperties"));
   setWindowTitle(LoadStr(str::matchdialog::Caption));
   Pages = new QTabWidget(this);
   FBinder = std::make_unique<TFormBinder>(ui, Pages);

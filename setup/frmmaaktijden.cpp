@@ -15,6 +15,7 @@
 
 TfrmMaakTijden::TfrmMaakTijden(int32_t sport, IUserInterface& ui, QWidget* parent)
     : QDialog(parent), FForm(sport), FBinder(std::make_unique<TFormBinder>(ui)) {
+  setObjectName(QStringLiteral("frmMaakTijden"));
   setWindowTitle(LoadStr(str::times::Caption));
   auto* form = new QFormLayout;
   struct TList {

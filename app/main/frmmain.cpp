@@ -423,6 +423,9 @@ void TfrmMain::SetOrderOfPlayViews(TOrderOfPlayViewSet& views) {
   FOOPPage->ActionByName = [this](const QString& name) { return Action(name); };
   FOOPPage->UpdateStatusCount = [this] { Refresh(TViewRefresh::UpdateStatusCount); };
   RegisterOrderOfPlayCommands(*FCommands, *FSession, *FOOPPage);
+  // Auto Fill is a button item of its own, with no menu action behind it: it runs its command.
+  if (auto* fill = FOOPPage->findChild<QPushButton*>(QStringLiteral("btnFillOOP")))
+    connect(fill, &QPushButton::clicked, this, [this] { FCommands->Execute(QStringLiteral("btnFillOOP")); });
   FSession->Tournament().OnOOPCellProperties = [this](TOrderOfPlayItem* item) {
     RunGuarded(FSession->UI(), [this, item] { FOOPPage->DoOOPCellProperties(item); });
   };

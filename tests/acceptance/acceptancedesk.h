@@ -1,0 +1,272 @@
+#pragma once
+
+#include "tests/app/appfixture.h"
+
+#include "app/dialogs/programdialogs.h"
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+#include "app/session/pages.h"
+#include "app/startup/startupswitches.h"
+#include "results/scoreeditbox.h"
+#include "results/scoreeditmodel.h"
+#include "tests/support/pdfreportrunner.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+// The real program on its real dialogs, driven as a person would: actions triggered by name,
+// each dialog handed to the handler registered for its object name and filled through its
+// widgets. A dialog without a handler fails the run with its name and is cancelled. Every main
+// page and dialog shown is kept as a picture under the build's screenshots folder.
+class TAcceptanceDesk : public AppTest {
+ protected:
+  using THandler = std::function<int(QDialog&)>;
+
+  // The walkthrough's pictures of an earlier run go first.
+  void BeginWalkthrough(const QString& name) {
+    Walkthrough = name;
+    QDir folder(QStringLiteral(JX_ARTIFACTS_DIR));
+    for (const QString& file : folder.entryList({name + QStringLiteral("_*")}, QDir::Files))
+      folder.remove(file);
+  }
+  TMainProgram& StartProgram() {
+    Real.SetUserInterface(&UI);
+    Real.SetPlayerDatabaseFile(Path(QStringLiteral("data/jx.pd")));
+    Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
+    Real.SetOwner(&Program->Window());
+    Real.SetSession(&Program->Session());
+    Real.SetDrawViews(&Program->DrawViews());
+    Real.SetMessaging(&Program->Commands().Messages());
+    Real.SetReportRunner(&Runner);
+    Real.RunDialog = [this](QDialog& dialog) { return RunDialog(dialog); };
+    Program->Window().resize(1280, 800);
+    Program->Create(TStartupSwitches{});
+    Program->Show({});
+    Program->Window().resize(1280, 800);
+    return *Program;
+  }
+  // The program closed with Yes to the close confirmation, its objects freed.
+  void StopProgram() {
+    if (!Program)
+      return;
+    On(QStringLiteral("frmConfirmClose"), [](QDialog&) { return int(QDialog::Accepted); });
+    Program->Window().close();
+    Program.reset();
+  }
+  void TearDown() override {
+    StopProgram();
+    AppTest::TearDown();
+  }
+
+  void On(const QString& dialogName, THandler handler) { Handlers[dialogName] = std::move(handler); }
+  // Triggers the main window's action of that name, as its menu item would.
+  void Trigger(const char* name) {
+    QAction* action = Program->Window().Action(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    ASSERT_TRUE(action->isEnabled()) << name;
+    action->trigger();
+    QApplication::processEvents();
+  }
+  // A picture of the widget, numbered in the order taken.
+  void Grab(QWidget& widget, const QString& name) {
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(JX_ARTIFACTS_DIR);
+    QDir().mkpath(folder);
+    const QString file = QStringLiteral("%1/%2_%3_%4.png")
+                             .arg(folder, Walkthrough)
+                             .arg(++Shots, 3, 10, QLatin1Char('0'))
+                             .arg(name);
+    EXPECT_TRUE(widget.grab().save(file)) << qPrintable(file);
+  }
+  void GrabWindow(const QString& name) { Grab(Program->Window(), name); }
+  // The last print's pages, kept beside the pictures as a PDF; its page count.
+  int KeepPrint(const QString& name) {
+    EXPECT_FALSE(Runner.Runs.empty()) << "nothing printed for " << qPrintable(name);
+    if (Runner.Runs.empty())
+      return 0;
+    const QString file = QStringLiteral("%1/%2_%3.pdf").arg(QStringLiteral(JX_ARTIFACTS_DIR), Walkthrough, name);
+    QFile::remove(file);
+    EXPECT_TRUE(QFile::copy(Runner.Runs.back().FileName, file));
+    return Runner.Runs.back().Pages;
+  }
+  // Clicks the tree's row with that text.
+  void SelectTreeRow(const char* tree, const QString& text) {
+    auto* view = Child<QTreeWidget>(Program->Window(), tree);
+    ASSERT_NE(view, nullptr);
+    const auto found = view->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty()) << qPrintable(text);
+    view->setCurrentItem(found.first());
+    QApplication::processEvents();
+  }
+  // The overview page's text as the window shows it.
+  QString OverviewText() {
+    Program->Session().ShowPage(pgOverview);
+    QApplication::processEvents();
+    auto* overview = Program->Window().findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"));
+    EXPECT_NE(overview, nullptr);
+    return overview ? overview->toPlainText() : QString();
+  }
+
+  // ---- widgets ----------------------------------------------------------------------------
+  template <class T>
+  static T* Child(QWidget& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name << " in " << qPrintable(parent.objectName());
+    return child;
+  }
+  static void TypeInto(QWidget& parent, const char* name, const QString& text) {
+    if (auto* edit = Child<QLineEdit>(parent, name)) {
+      edit->selectAll();
+      QTest::keyClicks(edit, text);
+      if (edit->text() != text) {  // a mask or validator that keys cannot pass
+        edit->setText(text);
+        emit edit->textEdited(text);
+      }
+      emit edit->editingFinished();
+    }
+  }
+  static void Click(QWidget& parent, const char* name) {
+    if (auto* button = Child<QAbstractButton>(parent, name)) {
+      EXPECT_TRUE(button->isEnabled()) << name;
+      button->click();
+    }
+  }
+  static QAbstractButton* ButtonWithText(QWidget& parent, const QString& text) {
+    for (QAbstractButton* button : parent.findChildren<QAbstractButton*>())
+      if (button->isVisible() && button->text().remove(u'&') == text)
+        return button;
+    return nullptr;
+  }
+  // The dialog's OK button, by its usual names or its text.
+  static int Ok(QDialog& dialog) {
+    QAbstractButton* ok = ButtonWithText(dialog, QStringLiteral("OK"));
+    for (const char* name : {"btnOK", "btnOk", "Button1"})
+      if (auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name)); !ok && button && button->isVisible())
+        ok = button;
+    EXPECT_NE(ok, nullptr) << "no OK in " << qPrintable(dialog.objectName());
+    if (ok)
+      ok->click();
+    QApplication::processEvents();
+    return dialog.result();
+  }
+  static void Choose(QWidget& parent, const char* name, const QString& text) {
+    Choose(parent, Child<QComboBox>(parent, name), text);
+  }
+  static void Choose(QWidget&, QComboBox* combo, const QString& text) {
+    if (combo) {
+      const int index = combo->findText(text);
+      EXPECT_GE(index, 0) << qPrintable(combo->objectName()) << ": no " << qPrintable(text) << " among "
+                          << qPrintable(Items(*combo).join(QStringLiteral(" | ")));
+      combo->setCurrentIndex(index);
+      emit combo->activated(index);
+    }
+  }
+  static QStringList Items(const QComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+      items << combo.itemText(i);
+    return items;
+  }
+  static void SelectTab(QWidget& parent, const char* name, const QString& text) {
+    if (auto* tabs = Child<QTabWidget>(parent, name)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i).remove(u'&') == text) {
+          tabs->setCurrentIndex(i);
+          return;
+        }
+      ADD_FAILURE() << "no tab " << qPrintable(text);
+    }
+  }
+  static void SelectRow(QWidget& parent, const char* name, const QString& text) {
+    if (auto* list = Child<QListWidget>(parent, name)) {
+      const auto found = list->findItems(text, Qt::MatchStartsWith);
+      ASSERT_FALSE(found.isEmpty()) << qPrintable(text);
+      list->setCurrentItem(found.first());
+    }
+  }
+  // Clicks Next (Finish on the last page) until the wizard closes, `onPage` filling each page
+  // that shows first; a picture of each page.
+  int ClickThrough(QDialog& dialog, const QString& picture, const std::function<void()>& onPage = {}) {
+    auto* next = Child<QPushButton>(dialog, "btnNext");
+    for (int page = 0; next && page < 10 && dialog.result() != QDialog::Accepted && dialog.isVisible(); ++page) {
+      if (onPage)
+        onPage();
+      Grab(dialog, picture);
+      if (!next->isEnabled())
+        break;
+      next->click();
+      QApplication::processEvents();
+    }
+    return dialog.result();
+  }
+  // Types the score into the match dialog's score box as the desk does: a click into the first
+  // set, the games as keys, Enter.
+  static void TypeScore(QDialog& dialog, const QString& keys) {
+    auto* box = dialog.findChild<TScoreEditBox*>();
+    ASSERT_NE(box, nullptr);
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QRect cell = box->Model().EditorRect(box->width(), box->height());
+    QTest::mouseClick(box, Qt::LeftButton, {}, cell.center());
+    for (QChar c : keys)
+      QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  }
+  // What a dialog holds, for writing a walkthrough's step.
+  static void Dump(QWidget& widget) {
+    for (QWidget* child : widget.findChildren<QWidget*>()) {
+      if (child->objectName().isEmpty())
+        continue;
+      QString line = QString::fromLatin1(child->metaObject()->className()) + u' ' + child->objectName();
+      if (auto* combo = qobject_cast<QComboBox*>(child))
+        line += QStringLiteral(" [") + Items(*combo).join(QStringLiteral("|")) + u']';
+      if (auto* button = qobject_cast<QAbstractButton*>(child))
+        line += QStringLiteral(" '") + button->text() + u'\'';
+      qInfo("%s", qPrintable(line));
+    }
+  }
+
+  TPdfReportRunner Runner{FDir.path()};
+  TProgramDialogs Real;
+  std::unique_ptr<TMainProgram> Program;
+  std::map<QString, THandler> Handlers;
+  QStringList Opened;  // every dialog run, by object name
+  QString Walkthrough = QStringLiteral("walk");
+  int Shots = 0;
+
+ private:
+  int RunDialog(QDialog& dialog) {
+    const QString name = dialog.objectName();
+    const bool first = !Opened.contains(name);
+    Opened << name;
+    dialog.show();
+    QApplication::processEvents();
+    if (first)  // one picture a dialog: the rest of a series look the same
+      Grab(dialog, name);
+    const auto it = Handlers.find(name);
+    if (it == Handlers.end()) {
+      ADD_FAILURE() << "unexpected dialog " << qPrintable(name) << " \"" << qPrintable(dialog.windowTitle()) << '"';
+      Dump(dialog);
+      dialog.hide();
+      return QDialog::Rejected;
+    }
+    const THandler handler = it->second;  // the handler may register others
+    const int result = handler(dialog);
+    dialog.hide();
+    return result;
+  }
+};
