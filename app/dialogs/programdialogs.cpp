@@ -170,6 +170,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::QORJuniorValidation:
     case TDialog::PlayerValidationInteractive:
     case TDialog::TournamentWizard:
+    case TDialog::ImportResults:
+    case TDialog::ImportSchedule:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:

@@ -177,3 +177,14 @@ TEST_F(ImportDeskTest, AFailedEntriesWriteLeavesTheFileAndReloadsIt) {
 }
 
 }  // namespace
+
+TEST_F(TRealDeskTest, ResultsAndScheduleFromACopyOpenTheirWizards) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("copies.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  const QStringList absent = program.Commands().AbsentCommands();
+  for (const char* name : {"TournamentImportResults", "TournamentImportSchedule"})
+    EXPECT_FALSE(absent.contains(QString::fromLatin1(name))) << name;
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentImportResults")));
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentImportSchedule")));
+  EXPECT_EQ(Opened, (QStringList{QStringLiteral("Import Results"), QStringLiteral("Import Schedule")}));
+}
