@@ -2,6 +2,7 @@
 
 #include "app/commands/importcommands.h"
 #include "app/commands/messagecommands.h"
+#include "app/commands/onlinetoolcommands.h"
 #include "app/commands/reportcommands.h"
 #include "app/commands/resultfilecommands.h"
 #include "app/courts/courtdesk.h"
@@ -89,6 +90,7 @@ TMainCommands::TMainCommands(TMainSession& session)
   RegisterImportCommands(*this, FSession);
   FMessages = std::make_unique<TMessageCommands>(FSession);
   FMessages->Register(*this);
+  RegisterOnlineToolCommands(*this, FSession);
   FPlayers.Register(*this);
   // The live links' windows.
   Register(

@@ -228,6 +228,10 @@ enum class TDialog {
   JudoCoachList,    // "Coach List"
   JudoMatPlanning,  // "Print Mat Planning"
   OverviewPage,  // the overview page's HTML as it shows (Html: the page)
+  // The federation's definitions, the league results import and the update check.
+  TournamentDefinitions,   // "Tournament Definitions": the downloaded definitions, deleted
+  ImportOnlineCompetitie,  // a league's results workbook made into a tournament (diagnostic)
+  AutoUpdate,              // "Auto Update": the platform's updates, downloaded
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -437,6 +441,11 @@ class IDialogFactory {
                                                             const std::vector<TLink*>& links) = 0;
   // "Draw Properties" of the draw.
   virtual TDrawPropertiesResult ShowDrawProperties(TDraw* draw) = 0;
+
+  // ---- definitions, league import and updates
+  virtual void ShowTournamentDefinitions() {}
+  virtual void ShowImportOnlineCompetitie() {}
+  virtual void ShowAutoUpdate() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,
