@@ -153,6 +153,10 @@ QStringList TMainCommands::AbsentCommands() const {
 }
 
 bool TMainCommands::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+  // The league results import: a maintenance tool behind the diagnostic switch.
+  if (key == Qt::Key_G && FSession.Switches.KorvelDebug &&
+      (modifiers & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier))
+    return Execute(QStringLiteral("ImportOnlineCompetitie"));
   const TKeyCommand command =
       MainKeyCommand(key, modifiers, FSession.ActivePage(), FSession.Switches.AllowCourtPlan,
                      FSession.Tournament().Organization());

@@ -3,5 +3,5 @@
 class TMainCommands;
 class TMainSession;
 
-// The federation's definitions, the league results import and the update check.
+// The league results import and the update check.
 void RegisterOnlineToolCommands(TMainCommands& commands, TMainSession& session);

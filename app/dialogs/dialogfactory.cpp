@@ -352,8 +352,6 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Mat planning");
     case TDialog::OverviewPage:
       return QStringLiteral("Overview page");
-    case TDialog::TournamentDefinitions:
-      return QStringLiteral("Tournament definitions");
     case TDialog::ImportOnlineCompetitie:
       return QStringLiteral("Import online competitie");
     case TDialog::AutoUpdate:

@@ -228,8 +228,7 @@ enum class TDialog {
   JudoCoachList,    // "Coach List"
   JudoMatPlanning,  // "Print Mat Planning"
   OverviewPage,  // the overview page's HTML as it shows (Html: the page)
-  // The federation's definitions, the league results import and the update check.
-  TournamentDefinitions,   // "Tournament Definitions": the downloaded definitions, deleted
+  // The league results import and the update check.
   ImportOnlineCompetitie,  // a league's results workbook made into a tournament (diagnostic)
   AutoUpdate,              // "Auto Update": the platform's updates, downloaded
 };
@@ -442,8 +441,7 @@ class IDialogFactory {
   // "Draw Properties" of the draw.
   virtual TDrawPropertiesResult ShowDrawProperties(TDraw* draw) = 0;
 
-  // ---- definitions, league import and updates
-  virtual void ShowTournamentDefinitions() {}
+  // ---- league import and updates
   virtual void ShowImportOnlineCompetitie() {}
   virtual void ShowAutoUpdate() {}
 };

@@ -211,10 +211,8 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI && FSession && FLinks && FSession->IsOpen();
     case TDialog::FinishedMatches:
       return FUI && FSession && FLinks && FLinks->LiveScore();
-    case TDialog::StartTournament:
     case TDialog::AutoUpdate:
       return FUI && FSession;
-    case TDialog::TournamentDefinitions:
     case TDialog::ImportOnlineCompetitie:
       return FUI && FSession && FSession->IsOpen();
     default:

@@ -121,9 +121,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowDrawLayout() override;
   void ShowDrawWizard(TEvent* event) override;
   TDrawPropertiesResult ShowDrawProperties(TDraw* draw) override;
-  // ---- definitions, league import and updates (programdialogs_onlinetools.cpp)
-  bool ShowStartTournament() override;
-  void ShowTournamentDefinitions() override;
+  // ---- league import and updates (programdialogs_onlinetools.cpp)
   void ShowImportOnlineCompetitie() override;
   void ShowAutoUpdate() override;
   // The draw wizards of one stage, the placing of qualifiers and the wizards' simulations.

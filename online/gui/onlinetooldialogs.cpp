@@ -2,18 +2,20 @@
 
 #include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
+#include "foundation/userinterface.h"
+#include "online/onlinecompetitieimport.h"
 #include "online/publishcompanions.h"
-#include "online/tournamentdefinitions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -26,70 +28,6 @@ void AddStructureItems(QTreeWidgetItem* parent, QTreeWidget* tree, const std::ve
   }
 }
 }  // namespace
-
-TfrmTournamentDefinitions::TfrmTournamentDefinitions(TTournamentDefinitionsForm& form, QWidget* parent)
-    : QDialog(parent), F(form) {
-  setWindowTitle(QStringLiteral("Tournament Definitions"));
-  auto* layout = new QVBoxLayout(this);
-  FList = new QTreeWidget(this);
-  FList->setObjectName(QStringLiteral("lvDefinitions"));
-  FList->setRootIsDecorated(false);
-  FList->setHeaderLabels({QStringLiteral("Tournament Key"), QStringLiteral("Download date"), QStringLiteral("Events")});
-  layout->addWidget(FList);
-  auto* row = new QHBoxLayout;
-  QPushButton* add = PlainButton(this, QStringLiteral("Add"), "btnAdd");
-  QPushButton* edit = PlainButton(this, QStringLiteral("Edit"), "btnEdit");
-  QPushButton* reset = PlainButton(this, QStringLiteral("Reset"), "btnReset");
-  QPushButton* del = PlainButton(this, QStringLiteral("Delete"), "btnDelete");
-  QPushButton* close = PlainButton(this, QStringLiteral("Close"), "btnClose");
-  for (QPushButton* hidden : {add, edit, reset}) {
-    hidden->hide();
-    row->addWidget(hidden);
-  }
-  row->addWidget(del);
-  row->addStretch();
-  row->addWidget(close);
-  layout->addLayout(row);
-  auto* showReset = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_F5), this);
-  connect(showReset, &QShortcut::activated, reset, &QWidget::show);
-  connect(del, &QPushButton::clicked, this, [this] {
-    if (F.Delete(FList->indexOfTopLevelItem(FList->currentItem())))
-      ShowDefinitions();
-  });
-  connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  resize(480, 300);
-  ShowDefinitions();
-}
-
-void TfrmTournamentDefinitions::ShowDefinitions() {
-  F.ShowDefinitions();
-  FList->clear();
-  for (const TTournamentDefinitionsForm::TRow& row : F.Rows)
-    new QTreeWidgetItem(FList, {row.Key, row.Downloaded, QString::number(row.Events)});
-}
-
-TfrmStartTournament::TfrmStartTournament(TStartTournamentForm& form, QWidget* parent) : QDialog(parent), F(form) {
-  setWindowTitle(QStringLiteral("Start Tournament"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(TStartTournamentForm::Question(), this));
-  auto choice = [this, layout](const QString& text, const QString& hint, const char* name, int32_t selection) {
-    auto* button = new QRadioButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    auto* hintLabel = new QLabel(hint, this);
-    hintLabel->setIndent(24);
-    layout->addWidget(button);
-    layout->addWidget(hintLabel);
-    connect(button, &QRadioButton::clicked, this, [this, selection] { F.Selection = selection; });
-  };
-  choice(TStartTournamentForm::OfficialText(), TStartTournamentForm::OfficialHint(), "btnOfficial",
-         TStartTournamentForm::selOfficial);
-  choice(TStartTournamentForm::ClubText(), TStartTournamentForm::ClubHint(), "btnClub", TStartTournamentForm::selClub);
-  AddPickerButtons(*this, *layout, [this] {
-    if (F.Ok())
-      accept();
-  });
-}
 
 TfrmTournamentDayProperties::TfrmTournamentDayProperties(TTournamentDayPropertiesForm& form, IUserInterface& ui,
                                                          QWidget* parent)
@@ -135,4 +73,103 @@ TfrmSelectStructure::TfrmSelectStructure(TSelectStructureForm& form, QWidget* pa
   // OK has no effect of its own: what a chosen organization does is not decided yet.
   AddPickerButtons(*this, *layout, [] {});
   resize(360, 420);
+}
+
+TfrmImportOnlineCompetitie::TfrmImportOnlineCompetitie(TImportOnlineCompetitieForm& form, IUserInterface& ui,
+                                                       QWidget* parent)
+    : QDialog(parent), F(form), FUI(ui) {
+  setWindowTitle(QStringLiteral("Import Online Competitie"));
+  auto* layout = new QVBoxLayout(this);
+  // The tournament list, year and refresh of the league site are kept without a function.
+  auto* top = new QHBoxLayout;
+  auto* tournaments = new QComboBox(this);
+  tournaments->setObjectName(QStringLiteral("cbTournaments"));
+  auto* year = new QSpinBox(this);
+  year->setObjectName(QStringLiteral("seYear"));
+  year->setRange(2000, 2100);
+  top->addWidget(tournaments, 1);
+  top->addWidget(year);
+  top->addWidget(PlainButton(this, QStringLiteral("Refresh"), "btnRefresh"));
+  layout->addLayout(top);
+  FGrid = new QTableWidget(TImportOnlineCompetitieForm::GridRows, TImportOnlineCompetitieForm::GridColumns, this);
+  FGrid->setObjectName(QStringLiteral("grdEvents"));
+  FGrid->setHorizontalHeaderLabels({QStringLiteral("HE"), QStringLiteral("DE"), QStringLiteral("HD"),
+                                    QStringLiteral("DD"), QStringLiteral("GD"), QStringLiteral("Alle")});
+  QStringList rows;
+  for (int32_t row = 0; row < TImportOnlineCompetitieForm::GridRows; ++row)
+    rows.append(QString::number(row + 2));
+  FGrid->setVerticalHeaderLabels(rows);
+  layout->addWidget(FGrid, 1);
+  connect(FGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (FShowing)
+      return;
+    F.SetMark(item->row(), item->column(), item->checkState() == Qt::Checked);
+    ShowMarks();
+  });
+  FProgress = new QProgressBar(this);
+  FProgress->setObjectName(QStringLiteral("pbProgress"));
+  layout->addWidget(FProgress);
+  FLog = new QPlainTextEdit(this);
+  FLog->setObjectName(QStringLiteral("mmLog"));
+  FLog->setReadOnly(true);
+  layout->addWidget(FLog, 1);
+  auto* buttons = new QHBoxLayout;
+  QPushButton* fill = PlainButton(this, QStringLiteral("Fill"), "btnFill");
+  QPushButton* excel = PlainButton(this, QStringLiteral("Excel"), "btnExcel");
+  QPushButton* import = PlainButton(this, QStringLiteral("Import"), "btnImport");
+  QPushButton* close = PlainButton(this, QStringLiteral("Close"), "btnClose");
+  buttons->addWidget(fill);
+  buttons->addWidget(excel);
+  buttons->addWidget(import);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  connect(fill, &QPushButton::clicked, this, &TfrmImportOnlineCompetitie::FillGrid);
+  connect(excel, &QPushButton::clicked, this, &TfrmImportOnlineCompetitie::Excel);
+  connect(import, &QPushButton::clicked, this, &TfrmImportOnlineCompetitie::Import);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  resize(560, 640);
+}
+
+void TfrmImportOnlineCompetitie::FillGrid() {
+  FShowing = true;
+  for (int32_t row = 0; row < FGrid->rowCount(); ++row)
+    for (int32_t column = 0; column < FGrid->columnCount(); ++column)
+      if (!FGrid->item(row, column)) {
+        auto* item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        FGrid->setItem(row, column, item);
+      }
+  FShowing = false;
+  ShowMarks();
+}
+
+void TfrmImportOnlineCompetitie::ShowMarks() {
+  FShowing = true;
+  for (int32_t row = 0; row < FGrid->rowCount(); ++row)
+    for (int32_t column = 0; column < FGrid->columnCount(); ++column)
+      if (QTableWidgetItem* item = FGrid->item(row, column))
+        item->setCheckState(F.Marks[size_t(row)][size_t(column)] ? Qt::Checked : Qt::Unchecked);
+  FShowing = false;
+}
+
+void TfrmImportOnlineCompetitie::ShowProgress() {
+  FProgress->setMaximum(F.ProgressMax);
+  FProgress->setValue(F.ProgressPosition);
+  FLog->setPlainText(F.Log.join(u'\n'));
+}
+
+void TfrmImportOnlineCompetitie::Excel() {
+  TFileChoice choice;
+  choice.Filter = TImportOnlineCompetitieForm::FileFilter();
+  const QString fileName = FUI.ChooseOpenFile(choice);
+  if (fileName.isEmpty())
+    return;
+  F.ReadWorkbook(fileName);
+  ShowProgress();
+}
+
+void TfrmImportOnlineCompetitie::Import() {
+  F.ImportMatches();
+  ShowProgress();
 }

@@ -8,37 +8,14 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QTreeWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QTableWidget;
 class TFormBinder;
+class TImportOnlineCompetitieForm;
 class TSelectStructureForm;
-class TStartTournamentForm;
 class TTournamentDayPropertiesForm;
-class TTournamentDefinitionsForm;
-
-// "Tournament Definitions": the federation's definitions of the tournament; Delete and Close.
-// Add, Edit and Reset stay hidden and do nothing (Ctrl+Alt+Shift+F5 shows Reset).
-class TfrmTournamentDefinitions final : public QDialog {
-  Q_OBJECT
- public:
-  TfrmTournamentDefinitions(TTournamentDefinitionsForm& form, QWidget* parent = nullptr);
-  QTreeWidget* List() const { return FList; }
-  void ShowDefinitions();
-
- private:
-  TTournamentDefinitionsForm& F;
-  QTreeWidget* FList;
-};
-
-// "Start Tournament": official federation tournament or club tournament.
-class TfrmStartTournament final : public QDialog {
-  Q_OBJECT
- public:
-  TfrmStartTournament(TStartTournamentForm& form, QWidget* parent = nullptr);
-
- private:
-  TStartTournamentForm& F;
-};
 
 // "Day Properties" of a tournament day: Apply, OK (apply and close) and Cancel.
 class TfrmTournamentDayProperties final : public QDialog {
@@ -61,4 +38,27 @@ class TfrmSelectStructure final : public QDialog {
 
  private:
   QTreeWidget* FTree;
+};
+
+// "Import Online Competitie": Excel reads the league's workbook, Import makes the tournament
+// from it; the log shows the steps.
+class TfrmImportOnlineCompetitie final : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmImportOnlineCompetitie(TImportOnlineCompetitieForm& form, IUserInterface& ui, QWidget* parent = nullptr);
+  QTableWidget* Grid() const { return FGrid; }
+  void Excel();
+  void Import();
+
+ private:
+  void FillGrid();
+  void ShowMarks();
+  void ShowProgress();
+
+  TImportOnlineCompetitieForm& F;
+  IUserInterface& FUI;
+  QTableWidget* FGrid;
+  QPlainTextEdit* FLog;
+  QProgressBar* FProgress;
+  bool FShowing = false;
 };

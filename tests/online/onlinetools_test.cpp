@@ -1,125 +1,31 @@
 #include "controls/formfields.h"
 #include "foundation/datetime.h"
 #include "foundation/programcontext.h"
-#include "model/events/event.h"
-#include "model/information/tournamentinformation.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/venue/tournamentday.h"
 #include "online/gui/onlinetooldialogs.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "online/onlinecompetitieimport.h"
 #include "online/publishcompanions.h"
-#include "online/tournamentdefinitions.h"
 #include "tests/online/syncfakes.h"
 #include "tests/support/scripteduserinterface.h"
+#include "tests/support/textworkbook.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <QComboBox>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
-
-class TournamentDefinitions : public testing::Test {
- protected:
-  TScopedProgramContext scope;
-  TTournament T;
-  TTournamentBuilder B{T};
-  TScriptedUserInterface UI;
-
-  TTournamentInformation* Definition(const char* key) {
-    TTournamentInformation* record = T.TournamentInformations().Add();
-    record->TournamentInformationType = 5;
-    record->TournamentID = QString::fromLatin1(key);
-    return record;
-  }
-  static void Link(TEvent* event, TTournamentInformation* definition, const char* foreignId) {
-    event->SetTournamentInformation(definition);
-    event->ForeignID = QString::fromLatin1(foreignId);
-  }
-};
-
-TEST_F(TournamentDefinitions, ListsOnlyDownloadedDefinitionsWithTheirEventCounts) {
-  T.TournamentInformations().Add()->TournamentInformationType = 1;
-  TTournamentInformation* open = Definition("T-100");
-  Definition("T-200");
-  Link(B.Event("MS"), open, "11");
-  Link(B.Event("WS"), open, "12");
-  TTournamentDefinitionsForm form(T, UI);
-  form.ShowDefinitions();
-  ASSERT_EQ(form.Rows.size(), 2u);
-  EXPECT_EQ(form.Rows[0].Key, QStringLiteral("T-100"));
-  EXPECT_EQ(form.Rows[0].Events, 2);
-  EXPECT_EQ(form.Rows[1].Key, QStringLiteral("T-200"));
-  EXPECT_EQ(form.Rows[1].Events, 0);
-}
-
-TEST_F(TournamentDefinitions, DeleteUnlinksTheEventsAndKeepsThem) {
-  TTournamentInformation* open = Definition("T-100");
-  TTournamentInformation* other = Definition("T-200");
-  TEvent* ms = B.Event("MS");
-  TEvent* ws = B.Event("WS");
-  TEvent* md = B.Event("MD");
-  Link(ms, open, "11");
-  Link(ws, open, "12");
-  Link(md, other, "13");
-  UI.ExpectYesNo(QStringLiteral("verwijderen"), true);
-  TTournamentDefinitionsForm form(T, UI);
-  form.ShowDefinitions();
-  ASSERT_TRUE(form.Delete(0));
-  EXPECT_EQ(T.Events().Count(), 3);
-  EXPECT_EQ(ms->TournamentInformation(), nullptr);
-  EXPECT_TRUE(ms->ForeignID.isEmpty());
-  EXPECT_TRUE(ws->ForeignID.isEmpty());
-  EXPECT_EQ(md->TournamentInformation(), other);
-  EXPECT_EQ(md->ForeignID, QStringLiteral("13"));
-  ASSERT_EQ(form.Rows.size(), 1u);
-  EXPECT_EQ(form.Rows[0].Key, QStringLiteral("T-200"));
-}
-
-TEST_F(TournamentDefinitions, DeleteAsksAndNeedsASelection) {
-  Definition("T-100");
-  TTournamentDefinitionsForm form(T, UI);
-  form.ShowDefinitions();
-  EXPECT_FALSE(form.Delete(-1));
-  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Error: Selecteer een toernooi definitie.")});
-  UI.ExpectYesNo(QStringLiteral("verwijderen"), false);
-  EXPECT_FALSE(form.Delete(0));
-  EXPECT_EQ(form.Rows.size(), 1u);
-  // A definition without events goes like any other.
-  UI.ExpectYesNo(QStringLiteral("verwijderen"), true);
-  EXPECT_TRUE(form.Delete(0));
-  EXPECT_TRUE(form.Rows.empty());
-}
-
-TEST_F(TournamentDefinitions, WindowDeletesTheSelectedRow) {
-  Definition("T-100");
-  TTournamentDefinitionsForm form(T, UI);
-  TfrmTournamentDefinitions dialog(form);
-  ASSERT_EQ(dialog.List()->topLevelItemCount(), 1);
-  EXPECT_EQ(dialog.List()->topLevelItem(0)->text(2), QStringLiteral("0"));
-  EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("btnReset"))->isHidden());
-  dialog.List()->setCurrentItem(dialog.List()->topLevelItem(0));
-  UI.ExpectYesNo(QStringLiteral("verwijderen"), true);
-  dialog.findChild<QPushButton*>(QStringLiteral("btnDelete"))->click();
-  EXPECT_EQ(dialog.List()->topLevelItemCount(), 0);
-}
-
-TEST(StartTournament, OkNeedsAChoiceAndKeepsIt) {
-  TScriptedUserInterface ui;
-  TStartTournamentForm form(ui);
-  TfrmStartTournament dialog(form);
-  dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
-  EXPECT_EQ(ui.Messages, QStringList{QStringLiteral("Error: Please select a tournament type.")});
-  EXPECT_EQ(dialog.result(), 0);
-  dialog.findChild<QRadioButton*>(QStringLiteral("btnOfficial"))->click();
-  EXPECT_EQ(form.Selection, TStartTournamentForm::selOfficial);
-  dialog.findChild<QRadioButton*>(QStringLiteral("btnClub"))->click();
-  EXPECT_EQ(form.Selection, TStartTournamentForm::selClub);
-  dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
-  EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
-}
 
 class DayProperties : public testing::Test {
  protected:
@@ -235,6 +141,135 @@ TEST(SelectStructure, FailedRequestLeavesTheTreeEmpty) {
   form.Transport = &transport;
   form.Build();
   EXPECT_TRUE(form.Nodes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class LeagueImport : public testing::Test {
+ protected:
+  TScopedProgramContext scope;
+  TTournament T;
+  TTournamentBuilder B{T};
+  TScriptedUserInterface UI;
+  QTemporaryDir Dir;
+
+  QString Workbook(const std::vector<QStringList>& matches) {
+    std::vector<QStringList> rows{{"Id", "Datum", "Team", "Ronde", "Soort", "Nr", "S1A", "S1B", "S2A", "S2B",
+                                   "Winnaar", "Baan", "1-1", "1-2", "2-1", "2-2", "3-1", "3-2"}};
+    for (const QStringList& match : matches)
+      rows.push_back(QStringList{"", "", "", ""} + match);
+    const QString file = Dir.filePath(QStringLiteral("league.xlsx"));
+    WriteTextWorkbook(file, rows);
+    return file;
+  }
+  TImportOnlineCompetitieForm::TServices Services() { return {&T, &UI, [] { return TDateTime(46000.5); }}; }
+  static int32_t Games(const TMatch* match, int set, int side) { return match->GetScores(set, side); }
+};
+
+// Kind, number, the four member ids, the winner, a blank column and three sets.
+const QStringList SinglesWon1{"Enkel", "1", "A1", "", "B1", "", "1", "", "6", "4", "3", "6", "7", "5"};
+const QStringList DoublesWon2{"DUBBEL", "2", "A1", "A2", "B2", "B1", "2", "", "2", "6", "1", "6", "", ""};
+const QStringList NotPlayed{"Enkel", "3", "C1", "", "D1", "", "0", "", "", "", "", "", "", ""};
+const QStringList OtherKind{"Mix", "4", "E1", "", "F1", "", "1", "", "6", "0", "6", "0", "", ""};
+
+TEST_F(LeagueImport, RowsBecomePlayersEntriesPositionsAndPlayedMatches) {
+  TEvent* singles = B.Event("HE");
+  TEvent* doubles = B.Event("HD");
+  doubles->EventType = 2;
+  TImportOnlineCompetitieForm form(Services());
+  ASSERT_TRUE(form.ReadWorkbook(Workbook({SinglesWon1, DoublesWon2, NotPlayed, OtherKind})));
+  form.ImportMatches();
+  // Rows not played and of another kind leave no trace.
+  EXPECT_EQ(T.Players().Count(), 4);
+  EXPECT_EQ(T.Players().ItemByMemberID(QStringLiteral("C1")), nullptr);
+  ASSERT_EQ(singles->Draws().Count(), 1);
+  TDraw* draw = singles->Draws().First();
+  EXPECT_EQ(draw->DrawType, 16);
+  EXPECT_EQ(draw->DrawSize, 1);
+  ASSERT_EQ(draw->Matches().Count(), 3);
+  TMatch* played = draw->MatchByPlanning(3);
+  ASSERT_NE(played, nullptr);
+  EXPECT_EQ(played->Source1(), draw->MatchByPlanning(1));
+  EXPECT_EQ(played->Source2(), draw->MatchByPlanning(2));
+  EXPECT_EQ(played->Winner(), 1);
+  EXPECT_EQ(played->Entry(), played->Source1()->Entry());
+  EXPECT_EQ(played->Source1()->Entry()->Player1()->MemberID, QStringLiteral("A1"));
+  EXPECT_EQ(played->Source1()->Entry()->Player2(), nullptr);
+  EXPECT_DOUBLE_EQ(played->PlayTime(), 46000.5);
+  const int expected[3][2] = {{6, 4}, {3, 6}, {7, 5}};
+  for (int set = 1; set <= 3; ++set)
+    for (int side = 1; side <= 2; ++side)
+      EXPECT_EQ(Games(played, set, side), expected[set - 1][side - 1]) << set << "/" << side;
+  EXPECT_TRUE(played->StoreDrawInfo);
+  // The doubles row: the winning side's entry holds its two players.
+  TMatch* pair = doubles->Draws().First()->MatchByPlanning(3);
+  ASSERT_NE(pair, nullptr);
+  EXPECT_EQ(pair->Winner(), 2);
+  EXPECT_EQ(pair->Entry()->Player1()->MemberID, QStringLiteral("B2"));
+  EXPECT_EQ(pair->Entry()->Player2()->MemberID, QStringLiteral("B1"));
+  EXPECT_EQ(form.MatchList.size(), 6u);
+  EXPECT_EQ(form.Log, (QStringList{"reading file...", "importing tournament", "save players", "save entries",
+                                   "save matches",
+                                   "FINISHED ! ****************************************************************"}));
+}
+
+TEST_F(LeagueImport, SecondImportReusesPlayersEntriesAndPositions) {
+  TEvent* singles = B.Event("HE");
+  // Reversed sides find the same entries: the pair is matched in either order.
+  const QStringList reversed{"enkel", "5", "B1", "", "A1", "", "2", "", "4", "6", "", "", "", ""};
+  const QString file = Workbook({SinglesWon1, reversed});
+  TImportOnlineCompetitieForm first(Services());
+  ASSERT_TRUE(first.ReadWorkbook(file));
+  first.ImportMatches();
+  TImportOnlineCompetitieForm second(Services());
+  ASSERT_TRUE(second.ReadWorkbook(file));
+  second.ImportMatches();
+  EXPECT_EQ(T.Players().Count(), 2);
+  EXPECT_EQ(singles->Entries().Count(), 2);
+  TDraw* draw = singles->Draws().First();
+  // Two positions and four played matches, numbered in order of creation.
+  ASSERT_EQ(draw->Matches().Count(), 6);
+  EXPECT_EQ(second.MatchList.size(), 2u);
+  EXPECT_EQ(draw->MatchByPlanning(6)->Source1(), draw->MatchByPlanning(2));
+}
+
+TEST_F(LeagueImport, WithoutADoublesEventDoublesRowsAreSkipped) {
+  TEvent* singles = B.Event("HE");
+  TImportOnlineCompetitieForm form(Services());
+  ASSERT_TRUE(form.ReadWorkbook(Workbook({DoublesWon2, SinglesWon1})));
+  form.ImportMatches();
+  EXPECT_EQ(T.Players().Count(), 2);
+  EXPECT_EQ(T.Draws().Count(), 1);
+  EXPECT_EQ(singles->Draws().First()->Matches().Count(), 3);
+}
+
+TEST(LeagueImportGrid, AllFollowsTheRowsFiveMarks) {
+  TScriptedUserInterface ui;
+  TImportOnlineCompetitieForm form({nullptr, &ui, {}});
+  form.SetMark(0, TImportOnlineCompetitieForm::AllColumn, true);
+  EXPECT_EQ(form.Marks[0], (std::array<bool, 6>{true, true, true, true, true, true}));
+  form.SetMark(0, 2, false);
+  EXPECT_FALSE(form.Marks[0][5]);
+  form.SetMark(0, 2, true);
+  EXPECT_TRUE(form.Marks[0][5]);
+  form.SetMark(3, 0, true);
+  EXPECT_FALSE(form.Marks[3][5]);
+}
+
+TEST_F(LeagueImport, WindowReadsAndImportsThroughItsButtons) {
+  B.Event("HE");
+  TImportOnlineCompetitieForm form(Services());
+  TfrmImportOnlineCompetitie dialog(form, UI);
+  UI.ExpectOpenFile(Workbook({SinglesWon1}));
+  dialog.findChild<QPushButton*>(QStringLiteral("btnExcel"))->click();
+  dialog.findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
+  EXPECT_EQ(T.Matches().Count(), 3);
+  EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>(QStringLiteral("mmLog"))->toPlainText().endsWith(u'*'));
+  dialog.findChild<QPushButton*>(QStringLiteral("btnFill"))->click();
+  dialog.Grid()->item(0, 5)->setCheckState(Qt::Checked);
+  EXPECT_EQ(dialog.Grid()->item(0, 1)->checkState(), Qt::Checked);
 }
 
 }  // namespace
