@@ -2,6 +2,7 @@
 
 #include "model/venue/tournamentday.h"
 #include "online/offmainthread.h"
+#include "foundation/xmlnode.h"
 #include "online/xjxsync.h"
 
 #include <QTime>

@@ -16,4 +16,6 @@ void RegisterOnlineToolCommands(TMainCommands& commands, TMainSession& session) 
         s->View().Refresh(TViewRefresh::ShowEvents);
       },
       TDialog::ImportOnlineCompetitie);
+  commands.Register(
+      QStringLiteral("HelpAutoUpdate"), [s] { s->Dialogs().ShowAutoUpdate(); }, TDialog::AutoUpdate);
 }

@@ -3,6 +3,7 @@
 #include "controls/dialogbuttons.h"
 #include "controls/formbinder.h"
 #include "foundation/userinterface.h"
+#include "online/autoupdate.h"
 #include "online/onlinecompetitieimport.h"
 #include "online/publishcompanions.h"
 
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QLabel>
 #include <QPushButton>
@@ -172,4 +175,113 @@ void TfrmImportOnlineCompetitie::Excel() {
 void TfrmImportOnlineCompetitie::Import() {
   F.ImportMatches();
   ShowProgress();
+}
+
+TFormAutoUpdate::TFormAutoUpdate(TAutoUpdateForm& form, QWidget* parent) : QDialog(parent), F(form) {
+  setWindowTitle(QStringLiteral("Auto Update"));
+  auto* layout = new QVBoxLayout(this);
+  FPages = new QStackedWidget(this);
+  auto* progressPage = new QWidget(FPages);
+  auto* progressLayout = new QVBoxLayout(progressPage);
+  FProgressText = new QLabel(progressPage);
+  FProgressText->setObjectName(QStringLiteral("lblProgress"));
+  FProgress = new QProgressBar(progressPage);
+  FProgress->setObjectName(QStringLiteral("pbProgress"));
+  progressLayout->addStretch();
+  progressLayout->addWidget(FProgressText);
+  progressLayout->addWidget(FProgress);
+  progressLayout->addStretch();
+  FPages->addWidget(progressPage);
+  FList = new QTreeWidget(FPages);
+  FList->setObjectName(QStringLiteral("lvUpdates"));
+  FList->setRootIsDecorated(false);
+  FList->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Version"), QStringLiteral("Date"),
+                          QStringLiteral("Size")});
+  FPages->addWidget(FList);
+  layout->addWidget(FPages, 1);
+  auto* buttons = new QHBoxLayout;
+  FDownload = PlainButton(this, QStringLiteral("Download"), "btnDownload");
+  QPushButton* cancel = PlainButton(this, QStringLiteral("Cancel"), "btnCancel");
+  buttons->addStretch();
+  buttons->addWidget(FDownload);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  connect(FList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+    if (FFilling)
+      return;
+    const int row = FList->indexOfTopLevelItem(item);
+    if (row >= 0 && size_t(row) < F.Rows.size())
+      F.Rows[size_t(row)].Checked = item->checkState(0) == Qt::Checked;
+    ShowForm();
+  });
+  connect(FDownload, &QPushButton::clicked, this, &TFormAutoUpdate::Download);
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    F.Cancel();
+    QDialog::reject();
+  });
+  // The transfer reports from its own thread; the bar follows it from here.
+  FTransferTimer = new QTimer(this);
+  FTransferTimer->setInterval(100);
+  connect(FTransferTimer, &QTimer::timeout, this, &TFormAutoUpdate::ShowTransfer);
+  resize(520, 320);
+  ShowForm();
+}
+
+void TFormAutoUpdate::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!FChecked)
+    QTimer::singleShot(0, this, &TFormAutoUpdate::StartCheck);
+}
+
+void TFormAutoUpdate::StartCheck() {
+  if (FChecked)
+    return;
+  FChecked = true;
+  F.Check();
+  FFilling = true;
+  FList->clear();
+  for (const TAutoUpdateForm::TRow& row : F.Rows) {
+    auto* item = new QTreeWidgetItem(FList, {row.Caption, row.Version, row.Date, row.Size});
+    item->setCheckState(0, row.Checked ? Qt::Checked : Qt::Unchecked);
+  }
+  FFilling = false;
+  ShowForm();
+  CloseWhenDone();
+}
+
+void TFormAutoUpdate::Download() {
+  FTransferTimer->start();
+  F.Download();
+  FTransferTimer->stop();
+  ShowForm();
+  CloseWhenDone();
+}
+
+// Closing the window after a failed download keeps that status; otherwise it cancels.
+void TFormAutoUpdate::reject() {
+  if (F.UpdateStatus != TAutoUpdateForm::usDownloadFailed)
+    F.Cancel();
+  QDialog::reject();
+}
+
+void TFormAutoUpdate::CloseWhenDone() {
+  if (F.Closed && isVisible())
+    done(QDialog::Accepted);
+}
+
+void TFormAutoUpdate::ShowForm() {
+  FPages->setCurrentIndex(F.Page == TAutoUpdateForm::pgList ? 1 : 0);
+  FProgressText->setText(F.ProgressText);
+  FProgress->setMaximum(F.ProgressMax);
+  FProgress->setValue(F.ProgressPosition);
+  FDownload->setVisible(F.Page == TAutoUpdateForm::pgList);
+  FDownload->setEnabled(F.DownloadEnabled());
+}
+
+void TFormAutoUpdate::ShowTransfer() {
+  FProgressText->setText(F.ProgressText);
+  const qint64 total = F.TransferTotal.load();
+  FProgress->setMaximum(total > 0 ? int(std::min<qint64>(total, INT32_MAX)) : 0);
+  FProgress->setValue(int(std::min<qint64>(F.TransferDone.load(), INT32_MAX)));
+  FPages->setCurrentIndex(0);
 }

@@ -10,6 +10,9 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QPlainTextEdit;
+class QStackedWidget;
+class QTimer;
+class TAutoUpdateForm;
 class QProgressBar;
 class QTableWidget;
 class TFormBinder;
@@ -61,4 +64,36 @@ class TfrmImportOnlineCompetitie final : public QDialog {
   QPlainTextEdit* FLog;
   QProgressBar* FProgress;
   bool FShowing = false;
+};
+
+// "Auto Update": the check runs once the dialog shows; the list page offers the updates, the
+// progress page follows the check and the downloads.
+class TFormAutoUpdate final : public QDialog {
+  Q_OBJECT
+ public:
+  TFormAutoUpdate(TAutoUpdateForm& form, QWidget* parent = nullptr);
+  // The check and the list; closes itself when there is nothing to offer.
+  void StartCheck();
+  void Download();
+  QTreeWidget* List() const { return FList; }
+  QPushButton* DownloadButton() const { return FDownload; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
+  void ShowForm();
+  void ShowTransfer();
+  void CloseWhenDone();
+
+  TAutoUpdateForm& F;
+  QStackedWidget* FPages;
+  QLabel* FProgressText;
+  QProgressBar* FProgress;
+  QTreeWidget* FList;
+  QPushButton* FDownload;
+  QTimer* FTransferTimer;
+  bool FChecked = false;
+  bool FFilling = false;
 };
