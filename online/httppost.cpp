@@ -136,14 +136,30 @@ bool CheckAddress(const QUrl& url, const QString& text, THttpPostResult& result)
   }
   return true;
 }
+// A handle for an address we may speak to; none, with the result telling why, otherwise.
+std::unique_ptr<CURL, TCurlDeleter> OpenTransfer(const QUrl& url, const QString& text, THttpPostResult& result) {
+  if (!CheckAddress(url, text, result))
+    return nullptr;
+  InitialiseOnce();
+  std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
+  if (!curl) {
+    result.Error = THttpPostError::Transfer;
+    result.ErrorText = ErrorText(result.Error, url.host(), QStringLiteral("no transfer handle"), 0);
+  }
+  return curl;
+}
+
 struct TTimeouts {
   int ConnectMs = 0, StallMs = 0, TotalMs = 0;
 };
 
 // What the post and the get share: the address, verified TLS, time-outs, proxy and the
 // callbacks that collect the reply.
-void SetCommonOptions(CURL* h, char* errorBuffer, const QByteArray& url, const TTimeouts& timeouts,
-                      const QByteArray& proxy, int proxyPort, TTransfer& transfer) {
+// The library copies the texts it is given (the address, the proxy).
+void SetCommonOptions(CURL* h, char* errorBuffer, const QUrl& address, const TTimeouts& timeouts,
+                      const QString& proxyHost, int proxyPort, TTransfer& transfer) {
+  const QByteArray url = address.toEncoded();
+  const QByteArray proxy = proxyHost.toUtf8();
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
   curl_easy_setopt(h, CURLOPT_URL, url.constData());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -210,16 +226,9 @@ bool IsLoopbackHost(const QString& host) {
 THttpPostResult HttpPost(const THttpPostRequest& request) {
   THttpPostResult result;
   const QUrl url(request.Url, QUrl::StrictMode);
-  if (!CheckAddress(url, request.Url, result))
+  std::unique_ptr<CURL, TCurlDeleter> curl = OpenTransfer(url, request.Url, result);
+  if (!curl)
     return result;
-
-  InitialiseOnce();
-  std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
-  if (!curl) {
-    result.Error = THttpPostError::Transfer;
-    result.ErrorText = ErrorText(result.Error, url.host(), QStringLiteral("no transfer handle"), 0);
-    return result;
-  }
   CURL* h = curl.get();
 
   // curl_slist_append copies its text; a null return means no memory and is checked once below.
@@ -242,11 +251,8 @@ THttpPostResult HttpPost(const THttpPostRequest& request) {
   TTransfer transfer;
   transfer.MaxBytes = request.MaxReplyBytes;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  const QByteArray urlBytes = url.toEncoded();
-  const QByteArray proxy = request.Proxy.toUtf8();
-
-  TTimeouts timeouts{request.ConnectTimeoutMs, request.StallTimeoutMs, request.TotalTimeoutMs};
-  SetCommonOptions(h, errorBuffer, urlBytes, timeouts, proxy, request.ProxyPort, transfer);
+  SetCommonOptions(h, errorBuffer, url, {request.ConnectTimeoutMs, request.StallTimeoutMs, request.TotalTimeoutMs},
+                   request.Proxy, request.ProxyPort, transfer);
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_POST, 1L);
   curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.Body.constData());
@@ -261,24 +267,16 @@ THttpPostResult HttpPost(const THttpPostRequest& request) {
 THttpPostResult HttpGet(const THttpGetRequest& request, QIODevice& target) {
   THttpPostResult result;
   const QUrl url(request.Url, QUrl::StrictMode);
-  if (!CheckAddress(url, request.Url, result))
+  std::unique_ptr<CURL, TCurlDeleter> curl = OpenTransfer(url, request.Url, result);
+  if (!curl)
     return result;
-  InitialiseOnce();
-  std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
-  if (!curl) {
-    result.Error = THttpPostError::Transfer;
-    result.ErrorText = ErrorText(result.Error, url.host(), QStringLiteral("no transfer handle"), 0);
-    return result;
-  }
   CURL* h = curl.get();
   TTransfer transfer;
   transfer.Sink = &target;
   transfer.MaxBytes = request.MaxBytes;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  const QByteArray urlBytes = url.toEncoded();
-  const QByteArray proxy = request.Proxy.toUtf8();
-  TTimeouts timeouts{request.ConnectTimeoutMs, request.StallTimeoutMs, request.TotalTimeoutMs};
-  SetCommonOptions(h, errorBuffer, urlBytes, timeouts, proxy, request.ProxyPort, transfer);
+  SetCommonOptions(h, errorBuffer, url, {request.ConnectTimeoutMs, request.StallTimeoutMs, request.TotalTimeoutMs},
+                   request.Proxy, request.ProxyPort, transfer);
   // A redirect may lead to another host, never to plain http.
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
