@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -62,6 +64,20 @@ TfrmTournamentDayProperties::TfrmTournamentDayProperties(TTournamentDayPropertie
 
 TfrmTournamentDayProperties::~TfrmTournamentDayProperties() = default;
 
+bool EditTournamentDay(TTournamentDay* day, IUserInterface& ui, QWidget* parent) {
+  TTournamentDayPropertiesForm form;
+  form.SetTournamentDay(day);
+  TfrmTournamentDayProperties dialog(form, ui, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void ShowOrganizationStructure(QWidget* parent, ISyncTransport* transport) {
+  TSelectStructureForm form;
+  form.Transport = transport;
+  TfrmSelectStructure dialog(form, parent);
+  dialog.exec();
+}
+
 TfrmSelectStructure::TfrmSelectStructure(TSelectStructureForm& form, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Select Organization"));
   auto* layout = new QVBoxLayout(this);
@@ -90,6 +106,7 @@ TfrmImportOnlineCompetitie::TfrmImportOnlineCompetitie(TImportOnlineCompetitieFo
   auto* year = new QSpinBox(this);
   year->setObjectName(QStringLiteral("seYear"));
   year->setRange(2000, 2100);
+  year->setValue(QDate::currentDate().year());
   top->addWidget(tournaments, 1);
   top->addWidget(year);
   top->addWidget(PlainButton(this, QStringLiteral("Refresh"), "btnRefresh"));
@@ -102,6 +119,7 @@ TfrmImportOnlineCompetitie::TfrmImportOnlineCompetitie(TImportOnlineCompetitieFo
   for (int32_t row = 0; row < TImportOnlineCompetitieForm::GridRows; ++row)
     rows.append(QString::number(row + 2));
   FGrid->setVerticalHeaderLabels(rows);
+  FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   layout->addWidget(FGrid, 1);
   connect(FGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (FShowing)
@@ -197,6 +215,8 @@ TFormAutoUpdate::TFormAutoUpdate(TAutoUpdateForm& form, QWidget* parent) : QDial
   FList->setRootIsDecorated(false);
   FList->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Version"), QStringLiteral("Date"),
                           QStringLiteral("Size")});
+  FList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  FList->header()->setStretchLastSection(false);
   FPages->addWidget(FList);
   layout->addWidget(FPages, 1);
   auto* buttons = new QHBoxLayout;

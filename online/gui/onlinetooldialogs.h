@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <memory>
 
+class ISyncTransport;
 class IUserInterface;
+class TTournamentDay;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -31,6 +33,9 @@ class TfrmTournamentDayProperties final : public QDialog {
   std::unique_ptr<TFormBinder> FBinder;
 };
 
+// The publish window's double click on a day of its Availability tab; true for OK.
+bool EditTournamentDay(TTournamentDay* day, IUserInterface& ui, QWidget* parent);
+
 // "Select Organization": the platform's organizations as a read-only tree, fully expanded.
 // OK does nothing; Cancel closes.
 class TfrmSelectStructure final : public QDialog {
@@ -42,6 +47,9 @@ class TfrmSelectStructure final : public QDialog {
  private:
   QTreeWidget* FTree;
 };
+
+// The publish window's "Structure" button (kept hidden there): the tree, asked for at once.
+void ShowOrganizationStructure(QWidget* parent, ISyncTransport* transport = nullptr);
 
 // "Import Online Competitie": Excel reads the league's workbook, Import makes the tournament
 // from it; the log shows the steps.
