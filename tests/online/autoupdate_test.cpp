@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -189,4 +190,19 @@ TEST(HttpGet, RefusesWhatItNeverFetchesAndKeepsToItsCap) {
   }
 }
 
+}  // namespace
+
+namespace {
+// Cancel during a transfer closes with status 1, then the broken transfer makes it 4, and no
+// part of the file stays.
+TEST_F(AutoUpdate, CancelDuringATransferLeavesNothingBehind) {
+  TLoopbackHttpServer stalling([](const TLoopbackRequest&) { return TLoopbackReply::StallUntilClientLeaves(); });
+  Offer(UpdateGroup("Program", stalling.Url("/files/setup.exe"), "setup.exe", 10));
+  Form.Check();
+  QTimer::singleShot(200, [this] { Form.Cancel(); });
+  Form.Download();
+  EXPECT_EQ(Form.UpdateStatus, TAutoUpdateForm::usDownloadFailed);
+  EXPECT_TRUE(Form.Closed);
+  EXPECT_TRUE(QDir(Form.DownloadFolder).entryList(QDir::Files).isEmpty());
+}
 }  // namespace
