@@ -284,6 +284,12 @@ void TFormAutoUpdate::reject() {
   QDialog::reject();
 }
 
+// The list's handler goes first: closing must not count as unticking rows.
+void TFormAutoUpdate::done(int result) {
+  disconnect(FList, &QTreeWidget::itemChanged, this, nullptr);
+  QDialog::done(result);
+}
+
 void TFormAutoUpdate::CloseWhenDone() {
   if (F.Closed && isVisible())
     done(QDialog::Accepted);

@@ -89,6 +89,7 @@ class TFormAutoUpdate final : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void reject() override;
+  void done(int result) override;
 
  private:
   void ShowForm();
