@@ -326,8 +326,8 @@ bool TQORResultsForm::RunSubmission() {
   Tasks.clear();
   CurrentTask = -1;
   bool ok = SubmitResults();
-  if (ok && FServices.UploadBackup)
-    ok = FServices.UploadBackup();
+  if (ok && FServices.WriteBackup && FServices.PutBackup)
+    ok = UploadBackup();
   return ok;
 }
 

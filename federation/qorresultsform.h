@@ -35,8 +35,13 @@ struct TQORResultsServices {
   // for taking in. None: no check is possible, none are found.
   std::function<int32_t(const QString& userName, const QString& password)> DownloadMatchUpdates;
   std::function<void()> ShowMatchUpdates;
-  // The backup of the tournament file after the submission; false when it failed.
-  std::function<bool()> UploadBackup;
+  // The backup of the tournament file after the submission: WriteBackup packs the open
+  // tournament file into the given file (on the main thread, it reads the database); PutBackup
+  // sends that file to the federation under the remote name (off the main thread). Both raise
+  // on failure. BackupHost is named in the failure message.
+  std::function<void(const QString& fileName)> WriteBackup;
+  std::function<void(const QString& localFile, const QString& remoteName)> PutBackup;
+  QString BackupHost;
 };
 
 // The results submission to the federation without its window: the publish-day choice and its
@@ -92,6 +97,8 @@ class TQORResultsForm {
   std::function<void()> OnTasksChanged;
   bool RunSubmission();
   bool SubmitResults();
+  // Stores a packed copy of the tournament file on the federation's server; its own task line.
+  bool UploadBackup();
 
   void BuildCodeOfConduct(TournamentCodeOfConductDataContract& contract, const std::vector<TPlayer*>& players) const;
   void BuildCodeOfConductPayment(TournamentCodeOfConductPaymentDataContract& contract,

@@ -29,3 +29,27 @@ QStringList TFileSyncSettings::GetSettingMemo(const QString& name) {
 void TFileSyncSettings::SetSettingBool(const QString& name, bool value) {
   FSettings.SetSettingBool(name, value);
 }
+
+void TFileSyncSettings::SetSettingString(const QString& name, const QString& value) {
+  FSettings.SetSettingString(name, value);
+}
+
+void TFileSyncSettings::SetSettingInteger(const QString& name, int32_t value) {
+  FSettings.SetSettingInteger(name, value);
+}
+
+void TFileSyncSettings::SetSettingFloat(const QString& name, double value) {
+  FSettings.SetSettingFloat(name, value);
+}
+
+void TFileSyncSettings::SetSettingCurrency(const QString& name, Currency value) {
+  FSettings.SetSettingCurrency(name, value);
+}
+
+void TFileSyncSettings::SetSettingMemo(const QString& name, const QStringList& lines) {
+  FSettings.SetSettingMemo(name, lines);
+}
+
+void TFileSyncSettings::DeleteSetting(const QString& name) {
+  FSettings.DeleteSetting(name);
+}

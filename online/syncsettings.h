@@ -23,7 +23,18 @@ class ISyncSettings {
   virtual void SetSettingBool(const QString& name, bool value) = 0;
 };
 
-class TFileSyncSettings final : public ISyncSettings {
+// The same settings as publishing also writes them.
+class IPublishSettings : public ISyncSettings {
+ public:
+  virtual void SetSettingString(const QString& name, const QString& value) = 0;
+  virtual void SetSettingInteger(const QString& name, int32_t value) = 0;
+  virtual void SetSettingFloat(const QString& name, double value) = 0;
+  virtual void SetSettingCurrency(const QString& name, Currency value) = 0;
+  virtual void SetSettingMemo(const QString& name, const QStringList& lines) = 0;
+  virtual void DeleteSetting(const QString& name) = 0;
+};
+
+class TFileSyncSettings final : public IPublishSettings {
  public:
   explicit TFileSyncSettings(TSettings& settings) : FSettings(settings) {}
   QString GetSettingString(const QString& name, const QString& defaultValue) override;
@@ -33,6 +44,12 @@ class TFileSyncSettings final : public ISyncSettings {
   Currency GetSettingCurrency(const QString& name, Currency defaultValue) override;
   QStringList GetSettingMemo(const QString& name) override;
   void SetSettingBool(const QString& name, bool value) override;
+  void SetSettingString(const QString& name, const QString& value) override;
+  void SetSettingInteger(const QString& name, int32_t value) override;
+  void SetSettingFloat(const QString& name, double value) override;
+  void SetSettingCurrency(const QString& name, Currency value) override;
+  void SetSettingMemo(const QString& name, const QStringList& lines) override;
+  void DeleteSetting(const QString& name) override;
 
  private:
   TSettings& FSettings;

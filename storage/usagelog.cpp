@@ -60,6 +60,29 @@ void ReadTournamentLog(TDM& dm, const QString& filter,
   }
 }
 
+std::vector<TUsageLogRecord> ReadUsageLog(TDM& dm) {
+  std::vector<TUsageLogRecord> rows;
+  try {
+    SQLite::Statement query(dm.Connection(),
+                            "SELECT id, productversion, productsubversion, mid, username, computername, timestamp\n"
+                            "FROM usagelog ORDER BY id");
+    while (query.executeStep()) {
+      TUsageLogRecord row;
+      row.ID = query.getColumn(0).getInt();
+      row.ProductVersion = query.getColumn(1).getInt();
+      row.ProductSubversion = query.getColumn(2).getInt();
+      row.MachineID = QString::fromUtf8(query.getColumn(3).getString());
+      row.UserName = QString::fromUtf8(query.getColumn(4).getString());
+      row.ComputerName = QString::fromUtf8(query.getColumn(5).getString());
+      row.TimeStamp = query.getColumn(6).getDouble();
+      rows.push_back(row);
+    }
+  } catch (const SQLite::Exception& e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+  return rows;
+}
+
 TUsageInfo CurrentUsageInfo() {
   return {GetMachineGuid(), GetUserNameStr(), GetComputerNameStr()};
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TDM;
 
@@ -41,6 +42,17 @@ struct TUsageInfo {
 };
 // This computer's, read from the system.
 TUsageInfo CurrentUsageInfo();
+
+// One stored row of the usage log.
+struct TUsageLogRecord {
+  int32_t ID = 0;
+  int32_t ProductVersion = 0;
+  int32_t ProductSubversion = 0;
+  QString MachineID, UserName, ComputerName;
+  TDateTime TimeStamp = 0;
+};
+// Every row of the usage log in the order of its ids. Raises EDatabaseError.
+std::vector<TUsageLogRecord> ReadUsageLog(TDM& dm);
 
 // Appends the row of an opening. A failure (also of reading the machine id) is swallowed and
 // gives false: the usage log must never keep a tournament from opening.

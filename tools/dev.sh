@@ -14,7 +14,7 @@ PACKAGES=(
   libsqlitecpp-dev libsqlite3-dev zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   libxlsxwriter-dev libfreexl-dev libminizip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
-  libxml2-utils python3 python3-xlwt python3-openpyxl
+  libxml2-utils python3 python3-xlwt python3-openpyxl python3-asyncssh python3-pyftpdlib python3-openssl
   fonts-dejavu-core fonts-wqy-microhei
 )
 

@@ -17,6 +17,7 @@
 #include "model/matches/matchlist.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
+#include "storage/settings.h"
 
 #include <QSaveFile>
 
@@ -31,6 +32,18 @@ inline constexpr TStringEntry RoundRobinByes{
     0, "You have 1 or more round robin draws with byes. This is not allowed when submitting results to the QOR."};
 inline constexpr TStringEntry XmlFilter{0, "XML files (*.xml *.XML)"};
 inline constexpr TStringEntry CannotWrite{0, "The file %1 could not be written: %2"};
+inline constexpr TStringEntry NoTournamentNr{0, "Please specify the tournament number in the tournament properties."};
+inline constexpr TStringEntry NoDirectorEmail{
+    0, "Please specify the organizer's email address in the tournament properties."};
+inline constexpr TStringEntry DuplicateDrawNames{
+    0,
+    "Event [%1] has multiple draws with the same name. Please make sure each draw within an event has a unique name "
+    "before uploading results."};
+inline constexpr TStringEntry CheckedDrawStages{
+    0,
+    "Have you checked your draw stages?\r\r-Main Draw Stage = 1\r-Qualifying Draw Stage = 2\r-Pre-Qualifying "
+    "Draw Stage = 3\r-Add-on Consolation Draw Stage = 90\r-Ratings only/Additional matches Stage = 99\r-Draw "
+    "with fewer than 5 players Stage = 99"};
 }  // namespace str::federationresults
 
 namespace {
@@ -147,6 +160,38 @@ void HelpGenerateQORResults(TMainSession& session) {
     WriteResultsFile(session, events, key);
 }
 
+// The association's results: the tournament's set-up is checked before the workbook window.
+void TournamentLTAResults(TMainSession& session, TMainCommands& commands) {
+  using namespace str::federationresults;
+  TSettings settings(session.DM());
+  IUserInterface& ui = session.UI();
+  if (settings.GetSettingString(QStringLiteral("TournamentNr"), QString()).trimmed().isEmpty()) {
+    ui.ShowMessage(TMessageKind::Error, LoadStr(NoTournamentNr));
+    return;
+  }
+  if (settings.GetSettingString(QStringLiteral("DirectorEmail"), QString()).trimmed().isEmpty()) {
+    ui.ShowMessage(TMessageKind::Error, LoadStr(NoDirectorEmail));
+    return;
+  }
+  const TTournament& tournament = session.Tournament();
+  for (const TEvent* event : tournament.Events())
+    if (event->HasDuplicateDrawNames()) {
+      ui.ShowMessage(TMessageKind::Error, LoadStr(DuplicateDrawNames).arg(event->Name));
+      return;
+    }
+  if (!ui.AskYesNo(TMessageKind::Confirmation, LoadStr(CheckedDrawStages)))
+    return;
+  bool notValidated = false;
+  for (const TPlayer* player : tournament.Players())
+    if (!player->Validated && player->HasMatches()) {
+      notValidated = true;
+      break;
+    }
+  if (notValidated && ui.AskYesNo(TMessageKind::Information, LoadStr(NotValidated)))
+    commands.Execute(QStringLiteral("TournamentLTAPlayerValidation"));
+  session.Dialogs().ShowLTAResults();
+}
+
 void RegisterFederationResultsCommands(TMainCommands& commands, TMainSession& session) {
   commands.Register(
       QStringLiteral("TournamentQORResults"), [&session, &commands] { TournamentQORResults(session, commands); },
@@ -155,4 +200,9 @@ void RegisterFederationResultsCommands(TMainCommands& commands, TMainSession& se
   commands.Register(
       QStringLiteral("TournamentQORUpdates"), [&session] { session.Dialogs().ShowOnlineResultsQOR(); },
       TDialog::OnlineResultsQOR);
+  commands.Register(
+      QStringLiteral("TournamentLTAResults"), [&session, &commands] { TournamentLTAResults(session, commands); },
+      TDialog::LTAResults);
+  // The association's own validation has no window in this program: the command does nothing.
+  commands.Register(QStringLiteral("TournamentLTAPlayerValidation"), [] {});
 }

@@ -1,6 +1,7 @@
 #include "app/commands/maincommands.h"
 
 #include "app/commands/importcommands.h"
+#include "app/commands/onlinecommands.h"
 #include "app/commands/messagecommands.h"
 #include "app/commands/onlinetoolcommands.h"
 #include "app/commands/reportcommands.h"
@@ -88,6 +89,7 @@ TMainCommands::TMainCommands(TMainSession& session)
   Register(QStringLiteral("ReportDraws"), printSchemas, TDialog::PrintDraws);
   RegisterResultFileCommands(*this, FSession);
   RegisterImportCommands(*this, FSession);
+  RegisterOnlineCommands(*this, FSession);
   FMessages = std::make_unique<TMessageCommands>(FSession);
   FMessages->Register(*this);
   RegisterOnlineToolCommands(*this, FSession);

@@ -80,6 +80,7 @@ void RegisterFederationReportCommands(TMainCommands& commands, TMainSession& ses
 // The results submission to the federation and its results file.
 void TournamentQORResults(TMainSession& session, TMainCommands& commands);
 void HelpGenerateQORResults(TMainSession& session);
+void TournamentLTAResults(TMainSession& session, TMainCommands& commands);
 void RegisterFederationResultsCommands(TMainCommands& commands, TMainSession& session);
 
 // ---- the budget window and the bank files (moneycommands.cpp)

@@ -4,6 +4,20 @@ QString DialogName(TDialog dialog) {
   switch (dialog) {
     case TDialog::About:
       return QStringLiteral("About");
+    case TDialog::Publish:
+      return QStringLiteral("Tournament online");
+    case TDialog::InternetEntries:
+      return QStringLiteral("Online entries");
+    case TDialog::UploadResults:
+      return QStringLiteral("Submit results");
+    case TDialog::OnlineResults:
+      return QStringLiteral("Online results");
+    case TDialog::DownloadAcceptance:
+      return QStringLiteral("Download acceptance");
+    case TDialog::TournamentTV:
+      return QStringLiteral("Tournament TV");
+    case TDialog::TournamentDefinitions:
+      return QStringLiteral("Tournament definitions");
     case TDialog::TournamentProperties:
       return QStringLiteral("Tournament properties");
     case TDialog::Options:
@@ -328,6 +342,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("QOR Results");
     case TDialog::OnlineResultsQOR:
       return QStringLiteral("Online Results");
+    case TDialog::LTAResults:
+      return QStringLiteral("LTA Results");
     case TDialog::Income:
       return QStringLiteral("Income and expenditure");
     case TDialog::LTAAdministration:

@@ -228,6 +228,15 @@ enum class TDialog {
   JudoCoachList,    // "Coach List"
   JudoMatPlanning,  // "Print Mat Planning"
   OverviewPage,  // the overview page's HTML as it shows (Html: the page)
+  LTAResults,      // the association's results workbook, saved or uploaded
+  // Publishing: the publish window and the online entries.
+  Publish,  // "Tournament Online": publish settings and the publication
+  InternetEntries,  // "Tournament Online": the online entries wizard
+  UploadResults,    // "Submit Results": the results to the platform
+  OnlineResults,    // "Online Results": results entered on the platform
+  DownloadAcceptance,  // "KNLTB Acceptatie Wizard": the federation's acceptance list
+  TournamentTV,        // "Tournament TV": the venue screens' feed
+  TournamentDefinitions,  // the federation's downloaded tournament definitions
   // The league results import and the update check.
   ImportOnlineCompetitie,  // a league's results workbook made into a tournament (diagnostic)
   AutoUpdate,              // "Auto Update": the platform's updates, downloaded
@@ -285,6 +294,7 @@ class IDialogFactory {
   virtual void ShowPlayerValidationDB() = 0;
   virtual void ShowQORResults() = 0;
   virtual void ShowOnlineResultsQOR() = 0;
+  virtual void ShowLTAResults() = 0;
   // True for an official tournament.
   virtual bool ShowStartTournament() = 0;
   virtual void ShowImportResults() = 0;
@@ -441,6 +451,16 @@ class IDialogFactory {
   // "Draw Properties" of the draw.
   virtual TDrawPropertiesResult ShowDrawProperties(TDraw* draw) = 0;
 
+  // ---- publishing
+  virtual void ShowPublish() {}
+  virtual void ShowInternetEntries() {}
+  // The online sign-in download; no window of its own.
+  virtual void DownloadSignIn() {}
+  virtual void ShowUploadResults() {}
+  virtual void ShowOnlineResults() {}
+  virtual void ShowDownloadAcceptance() {}
+  virtual void ShowTournamentTV() {}
+  virtual void ShowTournamentDefinitions() {}
   // ---- league import and updates
   virtual void ShowImportOnlineCompetitie() {}
   virtual void ShowAutoUpdate() {}
@@ -462,6 +482,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPlayerValidationDB() override {}
   void ShowQORResults() override {}
   void ShowOnlineResultsQOR() override {}
+  void ShowLTAResults() override {}
   bool ShowStartTournament() override { return false; }
   void ShowImportResults() override {}
   void ShowImportSchedule() override {}

@@ -165,11 +165,21 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI && FSession && FPlayerDatabase->IsOpen();
     case TDialog::QORResults:
     case TDialog::OnlineResultsQOR:
+    case TDialog::LTAResults:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:
     case TDialog::Fixtures:
       return FUI && FSession;
+    case TDialog::Publish:
+    case TDialog::InternetEntries:
+    case TDialog::UploadResults:
+    case TDialog::OnlineResults:
+    case TDialog::DownloadAcceptance:
+    case TDialog::TournamentDefinitions:
+      return FUI && FSession && FSession->IsOpen();
+    case TDialog::StartTournament:
+      return FUI != nullptr;
     case TDialog::MailPlayers:
     case TDialog::MessageWizard:
     case TDialog::MailAllMatches:
@@ -205,6 +215,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI != nullptr;
     case TDialog::TVInterface:
     case TDialog::LiveDraw:
+    case TDialog::TournamentTV:
       return FUI && FSession && FLinks;
     // The network's settings belong to the open file.
     case TDialog::Network:

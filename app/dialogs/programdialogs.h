@@ -50,6 +50,16 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetLinks(TLiveLinks* links) { FLinks = links; }
   // The open tournament's web site setting, for the options' help link.
   std::function<QString()> OrganizationWebsite;
+  // ---- publishing (programdialogs_online.cpp)
+  void ShowPublish() override;
+  void ShowInternetEntries() override;
+  void DownloadSignIn() override;
+  void ShowUploadResults() override;
+  void ShowOnlineResults() override;
+  void ShowDownloadAcceptance() override;
+  void ShowTournamentTV() override;
+  void ShowTournamentDefinitions() override;
+  bool ShowStartTournament() override;
   bool Has(TDialog dialog) const override;
   void ShowAbout() override;
   bool ShowOptions(int32_t page) override;
@@ -162,6 +172,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowPlayerValidationDB() override;
   void ShowQORResults() override;
   void ShowOnlineResultsQOR() override;
+  void ShowLTAResults() override;
   // The transport of the master-list download; null: the program's own.
   ISyncTransport* MasterListTransport = nullptr;
   // The user's player database, open from the start for the whole run.

@@ -2,6 +2,7 @@
 #include "app/dialogs/programdialogs.h"
 
 #include "app/session/mainsession.h"
+#include "federation/backupupload.h"
 #include "federation/entriesimport.h"
 #include "federation/gui/frmimportjuniorvalidate.h"
 #include "federation/gui/frmimportqorexcel.h"
@@ -154,6 +155,9 @@ void TProgramDialogs::ShowQORResults() {
     TfrmOnlineResultsQOR dialog(**changes, FOwner);
     Run(dialog);
   };
+  // The backup account is read here, on the main thread; the upload itself runs off it.
+  SetBackupServices(services, dm,
+                    BackupUploadTarget(Program().ProgramFolder + QStringLiteral("jx.ini"), Edition(), dm.Secrets()));
   TQORResultsForm form(FSession->Tournament(), *FUI, std::move(services));
   TfrmQORResults dialog(form, *FUI, FOwner);
   Run(dialog);

@@ -100,6 +100,8 @@ class TMainSession {
   const TTournamentSettingsValues& TournamentSettings() const { return FSettings; }
   // A copy saved as a new tournament forgets the online players deleted from the original.
   void ForgetDeletedInternetPlayers() { FSettings.DeletedInternetPlayers.clear(); }
+  // The member ids of online players deleted here; the online entries' merge takes them out.
+  QStringList& DeletedInternetPlayers() { return FSettings.DeletedInternetPlayers; }
   // An online player deleted here: his member id joins the list stored in the file.
   void RememberDeletedInternetPlayer(const QString& memberId);
   // Names the open tournament (a new file takes its file's name) and shows it in the caption.

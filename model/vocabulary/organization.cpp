@@ -94,6 +94,7 @@ const std::vector<TSwitchRow>& SwitchRows() {
       {&P::UseUTR, true, {31}},
       {&P::UseStripePayments, false, {1, 2, 3, 4, 17, 28, 31, 39, 41, 57, 59, 85, 99, 104}},
       {&P::UseIdealPayments, true, {1, 2, 3, 4, 91, 93, 104, 119}},
+      {&P::UseApplicationRequired, true, {17, 31, 41}},
       {&P::UseOnlineResults, false, {28, 39, 41, 57, 59, 85}},
   };
   return rows;

@@ -55,6 +55,8 @@ struct TOrganizationProfile {
   bool UseStripePayments = true;
   bool UseIdealPayments = false;
   bool UseOnlineResults = true;
+  bool UseApplicationRequired = false;  // publishing needs a downloaded tournament application
+  bool UseEventsLinked = false;  // only the federation-linked events are submitted with results
   bool operator==(const TOrganizationProfile&) const = default;
   // The player levels live in Program().OrganizationLevels (set per sport, not reset).
 };

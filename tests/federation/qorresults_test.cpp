@@ -8,6 +8,7 @@
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
+#include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/money/codeviolation.h"
@@ -59,10 +60,13 @@ class QORResultsTest : public ::testing::Test {
     Services.WriteInteger = [this](const QString& name, int32_t value) { Settings[name] = value; };
     Services.ReadString = [this](const QString& name) { return Settings.value(name).toString(); };
     Services.WriteDate = [this](const QString& name, TDateTime value) { Settings[name] = value; };
-    Services.UploadBackup = [this] {
+    Services.WriteBackup = [](const QString&) {};
+    Services.PutBackup = [this](const QString&, const QString& remoteName) {
       ++Backups;
-      return true;
+      BackupName = remoteName;
     };
+    T.MensInformation = T.TournamentInformations().Add();
+    T.MensInformation->TournamentID = u"M-100"_qs;
     Service.Script(u"IsTournamentResultsUploadable"_qs, Uploadable("IsTournamentResultsUploadable", true));
     Service.Script(u"SetTournamentResults"_qs, Answer("SetTournamentResults", ""));
     Service.Script(u"IsTournamentCodeOfConductUploadable"_qs, Uploadable("IsTournamentCodeOfConductUploadable", true));
@@ -115,6 +119,7 @@ class QORResultsTest : public ::testing::Test {
   TQORResultsServices Services;
   QHash<QString, QVariant> Settings;
   int Backups = 0;
+  QString BackupName;
 };
 
 TEST_F(QORResultsTest, MenOnlySendOneTournamentCheckedWithTheMensKey) {
@@ -125,10 +130,13 @@ TEST_F(QORResultsTest, MenOnlySendOneTournamentCheckedWithTheMensKey) {
     EXPECT_EQ(Operations(), (std::vector<std::string>{"IsTournamentResultsUploadable", "SetTournamentResults"}));
     EXPECT_TRUE(Body("IsTournamentResultsUploadable").contains("M-100"));
     EXPECT_EQ(Body("SetTournamentResults").count("TournamentDataContract>"), 2);  // one open, one close
-    ASSERT_EQ(form->Tasks.size(), 1u);
+    ASSERT_EQ(form->Tasks.size(), 2u);
     EXPECT_EQ(form->Tasks[0].Text, u"Upload tournament data M-100"_qs);
     EXPECT_EQ(form->Tasks[0].State, TQORResultsForm::TTaskState::Done);
+    EXPECT_EQ(form->Tasks[1].Text, u"Upload backup"_qs);
+    EXPECT_EQ(form->Tasks[1].State, TQORResultsForm::TTaskState::Done);
     EXPECT_EQ(Backups, 1);
+    EXPECT_EQ(BackupName, u"M-100.JXBACKUP"_qs);
     EXPECT_EQ(Settings.value(u"LastPublicationCompleted"_qs).toDouble(), 0.0);  // publish day "None"
   }}
 
@@ -203,7 +211,7 @@ TEST_F(QORResultsTest, CompletedJuniorsAskAndThenSendTheCodeOfConduct) {
   EXPECT_TRUE(conduct.contains("J-7 &amp; co")) << conduct.constData();
   EXPECT_FALSE(conduct.contains("&amp;amp;"));
   EXPECT_TRUE(conduct.contains(">54<"));  // juniors' appeal type of reason 3
-  ASSERT_EQ(form->Tasks.size(), 2u);
+  ASSERT_EQ(form->Tasks.size(), 3u);
   EXPECT_EQ(form->Tasks[1].Text, u"Upload tournament code of conduct J-7 & co"_qs);
   EXPECT_EQ(Backups, 1);
   EXPECT_TRUE(UI.AllUsed());

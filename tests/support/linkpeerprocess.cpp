@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 TLinkPeerProcess::TLinkPeerProcess(const QString& role) {
@@ -10,7 +11,22 @@ TLinkPeerProcess::TLinkPeerProcess(const QString& role) {
     FError = QStringLiteral("python3 is needed for this test (tools/dev.sh installs it)");
     return;
   }
-  FProcess.start(python, {QStringLiteral(JX_LINKPEER_SCRIPT), role});
+  Start(python, {QStringLiteral(JX_LINKPEER_SCRIPT), role});
+}
+
+TLinkPeerProcess::TLinkPeerProcess(const QString& script, const QStringList& arguments) {
+  QString python = QStringLiteral("/usr/bin/python3");
+  if (!QFileInfo::exists(python))
+    python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+  if (python.isEmpty()) {
+    FError = QStringLiteral("SKIP python3 is needed for this test (tools/dev.sh installs it)");
+    return;
+  }
+  Start(python, QStringList{script} + arguments);
+}
+
+void TLinkPeerProcess::Start(const QString& python, const QStringList& arguments) {
+  FProcess.start(python, arguments);
   if (!FProcess.waitForStarted(10000)) {
     FError = FProcess.errorString();
     return;

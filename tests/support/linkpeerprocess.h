@@ -11,6 +11,10 @@
 class TLinkPeerProcess {
  public:
   explicit TLinkPeerProcess(const QString& role);
+  // Another peer script of the same protocol (first line "PORT n", then tab-separated lines),
+  // run by the system's python3 where there is one, since the Debian test modules live there.
+  // A script that cannot run prints "SKIP <reason>" instead; Skipped() then tells the reason.
+  TLinkPeerProcess(const QString& script, const QStringList& arguments);
   ~TLinkPeerProcess();
   TLinkPeerProcess(const TLinkPeerProcess&) = delete;
   TLinkPeerProcess& operator=(const TLinkPeerProcess&) = delete;
@@ -18,6 +22,8 @@ class TLinkPeerProcess {
   // Whether python3 is there and the peer said where it listens.
   bool Started() const { return FPort != 0; }
   QString Error() const { return FError; }
+  // The script's reason for not running (a module missing), or empty.
+  QString Skipped() const { return FError.startsWith(QLatin1String("SKIP ")) ? FError.mid(5).trimmed() : QString(); }
   quint16 Port() const { return FPort; }
 
   void Command(const QString& line);
@@ -31,6 +37,7 @@ class TLinkPeerProcess {
 
  private:
   void ReadAvailable();
+  void Start(const QString& python, const QStringList& arguments);
 
   QProcess FProcess;
   quint16 FPort = 0;

@@ -71,6 +71,7 @@ TEST_F(OrganizationTest, Organization17) {
   expected.UseZRP = true;
   expected.ZRPDecimals = 1;
   expected.UseStripePayments = false;
+  expected.UseApplicationRequired = true;
   EXPECT_EQ(Init(17), expected);
 
   TOrganizationTournamentProperties t;

@@ -1,0 +1,228 @@
+// The publishing windows of the program's dialogs.
+#include "app/dialogs/programdialogs.h"
+
+#include "app/session/mainsession.h"
+#include "app/session/mainview.h"
+#include "app/links/livelinks.h"
+#include "links/tournamenttv.h"
+#include "links/tournamenttvclients.h"
+#include "foundation/programcontext.h"
+#include "foundation/userinterface.h"
+#include "model/events/event.h"
+#include "model/kernel/tournament.h"
+#include "model/messages/tournamentlog.h"
+#include "online/diagnosticcopy.h"
+#include "online/downloadacceptanceform.h"
+#include "online/gui/internetentriesdialog.h"
+#include "online/gui/publishdialog.h"
+#include "online/internetentriesform.h"
+#include "online/onlineentrymerge.h"
+#include "online/jxsynctools.h"
+#include "online/publicationfiles.h"
+#include "online/publishform.h"
+#include "online/onlineresultsform.h"
+#include "online/syncsettings.h"
+#include "online/tournamentdefinitionsform.h"
+#include "online/tournamenttvform.h"
+#include "online/uploadresultsform.h"
+#include "storage/dm.h"
+#include "storage/usagelog.h"
+#include "model/venue/orderofplay.h"
+#include "model/venue/tournamentday.h"
+#include "foundation/gui/displaylist.h"
+#include "reports/printoopform.h"
+#include "reports/reportpdf.h"
+#include "foundation/displayformat.h"
+
+#include <QBuffer>
+
+#include <QCoreApplication>
+
+namespace {
+
+// The hidden switches' copies of requests and replies, in this user's own folder.
+void WriteDiagnosticCopy(const QString& name, const QString& document) {
+  SaveDiagnosticCopy(DiagnosticFolder(), name, document);
+}
+
+}  // namespace
+
+#include <QElapsedTimer>
+
+void TProgramDialogs::ShowPublish() {
+  TTournament& tournament = FSession->Tournament();
+  TDM& dm = FSession->DM();
+  TFileSyncSettings settings(dm.Settings());
+  TPublishForm::TServices services;
+  services.Tournament = &tournament;
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.ConfirmIncasso = [this] {
+    TfrmIncasso incasso(FOwner);
+    return Run(incasso) == QDialog::Accepted;
+  };
+  IUserInterface* ui = FUI;
+  services.UploadBackup = [&dm, &tournament, &settings, ui] {
+    return UploadTournamentBackup(dm, tournament, settings, *ui);
+  };
+  services.SaveActivityLog = [&tournament] { SaveTournamentLog(tournament, lcInternet, laPublish, 0); };
+  services.UsageLog = [&dm] { return ReadUsageLog(dm); };
+  services.SaveEvent = [](TEvent* event) { event->Save(); };
+  services.SaveDiagnosticCopy = WriteDiagnosticCopy;
+  TPublishForm* publish = nullptr;
+  services.UploadOrderOfPlayPdfs = [&publish, &tournament, &settings, ui](bool toFiles) {
+    TTournamentDay* last = publish ? publish->ScheduledMatchesDay() : nullptr;
+    if (!last)
+      return;
+    const int32_t webID = settings.GetSettingInteger(QStringLiteral("WebID"), 0);
+    std::vector<TPublicationPdf> pdfs;
+    for (TOrderOfPlay* oop : tournament.OrderOfPlays()) {
+      if (!oop->TournamentDay || DateOf(oop->TournamentDay->Date) > DateOf(last->Date))
+        continue;
+      TDisplayList document;
+      try {
+        TPrintOOPForm::PrintPDF(tournament, *oop, document);
+      } catch (const std::exception&) {
+        // What was printed so far is published.
+      }
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      SaveDisplayListPdf(document, buffer);
+      const TDateTime date = oop->TournamentDay->Date;
+      pdfs.push_back({TPrintOOPForm::PdfFileName(webID, date), 4, FormatDateTime(QStringLiteral("yyyymmdd"), date),
+                      buffer.data()});
+    }
+    if (!toFiles) {
+      UploadPublicationPdfs(tournament, settings, *ui, pdfs);
+      return;
+    }
+    // Written files go where the user says, not beside the program.
+    const QString folder = ui->ChooseFolder(QStringLiteral("PDF files"), QString());
+    if (!folder.isEmpty())
+      WritePublicationPdfs(folder, pdfs);
+  };
+  TPublishForm form(services);
+  publish = &form;
+  form.Build();
+  TfrmPublish dialog(form, FOwner);
+  Run(dialog);
+  OnlineState().OnlineLinkCode = settings.GetSettingString(QStringLiteral("LinkCode"), QString());
+}
+
+void TProgramDialogs::ShowInternetEntries() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  TInternetEntriesForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.DeletedInternetPlayers = &FSession->DeletedInternetPlayers();
+  services.MasterList = FMasterList;
+  TMainSession* session = FSession;
+  services.ReloadPlayers = [session] { session->View().Refresh(TViewRefresh::LoadPlayers); };
+  services.SaveDiagnosticCopy = WriteDiagnosticCopy;
+  TInternetEntriesForm form(services);
+  TfrmInternetEntries dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::DownloadSignIn() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  GetOnlineSignIn(FSession->Tournament(), settings, *FUI);
+  FSession->View().Refresh(TViewRefresh::LoadPlayers);
+}
+
+void TProgramDialogs::ShowUploadResults() {
+  TTournament& tournament = FSession->Tournament();
+  TDM& dm = FSession->DM();
+  TFileSyncSettings settings(dm.Settings());
+  IUserInterface* ui = FUI;
+  TUploadResultsForm form({{&tournament, &settings, FUI, nullptr}, [&dm, &tournament, &settings, ui] {
+                             return UploadTournamentBackup(dm, tournament, settings, *ui);
+                           }});
+  TfrmUploadResults dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowOnlineResults() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  TOnlineResultsForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.SaveDiagnosticCopy = WriteDiagnosticCopy;
+  TOnlineResultsForm form(services);
+  TfrmOnlineResults dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowDownloadAcceptance() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  TDownloadAcceptanceForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.DeletedInternetPlayers = &FSession->DeletedInternetPlayers();
+  services.SaveDiagnosticCopy = WriteDiagnosticCopy;
+  TDownloadAcceptanceForm form(services);
+  TfrmDownloadAcceptance dialog(form, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowTournamentTV() {
+  TFileSyncSettings settings(FSession->DM().Settings());
+  TTournamentTV& feed = FLinks->TournamentTV();
+  TConfiguration& configuration = FSession->Configuration();
+  TTournamentTVForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &settings;
+  services.UI = FUI;
+  services.Configuration = &configuration;
+  services.LoadClients = [&feed] {
+    std::vector<TTournamentTVForm::TClient> clients;
+    for (int i = 0; i < feed.Clients().Count(); ++i)
+      clients.push_back({feed.Clients().GetItem(i)->IP, feed.Clients().GetItem(i)->Enabled});
+    return clients;
+  };
+  services.SaveClients = [&feed, &configuration](const std::vector<TTournamentTVForm::TClient>& clients) {
+    feed.Clients().Clear();
+    for (const auto& client : clients) {
+      TTournamentTVClient* item = feed.Clients().Add();
+      item->IP = client.IP;
+      item->Enabled = client.Enabled;
+    }
+    feed.Clients().SaveConfiguration(configuration);
+  };
+  // The test waits for the feed's worker, a few seconds per screen at most.
+  services.SendNow = [&feed] {
+    bool done = false;
+    QString failed;
+    feed.SendTournamentTVDocumentNow([&done, &failed](const QString& lines) {
+      failed = lines;
+      done = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 limit = qint64(TTournamentTV::DeliveryTimeOut) * (feed.Clients().Count() + 1) + 2000;
+    while (!done && timer.elapsed() < limit)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return failed.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  };
+  TLiveLinks* links = FLinks;
+  services.SendUpdate = [links] { links->SendTournamentTVUpdate(); };
+  TTournamentTVForm form(services);
+  TfrmTournamentTV dialog(form, FOwner);
+  Run(dialog);
+  FLinks->SendTournamentTVUpdate();
+}
+
+void TProgramDialogs::ShowTournamentDefinitions() {
+  TTournamentDefinitionsForm form(FSession->Tournament(), *FUI);
+  TfrmTournamentDefinitions dialog(form, FOwner);
+  Run(dialog);
+}
+
+bool TProgramDialogs::ShowStartTournament() {
+  TStartTournamentChoice choice;
+  TfrmStartTournament dialog(choice, *FUI, FOwner);
+  return Run(dialog) == QDialog::Accepted && choice.Selection == 1;
+}

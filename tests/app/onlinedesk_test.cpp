@@ -1,0 +1,246 @@
+// The publishing windows in the program: the commands exist and publish against a loopback
+// platform; what the publication stored is in the file after reopening.
+#include "tests/app/realdesk.h"
+
+#include "app/main/frmmain.h"
+#include "app/main/mainprogram.h"
+#include "model/events/draw.h"
+#include "model/kernel/tournament.h"
+#include "model/venue/orderofplay.h"
+#include "model/vocabulary/organization.h"
+#include "model/venue/tournamentday.h"
+#include "model/events/event.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
+#include "online/gui/internetentriesdialog.h"
+#include "online/gui/publishdialog.h"
+#include "online/internetentriesform.h"
+#include "online/jxsynctools.h"
+#include "online/synctransport.h"
+#include "storage/dm.h"
+#include "storage/settings.h"
+#include "tests/support/loopbackhttpserver.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray OnlinePlatformReply(const QString& groups) {
+  return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<KORVELXML VERSION=\"1.0\">") + groups +
+          QStringLiteral("</KORVELXML>"))
+      .toUtf8();
+}
+
+class OnlineDeskTest : public TRealDeskTest {};
+
+}  // namespace
+
+TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
+  TLoopbackHttpServer server([](const TLoopbackRequest& request) {
+    const QString text = QString::fromUtf8(request.Body);
+    QString groups = QStringLiteral("<GROUP ID=\"Result\"/>");
+    if (text.contains(QStringLiteral(">PUBLISHTOURNAMENT<")))
+      groups = QStringLiteral(
+          "<GROUP ID=\"Result\"><ITEM ID=\"WEBCODE\" TYPE=\"String\">W-9</ITEM><ITEM ID=\"Code\" "
+          "TYPE=\"String\">L-9</ITEM><ITEM ID=\"ID\" TYPE=\"Integer\">901</ITEM></GROUP>");
+    return TLoopbackReply::Ok("text/xml", OnlinePlatformReply(groups));
+  });
+  SetDefaultSyncTransport(nullptr);
+  SetSyncServer(server.Url(QString()));
+  const QString file = SmallFile(QStringLiteral("publish.jx"));
+  TMainProgram& program = StartWith(file);
+  ASSERT_TRUE(program.Session().IsOpen());
+  for (const char* name : {"InternetPublish", "TournamentSubmitResults", "KNLTBUitslagen", "actInternetResults"})
+    EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
+  EXPECT_EQ(program.Commands().RegisteredTwice(), QStringList());
+  TSettings& settings = program.DM().Settings();
+  settings.SetSettingString(QStringLiteral("LocationCountry"), QStringLiteral("NL"));
+  settings.SetSettingString(QStringLiteral("LocationCity"), QStringLiteral("Delft"));
+  settings.SetSettingString(QStringLiteral("TimeZone"), QStringLiteral("W. Europe Standard Time"));
+  settings.SetSettingInteger(QStringLiteral("OnlineEntry"), 0);
+  // The orders of play go up as PDFs for the organizations that ask for them.
+  const TOrganizationProfile savedProfile = OrganizationProfile();
+  struct TRestore {
+    const TOrganizationProfile& Saved;
+    ~TRestore() { OrganizationProfile() = Saved; }
+  } restore{savedProfile};
+  OrganizationProfile().PublishDrawPDFs = true;
+  TTournamentDay* day = program.Tournament().TournamentDays().Add();
+  day->Date = 46204;  // 1 July 2026
+  day->Save();
+  for (TDraw* draw : program.Tournament().Draws())
+    if (draw->Name.trimmed().isEmpty()) {
+      draw->Name = QStringLiteral("Main");
+      draw->Save();
+    }
+
+  QStringList tasks;
+  Answer = [&tasks](QDialog& dialog) {
+    auto& publish = dynamic_cast<TfrmPublish&>(dialog);
+    Grab(publish, "publish-general");
+    publish.PublishButton()->click();
+    for (int k = 0; k < publish.TaskList()->topLevelItemCount(); ++k)
+      tasks << publish.TaskList()->topLevelItem(k)->text(0) + u'=' + publish.TaskList()->topLevelItem(k)->text(1);
+    Grab(publish, "publish-done");
+    publish.CloseButton()->click();
+    return dialog.result();
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetPublish")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
+  EXPECT_EQ(tasks, (QStringList{QStringLiteral("Connect to website=OK"), QStringLiteral("Send tournament data=OK"),
+                                QStringLiteral("Send draw PDF's=OK"), QStringLiteral("Finished publication=OK")}))
+      << UI.Messages.join(u'\n').toStdString();
+  const std::vector<TLoopbackRequest> requests = server.Requests();
+  QStringList actions;
+  for (const TLoopbackRequest& request : requests)
+    for (const char* action : {"PUBLISHTOURNAMENT", "UPLOADTOURNAMENTFILES", "GETCLIENTMESSAGES"})
+      if (request.Body.contains(QByteArray(">") + action + "<"))
+        actions << QString::fromLatin1(action);
+  EXPECT_EQ(actions, (QStringList{QStringLiteral("PUBLISHTOURNAMENT"), QStringLiteral("UPLOADTOURNAMENTFILES"),
+                                  QStringLiteral("UPLOADTOURNAMENTFILES"), QStringLiteral("GETCLIENTMESSAGES")}));
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_TRUE(requests[1].Body.contains("<ITEM ID=\"FileType\" TYPE=\"Integer\">1</ITEM>"));
+  EXPECT_EQ(requests[2].Body.count("<ITEM ID=\"FileType\" TYPE=\"Integer\">4</ITEM>"),
+            program.Tournament().OrderOfPlays().Count());
+  EXPECT_EQ(OnlineState().OnlineLinkCode, QStringLiteral("L-9"));
+
+  // With the link code the online results open and list what the platform has.
+  Opened.clear();
+  QString firstRow;
+  Answer = [&firstRow](QDialog& dialog) {
+    auto& results = dynamic_cast<TfrmOnlineResults&>(dialog);
+    if (results.Results()->topLevelItemCount() > 0)
+      firstRow = results.Results()->topLevelItem(0)->text(1);
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("actInternetResults")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Online Results")});
+  EXPECT_EQ(firstRow, QStringLiteral("No results found online."));
+
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.DM().Settings().GetSettingString(QStringLiteral("SiteCode"), {}), QStringLiteral("W-9"));
+  EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("WebID"), 0), 901);
+  EXPECT_GT(program.DM().Settings().GetSettingFloat(QStringLiteral("LastPublication"), 0), 0);
+
+  // The submission report: a tournament without results offers no upload.
+  Opened.clear();
+  bool uploadEnabled = true;
+  Answer = [&uploadEnabled](QDialog& dialog) {
+    auto& submit = dynamic_cast<TfrmUploadResults&>(dialog);
+    uploadEnabled = submit.UploadButton()->isEnabled();
+    Grab(submit, "submit-results");
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentSubmitResults")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Submit Results")});
+  EXPECT_FALSE(uploadEnabled);
+  SetSyncServer(QString());
+  CloseWindow();
+}
+
+TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
+  int32_t eventID = 0;
+  TLoopbackHttpServer server([&eventID](const TLoopbackRequest& request) {
+    const QString text = QString::fromUtf8(request.Body);
+    QString groups = QStringLiteral("<GROUP ID=\"Result\"/>");
+    if (text.contains(QStringLiteral(">GETONLINEENTRIES<")))
+      groups = QStringLiteral(
+                   "<GROUP ID=\"Result\"><GROUP ID=\"E\"><ITEM ID=\"OnlineEntryID\" TYPE=\"Integer\">77</ITEM>"
+                   "<ITEM ID=\"MemberID\" TYPE=\"String\">M-77</ITEM><ITEM ID=\"LastName\" TYPE=\"String\">Online</ITEM>"
+                   "<ITEM ID=\"FirstName\" TYPE=\"String\">Olga</ITEM><GROUP ID=\"Events\"><GROUP ID=\"Ev\">"
+                   "<ITEM ID=\"ID\" TYPE=\"Integer\">%1</ITEM><ITEM ID=\"AcceptTypeID\" TYPE=\"Integer\">1</ITEM>"
+                   "</GROUP></GROUP></GROUP></GROUP>")
+                   .arg(eventID);
+    return TLoopbackReply::Ok("text/xml", OnlinePlatformReply(groups));
+  });
+  SetDefaultSyncTransport(nullptr);
+  SetSyncServer(server.Url(QString()));
+  const QString file = SmallFile(QStringLiteral("entries.jx"));
+  TMainProgram& program = StartWith(file);
+  ASSERT_TRUE(program.Session().IsOpen());
+  for (const char* name : {"InternetEntries", "actInternetSignIn", "actDownloadAcceptance", "actTournamentDefinitions"})
+    EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
+  program.DM().Settings().SetSettingString(QStringLiteral("SiteCode"), QStringLiteral("W-1"));
+  TEvent* event = program.Tournament().Events()[0];
+  eventID = event->ID();
+  const QString eventName = event->Name;
+
+  Answer = [](QDialog& dialog) {
+    auto& wizard = dynamic_cast<TfrmInternetEntries&>(dialog);
+    wizard.NextButton()->click();  // download
+    wizard.NextButton()->click();  // the lists
+    EXPECT_EQ(wizard.List(TInternetEntriesForm::lvNew)->topLevelItemCount(), 1);
+    Grab(wizard, "internet-entries");
+    wizard.NextButton()->click();  // Finish
+    wizard.NextButton()->click();  // Close
+    return dialog.result();
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetEntries")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
+
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  TPlayer* olga = program.Tournament().Players().ItemByMemberID(QStringLiteral("M-77"));
+  ASSERT_NE(olga, nullptr);
+  EXPECT_EQ(olga->OnlineEntrantID, 77);
+  ASSERT_EQ(olga->Entries().Count(), 1);
+  EXPECT_EQ(olga->Entries()[0]->Event()->Name, eventName);
+  SetSyncServer(QString());
+  CloseWindow();
+}
+
+TEST_F(OnlineDeskTest, TournamentTVSettingsReachTheFile) {
+  const QString file = SmallFile(QStringLiteral("tv.jx"));
+  TMainProgram& program = StartWith(file);
+  Real.SetLinks(&program.Links());
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_FALSE(program.Commands().AbsentCommands().contains(QStringLiteral("ExtraTournamentTV")));
+  // The first row is the first event's first draw; its mark is turned over.
+  TDraw* draw = program.Tournament().Events()[0]->Draws()[0];
+  const bool shown = draw->ShowOnTTV;
+  const int32_t drawID = draw->ID();
+  Answer = [shown](QDialog& dialog) {
+    auto& tv = dynamic_cast<TfrmTournamentTV&>(dialog);
+    tv.DrawList()->item(0)->setCheckState(shown ? Qt::Unchecked : Qt::Checked);
+    Grab(tv, "tournament-tv");
+    tv.CloseButton()->click();
+    return dialog.result();
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("ExtraTournamentTV")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament TV")});
+  EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("MaxTVScheduledMatches"), -1),
+            program.Tournament().MaxTVScheduledMatches);
+
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
+  program.Session().OpenFile(file, false);
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.Tournament().Draws().ItemByID(drawID)->ShowOnTTV, !shown);
+  CloseWindow();
+}
+
+TEST_F(OnlineDeskTest, ANewFederationTournamentAsksItsType) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("before.jx")));
+  program.Tournament().SetOrganization(104);
+  program.Tournament().InitOrganization();
+  Answer = [](QDialog& dialog) {
+    auto& start = dynamic_cast<TfrmStartTournament&>(dialog);
+    start.OkButton()->click();  // nothing chosen: refused, the dialog stays
+    start.OfficialButton()->click();
+    start.OkButton()->click();
+    return dialog.result();
+  };
+  UI.ExpectSaveFile(Path(QStringLiteral("official.jx")));
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentNew")));
+  EXPECT_TRUE(Opened.contains(QStringLiteral("Start Tournament"))) << Opened.join(u',').toStdString();
+  EXPECT_TRUE(UI.Messages.contains(QStringLiteral("Error: Please select a tournament type.")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("TournamentType"), 0), 1);
+  EXPECT_EQ(program.Tournament().TournamentType, 1);
+  CloseWindow();
+}
