@@ -1,5 +1,7 @@
 #include "online/onlineentrymerge.h"
 
+#include "foundation/clock.h"
+#include "foundation/formprogress.h"
 #include "foundation/korvelxml.h"
 #include "foundation/programcontext.h"
 #include "foundation/simplexml.h"
@@ -859,6 +861,31 @@ void TOnlineEntryMerge::GroupEntryToTournament(TXMLNode* groupEntry) {
       player->Save();
     }
   }
+}
+
+bool DownloadOnlineEntries(TTournament& tournament, IPublishSettings& settings, TFormProgress& progress,
+                           ISyncTransport* transport) {
+  TXJXSync request(QStringLiteral("GETONLINEENTRIES"), transport);
+  request.AddActionData(QStringLiteral("Code"), settings.GetSettingString(QStringLiteral("SiteCode"), QString()));
+  if (RunOffMainThread([&request] { return request.Synchronize(); }) != syncOk)
+    return false;
+  TOnlineEntryMerge::TServices services;
+  services.Tournament = &tournament;
+  services.Settings = &settings;
+  TOnlineEntryMerge merge(services, request);
+  const std::vector<TXMLNode*> records = merge.Records();
+  progress.UpdateProgress(0, static_cast<int32_t>(records.size()));
+  for (TXMLNode* record : records) {
+    progress.StepProgress();
+    if (progress.Cancelled())
+      return true;
+    if (!record->FindAttribute(QStringLiteral("IsNew")))
+      record->Attributes().AddAttribute(QStringLiteral("IsNew"), true);
+    merge.EntryToTournament(record);
+  }
+  progress.UpdateProgress(static_cast<int32_t>(records.size()), static_cast<int32_t>(records.size()));
+  settings.SetSettingFloat(QStringLiteral("LastEntryPickup"), Program().Clock->Now());
+  return true;
 }
 
 bool GetOnlineSignIn(TTournament& tournament, IPublishSettings& settings, IUserInterface& ui,

@@ -13,6 +13,7 @@ class IPublishSettings;
 class ISyncTransport;
 class IUserInterface;
 class TEntry;
+class TFormProgress;
 class TEvent;
 class TKorvelXml;
 class TPayment;
@@ -105,5 +106,10 @@ class TOnlineEntryMerge {
 
 // The online sign-in download: online sign-ins and missing acceptances of existing entries.
 // Shows its count, or the failed request's error; true when the request succeeded.
+// The tournament wizard's entries step: every entrant of the platform's reply merged as new,
+// the bar stepping per entrant and stopping when the window is cancelled; "LastEntryPickup"
+// set after the last. False (nothing said, nothing changed) when the request failed.
+bool DownloadOnlineEntries(TTournament& tournament, IPublishSettings& settings, TFormProgress& progress,
+                           ISyncTransport* transport = nullptr);
 bool GetOnlineSignIn(TTournament& tournament, IPublishSettings& settings, IUserInterface& ui,
                      ISyncTransport* transport = nullptr);

@@ -205,4 +205,5 @@ void RegisterFederationResultsCommands(TMainCommands& commands, TMainSession& se
       TDialog::LTAResults);
   // The association's own validation has no window in this program: the command does nothing.
   commands.Register(QStringLiteral("TournamentLTAPlayerValidation"), [] {});
+  RegisterValidationCommands(commands, session);
 }

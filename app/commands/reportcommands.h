@@ -82,6 +82,9 @@ void TournamentQORResults(TMainSession& session, TMainCommands& commands);
 void HelpGenerateQORResults(TMainSession& session);
 void TournamentLTAResults(TMainSession& session, TMainCommands& commands);
 void RegisterFederationResultsCommands(TMainCommands& commands, TMainSession& session);
+// Player validation by the dialog of the edition and organization (validationcommands.cpp).
+void ValidatePlayers(TMainSession& session, const std::vector<TPlayer*>& players);
+void RegisterValidationCommands(TMainCommands& commands, TMainSession& session);
 
 // ---- the budget window and the bank files (moneycommands.cpp)
 void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session);

@@ -344,6 +344,12 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Online Results");
     case TDialog::LTAResults:
       return QStringLiteral("LTA Results");
+    case TDialog::PlayerValidation:
+      return QStringLiteral("Player Validation");
+    case TDialog::PlayerValidationInteractive:
+      return QStringLiteral("Player Validation (one at a time)");
+    case TDialog::QORJuniorValidation:
+      return QStringLiteral("QOR Validation");
     case TDialog::Income:
       return QStringLiteral("Income and expenditure");
     case TDialog::LTAAdministration:

@@ -237,6 +237,10 @@ enum class TDialog {
   DownloadAcceptance,  // "KNLTB Acceptatie Wizard": the federation's acceptance list
   TournamentTV,        // "Tournament TV": the venue screens' feed
   TournamentDefinitions,  // the federation's downloaded tournament definitions
+  // Validation of players against the organization's member administration.
+  PlayerValidation,  // the batch validation of a list of players (and the clubs)
+  PlayerValidationInteractive,  // one player at a time, for organization 16
+  QORJuniorValidation,          // the federation's verification of the players
   // The league results import and the update check.
   ImportOnlineCompetitie,  // a league's results workbook made into a tournament (diagnostic)
   AutoUpdate,              // "Auto Update": the platform's updates, downloaded
@@ -461,6 +465,10 @@ class IDialogFactory {
   virtual void ShowDownloadAcceptance() {}
   virtual void ShowTournamentTV() {}
   virtual void ShowTournamentDefinitions() {}
+  // The batch validation of the players (TDialog::PlayerValidation).
+  virtual void ShowPlayerValidation(const std::vector<TPlayer*>& players) = 0;
+  virtual void ShowPlayerValidationInteractive() = 0;
+  virtual void ShowQORJuniorValidation() = 0;
   // ---- league import and updates
   virtual void ShowImportOnlineCompetitie() {}
   virtual void ShowAutoUpdate() {}
@@ -581,6 +589,9 @@ class TAbsentDialogs : public IDialogFactory {
     return std::nullopt;
   }
   TDrawPropertiesResult ShowDrawProperties(TDraw*) override { return {}; }
+  void ShowPlayerValidation(const std::vector<TPlayer*>&) override {}
+  void ShowPlayerValidationInteractive() override {}
+  void ShowQORJuniorValidation() override {}
 };
 
 // The dialog's name as the list of absent dialogs shows it.

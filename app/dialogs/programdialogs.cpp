@@ -166,6 +166,10 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::QORResults:
     case TDialog::OnlineResultsQOR:
     case TDialog::LTAResults:
+    case TDialog::PlayerValidation:
+    case TDialog::QORJuniorValidation:
+    case TDialog::PlayerValidationInteractive:
+    case TDialog::TournamentWizard:
     case TDialog::ImportClubs:
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:

@@ -173,6 +173,10 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowQORResults() override;
   void ShowOnlineResultsQOR() override;
   void ShowLTAResults() override;
+  void ShowPlayerValidation(const std::vector<TPlayer*>& players) override;
+  void ShowQORJuniorValidation() override;
+  void ShowPlayerValidationInteractive() override;
+  void ShowTournamentWizard(const QString& tournamentCode, const QString& userName) override;
   // The transport of the master-list download; null: the program's own.
   ISyncTransport* MasterListTransport = nullptr;
   // The user's player database, open from the start for the whole run.

@@ -8,7 +8,19 @@
 #include "federation/gui/frmimportqorexcel.h"
 #include "federation/importjuniorvalidateform.h"
 #include "federation/masterlistlookup.h"
+#include "federation/gui/frmplayervalidation.h"
+#include "federation/gui/frmtournamentwizard.h"
+#include "federation/masterlistdownload.h"
+#include "federation/tournamentsetupimport.h"
+#include "federation/tournamentwizardform.h"
+#include "app/session/mainview.h"
+#include "model/vocabulary/organization.h"
+#include "federation/gui/frmplayervalidation2.h"
+#include "federation/playervalidationform.h"
+#include "federation/gui/frmqorjuniorvalidation.h"
+#include "federation/qorjuniorvalidationform.h"
 #include "federation/gui/frmplayervalidationdb.h"
+#include "federation/playervalidation2form.h"
 #include "federation/gui/frmonlineresultsqor.h"
 #include "federation/gui/frmqorresults.h"
 #include "federation/onlineresultsqorform.h"
@@ -18,6 +30,8 @@
 #include "federation/korvelhttprio.h"
 #include "federation/playervalidationdbform.h"
 #include "federation/tournamentimport.h"
+#include "online/onlineentrymerge.h"
+#include "online/syncsettings.h"
 #include "federation/tournamentmanagementservicecontract.h"
 #include "draws/qordrawnames.h"
 #include "model/kernel/tournament.h"
@@ -39,6 +53,22 @@ class TFileFederationSettings final : public IFederationSettings {
   void SetString(const QString& name, const QString& value) override { FSettings.SetSettingString(name, value); }
   void SetBool(const QString& name, bool value) override { FSettings.SetSettingBool(name, value); }
   void SetDate(const QString& name, TDateTime value) override { FSettings.SetSettingFloat(name, value); }
+
+ private:
+  TSettings FSettings;
+};
+
+// What the set-up import reads and writes of the open tournament's settings.
+class TFileSetupSettings final : public ISetupSettings {
+ public:
+  explicit TFileSetupSettings(TDM& dm) : FSettings(dm) {}
+  void SetInteger(const QString& name, int32_t value) override { FSettings.SetSettingInteger(name, value); }
+  void SetString(const QString& name, const QString& value) override { FSettings.SetSettingString(name, value); }
+  void SetBool(const QString& name, bool value) override { FSettings.SetSettingBool(name, value); }
+  void SetDate(const QString& name, TDateTime value) override { FSettings.SetSettingFloat(name, value); }
+  TDateTime GetDate(const QString& name) override { return FSettings.GetSettingFloat(name, 0); }
+  QString GetString(const QString& name) override { return FSettings.GetSettingString(name, QString()); }
+  void SetMemo(const QString& name, const QStringList& lines) override { FSettings.SetSettingMemo(name, lines); }
 
  private:
   TSettings FSettings;
@@ -185,4 +215,98 @@ QString TProgramDialogs::ChooseJuniorPlayer(TPlayer& player) {
     TfrmImportJuniorValidate dialog(form, FOwner);
     return Run(dialog) == QDialog::Accepted;
   });
+}
+
+void TProgramDialogs::ShowPlayerValidation(const std::vector<TPlayer*>& players) {
+  TDM& dm = FSession->DM();
+  TPlayerValidation2Form form(FSession->Tournament(), *FUI, DefaultValidationServices());
+  form.SetPlayerList(players);
+  form.UniCode = TSettings(dm).GetSettingString(QStringLiteral("UniCode"), QString());
+  form.TournamentNumber = TSettings(dm).GetSettingString(QStringLiteral("TournamentNr"), QString());
+  const TIniFile ini(Program().ProgramFolder + QStringLiteral("jx.ini"));
+  form.SaveValidation = ini.ReadBool(QStringLiteral("KORVEL"), QStringLiteral("SaveValidation"), false);
+  TfrmPlayerValidation2 dialog(form, *FUI, ReportRunner(), FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowQORJuniorValidation() {
+  TQORJuniorValidationServices services;
+  services.Service = [] {
+    return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
+  };
+  TTournament& tournament = FSession->Tournament();
+  TPlayerDatabase& masterList = *FPlayerDatabase;
+  services.ImportRankings = [&tournament, &masterList](TPlayer* player) {
+    if (masterList.IsOpen())
+      TMasterListLookup(masterList, tournament).ImportPlayerRankingsFromMasterList(player);
+  };
+  TQORJuniorValidationForm form(tournament, *FUI, std::move(services));
+  TfrmQORJuniorValidation dialog(form, *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowPlayerValidationInteractive() {
+  TPlayerValidationForm form(FSession->Tournament(), *FUI, DefaultValidationServices());
+  form.UniCode = TSettings(FSession->DM()).GetSettingString(QStringLiteral("UniCode"), QString());
+  TfrmPlayerValidation dialog(form, *FUI, FOwner);
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowTournamentWizard(const QString& tournamentCode, const QString& userName) {
+  TDM& dm = FSession->DM();
+  TTournament& tournament = FSession->Tournament();
+  TFileSetupSettings settings(dm);
+  TTournamentWizardServices services;
+  services.Sync = DefaultValidationServices();
+  services.ShowProgress = [this](TFormProgress& progress) { FUI->ShowTaskWindow(progress); };
+  services.CloseProgress = [this](TFormProgress& progress) { FUI->CloseTaskWindow(progress); };
+  services.DownloadEntries = [&dm, &tournament](TFormProgress& progress) {
+    TFileSyncSettings sync(dm.Settings());
+    return DownloadOnlineEntries(tournament, sync, progress);
+  };
+  TPlayerDatabase& masterList = *FPlayerDatabase;
+  services.DownloadMasterList = [this, &masterList, &tournament, &dm] {
+    if (!masterList.IsOpen())
+      return false;
+    // The regional association's list replaces the one held.
+    TMasterListDownload download(masterList, tournament, *FUI);
+    download.SiteCode = TSettings(dm).GetSettingString(QStringLiteral("SiteCode"), QString());
+    download.UseRankingCategories = OrganizationProfile().UseRankingCategories;
+    download.Organization = tournament.Organization();
+    download.ReplaceList = true;
+    return download.DownloadMasterList() == 0;
+  };
+  services.InitRankingCategories = [&masterList, &tournament, this] {
+    if (OrganizationProfile().UseRankingCategories && masterList.IsOpen())
+      TMasterListDownload(masterList, tournament, *FUI).InitMasterListRankingCategories();
+  };
+  services.ReadMemo = [&dm](const QString& name) { return TSettings(dm).GetSettingMemo(name); };
+  TTournamentWizardForm form(tournament, *FUI, settings, std::move(services));
+  form.UseCourtSurfaces = OrganizationProfile().UseCourtSurfaces;
+  form.DefaultDayAvailability = OrganizationProfile().DayAvailabilityDefault;
+  const bool chooseFromList = OrganizationProfile().WizardWithoutTournamentKey;
+  bool done = false;
+  if (!tournamentCode.isEmpty()) {
+    // The start-up download: the password never comes from the command line. A stored one
+    // downloads without the window; without one the window asks once.
+    const std::optional<QString> password = DefaultSecretStore().Get(QStringLiteral("Platform/") + userName);
+    if (password) {
+      form.UserName = userName;
+      form.Password = *password;
+      TFederationUpdateBracket bracket(tournament);
+      done = form.DownloadTournament(tournamentCode, true);
+    } else {
+      TfrmTournamentWizard dialog(form, *FUI, false, FOwner);
+      dialog.edtUserName->setText(userName);
+      dialog.edtTournamentKey->setText(tournamentCode);
+      dialog.edtPassword->setFocus();
+      done = Run(dialog) == QDialog::Accepted;
+    }
+  } else {
+    TfrmTournamentWizard dialog(form, *FUI, chooseFromList, FOwner);
+    done = Run(dialog) == QDialog::Accepted;
+  }
+  if (done)
+    for (const TViewRefresh refresh : {TViewRefresh::ShowEvents, TViewRefresh::ShowCourts, TViewRefresh::LoadPlayers})
+      FSession->View().Refresh(refresh);
 }

@@ -5,6 +5,7 @@
 #include "app/dialogs/dialogfactory.h"
 #include "app/courts/courtdesk.h"
 #include "app/commands/planningcommands.h"
+#include "app/commands/reportcommands.h"
 #include "app/drawspage/drawcommands.h"
 #include "app/drawspage/drawtoolcommands.h"
 #include "app/main/courtusagesheet.h"
@@ -1426,6 +1427,13 @@ void TfrmMain::BindRoster() {
   FEntryListCommands->ShowMatchInDraw = [this](TMatch* match) {
     if (FDrawsPage)
       FDrawsPage->ShowMatchInDraw(match);
+  };
+  // Re-validating one entry's players goes through the validation of the edition.
+  FEntryListCommands->ValidatePlayers = [this](TPlayerList& players) {
+    std::vector<TPlayer*> list;
+    for (TPlayer* player : players)
+      list.push_back(player);
+    ValidatePlayers(*FSession, list);
   };
   FEntryListCommands->Register(*FCommands);
   // A player's entry shown on the roster: its event, its stage's tab, its row.

@@ -1,5 +1,6 @@
 #include "federation/gui/frmqorresults.h"
 
+#include "federation/gui/pageheader.h"
 #include "federation/qorresultsform.h"
 #include "foundation/datetime.h"
 #include "foundation/displayformat.h"
@@ -44,16 +45,7 @@ TfrmQORResults::TfrmQORResults(TQORResultsForm& form, IUserInterface& ui, QWidge
   setObjectName(QStringLiteral("frmQORResults"));
   setWindowTitle(tr("QOR Results"));
   auto* layout = new QVBoxLayout(this);
-  lblPageTitle = new QLabel;
-  lblPageTitle->setObjectName(QStringLiteral("lblPageTitle"));
-  QFont bold = lblPageTitle->font();
-  bold.setBold(true);
-  lblPageTitle->setFont(bold);
-  lblPageSubtitle = new QLabel;
-  lblPageSubtitle->setObjectName(QStringLiteral("lblPageSubtitle"));
-  lblPageSubtitle->setWordWrap(true);
-  layout->addWidget(lblPageTitle);
-  layout->addWidget(lblPageSubtitle);
+  AddPageHeader(layout, lblPageTitle, lblPageSubtitle);
   PageControl1 = new QStackedWidget;
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   layout->addWidget(PageControl1, 1);

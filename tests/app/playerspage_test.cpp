@@ -103,11 +103,8 @@ TEST_F(PlayersPageTest, TheWindowOffersThePlayerAndListCommandsWhoseDialogsExist
                            "PlayerFindInDraw", "PlayerFindInEntryList", "PlayerMatches", "PlayerMerge",
                            "PlayerResetCheckin", "EntrySplitEvent", "DrawRatingSections", "EntrySwitch12",
                            "entryRenumber", "EntryChipNumbers", "DrawSelectEntry", "DrawChangePartner",
-                           "EntryMakeDraw"})
+                           "EntryMakeDraw", "EntryReValidate"})
     EXPECT_TRUE(program.Commands().Exists(QString::fromLatin1(name))) << name;
-  // Its dialog comes with other work: the player validation.
-  for (const char* name : {"EntryReValidate"})
-    EXPECT_FALSE(program.Commands().Exists(QString::fromLatin1(name))) << name;
   EXPECT_TRUE(program.Commands().RegisteredTwice().isEmpty());
   CloseWindow();
 }

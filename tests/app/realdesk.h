@@ -17,7 +17,8 @@
 // answered by the test's Answer (none: Cancel).
 class TRealDeskTest : public AppTest {
  protected:
-  TMainProgram& StartWith(const QString& file) {
+  // The program over the real dialogs, not yet created.
+  TMainProgram& MakeProgram() {
     Real.SetUserInterface(&UI);
     Real.SetPlayerDatabaseFile(DatabaseFile());
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
@@ -25,6 +26,10 @@ class TRealDeskTest : public AppTest {
     Real.SetSession(&Program->Session());
     Real.SetDrawViews(&Program->DrawViews());
     Real.SetMessaging(&Program->Commands().Messages());
+    return *Program;
+  }
+  TMainProgram& StartWith(const QString& file) {
+    MakeProgram();
     Program->Create(TStartupSwitches{});
     Program->Show({});
     Program->Session().OpenFile(file, false);
