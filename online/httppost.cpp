@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 #include <QHostAddress>
+#include <QIODevice>
 #include <QUrl>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,8 @@ void InitialiseOnce() {
 
 struct TTransfer {
   QByteArray Body;
+  QIODevice* Sink = nullptr;  // the GET's target; none: Body
+  qint64 Received = 0;
   qint64 MaxBytes = 0;
   bool TooLarge = false;
   QByteArray Reason;
@@ -38,12 +41,16 @@ struct TTransfer {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<TTransfer*>(user);
   const size_t n = size * count;
-  if (transfer->Body.size() + static_cast<qint64>(n) > transfer->MaxBytes) {
+  if (transfer->Received + static_cast<qint64>(n) > transfer->MaxBytes) {
     transfer->TooLarge = true;
     return 0;  // anything but n stops the transfer
   }
-  transfer->Body.append(data, static_cast<qsizetype>(n));
-  return n;
+  transfer->Received += static_cast<qint64>(n);
+  if (!transfer->Sink) {
+    transfer->Body.append(data, static_cast<qsizetype>(n));
+    return n;
+  }
+  return transfer->Sink->write(data, static_cast<qint64>(n)) == static_cast<qint64>(n) ? n : 0;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -129,6 +136,84 @@ bool CheckAddress(const QUrl& url, const QString& text, THttpPostResult& result)
   }
   return true;
 }
+// A handle for an address we may speak to; none, with the result telling why, otherwise.
+std::unique_ptr<CURL, TCurlDeleter> OpenTransfer(const QUrl& url, const QString& text, THttpPostResult& result) {
+  if (!CheckAddress(url, text, result))
+    return nullptr;
+  InitialiseOnce();
+  std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
+  if (!curl) {
+    result.Error = THttpPostError::Transfer;
+    result.ErrorText = ErrorText(result.Error, url.host(), QStringLiteral("no transfer handle"), 0);
+  }
+  return curl;
+}
+
+struct TTimeouts {
+  int ConnectMs = 0, StallMs = 0, TotalMs = 0;
+};
+
+// What the post and the get share: the address, verified TLS, time-outs, proxy and the
+// callbacks that collect the reply.
+// The library copies the texts it is given (the address, the proxy).
+void SetCommonOptions(CURL* h, char* errorBuffer, const QUrl& address, const TTimeouts& timeouts,
+                      const QString& proxyHost, int proxyPort, TTransfer& transfer) {
+  const QByteArray url = address.toEncoded();
+  const QByteArray proxy = proxyHost.toUtf8();
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl_easy_setopt(h, CURLOPT_URL, url.constData());
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // time-outs must not raise signals in worker threads
+  if (timeouts.ConnectMs > 0)
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.ConnectMs));
+  if (timeouts.StallMs > 0) {
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>((timeouts.StallMs + 999) / 1000));
+  }
+  if (timeouts.TotalMs > 0)
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.TotalMs));
+  if (!proxy.isEmpty()) {
+    curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData());
+    if (proxyPort > 0)
+      curl_easy_setopt(h, CURLOPT_PROXYPORT, static_cast<long>(proxyPort));
+  }
+  // A proxy from the environment must not catch the exchanges with this computer.
+  curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+}
+
+void Perform(CURL* h, const QUrl& url, const char* errorBuffer, TTransfer& transfer, qint64 maxBytes,
+             THttpPostResult& result) {
+  const CURLcode code = curl_easy_perform(h);
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  result.Status = static_cast<int>(status);
+  result.Reason = transfer.Reason;
+  result.ContentType = transfer.ContentType;
+  result.CurlCode = static_cast<int>(code);
+  result.Error = ErrorKind(code, transfer.TooLarge);
+  if (result.Error != THttpPostError::None) {
+    const QString detail = errorBuffer[0] ? QString::fromUtf8(errorBuffer).trimmed()
+                                          : QString::fromUtf8(curl_easy_strerror(code));
+    result.ErrorText = ErrorText(result.Error, url.host(), detail, maxBytes);
+    return;
+  }
+  result.Body = std::move(transfer.Body);
+}
+
+struct TProgressHook {
+  const std::function<bool(qint64, qint64)>* Progress = nullptr;
+};
+
+int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+  auto* hook = static_cast<TProgressHook*>(user);
+  return (*hook->Progress)(static_cast<qint64>(total), static_cast<qint64>(now)) ? 0 : 1;
+}
 }  // namespace
 
 bool IsLoopbackHost(const QString& host) {
@@ -141,16 +226,9 @@ bool IsLoopbackHost(const QString& host) {
 THttpPostResult HttpPost(const THttpPostRequest& request) {
   THttpPostResult result;
   const QUrl url(request.Url, QUrl::StrictMode);
-  if (!CheckAddress(url, request.Url, result))
+  std::unique_ptr<CURL, TCurlDeleter> curl = OpenTransfer(url, request.Url, result);
+  if (!curl)
     return result;
-
-  InitialiseOnce();
-  std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
-  if (!curl) {
-    result.Error = THttpPostError::Transfer;
-    result.ErrorText = ErrorText(result.Error, url.host(), QStringLiteral("no transfer handle"), 0);
-    return result;
-  }
   CURL* h = curl.get();
 
   // curl_slist_append copies its text; a null return means no memory and is checked once below.
@@ -173,56 +251,43 @@ THttpPostResult HttpPost(const THttpPostRequest& request) {
   TTransfer transfer;
   transfer.MaxBytes = request.MaxReplyBytes;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  const QByteArray urlBytes = url.toEncoded();
-  const QByteArray proxy = request.Proxy.toUtf8();
-
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-  curl_easy_setopt(h, CURLOPT_URL, urlBytes.constData());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  SetCommonOptions(h, errorBuffer, url, {request.ConnectTimeoutMs, request.StallTimeoutMs, request.TotalTimeoutMs},
+                   request.Proxy, request.ProxyPort, transfer);
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // time-outs must not raise signals in worker threads
   curl_easy_setopt(h, CURLOPT_POST, 1L);
   curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.Body.constData());
   curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
   if (request.AcceptCompressed)
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-  if (request.ConnectTimeoutMs > 0)
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.ConnectTimeoutMs));
-  if (request.StallTimeoutMs > 0) {
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>((request.StallTimeoutMs + 999) / 1000));
-  }
-  if (request.TotalTimeoutMs > 0)
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.TotalTimeoutMs));
-  if (!proxy.isEmpty()) {
-    curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData());
-    if (request.ProxyPort > 0)
-      curl_easy_setopt(h, CURLOPT_PROXYPORT, static_cast<long>(request.ProxyPort));
-  }
-  // A proxy from the environment must not catch the posts to this computer.
-  curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+  Perform(h, url, errorBuffer, transfer, request.MaxReplyBytes, result);
+  return result;
+}
 
-  const CURLcode code = curl_easy_perform(h);
-  long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-  result.Status = static_cast<int>(status);
-  result.Reason = transfer.Reason;
-  result.ContentType = transfer.ContentType;
-  result.CurlCode = static_cast<int>(code);
-  result.Error = ErrorKind(code, transfer.TooLarge);
-  if (result.Error != THttpPostError::None) {
-    const QString detail = errorBuffer[0] ? QString::fromUtf8(errorBuffer).trimmed()
-                                          : QString::fromUtf8(curl_easy_strerror(code));
-    result.ErrorText = ErrorText(result.Error, url.host(), detail, request.MaxReplyBytes);
+THttpPostResult HttpGet(const THttpGetRequest& request, QIODevice& target) {
+  THttpPostResult result;
+  const QUrl url(request.Url, QUrl::StrictMode);
+  std::unique_ptr<CURL, TCurlDeleter> curl = OpenTransfer(url, request.Url, result);
+  if (!curl)
     return result;
+  CURL* h = curl.get();
+  TTransfer transfer;
+  transfer.Sink = &target;
+  transfer.MaxBytes = request.MaxBytes;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  SetCommonOptions(h, errorBuffer, url, {request.ConnectTimeoutMs, request.StallTimeoutMs, request.TotalTimeoutMs},
+                   request.Proxy, request.ProxyPort, transfer);
+  // A redirect may lead to another host, never to plain http.
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  TProgressHook hook{&request.Progress};
+  if (request.Progress) {
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &hook);
   }
-  result.Body = std::move(transfer.Body);
+  Perform(h, url, errorBuffer, transfer, request.MaxBytes, result);
   return result;
 }

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+
+class QIODevice;
 
 // One HTTP POST over libcurl, for every web service the program talks to (the federation's
 // SOAP service, the platform's synchronisation requests). Blocking, on the caller's thread;
@@ -56,6 +59,25 @@ struct THttpPostResult {
 };
 
 THttpPostResult HttpPost(const THttpPostRequest& request);
+
+// One HTTP GET into a device, with the same safety as HttpPost; redirects are followed, to
+// https addresses only (and at most five).
+struct THttpGetRequest {
+  QString Url;
+  int ConnectTimeoutMs = 0;
+  int StallTimeoutMs = 0;  // as for the post
+  int TotalTimeoutMs = 0;
+  QString Proxy;
+  int ProxyPort = 0;
+  qint64 MaxBytes = HttpDefaultMaxReplyBytes;
+  // Told the announced size (0 while unknown) and the bytes so far as they arrive; false stops
+  // the transfer, which then fails.
+  std::function<bool(qint64 total, qint64 now)> Progress;
+};
+
+// The body goes to `target` from its current position; Body stays empty. A failure may leave
+// part of the body written: the caller discards the target.
+THttpPostResult HttpGet(const THttpGetRequest& request, QIODevice& target);
 
 // 127.0.0.0/8, ::1 and "localhost".
 bool IsLoopbackHost(const QString& host);

@@ -3,6 +3,7 @@
 #include "app/commands/importcommands.h"
 #include "app/commands/onlinecommands.h"
 #include "app/commands/messagecommands.h"
+#include "app/commands/onlinetoolcommands.h"
 #include "app/commands/reportcommands.h"
 #include "app/commands/resultfilecommands.h"
 #include "app/courts/courtdesk.h"
@@ -91,6 +92,7 @@ TMainCommands::TMainCommands(TMainSession& session)
   RegisterOnlineCommands(*this, FSession);
   FMessages = std::make_unique<TMessageCommands>(FSession);
   FMessages->Register(*this);
+  RegisterOnlineToolCommands(*this, FSession);
   FPlayers.Register(*this);
   // The live links' windows.
   Register(
@@ -153,6 +155,10 @@ QStringList TMainCommands::AbsentCommands() const {
 }
 
 bool TMainCommands::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+  // The league results import: a maintenance tool behind the diagnostic switch.
+  if (key == Qt::Key_G && FSession.Switches.KorvelDebug &&
+      (modifiers & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier))
+    return Execute(QStringLiteral("ImportOnlineCompetitie"));
   const TKeyCommand command =
       MainKeyCommand(key, modifiers, FSession.ActivePage(), FSession.Switches.AllowCourtPlan,
                      FSession.Tournament().Organization());

@@ -374,6 +374,10 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Mat planning");
     case TDialog::OverviewPage:
       return QStringLiteral("Overview page");
+    case TDialog::ImportOnlineCompetitie:
+      return QStringLiteral("Import online competitie");
+    case TDialog::AutoUpdate:
+      return QStringLiteral("Auto update");
   }
   return QString();
 }

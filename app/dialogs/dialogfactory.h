@@ -241,6 +241,9 @@ enum class TDialog {
   PlayerValidation,  // the batch validation of a list of players (and the clubs)
   PlayerValidationInteractive,  // one player at a time, for organization 16
   QORJuniorValidation,          // the federation's verification of the players
+  // The league results import and the update check.
+  ImportOnlineCompetitie,  // a league's results workbook made into a tournament (diagnostic)
+  AutoUpdate,              // "Auto Update": the platform's updates, downloaded
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -466,6 +469,9 @@ class IDialogFactory {
   virtual void ShowPlayerValidation(const std::vector<TPlayer*>& players) = 0;
   virtual void ShowPlayerValidationInteractive() = 0;
   virtual void ShowQORJuniorValidation() = 0;
+  // ---- league import and updates
+  virtual void ShowImportOnlineCompetitie() {}
+  virtual void ShowAutoUpdate() {}
 };
 
 // Every dialog absent: the base of the real factory, which overrides the dialogs that exist,

@@ -228,6 +228,10 @@ bool TProgramDialogs::Has(TDialog dialog) const {
       return FUI && FSession && FLinks && FSession->IsOpen();
     case TDialog::FinishedMatches:
       return FUI && FSession && FLinks && FLinks->LiveScore();
+    case TDialog::AutoUpdate:
+      return FUI && FSession;
+    case TDialog::ImportOnlineCompetitie:
+      return FUI && FSession && FSession->IsOpen();
     default:
       break;
   }

@@ -131,6 +131,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowDrawLayout() override;
   void ShowDrawWizard(TEvent* event) override;
   TDrawPropertiesResult ShowDrawProperties(TDraw* draw) override;
+  // ---- league import and updates (programdialogs_onlinetools.cpp)
+  void ShowImportOnlineCompetitie() override;
+  void ShowAutoUpdate() override;
   // The draw wizards of one stage, the placing of qualifiers and the wizards' simulations.
   void ShowAutoLoot(TStage* stage) override;
   void ShowFederationDrawWizard(TStage* stage) override;
