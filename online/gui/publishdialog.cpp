@@ -5,6 +5,7 @@
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/tournamentday.h"
+#include "online/gui/onlinetooldialogs.h"
 #include "online/publishform.h"
 #include "online/onlineresultsform.h"
 #include "online/tournamentdefinitionsform.h"
@@ -160,6 +161,15 @@ TfrmPublish::TfrmPublish(TPublishForm& form, QWidget* parent) : QDialog(parent),
                           QStringLiteral("End")});
   FDays->setRootIsDecorated(false);
   availabilityForm->addRow(FDays);
+  // A double click edits the day's availability times; the list shows them anew.
+  connect(FDays, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+    const int row = FDays->indexOfTopLevelItem(item);
+    TTournamentDays& days = F.Services().Tournament->TournamentDays();
+    if (row < 0 || row >= days.Count() || !F.Services().UI)
+      return;
+    if (EditTournamentDay(days[row], *F.Services().UI, this))
+      FillDays();
+  });
   FMaxDays = new QComboBox(availability);
   availabilityForm->addRow(QStringLiteral("Max days not available:"), FMaxDays);
   FWorkingTimes = new QComboBox(availability);
