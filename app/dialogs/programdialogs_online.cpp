@@ -25,6 +25,10 @@
 #include "online/tournamentdefinitionsform.h"
 #include "online/tournamenttvform.h"
 #include "online/uploadresultsform.h"
+#include "model/events/draw.h"
+#include "reports/printdrawsqorform.h"
+#include "reports/printdrawview.h"
+#include "reports/tournamentprintdrawshost.h"
 #include "storage/dm.h"
 #include "storage/usagelog.h"
 #include "model/venue/orderofplay.h"
@@ -97,6 +101,48 @@ void TProgramDialogs::ShowPublish() {
       return;
     }
     // Written files go where the user says, not beside the program.
+    const QString folder = ui->ChooseFolder(QStringLiteral("PDF files"), QString());
+    if (!folder.isEmpty())
+      WritePublicationPdfs(folder, pdfs);
+  };
+  // One PDF per draw that has views: elimination, Monrad and qualifying draws in sections, the
+  // others scaled, the scheduled times as the draw prints have them.
+  services.UploadDrawPdfs = [this, &tournament, &settings, ui](bool toFiles) {
+    if (!FDrawViews)
+      return;
+    TTournamentPrintDrawsHost host(tournament, *FDrawViews, &FSession->DM(), *ui, FOwner);
+    TPrintDrawsQORForm printer(host, *ui);
+    printer.Create();
+    const std::vector<IPrintDrawView*> all = host.Views();
+    const int32_t webID = settings.GetSettingInteger(QStringLiteral("WebID"), 0);
+    std::vector<TPublicationPdf> pdfs;
+    for (TDraw* draw : tournament.Draws()) {
+      std::vector<IPrintDrawView*> views;
+      for (IPrintDrawView* view : all)
+        if (view->Draw() == draw)
+          views.push_back(view);
+      if (views.empty())
+        continue;
+      TDisplayList document;
+      try {
+        if (draw->DrawType == 1 || draw->DrawType == 3 || draw->DrawType == 6)
+          printer.PrintSections(views, false, &document);
+        else
+          printer.PrintScaled(views, &document);
+      } catch (const std::exception&) {
+        // What was printed so far is published.
+      }
+      QBuffer buffer;
+      buffer.open(QIODevice::WriteOnly);
+      SaveDisplayListPdf(document, buffer);
+      pdfs.push_back({QStringLiteral("%1_%2.pdf").arg(webID).arg(draw->ID()), 2, QString::number(draw->ID()),
+                      buffer.data()});
+    }
+    if (!toFiles) {
+      if (!pdfs.empty())
+        UploadPublicationPdfs(tournament, settings, *ui, pdfs);
+      return;
+    }
     const QString folder = ui->ChooseFolder(QStringLiteral("PDF files"), QString());
     if (!folder.isEmpty())
       WritePublicationPdfs(folder, pdfs);
