@@ -99,11 +99,15 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
     for (const char* action : {"PUBLISHTOURNAMENT", "UPLOADTOURNAMENTFILES", "GETCLIENTMESSAGES"})
       if (request.Body.contains(QByteArray(">") + action + "<"))
         actions << QString::fromLatin1(action);
+  // The backup, one request with a PDF per draw, one with the orders of play.
   EXPECT_EQ(actions, (QStringList{QStringLiteral("PUBLISHTOURNAMENT"), QStringLiteral("UPLOADTOURNAMENTFILES"),
-                                  QStringLiteral("UPLOADTOURNAMENTFILES"), QStringLiteral("GETCLIENTMESSAGES")}));
-  ASSERT_EQ(requests.size(), 4u);
+                                  QStringLiteral("UPLOADTOURNAMENTFILES"), QStringLiteral("UPLOADTOURNAMENTFILES"),
+                                  QStringLiteral("GETCLIENTMESSAGES")}));
+  ASSERT_EQ(requests.size(), 5u);
   EXPECT_TRUE(requests[1].Body.contains("<ITEM ID=\"FileType\" TYPE=\"Integer\">1</ITEM>"));
-  EXPECT_EQ(requests[2].Body.count("<ITEM ID=\"FileType\" TYPE=\"Integer\">4</ITEM>"),
+  EXPECT_EQ(requests[2].Body.count("<ITEM ID=\"FileType\" TYPE=\"Integer\">2</ITEM>"),
+            program.Tournament().Draws().Count());
+  EXPECT_EQ(requests[3].Body.count("<ITEM ID=\"FileType\" TYPE=\"Integer\">4</ITEM>"),
             program.Tournament().OrderOfPlays().Count());
   EXPECT_EQ(OnlineState().OnlineLinkCode, QStringLiteral("L-9"));
 
