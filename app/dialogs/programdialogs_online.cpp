@@ -1,5 +1,6 @@
 // The publishing windows of the program's dialogs.
 #include "app/dialogs/programdialogs.h"
+#include "app/dialogs/printrequest.h"
 
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
@@ -122,6 +123,12 @@ void TProgramDialogs::ShowInternetEntries() {
   services.SaveDiagnosticCopy = WriteDiagnosticCopy;
   TInternetEntriesForm form(services);
   TfrmInternetEntries dialog(form, FOwner);
+  dialog.Print = [this, &form] {
+    TPrintRequest request;
+    request.Players = form.PrintPlayers();
+    request.OnePerPage = form.OnePagePerPlayer;
+    ShowPrint(TDialog::EntryCards, request);
+  };
   Run(dialog);
 }
 
