@@ -241,6 +241,8 @@ enum class TDialog {
   PlayerValidation,  // the batch validation of a list of players (and the clubs)
   PlayerValidationInteractive,  // one player at a time, for organization 16
   QORJuniorValidation,          // the federation's verification of the players
+  // Static pages.
+  MaakHTML,  // "Generate HTML": the tournament as pages in a folder
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -462,6 +464,7 @@ class IDialogFactory {
   virtual void ShowDownloadAcceptance() {}
   virtual void ShowTournamentTV() {}
   virtual void ShowTournamentDefinitions() {}
+  virtual void ShowMaakHTML() {}
   // The batch validation of the players (TDialog::PlayerValidation).
   virtual void ShowPlayerValidation(const std::vector<TPlayer*>& players) = 0;
   virtual void ShowPlayerValidationInteractive() = 0;
