@@ -44,16 +44,20 @@ QString PageFolderWithSeparator(QString folder) {
 }
 }  // namespace
 
-void SaveHtmlLines(const QString& fileName, const QStringList& lines) {
+namespace {
+// Replaces the file only once the whole content is written.
+void SavePageBytes(const QString& fileName, const QByteArray& bytes) {
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly))
-    throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    throw Exception(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+}
+}  // namespace
+
+void SaveHtmlLines(const QString& fileName, const QStringList& lines) {
   QByteArray bytes("\xEF\xBB\xBF");
   for (const QString& line : lines)
     bytes += line.toUtf8() + "\r\n";
-  file.write(bytes);
-  if (!file.commit())
-    throw Exception(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+  SavePageBytes(fileName, bytes);
 }
 
 TMaakHTMLForm::TMaakHTMLForm(TServices services) : S(std::move(services)) {
@@ -161,15 +165,10 @@ void TMaakHTMLForm::Generate() {
     QFile picture(Background);
     if (!picture.open(QIODevice::ReadOnly))
       throw Exception(QStringLiteral("Cannot open file \"%1\".").arg(Background));
-    QSaveFile copy(folder + BGFileName);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(picture.readAll()) < 0 || !copy.commit())
-      throw Exception(QStringLiteral("Cannot write file \"%1\".").arg(folder + BGFileName));
+    SavePageBytes(folder + BGFileName, picture.readAll());
   }
-  if (FederationLayout()) {
-    QSaveFile file(folder + QStringLiteral("qor_logo.gif"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(logo) < 0 || !file.commit())
-      throw Exception(QStringLiteral("Cannot write file \"%1\".").arg(folder + QStringLiteral("qor_logo.gif")));
-  }
+  if (FederationLayout())
+    SavePageBytes(folder + QStringLiteral("qor_logo.gif"), logo);
   QStringList cssLines = QString::fromUtf8(css).split(QLatin1Char('\n'));
   for (QString& line : cssLines)
     if (line.endsWith(QLatin1Char('\r')))
