@@ -20,6 +20,7 @@ TfrmMaakHTML::TfrmMaakHTML(TMaakHTMLForm& form, QWidget* parent) : QDialog(paren
   F.Open();
   auto* layout = new QFormLayout(this);
   edtFolder = new QLineEdit(F.Folder, this);
+  edtFolder->setMinimumWidth(320);
   auto* browseFolder = new QPushButton(QStringLiteral("Browse..."), this);
   auto* folderRow = new QHBoxLayout;
   folderRow->addWidget(edtFolder);
