@@ -21,6 +21,7 @@
 #include "storage/dm.h"
 #include "storage/settings.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/pdfreportrunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,10 +181,19 @@ TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
     EXPECT_EQ(wizard.List(TInternetEntriesForm::lvNew)->topLevelItemCount(), 1);
     Grab(wizard, "internet-entries");
     wizard.NextButton()->click();  // Finish
+    // The print page's entry cards: the merged entrant's card.
+    EXPECT_TRUE(static_cast<bool>(wizard.Print));
+    if (wizard.Print)
+      wizard.Print();
     wizard.NextButton()->click();  // Close
     return dialog.result();
   };
+  QDir().mkpath(Path(QStringLiteral("cards")));
+  TPdfReportRunner cards{Path(QStringLiteral("cards"))};
+  Real.SetReportRunner(&cards);
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetEntries")));
+  ASSERT_EQ(cards.Runs.size(), 1u);
+  EXPECT_EQ(cards.Runs[0].Pages, 1);
   EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
 
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
