@@ -51,6 +51,8 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
       },
       TDialog::DownloadAcceptance);
   commands.Register(
+      QStringLiteral("InternetHTML"), [s] { s->Dialogs().ShowMaakHTML(); }, TDialog::MaakHTML);
+  commands.Register(
       QStringLiteral("ExtraTournamentTV"), [s] { s->Dialogs().ShowTournamentTV(); }, TDialog::TournamentTV);
   commands.Register(
       QStringLiteral("actTournamentDefinitions"), [s] { s->Dialogs().ShowTournamentDefinitions(); },

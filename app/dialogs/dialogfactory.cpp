@@ -16,6 +16,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Download acceptance");
     case TDialog::TournamentTV:
       return QStringLiteral("Tournament TV");
+    case TDialog::MaakHTML:
+      return QStringLiteral("Generate HTML");
     case TDialog::TournamentDefinitions:
       return QStringLiteral("Tournament definitions");
     case TDialog::TournamentProperties:

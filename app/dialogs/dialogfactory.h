@@ -244,6 +244,8 @@ enum class TDialog {
   // The league results import and the update check.
   ImportOnlineCompetitie,  // a league's results workbook made into a tournament (diagnostic)
   AutoUpdate,              // "Auto Update": the platform's updates, downloaded
+  // Static pages.
+  MaakHTML,  // "Generate HTML": the tournament as pages in a folder
 };
 
 // What "Select Entry" chose for a draw position: an entry, a link or a bye.
@@ -465,6 +467,7 @@ class IDialogFactory {
   virtual void ShowDownloadAcceptance() {}
   virtual void ShowTournamentTV() {}
   virtual void ShowTournamentDefinitions() {}
+  virtual void ShowMaakHTML() {}
   // The batch validation of the players (TDialog::PlayerValidation).
   virtual void ShowPlayerValidation(const std::vector<TPlayer*>& players) = 0;
   virtual void ShowPlayerValidationInteractive() = 0;

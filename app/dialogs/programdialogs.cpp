@@ -183,6 +183,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::OnlineResults:
     case TDialog::DownloadAcceptance:
     case TDialog::TournamentDefinitions:
+    case TDialog::MaakHTML:
       return FUI && FSession && FSession->IsOpen();
     case TDialog::StartTournament:
       return FUI != nullptr;

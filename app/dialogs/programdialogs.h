@@ -58,6 +58,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void ShowOnlineResults() override;
   void ShowDownloadAcceptance() override;
   void ShowTournamentTV() override;
+  void ShowMaakHTML() override;
   void ShowTournamentDefinitions() override;
   bool ShowStartTournament() override;
   bool Has(TDialog dialog) const override;

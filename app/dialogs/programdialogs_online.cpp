@@ -1,5 +1,6 @@
 // The publishing windows of the program's dialogs.
 #include "app/dialogs/programdialogs.h"
+#include "app/dialogs/printrequest.h"
 
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
@@ -14,6 +15,10 @@
 #include "online/diagnosticcopy.h"
 #include "online/downloadacceptanceform.h"
 #include "online/gui/internetentriesdialog.h"
+#include "online/gui/maakhtmldialog.h"
+#include "online/htmlpagesform.h"
+#include "controls/drawviewset.h"
+#include "controls/korveldraw.h"
 #include "online/gui/publishdialog.h"
 #include "online/internetentriesform.h"
 #include "online/onlineentrymerge.h"
@@ -168,6 +173,12 @@ void TProgramDialogs::ShowInternetEntries() {
   services.SaveDiagnosticCopy = WriteDiagnosticCopy;
   TInternetEntriesForm form(services);
   TfrmInternetEntries dialog(form, FOwner);
+  dialog.Print = [this, &form] {
+    TPrintRequest request;
+    request.Players = form.PrintPlayers();
+    request.OnePerPage = form.OnePagePerPlayer;
+    ShowPrint(TDialog::EntryCards, request);
+  };
   Run(dialog);
 }
 
@@ -271,4 +282,28 @@ bool TProgramDialogs::ShowStartTournament() {
   TStartTournamentChoice choice;
   TfrmStartTournament dialog(choice, *FUI, FOwner);
   return Run(dialog) == QDialog::Accepted && choice.Selection == 1;
+}
+
+void TProgramDialogs::ShowMaakHTML() {
+  TMaakHTMLForm::TServices services;
+  services.Tournament = &FSession->Tournament();
+  services.Settings = &FSession->DM().Settings();
+  services.UI = FUI;
+  services.UseOOP = FSession->UseOrderOfPlay;
+  TDrawViewSet* views = FDrawViews;
+  services.DrawViews = [views](TDraw* draw) {
+    std::vector<TMaakHTMLForm::TDrawView> result;
+    if (!views)
+      return result;
+    for (TKorvelDraw* view : views->KorvelDraws(draw))
+      result.push_back({[view](bool printScheduled, TDateTime cutOff) {
+                          view->PrintScheduledMatches = printScheduled;
+                          view->PrintScheduledDate = cutOff;
+                        },
+                        [view](QStringList& html) { view->AsHTML(&html); }});
+    return result;
+  };
+  TMaakHTMLForm form(services);
+  TfrmMaakHTML dialog(form, FOwner);
+  Run(dialog);
 }

@@ -34,6 +34,7 @@
 #include "reports/qreventstatistics.h"
 #include "reports/qrnotes.h"
 #include "reports/qroverview.h"
+#include "reports/qrinternetentries.h"
 #include "reports/qrpaymentdetails.h"
 #include "reports/qrpressreport.h"
 #include "reports/qrseedinglist.h"
@@ -157,6 +158,15 @@ void TProgramDialogs::InstallPrints() {
   SetPrint(TDialog::MatchNotes, [this](const TPrintRequest& request) {
     TqrMatchNotes report;
     report.Init(&request.Matches);
+    ReportRunner().Run(report);
+  });
+  SetPrint(TDialog::EntryCards, [this](const TPrintRequest& request) {
+    TPlayerList players;
+    for (TPlayer* player : request.Players)
+      players.Add(player);
+    TqrInternetEntries report;
+    report.Init(&players);
+    report.OnePerPage = request.OnePerPage;
     ReportRunner().Run(report);
   });
   InstallListPrints();

@@ -13,6 +13,7 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "online/gui/internetentriesdialog.h"
+#include "online/gui/maakhtmldialog.h"
 #include "online/gui/publishdialog.h"
 #include "online/internetentriesform.h"
 #include "online/jxsynctools.h"
@@ -20,7 +21,10 @@
 #include "storage/dm.h"
 #include "storage/settings.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/pdfreportrunner.h"
 
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -181,10 +185,19 @@ TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
     EXPECT_EQ(wizard.List(TInternetEntriesForm::lvNew)->topLevelItemCount(), 1);
     Grab(wizard, "internet-entries");
     wizard.NextButton()->click();  // Finish
+    // The print page's entry cards: the merged entrant's card.
+    EXPECT_TRUE(static_cast<bool>(wizard.Print));
+    if (wizard.Print)
+      wizard.Print();
     wizard.NextButton()->click();  // Close
     return dialog.result();
   };
+  QDir().mkpath(Path(QStringLiteral("cards")));
+  TPdfReportRunner cards{Path(QStringLiteral("cards"))};
+  Real.SetReportRunner(&cards);
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetEntries")));
+  ASSERT_EQ(cards.Runs.size(), 1u);
+  EXPECT_EQ(cards.Runs[0].Pages, 1);
   EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
 
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
@@ -246,5 +259,35 @@ TEST_F(OnlineDeskTest, ANewFederationTournamentAsksItsType) {
   ASSERT_TRUE(program.Session().IsOpen());
   EXPECT_EQ(program.DM().Settings().GetSettingInteger(QStringLiteral("TournamentType"), 0), 1);
   EXPECT_EQ(program.Tournament().TournamentType, 1);
+  CloseWindow();
+}
+
+// The open tournament as static pages: the draws come with their views' tables, the index is
+// opened in the browser.
+TEST_F(OnlineDeskTest, StaticPagesOfTheOpenTournament) {
+  const QString file = SmallFile(QStringLiteral("pages.jx"));
+  TMainProgram& program = StartWith(file);
+  ASSERT_TRUE(program.Session().IsOpen());
+  for (const char* name : {"InternetHTML", "ReportEntryCards"})
+    EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
+  const QString folder = Path(QStringLiteral("pages"));
+  Answer = [folder](QDialog& dialog) {
+    auto& pages = dynamic_cast<TfrmMaakHTML&>(dialog);
+    pages.FolderEdit()->setText(folder);
+    Grab(pages, "generate-html");
+    pages.GenerateButton()->click();
+    return dialog.result();
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetHTML")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Generate HTML")});
+  TDraw* draw = program.Tournament().Events()[0]->Draws()[0];
+  QFile page(QDir(folder).filePath(QStringLiteral("draw%1.html").arg(draw->ID())));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().toLower().contains("<table")) << "the view's table";
+  ASSERT_EQ(UI.OpenedUrls.size(), 1);
+  EXPECT_TRUE(UI.OpenedUrls[0].endsWith(QStringLiteral("/index.html")));
+  EXPECT_EQ(program.DM().Settings().GetSettingMemoFirstLine(QStringLiteral("HTMLFolder")),
+            folder + QDir::separator());
+  UI.Messages.clear();
   CloseWindow();
 }

@@ -198,3 +198,17 @@ TEST_F(ReportPrints, StatusListsFollowSportAndOrganization) {
     EXPECT_EQ(withdrawn, c.Withdrawn) << c.Sport << ' ' << c.Organization;
   }
 }
+
+// Entry cards from the command: one card a page for the chosen players.
+TEST_F(ReportPrints, EntryCardsPrintOneCardAPageWhenAsked) {
+  ASSERT_TRUE(Program.Has(TDialog::EntryCards));
+  TPrintRequest request;
+  request.Players = {Tournament.Players()[0], Tournament.Players()[1]};
+  for (const bool onePerPage : {true, false}) {
+    request.OnePerPage = onePerPage;
+    Runner.Runs.clear();
+    Program.ShowPrint(TDialog::EntryCards, request);
+    ASSERT_EQ(Runner.Runs.size(), 1u);
+    EXPECT_EQ(Runner.Runs[0].Pages, onePerPage ? 2 : 1);
+  }
+}
