@@ -167,12 +167,16 @@ void TQORResultsForm::LoadPublishSettings() {
   CheckPublishDay();
 }
 
-const TTournamentDay* TQORResultsForm::ChosenDay() const {
+const TTournamentDay* TQORResultsForm::ChosenDay() const { return DayOfPublishIndex(DayIndex); }
+
+// The day of a publish-day index: 1 the last day, 2 and above the day at index - 2; none for
+// "None" and for an index past the days.
+const TTournamentDay* TQORResultsForm::DayOfPublishIndex(int32_t index) const {
   const TTournamentDays& days = FTournament.TournamentDays();
-  if (DayIndex == 1)
+  if (index == 1)
     return days.Count() > 0 ? days[days.Count() - 1] : nullptr;
-  if (DayIndex >= 2 && DayIndex - 2 < days.Count())
-    return days[DayIndex - 2];
+  if (index >= 2 && index - 2 < days.Count())
+    return days[index - 2];
   return nullptr;
 }
 
@@ -311,14 +315,7 @@ bool TQORResultsForm::Call(const std::function<void()>& call) {
 
 TDateTime TQORResultsForm::CutOffDate() const {
   int32_t index = FServices.ReadInteger ? FServices.ReadInteger(kPublishSetting, 0) : DayIndex;
-  if (index < 0)
-    index = 0;
-  const TTournamentDays& days = FTournament.TournamentDays();
-  const TTournamentDay* day = nullptr;
-  if (index == 1 && days.Count() > 0)
-    day = days[days.Count() - 1];
-  else if (index >= 2 && index <= 255 && index - 2 < days.Count())
-    day = days[index - 2];
+  const TTournamentDay* day = index <= 255 ? DayOfPublishIndex(index) : nullptr;
   return day ? DateOf(day->Date) : 0;
 }
 

@@ -106,6 +106,7 @@ class TQORResultsForm {
 
  private:
   const TTournamentDay* ChosenDay() const;
+  const TTournamentDay* DayOfPublishIndex(int32_t index) const;
   TDateTime CutOffDate() const;
   void AddTask(const QString& text);
   void StartTask();

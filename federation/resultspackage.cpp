@@ -110,6 +110,12 @@ int32_t PackageAgeCategory(const TEvent& event) {
 
 TSoapDateTime UtcDate(TDateTime value) { return TSoapDateTime::Utc(DateOf(value)); }
 
+// The package's players: those with at least one entry that has matches.
+bool HasEntryWithMatches(const TPlayer& player) {
+  return std::any_of(player.Entries().begin(), player.Entries().end(),
+                     [](const TEntry* entry) { return !entry->Matches().IsEmpty(); });
+}
+
 // The first and last day on which a match of the draw is planned; today for both when none is.
 std::pair<TDateTime, TDateTime> DrawDates(const TDraw& draw) {
   TDateTime first = 0, last = 0;
@@ -510,9 +516,7 @@ void TResultsPackage::AddDrawsheetPlayers(DrawsheetDataContract& sheet, TDraw& d
 
 void TResultsPackage::AddPackagePlayers(std::vector<PlayerDataContract4>& players) {
   for (TPlayer* player : FRun.Players) {
-    const bool played = std::any_of(player->Entries().begin(), player->Entries().end(),
-                                    [](const TEntry* entry) { return !entry->Matches().IsEmpty(); });
-    if (!played)
+    if (!HasEntryWithMatches(*player))
       continue;
     PlayerDataContract4& item = players.emplace_back();
     item.ProviderPlayerId = IdText(player->ID());
@@ -706,9 +710,7 @@ class TPackageFileWriter {
 
     FXml.writeStartElement(QStringLiteral("Players"));
     for (TPlayer* player : FTournament.PlayersList()) {
-      const bool played = std::any_of(player->Entries().begin(), player->Entries().end(),
-                                      [](const TEntry* entry) { return !entry->Matches().IsEmpty(); });
-      if (!played)
+      if (!HasEntryWithMatches(*player))
         continue;
       FXml.writeStartElement(QStringLiteral("PlayerDataContractV1"));
       Number(QStringLiteral("ProviderPlayerId"), player->ID());

@@ -45,6 +45,11 @@
 #include <functional>
 
 namespace {
+// A proxy of the federation's service at the configured host, over the program's transport.
+std::unique_ptr<TournamentManagementServiceContract> NewFederationService() {
+  return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
+}
+
 // The open tournament's settings as the federation imports write them.
 class TFileFederationSettings final : public IFederationSettings {
  public:
@@ -90,9 +95,7 @@ class TFederationUpdateBracket {
 void TProgramDialogs::ShowFederationImport(bool reDownload) {
   TDM& dm = FSession->DM();
   TFederationImportServices services;
-  services.Service = [] {
-    return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
-  };
+  services.Service = NewFederationService;
   services.ReadDate = [&dm](const QString& name) { return TSettings(dm).GetSettingFloat(name, 0); };
   services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
   TTournament& tournament = FSession->Tournament();
@@ -155,9 +158,7 @@ void TProgramDialogs::ShowPlayerValidationDB() {
 void TProgramDialogs::ShowQORResults() {
   TDM& dm = FSession->DM();
   TQORResultsServices services;
-  services.Service = [] {
-    return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
-  };
+  services.Service = NewFederationService;
   services.ReadInteger = [&dm](const QString& name, int32_t fallback) {
     return TSettings(dm).GetSettingInteger(name, fallback);
   };
@@ -196,9 +197,7 @@ void TProgramDialogs::ShowQORResults() {
 TOnlineResultsServices TProgramDialogs::OnlineResultsServices() {
   TDM& dm = FSession->DM();
   TOnlineResultsServices services;
-  services.Service = [] {
-    return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
-  };
+  services.Service = NewFederationService;
   services.ReadDate = [&dm](const QString& name) { return TSettings(dm).GetSettingFloat(name, 0); };
   services.WriteDate = [&dm](const QString& name, TDateTime value) { TSettings(dm).SetSettingFloat(name, value); };
   return services;
@@ -231,9 +230,7 @@ void TProgramDialogs::ShowPlayerValidation(const std::vector<TPlayer*>& players)
 
 void TProgramDialogs::ShowQORJuniorValidation() {
   TQORJuniorValidationServices services;
-  services.Service = [] {
-    return GetTournamentManagementServiceContract(QString(), std::make_unique<TKorvelHTTPRIO>());
-  };
+  services.Service = NewFederationService;
   TTournament& tournament = FSession->Tournament();
   TPlayerDatabase& masterList = *FPlayerDatabase;
   services.ImportRankings = [&tournament, &masterList](TPlayer* player) {

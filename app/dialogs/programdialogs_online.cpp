@@ -79,7 +79,18 @@ void TProgramDialogs::ShowPublish() {
   services.SaveEvent = [](TEvent* event) { event->Save(); };
   services.SaveDiagnosticCopy = WriteDiagnosticCopy;
   TPublishForm* publish = nullptr;
-  services.UploadOrderOfPlayPdfs = [&publish, &tournament, &settings, ui](bool toFiles) {
+  // The publication's PDFs go up in one request, or are written where the user says (never
+  // beside the program).
+  const auto DeliverPdfs = [&tournament, &settings, ui](const std::vector<TPublicationPdf>& pdfs, bool toFiles) {
+    if (!toFiles) {
+      UploadPublicationPdfs(tournament, settings, *ui, pdfs);
+      return;
+    }
+    const QString folder = ui->ChooseFolder(QStringLiteral("PDF files"), QString());
+    if (!folder.isEmpty())
+      WritePublicationPdfs(folder, pdfs);
+  };
+  services.UploadOrderOfPlayPdfs = [&publish, &tournament, &settings, DeliverPdfs](bool toFiles) {
     TTournamentDay* last = publish ? publish->ScheduledMatchesDay() : nullptr;
     if (!last)
       return;
@@ -101,18 +112,11 @@ void TProgramDialogs::ShowPublish() {
       pdfs.push_back({TPrintOOPForm::PdfFileName(webID, date), 4, FormatDateTime(QStringLiteral("yyyymmdd"), date),
                       buffer.data()});
     }
-    if (!toFiles) {
-      UploadPublicationPdfs(tournament, settings, *ui, pdfs);
-      return;
-    }
-    // Written files go where the user says, not beside the program.
-    const QString folder = ui->ChooseFolder(QStringLiteral("PDF files"), QString());
-    if (!folder.isEmpty())
-      WritePublicationPdfs(folder, pdfs);
+    DeliverPdfs(pdfs, toFiles);
   };
   // One PDF per draw that has views: elimination, Monrad and qualifying draws in sections, the
   // others scaled, the scheduled times as the draw prints have them.
-  services.UploadDrawPdfs = [this, &tournament, &settings, ui](bool toFiles) {
+  services.UploadDrawPdfs = [this, &tournament, &settings, ui, DeliverPdfs](bool toFiles) {
     if (!FDrawViews)
       return;
     TTournamentPrintDrawsHost host(tournament, *FDrawViews, &FSession->DM(), *ui, FOwner);
@@ -143,14 +147,8 @@ void TProgramDialogs::ShowPublish() {
       pdfs.push_back({QStringLiteral("%1_%2.pdf").arg(webID).arg(draw->ID()), 2, QString::number(draw->ID()),
                       buffer.data()});
     }
-    if (!toFiles) {
-      if (!pdfs.empty())
-        UploadPublicationPdfs(tournament, settings, *ui, pdfs);
-      return;
-    }
-    const QString folder = ui->ChooseFolder(QStringLiteral("PDF files"), QString());
-    if (!folder.isEmpty())
-      WritePublicationPdfs(folder, pdfs);
+    if (!pdfs.empty() || toFiles)
+      DeliverPdfs(pdfs, toFiles);
   };
   TPublishForm form(services);
   publish = &form;
