@@ -44,6 +44,7 @@ bool RecordRoundRobinClick(TMatch* clicked, IUserInterface& ui) {
 }
 
 TfrmRoundRobinResults::TfrmRoundRobinResults(IUserInterface& ui, QWidget* parent) : QDialog(parent), FUI(ui) {
+  setObjectName(QStringLiteral("frmRoundRobinResults"));
   setWindowTitle(LoadStr(str::roundrobin::Caption));
   auto* bar = new QToolBar(LoadStr(str::roundrobin::Standings), this);
   auto* close = new QPushButton(LoadStr(str::roundrobin::Close), bar);
@@ -51,6 +52,7 @@ TfrmRoundRobinResults::TfrmRoundRobinResults(IUserInterface& ui, QWidget* parent
   bar->addWidget(close);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   FPages = new QTabWidget(this);
+  FPages->setObjectName(QStringLiteral("pgDraw"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bar);
   layout->addWidget(FPages);

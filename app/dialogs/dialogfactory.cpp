@@ -326,6 +326,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Draw properties");
     case TDialog::Fixtures:
       return QStringLiteral("Fixtures");
+    case TDialog::RoundRobinResults:
+      return QStringLiteral("Round robin results");
     case TDialog::JudoMakeEvents:
       return QStringLiteral("Judo draws of several events");
     case TDialog::ImportPlayers:

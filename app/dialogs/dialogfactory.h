@@ -200,6 +200,7 @@ enum class TDialog {
   MakeSwissLadder,     // a Swiss ladder round
   DrawLayout,
   Fixtures,            // the league fixture templates
+  RoundRobinResults,   // "Round Robin Results": wins recorded by clicks on a group's grid
   JudoMakeEvents,  // the judo planning's draws of several events
   // The player database's and the clubs' imports.
   ImportPlayers,  // "Import To Player Database"
@@ -437,6 +438,8 @@ class IDialogFactory {
   virtual void ShowMakeSwissLadder(TDraw* draw, int32_t round) = 0;
   virtual void ShowDrawLayout() = 0;
   virtual void ShowFixtures() = 0;
+  // The draws page's view lent to "Round Robin Results" while it runs; the page takes it back.
+  virtual void ShowRoundRobinResults(TKorvelDraw*) {}
   virtual void ShowJudoMakeEvents() = 0;
   // The imports of the player database and of the clubs.
   virtual void ShowImportPlayers() = 0;

@@ -176,6 +176,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
     case TDialog::ImportEntries:
     case TDialog::ImportRanking:
     case TDialog::Fixtures:
+    case TDialog::RoundRobinResults:
       return FUI && FSession;
     case TDialog::Publish:
     case TDialog::InternetEntries:

@@ -162,6 +162,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   void DownloadPlayerDatabase() override;
   void ShowImportRanking() override;
   void ShowFixtures() override;
+  void ShowRoundRobinResults(TKorvelDraw* view) override;
   void ShowImportResults() override;
   void ShowImportSchedule() override;
   void ClearPlayerDatabase() override;

@@ -1,6 +1,7 @@
 // The player database's dialogs of the program's dialog factory, the insert dialog of the
 // roster and the entry dialogs of every edition.
 #include "app/dialogs/programdialogs.h"
+#include "app/drawspage/roundrobinview.h"
 
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
@@ -28,6 +29,7 @@
 #include "exchange/importrankingform.h"
 #include "exchange/importentriesform.h"
 #include "people/frmemailplayerdatabase.h"
+#include "results/roundrobinresults.h"
 #include "people/frmimport.h"
 #include "people/frmimportclubs.h"
 #include "people/importclubsform.h"
@@ -142,6 +144,18 @@ void TProgramDialogs::ShowImportRanking() {
 void TProgramDialogs::ShowFixtures() {
   TFixturesForm form(FSession->Tournament(), *FUI);
   TfrmFixtures dialog(FSession->Tournament(), form, *FUI, FOwner);
+  // The template dialog and the import wizard run the way every other dialog runs.
+  if (RunDialog)
+    dialog.RunDialog = RunDialog;
+  Run(dialog);
+}
+
+void TProgramDialogs::ShowRoundRobinResults(TKorvelDraw* view) {
+  if (!view)
+    return;
+  TRoundRobinViewLoan loan(*view);
+  TfrmRoundRobinResults dialog(*FUI, FOwner);
+  dialog.SetKorvelDraw(&loan);
   Run(dialog);
 }
 

@@ -12,7 +12,6 @@
 #include "app/matchlists/courtstrip.h"
 #include "app/drawspage/drawsheets.h"
 #include "app/drawspage/drawspage.h"
-#include "app/drawspage/roundrobinview.h"
 #include "app/icons/courtpictures.h"
 #include "app/icons/smallimages.h"
 #include "app/main/overviewbrowser.h"
@@ -73,7 +72,6 @@
 #include "reports/drawprinter.h"
 #include "reports/tournamentlogexport.h"
 #include "reports/reportpdf.h"
-#include "results/roundrobinresults.h"
 #include "storage/dm.h"
 
 #include <QAction>
@@ -464,15 +462,10 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
   // Both event trees select through the roster page, which has the draws page rebuilt.
   FRosterPage->ShowDraws = [this] { FDrawsPage->ShowDraws(); };
   connect(FDrawSheets, &QTabWidget::currentChanged, this, [this] { FDrawsPage->SheetChanged(); });
-  FDrawsPage->RoundRobinResults = [this](TKorvelDraw* view) {
-    TRoundRobinViewLoan loan(*view);
-    TfrmRoundRobinResults dialog(FSession->UI(), this);
-    dialog.SetKorvelDraw(&loan);
-    dialog.exec();
-  };
+  FDrawsPage->RoundRobinResults = [this](TKorvelDraw* view) { FSession->Dialogs().ShowRoundRobinResults(view); };
   // The draw commands act on the cell of the active view, through the view's own actions.
   FCommands->Register(QStringLiteral("actDrawRoundRobinResults"),
-                      [this] { FDrawsPage->RoundRobinResultsExecute(); });
+                      [this] { FDrawsPage->RoundRobinResultsExecute(); }, TDialog::RoundRobinResults);
   const std::pair<const char*, void (TKorvelDraw::*)()> viewCommands[] = {
       {"DrawMatchProperties", &TKorvelDraw::MatchProperties},
       {"DrawSchedule", &TKorvelDraw::PlanMatch},

@@ -44,7 +44,7 @@ class TAcceptanceDesk : public AppTest {
     for (const QString& file : folder.entryList({name + QStringLiteral("_*")}, QDir::Files))
       folder.remove(file);
   }
-  TMainProgram& StartProgram() {
+  TMainProgram& StartProgram(const TStartupSwitches& switches = {}) {
     Real.SetUserInterface(&UI);
     Real.SetPlayerDatabaseFile(Path(QStringLiteral("data/jx.pd")));
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
@@ -55,7 +55,7 @@ class TAcceptanceDesk : public AppTest {
     Real.SetReportRunner(&Runner);
     Real.RunDialog = [this](QDialog& dialog) { return RunDialog(dialog); };
     Program->Window().resize(1280, 800);
-    Program->Create(TStartupSwitches{});
+    Program->Create(switches);
     Program->Show({});
     Program->Window().resize(1280, 800);
     return *Program;
