@@ -42,6 +42,12 @@ QPushButton* AddButton(QBoxLayout* layout, QWidget* parent, const TStringEntry& 
   return button;
 }
 
+// Draw names run long ("Division 1 - Division 1"): every column as wide as its texts.
+void FitFixtureListColumns(QTreeWidget* list) {
+  for (int column = 0; column < list->columnCount(); ++column)
+    list->resizeColumnToContents(column);
+}
+
 template <typename T>
 T* Selected(const QTreeWidget* list) {
   const QTreeWidgetItem* item = list->currentItem();
@@ -137,6 +143,7 @@ void TfrmFixtures::ShowDraws() {
   }
   if (lvDraw->topLevelItemCount() > 0)
     lvDraw->setCurrentItem(lvDraw->topLevelItem(qMin(row, lvDraw->topLevelItemCount() - 1)));
+  FitFixtureListColumns(lvDraw);
 }
 
 void TfrmFixtures::ShowFixtureTemplates() {
@@ -149,6 +156,7 @@ void TfrmFixtures::ShowFixtureTemplates() {
   }
   if (lvFixtureTemplates->topLevelItemCount() > 0)
     lvFixtureTemplates->setCurrentItem(lvFixtureTemplates->topLevelItem(0));
+  FitFixtureListColumns(lvFixtureTemplates);
 }
 
 void TfrmFixtures::ImportTemplates() {
