@@ -10,6 +10,7 @@
 #include "controls/cellcontrolview.h"
 #include "controls/korveldraw.h"
 #include "controls/korveltablecell.h"
+#include "foundation/datetime.h"
 #include "foundation/randomsource.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
@@ -34,6 +35,7 @@
 #include <QTableWidget>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -144,6 +146,9 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
     SelectRow(dialog, "lvMenu", QStringLiteral("Times"));
     Click(dialog, "Button12");
     Grab(dialog, QStringLiteral("times"));
+    // Every table free all evening.
+    SelectRow(dialog, "lvMenu", QStringLiteral("Locations"));
+    Choose(dialog, "cbCourtAvailability", QStringLiteral("Calculate from availability per table"));
     return Ok(dialog);
   });
   Trigger("TournamentProperties");
@@ -279,6 +284,34 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   EXPECT_EQ(rounds(), (std::map<int32_t, int32_t>{{1002, 1}, {3004, 1}, {1003, 2}, {2004, 2}, {1004, 3}, {2003, 3}}));
   GrabWindow(QStringLiteral("fixtures"));
 
+  // The evening planned automatically: the rounds follow one another in the template's order.
+  On(QStringLiteral("frmAutoPlan"), [&](QDialog& dialog) {
+    Choose(dialog, "cbDay", QStringLiteral("Wed 06 Oct 2027"));
+    Choose(dialog, "cbTime", QStringLiteral("19:00"));
+    Choose(dialog, "cbMatches", QStringLiteral("All matches"));
+    // A league evening: three matches each, half an hour apart.
+    Child<QSpinBox>(dialog, "udRestTime")->setValue(30);
+    Child<QSpinBox>(dialog, "udMaxMatchesPerEvent")->setValue(3);
+    Child<QSpinBox>(dialog, "udMaxSingles")->setValue(3);
+    Click(dialog, "btnAll");
+    return ClickThrough(dialog, QStringLiteral("autoplan_page"));
+  });
+  UI.ExpectYesNo(QStringLiteral("schedule matches"), true);
+  Trigger("DrawScheduleTournament");
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  std::map<int32_t, std::set<QString>> timesOfRound;  // round -> start times
+  for (const TMatch* match : league->Matches())
+    if (match->IsMatch()) {
+      EXPECT_GT(match->PlayTime(), 0) << match->Planning();
+      timesOfRound[match->RoundNr].insert(ToQDateTime(match->PlayTime()).toString(QStringLiteral("HH:mm")));
+    }
+  // Each round's two matches side by side at its own time, half an hour apart.
+  const std::map<int32_t, std::set<QString>> plannedRounds{{1, {"19:00"}}, {2, {"19:30"}}, {3, {"20:00"}}};
+  EXPECT_TRUE(timesOfRound == plannedRounds);
+  for (const auto& [round, times] : timesOfRound)
+    EXPECT_EQ(times.size(), 1u) << round << ": " << qPrintable(*times.begin());
+
   // Rounds one and two through the round-robin grid: a click on a cell gives the pairing to
   // the player of the cell's row. Position 1 beats 2, 3 beats 4; then 1 beats 3, and 2 beats 4
   // once the click given to 4 by mistake is put right.
@@ -393,11 +426,13 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
     QString Score;
     int32_t Status;
     int32_t Round;
+    TDateTime PlayTime;
   };
   std::map<int32_t, TResult> results;  // planning -> result
   for (const TMatch* match : league->Matches())
     if (match->IsMatch())
-      results[match->Planning()] = {match->Winner(), match->Score(), match->ScoreStatus(), match->RoundNr};
+      results[match->Planning()] = {match->Winner(), match->Score(), match->ScoreStatus(), match->RoundNr,
+                                    match->PlayTime()};
   ASSERT_EQ(results.size(), 6u);
   std::vector<QString> places;  // member IDs in standings order
   for (const TEntry* entry : standings)
@@ -423,6 +458,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
     EXPECT_EQ(match->Score(), result.Score) << planning;
     EXPECT_EQ(match->ScoreStatus(), result.Status) << planning;
     EXPECT_EQ(match->RoundNr, result.Round) << planning;
+    EXPECT_EQ(match->PlayTime(), result.PlayTime) << planning;
   }
   ASSERT_EQ(again->RankingList().Count(), 4);
   for (size_t i = 0; i < places.size(); ++i)
