@@ -29,6 +29,7 @@
 
 #include <QCalendarWidget>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -466,6 +467,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   second.Session().ShowPage(pgDraws);
   SelectTreeRow("tvEvent", QStringLiteral("Division 1"));
   EXPECT_EQ(StandingsShown(again).join(u'|'), expected.join(u'|'));
+  EXPECT_EQ(Child<QLabel>(second.Window(), "lblOutlookCaption")->text().trimmed(), QStringLiteral("Draws"));
   GrabWindow(QStringLiteral("reopened"));
 }
 
