@@ -7,9 +7,11 @@
 #include "app/main/mainprogram.h"
 #include "app/session/pages.h"
 #include "app/startup/startupswitches.h"
+#include "reports/drawprinter.h"
 #include "results/scoreeditbox.h"
 #include "results/scoreeditmodel.h"
 #include "tests/support/pdfreportrunner.h"
+#include "tests/support/textworkbook.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,9 +19,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -28,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 // The real program on its real dialogs, driven as a person would: actions triggered by name,
 // each dialog handed to the handler registered for its object name and filled through its
@@ -268,5 +274,59 @@ class TAcceptanceDesk : public AppTest {
     const int result = handler(dialog);
     dialog.hide();
     return result;
+  }
+
+ protected:
+  // ---- steps every walkthrough takes ------------------------------------------------------
+  // The answers of the location dialog: its name, then that many courts made with the prefix.
+  void AnswerLocation(const QString& name, int courts, const QString& prefix) {
+    On(QStringLiteral("frmLocationProperties"), [name](QDialog& dialog) {
+      TypeInto(dialog, "edtName", name);
+      Click(dialog, "btnCreate");
+      return Ok(dialog);
+    });
+    On(QStringLiteral("frmCreateCourts"), [courts, prefix](QDialog& dialog) {
+      Child<QSpinBox>(dialog, "seCount")->setValue(courts);
+      TypeInto(dialog, "edtPrefix", prefix);
+      return Ok(dialog);
+    });
+  }
+  // The rows written to a workbook of that name and taken in through "Import Entries".
+  void ImportEntries(const QString& fileName, const std::vector<QStringList>& rows) {
+    const QString workbook = Path(fileName);
+    WriteTextWorkbook(workbook, rows);
+    UI.ExpectOpenFile(workbook);
+    UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
+    On(QStringLiteral("frmImportEntries"), [this](QDialog& dialog) {
+      Click(dialog, "btnBrowse");
+      return ClickThrough(dialog, QStringLiteral("import_page"));
+    });
+    Trigger("PlayersImportEntries");
+    EXPECT_TRUE(UI.AllUsed());
+  }
+  // The lottery of the draws of the selected event, the draw saved.
+  void DrawLottery() {
+    On(QStringLiteral("frmAutoLoot"),
+       [this](QDialog& dialog) { return ClickThrough(dialog, QStringLiteral("lottery_page")); });
+    UI.ExpectYesNo(QStringLiteral("save the draw"), true);
+    Trigger("DrawMakeDraw");
+    EXPECT_TRUE(UI.AllUsed());
+  }
+  // Every draw through "Print Draws" to the printer, here one that writes the PDF (the machine
+  // has none); the PDF's size.
+  qint64 PrintAllDraws(const QString& pdf) {
+    On(QStringLiteral("frmPrintDraws"), [](QDialog& dialog) {
+      if (QAbstractButton* all = ButtonWithText(dialog, QStringLiteral("All")))
+        all->click();
+      return Ok(dialog);
+    });
+    QFile::remove(pdf);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    SetCurrentPrinter(&printer);
+    Trigger("DrawPrint");
+    SetCurrentPrinter(nullptr);
+    return QFileInfo(pdf).size();
   }
 };

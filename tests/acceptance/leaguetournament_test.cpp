@@ -22,15 +22,12 @@
 #include "model/people/player.h"
 #include "model/venue/location.h"
 #include "model/vocabulary/vocabulary.h"
-#include "reports/drawprinter.h"
 #include "results/frmmatchproperties.h"
 #include "storage/dm.h"
-#include "tests/support/textworkbook.h"
 
 #include <QCalendarWidget>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -106,16 +103,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
     Grab(dialog, QStringLiteral("events"));
     return Ok(dialog);
   });
-  On(QStringLiteral("frmLocationProperties"), [&](QDialog& dialog) {
-    TypeInto(dialog, "edtName", QStringLiteral("Sports Hall"));
-    Click(dialog, "btnCreate");
-    return Ok(dialog);
-  });
-  On(QStringLiteral("frmCreateCourts"), [&](QDialog& dialog) {
-    Child<QSpinBox>(dialog, "seCount")->setValue(4);
-    TypeInto(dialog, "edtPrefix", QStringLiteral("Table "));
-    return Ok(dialog);
-  });
+  AnswerLocation(QStringLiteral("Sports Hall"), 4, QStringLiteral("Table "));
   On(QStringLiteral("frmEventProperties"), [&](QDialog& dialog) {
     TypeInto(dialog, "edtName", QStringLiteral("Division 1"));
     Choose(dialog, "cbGender", QStringLiteral("Men"));
@@ -162,16 +150,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   for (int i = 0; i < 4; ++i)
     rows.push_back({QStringLiteral("T%1").arg(i + 1), QStringLiteral("Player%1").arg(i + 1),
                     QStringLiteral("Tom%1").arg(i + 1), "M", clubs[i], "Division 1"});
-  const QString workbook = Path(QStringLiteral("division.xlsx"));
-  WriteTextWorkbook(workbook, rows);
-  UI.ExpectOpenFile(workbook);
-  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
-  On(QStringLiteral("frmImportEntries"), [&](QDialog& dialog) {
-    Click(dialog, "btnBrowse");
-    return ClickThrough(dialog, QStringLiteral("import_page"));
-  });
-  Trigger("PlayersImportEntries");
-  EXPECT_TRUE(UI.AllUsed());
+  ImportEntries(QStringLiteral("division.xlsx"), rows);
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   ASSERT_EQ(t.Players().Count(), 4);
   for (int i = 0; i < 4; ++i) {
@@ -206,11 +185,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   TDraw* league = division->Draws()[0];
   ASSERT_TRUE(league->IsRoundRobin());
   EXPECT_EQ(league->DrawSize, 4);
-  On(QStringLiteral("frmAutoLoot"),
-     [&](QDialog& dialog) { return ClickThrough(dialog, QStringLiteral("lottery_page")); });
-  UI.ExpectYesNo(QStringLiteral("save the draw"), true);
-  Trigger("DrawMakeDraw");
-  EXPECT_TRUE(UI.AllUsed());
+  DrawLottery();
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   // Each pairing by the positions of its players, and its round.
   const auto rounds = [league] {
@@ -220,7 +195,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
         roundOf[match->Planning()] = match->RoundNr;
     return roundOf;
   };
-  // The draw's own order: 1-4 and 2-3 first, 1-2 and 3-4 last but one.
+  // The draw's own order: 1-4 and 2-3 first, then 1-2 and 3-4, then 1-3 and 2-4.
   EXPECT_EQ(rounds(), (std::map<int32_t, int32_t>{{1002, 2}, {1003, 3}, {1004, 1}, {2003, 1}, {2004, 3}, {3004, 2}}));
   // The entry at each position of the group, the first row to the fourth.
   std::vector<const TEntry*> atPosition;
@@ -395,20 +370,8 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
 
   // The group with its standings printed, on a printer that prints to a file, and the round
   // robins' overview report.
-  On(QStringLiteral("frmPrintDraws"), [&](QDialog& dialog) {
-    ButtonWithText(dialog, QStringLiteral("All"))->click();
-    return Ok(dialog);
-  });
-  QPrinter printer;
-  const QString drawPdf = QStringLiteral(JX_ARTIFACTS_DIR "/league_draw.pdf");
-  QFile::remove(drawPdf);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(drawPdf);
-  SetCurrentPrinter(&printer);
-  Trigger("DrawPrint");
-  SetCurrentPrinter(nullptr);
+  EXPECT_GT(PrintAllDraws(QStringLiteral(JX_ARTIFACTS_DIR "/league_draw.pdf")), 1000);
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
-  EXPECT_GT(QFileInfo(drawPdf).size(), 1000);
   On(QStringLiteral("frmSelectDraw"), [&](QDialog& dialog) {
     Click(dialog, "btnAll");
     return Ok(dialog);
