@@ -321,6 +321,11 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   EXPECT_EQ(winnerOf(2004), 1);
   EXPECT_EQ(league->MatchByPlanning(2004)->Score().trimmed(), QStringLiteral("1-0 (0)"));
   // The view is back on the draws page and shows the results there.
+  TKorvelDraw* leagueView = program.DrawViews().KorvelDraws(league).front();
+  bool viewShown = false;
+  for (const TCellControlView* host : program.Window().findChildren<TCellControlView*>())
+    viewShown = viewShown || (host->Control() == leagueView && host->isVisible());
+  EXPECT_TRUE(viewShown);
   GrabWindow(QStringLiteral("two_rounds"));
 
   // The last round through the match dialog from the matches page: 1 beats 4 in four straight
