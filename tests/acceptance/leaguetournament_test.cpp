@@ -61,18 +61,22 @@ class LeagueTournamentTest : public TAcceptanceDesk {
         }
     ADD_FAILURE() << "no cell shows the match " << planning;
   }
-  // The names of the standings under the grid of the draw's view on the draws page, best first.
+  // The standings under the grid of the draw's view on the draws page, best first, each as
+  // its place and name.
   QStringList StandingsShown(TDraw* draw) {
-    QStringList names;
     const auto views = Program->DrawViews().KorvelDraws(draw);
-    if (views.empty())
-      return names;
-    TKorvelDraw* view = views[0];
-    for (int32_t r = 0; r < view->Rows(); ++r)
-      if (const TKorvelTableCell* cell = view->GetCell(1, r); cell && cell->Items().Count() > 0 &&
-                                                             cell->Items().At(0)->ItemType == 6)
-        names << cell->Items().At(0)->Text;
-    return names;
+    return views.empty() ? QStringList() : StandingsOf(*views[0]);
+  }
+  static QStringList StandingsOf(const TKorvelDraw& view) {
+    QStringList standings;
+    for (int32_t r = 0; r < view.Rows(); ++r) {
+      const TKorvelTableCell* name = view.GetCell(1, r);
+      const TKorvelTableCell* place = view.GetCell(0, r);
+      if (name && place && name->Items().Count() > 0 && name->Items().At(0)->ItemType == 6 &&
+          place->Items().Count() > 0)
+        standings << place->Items().At(0)->Text.trimmed() + u' ' + name->Items().At(0)->Text;
+    }
+    return standings;
   }
 };
 
@@ -292,6 +296,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   // the player of the cell's row. Position 1 beats 2, 3 beats 4; then 1 beats 3, and 2 beats 4
   // once the click given to 4 by mistake is put right.
   std::vector<int32_t> clicks;
+  QStringList shownInDialog;
   On(QStringLiteral("frmRoundRobinResults"), [&](QDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Round Robin Results"));
     auto* pages = Child<QTabWidget>(dialog, "pgDraw");
@@ -299,6 +304,8 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
     EXPECT_EQ(pages->tabText(0), QStringLiteral("Division 1"));
     for (int32_t planning : clicks)
       ClickGridCell(dialog, league, planning);
+    if (auto* host = dialog.findChild<TCellControlView*>())
+      shownInDialog = StandingsOf(*dynamic_cast<TKorvelDraw*>(host->Control()));
     Grab(dialog, QStringLiteral("grid_played"));
     Click(dialog, "dxBarBtnClose");
     return dialog.result();
@@ -320,6 +327,11 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   EXPECT_EQ(winnerOf(1003), 1);
   EXPECT_EQ(winnerOf(2004), 1);
   EXPECT_EQ(league->MatchByPlanning(2004)->Score().trimmed(), QStringLiteral("1-0 (0)"));
+  // Two rounds in, the dialog's standings share the second place: 2 and 3 have a win each.
+  QStringList sharedPlaces;
+  for (const QString& line : shownInDialog)
+    sharedPlaces << line.section(u' ', 0, 0);
+  EXPECT_EQ(sharedPlaces.join(u' '), QStringLiteral("1 2 2 4")) << qPrintable(shownInDialog.join(u'|'));
   // The view is back on the draws page and shows the results there.
   TKorvelDraw* leagueView = program.DrawViews().KorvelDraws(league).front();
   bool viewShown = false;
@@ -368,8 +380,8 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   program.Session().ShowPage(pgDraws);
   SelectTreeRow("tvEvent", QStringLiteral("Division 1"));
   QStringList expected;
-  for (const TEntry* entry : standings)
-    expected << entry->Player1()->FormatName();
+  for (size_t i = 0; i < standings.size(); ++i)
+    expected << QString::number(i + 1) + u' ' + standings[i]->Player1()->FormatName();
   EXPECT_EQ(StandingsShown(league).join(u'|'), expected.join(u'|'));
   GrabWindow(QStringLiteral("standings"));
 
