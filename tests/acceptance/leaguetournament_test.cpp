@@ -4,10 +4,10 @@
 // closed and opened again.
 #include "tests/acceptance/acceptancedesk.h"
 
-#include "controls/drawviewset.h"
 #include "app/matchlists/matchespage.h"
 #include "app/session/pages.h"
 #include "controls/cellcontrolview.h"
+#include "controls/drawviewset.h"
 #include "controls/korveldraw.h"
 #include "controls/korveltablecell.h"
 #include "foundation/datetime.h"
@@ -69,10 +69,11 @@ class LeagueTournamentTest : public TAcceptanceDesk {
   }
   static QStringList StandingsOf(const TKorvelDraw& view) {
     QStringList standings;
+    constexpr int32_t standingsName = 6;  // the kind of item of a standings row's name
     for (int32_t r = 0; r < view.Rows(); ++r) {
       const TKorvelTableCell* name = view.GetCell(1, r);
       const TKorvelTableCell* place = view.GetCell(0, r);
-      if (name && place && name->Items().Count() > 0 && name->Items().At(0)->ItemType == 6 &&
+      if (name && place && name->Items().Count() > 0 && name->Items().At(0)->ItemType == standingsName &&
           place->Items().Count() > 0)
         standings << place->Items().At(0)->Text.trimmed() + u' ' + name->Items().At(0)->Text;
     }
