@@ -6,6 +6,7 @@
 #include "app/roster/entryrowpainter.h"
 #include "app/roster/stagemoves.h"
 #include "app/session/mainsession.h"
+#include "app/session/pages.h"
 #include "controls/korvellistview.h"
 #include "foundation/commandguard.h"
 #include "foundation/daylog.h"
@@ -447,7 +448,8 @@ void TRosterPage::UpdateStageTabCaptions() {
 }
 
 void TRosterPage::UpdateRosterCaption(int32_t tabIndex) {
-  if (tabIndex == -1 || !FShownEvent || !SetCaption)
+  // The draws page shares the event trees; its caption stays its own.
+  if (tabIndex == -1 || !FShownEvent || !SetCaption || FSession.ActivePage() != pgRoster)
     return;
   const TStage* stage = tabIndex < int32_t(FStages.size()) ? FStages[size_t(tabIndex)] : nullptr;
   QString caption = QStringLiteral("     Roster");
