@@ -186,9 +186,11 @@ void TKorvelListviewHeader::paintSection(QPainter* painter, const QRect& rect, i
     painter->setFont(font());
     painter->setPen(Qt::black);
     const QVariant alignment = model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
-    painter->drawText(styled.adjusted(4, 0, -4, 0),
-                      alignment.isValid() ? alignment.toInt() : Qt::AlignVCenter,
-                      model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString());
+    // A caption wider than its column ends in an ellipsis rather than losing its start or end.
+    const QRect box = styled.adjusted(4, 0, -4, 0);
+    const QString caption = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+    painter->drawText(box, alignment.isValid() ? alignment.toInt() : Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(caption, Qt::ElideRight, box.width()));
     painter->restore();
   } else {
     QHeaderView::paintSection(painter, styled, logicalIndex);
