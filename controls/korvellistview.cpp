@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <numeric>
 
@@ -149,6 +151,18 @@ TKorvelListviewHeader::TKorvelListviewHeader(TKorvelListview* list)
   setHighlightSections(false);
 }
 
+// A caption wider than its column ends in an ellipsis rather than losing its start or end
+// (the style would only clip it).
+void TKorvelListviewHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {
+  QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+  int room = sectionSize(logicalIndex) - margin;
+  if (logicalIndex == FList->SortColumn && !FList->UpBmp().isNull())
+    room -= FList->UpBmp().width() + 4;  // the list's sort arrow, as paintSection leaves it
+  room = std::max(room, 0);
+  option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
+}
+
 void TKorvelListviewHeader::SetThemed(bool value) {
   FThemed = value;
   viewport()->update();
@@ -186,7 +200,6 @@ void TKorvelListviewHeader::paintSection(QPainter* painter, const QRect& rect, i
     painter->setFont(font());
     painter->setPen(Qt::black);
     const QVariant alignment = model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
-    // A caption wider than its column ends in an ellipsis rather than losing its start or end.
     const QRect box = styled.adjusted(4, 0, -4, 0);
     const QString caption = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
     painter->drawText(box, alignment.isValid() ? alignment.toInt() : Qt::AlignVCenter,

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOption>
 #include <QTest>
 
 namespace {
@@ -210,6 +211,26 @@ int TextLines(TKorvelListview& list, int column) {
     inLine = dark;
   }
   return lines;
+}
+
+// The caption the style is handed for a section of a themed header.
+struct TCaptionProbe : TKorvelListviewHeader {
+  static QString Caption(TKorvelListviewHeader& header, int section) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    (header.*&TCaptionProbe::initStyleOptionForIndex)(&option, section);
+    return option.text;
+  }
+};
+
+TEST(KorvelListview, ThemedCaptionsWiderThanTheirColumnEndInAnEllipsis) {
+  TKorvelListview list;
+  list.SetColumns({{"Ranking", 30, Qt::AlignRight}, {"Name", 200}});
+  ASSERT_TRUE(list.Header()->Themed());
+  const QString narrow = TCaptionProbe::Caption(*list.Header(), 0);
+  EXPECT_NE(narrow, QStringLiteral("Ranking"));
+  EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
+  EXPECT_EQ(TCaptionProbe::Caption(*list.Header(), 1), QStringLiteral("Name"));
 }
 
 TEST(KorvelListview, MultiLineHeaderCaptions) {
