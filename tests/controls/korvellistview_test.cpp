@@ -31,6 +31,9 @@ TEST(KorvelListview, ColumnClicksToggleTheSort) {
   Fill(list, {"Cleo", "Abel", "Bart"});
   EXPECT_EQ(list.SortColumn, 0);
   EXPECT_TRUE(list.SortAscending);
+  // No arrow until the list is sorted: widths set by the form do not show it either.
+  list.Header()->resizeSection(1, 60);
+  EXPECT_FALSE(list.Header()->isSortIndicatorShown());
   std::vector<int32_t> clicked;
   list.OnColumnClick = [&](TKorvelListview*, int32_t column) { clicked.push_back(column); };
   const struct {
@@ -44,6 +47,7 @@ TEST(KorvelListview, ColumnClicksToggleTheSort) {
     EXPECT_EQ(list.SortAscending, s.ascending);
   }
   EXPECT_EQ(clicked, (std::vector<int32_t>{0, 2, 2, 0}));
+  EXPECT_TRUE(list.Header()->isSortIndicatorShown());
   // Without a compare handler a normal list is ordered by caption.
   EXPECT_EQ(Captions(list), (QStringList{"Abel", "Bart", "Cleo"}));
 }
