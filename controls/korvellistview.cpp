@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <numeric>
 
@@ -149,6 +151,28 @@ TKorvelListviewHeader::TKorvelListviewHeader(TKorvelListview* list)
   setHighlightSections(false);
 }
 
+// A caption wider than its column ends in an ellipsis rather than losing its start or end
+// (the style would only clip it).
+void TKorvelListviewHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {
+  QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+  int room = sectionSize(logicalIndex) - margin;
+  if (isSortIndicatorShown() && logicalIndex == FList->SortColumn && !FList->UpBmp().isNull())
+    room -= FList->UpBmp().width() + 4;  // the list's sort arrow, as paintSection leaves it
+  room = std::max(room, 0);
+  option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
+}
+
+void TKorvelListviewHeader::mousePressEvent(QMouseEvent* event) {
+  FPressed = true;
+  QHeaderView::mousePressEvent(event);
+}
+
+void TKorvelListviewHeader::mouseReleaseEvent(QMouseEvent* event) {
+  QHeaderView::mouseReleaseEvent(event);
+  FPressed = false;
+}
+
 void TKorvelListviewHeader::SetThemed(bool value) {
   FThemed = value;
   viewport()->update();
@@ -172,7 +196,9 @@ void TKorvelListviewHeader::paintSection(QPainter* painter, const QRect& rect, i
     return;
   }
   // The style paints the section and its own sort mark; the list's arrow sits at the right.
-  const bool sorted = logicalIndex == FList->SortColumn && !FList->UpBmp().isNull();
+  // The arrow only once the list has shown it (a sort or a column dragged wider), so a list
+  // that is never sorted carries no stray arrow.
+  const bool sorted = isSortIndicatorShown() && logicalIndex == FList->SortColumn && !FList->UpBmp().isNull();
   const QImage& arrow = FList->SortAscending ? FList->UpBmp() : FList->DownBmp();
   QRect styled = rect;
   if (sorted)
@@ -186,9 +212,10 @@ void TKorvelListviewHeader::paintSection(QPainter* painter, const QRect& rect, i
     painter->setFont(font());
     painter->setPen(Qt::black);
     const QVariant alignment = model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
-    painter->drawText(styled.adjusted(4, 0, -4, 0),
-                      alignment.isValid() ? alignment.toInt() : Qt::AlignVCenter,
-                      model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString());
+    const QRect box = styled.adjusted(4, 0, -4, 0);
+    const QString caption = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+    painter->drawText(box, alignment.isValid() ? alignment.toInt() : Qt::AlignVCenter,
+                      painter->fontMetrics().elidedText(caption, Qt::ElideRight, box.width()));
     painter->restore();
   } else {
     QHeaderView::paintSection(painter, styled, logicalIndex);
@@ -229,7 +256,9 @@ TKorvelListview::TKorvelListview(QWidget* parent) : QTreeView(parent) {
   connect(FHeader, &QHeaderView::sectionHandleDoubleClicked, this, [this](int) { HeaderNotification(true); });
   connect(FHeader, &QHeaderView::sectionResized, this, [this](int, int, int) {
     HeaderNotification(false);
-    ShowSortArrow();
+    // A width dragged by the user, not one the form sets.
+    if (FHeader->Pressed())
+      ShowSortArrow();
   });
   connect(FHeader, &QHeaderView::sectionMoved, this, [this](int, int, int) {
     if (FWMNotifyBusy)
@@ -246,7 +275,6 @@ TKorvelListview::TKorvelListview(QWidget* parent) : QTreeView(parent) {
             if (OnChange)
               OnChange(this, current.row());
           });
-  ShowSortArrow();
 }
 
 TKorvelListview::~TKorvelListview() = default;

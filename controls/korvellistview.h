@@ -47,13 +47,19 @@ class TKorvelListviewHeader : public QHeaderView {
   explicit TKorvelListviewHeader(TKorvelListview* list);
   bool Themed() const { return FThemed; }
   void SetThemed(bool value);
+  // A mouse button is down on the header: a width that changes now is the user's.
+  bool Pressed() const { return FPressed; }
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 
  private:
   TKorvelListview* FList;
   bool FThemed = true;
+  bool FPressed = false;
 };
 
 // The report-style list of the main window's pages and many dialogs. A click on a column

@@ -215,7 +215,10 @@ void TPlayerPropertiesForm::SetPlayer(TPlayer* player) {
   FPlayer = player;
   PlayerAvailabilityChanged = false;
   FStartMemberID = FOrgMemberID = player->MemberID;
-  Caption = player->FormatName() + QStringLiteral(" ") + LoadStr(str::playerdialog::Properties);
+  // A player not named yet (Add Player) keeps the dialog's own caption.
+  const QString name = player->FormatName().trimmed();
+  Caption = name.isEmpty() ? LoadStr(str::playerdialog::NewPlayerCaption)
+                           : name + QStringLiteral(" ") + LoadStr(str::playerdialog::Properties);
   const int32_t infoOrganization = FTournament.TournamentInformations().TournamentOrganization();
   AsianName.Enabled = infoOrganization != 24 && infoOrganization != 121;
   LoadGeneral();

@@ -30,6 +30,7 @@ class TTournamentMessage;
 
 namespace str::playerdialog {
 inline constexpr TStringEntry Properties{0, "Properties"};
+inline constexpr TStringEntry NewPlayerCaption{0, "Player Properties"};
 inline constexpr TStringEntry EnterKXAD{0, "Please enter an KXAD."};
 inline constexpr TStringEntry ValidDateOfBirth{0, "Please enter a valid date of birth."};
 inline constexpr TStringEntry InvalidEmail{0, "%s is not a valid email address."};

@@ -176,6 +176,7 @@ void TfrmPrintDraws::ShowForm() {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, row.Checked ? Qt::Checked : Qt::Unchecked);
   }
+  FList->resizeColumnToContents(0);  // a group's name ("WS - Group A") whole
   if (FForm.Selected >= 0 && FForm.Selected < FList->topLevelItemCount())
     FList->setCurrentItem(FList->topLevelItem(FForm.Selected));
   cbDays->clear();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -235,7 +236,11 @@ void TScoreEditBox::paintEvent(QPaintEvent*) {
   if (width() == 0 || height() == 0)
     return;
   QPainter p(this);
-  qDrawShadePanel(&p, rect(), palette(), true, 2);
+  // The soft sunken edge: its light side in the grid's grey, which a white light side would
+  // leave invisible beside the white cells, so that the last set column looks cut off.
+  QPalette edge = palette();
+  edge.setColor(QPalette::Light, GridColor);
+  qDrawShadePanel(&p, rect(), edge, true, 2);
   const int32_t w = width() - 4, fullHeight = height() - 4;
   if (w <= 0 || fullHeight <= 0)
     return;

@@ -121,6 +121,8 @@ void TPlayerCommands::Register(TMainCommands& commands) {
         FSession.View().Refresh(TViewRefresh::LoadPlayers);
         FSession.View().Refresh(TViewRefresh::ShowEvents);
         FSession.View().Refresh(TViewRefresh::ShowEntries);
+        // The overview, where the import is usually started from, counts the new players.
+        FSession.View().Refresh(TViewRefresh::BuildOverviewPage);
       },
       TDialog::ImportEntries);
 }

@@ -6,22 +6,24 @@
 
 namespace {
 QImage CourtPicture(const QColor& surface, const QString& letters) {
-  QImage image(32, 32, QImage::Format_ARGB32);
+  using courtpictures::Height;
+  using courtpictures::Width;
+  QImage image(Width, Height, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::white, 1));
   p.setBrush(surface);
-  p.drawRoundedRect(QRectF(1.5, 3.5, 29, 25), 3, 3);
-  p.drawLine(16, 4, 16, 28);
-  p.drawLine(5, 16, 27, 16);
+  p.drawRoundedRect(QRectF(1.5, 3.5, Width - 3, Height - 7), 3, 3);
+  p.drawLine(Width / 2, 4, Width / 2, Height - 4);  // the net
+  p.drawLine(Width / 4, Height / 2, Width * 3 / 4, Height / 2);
   if (!letters.isEmpty()) {
     QFont font = p.font();
     font.setPixelSize(10);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::yellow);
-    p.drawText(QRect(0, 18, 32, 12), Qt::AlignCenter, letters);
+    p.drawText(QRect(0, 18, Width, 12), Qt::AlignCenter, letters);
   }
   return image;
 }
@@ -29,7 +31,7 @@ QImage CourtPicture(const QColor& surface, const QString& letters) {
 
 TImageList& courtpictures::Images() {
   static TImageList list = [] {
-    TImageList images(32, 32);
+    TImageList images(courtpictures::Width, courtpictures::Height);
     images.Add(CourtPicture(QColor(70, 150, 80), QString()));
     for (const char* type : {"M", "W", "MD", "WD", "XD", "S", "D"})
       images.Add(CourtPicture(QColor(200, 70, 50), QString::fromLatin1(type)));

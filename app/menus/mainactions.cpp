@@ -167,7 +167,8 @@ const std::vector<TMainItem>& MainItems() {
       {"actDrawMakeAllDraws", "Seed && Make All Draws...", "mnuDraws"},
       {"actDrawRoundRobinResults", "Round Robin Results...", "mnuDraws"},
       {"actDrawScoringFormat", "Scoring Format...", "mnuDraws"},
-      {"CourtOverviewFreeCourt", "Free Court", "mnuMatches"},
+      // Only on the court strip's own menu: the Matches menu has its "Free Court" already.
+      {"CourtOverviewFreeCourt", "Free Court", ""},
       {"MatchAllMatchesOnCourt", "All Matches On Court", "mnuMatches"},
       {"MatchFreeCourt", "Free Court", "mnuMatches"},
       {"MatchMoveDown", "Move Down", "mnuMatches"},

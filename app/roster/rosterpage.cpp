@@ -448,7 +448,7 @@ void TRosterPage::UpdateStageTabCaptions() {
 }
 
 void TRosterPage::UpdateRosterCaption(int32_t tabIndex) {
-  // The draws page selects its events through this page too: its caption is its own.
+  // The draws page shares the event trees; its caption stays its own.
   if (tabIndex == -1 || !FShownEvent || !SetCaption || FSession.ActivePage() != pgRoster)
     return;
   const TStage* stage = tabIndex < int32_t(FStages.size()) ? FStages[size_t(tabIndex)] : nullptr;

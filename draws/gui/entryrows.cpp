@@ -60,7 +60,9 @@ void PaintEntryRow(QPainter& canvas, TKorvelListview& list, const QRect& rect, b
       if (value.isEmpty())
         continue;
       const QRect cell(left + 2, rect.top() + line * lineOffset, std::max(right - left - 4, 0), lineHeight);
-      canvas.drawText(cell, int(columns[c].Alignment | Qt::AlignVCenter), value);
+      // Cut to the column with an ellipsis, as the roster's lists do.
+      canvas.drawText(cell, int(columns[c].Alignment | Qt::AlignVCenter),
+                      canvas.fontMetrics().elidedText(value, Qt::ElideRight, cell.width()));
     }
   }
   canvas.restore();

@@ -180,6 +180,7 @@ void TfrmAutoPlan::FillDraws() {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, row.Checked ? Qt::Checked : Qt::Unchecked);
   }
+  FDraws->resizeColumnToContents(0);  // a group's name ("WS - Group A") whole
 }
 
 void TfrmAutoPlan::SetPage(int32_t page) {

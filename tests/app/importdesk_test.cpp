@@ -1,7 +1,9 @@
 #include "tests/app/realdesk.h"
 
 #include "app/dialogs/programdialogs.h"
+#include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
+#include "app/session/pages.h"
 #include "foundation/excelimport.h"
 #include "model/events/event.h"
 #include "model/people/club.h"
@@ -19,6 +21,7 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QTextBrowser>
 
 namespace {
 
@@ -93,8 +96,14 @@ TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
                                                               {"EN-1", "Entered", "Eve", event->Name}}));
   UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
   Answer = ClickThrough;
+  program.Session().ShowPage(pgOverview);
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));
   EXPECT_EQ(Opened, QStringList{"Import Entries"});
+  auto* overview = program.Window().findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"));
+  ASSERT_NE(overview, nullptr);
+  // The overview on show counts the imported player at once.
+  EXPECT_TRUE(overview->toPlainText().contains(QStringLiteral("Players\n%1\n").arg(t.Players().Count())))
+      << overview->toPlainText().toStdString();
   TPlayer* eve = t.Players().ItemByMemberID(QStringLiteral("EN-1"));
   ASSERT_NE(eve, nullptr);
   ASSERT_EQ(eve->Entries().Count(), 1);

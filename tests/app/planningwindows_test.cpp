@@ -15,10 +15,14 @@
 #include "tests/model/venue/venuefixture.h"
 #include "tests/support/fakes.h"
 
+#include <algorithm>
+
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -112,6 +116,14 @@ TEST_F(PlanningWindowsTest, TheMatchesPageHasTheCourtStripAndTheOverviewTheCourt
   EXPECT_TRUE(TCourtStrip::HintText(*t.Courts()[0], clock).endsWith(QStringLiteral("(23 minutes)")));
   EXPECT_TRUE(TCourtStrip::HintText(*t.Courts()[1], clock).isEmpty()) << "no match, no hint";
   Grab(window, "planning-matchespage");
+
+  // "Free Court" once on the Matches menu, whose actions the page's tool bar shows.
+  auto* matchesMenu = window.findChild<QMenu*>(QStringLiteral("mnuMatches"));
+  ASSERT_NE(matchesMenu, nullptr);
+  const QList<QAction*> menuActions = matchesMenu->actions();
+  EXPECT_EQ(std::count_if(menuActions.begin(), menuActions.end(),
+                          [](const QAction* a) { return a->text() == QLatin1String("Free Court"); }),
+            1);
 
   // The court strip's "Free Court" frees the court under the right click without a question.
   strip->OnMouseDown(Qt::RightButton, t.Courts()[0]->ItemRect.center());

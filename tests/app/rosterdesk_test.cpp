@@ -216,14 +216,15 @@ TEST_F(RosterDeskTest, LeaguesHoldTheirEventsAndColumnClicksAreRemembered) {
   tree->setCurrentItem(tree->topLevelItem(1));
   ASSERT_EQ(Roster().RosterEvent(), EventNamed("MS"));
   EXPECT_EQ(caption, QStringLiteral("     Roster - Main Draw"));
-  // The draws page picks its events through the same lists, under its own caption.
+  // The draws page shares the event trees but keeps its own caption.
   program.Session().ShowPage(pgDraws);
   caption.clear();
   tree->setCurrentItem(leagueNode->child(0));
-  ASSERT_EQ(Roster().RosterEvent(), EventNamed("MD"));
+  EXPECT_EQ(Roster().RosterEvent(), EventNamed("MD"));
   EXPECT_EQ(caption, QString());
   program.Session().ShowPage(pgRoster);
   tree->setCurrentItem(tree->topLevelItem(1));
+  EXPECT_EQ(caption, QStringLiteral("     Roster - Main Draw"));
   TKorvelListview* main = Roster().GetActiveEntryListview();
   ASSERT_NE(main, nullptr);
   main->ColumnClick(5);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOption>
 #include <QTest>
 
 namespace {
@@ -30,6 +31,9 @@ TEST(KorvelListview, ColumnClicksToggleTheSort) {
   Fill(list, {"Cleo", "Abel", "Bart"});
   EXPECT_EQ(list.SortColumn, 0);
   EXPECT_TRUE(list.SortAscending);
+  // No arrow until the list is sorted: widths set by the form do not show it either.
+  list.Header()->resizeSection(1, 60);
+  EXPECT_FALSE(list.Header()->isSortIndicatorShown());
   std::vector<int32_t> clicked;
   list.OnColumnClick = [&](TKorvelListview*, int32_t column) { clicked.push_back(column); };
   const struct {
@@ -43,6 +47,7 @@ TEST(KorvelListview, ColumnClicksToggleTheSort) {
     EXPECT_EQ(list.SortAscending, s.ascending);
   }
   EXPECT_EQ(clicked, (std::vector<int32_t>{0, 2, 2, 0}));
+  EXPECT_TRUE(list.Header()->isSortIndicatorShown());
   // Without a compare handler a normal list is ordered by caption.
   EXPECT_EQ(Captions(list), (QStringList{"Abel", "Bart", "Cleo"}));
 }
@@ -210,6 +215,26 @@ int TextLines(TKorvelListview& list, int column) {
     inLine = dark;
   }
   return lines;
+}
+
+// The caption the style is handed for a section of a themed header.
+struct TCaptionProbe : TKorvelListviewHeader {
+  static QString Caption(TKorvelListviewHeader& header, int section) {
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    (header.*&TCaptionProbe::initStyleOptionForIndex)(&option, section);
+    return option.text;
+  }
+};
+
+TEST(KorvelListview, ThemedCaptionsWiderThanTheirColumnEndInAnEllipsis) {
+  TKorvelListview list;
+  list.SetColumns({{"Ranking", 30, Qt::AlignRight}, {"Name", 200}});
+  ASSERT_TRUE(list.Header()->Themed());
+  const QString narrow = TCaptionProbe::Caption(*list.Header(), 0);
+  EXPECT_NE(narrow, QStringLiteral("Ranking"));
+  EXPECT_TRUE(narrow.endsWith(QChar(0x2026))) << narrow.toStdString();
+  EXPECT_EQ(TCaptionProbe::Caption(*list.Header(), 1), QStringLiteral("Name"));
 }
 
 TEST(KorvelListview, MultiLineHeaderCaptions) {

@@ -155,6 +155,8 @@ TEST_F(PlayerPropertiesTest, LoadingShowsTheFieldsAsTheDialogWritesThem) {
   Anna->MemberID = QStringLiteral("NL-1");
   auto form = Open(Anna);
   EXPECT_EQ(form->Caption, QStringLiteral("Berg, Anna Properties"));
+  // A player added without a name yet is captioned as the dialog itself.
+  EXPECT_EQ(Open(Person("", "", 1))->Caption, QStringLiteral("Player Properties"));
   EXPECT_EQ(form->PlayerNr.Text, QStringLiteral("7"));
   EXPECT_EQ(form->DateOfBirth.Text, QStringLiteral("17.03.90"));
   EXPECT_EQ(form->Gender.SelectedCode(), 2);
