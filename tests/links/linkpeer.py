@@ -525,8 +525,10 @@ class Controller:
                     return
                 act = group(request, "Action")
                 action = item(act, "ID") or ""
-                emit("GOT", action, self.detail(action, act))
+                # Kept before the line is printed: a test that reads the line may report the
+                # court's match finished at once, and the report is built from the kept court.
                 self.keep_courts(action, act)
+                emit("GOT", action, self.detail(action, act))
                 self.release.wait()
                 text = self.answer(action, act)
                 if text is None:
