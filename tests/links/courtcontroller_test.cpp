@@ -199,6 +199,7 @@ TEST_F(CourtControllerTest, TheWindowRunsWhileTheControllerHoldsARequest) {
   for (int i = 0; i < 3; ++i)
     Peer.Next(u"GOT"_qs);
   Peer.Command(u"hold"_qs);
+  ASSERT_TRUE(Peer.Next(u"HOLDING"_qs));
   std::optional<bool> sent;
   Link.SetMatchOnCourt(11, *Match, [&](bool ok) { sent = ok; });
   ASSERT_TRUE(Peer.Next(u"GOT"_qs));  // the controller has the request and keeps it
@@ -219,6 +220,7 @@ TEST_F(CourtControllerTest, AMatchPutOnACourtWhileConnectingKeepsItsCourt) {
   Link.OnMatchFinished = [](livescore::TCourt*) {};
   Link.SetEnabled(true);
   Peer.Command(u"hold"_qs);
+  ASSERT_TRUE(Peer.Next(u"HOLDING"_qs));
   std::optional<TLiveScoreConnection> result;
   Link.Connect(Definition(u"Open"_qs), [&](const TLiveScoreConnection& r) { result = r; });
   ASSERT_EQ(Peer.Next(u"GOT"_qs).value_or(QStringList()).value(0), u"REGISTER"_qs);

@@ -576,10 +576,13 @@ class Controller:
         return ET.tostring(court, encoding="unicode")
 
     def command(self, words):
+        # Each says when it holds, so a test sends its request only once it will be held.
         if words[0] == "hold":
             self.release.clear()
+            emit("HOLDING")
         elif words[0] == "release":
             self.release.set()
+            emit("RELEASED")
         elif words[0] == "finish":
             # finish PORT CODE WINNER tennis|games SPEC [lower]
             port, code, winner, kind, spec = int(words[1]), words[2], words[3], words[4], words[5]
