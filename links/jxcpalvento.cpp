@@ -6,6 +6,8 @@
 #include "links/livescorexml.h"
 #include "links/scopedlock.h"
 
+#include <memory>
+
 namespace {
 const QString CourtsGroup = QStringLiteral("Courts");
 
@@ -299,6 +301,10 @@ void TJXCPalvento::HandleMatchFinished(TLivescoreXml& request) {
   if (!group)
     return;
   const QString code = request.GetItemAsString(group, QStringLiteral("CODE"));
+  // The main thread works on a copy of the court as this report left it, taken before the
+  // lock goes: until the hand-over runs, the window may put the court's next match on it or
+  // replace the courts, and another connection may report another court.
+  auto reported = std::make_shared<livescore::TCourt>();
   {
     // Held while the court is found and loaded, so the main thread cannot replace the list
     // meanwhile; let go before the hand-over, which the main thread may need it for.
@@ -307,22 +313,15 @@ void TJXCPalvento::HandleMatchFinished(TLivescoreXml& request) {
     if (!court)
       return;
     court->LoadFromXML(request, group);
+    reported->Assign(*court);
   }
   {
     std::lock_guard lock(CS);
     FMatchFinishedOnCourt = code;
   }
-  RunOnMainThread([this] {
-    if (!OnMatchFinished || !FTournament)
-      return;
-    livescore::TCourt* court = nullptr;
-    {
-      std::lock_guard lock(CS);
-      if (FMatchFinishedOnCourt != QLatin1String("-1"))
-        court = FTournament->Courts().FindCourt(FMatchFinishedOnCourt);
-    }
-    if (court)
-      MatchFinished(court);
+  RunOnMainThread([this, reported] {
+    if (OnMatchFinished && FTournament)
+      MatchFinished(reported.get());
   });
   std::lock_guard lock(CS);
   FMatchFinishedOnCourt = QStringLiteral("-1");

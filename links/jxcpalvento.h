@@ -47,7 +47,7 @@ class TJXCPalvento : public TJXClient {
   void SetTournament(std::unique_ptr<livescore::TTournament> value) { FTournament = std::move(value); }
   livescore::TDevices& Devices() { return FDevices; }
 
-  // Raised on the main thread, once per report.
+  // Raised on the main thread, once per report, with a copy of the court as that report left it.
   std::function<void(livescore::TCourt* court)> OnMatchFinished;
   std::function<void(int32_t state, const QString& serverIP, int32_t serverPort)> OnTVServerStateChange;
 

@@ -75,8 +75,13 @@ void TJXLivescore::Connect(const TLiveScoreTournament& tournament,
         result.Registered = !Code.isEmpty();
         result.DefineResult = outcome->DefineResult;
         if (outcome->Courts) {
+          // Matches put on a court while the connection was made went out before the
+          // controller's court codes were known, and reading the courts back replaces the
+          // courts that carry them.
+          std::vector<std::unique_ptr<livescore::TCourt>> assigned = CourtsWithMatches();
           try {
             ReadCourts(*outcome->Courts);
+            KeepAssignments(assigned);
           } catch (const Exception& e) {
             result.CourtsError = e.Message();
           }
@@ -84,6 +89,41 @@ void TJXLivescore::Connect(const TLiveScoreTournament& tournament,
         if (reply)
           reply(result);
       });
+}
+
+std::vector<std::unique_ptr<livescore::TCourt>> TJXLivescore::CourtsWithMatches() const {
+  std::vector<std::unique_ptr<livescore::TCourt>> copies;
+  livescore::TTournament* live = Tournament();
+  if (!live)
+    return copies;
+  livescore::TCourtsLock lock(live->Courts(), true);
+  for (int i = 0; i < live->Courts().Count(); ++i) {
+    const livescore::TCourt* court = live->Courts().Items(i);
+    if (court->MatchID <= 0)
+      continue;
+    copies.push_back(std::make_unique<livescore::TCourt>());
+    copies.back()->Assign(*court);
+  }
+  return copies;
+}
+
+void TJXLivescore::KeepAssignments(const std::vector<std::unique_ptr<livescore::TCourt>>& assigned) {
+  for (const auto& before : assigned) {
+    livescore::TCourt* court = LiveCourt(before->ID);
+    if (!court)
+      continue;
+    {
+      TScopedLock<livescore::TCourt> lock(*court);
+      const QString code = court->Code;
+      const QString name = court->Name;
+      court->Assign(*before);
+      court->Code = code;
+      court->Name = name;
+    }
+    // Sent without the court's code, the controller could not place it: once more with it.
+    if (before->Code.isEmpty())
+      Queue(SetMatchOnCourtDocument(*court, true), nullptr);
+  }
 }
 
 QStringList TJXLivescore::FinishedMatchLines() const {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,11 @@ class TJXLivescore : public TJXCPalvento, public ILiveScoreCourts {
   void Queue(std::unique_ptr<TLivescoreXml> document, TReply reply, int32_t timeOut = 0);
   livescore::TCourt* LiveCourt(int32_t courtId) const;
   livescore::TCourt* LiveCourtOfMatch(int32_t matchId) const;
+  // Copies of the live courts that carry a match.
+  std::vector<std::unique_ptr<livescore::TCourt>> CourtsWithMatches() const;
+  // Puts those matches back on the courts of the same identifier read from the controller,
+  // keeping the controller's code and name, and sends again those that went out without a code.
+  void KeepAssignments(const std::vector<std::unique_ptr<livescore::TCourt>>& assigned);
 
   livescore::TMatches FFinishedMatches;
   TLinkWorker FWorker;

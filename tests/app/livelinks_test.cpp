@@ -72,6 +72,8 @@ class LiveLinksAppTest : public AppTest {
     Program->Session().OpenFile(file, false);
     return *Program;
   }
+  // The action of the controller's next request, empty when none came.
+  QString NextGot() { return Controller->Next(u"GOT"_qs).value_or(QStringList()).value(0); }
   // Reads the controller's lines up to and including the court list of a connection.
   void Connected() {
     for (;;) {
@@ -115,17 +117,19 @@ TEST_F(LiveLinksAppTest, AReported76ResultFillsTheMatchDialogAndIsStored) {
   court->Save();
   program.Session().ConnectLivescore();
   Connected();
-  ASSERT_TRUE(WaitForLinks([&] { return link->HasCourt(court->ID()); }));
+  // The controller has answered once the link is idle: only then are its court codes known.
+  ASSERT_TRUE(WaitForLinks([&] { return link->Worker().Idle() && link->HasCourt(court->ID()); }));
 
   TMatch* match = MatchWithBothSides(program.Tournament());
   ASSERT_NE(match, nullptr);
   const int32_t id = match->ID();
   ASSERT_TRUE(program.Session().Courts().DoMatchToCourt(match, court, false));
-  EXPECT_EQ(Controller->Next(u"GOT"_qs)->value(0), u"CLEARCOURT"_qs);
-  EXPECT_EQ(Controller->Next(u"GOT"_qs)->value(0), u"SETMATCHONCOURT"_qs);
+  EXPECT_EQ(NextGot(), u"CLEARCOURT"_qs);
+  EXPECT_EQ(NextGot(), u"SETMATCHONCOURT"_qs);
 
   Controller->Command(u"finish %1 C%2 1 tennis 7-6:7-5,6-4:4-1"_qs.arg(link->Port()).arg(court->ID()));
-  EXPECT_EQ(Controller->Next(u"SENT"_qs)->join(u'\t'), u"MATCHFINISHED\tREPLY|MATCHFINISHED|1|None"_qs);
+  EXPECT_EQ(Controller->Next(u"SENT"_qs).value_or(QStringList()).join(u'\t'),
+            u"MATCHFINISHED\tREPLY|MATCHFINISHED|1|None"_qs);
   EXPECT_EQ(link->FinishedMatchCount(), 1);
   // Tennis records the result but keeps the command hidden.
   EXPECT_FALSE(program.Session().Menus().Item(u"ExtraFinishedMatches"_qs).Visible);
@@ -144,7 +148,7 @@ TEST_F(LiveLinksAppTest, AReported76ResultFillsTheMatchDialogAndIsStored) {
   match->Properties();
   ASSERT_TRUE(shown);
   EXPECT_EQ(match->Winner(), 1);
-  EXPECT_EQ(Controller->Next(u"GOT"_qs)->value(0), u"CLEARCOURT"_qs);
+  EXPECT_EQ(NextGot(), u"CLEARCOURT"_qs);
   EXPECT_EQ(link->FinishedMatchCount(), 0);
 
   program.Session().CloseTournament();
@@ -301,15 +305,23 @@ TEST_F(LiveLinksAppTest, TheLinksWindowsOpenFromTheirCommandsAndKeys) {
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isModal());
   ASSERT_GT(window->StageEntryList()->topLevelItemCount(), 0);
+  // Each document travels on a connection of its own, and the screen takes them on threads of
+  // its own, so the order they are read in is not the order they were sent in: the documents
+  // of each step are awaited together and compared sorted.
+  const auto documents = [&screen](int count) {
+    QStringList roots;
+    for (int i = 0; i < count; ++i)
+      if (const auto doc = screen.Next(u"DOC"_qs))
+        roots << doc->value(0) + (doc->value(0) == QLatin1String("COMMAND")
+                                      ? u' ' + doc->value(1).section(u';', 0, 0)
+                                      : QString());
+    roots.sort();
+    return roots;
+  };
+  // Opening the window sends the tournament; the profile button, the entry's profile.
   window->StageEntryList()->topLevelItem(0)->setSelected(true);
   window->Button(str::livedraw::Profile)->click();
-  bool profile = false;
-  for (int i = 0; i < 5 && !profile; ++i) {
-    const auto doc = screen.Next(u"DOC"_qs);
-    ASSERT_TRUE(doc);
-    profile = doc->value(0) == QLatin1String("COMMAND") && doc->value(1).startsWith(u"DISPLAY=PROFILE;"_qs);
-  }
-  EXPECT_TRUE(profile);
+  EXPECT_EQ(documents(2), (QStringList{u"COMMAND DISPLAY=PROFILE"_qs, u"TOURNAMENT2025"_qs}));
   // Taken off its line and copied back in: the screens get the document, then the group.
   window->DrawList()->topLevelItem(0)->setSelected(true);
   window->Button(str::livedraw::Remove)->click();
@@ -317,16 +329,8 @@ TEST_F(LiveLinksAppTest, TheLinksWindowsOpenFromTheirCommandsAndKeys) {
   window->DrawList()->topLevelItem(0)->setSelected(true);
   window->Button(str::livedraw::CopyInDraw)->click();
   EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'|').toStdString();
-  QStringList roots;
-  for (int i = 0; i < 3; ++i)
-    if (const auto doc = screen.Next(u"DOC"_qs))
-      roots << doc->value(0) + (doc->value(0) == QLatin1String("COMMAND")
-                                    ? u' ' + doc->value(1).section(u';', 0, 0)
-                                    : QString());
-  // Each document travels on a connection of its own, and the screen takes them on threads of
-  // its own, so the order they are read in is not the order they were sent in.
-  roots.sort();
-  EXPECT_EQ(roots, (QStringList{u"COMMAND DISPLAY=LIVEDRAW"_qs, u"TOURNAMENT2025"_qs, u"TOURNAMENT2025"_qs}));
+  EXPECT_EQ(documents(3),
+            (QStringList{u"COMMAND DISPLAY=LIVEDRAW"_qs, u"TOURNAMENT2025"_qs, u"TOURNAMENT2025"_qs}));
   window->close();
   UI.DropUnused();
 }

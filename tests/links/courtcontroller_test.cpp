@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QTcpServer>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -196,6 +199,7 @@ TEST_F(CourtControllerTest, TheWindowRunsWhileTheControllerHoldsARequest) {
   for (int i = 0; i < 3; ++i)
     Peer.Next(u"GOT"_qs);
   Peer.Command(u"hold"_qs);
+  ASSERT_TRUE(Peer.Next(u"HOLDING"_qs));
   std::optional<bool> sent;
   Link.SetMatchOnCourt(11, *Match, [&](bool ok) { sent = ok; });
   ASSERT_TRUE(Peer.Next(u"GOT"_qs));  // the controller has the request and keeps it
@@ -207,6 +211,36 @@ TEST_F(CourtControllerTest, TheWindowRunsWhileTheControllerHoldsARequest) {
   Peer.Command(u"release"_qs);
   ASSERT_TRUE(WaitFor([&] { return sent.has_value(); }));
   EXPECT_TRUE(*sent);
+}
+
+// A match put on a court while the connection is still being made keeps its court when the
+// controller's courts are read back, and reaches the controller again with the court's code,
+// so the controller's report of it finds the match.
+TEST_F(CourtControllerTest, AMatchPutOnACourtWhileConnectingKeepsItsCourt) {
+  Link.OnMatchFinished = [](livescore::TCourt*) {};
+  Link.SetEnabled(true);
+  Peer.Command(u"hold"_qs);
+  ASSERT_TRUE(Peer.Next(u"HOLDING"_qs));
+  std::optional<TLiveScoreConnection> result;
+  Link.Connect(Definition(u"Open"_qs), [&](const TLiveScoreConnection& r) { result = r; });
+  ASSERT_EQ(Peer.Next(u"GOT"_qs).value_or(QStringList()).value(0), u"REGISTER"_qs);
+  bool sent = false;
+  Link.SetMatchOnCourt(11, *Match, [&](bool ok) { sent = ok; });
+  Peer.Command(u"release"_qs);
+  ASSERT_TRUE(WaitFor([&] { return result.has_value() && sent; }, 20000));
+  EXPECT_EQ(Link.CourtOfMatch(Match->ID()), 11);
+  QStringList got;
+  for (int i = 0; i < 4; ++i)
+    got << Peer.Next(u"GOT"_qs).value_or(QStringList()).join(u'\t');
+  EXPECT_EQ(got.mid(2),
+            (QStringList{u"SETMATCHONCOURT\toverride=true court=11/None match=%1"_qs.arg(Match->ID()),
+                         u"SETMATCHONCOURT\toverride=true court=11/C11 match=%1"_qs.arg(Match->ID())}));
+
+  Peer.Command(u"finish %1 C11 2 tennis 6-3"_qs.arg(Link.Port()));
+  ASSERT_TRUE(Peer.Next(u"SENT"_qs));
+  const std::optional<TFinishedLiveMatch> finished = Link.FinishedMatch(Match->ID());
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->Winner, 2);
 }
 
 class CourtControllerReportTest : public CourtControllerTest {
@@ -279,6 +313,50 @@ TEST_F(CourtControllerReportTest, TheTVServerStateReachesTheWindow) {
   EXPECT_EQ(Peer.Next(u"SENT"_qs)->join(u'\t'), u"SETTVSERVERSTATE\tREPLY|SETTVSERVERSTATE|1|None"_qs);
   EXPECT_EQ(TVStates, QStringList{u"99 10.1.1.1 9050"_qs});
   EXPECT_EQ(Link.TVServerState(), 99);
+}
+
+// Reports from two connections wait for the main thread together, and the window puts the
+// next match on the first court before either is handed over: each copy is still the match
+// and result its own report named.
+TEST_F(CourtControllerReportTest, EachReportKeepsTheCourtAsItLeftIt) {
+  TMatch* second = Draw->MatchByPlanning(2002);
+  TMatch* next = Draw->MatchByPlanning(1001);
+  struct Held {
+    const char* code;
+    int32_t court;
+    TMatch* match;
+    int32_t winner;
+  } reports[] = {{"C11", 11, Match, 1}, {"C12", 12, second, 2}};
+  TRawPeer peers[2];
+  for (int i = 0; i < 2; ++i) {
+    const Held& r = reports[i];
+    livescore::TCourt court;
+    court.ID = r.court;
+    court.Code = QString::fromLatin1(r.code);
+    court.MatchID = r.match->ID();
+    court.Winner = r.winner;
+    TLivescoreXml report(u"MATCHFINISHED"_qs);
+    court.AddToXML(report, report.Action(), false);
+    ASSERT_TRUE(peers[i].Connect(Link.Port()));
+    ASSERT_TRUE(peers[i].SendText(report.AsUnicodeString()));
+    // The main thread does not run meanwhile, so the report's server thread waits for it.
+    QDeadlineTimer deadline(10000);
+    while (Link.MatchFinishedOnCourt() != court.Code && !deadline.hasExpired())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(Link.MatchFinishedOnCourt(), court.Code);
+  }
+  Link.SetMatchOnCourt(11, *next, nullptr);
+
+  EXPECT_TRUE(WaitFor([&] { return Reported.size() == 2; }, 5000));
+  EXPECT_EQ(Reported, (QStringList{u"C11"_qs, u"C12"_qs}));
+  for (const Held& r : reports) {
+    SCOPED_TRACE(r.code);
+    const std::optional<TFinishedLiveMatch> finished = Link.FinishedMatch(r.match->ID());
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->Winner, r.winner);
+  }
+  EXPECT_FALSE(Link.FinishedMatch(next->ID()));
+  EXPECT_EQ(Link.CourtOfMatch(next->ID()), 11);
 }
 
 // Hostile and stray frames: nothing changes and the controller is answered afterwards.

@@ -525,8 +525,10 @@ class Controller:
                     return
                 act = group(request, "Action")
                 action = item(act, "ID") or ""
-                emit("GOT", action, self.detail(action, act))
+                # Kept before the line is printed: a test that reads the line may report the
+                # court's match finished at once, and the report is built from the kept court.
                 self.keep_courts(action, act)
+                emit("GOT", action, self.detail(action, act))
                 self.release.wait()
                 text = self.answer(action, act)
                 if text is None:
@@ -574,10 +576,13 @@ class Controller:
         return ET.tostring(court, encoding="unicode")
 
     def command(self, words):
+        # Each says when it holds, so a test sends its request only once it will be held.
         if words[0] == "hold":
             self.release.clear()
+            emit("HOLDING")
         elif words[0] == "release":
             self.release.set()
+            emit("RELEASED")
         elif words[0] == "finish":
             # finish PORT CODE WINNER tennis|games SPEC [lower]
             port, code, winner, kind, spec = int(words[1]), words[2], words[3], words[4], words[5]
