@@ -6,6 +6,7 @@
 #include "app/roster/entryrowpainter.h"
 #include "app/roster/stagemoves.h"
 #include "app/session/mainsession.h"
+#include "app/session/pages.h"
 #include "controls/korvellistview.h"
 #include "foundation/commandguard.h"
 #include "foundation/daylog.h"
@@ -447,7 +448,9 @@ void TRosterPage::UpdateStageTabCaptions() {
 }
 
 void TRosterPage::UpdateRosterCaption(int32_t tabIndex) {
-  if (tabIndex == -1 || !FShownEvent || !SetCaption)
+  // Both event trees follow one selection: picking an event on the draws page leaves that
+  // page's caption alone.
+  if (tabIndex == -1 || !FShownEvent || !SetCaption || FSession.ActivePage() != pgRoster)
     return;
   const TStage* stage = tabIndex < int32_t(FStages.size()) ? FStages[size_t(tabIndex)] : nullptr;
   QString caption = QStringLiteral("     Roster");

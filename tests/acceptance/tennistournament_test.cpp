@@ -607,7 +607,9 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
       for (TMatch* match : draw->Matches())
         if (match->IsMatch() && match->Winner() == 0)
           playInGroup(match);
+  // Group A from its first cell, with its standings.
   SelectTab(program.Window(), "pgDraw", QStringLiteral("Group A"));
+  QTest::keyClick(Child<QTabWidget>(program.Window(), "pgDraw")->currentWidget(), Qt::Key_Home);
   GrabWindow(QStringLiteral("group_played"));
   // Every group ends in the order of its lines, and its winner stands in the play-off.
   const auto standingsOf = [](const TEvent& event) {
@@ -660,6 +662,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
         played = played || match->Winner() != 0;
       }
   }
+  QTest::keyClick(Child<QTabWidget>(program.Window(), "pgDraw")->currentWidget(), Qt::Key_Home);
   GrabWindow(QStringLiteral("playoff_played"));
   // The final places printed: every event listed, the women's with the winner of the first
   // line first (the first side won every match of the play-off) and the winner of the third

@@ -216,6 +216,13 @@ TEST_F(RosterDeskTest, LeaguesHoldTheirEventsAndColumnClicksAreRemembered) {
   tree->setCurrentItem(tree->topLevelItem(1));
   ASSERT_EQ(Roster().RosterEvent(), EventNamed("MS"));
   EXPECT_EQ(caption, QStringLiteral("     Roster - Main Draw"));
+  // The trees share the selection; on the draws page the roster keeps to itself.
+  program.Session().ShowPage(pgDraws);
+  caption.clear();
+  tree->setCurrentItem(tree->topLevelItem(0));
+  tree->setCurrentItem(tree->topLevelItem(1));
+  EXPECT_EQ(caption, QString());
+  program.Session().ShowPage(pgRoster);
   TKorvelListview* main = Roster().GetActiveEntryListview();
   ASSERT_NE(main, nullptr);
   main->ColumnClick(5);
