@@ -511,6 +511,14 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     EXPECT_EQ(match->Winner(), 1) << resultIndex;
   }
   EXPECT_EQ(byes, std::vector<int32_t>{104001});
+  // A semi-final of the play-off cannot be won before its players are known.
+  enterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("6 3 6 4")); };
+  ASSERT_TRUE(matchesPage->ShowMatch(waiting[0]));
+  Trigger("MatchPropertiesLV");
+  EXPECT_EQ(UI.Messages,
+            QStringList{"Error: The players of this match are not known yet: it cannot have a winner."});
+  UI.Messages.clear();
+  EXPECT_EQ(waiting[0]->Winner(), 0);
   EXPECT_EQ(knockOut[0]->ScoreStatus(), scoreWalkover);
   EXPECT_EQ(knockOut[1]->ScoreStatus(), scoreRetired);
   EXPECT_EQ(knockOut[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
