@@ -16,6 +16,7 @@
 #include "model/events/draw.h"
 #include "storage/dm.h"
 #include "reports/drawprinter.h"
+#include "reports/reportpdf.h"
 #include "results/frmmatchproperties.h"
 #include "model/matches/match.h"
 #include "model/draws/entrystats.h"
@@ -573,7 +574,17 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(drawsPdf);
   SetCurrentPrinter(&printer);
+  // Every print job is a document of its own and the printer's file keeps the last: the
+  // knock-outs, printed in sections. The groups, printed scaled a job each, are kept apart.
+  TDisplayList groupSheets;
+  const auto sendToPrinter = TDrawPrinter::SendToPrinter;
+  TDrawPrinter::SendToPrinter = [&groupSheets](const TDisplayList& sheets) {
+    groupSheets.Pages.insert(groupSheets.Pages.end(), sheets.Pages.begin(), sheets.Pages.end());
+  };
   Trigger("DrawPrint");
+  TDrawPrinter::SendToPrinter = sendToPrinter;
+  EXPECT_EQ(groupSheets.PageCount(), 4);
+  SaveDisplayListPdf(groupSheets, QStringLiteral(JX_ARTIFACTS_DIR "/tennis_draws_groups.pdf"));
   SetCurrentPrinter(nullptr);
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   EXPECT_GT(QFileInfo(drawsPdf).size(), 1000);
