@@ -265,6 +265,26 @@ class TAcceptanceDesk : public AppTest {
     return false;
   }
 
+  // The texts of one column of the draws page's current sheet, rows `from` to `to`, as the
+  // sheet fills them for painting.
+  QStringList SheetColumn(int32_t col, int32_t from, int32_t to) {
+    QStringList texts;
+    auto* sheets = Child<QTabWidget>(Program->Window(), "pgDraw");
+    auto* host = sheets ? qobject_cast<TCellControlView*>(sheets->currentWidget()) : nullptr;
+    auto* view = host ? dynamic_cast<TKorvelDraw*>(host->Control()) : nullptr;
+    for (int32_t row = from; view && row <= to; ++row) {
+      TKorvelTableCell* cell = view->GetCell(col, row);
+      QString text;
+      if (cell) {
+        view->FillCellForExport(cell);
+        for (int32_t i = 0; i < cell->Items().Count(); ++i)
+          text += cell->Items().At(i)->Text;
+      }
+      texts << text.trimmed();
+    }
+    return texts;
+  }
+
   TPdfReportRunner Runner{FDir.path()};
   TProgramDialogs Real;
   std::unique_ptr<TMainProgram> Program;

@@ -630,6 +630,8 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   SelectTab(program.Window(), "pgDraw", QStringLiteral("Group A"));
   QTest::keyClick(Child<QTabWidget>(program.Window(), "pgDraw")->currentWidget(), Qt::Key_Home);
   GrabWindow(QStringLiteral("group_played"));
+  // The sheet's standings, below its four lines: the lines' players in their order.
+  const QStringList groupAStandings = SheetColumn(1, 6, 9);
   // Every group ends in the order of its lines, and its winner stands in the play-off.
   const auto standingsOf = [](const TEvent& event) {
     std::map<QString, std::vector<int32_t>> places;  // group -> the place of each line
@@ -657,6 +659,17 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     return ids;
   };
   const std::map<QString, std::vector<int32_t>> standings = standingsOf(ws);
+  {
+    QStringList lineNames;
+    const TDraw* groupA = nullptr;
+    for (const TDraw* draw : ws.Draws())
+      if (draw->Name == QStringLiteral("Group A"))
+        groupA = draw;
+    ASSERT_NE(groupA, nullptr);
+    for (int32_t line = 1; line <= 4; ++line)
+      lineNames << groupA->EntryMatchByLineNr(line)->Entry()->Player1()->FormatName();
+    EXPECT_EQ(groupAStandings, lineNames);
+  }
   const std::vector<int32_t> inOrder{1, 2, 3, 4};
   EXPECT_EQ(standings, (std::map<QString, std::vector<int32_t>>{
                            {"Group A", inOrder}, {"Group B", inOrder}, {"Group C", inOrder}, {"Group D", inOrder}}));
@@ -770,6 +783,9 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(found, results);
   const TEvent& wsAgain = *reopened.Events()[1];
   EXPECT_EQ(standingsOf(wsAgain), standings);
+  SelectTreeRow("tvEvent", QStringLiteral("WS"));
+  SelectTab(second.Window(), "pgDraw", QStringLiteral("Group A"));
+  EXPECT_EQ(SheetColumn(1, 6, 9), groupAStandings);
   const TDraw* playOffAgain = playOffOf(wsAgain);
   ASSERT_NE(playOffAgain, nullptr);
   EXPECT_EQ(linesOf(*playOffAgain), playOffEntries);
