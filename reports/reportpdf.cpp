@@ -15,9 +15,12 @@
 
 namespace {
 QPageLayout LayoutOf(const TDisplayPage& page) {
-  // A page's own size in tenths of a millimetre; A4 is recognised by its size.
-  const int w = std::min(page.Width, page.Height), h = std::max(page.Width, page.Height);
-  QPageSize size(QSizeF(w / 10.0, h / 10.0), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+  // A page's own size in its own units: tenths of a millimetre for reports, screen pixels for
+  // the sheets a draw sends to the printer. A4 is recognised by its size.
+  const double millimetres = 25.4 / (page.Dpi > 0 ? page.Dpi : 254);
+  const double w = std::min(page.Width, page.Height) * millimetres;
+  const double h = std::max(page.Width, page.Height) * millimetres;
+  QPageSize size(QSizeF(w, h), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
   return QPageLayout(size, page.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                      QMarginsF(0, 0, 0, 0));
 }

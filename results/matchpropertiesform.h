@@ -22,6 +22,7 @@ class TTournamentMessage;
 namespace str::matchdialog {
 inline constexpr TStringEntry Caption{0, "Match Information"};
 inline constexpr TStringEntry ClickYesToSave{0, "Click yes to save.\r\nClick no to edit."};
+inline constexpr TStringEntry PlayersNotKnown{0, "The players of this match are not known yet: it cannot have a winner."};
 inline constexpr TStringEntry LiveClearCourtFailed{0, "Livescore clear court Failed"};
 inline constexpr TStringEntry DefaultFormat{0, "Default"};
 inline constexpr TStringEntry Scheduled{0, "Scheduled %s"};

@@ -9,6 +9,12 @@
 #include "model/vocabulary/vocabulary.h"
 
 TMatchApplyOutcome TMatchPropertiesForm::Ok() {
+  // A match still waiting for a player (from a group or an earlier round) cannot be won: its
+  // winner would move no one on, and the real players would later find the match decided.
+  if (WinnerChoice != 0 && WinnerChoice != StartWinner && (!Entry1 || !Entry2)) {
+    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::matchdialog::PlayersNotKnown));
+    return TMatchApplyOutcome::Refused;
+  }
   switch (ScoreBox.CheckWinner()) {
     case cwContradiction:
       FUI.ShowMessage(TMessageKind::Error, ScoreBox.ErrorString);

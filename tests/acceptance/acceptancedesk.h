@@ -7,6 +7,8 @@
 #include "app/main/mainprogram.h"
 #include "app/session/pages.h"
 #include "app/startup/startupswitches.h"
+#include "controls/cellcontrolview.h"
+#include "controls/korveldraw.h"
 #include "reports/drawprinter.h"
 #include "results/scoreeditbox.h"
 #include "results/scoreeditmodel.h"
@@ -244,6 +246,49 @@ class TAcceptanceDesk : public AppTest {
         line += QStringLiteral(" '") + button->text() + u'\'';
       qInfo("%s", qPrintable(line));
     }
+  }
+
+  // Double-clicks the cell of the draws page's current sheet that shows the match, as a desk
+  // opens a match from its draw; false when the sheet shows no such cell.
+  bool DoubleClickMatch(const TMatch& match) {
+    auto* sheets = Child<QTabWidget>(Program->Window(), "pgDraw");
+    auto* host = sheets ? qobject_cast<TCellControlView*>(sheets->currentWidget()) : nullptr;
+    auto* view = host ? dynamic_cast<TKorvelDraw*>(host->Control()) : nullptr;
+    if (!view)
+      return false;
+    for (int32_t row = 1; row < view->Rows(); ++row)
+      for (int32_t col = 0; col < view->KorvelTableRows().At(row)->KorvelTableCells().Count(); ++col) {
+        if (view->GetCell(col, row)->Data != &match)
+          continue;
+        // The table's pixels at zoom 100, the view's at its zoom.
+        const TRect cell = view->CellRect(col, row);
+        const double zoom = view->Zoom() / 100.0;
+        const QPoint centre(int((cell.Left + cell.Right) / 2 * zoom), int((cell.Top + cell.Bottom) / 2 * zoom));
+        QTest::mouseDClick(host->viewport(), Qt::LeftButton, {}, centre);
+        QApplication::processEvents();
+        return true;
+      }
+    return false;
+  }
+
+  // The texts of one column of the draws page's current sheet, rows `from` to `to`, as the
+  // sheet fills them for painting.
+  QStringList SheetColumn(int32_t col, int32_t from, int32_t to) {
+    QStringList texts;
+    auto* sheets = Child<QTabWidget>(Program->Window(), "pgDraw");
+    auto* host = sheets ? qobject_cast<TCellControlView*>(sheets->currentWidget()) : nullptr;
+    auto* view = host ? dynamic_cast<TKorvelDraw*>(host->Control()) : nullptr;
+    for (int32_t row = from; view && row <= to; ++row) {
+      TKorvelTableCell* cell = view->GetCell(col, row);
+      QString text;
+      if (cell) {
+        view->FillCellForExport(cell);
+        for (int32_t i = 0; i < cell->Items().Count(); ++i)
+          text += cell->Items().At(i)->Text;
+      }
+      texts << text.trimmed();
+    }
+    return texts;
   }
 
   TPdfReportRunner Runner{FDir.path()};

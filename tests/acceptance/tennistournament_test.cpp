@@ -16,8 +16,10 @@
 #include "model/events/draw.h"
 #include "storage/dm.h"
 #include "reports/drawprinter.h"
+#include "reports/reportpdf.h"
 #include "results/frmmatchproperties.h"
 #include "model/matches/match.h"
+#include "model/draws/entrystats.h"
 #include "model/venue/court.h"
 #include "model/venue/location.h"
 #include "model/venue/orderofplay.h"
@@ -32,9 +34,26 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <set>
+#include <tuple>
+
 namespace {
 
 class TennisTournamentTest : public TAcceptanceDesk {};
+
+// The line of the draw the entry stands on; 0 for none.
+int32_t LineOf(const TDraw& draw, const TEntry* entry) {
+  for (int32_t line = 1; line <= draw.DrawSize; ++line)
+    if (const TMatch* position = draw.EntryMatchByLineNr(line); entry && position && position->Entry() == entry)
+      return line;
+  return 0;
+}
+
+// The part of its draw a match belongs to: 0 the main bracket, 1 the consolation.
+int32_t DrawPart(const TMatch& match) {
+  return match.Planning() / 100000;
+}
 
 TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   BeginWalkthrough(QStringLiteral("tennis"));
@@ -252,6 +271,30 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   GrabWindow(QStringLiteral("roster"));
 
+  // Men's singles: a knock-out of 32 lines whose first-round losers play on in a consolation.
+  On(QStringLiteral("frmDrawWizard"), [&](QDialog& dialog) {
+    SelectRow(dialog, "lbStructures", QStringLiteral("Elimination"));
+    return ClickThrough(dialog, QStringLiteral("wizard_ms_page"), [&dialog] {
+      if (auto* main = dialog.findChild<QComboBox*>(QStringLiteral("cbMainSize")); main && main->isVisible())
+        Choose(dialog, main, QStringLiteral("32"));
+      if (auto* first = dialog.findChild<QRadioButton*>(QStringLiteral("rbConsFirstRound")); first && first->isVisible())
+        first->click();
+    });
+  });
+  SelectTreeRow("tvRosterEvent", QStringLiteral("MS"));
+  Trigger("DrawAdd");
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  ASSERT_EQ(t.Events()[0]->Draws().Count(), 1);
+  const TDraw* ms = t.Events()[0]->Draws()[0];
+  EXPECT_EQ(ms->DrawSize, 32);
+  EXPECT_EQ(ms->Consolation, consolationFirstRound);
+  On(QStringLiteral("frmAutoLoot"),
+     [&](QDialog& dialog) { return ClickThrough(dialog, QStringLiteral("lottery_ms_page")); });
+  UI.ExpectYesNo(QStringLiteral("save the draw"), true);
+  Trigger("DrawMakeDraw");
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+
   // Women's singles in groups of four, then a knock-out of the group winners.
   On(QStringLiteral("frmDrawWizard"), [&](QDialog& dialog) {
     SelectRow(dialog, "lbStructures", QStringLiteral("Group stage with elimination play-off"));
@@ -343,23 +386,24 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   for (TMatch* match : t.Matches())
     if (match->IsMatch() && match->PlayTime() > 0)
       ++plannedPerDay[ToQDate(match->PlayTime()).day()];
-  // Six courts and seven times fill the first day; the later rounds wait for their players'
-  // rest.
+  // Six courts and seven times hold the men's singles and its consolation up to their second
+  // rounds and the groups' first matches on the first day; the later rounds wait for their
+  // players' rest.
   ASSERT_EQ(plannedPerDay.size(), 3u);
-  EXPECT_EQ(plannedPerDay, (std::map<int, int>{{14, 42}, {15, 22}, {16, 8}}));
-  // Only the women's final finds no time left on the last day.
+  EXPECT_EQ(plannedPerDay, (std::map<int, int>{{14, 40}, {15, 36}, {16, 11}}));
+  // Only the doubles final finds no time left on the last day.
   std::vector<TMatch*> unplanned;
   for (TMatch* match : t.Matches())
     if (match->IsMatch() && match->PlayTime() == 0)
       unplanned.push_back(match);
   ASSERT_EQ(unplanned.size(), 1u);
-  EXPECT_EQ(unplanned[0]->Draw()->Event(), t.Events()[1]);
+  EXPECT_EQ(unplanned[0]->Draw()->Event(), t.Events()[2]);
   EXPECT_EQ(unplanned[0]->Planning(), 1001);
   // The matches page lists them so.
   program.Session().ShowPage(pgMatches);
   ASSERT_NE(program.Window().MatchesPage(), nullptr);
   EXPECT_EQ(program.Window().MatchesPage()->Model(mlUnscheduled)->rowCount(), 1);
-  EXPECT_EQ(program.Window().MatchesPage()->Model(mlScheduled)->rowCount(), 72);
+  EXPECT_EQ(program.Window().MatchesPage()->Model(mlScheduled)->rowCount(), 87);
   GrabWindow(QStringLiteral("planned"));
 
   // The order of play of the first day filled with its planned matches, then printed.
@@ -368,21 +412,28 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   // Auto Fill with the first round of each draw in the list.
   On(QStringLiteral("frmFillOOP"), [&](QDialog& dialog) { return Ok(dialog); });
   auto* oopDraws = Child<QComboBox>(program.Window(), "cbOOPDraw");
-  EXPECT_EQ(Items(*oopDraws), (QStringList{"MS", "WS", "WS - Group A", "WS - Group B", "WS - Group C",
-                                           "WS - Group D", "MD"}));
+  EXPECT_EQ(Items(*oopDraws), (QStringList{"MS", "MS Consolation", "WS", "WS - Group A", "WS - Group B",
+                                           "WS - Group C", "WS - Group D", "MD"}));
+  std::map<QString, QStringList> fillMessages;  // draw -> what Auto Fill said
   for (const QString& name : Items(*oopDraws)) {
     Choose(program.Window(), "cbOOPDraw", name);
     Click(program.Window(), "btnFillOOP");
+    if (!UI.Messages.isEmpty())
+      fillMessages[name] = UI.Messages;
+    UI.Messages.clear();
   }
-  // The women's play-off holds the final without a time: Auto Fill says so.
-  EXPECT_EQ(UI.Messages, QStringList{"Error: 1 matches could not be scheduled with the current settings"});
-  UI.Messages.clear();
+  // The doubles' first round and two matches of group D are planned for the second day: Auto
+  // Fill says so.
+  const auto notScheduled = [](int n) {
+    return QStringList{QStringLiteral("Error: %1 matches could not be scheduled with the current settings").arg(n)};
+  };
+  EXPECT_EQ(fillMessages, (std::map<QString, QStringList>{{"MD", notScheduled(8)}, {"WS - Group D", notScheduled(2)}}));
   ASSERT_GE(t.OrderOfPlays().Count(), 1);
   int filled = 0;
   for (const TOrderOfPlayItem* cell : t.OrderOfPlays()[0]->OrderOfPlayItems())
     filled += cell->Match() ? 1 : 0;
-  // The day's matches of the first rounds and the groups.
-  EXPECT_EQ(filled, 33);
+  // The first rounds of the men's singles and its consolation, and the groups' first matches.
+  EXPECT_EQ(filled, 32);
   GrabWindow(QStringLiteral("orderofplay_filled"));
   On(QStringLiteral("frmPrintOOP"), [&](QDialog& dialog) {
     Child<QRadioButton>(dialog, "rbGrid")->click();
@@ -392,55 +443,115 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   Trigger("OOPPrint");
   EXPECT_EQ(KeepPrint(QStringLiteral("orderofplay")), 2);
 
-  // Every match of day one gets its result through the match dialog, picked in the matches
-  // list: a walkover, a retirement, a tie-break set and straight sets for the rest.
-  std::vector<TMatch*> dayOne;
+  // Every match of day one gets its result through the match dialog: the knock-out matches
+  // picked in the matches list, the group matches double-clicked on their group's sheet.
+  std::vector<TMatch*> knockOut;
+  std::vector<TMatch*> groupMatches;
+  std::vector<TMatch*> waiting;
   for (const TOrderOfPlayItem* cell : t.OrderOfPlays()[0]->OrderOfPlayItems())
-    if (cell->Match())
-      dayOne.push_back(cell->Match());
-  program.Session().ShowPage(pgMatches);
-  TMatchesPage* matchesPage = program.Window().MatchesPage();
-  ASSERT_NE(matchesPage, nullptr);
-  GrabWindow(QStringLiteral("matches"));
-  int resultIndex = 0;
+    if (TMatch* match = cell->Match())
+      (match->Draw()->IsRoundRobin() ? groupMatches : match->Draw()->Event() == t.Events()[1] ? waiting : knockOut)
+          .push_back(match);
+  // Auto Fill put the play-off's semi-finals on the first day too; their players come from the
+  // groups, so they wait.
+  ASSERT_EQ(waiting.size(), 2u);
+  for (const TMatch* match : waiting) {
+    EXPECT_EQ(match->Entry1(), nullptr);
+    EXPECT_EQ(match->Entry2(), nullptr);
+  }
+  ASSERT_EQ(knockOut.size(), 24u);
+  ASSERT_EQ(groupMatches.size(), 6u);
+  // The consolation's matches wait for the first round's losers.
+  std::stable_sort(knockOut.begin(), knockOut.end(),
+                   [](const TMatch* a, const TMatch* b) { return DrawPart(*a) < DrawPart(*b); });
+  std::function<void(TfrmMatchProperties&)> enterResult;
   On(QStringLiteral("frmMatchProperties"), [&](QDialog& dialog) {
-    auto& d = dynamic_cast<TfrmMatchProperties&>(dialog);
+    enterResult(dynamic_cast<TfrmMatchProperties&>(dialog));
+    return Ok(dialog);
+  });
+  // A walkover, a retirement, a tie-break set and straight sets for the rest.
+  int resultIndex = 0;
+  enterResult = [&](TfrmMatchProperties& d) {
     switch (resultIndex++) {
       case 0:  // the second side does not turn up
-        Choose(dialog, d.cbScoreStatus, QStringLiteral("w.o."));
+        Choose(d, d.cbScoreStatus, QStringLiteral("w.o."));
         d.rgTeam1->click();
         break;
       case 1:  // the second side gives up in the second set
-        TypeScore(dialog, QStringLiteral("6 3 2 1"));
-        Choose(dialog, d.cbScoreStatus, QStringLiteral("Ret."));
+        TypeScore(d, QStringLiteral("6 3 2 1"));
+        Choose(d, d.cbScoreStatus, QStringLiteral("Ret."));
         d.rgTeam1->click();
         break;
       case 2:  // the first set to a tie-break
         // After 7-6 the box moves to the set's tie-break cell by itself.
-        TypeScore(dialog, QStringLiteral("7 6 5 6 4"));
+        TypeScore(d, QStringLiteral("7 6 5 6 4"));
         break;
       default:
-        TypeScore(dialog, QStringLiteral("6 3 6 4"));
+        TypeScore(d, QStringLiteral("6 3 6 4"));
     }
     if (resultIndex <= 3)
-      Grab(dialog, QStringLiteral("result"));
-    return Ok(dialog);
-  });
-  for (TMatch* match : dayOne) {
-    ASSERT_TRUE(matchesPage->ShowMatch(match));
+      Grab(d, QStringLiteral("result"));
+  };
+  program.Session().ShowPage(pgMatches);
+  TMatchesPage* matchesPage = program.Window().MatchesPage();
+  ASSERT_NE(matchesPage, nullptr);
+  GrabWindow(QStringLiteral("matches"));
+  std::vector<int32_t> byes;
+  for (TMatch* match : knockOut) {
+    // The losers by walkover and retirement stay out of the consolation: their first
+    // consolation match is a double bye, with nothing to play.
+    if (!match->Entry1() || !match->Entry2()) {
+      byes.push_back(match->Planning());
+      continue;
+    }
+    ASSERT_TRUE(matchesPage->ShowMatch(match)) << match->Planning();
     if (resultIndex == 1)  // the unfinished set of the retirement is confirmed
       UI.ExpectYesNo(QStringLiteral("check the score in set 2"), true);
     Trigger("MatchPropertiesLV");
     EXPECT_TRUE(UI.AllUsed());
     EXPECT_EQ(match->Winner(), 1) << resultIndex;
   }
-  ASSERT_EQ(dayOne.size(), 33u);
-  EXPECT_EQ(dayOne[0]->ScoreStatus(), scoreWalkover);
-  EXPECT_EQ(dayOne[1]->ScoreStatus(), scoreRetired);
-  EXPECT_EQ(dayOne[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
-  EXPECT_EQ(dayOne[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
-  EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 33);
+  EXPECT_EQ(byes, std::vector<int32_t>{104001});
+  // A semi-final of the play-off cannot be won before its players are known.
+  enterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("6 3 6 4")); };
+  ASSERT_TRUE(matchesPage->ShowMatch(waiting[0]));
+  Trigger("MatchPropertiesLV");
+  EXPECT_EQ(UI.Messages,
+            QStringList{"Error: The players of this match are not known yet: it cannot have a winner."});
+  UI.Messages.clear();
+  EXPECT_EQ(waiting[0]->Winner(), 0);
+  EXPECT_EQ(knockOut[0]->ScoreStatus(), scoreWalkover);
+  EXPECT_EQ(knockOut[1]->ScoreStatus(), scoreRetired);
+  EXPECT_EQ(knockOut[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
+  EXPECT_EQ(knockOut[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
+  EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 23);
   GrabWindow(QStringLiteral("matches_played"));
+
+  // The group matches from the groups' sheets on the draws page: a double click on a result
+  // cell opens the match dialog. The upper line wins every match, so each group ends in the
+  // order of its lines.
+  const auto playInGroup = [&](TMatch* match) {
+    const TDraw& group = *match->Draw();
+    const bool upper = LineOf(group, match->Entry1()) < LineOf(group, match->Entry2());
+    enterResult = [upper](TfrmMatchProperties& d) {
+      TypeScore(d, upper ? QStringLiteral("6 3 6 4") : QStringLiteral("3 6 4 6"));
+    };
+    SelectTab(program.Window(), "pgDraw", group.Name);
+    // The group's last result finishes it: its places go on to the play-off.
+    const auto open = std::count_if(group.Matches().begin(), group.Matches().end(),
+                                    [](const TMatch* m) { return m->IsMatch() && m->Winner() == 0; });
+    if (open == 1)
+      UI.ExpectYesNo(QStringLiteral("Would you like to forward them?"), true);
+    EXPECT_TRUE(DoubleClickMatch(*match)) << qPrintable(group.Name);
+    EXPECT_TRUE(UI.AllUsed());
+    EXPECT_EQ(match->Winner(), upper ? 1 : 2) << qPrintable(group.Name) << ' ' << match->Planning();
+  };
+  program.Session().ShowPage(pgDraws);
+  SelectTreeRow("tvEvent", QStringLiteral("WS"));
+  for (TMatch* match : groupMatches)
+    playInGroup(match);
+  GrabWindow(QStringLiteral("group_day_one"));
+  EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 29);
 
   // The prints of the day, each to a PDF.
   On(QStringLiteral("frmSelectPlayers"), [&](QDialog& dialog) {
@@ -463,7 +574,17 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(drawsPdf);
   SetCurrentPrinter(&printer);
+  // Every print job is a document of its own and the printer's file keeps the last: the
+  // knock-outs, printed in sections. The groups, printed scaled a job each, are kept apart.
+  TDisplayList groupSheets;
+  const auto sendToPrinter = TDrawPrinter::SendToPrinter;
+  TDrawPrinter::SendToPrinter = [&groupSheets](const TDisplayList& sheets) {
+    groupSheets.Pages.insert(groupSheets.Pages.end(), sheets.Pages.begin(), sheets.Pages.end());
+  };
   Trigger("DrawPrint");
+  TDrawPrinter::SendToPrinter = sendToPrinter;
+  EXPECT_EQ(groupSheets.PageCount(), 4);
+  SaveDisplayListPdf(groupSheets, QStringLiteral(JX_ARTIFACTS_DIR "/tennis_draws_groups.pdf"));
   SetCurrentPrinter(nullptr);
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   EXPECT_GT(QFileInfo(drawsPdf).size(), 1000);
@@ -495,14 +616,139 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   for (const QString& book : {entryBook, oopBook})
     EXPECT_GT(QFileInfo(book).size(), 1000) << qPrintable(book);
 
-  // Closed and opened again in a second program: the overview counts the same.
+  // The second and third days: the rest of the groups through their sheets, then the women's
+  // play-off to its final through its sheet.
+  program.Session().ShowPage(pgDraws);
+  SelectTreeRow("tvEvent", QStringLiteral("WS"));
+  TEvent& ws = *t.Events()[1];
+  for (TDraw* draw : ws.Draws())
+    if (draw->IsRoundRobin())
+      for (TMatch* match : draw->Matches())
+        if (match->IsMatch() && match->Winner() == 0)
+          playInGroup(match);
+  // Group A from its first cell, with its standings.
+  SelectTab(program.Window(), "pgDraw", QStringLiteral("Group A"));
+  QTest::keyClick(Child<QTabWidget>(program.Window(), "pgDraw")->currentWidget(), Qt::Key_Home);
+  GrabWindow(QStringLiteral("group_played"));
+  // The sheet's standings, below its four lines: the lines' players in their order.
+  const QStringList groupAStandings = SheetColumn(1, 6, 9);
+  // Every group ends in the order of its lines, and its winner stands in the play-off.
+  const auto standingsOf = [](const TEvent& event) {
+    std::map<QString, std::vector<int32_t>> places;  // group -> the place of each line
+    for (const TDraw* draw : event.Draws())
+      if (draw->IsRoundRobin())
+        for (int32_t line = 1; line <= draw->DrawSize; ++line) {
+          const TMatch* position = draw->EntryMatchByLineNr(line);
+          places[draw->Name].push_back(position && position->EntryStats() ? position->EntryStats()->Ranking() : 0);
+        }
+    return places;
+  };
+  const auto playOffOf = [](const TEvent& event) -> TDraw* {
+    for (TDraw* draw : event.Draws())
+      if (!draw->IsRoundRobin())
+        return draw;
+    return nullptr;
+  };
+  // The entries of the play-off's lines, by ID.
+  const auto linesOf = [](const TDraw& draw) {
+    std::vector<int32_t> ids;
+    for (int32_t line = 1; line <= draw.DrawSize; ++line) {
+      const TMatch* position = draw.EntryMatchByLineNr(line);
+      ids.push_back(position && position->Entry() ? position->Entry()->ID() : 0);
+    }
+    return ids;
+  };
+  const std::map<QString, std::vector<int32_t>> standings = standingsOf(ws);
+  {
+    QStringList lineNames;
+    const TDraw* groupA = nullptr;
+    for (const TDraw* draw : ws.Draws())
+      if (draw->Name == QStringLiteral("Group A"))
+        groupA = draw;
+    ASSERT_NE(groupA, nullptr);
+    for (int32_t line = 1; line <= 4; ++line)
+      lineNames << groupA->EntryMatchByLineNr(line)->Entry()->Player1()->FormatName();
+    EXPECT_EQ(groupAStandings, lineNames);
+  }
+  const std::vector<int32_t> inOrder{1, 2, 3, 4};
+  EXPECT_EQ(standings, (std::map<QString, std::vector<int32_t>>{
+                           {"Group A", inOrder}, {"Group B", inOrder}, {"Group C", inOrder}, {"Group D", inOrder}}));
+  TDraw* playOff = playOffOf(ws);
+  ASSERT_NE(playOff, nullptr);
+  std::vector<int32_t> winners;
+  for (const TDraw* draw : ws.Draws())
+    if (draw->IsRoundRobin())
+      winners.push_back(draw->EntryMatchByLineNr(1)->Entry()->ID());
+  std::vector<int32_t> playOffLines = linesOf(*playOff);
+  std::sort(winners.begin(), winners.end());
+  std::sort(playOffLines.begin(), playOffLines.end());
+  EXPECT_EQ(playOffLines, winners);
+  // The play-off round by round, each match once both its players are known.
+  SelectTab(program.Window(), "pgDraw", QStringLiteral("WS"));
+  enterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("6 3 6 4")); };
+  for (bool played = true; played;) {
+    played = false;
+    for (TMatch* match : playOff->Matches())
+      if (match->IsMatch() && match->Winner() == 0 && match->Entry1() && match->Entry2()) {
+        EXPECT_TRUE(DoubleClickMatch(*match)) << match->Planning();
+        played = played || match->Winner() != 0;
+      }
+  }
+  QTest::keyClick(Child<QTabWidget>(program.Window(), "pgDraw")->currentWidget(), Qt::Key_Home);
+  GrabWindow(QStringLiteral("playoff_played"));
+  // The final places printed: every event listed, the women's with the winner of the first
+  // line first (the first side won every match of the play-off) and the winner of the third
+  // line second.
+  On(QStringLiteral("frmPrintFinalPositions"), [&](QDialog& dialog) {
+    Click(dialog, "Button4");  // All
+    Click(dialog, "Button2");  // Preview
+    Click(dialog, "Button3");  // Close
+    return int(QDialog::Rejected);
+  });
+  // The printed lines less the footers, which carry the time of printing.
+  const auto printFinalPlaces = [&](const QString& name) {
+    const size_t before = Runner.Runs.size();
+    Trigger("ReportFinalPositions");
+    EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+    EXPECT_EQ(Runner.Runs.size(), before + 1);
+    QStringList lines;
+    if (Runner.Runs.size() == before)
+      return lines;
+    EXPECT_GT(KeepPrint(name), 0);
+    for (const TDisplayPage& page : Runner.Runs.back().List.Pages)
+      for (const QString& text : page.Texts())
+        if (!text.trimmed().isEmpty() && !text.startsWith(QStringLiteral("Page ")))
+          lines << text.trimmed();
+    return lines;
+  };
+  const QStringList finalPrint = printFinalPlaces(QStringLiteral("finalpositions"));
+  for (const char* event : {"MS", "WS", "MD"})
+    EXPECT_TRUE(finalPrint.contains(QStringLiteral("Final Positions of ") + QString::fromLatin1(event))) << event;
+  const qsizetype wsPlaces = finalPrint.indexOf(QStringLiteral("Final Positions of WS"));
+  ASSERT_GE(wsPlaces, 0);
+  const QStringList podium = finalPrint.mid(wsPlaces).mid(finalPrint.mid(wsPlaces).indexOf(QStringLiteral("Name")) + 1, 4);
+  const TEntry* champion = playOff->EntryMatchByLineNr(1)->Entry();
+  const TEntry* runnerUp = playOff->EntryMatchByLineNr(3)->Entry();
+  ASSERT_TRUE(champion && runnerUp);
+  ASSERT_EQ(podium.size(), 4);
+  EXPECT_EQ(podium[0], QStringLiteral("1"));
+  EXPECT_EQ(podium[1].compare(champion->Caption(false), Qt::CaseInsensitive), 0) << qPrintable(podium[1]);
+  EXPECT_EQ(podium[2], QStringLiteral("2"));
+  EXPECT_EQ(podium[3].compare(runnerUp->Caption(false), Qt::CaseInsensitive), 0) << qPrintable(podium[3]);
+
+  // Closed and opened again in a second program: the overview counts the same, and every
+  // result, standing and final place is still there.
   const QString file = program.Session().DM().FileName();
   const QString overview = OverviewText();
   EXPECT_TRUE(overview.contains(QStringLiteral("63"))) << qPrintable(overview);
   const int32_t matches = t.Matches().Count();
-  std::map<int32_t, std::pair<QString, int32_t>> results;  // match id -> score, status
-  for (const TMatch* match : dayOne)
-    results[match->ID()] = {match->Score(), match->ScoreStatus()};
+  std::map<int32_t, std::tuple<int32_t, QString, int32_t>> results;  // match id -> winner, score, status
+  for (const TMatch* match : t.Matches())
+    if (match->IsMatch() && match->Winner() != 0)
+      results[match->ID()] = {match->Winner(), match->Score(), match->ScoreStatus()};
+  // The knock-out matches of the first day (one a double bye), the groups and the play-off.
+  EXPECT_EQ(results.size(), 24u + 24u + 3u + 1u);
+  const std::vector<int32_t> playOffEntries = linesOf(*playOff);
   StopProgram();
   TMainProgram& second = StartProgram();
   second.Session().OpenFile(file, false);
@@ -517,17 +763,33 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   }
   EXPECT_EQ(reopened.Matches().Count(), matches);
   EXPECT_EQ(reopened.TournamentDays().Count(), 3);
-  int32_t found = 0;
-  for (const TMatch* match : reopened.Matches()) {
-    const auto it = results.find(match->ID());
-    if (it == results.end())
-      continue;
-    ++found;
-    EXPECT_EQ(match->Winner(), 1);
-    EXPECT_EQ(match->Score(), it->second.first);
-    EXPECT_EQ(match->ScoreStatus(), it->second.second);
+  // The men's singles still has its consolation, on a sheet of its own.
+  ASSERT_EQ(reopened.Events()[0]->Draws().Count(), 1);
+  EXPECT_EQ(reopened.Events()[0]->Draws()[0]->Consolation, consolationFirstRound);
+  second.Session().ShowPage(pgDraws);
+  SelectTreeRow("tvEvent", QStringLiteral("MS"));
+  {
+    auto* sheets = Child<QTabWidget>(second.Window(), "pgDraw");
+    QStringList captions;
+    for (int i = 0; sheets && i < sheets->count(); ++i)
+      captions << sheets->tabText(i);
+    EXPECT_EQ(captions, (QStringList{"MS", "MS - Consolation"}));
   }
-  EXPECT_EQ(found, 33);
+  GrabWindow(QStringLiteral("reopened_ms"));
+  std::map<int32_t, std::tuple<int32_t, QString, int32_t>> found;
+  for (const TMatch* match : reopened.Matches())
+    if (results.count(match->ID()))
+      found[match->ID()] = {match->Winner(), match->Score(), match->ScoreStatus()};
+  EXPECT_EQ(found, results);
+  const TEvent& wsAgain = *reopened.Events()[1];
+  EXPECT_EQ(standingsOf(wsAgain), standings);
+  SelectTreeRow("tvEvent", QStringLiteral("WS"));
+  SelectTab(second.Window(), "pgDraw", QStringLiteral("Group A"));
+  EXPECT_EQ(SheetColumn(1, 6, 9), groupAStandings);
+  const TDraw* playOffAgain = playOffOf(wsAgain);
+  ASSERT_NE(playOffAgain, nullptr);
+  EXPECT_EQ(linesOf(*playOffAgain), playOffEntries);
+  EXPECT_EQ(printFinalPlaces(QStringLiteral("finalpositions_reopened")), finalPrint);
   GrabWindow(QStringLiteral("reopened"));
 }
 

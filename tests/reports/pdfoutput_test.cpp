@@ -92,6 +92,28 @@ TEST_F(ReportPdf, LandscapePagesAndCjkNames) {
   EXPECT_TRUE(RunTool("pdftotext", {file, "-"}).contains(QString::fromUtf8("王 小明")));
 }
 
+// A sheet kept in screen pixels (96 per inch), as a draw goes to the printer, is still A4.
+TEST_F(ReportPdf, PagesInScreenPixelsKeepTheirPaperSize) {
+  TDisplayList list;
+  TDisplayPage sheet;
+  sheet.Dpi = 96;
+  sheet.Width = 794;
+  sheet.Height = 1123;
+  TDisplayItem text;
+  text.Kind = TDisplayItem::Text;
+  text.Box = QRect(48, 48, 300, 20);
+  text.TextValue = QStringLiteral("Group A");
+  sheet.Items.push_back(text);
+  list.Pages.push_back(sheet);
+  const QString file = Dir.filePath("sheet.pdf");
+  SaveDisplayListPdf(list, file);
+  const QString info = RunTool("pdfinfo", {file});
+  EXPECT_TRUE(
+      info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")))
+      << info.toStdString();
+  EXPECT_TRUE(RunTool("pdftotext", {file, "-"}).contains("Group A"));
+}
+
 TEST_F(ReportPdf, UnwritableFileIsAnError) {
   TSampleReport report({});
   EXPECT_THROW(SaveDisplayListPdf(report.Prepare(), Dir.filePath("missing/folder/x.pdf")), Exception);

@@ -284,6 +284,29 @@ TEST_F(MatchFormTest, ContradictionIsShownAndNeverStored) {
   EXPECT_TRUE(SinkLines().isEmpty());
 }
 
+// The final before its semi-finals are played, or after only one: a side without its player.
+TEST_F(MatchFormTest, AMatchWaitingForItsPlayersTakesNoWinner) {
+  for (const bool firstSemiPlayed : {false, true}) {
+    SCOPED_TRACE(firstSemiPlayed);
+    Build();
+    if (firstSemiPlayed)  // its winner stands in the final
+      Match->SetEntry(Match->Entry1());
+    Match = Draw->MatchByPlanning(1001);
+    ASSERT_NE(Match, nullptr);
+    ASSERT_EQ(Match->Entry1() != nullptr, firstSemiPlayed);
+    TMatchPropertiesForm& f = Open();
+    SinkLines();
+    Enter(f.ScoreBox, {{6, 3}, {6, 4}});
+    f.WinnerClicked(1);
+    EXPECT_EQ(f.Ok(), TMatchApplyOutcome::Refused);
+    EXPECT_EQ(UI.Messages,
+              QStringList{"Error: The players of this match are not known yet: it cannot have a winner."});
+    UI.Messages.clear();
+    EXPECT_EQ(Match->Winner(), 0);
+    EXPECT_TRUE(SinkLines().isEmpty());
+  }
+}
+
 TEST_F(MatchFormTest, DoubtfulResultAsksBeforeStoring) {
   struct TCase {
     bool Yes;
