@@ -34,6 +34,13 @@ class EventFinalPositionsTest : public ::testing::Test {
       match->SetWinner(1);
     }
   }
+  // A knock-out of `size` lines with a first-round consolation, the event's deciding draw.
+  TDraw* ConsolationKnockOut(int32_t size) {
+    TDraw* draw = Builder.KnockOut(Event, size, /*consolation*/ true);
+    draw->SetStage(Builder.Stage(Event, 1));
+    Services.MaxPositions[draw] = size;
+    return draw;
+  }
   TRanges Ranges(const TEntryList& list) {
     TRanges ranges;
     for (TEntry* entry : list)
@@ -116,10 +123,7 @@ TEST_F(EventFinalPositionsTest, LoneQualifyingDrawPlacesItsQualifiersFirst) {
 }
 
 TEST_F(EventFinalPositionsTest, FirstRoundConsolationPlacesBehindTheMainDraw) {
-  TStage* stage = Builder.Stage(Event, 1);
-  TDraw* draw = Builder.KnockOut(Event, 8, /*consolation*/ true);
-  draw->SetStage(stage);
-  Services.MaxPositions[draw] = 8;
+  TDraw* draw = ConsolationKnockOut(8);
   Play(draw, 1, 99999);
   for (int32_t i = 1; i <= 4; ++i) {
     TMatch* firstRound = draw->MatchByPlanning(3000 + i);
@@ -136,10 +140,7 @@ TEST_F(EventFinalPositionsTest, FirstRoundConsolationPlacesBehindTheMainDraw) {
 // it passes on stands among the last four of the consolation (9-10 here, 17-20 in a draw of
 // 32) while the other winners of that round share the last eight.
 TEST_F(EventFinalPositionsTest, ConsolationPlayerPastAByeHasTheNarrowerRange) {
-  TStage* stage = Builder.Stage(Event, 1);
-  TDraw* draw = Builder.KnockOut(Event, 16, /*consolation*/ true);
-  draw->SetStage(stage);
-  Services.MaxPositions[draw] = 16;
+  TDraw* draw = ConsolationKnockOut(16);
   Play(draw, 4001, 4008);
   for (int32_t i = 3; i <= 8; ++i)
     draw->MatchByPlanning(104000 + i)->SetEntry(draw->MatchByPlanning(4000 + i)->Source2()->Entry());
