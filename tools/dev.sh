@@ -15,7 +15,7 @@ PACKAGES=(
   libxlsxwriter-dev libfreexl-dev libminizip-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
   libxml2-utils python3 python3-xlwt python3-openpyxl python3-asyncssh python3-pyftpdlib python3-openssl
-  fonts-dejavu-core fonts-wqy-microhei
+  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
 )
 
 install_missing() {

@@ -59,6 +59,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/textutils.h"
 #include "foundation/userinterface.h"
+#include "reports/tournamentreportsource.h"
 #include "foundation/workbookwriter.h"
 #include "model/information/tournamentinformation.h"
 #include "reports/tableworkbook.h"
@@ -203,6 +204,9 @@ TfrmMain::TfrmMain() {
 }
 
 TfrmMain::~TfrmMain() {
+  // Another window may have bound its own tournament since.
+  if (FReportSource && &ReportTournament() == FReportSource.get())
+    SetReportTournament(nullptr);
   if (CurrentPrinter() == FPrinter.get())
     SetCurrentPrinter(nullptr);
   qApp->removeEventFilter(this);
@@ -212,6 +216,9 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   FSession = &session;
   FCommands = &commands;
   FStartup = &startup;
+  FReportSource = std::make_unique<TTournamentReportSource>(
+      [this]() -> const TTournament* { return FSession->IsOpen() ? &FSession->Tournament() : nullptr; });
+  SetReportTournament(FReportSource.get());
   // The messages page, and the players list's selection for the e-mail and SMS commands.
   TMessageCommands& messages = commands.Messages();
   FMessagesPage = new TMessagesPage(session.Tournament(), messages, session.UI(), FMessagesHost);

@@ -197,4 +197,6 @@ class TfrmMain final : public QMainWindow, public IMainView {
   class TRosterPage* FRosterPage = nullptr;  // owned by the roster's entries sheet
   std::unique_ptr<class TEntryCommands> FEntryCommands;
   std::unique_ptr<class TEntryListCommands> FEntryListCommands;
+  // What the reports' page headers and footers print of the open tournament.
+  std::unique_ptr<class TTournamentReportSource> FReportSource;
 };

@@ -13,6 +13,7 @@
 #include "foundation/programcontext.h"
 #include "foundation/sportedition.h"
 #include "foundation/userinterface.h"
+#include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
 #include "model/vocabulary/organization.h"
@@ -77,6 +78,8 @@ QString TMainSession::TournamentName() const {
 
 void TMainSession::SetTournamentName(const QString& name) {
   FSettings.General.TournamentName = name;
+  if (FTournament.TournamentInformation)
+    FTournament.TournamentInformation->TournamentName = name;
   UpdateCaption();
 }
 

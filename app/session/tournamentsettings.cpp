@@ -328,12 +328,19 @@ void ApplyTournamentSettings(const TTournamentSettingsValues& v, TTournament& t)
   if (!v.RegionLogo.isEmpty())
     t.QORRegionLogo = v.RegionLogo;
   // The information records hold what they have fields for; the rest stays with the window.
+  // Their names, referees and titles are what the prints' headers and file names show.
   auto apply = [](TTournamentInformation* record, const TInformationSettings& info, bool genderRecord) {
     if (!record)
       return;
+    record->TournamentName = info.TournamentName;
     record->TournamentID = info.TournamentID;
-    if (!genderRecord)
+    record->Referee = info.Referee;
+    record->RefereeTitle = info.RefereeTitle;
+    if (!genderRecord) {
+      record->Director = info.Director;
       return;
+    }
+    record->Category = info.Category;
     record->SetPrizeMoney(info.PrizeMoney);
     record->ExchangeRate = info.ExchangeRate;
     record->SetPrizeMoneyCurrency(info.PrizeMoneyCurrency);

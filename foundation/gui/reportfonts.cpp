@@ -5,7 +5,10 @@
 #include <QFontDatabase>
 
 namespace {
-const QString kMainFace = QStringLiteral("DejaVu Sans");
+// The condensed cut is within a few per cent of Tahoma's widths, so the layouts' column
+// widths, sized for Tahoma, hold their captions; the regular cut is about a tenth wider.
+const QString kMainFace = QStringLiteral("DejaVu Sans Condensed");
+const QString kWideFace = QStringLiteral("DejaVu Sans");  // where the condensed cut is missing
 const QString kCjkFace = QStringLiteral("WenQuanYi Micro Hei");
 
 QString MapFamily(const QString& family) {
@@ -27,7 +30,7 @@ QFont MakeQFont(const TReportFont& font) {
 
 QFont MakeQFont(const TReportFont& font, double pointSize) {
   QFont f;
-  f.setFamilies({MapFamily(font.Family), kCjkFace});
+  f.setFamilies({MapFamily(font.Family), kWideFace, kCjkFace});
   f.setPointSizeF(pointSize > 0 ? pointSize : 1);
   f.setBold(font.Bold);
   f.setItalic(font.Italic);

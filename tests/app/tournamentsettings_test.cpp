@@ -1,6 +1,7 @@
 #include "app/session/tournamentsettings.h"
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
+#include "model/information/tournamentinformation.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
@@ -220,4 +221,21 @@ TEST_F(SettingsTest, ApplyPutsTheValuesIntoTheModel) {
   EXPECT_EQ(t.StandingRules, QStringLiteral("1,5,6,7,10"));
   EXPECT_FALSE(t.CheckNextMatchScheduled);
   EXPECT_EQ(t.CheckInType, 0);
+}
+
+// The prints' headers and proposed file names read the name and referee from the records.
+TEST_F(SettingsTest, ApplyNamesTheInformationRecords) {
+  S().SetSettingString(QStringLiteral("Tournament"), QStringLiteral("Summer Open"));
+  S().SetSettingString(QStringLiteral("Referee"), QStringLiteral("R. Eferee"));
+  S().SetSettingString(QStringLiteral("director"), QStringLiteral("D. Irector"));
+  S().SetSettingString(QStringLiteral("TournamentnameMens"), QStringLiteral("Summer Open Men"));
+  TTournament t;
+  t.TournamentInformations().Init();
+  ApplyTournamentSettings(Read(edJX), t);
+  ASSERT_TRUE(t.TournamentInformation && t.MensInformation);
+  EXPECT_EQ(t.TournamentInformation->TournamentName, QStringLiteral("Summer Open"));
+  EXPECT_EQ(t.TournamentInformation->Referee, QStringLiteral("R. Eferee"));
+  EXPECT_EQ(t.TournamentInformation->Director, QStringLiteral("D. Irector"));
+  EXPECT_EQ(t.TournamentInformation->RefereeTitle, QStringLiteral("Referee"));
+  EXPECT_EQ(t.MensInformation->TournamentName, QStringLiteral("Summer Open Men"));
 }

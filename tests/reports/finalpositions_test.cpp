@@ -1,3 +1,4 @@
+#include "foundation/gui/reportcanvas.h"
 #include "foundation/workbookwriter.h"
 #include "foundation/xlsworkbook.h"
 #include "listfixture.h"
@@ -155,6 +156,28 @@ TEST_F(FinalPositions, EachEventOnItsOwnPageWithRangesAndPartnerRows) {
   ASSERT_EQ(Runner.Runs.size(), 2u);
   EXPECT_EQ(Runner.Runs[1].Pages, 1) << "no event: an empty page";
   EXPECT_EQ(Runner.Runs[1].How, TReportRun::Print);
+}
+
+// The layout sizes its columns for Tahoma; the face that stands in for it must keep every
+// caption's letters inside its column, the place column's "Position" the tightest of them.
+TEST_F(FinalPositions, CaptionsFitTheirColumns) {
+  TPrintFinalPositionsForm form = Form();
+  form.Create();
+  form.MemberID = true;
+  form.ShowIndex = 3;
+  form.RunReport(true);
+  ASSERT_EQ(Runner.Runs.size(), 1u);
+  for (const char* caption : {"Position", "Name", "Member ID", "Club"}) {
+    const QString text = QString::fromLatin1(caption);
+    const TDisplayItem* found = nullptr;
+    for (const TDisplayItem& item : Runner.Runs[0].List.Pages.at(0).Items)
+      if (item.Kind == TDisplayItem::Text && item.Font.Bold && item.TextValue.trimmed() == text)
+        found = &item;
+    ASSERT_TRUE(found) << caption;
+    TReportCanvas canvas;
+    canvas.Font = found->Font;
+    EXPECT_LE(canvas.TextWidth(text), found->Box.width()) << caption;
+  }
 }
 
 // A sheet per event with the six columns, the places as numbers; names the workbook takes.

@@ -316,6 +316,26 @@ TEST_F(ConsolationByeChain, CorrectedWinnerReplacesTheLoserPastTheBye) {
   EXPECT_EQ(s.At(2001)->Entry2(), s.lines[4]);
 }
 
+// Walkover losers stay out of a first-round consolation; the match between their two empty
+// lines is decided as a bye (a winner and nobody moving on), and the next round passes its
+// opponent through as against any bye.
+TEST(WinnerProcessing, ConsolationMatchOfTwoEmptyLinesIsABye) {
+  DrawScenario s(1, 8, 1);
+  s.Result(3001, 1, 1);
+  s.Result(3002, 1, 1);
+  for (int32_t line : {103001, 103002})
+    EXPECT_EQ(s.At(line)->Entry(), nullptr) << line;
+  EXPECT_TRUE(s.At(102001)->IsByeWinner());
+  EXPECT_EQ(s.At(102001)->Entry(), nullptr);
+  EXPECT_EQ(s.At(101001)->Winner(), 0) << "its other side is not known yet";
+
+  s.Result(3003, 1);
+  s.Result(3004, 1);
+  s.Result(102002, 2);
+  EXPECT_EQ(s.At(101001)->Entry(), s.lines[8]) << "through the bye";
+  EXPECT_FALSE(s.At(101001)->IsByeWinner());
+}
+
 TEST(DrawStructureUpdate, RepechageTakesTheSemiFinalistsVictims) {
   DrawScenario s(1, 8, 6);
   s.Result(3001, 1);

@@ -34,6 +34,13 @@ class EventFinalPositionsTest : public ::testing::Test {
       match->SetWinner(1);
     }
   }
+  // A knock-out of `size` lines with a first-round consolation, the event's deciding draw.
+  TDraw* ConsolationKnockOut(int32_t size) {
+    TDraw* draw = Builder.KnockOut(Event, size, /*consolation*/ true);
+    draw->SetStage(Builder.Stage(Event, 1));
+    Services.MaxPositions[draw] = size;
+    return draw;
+  }
   TRanges Ranges(const TEntryList& list) {
     TRanges ranges;
     for (TEntry* entry : list)
@@ -116,10 +123,7 @@ TEST_F(EventFinalPositionsTest, LoneQualifyingDrawPlacesItsQualifiersFirst) {
 }
 
 TEST_F(EventFinalPositionsTest, FirstRoundConsolationPlacesBehindTheMainDraw) {
-  TStage* stage = Builder.Stage(Event, 1);
-  TDraw* draw = Builder.KnockOut(Event, 8, /*consolation*/ true);
-  draw->SetStage(stage);
-  Services.MaxPositions[draw] = 8;
+  TDraw* draw = ConsolationKnockOut(8);
   Play(draw, 1, 99999);
   for (int32_t i = 1; i <= 4; ++i) {
     TMatch* firstRound = draw->MatchByPlanning(3000 + i);
@@ -130,6 +134,25 @@ TEST_F(EventFinalPositionsTest, FirstRoundConsolationPlacesBehindTheMainDraw) {
   TEntryList list;
   Event->CalculateFinalPositions(list);
   EXPECT_EQ(Ranges(list), (TRanges{{"1-1", 1}, {"2-2", 1}, {"3-4", 2}, {"5-5", 1}, {"6-6", 1}, {"7-8", 2}}));
+}
+
+// Two first-round losers kept out of the consolation leave its first match a bye; the player
+// it passes on stands among the last four of the consolation (9-10 here, 17-20 in a draw of
+// 32) while the other winners of that round share the last eight.
+TEST_F(EventFinalPositionsTest, ConsolationPlayerPastAByeHasTheNarrowerRange) {
+  TDraw* draw = ConsolationKnockOut(16);
+  Play(draw, 4001, 4008);
+  for (int32_t i = 3; i <= 8; ++i)
+    draw->MatchByPlanning(104000 + i)->SetEntry(draw->MatchByPlanning(4000 + i)->Source2()->Entry());
+  draw->MatchByPlanning(103001)->SetWinner(1);  // the bye of the two empty lines
+  Play(draw, 103002, 103004);
+  TMatch* past = draw->MatchByPlanning(102001);
+  past->SetEntry(draw->MatchByPlanning(103002)->Entry());
+  past->SetWinner(2);
+
+  TEntryList list;
+  Event->CalculateFinalPositions(list);
+  EXPECT_EQ(Ranges(list), (TRanges{{"1-8", 8}, {"9-16", 2}, {"9-10", 1}, {"9-12", 2}, {"13-16", 3}}));
 }
 
 TEST_F(EventFinalPositionsTest, GroupsOfADecidingStageShareTheirPlaces) {
