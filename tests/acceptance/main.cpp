@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <QApplication>
+#include <gtest/gtest.h>
 
 // The offscreen platform's own screen is 800 x 800, which cuts the main window's pages short;
 // the walkthroughs run on a desk-sized screen of their own. Another platform chosen outside is
