@@ -37,6 +37,10 @@ TfrmPrintDraws::TfrmPrintDraws(IPrintDrawsHost& host, IUserInterface& ui, TConfi
   FList = new QTreeWidget(drawsPage);
   FList->setRootIsDecorated(false);
   FList->setHeaderLabels({"Draw", "Stage", "Zoom", "Fit To Page", "Center", "Orientation", "Modified"});
+  // Every column in view at once: a draw's name with its check box, short values after it.
+  int column = 0;
+  for (int width : {140, 90, 50, 80, 60, 85, 65})
+    FList->setColumnWidth(column++, width);
   drawsLayout->addWidget(FList, 1);
   auto* drawButtons = new QHBoxLayout;
   auto* all = new QPushButton(QStringLiteral("All"), drawsPage);

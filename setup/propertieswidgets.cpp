@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -128,6 +130,25 @@ QIcon PropertiesMenuIcon(const QStyle* style, int32_t image) {
     return style->standardIcon(image == 17 ? QStyle::SP_DirHomeIcon : QStyle::SP_DirLinkIcon);
   return style->standardIcon(pixmaps[image >= 0 && image < count ? image : 0]);
 }
+
+namespace {
+
+// The icon centred on a transparent square of the menu's icon size: an icon the style has only
+// smaller would otherwise draw small and push its caption left of the others.
+QIcon MenuSizedIcon(const QIcon& icon, const QSize& size) {
+  const QPixmap small = icon.pixmap(size);
+  if (small.isNull() || small.deviceIndependentSize().toSize() == size)
+    return icon;
+  QPixmap square(size * small.devicePixelRatio());
+  square.setDevicePixelRatio(small.devicePixelRatio());
+  square.fill(Qt::transparent);
+  QPainter painter(&square);
+  const QSize shown = small.deviceIndependentSize().toSize();
+  painter.drawPixmap((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2, small);
+  return QIcon(square);
+}
+
+}  // namespace
 
 // ---- keys ---------------------------------------------------------------------------------------
 
@@ -346,7 +367,9 @@ void TPropertiesFrame::Show(const std::vector<TPropertiesMenuEntry>& menu, int32
   if (Menu->count() != int(menu.size())) {
     Menu->clear();
     for (const TPropertiesMenuEntry& entry : menu)
-      Menu->addItem(new QListWidgetItem(PropertiesMenuIcon(Menu->style(), entry.Image), entry.Caption));
+      Menu->addItem(
+          new QListWidgetItem(MenuSizedIcon(PropertiesMenuIcon(Menu->style(), entry.Image), Menu->iconSize()),
+                              entry.Caption));
   }
   Menu->setCurrentRow(menuIndex);
   Pages->setCurrentIndex(page);

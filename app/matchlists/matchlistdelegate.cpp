@@ -9,8 +9,11 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 TMatchListDelegate::TMatchListDelegate(TTournament& tournament, const TMatchListLook& look, QObject* parent)
     : QStyledItemDelegate(parent), FTournament(tournament), FLook(look) {}
@@ -123,9 +126,11 @@ void TMatchListDelegate::PaintSide(QPainter& painter, const QRect& rect, const T
   QFont font = painter.font();
   font.setBold(blocks.Bold);
   painter.setFont(font);
-  const QFontMetrics metrics(font);
+  // The text's width rounded up on the painter's own device: a width rounded down leaves a
+  // name a fraction short of its room, and the painting shortens it with an ellipsis.
+  const QFontMetricsF metrics(font, painter.device());
   const auto width = [&](const TSideBlock& block) {
-    return BlockWidth(metrics.horizontalAdvance(block.Text), block.Flag != nullptr, block.OnBreak,
+    return BlockWidth(int(std::ceil(metrics.horizontalAdvance(block.Text))), block.Flag != nullptr, block.OnBreak,
                       FLook.ShowMatchColors && block.Player, !block.Text.isEmpty());
   };
   const TBlockPlacement place =

@@ -108,6 +108,10 @@ void TOrderOfPlayPage::BuildWidgets() {
   FMatchList->setHeaderLabels({QString(), QStringLiteral("Team 1"), QStringLiteral("Team 2"),
                                QStringLiteral("Order of play"), QStringLiteral("Date"), QStringLiteral("Score")});
   FMatchList->setColumnWidth(0, 20);
+  // Room for a singles name in each team column and for a time in the order of play.
+  FMatchList->setColumnWidth(1, 125);
+  FMatchList->setColumnWidth(2, 125);
+  FMatchList->setColumnWidth(3, 80);
   FMatchList->headerItem()->setTextAlignment(1, Qt::AlignRight);
   auto* filters = new QHBoxLayout;
   filters->addWidget(new QLabel(QStringLiteral("Draw:"), FMatchPanel));

@@ -72,6 +72,10 @@ QWidget* TfrmAutoLoot::EventPage() {
   auto* layout = new QGridLayout(page);
   lvEvents = AutoLootList(page, "lvEvents", {QStringLiteral("Event")});
   lvStages = AutoLootList(page, "lvStages", {QStringLiteral("Stage"), QStringLiteral("Entries"), QStringLiteral("Draws")});
+  // The stage's name and its two counts side by side in the half page.
+  lvStages->setColumnWidth(0, 120);
+  lvStages->setColumnWidth(1, 70);
+  lvStages->setColumnWidth(2, 60);
   lvDraws = AutoLootList(page, "lvDraws", {QStringLiteral("Draw"), QStringLiteral("Size")});
   cbConsolation = new QCheckBox(QStringLiteral("Consolation"), page);
   cbConsolation->setObjectName(QStringLiteral("cbConsolation"));

@@ -51,6 +51,10 @@ TfrmAutoPlan::TfrmAutoPlan(TTournament& tournament, TSettings& settings, IUserIn
   FDraws->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Size"),
                            QStringLiteral("Stage"), QStringLiteral("Consolation"), QStringLiteral("Playoff"),
                            QStringLiteral("Qualification")});
+  // Every column in view at once on the wizard's page.
+  int column = 0;
+  for (int width : {115, 90, 40, 85, 90, 60, 90})
+    FDraws->setColumnWidth(column++, width);
   connect(FDraws, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
     const int index = FDraws->indexOfTopLevelItem(item);
     if (index >= 0 && index < int(FForm.Draws.size()))

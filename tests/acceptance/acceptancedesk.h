@@ -9,24 +9,36 @@
 #include "app/startup/startupswitches.h"
 #include "controls/cellcontrolview.h"
 #include "controls/korveldraw.h"
+#include "foundation/gui/displaylist.h"
+#include "model/events/event.h"
+#include "model/kernel/tournament.h"
+#include "model/venue/court.h"
+#include "model/venue/location.h"
 #include "reports/drawprinter.h"
+#include "reports/reportpdf.h"
 #include "results/scoreeditbox.h"
 #include "results/scoreeditmodel.h"
+#include "storage/dm.h"
 #include "tests/support/pdfreportrunner.h"
 #include "tests/support/textworkbook.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -107,7 +119,8 @@ class TAcceptanceDesk : public AppTest {
     EXPECT_FALSE(Runner.Runs.empty()) << "nothing printed for " << qPrintable(name);
     if (Runner.Runs.empty())
       return 0;
-    const QString file = QStringLiteral("%1/%2_%3.pdf").arg(QStringLiteral(JX_ARTIFACTS_DIR), Walkthrough, name);
+    const QString file =
+        QStringLiteral("%1/%2_%3.pdf").arg(QStringLiteral(JX_ARTIFACTS_DIR), Walkthrough, name);
     QFile::remove(file);
     EXPECT_TRUE(QFile::copy(Runner.Runs.back().FileName, file));
     return Runner.Runs.back().Pages;
@@ -137,6 +150,12 @@ class TAcceptanceDesk : public AppTest {
     EXPECT_NE(child, nullptr) << name << " in " << qPrintable(parent.objectName());
     return child;
   }
+  // The child of that name when it shows; a wizard's page shows only some of them.
+  template <class T>
+  static T* Shown(QWidget& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    return child && child->isVisible() ? child : nullptr;
+  }
   static void TypeInto(QWidget& parent, const char* name, const QString& text) {
     if (auto* edit = Child<QLineEdit>(parent, name)) {
       edit->selectAll();
@@ -164,7 +183,8 @@ class TAcceptanceDesk : public AppTest {
   static int Ok(QDialog& dialog) {
     QAbstractButton* ok = ButtonWithText(dialog, QStringLiteral("OK"));
     for (const char* name : {"btnOK", "btnOk", "Button1"})
-      if (auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name)); !ok && button && button->isVisible())
+      if (auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name));
+          !ok && button && button->isVisible())
         ok = button;
     EXPECT_NE(ok, nullptr) << "no OK in " << qPrintable(dialog.objectName());
     if (ok)
@@ -211,7 +231,8 @@ class TAcceptanceDesk : public AppTest {
   // that shows first; a picture of each page.
   int ClickThrough(QDialog& dialog, const QString& picture, const std::function<void()>& onPage = {}) {
     auto* next = Child<QPushButton>(dialog, "btnNext");
-    for (int page = 0; next && page < 10 && dialog.result() != QDialog::Accepted && dialog.isVisible(); ++page) {
+    for (int page = 0; next && page < 10 && dialog.result() != QDialog::Accepted && dialog.isVisible();
+         ++page) {
       if (onPage)
         onPage();
       Grab(dialog, picture);
@@ -263,7 +284,8 @@ class TAcceptanceDesk : public AppTest {
         // The table's pixels at zoom 100, the view's at its zoom.
         const TRect cell = view->CellRect(col, row);
         const double zoom = view->Zoom() / 100.0;
-        const QPoint centre(int((cell.Left + cell.Right) / 2 * zoom), int((cell.Top + cell.Bottom) / 2 * zoom));
+        const QPoint centre(int((cell.Left + cell.Right) / 2 * zoom),
+                            int((cell.Top + cell.Bottom) / 2 * zoom));
         QTest::mouseDClick(host->viewport(), Qt::LeftButton, {}, centre);
         QApplication::processEvents();
         return true;
@@ -310,7 +332,8 @@ class TAcceptanceDesk : public AppTest {
       Grab(dialog, name);
     const auto it = Handlers.find(name);
     if (it == Handlers.end()) {
-      ADD_FAILURE() << "unexpected dialog " << qPrintable(name) << " \"" << qPrintable(dialog.windowTitle()) << '"';
+      ADD_FAILURE() << "unexpected dialog " << qPrintable(name) << " \"" << qPrintable(dialog.windowTitle())
+                    << '"';
       Dump(dialog);
       dialog.hide();
       return QDialog::Rejected;
@@ -323,6 +346,12 @@ class TAcceptanceDesk : public AppTest {
 
  protected:
   // ---- steps every walkthrough takes ------------------------------------------------------
+  // Whether the window has said nothing since the messages were last cleared; what it said.
+  ::testing::AssertionResult Quiet() const {
+    if (UI.Messages.isEmpty())
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(UI.Messages.join(u'\n'));
+  }
   // The answers of the location dialog: its name, then that many courts made with the prefix.
   void AnswerLocation(const QString& name, int courts, const QString& prefix) {
     On(QStringLiteral("frmLocationProperties"), [name](QDialog& dialog) {
@@ -335,6 +364,143 @@ class TAcceptanceDesk : public AppTest {
       TypeInto(dialog, "edtPrefix", prefix);
       return Ok(dialog);
     });
+  }
+  struct TNewEvent {
+    QString Name;
+    QString Gender;
+    QString Type;
+    QString Fee;  // none when empty
+  };
+  // The answers of the event dialog, one event each time it opens, each with a picture of its
+  // stages.
+  void AnswerEvents(const std::vector<TNewEvent>& events) {
+    auto next = std::make_shared<size_t>(0);
+    On(QStringLiteral("frmEventProperties"), [this, events, next](QDialog& dialog) {
+      if (*next >= events.size()) {
+        ADD_FAILURE() << "one event too many";
+        return int(QDialog::Rejected);
+      }
+      const TNewEvent& e = events[(*next)++];
+      TypeInto(dialog, "edtName", e.Name);
+      Choose(dialog, "cbGender", e.Gender);
+      Choose(dialog, "cbType", e.Type);
+      if (!e.Fee.isEmpty())
+        TypeInto(dialog, "edtFee", e.Fee);
+      SelectTab(dialog, "PageControl1", QStringLiteral("Stages"));
+      Grab(dialog, QStringLiteral("event_") + e.Name);
+      return Ok(dialog);
+    });
+  }
+  // The answers of the tournament dialog that New ends in: the name, the days, one location
+  // (answered by AnswerLocation), the entry fee where one is given and that many events
+  // (answered by AnswerEvents).
+  void AnswerNewTournament(const QString& name, const QList<QDate>& days, int events,
+                           const QString& fee = {}) {
+    On(QStringLiteral("frmTournamentProperties"), [this, name, days, events, fee](QDialog& dialog) {
+      TypeInto(dialog, "edtTournamentName", name);
+      SelectRow(dialog, "lvMenu", QStringLiteral("Days"));
+      if (auto* calendar = Child<QCalendarWidget>(dialog, "MonthCalendar1"))
+        for (const QDate& day : days) {
+          calendar->setSelectedDate(day);
+          Click(dialog, "Button7");
+        }
+      Grab(dialog, QStringLiteral("days"));
+      SelectRow(dialog, "lvMenu", QStringLiteral("Locations"));
+      Click(dialog, "lvLocationAdd");
+      if (!fee.isEmpty()) {
+        SelectRow(dialog, "lvMenu", QStringLiteral("Entry Fees"));
+        TypeInto(dialog, "edtFee1", fee);
+      }
+      SelectRow(dialog, "lvMenu", QStringLiteral("Events"));
+      for (int i = 0; i < events; ++i)
+        Click(dialog, "lvEventAdd");
+      Grab(dialog, QStringLiteral("events"));
+      return Ok(dialog);
+    });
+  }
+  struct TNewTournament {
+    QString Name;
+    QList<QDate> Days;
+    QString Fee;  // none when empty
+    QString Location;
+    int Courts = 0;
+    QString CourtPrefix;
+    std::vector<TNewEvent> Events;
+  };
+  // New: the file named after the tournament, then the properties it ends in filled as a desk
+  // does; whether it opened with its days, its location's courts and its events.
+  bool NewTournament(const TNewTournament& spec) {
+    AnswerNewTournament(spec.Name, spec.Days, int(spec.Events.size()), spec.Fee);
+    AnswerLocation(spec.Location, spec.Courts, spec.CourtPrefix);
+    AnswerEvents(spec.Events);
+    UI.ExpectSaveFile(Path(spec.Name + QStringLiteral(".jx")));
+    Trigger("TournamentNew");
+    if (!Program->Session().IsOpen()) {
+      ADD_FAILURE() << "New did not open " << qPrintable(spec.Name) << ' '
+                    << qPrintable(UI.Messages.join(u'\n'));
+      return false;
+    }
+    EXPECT_TRUE(UI.AllUsed());
+    EXPECT_TRUE(Quiet());
+    EXPECT_EQ(Program->Session().TournamentName(), spec.Name);
+    TTournament& t = Program->Tournament();
+    EXPECT_EQ(t.TournamentDays().Count(), spec.Days.size());
+    TLocation* location = t.Locations().ItemByName(spec.Location);
+    EXPECT_NE(location, nullptr) << qPrintable(spec.Location);
+    if (location) {
+      EXPECT_EQ(location->Courts().Count(), spec.Courts);
+    }
+    QStringList events;
+    for (const TEvent* event : t.Events())
+      events << event->Name;
+    QStringList expected;
+    for (const TNewEvent& event : spec.Events)
+      expected << event.Name;
+    EXPECT_EQ(events, expected);
+    return location && events == expected;
+  }
+  // The playing times of every day made on the tournament dialog's Times page, the courts free
+  // at each time calculated from the courts of the locations (the choice worded in the sport's
+  // terms); `more` fills the dialog further.
+  void SetPlayingTimes(const QString& start, const QString& stop, const QString& interval,
+                       const QString& availability, const std::function<void(QDialog&)>& more = {}) {
+    On(QStringLiteral("frmMaakTijden"), [start, stop, interval](QDialog& dialog) {
+      Choose(dialog, "Start", start);
+      Choose(dialog, "Stop", stop);
+      Choose(dialog, "Interval", interval);
+      return Ok(dialog);
+    });
+    On(QStringLiteral("frmTournamentProperties"), [this, availability, more](QDialog& dialog) {
+      SelectRow(dialog, "lvMenu", QStringLiteral("Times"));
+      Click(dialog, "Button12");
+      Grab(dialog, QStringLiteral("times"));
+      SelectRow(dialog, "lvMenu", QStringLiteral("Locations"));
+      Choose(dialog, "cbCourtAvailability", availability);
+      if (more)
+        more(dialog);
+      return Ok(dialog);
+    });
+    Trigger("TournamentProperties");
+    EXPECT_TRUE(Quiet());
+    EXPECT_GT(Program->Tournament().TournamentDays().NrOfTimesPerDay(), 0);
+  }
+  // Every match planned automatically from that day and time, `more` setting the planning's
+  // limits before the draws are chosen.
+  void PlanAllMatches(const QString& day, const QString& time,
+                      const std::function<void(QDialog&)>& more = {}) {
+    On(QStringLiteral("frmAutoPlan"), [this, day, time, more](QDialog& dialog) {
+      Choose(dialog, "cbDay", day);
+      Choose(dialog, "cbTime", time);
+      Choose(dialog, "cbMatches", QStringLiteral("All matches"));
+      if (more)
+        more(dialog);
+      Click(dialog, "btnAll");
+      return ClickThrough(dialog, QStringLiteral("autoplan_page"));
+    });
+    UI.ExpectYesNo(QStringLiteral("schedule matches"), true);
+    Trigger("DrawScheduleTournament");
+    EXPECT_TRUE(UI.AllUsed());
+    EXPECT_TRUE(Quiet());
   }
   // The rows written to a workbook of that name and taken in through "Import Entries".
   void ImportEntries(const QString& fileName, const std::vector<QStringList>& rows) {
@@ -349,19 +515,50 @@ class TAcceptanceDesk : public AppTest {
     Trigger("PlayersImportEntries");
     EXPECT_TRUE(UI.AllUsed());
   }
+  // The entries of the event on the roster page accepted automatically, that many places in
+  // the main draw.
+  void AcceptEntries(const QString& event, int places) {
+    On(QStringLiteral("frmAutoAccept"), [this, places](QDialog& dialog) {
+      Child<QSpinBox>(dialog, "udMain")->setValue(places);
+      Click(dialog, "btnAssign");
+      Grab(dialog, QStringLiteral("accepted"));
+      Click(dialog, "btnClose");
+      return int(QDialog::Accepted);
+    });
+    SelectTreeRow("tvRosterEvent", event);
+    Trigger("EntryAutoAccept");
+  }
+  // A draw of that structure added to the event on the roster page through the draw wizard,
+  // `onPage` filling each of the wizard's pages that shows.
+  void AddDraw(const QString& event, const QString& structure, const QString& picture,
+               const std::function<void(QDialog&)>& onPage = {}) {
+    On(QStringLiteral("frmDrawWizard"), [this, structure, picture, onPage](QDialog& dialog) {
+      SelectRow(dialog, "lbStructures", structure);
+      return ClickThrough(dialog, picture, [&dialog, &onPage] {
+        if (onPage)
+          onPage(dialog);
+      });
+    });
+    SelectTreeRow("tvRosterEvent", event);
+    Trigger("DrawAdd");
+  }
   // The lottery of the draws of the selected event, the draw saved.
-  void DrawLottery() {
+  void DrawLottery(const QString& picture = QStringLiteral("lottery_page")) {
     On(QStringLiteral("frmAutoLoot"),
-       [this](QDialog& dialog) { return ClickThrough(dialog, QStringLiteral("lottery_page")); });
+       [this, picture](QDialog& dialog) { return ClickThrough(dialog, picture); });
     UI.ExpectYesNo(QStringLiteral("save the draw"), true);
     Trigger("DrawMakeDraw");
     EXPECT_TRUE(UI.AllUsed());
   }
   // Every draw through "Print Draws" to the printer, here one that writes the PDF (the machine
-  // has none); the PDF's size.
-  qint64 PrintAllDraws(const QString& pdf) {
+  // has none); the PDF's size. Every print job is a document of its own and the printer's file
+  // keeps the last; with `scaledJobs` the jobs printed scaled (a round robin's sheet each) are
+  // kept there instead, and the file keeps the last of the others.
+  qint64 PrintAllDraws(const QString& pdf, TDisplayList* scaledJobs = nullptr) {
     On(QStringLiteral("frmPrintDraws"), [](QDialog& dialog) {
-      if (QAbstractButton* all = ButtonWithText(dialog, QStringLiteral("All")))
+      QAbstractButton* all = ButtonWithText(dialog, QStringLiteral("All"));
+      EXPECT_NE(all, nullptr) << "no All in the draws print";
+      if (all)
         all->click();
       return Ok(dialog);
     });
@@ -370,8 +567,29 @@ class TAcceptanceDesk : public AppTest {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     SetCurrentPrinter(&printer);
+    const auto sendToPrinter = TDrawPrinter::SendToPrinter;
+    if (scaledJobs)
+      TDrawPrinter::SendToPrinter = [scaledJobs](const TDisplayList& sheets) {
+        scaledJobs->Pages.insert(scaledJobs->Pages.end(), sheets.Pages.begin(), sheets.Pages.end());
+      };
     Trigger("DrawPrint");
+    TDrawPrinter::SendToPrinter = sendToPrinter;
     SetCurrentPrinter(nullptr);
     return QFileInfo(pdf).size();
+  }
+  // The file closed and opened again in a second program whose overview reads as the first's
+  // did; nullptr when the file does not open.
+  TMainProgram* Reopen(const TStartupSwitches& switches = {}) {
+    const QString file = Program->Session().DM().FileName();
+    const QString overview = OverviewText();
+    StopProgram();
+    TMainProgram& second = StartProgram(switches);
+    second.Session().OpenFile(file, false);
+    if (!second.Session().IsOpen()) {
+      ADD_FAILURE() << "cannot open " << qPrintable(file) << ' ' << qPrintable(UI.Messages.join(u'\n'));
+      return nullptr;
+    }
+    EXPECT_EQ(OverviewText(), overview);
+    return &second;
   }
 };

@@ -25,8 +25,6 @@
 #include "results/frmmatchproperties.h"
 #include "storage/dm.h"
 
-#include <QCalendarWidget>
-#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -95,59 +93,19 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   GrabWindow(QStringLiteral("empty"));
 
   // New: one evening of play in one hall with four tables, one division.
-  On(QStringLiteral("frmTournamentProperties"), [&](QDialog& dialog) {
-    TypeInto(dialog, "edtTournamentName", QStringLiteral("Autumn League"));
-    SelectRow(dialog, "lvMenu", QStringLiteral("Days"));
-    auto* calendar = Child<QCalendarWidget>(dialog, "MonthCalendar1");
-    calendar->setSelectedDate(QDate(2027, 10, 6));
-    Click(dialog, "Button7");
-    SelectRow(dialog, "lvMenu", QStringLiteral("Locations"));
-    Click(dialog, "lvLocationAdd");
-    SelectRow(dialog, "lvMenu", QStringLiteral("Events"));
-    Click(dialog, "lvEventAdd");
-    Grab(dialog, QStringLiteral("events"));
-    return Ok(dialog);
-  });
-  AnswerLocation(QStringLiteral("Sports Hall"), 4, QStringLiteral("Table "));
-  On(QStringLiteral("frmEventProperties"), [&](QDialog& dialog) {
-    TypeInto(dialog, "edtName", QStringLiteral("Division 1"));
-    Choose(dialog, "cbGender", QStringLiteral("Men"));
-    Choose(dialog, "cbType", QStringLiteral("Singles"));
-    return Ok(dialog);
-  });
-  UI.ExpectSaveFile(Path(QStringLiteral("Autumn League.jx")));
-  Trigger("TournamentNew");
-  ASSERT_TRUE(program.Session().IsOpen()) << qPrintable(UI.Messages.join(u'\n'));
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
-  EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Autumn League"));
-  EXPECT_EQ(t.TournamentDays().Count(), 1);
-  TLocation* hall = t.Locations().ItemByName(QStringLiteral("Sports Hall"));
-  ASSERT_NE(hall, nullptr);
-  EXPECT_EQ(hall->Courts().Count(), 4);
-  ASSERT_EQ(t.Events().Count(), 1);
+  ASSERT_TRUE(NewTournament({QStringLiteral("Autumn League"),
+                             {QDate(2027, 10, 6)},
+                             {},
+                             QStringLiteral("Sports Hall"),
+                             4,
+                             QStringLiteral("Table "),
+                             {{"Division 1", "Men", "Singles", {}}}}));
   TEvent* division = t.Events()[0];
-  EXPECT_EQ(division->Name, QStringLiteral("Division 1"));
   GrabWindow(QStringLiteral("new"));
 
-  // The evening's playing times, once the day is in the file.
-  On(QStringLiteral("frmMaakTijden"), [&](QDialog& dialog) {
-    Choose(dialog, "Start", QStringLiteral("19:00"));
-    Choose(dialog, "Stop", QStringLiteral("22:00"));
-    Choose(dialog, "Interval", QStringLiteral("30 minutes"));
-    return Ok(dialog);
-  });
-  On(QStringLiteral("frmTournamentProperties"), [&](QDialog& dialog) {
-    SelectRow(dialog, "lvMenu", QStringLiteral("Times"));
-    Click(dialog, "Button12");
-    Grab(dialog, QStringLiteral("times"));
-    // Every table free all evening.
-    SelectRow(dialog, "lvMenu", QStringLiteral("Locations"));
-    Choose(dialog, "cbCourtAvailability", QStringLiteral("Calculate from availability per table"));
-    return Ok(dialog);
-  });
-  Trigger("TournamentProperties");
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
-  EXPECT_GT(t.TournamentDays().NrOfTimesPerDay(), 0);
+  // The evening's playing times, once the day is in the file, every table free all evening.
+  SetPlayingTimes(QStringLiteral("19:00"), QStringLiteral("22:00"), QStringLiteral("30 minutes"),
+                  QStringLiteral("Calculate from availability per table"));
 
   // The four clubs' first players and their entries, from a workbook.
   const QStringList clubs{"Northside", "Eastfield", "Southport", "Westbury"};
@@ -156,7 +114,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
     rows.push_back({QStringLiteral("T%1").arg(i + 1), QStringLiteral("Player%1").arg(i + 1),
                     QStringLiteral("Tom%1").arg(i + 1), "M", clubs[i], "Division 1"});
   ImportEntries(QStringLiteral("division.xlsx"), rows);
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   ASSERT_EQ(t.Players().Count(), 4);
   for (int i = 0; i < 4; ++i) {
     const TPlayer* player = t.Players().ItemByMemberID(QStringLiteral("T%1").arg(i + 1));
@@ -169,29 +127,18 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
 
   // The entries accepted, on the roster page.
   program.Session().ShowPage(pgRoster);
-  On(QStringLiteral("frmAutoAccept"), [&](QDialog& dialog) {
-    Child<QSpinBox>(dialog, "udMain")->setValue(4);
-    Click(dialog, "btnAssign");
-    Click(dialog, "btnClose");
-    return int(QDialog::Accepted);
-  });
-  SelectTreeRow("tvRosterEvent", QStringLiteral("Division 1"));
-  Trigger("EntryAutoAccept");
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  AcceptEntries(QStringLiteral("Division 1"), 4);
+  EXPECT_TRUE(Quiet());
   GrabWindow(QStringLiteral("roster"));
 
   // The division as one round robin, its lottery drawn.
-  On(QStringLiteral("frmDrawWizard"), [&](QDialog& dialog) {
-    SelectRow(dialog, "lbStructures", QStringLiteral("Round Robin"));
-    return ClickThrough(dialog, QStringLiteral("wizard_page"));
-  });
-  Trigger("DrawAdd");
+  AddDraw(QStringLiteral("Division 1"), QStringLiteral("Round Robin"), QStringLiteral("wizard_page"));
   ASSERT_EQ(division->Draws().Count(), 1);
   TDraw* league = division->Draws()[0];
   ASSERT_TRUE(league->IsRoundRobin());
   EXPECT_EQ(league->DrawSize, 4);
   DrawLottery();
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   // Each pairing by the positions of its players, and its round.
   const auto rounds = [league] {
     std::map<int32_t, int32_t> roundOf;
@@ -201,7 +148,8 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
     return roundOf;
   };
   // The draw's own order: 1-4 and 2-3 first, then 1-2 and 3-4, then 1-3 and 2-4.
-  EXPECT_EQ(rounds(), (std::map<int32_t, int32_t>{{1002, 2}, {1003, 3}, {1004, 1}, {2003, 1}, {2004, 3}, {3004, 2}}));
+  EXPECT_EQ(rounds(),
+            (std::map<int32_t, int32_t>{{1002, 2}, {1003, 3}, {1004, 1}, {2003, 1}, {2004, 3}, {3004, 2}}));
   // The entry at each position of the group, the first row to the fourth.
   std::vector<const TEntry*> atPosition;
   for (int32_t row = 1; row <= 4; ++row) {
@@ -259,28 +207,20 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   });
   Trigger("DrawFixtures");
   EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   ASSERT_EQ(t.FixtureTemplates().Count(), 1);
   EXPECT_EQ(league->FixtureTemplate, t.FixtureTemplates()[0]);
-  EXPECT_EQ(rounds(), (std::map<int32_t, int32_t>{{1002, 1}, {3004, 1}, {1003, 2}, {2004, 2}, {1004, 3}, {2003, 3}}));
+  EXPECT_EQ(rounds(),
+            (std::map<int32_t, int32_t>{{1002, 1}, {3004, 1}, {1003, 2}, {2004, 2}, {1004, 3}, {2003, 3}}));
   GrabWindow(QStringLiteral("fixtures"));
 
   // The evening planned automatically: the rounds follow one another in the template's order.
-  On(QStringLiteral("frmAutoPlan"), [&](QDialog& dialog) {
-    Choose(dialog, "cbDay", QStringLiteral("Wed 06 Oct 2027"));
-    Choose(dialog, "cbTime", QStringLiteral("19:00"));
-    Choose(dialog, "cbMatches", QStringLiteral("All matches"));
+  PlanAllMatches(QStringLiteral("Wed 06 Oct 2027"), QStringLiteral("19:00"), [](QDialog& dialog) {
     // A league evening: three matches each, half an hour apart.
     Child<QSpinBox>(dialog, "udRestTime")->setValue(30);
     Child<QSpinBox>(dialog, "udMaxMatchesPerEvent")->setValue(3);
     Child<QSpinBox>(dialog, "udMaxSingles")->setValue(3);
-    Click(dialog, "btnAll");
-    return ClickThrough(dialog, QStringLiteral("autoplan_page"));
   });
-  UI.ExpectYesNo(QStringLiteral("schedule matches"), true);
-  Trigger("DrawScheduleTournament");
-  EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   std::map<int32_t, std::set<QString>> timesOfRound;  // round -> start times
   for (const TMatch* match : league->Matches())
     if (match->IsMatch()) {
@@ -317,14 +257,14 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   };
   clicks = {1002, 3004};
   Trigger("actDrawRoundRobinResults");
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   EXPECT_EQ(winnerOf(1002), 1);
   EXPECT_EQ(winnerOf(3004), 1);
   clicks = {1003, 4002, 2004};
   UI.ExpectYesNo(QStringLiteral("Are you sure you want to overwrite this result?"), true);
   Trigger("actDrawRoundRobinResults");
   EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   EXPECT_EQ(winnerOf(1003), 1);
   EXPECT_EQ(winnerOf(2004), 1);
   EXPECT_EQ(league->MatchByPlanning(2004)->Score().trimmed(), QStringLiteral("1-0 (0)"));
@@ -365,7 +305,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
     Trigger("MatchPropertiesLV");
     EXPECT_EQ(winnerOf(planning), 1) << planning;
   }
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   EXPECT_EQ(league->MatchByPlanning(1004)->Score().trimmed(), QStringLiteral("4-0 (5 7 9 3)"))
       << qPrintable(league->MatchByPlanning(1004)->Score());
   EXPECT_EQ(league->MatchByPlanning(2003)->ScoreStatus(), scoreWalkover);
@@ -389,7 +329,7 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   // The group with its standings printed, on a printer that prints to a file, and the round
   // robins' overview report.
   EXPECT_GT(PrintAllDraws(QStringLiteral(JX_ARTIFACTS_DIR "/league_draw.pdf")), 1000);
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   On(QStringLiteral("frmSelectDraw"), [&](QDialog& dialog) {
     Click(dialog, "btnAll");
     return Ok(dialog);
@@ -401,8 +341,6 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
 
   // Closed and opened again in a second program: the overview, every result and the
   // standings as they were.
-  const QString file = program.Session().DM().FileName();
-  const QString overview = OverviewText();
   struct TResult {
     int32_t Winner;
     QString Score;
@@ -419,11 +357,9 @@ TEST_F(LeagueTournamentTest, FromNewToTheStandings) {
   std::vector<QString> places;  // member IDs in standings order
   for (const TEntry* entry : standings)
     places.push_back(entry->Player1()->MemberID);
-  StopProgram();
-  TMainProgram& second = StartProgram(switches);
-  second.Session().OpenFile(file, false);
-  ASSERT_TRUE(second.Session().IsOpen());
-  EXPECT_EQ(OverviewText(), overview);
+  TMainProgram* reopenedProgram = Reopen(switches);
+  ASSERT_NE(reopenedProgram, nullptr);
+  TMainProgram& second = *reopenedProgram;
   TTournament& reopened = second.Tournament();
   EXPECT_EQ(reopened.Sport(), sportTableTennis);
   EXPECT_EQ(reopened.Players().Count(), 4);

@@ -2,35 +2,31 @@
 // last printout, then closed and opened again.
 #include "tests/acceptance/acceptancedesk.h"
 
-#include "model/events/event.h"
-#include "model/people/entry.h"
-#include "model/people/player.h"
-#include "tests/support/textworkbook.h"
-#include "model/kernel/tournament.h"
-#include "app/session/pages.h"
-#include "foundation/datetime.h"
 #include "app/matchlists/matchespage.h"
 #include "app/matchlists/matchlistmodel.h"
 #include "app/matchlists/matchlistrules.h"
+#include "app/session/pages.h"
+#include "foundation/datetime.h"
 #include "foundation/randomsource.h"
-#include "model/events/draw.h"
-#include "storage/dm.h"
-#include "reports/drawprinter.h"
-#include "reports/reportpdf.h"
-#include "results/frmmatchproperties.h"
-#include "model/matches/match.h"
 #include "model/draws/entrystats.h"
+#include "model/events/draw.h"
+#include "model/events/event.h"
+#include "model/kernel/tournament.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 #include "model/venue/court.h"
 #include "model/venue/location.h"
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
+#include "reports/reportpdf.h"
+#include "results/frmmatchproperties.h"
+#include "storage/dm.h"
 
 #include <SQLiteCpp/Statement.h>
 
-#include <QCalendarWidget>
-#include <QFileInfo>
-#include <QPrinter>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -45,7 +41,8 @@ class TennisTournamentTest : public TAcceptanceDesk {};
 // The line of the draw the entry stands on; 0 for none.
 int32_t LineOf(const TDraw& draw, const TEntry* entry) {
   for (int32_t line = 1; line <= draw.DrawSize; ++line)
-    if (const TMatch* position = draw.EntryMatchByLineNr(line); entry && position && position->Entry() == entry)
+    if (const TMatch* position = draw.EntryMatchByLineNr(line);
+        entry && position && position->Entry() == entry)
       return line;
   return 0;
 }
@@ -66,90 +63,26 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   TTournament& t = program.Tournament();
   GrabWindow(QStringLiteral("empty"));
 
-  // New: the file, then the properties it ends in.
-  On(QStringLiteral("frmTournamentProperties"), [&](QDialog& dialog) {
-    TypeInto(dialog, "edtTournamentName", QStringLiteral("Spring Open"));
-    SelectRow(dialog, "lvMenu", QStringLiteral("Days"));
-    auto* calendar = Child<QCalendarWidget>(dialog, "MonthCalendar1");
-    for (int day = 0; day < 3; ++day) {
-      calendar->setSelectedDate(QDate(2027, 5, 14 + day));
-      Click(dialog, "Button7");
-    }
-    Grab(dialog, QStringLiteral("days"));
-    SelectRow(dialog, "lvMenu", QStringLiteral("Locations"));
-    Click(dialog, "lvLocationAdd");
-    SelectRow(dialog, "lvMenu", QStringLiteral("Entry Fees"));
-    TypeInto(dialog, "edtFee1", QStringLiteral("15"));
-    SelectRow(dialog, "lvMenu", QStringLiteral("Events"));
-    for (int i = 0; i < 3; ++i)
-      Click(dialog, "lvEventAdd");
-    Grab(dialog, QStringLiteral("events"));
-    return Ok(dialog);
-  });
-  On(QStringLiteral("frmLocationProperties"), [&](QDialog& dialog) {
-    TypeInto(dialog, "edtName", QStringLiteral("Riverside Park"));
-    Click(dialog, "btnCreate");
-    return Ok(dialog);
-  });
-  On(QStringLiteral("frmCreateCourts"), [&](QDialog& dialog) {
-    Child<QSpinBox>(dialog, "seCount")->setValue(6);
-    TypeInto(dialog, "edtPrefix", QStringLiteral("Court "));
-    return Ok(dialog);
-  });
-  // Play from nine to six, a match every ninety minutes.
-  On(QStringLiteral("frmMaakTijden"), [&](QDialog& dialog) {
-    Choose(dialog, "Start", QStringLiteral("09:00"));
-    Choose(dialog, "Stop", QStringLiteral("18:00"));
-    Choose(dialog, "Interval", QStringLiteral("90 minutes"));
-    return Ok(dialog);
-  });
-  // Men's singles, women's singles, men's doubles.
-  struct TNewEvent {
-    const char* Name;
-    const char* Gender;
-    const char* Type;
-  };
-  const TNewEvent events[] = {{"MS", "Men", "Singles"}, {"WS", "Women", "Singles"}, {"MD", "Men", "Doubles"}};
-  int nextEvent = 0;
-  On(QStringLiteral("frmEventProperties"), [&](QDialog& dialog) {
-    const TNewEvent& e = events[nextEvent++];
-    TypeInto(dialog, "edtName", QString::fromLatin1(e.Name));
-    Choose(dialog, "cbGender", QString::fromLatin1(e.Gender));
-    Choose(dialog, "cbType", QString::fromLatin1(e.Type));
-    TypeInto(dialog, "edtFee", QStringLiteral("20"));
-    SelectTab(dialog, "PageControl1", QStringLiteral("Stages"));
-    Grab(dialog, QStringLiteral("event_") + QString::fromLatin1(e.Name));
-    return Ok(dialog);
-  });
-  UI.ExpectSaveFile(Path(QStringLiteral("Spring Open.jx")));
-  Trigger("TournamentNew");
-  ASSERT_TRUE(program.Session().IsOpen()) << qPrintable(UI.Messages.join(u'\n'));
+  // New: the file, then the properties it ends in: three days, one park of six courts, a fee,
+  // men's singles, women's singles and men's doubles.
+  ASSERT_TRUE(NewTournament(
+      {QStringLiteral("Spring Open"),
+       {QDate(2027, 5, 14), QDate(2027, 5, 15), QDate(2027, 5, 16)},
+       QStringLiteral("15"),
+       QStringLiteral("Riverside Park"),
+       6,
+       QStringLiteral("Court "),
+       {{"MS", "Men", "Singles", "20"}, {"WS", "Women", "Singles", "20"}, {"MD", "Men", "Doubles", "20"}}}));
   GrabWindow(QStringLiteral("new"));
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
-  EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Spring Open"));
-  EXPECT_EQ(t.TournamentDays().Count(), 3);
-  TLocation* park = t.Locations().ItemByName(QStringLiteral("Riverside Park"));
-  ASSERT_NE(park, nullptr);
-  EXPECT_EQ(park->Courts().Count(), 6);
-  ASSERT_EQ(t.Events().Count(), 3);
-  EXPECT_EQ(t.Events()[2]->Name, QStringLiteral("MD"));
 
-  // The playing times of every day, once the days are in the file.
-  On(QStringLiteral("frmTournamentProperties"), [&](QDialog& dialog) {
-    SelectRow(dialog, "lvMenu", QStringLiteral("Times"));
-    Click(dialog, "Button12");
-    Grab(dialog, QStringLiteral("times"));
-    // The courts free at each time follow from the courts of the locations.
-    SelectRow(dialog, "lvMenu", QStringLiteral("Locations"));
-    Choose(dialog, "cbCourtAvailability", QStringLiteral("Calculate from availability per court"));
-    SelectRow(dialog, "lvMenu", QStringLiteral("Scheduling"));
-    if (!Child<QCheckBox>(dialog, "chkUseOOP")->isChecked())
-      Click(dialog, "chkUseOOP");
-    return Ok(dialog);
-  });
-  Trigger("TournamentProperties");
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
-  EXPECT_GT(t.TournamentDays().NrOfTimesPerDay(), 0);
+  // The playing times of every day, once the days are in the file: from nine to six, a match
+  // every ninety minutes, planned into the order of play.
+  SetPlayingTimes(QStringLiteral("09:00"), QStringLiteral("18:00"), QStringLiteral("90 minutes"),
+                  QStringLiteral("Calculate from availability per court"), [](QDialog& dialog) {
+                    SelectRow(dialog, "lvMenu", QStringLiteral("Scheduling"));
+                    if (!Child<QCheckBox>(dialog, "chkUseOOP")->isChecked())
+                      Click(dialog, "chkUseOOP");
+                  });
 
   // The players and their entries from a workbook: 40 men and 20 women; 32 men in the singles
   // and 16 pairs of them in the doubles, 16 women in theirs.
@@ -162,21 +95,13 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   // The doubles rows once every partner has a row of his own above.
   for (int i = 1; i <= 32; i += 2)
     rows.push_back({QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Mann%1").arg(i),
-                    QStringLiteral("Adam%1").arg(i), "M", "MD", QStringLiteral("M%1").arg(i + 1, 2, 10, QLatin1Char('0'))});
+                    QStringLiteral("Adam%1").arg(i), "M", "MD",
+                    QStringLiteral("M%1").arg(i + 1, 2, 10, QLatin1Char('0'))});
   for (int i = 1; i <= 20; ++i)
     rows.push_back({QStringLiteral("W%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Frau%1").arg(i),
                     QStringLiteral("Eva%1").arg(i), "F", i <= 16 ? "WS" : "", ""});
-  const QString workbook = Path(QStringLiteral("entries.xlsx"));
-  WriteTextWorkbook(workbook, rows);
-  UI.ExpectOpenFile(workbook);
-  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
-  On(QStringLiteral("frmImportEntries"), [&](QDialog& dialog) {
-    Click(dialog, "btnBrowse");
-    return ClickThrough(dialog, QStringLiteral("import_page"));
-  });
-  Trigger("PlayersImportEntries");
-  EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  ImportEntries(QStringLiteral("entries.xlsx"), rows);
+  EXPECT_TRUE(Quiet());
   EXPECT_EQ(t.Players().Count(), 60);
   const int32_t entries[] = {32, 16, 16};
   for (int i = 0; i < 3; ++i)
@@ -239,7 +164,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   pickPartner = choose(QStringLiteral("Adam33"));
   ASSERT_TRUE(program.Window().SelectPlayerRow(mann31));
   Trigger("PlayerProperties");
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   const auto doublesOf = [&t](const TPlayer* player) -> TEntry* {
     for (TEntry* entry : t.Events()[2]->Entries())
       if (entry->Player1() == player || entry->Player2() == player)
@@ -252,73 +177,46 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_FALSE(doublesOf(mann32)->IsComplete());
   EXPECT_EQ(t.Events()[2]->Entries().Count(), 17);
 
-
   // Every event's entries accepted automatically, on the roster page.
   program.Session().ShowPage(pgRoster);
   // Every entry goes into the main draw: as many places as the event has entries.
-  int acceptIndex = 0;
-  On(QStringLiteral("frmAutoAccept"), [&](QDialog& dialog) {
-    Child<QSpinBox>(dialog, "udMain")->setValue(entries[acceptIndex++]);
-    Click(dialog, "btnAssign");
-    Grab(dialog, QStringLiteral("accepted"));
-    Click(dialog, "btnClose");
-    return int(QDialog::Accepted);
-  });
-  for (const char* name : {"MS", "WS", "MD"}) {
-    SelectTreeRow("tvRosterEvent", QString::fromLatin1(name));
-    Trigger("EntryAutoAccept");
-  }
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  for (int i = 0; i < 3; ++i)
+    AcceptEntries(t.Events()[i]->Name, entries[i]);
+  EXPECT_TRUE(Quiet());
   GrabWindow(QStringLiteral("roster"));
 
   // Men's singles: a knock-out of 32 lines whose first-round losers play on in a consolation.
-  On(QStringLiteral("frmDrawWizard"), [&](QDialog& dialog) {
-    SelectRow(dialog, "lbStructures", QStringLiteral("Elimination"));
-    return ClickThrough(dialog, QStringLiteral("wizard_ms_page"), [&dialog] {
-      if (auto* main = dialog.findChild<QComboBox*>(QStringLiteral("cbMainSize")); main && main->isVisible())
-        Choose(dialog, main, QStringLiteral("32"));
-      if (auto* first = dialog.findChild<QRadioButton*>(QStringLiteral("rbConsFirstRound")); first && first->isVisible())
-        first->click();
-    });
-  });
-  SelectTreeRow("tvRosterEvent", QStringLiteral("MS"));
-  Trigger("DrawAdd");
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  AddDraw(QStringLiteral("MS"), QStringLiteral("Elimination"), QStringLiteral("wizard_ms_page"),
+          [](QDialog& dialog) {
+            if (auto* main = Shown<QComboBox>(dialog, "cbMainSize"))
+              Choose(dialog, main, QStringLiteral("32"));
+            if (auto* first = Shown<QRadioButton>(dialog, "rbConsFirstRound"))
+              first->click();
+          });
+  EXPECT_TRUE(Quiet());
   ASSERT_EQ(t.Events()[0]->Draws().Count(), 1);
   const TDraw* ms = t.Events()[0]->Draws()[0];
   EXPECT_EQ(ms->DrawSize, 32);
   EXPECT_EQ(ms->Consolation, consolationFirstRound);
-  On(QStringLiteral("frmAutoLoot"),
-     [&](QDialog& dialog) { return ClickThrough(dialog, QStringLiteral("lottery_ms_page")); });
-  UI.ExpectYesNo(QStringLiteral("save the draw"), true);
-  Trigger("DrawMakeDraw");
-  EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  DrawLottery(QStringLiteral("lottery_ms_page"));
+  EXPECT_TRUE(Quiet());
 
   // Women's singles in groups of four, then a knock-out of the group winners.
-  On(QStringLiteral("frmDrawWizard"), [&](QDialog& dialog) {
-    SelectRow(dialog, "lbStructures", QStringLiteral("Group stage with elimination play-off"));
-    return ClickThrough(dialog, QStringLiteral("wizard_page"), [&dialog] {
-      if (auto* groups = dialog.findChild<QSpinBox*>(QStringLiteral("spnGroups")); groups && groups->isVisible())
-        groups->setValue(4);
-      if (auto* size = dialog.findChild<QComboBox*>(QStringLiteral("cbGroupSize")); size && size->isVisible())
-        Choose(dialog, size, QStringLiteral("4"));
-      if (auto* one = dialog.findChild<QRadioButton*>(QStringLiteral("rbOnePerGroup")); one && one->isVisible())
-        one->click();
-      if (auto* main = dialog.findChild<QComboBox*>(QStringLiteral("cbMainSize")); main && main->isVisible())
-        Choose(dialog, main, QStringLiteral("4"));
-    });
-  });
-  SelectTreeRow("tvRosterEvent", QStringLiteral("WS"));
-  Trigger("DrawAdd");
+  AddDraw(QStringLiteral("WS"), QStringLiteral("Group stage with elimination play-off"),
+          QStringLiteral("wizard_page"), [](QDialog& dialog) {
+            if (auto* groups = Shown<QSpinBox>(dialog, "spnGroups"))
+              groups->setValue(4);
+            if (auto* size = Shown<QComboBox>(dialog, "cbGroupSize"))
+              Choose(dialog, size, QStringLiteral("4"));
+            if (auto* one = Shown<QRadioButton>(dialog, "rbOnePerGroup"))
+              one->click();
+            if (auto* main = Shown<QComboBox>(dialog, "cbMainSize"))
+              Choose(dialog, main, QStringLiteral("4"));
+          });
   ASSERT_EQ(t.Events()[1]->Draws().Count(), 5) << "four groups and the play-off";
   // The groups' lottery.
-  On(QStringLiteral("frmAutoLoot"),
-     [&](QDialog& dialog) { return ClickThrough(dialog, QStringLiteral("lottery_page")); });
-  UI.ExpectYesNo(QStringLiteral("save the draw"), true);
-  Trigger("DrawMakeDraw");
-  EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  DrawLottery();
+  EXPECT_TRUE(Quiet());
   int groups = 0;
   for (const TDraw* draw : t.Events()[1]->Draws()) {
     if (!draw->IsRoundRobin())
@@ -371,17 +269,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   }
 
   // Automatic planning over the three days.
-  On(QStringLiteral("frmAutoPlan"), [&](QDialog& dialog) {
-    Choose(dialog, "cbDay", QStringLiteral("Fri 14 May 2027"));
-    Choose(dialog, "cbTime", QStringLiteral("09:00"));
-    Choose(dialog, "cbMatches", QStringLiteral("All matches"));
-    Click(dialog, "btnAll");
-    return ClickThrough(dialog, QStringLiteral("autoplan_page"));
-  });
-  UI.ExpectYesNo(QStringLiteral("schedule matches"), true);
-  Trigger("DrawScheduleTournament");
-  EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  PlanAllMatches(QStringLiteral("Fri 14 May 2027"), QStringLiteral("09:00"));
   std::map<int, int> plannedPerDay;  // day of May -> matches
   for (TMatch* match : t.Matches())
     if (match->IsMatch() && match->PlayTime() > 0)
@@ -425,9 +313,11 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   // The doubles' first round and two matches of group D are planned for the second day: Auto
   // Fill says so.
   const auto notScheduled = [](int n) {
-    return QStringList{QStringLiteral("Error: %1 matches could not be scheduled with the current settings").arg(n)};
+    return QStringList{
+        QStringLiteral("Error: %1 matches could not be scheduled with the current settings").arg(n)};
   };
-  EXPECT_EQ(fillMessages, (std::map<QString, QStringList>{{"MD", notScheduled(8)}, {"WS - Group D", notScheduled(2)}}));
+  EXPECT_EQ(fillMessages,
+            (std::map<QString, QStringList>{{"MD", notScheduled(8)}, {"WS - Group D", notScheduled(2)}}));
   ASSERT_GE(t.OrderOfPlays().Count(), 1);
   int filled = 0;
   for (const TOrderOfPlayItem* cell : t.OrderOfPlays()[0]->OrderOfPlayItems())
@@ -450,7 +340,9 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   std::vector<TMatch*> waiting;
   for (const TOrderOfPlayItem* cell : t.OrderOfPlays()[0]->OrderOfPlayItems())
     if (TMatch* match = cell->Match())
-      (match->Draw()->IsRoundRobin() ? groupMatches : match->Draw()->Event() == t.Events()[1] ? waiting : knockOut)
+      (match->Draw()->IsRoundRobin()             ? groupMatches
+       : match->Draw()->Event() == t.Events()[1] ? waiting
+                                                 : knockOut)
           .push_back(match);
   // Auto Fill put the play-off's semi-finals on the first day too; their players come from the
   // groups, so they wait.
@@ -558,36 +450,19 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     Click(dialog, "btnAll");
     return Ok(dialog);
   });
-  On(QStringLiteral("frmPrintDraws"), [&](QDialog& dialog) {
-    ButtonWithText(dialog, QStringLiteral("All"))->click();
-    return Ok(dialog);
-  });
   On(QStringLiteral("frmPrintScoreSheets"), [&](QDialog& dialog) { return Ok(dialog); });
   On(QStringLiteral("frmPrintPlayers"), [&](QDialog& dialog) {
     Click(dialog, "Button3");  // Preview
     Click(dialog, "Button5");  // Close
     return int(QDialog::Accepted);
   });
-  // The draws go to the printer, here one that prints to a file (the machine has none).
-  QPrinter printer;
-  const QString drawsPdf = QStringLiteral(JX_ARTIFACTS_DIR "/tennis_draws.pdf");
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(drawsPdf);
-  SetCurrentPrinter(&printer);
-  // Every print job is a document of its own and the printer's file keeps the last: the
-  // knock-outs, printed in sections. The groups, printed scaled a job each, are kept apart.
+  // The draws to the printer: the knock-outs, printed in sections, to the file; the groups,
+  // printed scaled a job each, kept apart.
   TDisplayList groupSheets;
-  const auto sendToPrinter = TDrawPrinter::SendToPrinter;
-  TDrawPrinter::SendToPrinter = [&groupSheets](const TDisplayList& sheets) {
-    groupSheets.Pages.insert(groupSheets.Pages.end(), sheets.Pages.begin(), sheets.Pages.end());
-  };
-  Trigger("DrawPrint");
-  TDrawPrinter::SendToPrinter = sendToPrinter;
+  EXPECT_GT(PrintAllDraws(QStringLiteral(JX_ARTIFACTS_DIR "/tennis_draws.pdf"), &groupSheets), 1000);
   EXPECT_EQ(groupSheets.PageCount(), 4);
   SaveDisplayListPdf(groupSheets, QStringLiteral(JX_ARTIFACTS_DIR "/tennis_draws_groups.pdf"));
-  SetCurrentPrinter(nullptr);
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
-  EXPECT_GT(QFileInfo(drawsPdf).size(), 1000);
+  EXPECT_TRUE(Quiet());
   for (const char* report : {"ReportPlayers", "ReportScoreSheets"}) {
     const size_t before = Runner.Runs.size();
     Trigger(report);
@@ -612,7 +487,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   UI.ExpectSaveFile(oopBook);
   Trigger("OOPExportExcel");
   EXPECT_TRUE(UI.AllUsed());
-  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_TRUE(Quiet());
   for (const QString& book : {entryBook, oopBook})
     EXPECT_GT(QFileInfo(book).size(), 1000) << qPrintable(book);
 
@@ -639,7 +514,8 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
       if (draw->IsRoundRobin())
         for (int32_t line = 1; line <= draw->DrawSize; ++line) {
           const TMatch* position = draw->EntryMatchByLineNr(line);
-          places[draw->Name].push_back(position && position->EntryStats() ? position->EntryStats()->Ranking() : 0);
+          places[draw->Name].push_back(position && position->EntryStats() ? position->EntryStats()->Ranking()
+                                                                          : 0);
         }
     return places;
   };
@@ -671,8 +547,9 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     EXPECT_EQ(groupAStandings, lineNames);
   }
   const std::vector<int32_t> inOrder{1, 2, 3, 4};
-  EXPECT_EQ(standings, (std::map<QString, std::vector<int32_t>>{
-                           {"Group A", inOrder}, {"Group B", inOrder}, {"Group C", inOrder}, {"Group D", inOrder}}));
+  EXPECT_EQ(standings,
+            (std::map<QString, std::vector<int32_t>>{
+                {"Group A", inOrder}, {"Group B", inOrder}, {"Group C", inOrder}, {"Group D", inOrder}}));
   TDraw* playOff = playOffOf(ws);
   ASSERT_NE(playOff, nullptr);
   std::vector<int32_t> winners;
@@ -709,7 +586,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   const auto printFinalPlaces = [&](const QString& name) {
     const size_t before = Runner.Runs.size();
     Trigger("ReportFinalPositions");
-    EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+    EXPECT_TRUE(Quiet());
     EXPECT_EQ(Runner.Runs.size(), before + 1);
     QStringList lines;
     if (Runner.Runs.size() == before)
@@ -723,10 +600,12 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   };
   const QStringList finalPrint = printFinalPlaces(QStringLiteral("finalpositions"));
   for (const char* event : {"MS", "WS", "MD"})
-    EXPECT_TRUE(finalPrint.contains(QStringLiteral("Final Positions of ") + QString::fromLatin1(event))) << event;
+    EXPECT_TRUE(finalPrint.contains(QStringLiteral("Final Positions of ") + QString::fromLatin1(event)))
+        << event;
   const qsizetype wsPlaces = finalPrint.indexOf(QStringLiteral("Final Positions of WS"));
   ASSERT_GE(wsPlaces, 0);
-  const QStringList podium = finalPrint.mid(wsPlaces).mid(finalPrint.mid(wsPlaces).indexOf(QStringLiteral("Name")) + 1, 4);
+  const QStringList podium =
+      finalPrint.mid(wsPlaces).mid(finalPrint.mid(wsPlaces).indexOf(QStringLiteral("Name")) + 1, 4);
   const TEntry* champion = playOff->EntryMatchByLineNr(1)->Entry();
   const TEntry* runnerUp = playOff->EntryMatchByLineNr(3)->Entry();
   ASSERT_TRUE(champion && runnerUp);
@@ -738,7 +617,6 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
 
   // Closed and opened again in a second program: the overview counts the same, and every
   // result, standing and final place is still there.
-  const QString file = program.Session().DM().FileName();
   const QString overview = OverviewText();
   EXPECT_TRUE(overview.contains(QStringLiteral("63"))) << qPrintable(overview);
   const int32_t matches = t.Matches().Count();
@@ -749,11 +627,9 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   // The knock-out matches of the first day (one a double bye), the groups and the play-off.
   EXPECT_EQ(results.size(), 24u + 24u + 3u + 1u);
   const std::vector<int32_t> playOffEntries = linesOf(*playOff);
-  StopProgram();
-  TMainProgram& second = StartProgram();
-  second.Session().OpenFile(file, false);
-  ASSERT_TRUE(second.Session().IsOpen());
-  EXPECT_EQ(OverviewText(), overview);
+  TMainProgram* reopenedProgram = Reopen();
+  ASSERT_NE(reopenedProgram, nullptr);
+  TMainProgram& second = *reopenedProgram;
   TTournament& reopened = second.Tournament();
   EXPECT_EQ(reopened.Players().Count(), 63);
   ASSERT_EQ(reopened.Events().Count(), 3);
