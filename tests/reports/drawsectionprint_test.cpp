@@ -16,6 +16,7 @@
 #include "tests/reports/fakeprintview.h"
 #include "tests/support/fakes.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
@@ -120,6 +121,37 @@ TEST_F(DrawPrintables, ALowerPartPrintsTheLowerHalfOfEveryColumn) {
   EXPECT_EQ(Count(texts, QStringLiteral("32 ")), 0);
   EXPECT_EQ(Count(texts, QStringLiteral("33 ")), 1);
   EXPECT_EQ(Count(texts, QStringLiteral("64 ")), 1);
+}
+
+// A section has no line pitch of its own: its lines stand at fixed fractions of the band, so a
+// four-line draw spreads over the band's height as a sixteen-line one does. The rows 2, 4, ...
+// of the first column are spread between margins of half a line share.
+TEST_F(DrawPrintables, ASmallDrawSpreadsOverTheWholeBand) {
+  for (int size : {4, 16}) {
+    SCOPED_TRACE(size);
+    TDraw* draw = Knockout(size);
+    int rounds = 0;
+    for (int n = size; n > 1; n /= 2)
+      ++rounds;
+    const TDisplayPage page = PrintSection(draw, vdMain, 1, rounds + 1);  // and the winner's column
+    // The second header rule is the top of the band; the band is the printable's height
+    // less the header row.
+    int rules = 0, y0 = 0;
+    for (const TDisplayItem& item : page.Items)
+      if (item.Kind == TDisplayItem::Line && item.From.y() == item.To.y() && ++rules == 2) {
+        y0 = item.From.y();
+        break;
+      }
+    ASSERT_GT(y0, 400);
+    const int K = 2000 - (y0 - 400);
+    const double x = 1.0 / (size + 1) / 2;
+    for (int position : {1, size}) {
+      const TDisplayItem* number = FindText(page, QStringLiteral("%1 ").arg(position));
+      ASSERT_TRUE(number) << position;
+      const double fraction = x + (1 - 2 * x) * (2.0 * position) / (2 * size + 1);
+      EXPECT_EQ(number->Box.bottom() + 1, y0 + int(std::lround(K * fraction))) << position;
+    }
+  }
 }
 
 TEST_F(DrawPrintables, DoublesShrinkTheFontBeforeSinglesOfTheSameSize) {
