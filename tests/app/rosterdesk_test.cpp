@@ -340,6 +340,7 @@ TEST_F(RosterDeskTest, TheEntryDialogOfADoubleClickRebuildsTheListsUnderTheClick
   EXPECT_EQ(Opened, QStringList{"Entry Properties"});
   TKorvelListview* shown = Roster().GetActiveEntryListview();
   ASSERT_NE(shown, nullptr);
+  ASSERT_FALSE(clicked.isNull()) << "freed under its own click";
   EXPECT_NE(shown, clicked.data());
   EXPECT_EQ(Roster().SelectedEntries(), std::vector<TEntry*>{entry});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
