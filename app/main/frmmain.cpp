@@ -979,6 +979,8 @@ void TfrmMain::ShowPage(const TPageInfo& info) {
   }
   FPages->setCurrentIndex(info.Sheet);
   ShowJudoPage(info.Page);
+  if (info.Page == pgRoster && FRosterPage && FSession && FSession->IsOpen())
+    FRosterPage->SelectFirstEvent();
   if (info.Page == pgPrizeMoney && FSession && FSession->IsOpen())
     RunGuarded(FSession->UI(), [this] { ShowPrizeMoneyList(); });
   FPageCaption->setText(QStringLiteral("     ") + info.Caption);
@@ -1228,6 +1230,16 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
     case TViewRefresh::ShowDraws:
       if (FDrawsPage)
         FDrawsPage->ShowDraws();
+      break;
+    case TViewRefresh::ShowRoster:
+      if (FRosterPage && FSession->IsOpen())
+        FRosterPage->ShowRoster();
+      break;
+    case TViewRefresh::ShowEntries:
+      // Entries change behind other pages (imports, the player dialog, draws): the lists are
+      // built again from the model; each stage's remembered entry is selected again.
+      if (FRosterPage && FSession->IsOpen())
+        FRosterPage->ShowEntries();
       break;
     case TViewRefresh::UpdateStatusCount: {
       // A closed tournament's tables point at freed orders of play: they are not asked.

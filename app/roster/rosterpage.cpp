@@ -218,18 +218,45 @@ void TRosterPage::SelectEventInTrees(void* object) {
     ShowDraws();
 }
 
-void TRosterPage::Clear() {
+void TRosterPage::SelectFirstEvent() {
+  if (!FSession.IsOpen() || FRosterTree.currentItem())
+    return;
+  // The tree's change handler refreshes the roster and draws pages for it.
+  for (QTreeWidgetItemIterator it(&FRosterTree); *it; ++it)
+    if ((*it)->data(0, kKindRole).toInt() == nkEvent) {
+      FRosterTree.setCurrentItem(*it);
+      return;
+    }
+}
+
+void TRosterPage::ClearEntryLists() {
   FBuilding = true;
-  for (TKorvelListview* list : FLists)
-    delete list;
+  // A rebuild may run inside a list's own event (a double click's properties, a key, the
+  // popup): the old lists are cut loose from the page and freed once that event is done.
+  for (TKorvelListview* list : FLists) {
+    list->removeEventFilter(this);
+    list->viewport()->removeEventFilter(this);
+    list->selectionModel()->disconnect(this);
+    list->OnCompare = nullptr;
+    list->OnDrawItem = nullptr;
+    list->OnColumnClick = nullptr;
+    list->hide();
+    list->setObjectName(QString());
+    FPages->removeWidget(list);
+    list->deleteLater();
+  }
   FLists.clear();
   FColumns.clear();
   FStages.clear();
   while (FTabs->count() > 0)
     FTabs->removeTab(0);
-  FDrawList->ClearItems();
   FShownEvent = nullptr;
   FBuilding = false;
+}
+
+void TRosterPage::Clear() {
+  ClearEntryLists();
+  FDrawList->ClearItems();
 }
 
 // ---- stage lists ----------------------------------------------------------------------------------
@@ -320,12 +347,17 @@ TKorvelListview* TRosterPage::NewEntryList(TStage* stage) {
 
 void TRosterPage::ShowEntries() {
   TEvent* event = RosterEvent();
-  Clear();
+  // The remembered tab is an index: a stage put in front of the shown one (a play-off stage
+  // from the draw wizard) would otherwise move the page onto another stage.
+  const TStage* shown = event && event == FShownEvent ? SelectedStage() : nullptr;
+  ClearEntryLists();
   if (!event)
     return;
   FBuilding = true;
   FShownEvent = event;
   event->Stages().Sort();
+  if (const int32_t index = event->Stages().IndexOf(shown); index >= 0)
+    event->LastVisibleRoster = index;
   for (TStage* stage : event->Stages()) {
     FTabs->addTab(StageTabCaption(stage));
     TKorvelListview* list = NewEntryList(stage);

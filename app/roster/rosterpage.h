@@ -52,6 +52,8 @@ class TRosterPage final : public QObject, public IRosterView {
   // Selects the event or league in both trees and refreshes the roster and the draws.
   void SelectEventInTrees(void* object);
   void ShowRoster();
+  // Shows the roster page: the first event of the tree is selected when none is.
+  void SelectFirstEvent();
   void UpdateRosterCaption(int32_t tabIndex);
   void Clear();
 
@@ -90,6 +92,8 @@ class TRosterPage final : public QObject, public IRosterView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The stage tabs and their lists go; the draw list stays.
+  void ClearEntryLists();
   TKorvelListview* NewEntryList(TStage* stage);
   void BuildColumns();
   TEvent* TreeEvent(const QTreeWidget& tree) const;

@@ -259,8 +259,11 @@ bool TRosterPage::eventFilter(QObject* watched, QEvent* event) {
 
 void TRosterPage::ShowRoster() {
   TEvent* event = RosterEvent();
-  if (!event)
+  // A league's node has no draws: the rows of the event shown before must not stay behind.
+  if (!event) {
+    FDrawList->ClearItems();
     return;
+  }
   const bool federation = IsFederationEdition();
   std::vector<TListColumn> columns{{QString(), 20, Qt::AlignLeft}, {QStringLiteral("Name"), 150, Qt::AlignLeft},
                                    {QStringLiteral("Type"), 100, Qt::AlignLeft}};

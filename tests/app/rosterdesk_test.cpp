@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QTabBar>
+#include <QTest>
 #include <QDateTimeEdit>
 #include <QTreeWidget>
 
@@ -257,6 +259,92 @@ TEST_F(RosterDeskTest, StandingsAndFooterWindowsShowTheirDraw) {
   footer.SetDraw(group);
   EXPECT_FALSE(footer.edtDrawDate->dateTime().isNull());
   Save(QStringLiteral("draw-footer.png"), footer.grab().toImage());
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// Entries change while another page is shown; showing the roster again lists them, and the
+// stage's remembered entry is selected again in the new list.
+TEST_F(RosterDeskTest, ShowingTheRosterListsEntriesChangedOnAnotherPage) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  // Nothing selected yet: the page opens on the tree's first event, with its lists.
+  program.Session().ShowPage(pgRoster);
+  EXPECT_EQ(Roster().RosterEvent(), EventNamed("MD"));
+  EXPECT_EQ(Roster().Tabs()->count(), 1);
+  // Another event chosen: its draw list and its entry lists, both.
+  TEvent* ms = EventNamed("MS");
+  TTournamentBuilder b(program.Tournament());
+  b.RoundRobin(ms, 2)->Name = QStringLiteral("Group A");
+  Roster().SelectEventInTrees(ms);
+  ASSERT_EQ(Roster().DrawList()->ItemCount(), 1);
+  EXPECT_EQ(Roster().DrawList()->Item(0).Caption, QStringLiteral("Group A"));
+  ASSERT_EQ(Roster().Tabs()->count(), 2);
+  TKorvelListview* before = Roster().GetActiveEntryListview();
+  ASSERT_NE(before, nullptr);
+  ASSERT_EQ(before->ItemCount(), 5);
+  before->SetSelected(2);
+  TEntry* remembered = static_cast<TEntry*>(before->Item(2).Data);
+  TStage* main = Roster().SelectedStage();
+  ASSERT_EQ(main->SelectedEntry, remembered);
+
+  program.Session().ShowPage(pgPlayers);
+  TEntry* added = b.Entry(ms);
+  added->SetPlayer1(b.Person("Fors"));
+  added->AddToStage(main);
+  program.Session().ShowPage(pgRoster);
+
+  EXPECT_EQ(Roster().RosterEvent(), ms);
+  EXPECT_EQ(Roster().Tabs()->tabText(0), QStringLiteral("Main Draw - 6"));
+  TKorvelListview* after = Roster().GetActiveEntryListview();
+  ASSERT_NE(after, nullptr);
+  const std::vector<TEntry*> rows = Roster().ListEntries();
+  EXPECT_EQ(rows.size(), 6u);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), added), rows.end());
+  EXPECT_EQ(Roster().SelectedEntries(), std::vector<TEntry*>{remembered});
+
+  // A play-off stage put in front of the shown stage, as the draw wizard does: the rebuilt
+  // page stays on the stage it showed, not on the tab of the same index.
+  TStage* playoff = ms->InsertStageTypeAfter(8, main);
+  ASSERT_EQ(ms->Stages().IndexOf(playoff), 0);
+  program.Session().View().Refresh(TViewRefresh::ShowEntries);
+  ASSERT_EQ(Roster().Tabs()->count(), 3);
+  EXPECT_EQ(Roster().SelectedStage(), main);
+  EXPECT_EQ(Roster().Tabs()->currentIndex(), 1);
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// A double click's entry dialog rebuilds the lists from inside the clicked list's own event:
+// the old list lives on until that event is done, the page shows the new one.
+TEST_F(RosterDeskTest, TheEntryDialogOfADoubleClickRebuildsTheListsUnderTheClick) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgRoster);
+  program.Window().resize(1100, 600);
+  Roster().SelectEventInTrees(EventNamed("MS"));
+  QPointer<TKorvelListview> clicked = Roster().GetActiveEntryListview();
+  ASSERT_FALSE(clicked.isNull());
+  ASSERT_EQ(clicked->ItemCount(), 5);
+  clicked->SetSelected(1);
+  TEntry* entry = static_cast<TEntry*>(clicked->Item(1).Data);
+  Answer = [](QDialog&) { return int(QDialog::Accepted); };
+  const QRect cell = clicked->visualRect(clicked->model()->index(1, 0));
+  QTest::mouseDClick(clicked->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(Opened, QStringList{"Entry Properties"});
+  TKorvelListview* shown = Roster().GetActiveEntryListview();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_FALSE(clicked.isNull()) << "freed under its own click";
+  EXPECT_NE(shown, clicked.data());
+  EXPECT_EQ(Roster().SelectedEntries(), std::vector<TEntry*>{entry});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(clicked.isNull());
   CloseWindow();
 }
 
