@@ -981,6 +981,8 @@ void TfrmMain::ShowPage(const TPageInfo& info) {
   ShowJudoPage(info.Page);
   if (info.Page == pgRoster && FRosterPage && FSession && FSession->IsOpen())
     FRosterPage->SelectFirstEvent();
+  if (info.Page == pgDraws && FRosterPage && FSession && FSession->IsOpen())
+    FRosterPage->SelectFirstDrawEvent();
   if (info.Page == pgPrizeMoney && FSession && FSession->IsOpen())
     RunGuarded(FSession->UI(), [this] { ShowPrizeMoneyList(); });
   FPageCaption->setText(QStringLiteral("     ") + info.Caption);

@@ -218,15 +218,23 @@ void TRosterPage::SelectEventInTrees(void* object) {
     ShowDraws();
 }
 
-void TRosterPage::SelectFirstEvent() {
-  if (!FSession.IsOpen() || FRosterTree.currentItem())
+void TRosterPage::SelectFirstEventOf(QTreeWidget& tree) {
+  if (!FSession.IsOpen() || tree.currentItem())
     return;
   // The tree's change handler refreshes the roster and draws pages for it.
-  for (QTreeWidgetItemIterator it(&FRosterTree); *it; ++it)
+  for (QTreeWidgetItemIterator it(&tree); *it; ++it)
     if ((*it)->data(0, kKindRole).toInt() == nkEvent) {
-      FRosterTree.setCurrentItem(*it);
+      tree.setCurrentItem(*it);
       return;
     }
+}
+
+void TRosterPage::SelectFirstEvent() {
+  SelectFirstEventOf(FRosterTree);
+}
+
+void TRosterPage::SelectFirstDrawEvent() {
+  SelectFirstEventOf(FDrawTree);
 }
 
 void TRosterPage::ClearEntryLists() {

@@ -54,6 +54,8 @@ class TRosterPage final : public QObject, public IRosterView {
   void ShowRoster();
   // Shows the roster page: the first event of the tree is selected when none is.
   void SelectFirstEvent();
+  // Shows the draws page: the same for the draws tree.
+  void SelectFirstDrawEvent();
   void UpdateRosterCaption(int32_t tabIndex);
   void Clear();
 
@@ -92,6 +94,8 @@ class TRosterPage final : public QObject, public IRosterView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Selects the tree's first event node when no node is current.
+  void SelectFirstEventOf(QTreeWidget& tree);
   // The stage tabs and their lists go; the draw list stays.
   void ClearEntryLists();
   TKorvelListview* NewEntryList(TStage* stage);

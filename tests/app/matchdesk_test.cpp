@@ -8,6 +8,7 @@
 #include "app/matchlists/matchespage.h"
 #include "app/matchlists/matchlistmodel.h"
 #include "controls/drawviewset.h"
+#include "controls/korveldraw.h"
 #include "draws/gui/drawcleardialog.h"
 #include "draws/gui/entryexcludedialog.h"
 #include "draws/gui/linksdialog.h"
@@ -298,6 +299,39 @@ TEST_F(MatchDeskTest, TheDrawToolsAndThePrintOfOneDrawOpenFromTheDrawsPage) {
     EXPECT_TRUE(program.Commands().Execute(QString::fromLatin1(command))) << command;
   EXPECT_EQ(opened.size(), 4) << opened.join(u',').toStdString();
 
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// Showing the draws page with no event chosen shows the tree's first event and its sheet; an
+// event once chosen stays chosen when the page is shown again.
+TEST_F(MatchDeskTest, ShowingTheDrawsPageChoosesTheFirstEventOnlyWhenNoneIsChosen) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("first.jx")));
+  TfrmMain& window = program.Window();
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  TTournament& t = program.Tournament();
+  auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("tvEvent"));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->currentItem(), nullptr);
+
+  program.Session().ShowPage(pgDraws);
+  ASSERT_NE(tree->currentItem(), nullptr);
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+  TEvent* first = t.Events()[0];
+  TKorvelDraw* view = window.DrawsPage()->ActiveView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Draw(), first->Draws()[0]);
+
+  TEvent* second = t.Events()[1];
+  tree->setCurrentItem(tree->topLevelItem(1));
+  program.Session().ShowPage(pgPlayers);
+  program.Session().ShowPage(pgDraws);
+  ASSERT_NE(window.DrawsPage()->ActiveView(), nullptr);
+  EXPECT_EQ(window.DrawsPage()->ActiveView()->Draw(), second->Draws()[0]);
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
   CloseWindow();
 }
 
