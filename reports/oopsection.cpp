@@ -12,6 +12,7 @@
 #include "reports/drawingroutines.h"
 #include "reports/report.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,10 +65,10 @@ void TQROOPSection::Print(TReport& report, int ofsX, int ofsY) {
     const TCourt* court = courtAt(col);
     return court ? court->Name : QString();
   };
-  grid.DrawCell = [&](TReportCanvas& canvas, const QRect& cell, int32_t row, int32_t col) {
+  grid.DrawCell = [&](TReportCanvas& canvas, const QRect& cell, int32_t row, int32_t col, int fontSize) {
     const TCourt* court = courtAt(col);
     const int32_t planning = court ? row * 1000 + court->ID() : 0;
-    DrawCell(canvas, cell, planning && oop ? oop->OrderOfPlayItems().ItemByPlanning(planning) : nullptr);
+    DrawCell(canvas, cell, fontSize, planning && oop ? oop->OrderOfPlayItems().ItemByPlanning(planning) : nullptr);
   };
   const TOOPSection& s = *OOPSection;
   DrawGridSection(c, QRect(ofsX + Left, ofsY + Top, Width, Height), s.X1, s.X2, s.Y1, s.Y2, grid);
@@ -88,10 +89,17 @@ void DrawGridSection(TReportCanvas& c, const QRect& area, int32_t x1, int32_t x2
   double rh = double(H - TQROOPSection::HeaderHeight) / (y2 - y1 + 1);
   if (rh > cw)
     rh = cw;  // a row never grows taller than a column is wide
+  auto rowEdge = [RY, rh](int k) { return RY + int(Round(k * rh)); };
+  // Rounding makes some rows a unit taller than others; fitting each cell to its own row
+  // would print those rows a point larger, so the section takes the size of its lowest row.
+  int lowestRow = rowEdge(1) - rowEdge(0);
+  for (int k = 1; k <= y2 - y1; ++k)
+    lowestRow = std::min(lowestRow, rowEdge(k + 1) - rowEdge(k));
+  const int cellFontSize = GridCellFontSize(c, lowestRow);
   for (int32_t r = y1; r <= y2; ++r) {
     const int k = r - y1;
-    const int rowTop = RY + int(Round(k * rh));
-    const int rowBottom = RY + int(Round((k + 1) * rh));
+    const int rowTop = rowEdge(k);
+    const int rowBottom = rowEdge(k + 1);
     for (int32_t col = x1; col <= x2; ++col) {
       const int m = col - x1;
       const int cellLeft = CX + int(Round(m * cw));
@@ -109,7 +117,7 @@ void DrawGridSection(TReportCanvas& c, const QRect& area, int32_t x1, int32_t x2
         c.Font.Bold = false;
       }
       if (grid.DrawCell)
-        grid.DrawCell(c, QRect(cellLeft, rowTop, cellRight - cellLeft, rowBottom - rowTop), r, col);
+        grid.DrawCell(c, QRect(cellLeft, rowTop, cellRight - cellLeft, rowBottom - rowTop), r, col, cellFontSize);
     }
     SetGeometricPen(c, 0, 1);
     const QRect box(L, rowTop, CX - L, rowBottom - rowTop);
@@ -123,14 +131,22 @@ void DrawGridSection(TReportCanvas& c, const QRect& area, int32_t x1, int32_t x2
   }
 }
 
-int FitGridCell(TReportCanvas& c, const QRect& cell) {
-  SetGeometricPen(c, 0, 1);
-  c.Rectangle(cell);
-  const int lh = cell.height() / TOrderOfPlay::OOPLinesPerMatch();
+int GridCellFontSize(TReportCanvas& c, int rowHeight) {
+  const int lh = rowHeight / TOrderOfPlay::OOPLinesPerMatch();
+  const int saved = c.Font.Size;
   c.Font.Size = kCellStartSize;
   while (c.TextHeight(QStringLiteral("0")) > lh && c.Font.Size > kCellMinLineSize)
     --c.Font.Size;
-  return lh;
+  const int fitted = c.Font.Size;
+  c.Font.Size = saved;
+  return fitted;
+}
+
+int FitGridCell(TReportCanvas& c, const QRect& cell, int fontSize) {
+  SetGeometricPen(c, 0, 1);
+  c.Rectangle(cell);
+  c.Font.Size = fontSize;
+  return cell.height() / TOrderOfPlay::OOPLinesPerMatch();
 }
 
 void DrawGridCellLines(TReportCanvas& c, const QRect& cell, int lineHeight, const std::vector<TGridCellLine>& lines) {
@@ -149,13 +165,13 @@ void DrawGridCellLines(TReportCanvas& c, const QRect& cell, int lineHeight, cons
   c.Font.Italic = false;
 }
 
-void TQROOPSection::DrawCell(TReportCanvas& c, const QRect& cell, const TOrderOfPlayItem* item) {
+void TQROOPSection::DrawCell(TReportCanvas& c, const QRect& cell, int fontSize, const TOrderOfPlayItem* item) {
   if (!item) {
     SetGeometricPen(c, 0, 1);
     c.Rectangle(cell);
     return;
   }
-  const int lh = FitGridCell(c, cell);
+  const int lh = FitGridCell(c, cell, fontSize);
   std::vector<TGridCellLine> lines;
   for (int n = 1; n <= TOrderOfPlay::OOPLinesPerMatch(); ++n) {
     TGridCellLine line;

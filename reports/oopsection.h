@@ -55,9 +55,10 @@ TOOPSectionList CutOOPSections(int32_t courts, int32_t rounds, int32_t maxCourts
 // with the row numbers, the 6 mm header row of column names (bold 12 pt, shrinking to fit) and
 // one cell per row and column; a row never grows taller than a column is wide. Columns x1..x2
 // and rows y1..y2 count from 1; a block the wrong way round leaves the frame alone.
+// DrawCell gets the cell font size, fitted once for the whole section (GridCellFontSize).
 struct TGridPrint {
   std::function<QString(int32_t column)> ColumnName;
-  std::function<void(TReportCanvas& c, const QRect& cell, int32_t row, int32_t column)> DrawCell;
+  std::function<void(TReportCanvas& c, const QRect& cell, int32_t row, int32_t column, int cellFontSize)> DrawCell;
 };
 void DrawGridSection(TReportCanvas& c, const QRect& area, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
                      const TGridPrint& grid);
@@ -68,9 +69,12 @@ struct TGridCellLine {
   bool Bold = false;
   bool Italic = false;
 };
-// The cell's 0.1 mm rectangle and its font fitted to an eighth of its height (40 pt down to
-// 5 pt); returns the line height.
-int FitGridCell(TReportCanvas& c, const QRect& cell);
+// The font size whose "0" fits an eighth of a row of that height: 40 pt down to 5 pt.
+// The grid fits it to its lowest row, so that rows a unit apart by rounding share one size.
+int GridCellFontSize(TReportCanvas& c, int rowHeight);
+// The cell's 0.1 mm rectangle and the font at the given size; returns the line height, an
+// eighth of the cell's height.
+int FitGridCell(TReportCanvas& c, const QRect& cell, int fontSize);
 // The lines, each centred in its strip of the line height from the cell's top, one point
 // smaller at a time while wider than the cell (down to the shrink floor), then clipped.
 void DrawGridCellLines(TReportCanvas& c, const QRect& cell, int lineHeight, const std::vector<TGridCellLine>& lines);
@@ -88,7 +92,7 @@ class TQROOPSection : public TReportPrintable {
   static constexpr int HeaderHeight = 60;
 
  private:
-  static void DrawCell(TReportCanvas& c, const QRect& cell, const TOrderOfPlayItem* item);
+  static void DrawCell(TReportCanvas& c, const QRect& cell, int fontSize, const TOrderOfPlayItem* item);
 };
 
 // The order-of-play footer: two rows of four ruled boxes with the footer texts, the release

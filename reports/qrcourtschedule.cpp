@@ -156,7 +156,7 @@ void TQRCourtScheduleSection::Print(TReport& report, int ofsX, int ofsY) {
         col >= 1 && size_t(col) <= s.CourtList.size() ? s.CourtList[size_t(col - 1)] : nullptr;
     return court ? court->Name : QString();
   };
-  grid.DrawCell = [&](TReportCanvas& canvas, const QRect& cell, int32_t row, int32_t col) {
+  grid.DrawCell = [&](TReportCanvas& canvas, const QRect& cell, int32_t row, int32_t col, int fontSize) {
     if (row != distributedRow) {
       distributedRow = row;
       rowMatches.clear();
@@ -164,15 +164,15 @@ void TQRCourtScheduleSection::Print(TReport& report, int ofsX, int ofsY) {
         rowMatches =
             DistributeMatches(s.CourtList, MatchesAtSlot(DayMatchList, *TournamentTimeList[size_t(row - 1)]));
     }
-    DrawCell(canvas, cell,
+    DrawCell(canvas, cell, fontSize,
              col >= 1 && size_t(col) <= rowMatches.size() ? rowMatches[size_t(col - 1)] : nullptr);
   };
   DrawGridSection(c, QRect(ofsX + Left, ofsY + Top, Width, Height), s.X1, s.X2, s.Y1, s.Y2, grid);
   c.Font = saved;
 }
 
-void TQRCourtScheduleSection::DrawCell(TReportCanvas& c, const QRect& cell, const TMatch* match) {
-  const int lh = FitGridCell(c, cell);
+void TQRCourtScheduleSection::DrawCell(TReportCanvas& c, const QRect& cell, int fontSize, const TMatch* match) {
+  const int lh = FitGridCell(c, cell, fontSize);
   if (!match)
     return;
   const QStringList texts = CourtScheduleCellTexts(*match);

@@ -78,7 +78,7 @@ class TQRCourtScheduleSection : public TReportPrintable {
   std::vector<const TTournamenttime*> TournamentTimeList;
 
  private:
-  static void DrawCell(TReportCanvas& c, const QRect& cell, const TMatch* match);
+  static void DrawCell(TReportCanvas& c, const QRect& cell, int fontSize, const TMatch* match);
   const TCourtScheduleSection* FSection = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "controls/korvelorderofplay.h"
 #include "foundation/datetime.h"
 #include "foundation/gui/displaylist.h"
+#include "foundation/gui/reportcanvas.h"
 #include "model/information/tournamentinformation.h"
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <set>
 
 namespace {
 struct TBounds {
@@ -157,6 +159,34 @@ TEST_F(OOPPrintables, CellTextsShrinkAndKeepAmpersands) {
       EXPECT_GE(item.Font.Size, 4);
     }
   }
+}
+
+// Rows share the section's height as real numbers: (2025 - 60) / 6 = 327.5 gives rows of 327
+// and 328, whose eighths (40 and 41) fit different sizes. The page must still print its cells
+// in one size, the one that fits the lower rows.
+TEST_F(OOPPrintables, RowsOfOnePageShareOneCellFontSize) {
+  F.oop->NumRounds = 6;
+  for (int32_t row = 1; row <= 6; ++row) {
+    if (row > 1)
+      F.Cell(F.centre, row, F.At(2001));
+    F.Cell(F.court2, row, F.At(2001));
+  }
+  const TDisplayPage page = PrintSection(1, 2, 1, 6, 1846, 2025);
+  std::set<int> sizes;
+  int names = 0;
+  for (const TDisplayItem& item : page.Items)
+    if (item.Kind == TDisplayItem::Text &&
+        (item.TextValue.contains(QStringLiteral("Berg")) || item.TextValue.contains(QStringLiteral("Dunn")))) {
+      sizes.insert(item.Font.Size);
+      ++names;
+    }
+  ASSERT_EQ(names, 24) << "both names in every cell";
+  ASSERT_EQ(sizes.size(), 1u) << "sizes from " << *sizes.begin() << " to " << *sizes.rbegin();
+  TReport report;
+  TReportCanvas& c = report.Canvas();
+  c.Font.Size = *sizes.begin();
+  EXPECT_LE(c.TextHeight(QStringLiteral("0")), 327 / 8) << "fits the lower rows";
+  EXPECT_EQ(GridCellFontSize(c, 327), *sizes.begin());
 }
 
 TEST_F(OOPPrintables, FooterBoxesAndReleaseStamp) {
