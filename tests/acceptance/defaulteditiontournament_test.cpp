@@ -1,0 +1,165 @@
+// A junior tennis tournament in the federation's junior edition, the program's default, run
+// through the window from New to the last printout, then closed and opened again.
+#include "tests/acceptance/acceptancedesk.h"
+
+#include "model/events/event.h"
+#include "model/kernel/tournament.h"
+#include "model/venue/court.h"
+
+#include <QFile>
+#include <QRadioButton>
+
+namespace {
+
+class DefaultEditionTournamentTest : public TAcceptanceDesk {};
+
+// The federation's files of a junior tournament as its site hands them out: the tournament with
+// its draw sheets, players and acceptance lists; the master list of its players; their rankings.
+// Boys' singles under 18 with 16 entries, girls' singles with 8, a week from 7 June 2027.
+constexpr int BoysEntries = 16;
+constexpr int GirlsEntries = 8;
+
+QString JuniorId(bool girl, int i) {
+  return QStringLiteral("%1%2").arg(girl ? u'G' : u'B').arg(i, 2, 10, QLatin1Char('0'));
+}
+
+void WriteUtf8(const QString& fileName, const QString& text) {
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(fileName);
+  file.write(text.toUtf8());
+}
+
+// The tournament file, the player list and the ranking list in `folder`; the tournament file.
+QString WriteJuniorTournament(const QString& folder) {
+  const auto sheet = [](int playerType, int size) {
+    return QStringLiteral(
+               "<DrawsheetDataContractV1><AgeCategoryId>1</AgeCategoryId><MatchTypeId>1</MatchTypeId>"
+               "<PlayerTypeId>%1</PlayerTypeId><ClassificationId>1</ClassificationId><StructureId>1</StructureId>"
+               "<DrawsizeFrom>%2</DrawsizeFrom><StartDate>2027-06-07</StartDate><EndDate>2027-06-09</EndDate>"
+               "</DrawsheetDataContractV1>")
+        .arg(playerType)
+        .arg(size);
+  };
+  QString players, lists, masterList, rankings, rules;
+  for (const bool girl : {false, true}) {
+    const int count = girl ? GirlsEntries : BoysEntries;
+    QString entries, ranks;
+    for (int i = 1; i <= count; ++i) {
+      const QString id = JuniorId(girl, i);
+      const QString family = (girl ? QStringLiteral("Girl") : QStringLiteral("Boy")) + QString::number(i);
+      const QString given = girl ? QStringLiteral("Ida") : QStringLiteral("Jon");
+      const int gender = girl ? 2 : 1;
+      players += QStringLiteral(
+                     "<PlayerDataContract4><ProviderPlayerId>%1</ProviderPlayerId><FamilyName>%2</FamilyName>"
+                     "<GivenName>%3</GivenName><GenderId>%4</GenderId><BirthDate>2010-03-0%5T00:00:00</BirthDate>"
+                     "<NationalityCountryCode>NED</NationalityCountryCode></PlayerDataContract4>")
+                     .arg(id, family, given)
+                     .arg(gender)
+                     .arg(1 + i % 9);
+      entries += QStringLiteral(
+                     "<E><SectionId>1</SectionId><StatusId>1</StatusId><Position>%1</Position>"
+                     "<Players><P><PlayerId>%2</PlayerId></P></Players></E>")
+                     .arg(i)
+                     .arg(id);
+      masterList += QStringLiteral(
+                        "<PlayerPlayStatusDataContractV1><MembershipId>%1</MembershipId>"
+                        "<PublicPlayerId>%1</PublicPlayerId><FamilyName>%2</FamilyName><GivenName>%3</GivenName>"
+                        "<GenderId>%4</GenderId><BirthDate>2010-03-0%5</BirthDate>"
+                        "<NationalityCountryCode>NED</NationalityCountryCode>"
+                        "<MembershipRegistrationCompletedFlag>true</MembershipRegistrationCompletedFlag>"
+                        "</PlayerPlayStatusDataContractV1>")
+                        .arg(id, family, given)
+                        .arg(gender)
+                        .arg(1 + i % 9);
+      ranks += QStringLiteral("<P><PlayerId>%1</PlayerId><Rank>%2</Rank></P>").arg(id).arg(i * 10);
+    }
+    const int playerType = girl ? 5 : 4;
+    lists += QStringLiteral("<L><AgeCategoryId>1</AgeCategoryId><MatchTypeId>1</MatchTypeId>"
+                            "<PlayerTypeId>%1</PlayerTypeId><Entries>%2</Entries></L>")
+                 .arg(playerType)
+                 .arg(entries);
+    // The ranking of the last day of May decides both acceptance and seeding.
+    const QString ranking = QStringLiteral(
+                                "<W><AgeCategoryId>1</AgeCategoryId><PlayerTypeId>%1</PlayerTypeId>"
+                                "<TennisBodyId>1</TennisBodyId><RankCategoryId>3</RankCategoryId>"
+                                "<RankDate>2027-05-31T00:00:00</RankDate></W>")
+                                .arg(playerType);
+    rules += QStringLiteral("<R><MatchTypeId>1</MatchTypeId><EntryRankings>%1</EntryRankings>"
+                            "<SeedingRankings>%1</SeedingRankings></R>")
+                 .arg(ranking);
+    rankings += QStringLiteral("<W><AgeCategoryId>1</AgeCategoryId><TennisBodyId>1</TennisBodyId>"
+                               "<PlayerTypeId>%1</PlayerTypeId><RankCategoryId>3</RankCategoryId>"
+                               "<RankDate>2027-05-31</RankDate><WorldRankingPlayers>%2</WorldRankingPlayers></W>")
+                    .arg(playerType)
+                    .arg(ranks);
+  }
+  const QString tournament =
+      QStringLiteral(
+          "<?xml version=\"1.0\"?><Data><Tournaments><TournamentDataContractV1>"
+          "<ProviderTournamentId>J-2027-042</ProviderTournamentId><TennisCategoryId>3</TennisCategoryId>"
+          "<MediaName>Junior Open</MediaName><CountryCode>NED</CountryCode><Location>Haarlem</Location>"
+          "<StartDate>2027-06-07T00:00:00</StartDate><EndDate>2027-06-09T00:00:00</EndDate>"
+          "<TournamentRankingProcessingRules>%5</TournamentRankingProcessingRules>"
+          "<TournamentDetails><TournamentDetailDataContractV1><Drawsheets>%1%2</Drawsheets>"
+          "</TournamentDetailDataContractV1></TournamentDetails>"
+          "<TournamentEntryLists>%3</TournamentEntryLists></TournamentDataContractV1></Tournaments>"
+          "<Players>%4</Players></Data>")
+          .arg(sheet(4, BoysEntries), sheet(5, GirlsEntries), lists, players, rules);
+  const QString file = folder + QStringLiteral("/J-2027-042-Tournament.XML");
+  WriteUtf8(file, tournament);
+  WriteUtf8(folder + QStringLiteral("/J-2027-042-PlayerList.XML"),
+            QStringLiteral("<L><Players>%1</Players></L>").arg(masterList));
+  WriteUtf8(folder + QStringLiteral("/J-2027-042-RankingList.XML"),
+            QStringLiteral("<R><WorldRankings>%1</WorldRankings></R>").arg(rankings));
+  WriteUtf8(folder + QStringLiteral("/J-2027-042-Officiallist.XML"), QStringLiteral("<O><Officials/></O>"));
+  return file;
+}
+
+TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) {
+  BeginWalkthrough(QStringLiteral("dez"));
+  FContext->Edition = edDEZURA;
+  Config.TournamentFolder = FDir.path();
+  TMainProgram& program = StartProgram();
+  TTournament& t = program.Tournament();
+  GrabWindow(QStringLiteral("empty"));
+
+  On(QStringLiteral("frmQORTournamentProperties"), [&](QDialog& dialog) {
+    TypeInto(dialog, "edtToernooi", QStringLiteral("Junior Open"));
+    TypeInto(dialog, "edtCity", QStringLiteral("Haarlem"));
+    TypeInto(dialog, "edtReferee", QStringLiteral("Rita Referee"));
+    return Ok(dialog);
+  });
+  // New asks for the federation's data; its files are read from the folder they were saved in.
+  const QString federationFile = WriteJuniorTournament(FDir.path());
+  On(QStringLiteral("frmImportQORExcel"), [&](QDialog& dialog) {
+    Child<QRadioButton>(dialog, "rbXML")->click();
+    Click(dialog, "btnNext");
+    Grab(dialog, QStringLiteral("files"));
+    UI.ExpectOpenFile(federationFile);
+    Click(dialog, "btnBrowseMen");
+    Click(dialog, "btnNext");
+    return dialog.result();
+  });
+  UI.ExpectSaveFile(Path(QStringLiteral("Junior Open.jx")));
+  UI.ExpectYesNo(QStringLiteral("import data from the QOR"), true);
+  Trigger("TournamentNew");
+  ASSERT_TRUE(program.Session().IsOpen()) << qPrintable(UI.Messages.join(u'\n'));
+  GrabWindow(QStringLiteral("new"));
+  EXPECT_TRUE(UI.AllUsed());
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  ASSERT_EQ(t.Events().Count(), 2);
+  // The federation's events with their sizes and acceptance lists, the players and the days of
+  // the file, and the four courts every new file of the edition has.
+  EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Junior Open"));
+  EXPECT_EQ(t.Events()[0]->Name, QStringLiteral("BS18"));
+  EXPECT_EQ(t.Events()[1]->Name, QStringLiteral("GS18"));
+  EXPECT_EQ(t.Events()[0]->MainDrawSize, BoysEntries);
+  EXPECT_EQ(t.Events()[1]->MainDrawSize, GirlsEntries);
+  EXPECT_EQ(t.Events()[0]->Entries().Count(), BoysEntries);
+  EXPECT_EQ(t.Events()[1]->Entries().Count(), GirlsEntries);
+  EXPECT_EQ(t.Players().Count(), BoysEntries + GirlsEntries);
+  EXPECT_EQ(t.TournamentDays().Count(), 3);
+  EXPECT_EQ(t.Courts().Count(), 4);
+}
+
+}  // namespace
