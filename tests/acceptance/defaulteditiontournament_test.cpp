@@ -2,16 +2,53 @@
 // through the window from New to the last printout, then closed and opened again.
 #include "tests/acceptance/acceptancedesk.h"
 
+#include "foundation/randomsource.h"
+#include "model/events/draw.h"
 #include "model/events/event.h"
+#include "model/matches/match.h"
+#include "model/people/entry.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
+#include "app/roster/rosterpage.h"
+#include "controls/korvellistview.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QRadioButton>
+
+#include <set>
 
 namespace {
 
-class DefaultEditionTournamentTest : public TAcceptanceDesk {};
+class DefaultEditionTournamentTest : public TAcceptanceDesk {
+ protected:
+  // Every row of the roster's shown list selected with Ctrl+A, then the status picked from the
+  // right click's "Main Draw Status".
+  void SetMainDrawStatus(const QString& status) {
+    TRosterPage* roster = Program->Window().RosterPage();
+    ASSERT_NE(roster, nullptr);
+    TKorvelListview* list = roster->GetActiveEntryListview();
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(int(roster->SelectedEntries().size()), list->ItemCount());
+    std::unique_ptr<QMenu> popup = roster->BuildPopup();
+    ASSERT_NE(popup, nullptr);
+    Triggered(*popup, QStringLiteral("Main Draw Status"), status);
+  }
+  // The popup's item under that submenu, triggered.
+  static void Triggered(QMenu& popup, const QString& submenu, const QString& item) {
+    for (QAction* action : popup.actions())
+      if (action->text() == submenu && action->menu())
+        for (QAction* inner : action->menu()->actions())
+          if (inner->text() == item) {
+            inner->trigger();
+            QApplication::processEvents();
+            return;
+          }
+    ADD_FAILURE() << "no " << qPrintable(submenu) << " > " << qPrintable(item);
+  }
+};
 
 // The federation's files of a junior tournament as its site hands them out: the tournament with
 // its draw sheets, players and acceptance lists; the master list of its players; their rankings.
@@ -67,6 +104,7 @@ QString WriteJuniorTournament(const QString& folder) {
                         "<GenderId>%4</GenderId><BirthDate>2010-03-0%5</BirthDate>"
                         "<NationalityCountryCode>NED</NationalityCountryCode>"
                         "<MembershipRegistrationCompletedFlag>true</MembershipRegistrationCompletedFlag>"
+                        "<SanctionedFlag>true</SanctionedFlag>"
                         "</PlayerPlayStatusDataContractV1>")
                         .arg(id, family, given)
                         .arg(gender)
@@ -118,6 +156,9 @@ QString WriteJuniorTournament(const QString& folder) {
 TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) {
   BeginWalkthrough(QStringLiteral("dez"));
   FContext->Edition = edDEZURA;
+  // The lottery's numbers are the same every run, so the draws and the results are too.
+  TRandomSource random(20270607);
+  FContext->Random = &random;
   Config.TournamentFolder = FDir.path();
   TMainProgram& program = StartProgram();
   TTournament& t = program.Tournament();
@@ -160,6 +201,49 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
   EXPECT_EQ(t.Players().Count(), BoysEntries + GirlsEntries);
   EXPECT_EQ(t.TournamentDays().Count(), 3);
   EXPECT_EQ(t.Courts().Count(), 4);
+
+  // The draws from the roster page: each event's main draw through the federation's draw wizard.
+  program.Session().ShowPage(pgRoster);
+  GrabWindow(QStringLiteral("roster"));
+  On(QStringLiteral("frmMakeDrawQOR"),
+     [&](QDialog& dialog) { return ClickThrough(dialog, QStringLiteral("makedraw_page")); });
+  const QString seedingNotice = QStringLiteral(
+      "Information: Please note seeding for this draw will be allocated automatically, in accordance with the QOR "
+      "Junior Tour Regulations. Please click \u201cOK\u201d to continue");
+  for (const char* name : {"BS18", "GS18"}) {
+    SelectTreeRow("tvRosterEvent", QString::fromLatin1(name));
+    SetMainDrawStatus(QStringLiteral("Direct Acceptance"));
+    GrabWindow(QStringLiteral("roster_") + QString::fromLatin1(name));
+    UI.ExpectYesNo(QStringLiteral("You will now save the draw"), true);
+    Trigger("EntryMakeDraw");
+    EXPECT_TRUE(UI.AllUsed()) << name;
+    EXPECT_EQ(UI.Messages, QStringList{seedingNotice});
+    UI.Messages.clear();
+  }
+  // A knock-out of each event's size, every entry on a line, the best ranked seeded.
+  for (const TEvent* event : t.Events()) {
+    ASSERT_EQ(event->Draws().Count(), 1) << qPrintable(event->Name);
+    const TDraw& draw = *event->Draws()[0];
+    EXPECT_EQ(draw.DrawSize, event->MainDrawSize);
+    std::set<const TEntry*> placed;
+    int seeds = 0;
+    for (int32_t line = 1; line <= draw.DrawSize; ++line)
+      if (const TMatch* position = draw.EntryMatchByLineNr(line); position && position->Entry()) {
+        placed.insert(position->Entry());
+        seeds += position->HasSeed() ? 1 : 0;
+      }
+    EXPECT_EQ(int(placed.size()), event->Entries().Count()) << qPrintable(event->Name);
+    // Four seeds in sixteen, two in eight; the best ranked first on the first line.
+    EXPECT_EQ(seeds, draw.DrawSize / 4) << qPrintable(event->Name);
+    const TMatch* first = draw.EntryMatchByLineNr(1);
+    ASSERT_TRUE(first && first->Entry());
+    EXPECT_EQ(first->Entry()->Player1()->ForeignID, JuniorId(event->Name == QStringLiteral("GS18"), 1));
+  }
+  program.Session().ShowPage(pgDraws);
+  for (const char* name : {"BS18", "GS18"}) {
+    SelectTreeRow("tvEvent", QString::fromLatin1(name));
+    GrabWindow(QStringLiteral("draw_") + QString::fromLatin1(name));
+  }
 }
 
 }  // namespace
