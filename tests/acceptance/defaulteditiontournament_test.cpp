@@ -10,12 +10,17 @@
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
 #include "app/roster/rosterpage.h"
+#include "app/orderofplay/ooppage.h"
+#include "controls/korvelorderofplay.h"
+#include "model/venue/orderofplay.h"
+#include "model/venue/orderofplayitem.h"
 #include "controls/korvellistview.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -37,6 +42,19 @@ class DefaultEditionTournamentTest : public TAcceptanceDesk {
     Triggered(*popup, QStringLiteral("Main Draw Status"), status);
   }
   // The popup's item under that submenu, triggered.
+  // A point of the table's viewport inside the cell of that court (column from 0) and row of
+  // play (from 1); null when the cell is not in sight.
+  static QPoint CellPoint(TKorvelOrderOfPlay& view, int32_t court, int32_t row) {
+    const TOrderOfPlayItem* wanted = nullptr;
+    for (const TOrderOfPlayItem* item : view.OrderOfPlay()->OrderOfPlayItems())
+      if (item->RoundNr() == row && item->Court() && item->Court()->SortOrder == court + 1)
+        wanted = item;
+    for (int y = 2; wanted && y < 2000; y += 8)
+      for (int x = 2; x < 2000; x += 8)
+        if (const TKorvelTableCell* cell = view.ItemAt(x, y); cell && cell->Data == wanted)
+          return {x, y};
+    return {};
+  }
   static void Triggered(QMenu& popup, const QString& submenu, const QString& item) {
     for (QAction* action : popup.actions())
       if (action->text() == submenu && action->menu())
@@ -244,6 +262,61 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
     SelectTreeRow("tvEvent", QString::fromLatin1(name));
     GrabWindow(QStringLiteral("draw_") + QString::fromLatin1(name));
   }
+
+  // The first day's order of play: the boys' first round in the first two rows of the four
+  // courts, the girls' quarter-finals in the third, each match dragged from the page's match
+  // list of its draw and round onto its cell. Without the info panel the four courts show.
+  program.Session().ShowPage(pgOrderOfPlay);
+  GrabWindow(QStringLiteral("orderofplay"));
+  TOrderOfPlayPage* oop = program.Window().OrderOfPlayPage();
+  ASSERT_NE(oop, nullptr);
+  Click(program.Window(), "chkOOPInfoPanel");
+  ASSERT_EQ(t.OrderOfPlays().Count(), 3);
+  oop->Sheets()->setCurrentIndex(0);
+  QApplication::processEvents();
+  TKorvelOrderOfPlay* day1 = oop->GetActiveOrderOfPlayView();
+  ASSERT_NE(day1, nullptr);
+  auto* matchList = Child<QTreeWidget>(program.Window(), "lvOOPMatch");
+  std::vector<TMatch*> dayOne;
+  const auto dropRound = [&](const QString& draw, const QString& round, int32_t firstRow) {
+    Choose(program.Window(), "cbOOPDraw", draw);
+    Choose(program.Window(), "cbOOPRound", round);
+    QApplication::processEvents();
+    const std::vector<TMatch*> listed = oop->ListedMatches();
+    for (size_t i = 0; i < listed.size(); ++i) {
+      const int32_t row = firstRow + int32_t(i) / 4;
+      const int32_t court = int32_t(i) % 4;
+      const auto found = matchList->findItems(QStringLiteral("*"), Qt::MatchWildcard);
+      QTreeWidgetItem* item = nullptr;
+      for (QTreeWidgetItem* candidate : found)
+        if (oop->ListedMatches()[size_t(matchList->indexOfTopLevelItem(candidate))] == listed[i])
+          item = candidate;
+      ASSERT_NE(item, nullptr);
+      matchList->setCurrentItem(item);
+      ASSERT_EQ(oop->SelectedListMatch(), listed[i]);
+      const QPoint at = CellPoint(*day1, court, row);
+      ASSERT_FALSE(at.isNull()) << court << ' ' << row;
+      // The drop of the list's drag on the table's viewport, as the sheet hands it on.
+      day1->DragDrop(matchList, at.x(), at.y());
+      QApplication::processEvents();
+      dayOne.push_back(listed[i]);
+    }
+  };
+  dropRound(QStringLiteral("BS18 - Boys Singles Main Draw"), QStringLiteral("R16"), 1);
+  dropRound(QStringLiteral("GS18 - Girls Singles Main Draw"), QStringLiteral("QF"), 3);
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  ASSERT_EQ(dayOne.size(), 12u);
+  {
+    std::vector<TMatch*> placed;
+    for (const TOrderOfPlayItem* cell : t.OrderOfPlays()[0]->OrderOfPlayItems())
+      if (cell->Match())
+        placed.push_back(cell->Match());
+    std::vector<TMatch*> wanted = dayOne;
+    std::sort(placed.begin(), placed.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(placed, wanted);
+  }
+  GrabWindow(QStringLiteral("orderofplay_filled"));
 }
 
 }  // namespace
