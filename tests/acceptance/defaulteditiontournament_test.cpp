@@ -10,6 +10,10 @@
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
 #include "app/roster/rosterpage.h"
+#include "app/matchlists/matchespage.h"
+#include "app/matchlists/matchlistmodel.h"
+#include "app/matchlists/matchlistrules.h"
+#include "results/frmmatchproperties.h"
 #include "app/orderofplay/ooppage.h"
 #include "controls/korvelorderofplay.h"
 #include "model/venue/orderofplay.h"
@@ -21,6 +25,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -317,6 +322,79 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
     EXPECT_EQ(placed, wanted);
   }
   GrabWindow(QStringLiteral("orderofplay_filled"));
+
+  // The first day's order of play printed.
+  On(QStringLiteral("frmPrintOOP"), [&](QDialog& dialog) {
+    Child<QRadioButton>(dialog, "rbGrid")->click();
+    return Ok(dialog);
+  });
+  On(QStringLiteral("frmOOPProperties"), [&](QDialog& dialog) { return Ok(dialog); });
+  Trigger("OOPPrint");
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_EQ(KeepPrint(QStringLiteral("orderofplay")), 1);
+
+  // Every match of the first day gets its result through the match dialog, picked in the
+  // matches list: a walkover, a retirement, a tie-break set and straight sets for the rest.
+  std::function<void(TfrmMatchProperties&)> enterResult;
+  On(QStringLiteral("frmMatchProperties"), [&](QDialog& dialog) {
+    enterResult(dynamic_cast<TfrmMatchProperties&>(dialog));
+    return Ok(dialog);
+  });
+  int resultIndex = 0;
+  enterResult = [&](TfrmMatchProperties& d) {
+    switch (resultIndex++) {
+      case 0:  // the second side does not turn up
+        Choose(d, d.cbScoreStatus, QStringLiteral("w.o."));
+        d.rgTeam1->click();
+        break;
+      case 1:  // the second side gives up in the second set
+        TypeScore(d, QStringLiteral("6 3 2 1"));
+        Choose(d, d.cbScoreStatus, QStringLiteral("Ret."));
+        d.rgTeam1->click();
+        break;
+      case 2:  // the first set to a tie-break
+        TypeScore(d, QStringLiteral("7 6 5 6 4"));
+        break;
+      default:
+        TypeScore(d, QStringLiteral("6 3 6 4"));
+    }
+    if (resultIndex <= 3)
+      Grab(d, QStringLiteral("result"));
+  };
+  program.Session().ShowPage(pgMatches);
+  TMatchesPage* matchesPage = program.Window().MatchesPage();
+  ASSERT_NE(matchesPage, nullptr);
+  GrabWindow(QStringLiteral("matches"));
+  for (TMatch* match : dayOne) {
+    ASSERT_TRUE(matchesPage->ShowMatch(match));
+    if (resultIndex == 1)  // the unfinished set of the retirement is confirmed
+      UI.ExpectYesNo(QStringLiteral("check the score in set 2"), true);
+    Trigger("MatchPropertiesLV");
+    EXPECT_TRUE(UI.AllUsed());
+    EXPECT_EQ(match->Winner(), 1) << resultIndex;
+  }
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+  EXPECT_EQ(dayOne[0]->ScoreStatus(), scoreWalkover);
+  EXPECT_EQ(dayOne[1]->ScoreStatus(), scoreRetired);
+  EXPECT_EQ(dayOne[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
+  EXPECT_EQ(dayOne[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
+  EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 12);
+  GrabWindow(QStringLiteral("matches_played"));
+  program.Session().ShowPage(pgDraws);
+  SelectTreeRow("tvEvent", QStringLiteral("BS18"));
+  GrabWindow(QStringLiteral("draw_played"));
+
+  // The draws printed on the federation's draw sheets.
+  On(QStringLiteral("frmPrintDrawsQOR"), [&](QDialog& dialog) {
+    Dump(dialog);
+    return Ok(dialog);
+  });
+  {
+    const size_t before = Runner.Runs.size();
+    Trigger("DrawPrintQOR");
+    EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+    qInfo("runs %d", int(Runner.Runs.size() - before));
+  }
 }
 
 }  // namespace
