@@ -21,6 +21,8 @@
 #include "controls/korvellistview.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -386,14 +388,22 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
 
   // The draws printed on the federation's draw sheets.
   On(QStringLiteral("frmPrintDrawsQOR"), [&](QDialog& dialog) {
-    Dump(dialog);
-    return Ok(dialog);
+    ButtonWithText(dialog, QStringLiteral("All"))->click();
+    ButtonWithText(dialog, QStringLiteral("Print"))->click();
+    return dialog.result();
   });
   {
-    const size_t before = Runner.Runs.size();
+    // The printer here is one that prints to a file (the machine has none).
+    QPrinter printer;
+    const QString drawsPdf = QStringLiteral(JX_ARTIFACTS_DIR "/dez_draws.pdf");
+    QFile::remove(drawsPdf);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(drawsPdf);
+    SetCurrentPrinter(&printer);
     Trigger("DrawPrintQOR");
+    SetCurrentPrinter(nullptr);
     EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
-    qInfo("runs %d", int(Runner.Runs.size() - before));
+    EXPECT_GT(QFileInfo(drawsPdf).size(), 1000);
   }
 }
 
