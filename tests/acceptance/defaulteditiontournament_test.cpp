@@ -7,6 +7,8 @@
 #include "model/events/event.h"
 #include "model/matches/match.h"
 #include "model/people/entry.h"
+#include "model/people/player.h"
+#include "storage/dm.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/court.h"
 #include "app/roster/rosterpage.h"
@@ -28,7 +30,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -405,6 +409,59 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
     EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
     EXPECT_GT(QFileInfo(drawsPdf).size(), 1000);
   }
+
+  // Closed and opened again in a second program: the overview counts the same, and every
+  // result, draw line and cell of the order of play is still there.
+  const QString file = program.Session().DM().FileName();
+  const QString overview = OverviewText();
+  EXPECT_TRUE(overview.contains(QStringLiteral("Junior Open"))) << qPrintable(overview);
+  const int32_t matches = t.Matches().Count();
+  std::map<int32_t, std::tuple<int32_t, QString, int32_t>> results;  // match id -> winner, score, status
+  for (const TMatch* match : t.Matches())
+    if (match->IsMatch() && match->Winner() != 0)
+      results[match->ID()] = {match->Winner(), match->Score(), match->ScoreStatus()};
+  EXPECT_EQ(results.size(), 12u);
+  const auto linesOf = [](const TTournament& tournament) {
+    std::vector<QString> lines;  // event, line, player's federation id
+    for (const TEvent* event : tournament.Events())
+      for (const TDraw* draw : event->Draws())
+        for (int32_t line = 1; line <= draw->DrawSize; ++line) {
+          const TMatch* position = draw->EntryMatchByLineNr(line);
+          lines.push_back(event->Name + u' ' + QString::number(line) + u' ' +
+                          (position && position->Entry() ? position->Entry()->Player1()->ForeignID : QString()));
+        }
+    return lines;
+  };
+  const auto cellsOf = [](const TTournament& tournament) {
+    std::map<int32_t, int32_t> cells;  // cell planning -> match id
+    for (const TOrderOfPlayItem* cell : tournament.OrderOfPlays()[0]->OrderOfPlayItems())
+      if (cell->Match())
+        cells[cell->Planning] = cell->Match()->ID();
+    return cells;
+  };
+  const std::vector<QString> lines = linesOf(t);
+  const std::map<int32_t, int32_t> cells = cellsOf(t);
+  EXPECT_EQ(cells.size(), 12u);
+  StopProgram();
+  TMainProgram& second = StartProgram();
+  second.Session().OpenFile(file, false);
+  ASSERT_TRUE(second.Session().IsOpen());
+  EXPECT_EQ(OverviewText(), overview);
+  GrabWindow(QStringLiteral("reopened"));
+  TTournament& reopened = second.Tournament();
+  EXPECT_EQ(reopened.Players().Count(), BoysEntries + GirlsEntries);
+  EXPECT_EQ(reopened.Matches().Count(), matches);
+  std::map<int32_t, std::tuple<int32_t, QString, int32_t>> found;
+  for (const TMatch* match : reopened.Matches())
+    if (match->IsMatch() && match->Winner() != 0)
+      found[match->ID()] = {match->Winner(), match->Score(), match->ScoreStatus()};
+  EXPECT_EQ(found, results);
+  EXPECT_EQ(linesOf(reopened), lines);
+  ASSERT_EQ(reopened.OrderOfPlays().Count(), 3);
+  EXPECT_EQ(cellsOf(reopened), cells);
+  second.Session().ShowPage(pgDraws);
+  SelectTreeRow("tvEvent", QStringLiteral("GS18"));
+  GrabWindow(QStringLiteral("reopened_gs18"));
 }
 
 }  // namespace
