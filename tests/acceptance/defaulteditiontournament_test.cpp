@@ -189,7 +189,10 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
   TRandomSource random(20270607);
   FContext->Random = &random;
   Config.TournamentFolder = FDir.path();
-  TMainProgram& program = StartProgram();
+  // The installation asks for the federation's results export (its "QOR" settings).
+  TStartupSwitches switches;
+  switches.QORExportResults = true;
+  TMainProgram& program = StartProgram(switches);
   TTournament& t = program.Tournament();
   GrabWindow(QStringLiteral("empty"));
 
@@ -408,6 +411,25 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
     SetCurrentPrinter(nullptr);
     EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
     EXPECT_GT(QFileInfo(drawsPdf).size(), 1000);
+  }
+
+  // The results of the day in the federation's results file, named after the tournament key.
+  {
+    const QString resultsFile = Path(QStringLiteral("J-2027-042-Results.XML"));
+    UI.ExpectSaveFile(resultsFile);
+    Trigger("HelpGenerateQORResults");
+    EXPECT_TRUE(UI.AllUsed());
+    EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+    QFile written(resultsFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    // Both draws, the twelve decided matches, the walkover and the retirement by their codes.
+    EXPECT_TRUE(text.contains(QStringLiteral("<RequesterTournamentId>J-2027-042</RequesterTournamentId>")));
+    EXPECT_EQ(text.count(QStringLiteral("<DrawsheetDataContractV1>")), 2);
+    EXPECT_EQ(text.count(QStringLiteral("<WinningSide>1</WinningSide>")), 12);
+    EXPECT_EQ(text.count(QStringLiteral("<StatusId>5</StatusId>")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("<StatusId>9</StatusId>")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("<Set1Side1TieBreakScore>7</Set1Side1TieBreakScore>")));
   }
 
   // Closed and opened again in a second program: the overview counts the same, and every
