@@ -118,7 +118,7 @@ QString WriteJuniorTournament(const QString& folder) {
       players += QStringLiteral(
                      "<PlayerDataContract4><ProviderPlayerId>%1</ProviderPlayerId><FamilyName>%2</FamilyName>"
                      "<GivenName>%3</GivenName><GenderId>%4</GenderId><BirthDate>2010-03-0%5T00:00:00</BirthDate>"
-                     "<NationalityCountryCode>NED</NationalityCountryCode></PlayerDataContract4>")
+                     "<NationalityCountryCode>NLD</NationalityCountryCode></PlayerDataContract4>")
                      .arg(id, family, given)
                      .arg(gender)
                      .arg(1 + i % 9);
@@ -131,7 +131,7 @@ QString WriteJuniorTournament(const QString& folder) {
                         "<PlayerPlayStatusDataContractV1><MembershipId>%1</MembershipId>"
                         "<PublicPlayerId>%1</PublicPlayerId><FamilyName>%2</FamilyName><GivenName>%3</GivenName>"
                         "<GenderId>%4</GenderId><BirthDate>2010-03-0%5</BirthDate>"
-                        "<NationalityCountryCode>NED</NationalityCountryCode>"
+                        "<NationalityCountryCode>NLD</NationalityCountryCode>"
                         "<MembershipRegistrationCompletedFlag>true</MembershipRegistrationCompletedFlag>"
                         "<SanctionedFlag>true</SanctionedFlag>"
                         "</PlayerPlayStatusDataContractV1>")
@@ -164,7 +164,7 @@ QString WriteJuniorTournament(const QString& folder) {
       QStringLiteral(
           "<?xml version=\"1.0\"?><Data><Tournaments><TournamentDataContractV1>"
           "<ProviderTournamentId>J-2027-042</ProviderTournamentId><TennisCategoryId>3</TennisCategoryId>"
-          "<MediaName>Junior Open</MediaName><CountryCode>NED</CountryCode><Location>Haarlem</Location>"
+          "<MediaName>Junior Open</MediaName><CountryCode>NLD</CountryCode><Location>Haarlem</Location>"
           "<StartDate>2027-06-07T00:00:00</StartDate><EndDate>2027-06-09T00:00:00</EndDate>"
           "<TournamentRankingProcessingRules>%5</TournamentRankingProcessingRules>"
           "<TournamentDetails><TournamentDetailDataContractV1><Drawsheets>%1%2</Drawsheets>"
@@ -394,6 +394,14 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
   GrabWindow(QStringLiteral("draw_played"));
 
   // The draws printed on the federation's draw sheets.
+  // Each draw's footer is still empty: its dialog comes first, the last direct acceptance
+  // typed in.
+  int footers = 0;
+  On(QStringLiteral("frmDrawFooterProperties"), [&](QDialog& dialog) {
+    ++footers;
+    TypeInto(dialog, "edtLastDirectAcceptance", QStringLiteral("Rank 160"));
+    return Ok(dialog);
+  });
   On(QStringLiteral("frmPrintDrawsQOR"), [&](QDialog& dialog) {
     ButtonWithText(dialog, QStringLiteral("All"))->click();
     ButtonWithText(dialog, QStringLiteral("Print"))->click();
@@ -411,6 +419,9 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
     SetCurrentPrinter(nullptr);
     EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
     EXPECT_GT(QFileInfo(drawsPdf).size(), 1000);
+    EXPECT_EQ(footers, 2);
+    for (const TEvent* event : t.Events())
+      EXPECT_EQ(event->Draws()[0]->LastDirectAcceptance, QStringLiteral("Rank 160"));
   }
 
   // The results of the day in the federation's results file, named after the tournament key.
