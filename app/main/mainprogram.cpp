@@ -1,5 +1,7 @@
 #include "app/main/mainprogram.h"
 
+#include "app/main/livereporttournament.h"
+
 #include "app/commands/maincommands.h"
 #include "app/links/livelinks.h"
 #include "app/main/frmmain.h"
@@ -34,9 +36,14 @@ TMainProgram::TMainProgram(IUserInterface& ui, TConfiguration& configuration, ID
   FWindow->Bind(*FSession, *FCommands, *FStartup);
   FWindow->SetDrawViews(*FDrawViews);
   FWindow->SetOrderOfPlayViews(*FOOPViews);
+  // Every print's header and footer show the open tournament.
+  FReportTournament = std::make_unique<TLiveReportTournament>(*FTournament);
+  SetReportTournament(FReportTournament.get());
 }
 
 TMainProgram::~TMainProgram() {
+  if (&ReportTournament() == FReportTournament.get())
+    SetReportTournament(nullptr);
   FStartup->FormDestroy();
   // The window goes first: it still points at the logic while it is torn down.
   FWindow.reset();

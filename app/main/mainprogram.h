@@ -60,4 +60,5 @@ class TMainProgram {
   std::unique_ptr<TMainSession> FSession;
   std::unique_ptr<TMainCommands> FCommands;
   std::unique_ptr<TStartup> FStartup;
+  std::unique_ptr<class TLiveReportTournament> FReportTournament;
 };

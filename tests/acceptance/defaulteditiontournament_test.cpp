@@ -341,6 +341,14 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
   Trigger("OOPPrint");
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   EXPECT_EQ(KeepPrint(QStringLiteral("orderofplay")), 1);
+  // Its header names the tournament's week, place and federation key.
+  {
+    QStringList texts;
+    for (const TDisplayPage& page : Runner.Runs.back().List.Pages)
+      texts += page.Texts();
+    for (const char* wanted : {"07 JUN 2027", "Haarlem, NED", "J-2027-042"})
+      EXPECT_TRUE(texts.contains(QString::fromLatin1(wanted))) << wanted << ": " << qPrintable(texts.join(u'|'));
+  }
 
   // Every match of the first day gets its result through the match dialog, picked in the
   // matches list: a walkover, a retirement, a tie-break set and straight sets for the rest.
