@@ -358,26 +358,7 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
     return Ok(dialog);
   });
   int resultIndex = 0;
-  enterResult = [&](TfrmMatchProperties& d) {
-    switch (resultIndex++) {
-      case 0:  // the second side does not turn up
-        Choose(d, d.cbScoreStatus, QStringLiteral("w.o."));
-        d.rgTeam1->click();
-        break;
-      case 1:  // the second side gives up in the second set
-        TypeScore(d, QStringLiteral("6 3 2 1"));
-        Choose(d, d.cbScoreStatus, QStringLiteral("Ret."));
-        d.rgTeam1->click();
-        break;
-      case 2:  // the first set to a tie-break
-        TypeScore(d, QStringLiteral("7 6 5 6 4"));
-        break;
-      default:
-        TypeScore(d, QStringLiteral("6 3 6 4"));
-    }
-    if (resultIndex <= 3)
-      Grab(d, QStringLiteral("result"));
-  };
+  enterResult = [&](TfrmMatchProperties& d) { EnterDayResult(d, resultIndex++); };
   program.Session().ShowPage(pgMatches);
   TMatchesPage* matchesPage = program.Window().MatchesPage();
   ASSERT_NE(matchesPage, nullptr);
