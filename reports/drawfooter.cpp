@@ -228,13 +228,24 @@ void TQRDrawFooter::Print(TReport& report, int ofsX, int ofsY) {
   }
 
   // Date, acceptance, representatives, signature.
-  g.Text(g.ToRight(1460, 0, 40), LoadStr(str::drawfooter::DrawDateTime), dtLeft, true);
+  const QRect dateCell = g.ToRight(1460, 0, 40);
+  const QString dateLabel = LoadStr(str::drawfooter::DrawDateTime);
+  g.Text(dateCell, dateLabel, dtLeft, true);
   QString date = QStringLiteral(" ");
   if (Draw && Draw->DrawDate != 0)
     date += (FormatDateTime(QStringLiteral("dd mmm yyyy "), Draw->DrawDate) +
              FormatTimeDisplay(Draw->DrawDate) + u' ')
                 .toUpper();
-  g.Text(g.ToRight(1460, 0, 40), date, dtRight);
+  // The date shares its cell with the bold label: a narrow frame prints it smaller rather
+  // than over the label.
+  c.Font.Bold = true;
+  const int labelWidth = c.TextWidth(dateLabel);
+  c.Font.Bold = false;
+  const auto dateSize = c.Font.Size;
+  while (c.Font.Size > 4 && labelWidth + c.TextWidth(date) > dateCell.width())
+    --c.Font.Size;
+  g.Text(dateCell, date, dtRight);
+  c.Font.Size = dateSize;
   g.Text(g.ToRight(1460, 40, 70), LoadStr(str::drawfooter::LastDirectAcceptance), dtLeft, true);
   g.Text(g.ToRight(1460, 70, 100), u' ' + (Draw ? Draw->LastDirectAcceptance : QString()));
   g.Box(g.ToRight(1460, 100, 190));

@@ -387,6 +387,8 @@ void TProgramDialogs::ShowPrintDraws(TKorvelDraw* onlyView) {
 
 void TProgramDialogs::ShowPrintDrawsQOR(TKorvelDraw* onlyView) {
   TTournamentPrintDrawsHost host(FSession->Tournament(), *FDrawViews, &FSession->DM(), *FUI, FOwner);
+  // A draw whose footer is still empty offers its footer dialog before it prints.
+  host.DrawFooterProperties = [this](TDraw* draw) { ShowDrawFooter(draw); };
   TfrmPrintDrawsQOR dialog(host, *FUI, FOwner);
   if (IPrintDrawView* view = PrintViewOf(host, onlyView)) {
     dialog.Form().TickOnly(view);

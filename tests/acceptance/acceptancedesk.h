@@ -16,6 +16,7 @@
 #include "model/venue/location.h"
 #include "reports/drawprinter.h"
 #include "reports/reportpdf.h"
+#include "results/frmmatchproperties.h"
 #include "results/scoreeditbox.h"
 #include "results/scoreeditmodel.h"
 #include "storage/dm.h"
@@ -37,6 +38,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTabWidget>
@@ -591,5 +593,31 @@ class TAcceptanceDesk : public AppTest {
     }
     EXPECT_EQ(OverviewText(), overview);
     return &second;
+  }
+
+ protected:
+  // ---- a day's results ---------------------------------------------------------------------
+  // The first side wins the match in the dialog: the `index`th result of a day is a walkover
+  // (0), a retirement in the second set (1), a first set to a tie-break (2) or straight sets;
+  // the first three are kept as pictures.
+  void EnterDayResult(TfrmMatchProperties& d, int index) {
+    switch (index) {
+      case 0:  // the second side does not turn up
+        Choose(d, d.cbScoreStatus, QStringLiteral("w.o."));
+        d.rgTeam1->click();
+        break;
+      case 1:  // the second side gives up in the second set
+        TypeScore(d, QStringLiteral("6 3 2 1"));
+        Choose(d, d.cbScoreStatus, QStringLiteral("Ret."));
+        d.rgTeam1->click();
+        break;
+      case 2:  // the first set to a tie-break; after 7-6 the box moves to its tie-break cell
+        TypeScore(d, QStringLiteral("7 6 5 6 4"));
+        break;
+      default:
+        TypeScore(d, QStringLiteral("6 3 6 4"));
+    }
+    if (index < 3)
+      Grab(d, QStringLiteral("result"));
   }
 };

@@ -1,4 +1,6 @@
+#include "foundation/datetime.h"
 #include "foundation/gui/displaylist.h"
+#include "foundation/gui/reportcanvas.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
@@ -277,6 +279,24 @@ TEST_F(DrawPrintables, TheDrawDateIsUpperCaseAndBlankWithoutADate) {
     found =
         found || (t.contains(QStringLiteral("2026")) && t == t.toUpper() && t.contains(QStringLiteral("12")));
   EXPECT_TRUE(found);
+}
+
+TEST_F(DrawPrintables, TheDrawDateKeepsClearOfItsLabel) {
+  TDraw* draw = Knockout(8);
+  draw->DrawDate = EncodeDate(2026, 12, 14) + EncodeTime(20, 56, 0, 0);
+  const TDisplayPage page = PrintFooter(draw);
+  const TDisplayItem* label = FindText(page, QStringLiteral(" Draw date/time:"));
+  const TDisplayItem* date = nullptr;
+  for (const TDisplayItem& item : page.Items)
+    if (item.Kind == TDisplayItem::Text && item.TextValue.contains(QStringLiteral("DEC 2026")))
+      date = &item;
+  ASSERT_TRUE(label && date);
+  ASSERT_EQ(label->Box, date->Box);
+  TReportCanvas canvas;
+  canvas.Font = label->Font;
+  const int labelWidth = canvas.TextWidth(label->TextValue);
+  canvas.Font = date->Font;
+  EXPECT_LE(labelWidth + canvas.TextWidth(date->TextValue), date->Box.width());
 }
 
 TEST_F(DrawPrintables, ProtectedRankingsAreHeadedByTheEventsGender) {
