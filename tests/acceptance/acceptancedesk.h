@@ -5,6 +5,7 @@
 #include "app/dialogs/programdialogs.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
+#include "app/matchlists/matchespage.h"
 #include "app/session/pages.h"
 #include "app/startup/startupswitches.h"
 #include "controls/cellcontrolview.h"
@@ -12,6 +13,7 @@
 #include "foundation/gui/displaylist.h"
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
+#include "model/matches/match.h"
 #include "model/venue/court.h"
 #include "model/venue/location.h"
 #include "reports/drawprinter.h"
@@ -578,6 +580,55 @@ class TAcceptanceDesk : public AppTest {
     TDrawPrinter::SendToPrinter = sendToPrinter;
     SetCurrentPrinter(nullptr);
     return QFileInfo(pdf).size();
+  }
+  // What the match dialog does with the match it opens with; a walkthrough sets it per step.
+  std::function<void(TfrmMatchProperties&)> EnterResult;
+  // The day's results (EnterDayResult, in turn) through the match dialog, each match picked in
+  // the matches list; a match still waiting for a player is passed over and its planning
+  // number returned.
+  std::vector<int32_t> EnterDayResults(const std::vector<TMatch*>& matches) {
+    On(QStringLiteral("frmMatchProperties"), [this](QDialog& dialog) {
+      EnterResult(dynamic_cast<TfrmMatchProperties&>(dialog));
+      return Ok(dialog);
+    });
+    ResultIndex = 0;
+    EnterResult = [this](TfrmMatchProperties& d) { EnterDayResult(d, ResultIndex++); };
+    Program->Session().ShowPage(pgMatches);
+    TMatchesPage* page = Program->Window().MatchesPage();
+    std::vector<int32_t> waiting;
+    if (!page) {
+      ADD_FAILURE() << "no matches page";
+      return waiting;
+    }
+    GrabWindow(QStringLiteral("matches"));
+    for (TMatch* match : matches) {
+      if (!match->Entry1() || !match->Entry2()) {
+        waiting.push_back(match->Planning());
+        continue;
+      }
+      if (!page->ShowMatch(match)) {
+        ADD_FAILURE() << "the matches list does not show " << match->Planning();
+        continue;
+      }
+      if (ResultIndex == 1)  // the unfinished set of the retirement is confirmed
+        UI.ExpectYesNo(QStringLiteral("check the score in set 2"), true);
+      Trigger("MatchPropertiesLV");
+      EXPECT_TRUE(UI.AllUsed());
+      EXPECT_EQ(match->Winner(), 1) << ResultIndex;
+    }
+    return waiting;
+  }
+  int ResultIndex = 0;
+
+  // The shown day's order of play printed as a grid, kept as "orderofplay"; its page count.
+  int PrintOrderOfPlay() {
+    On(QStringLiteral("frmPrintOOP"), [&](QDialog& dialog) {
+      Child<QRadioButton>(dialog, "rbGrid")->click();
+      return Ok(dialog);
+    });
+    On(QStringLiteral("frmOOPProperties"), [&](QDialog& dialog) { return Ok(dialog); });
+    Trigger("OOPPrint");
+    return KeepPrint(QStringLiteral("orderofplay"));
   }
   // The file closed and opened again in a second program whose overview reads as the first's
   // did; nullptr when the file does not open.

@@ -333,14 +333,8 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
   GrabWindow(QStringLiteral("orderofplay_filled"));
 
   // The first day's order of play printed.
-  On(QStringLiteral("frmPrintOOP"), [&](QDialog& dialog) {
-    Child<QRadioButton>(dialog, "rbGrid")->click();
-    return Ok(dialog);
-  });
-  On(QStringLiteral("frmOOPProperties"), [&](QDialog& dialog) { return Ok(dialog); });
-  Trigger("OOPPrint");
+  EXPECT_EQ(PrintOrderOfPlay(), 1);
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
-  EXPECT_EQ(KeepPrint(QStringLiteral("orderofplay")), 1);
   // Its header names the tournament's week, place and federation key.
   {
     QStringList texts;
@@ -352,25 +346,9 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
 
   // Every match of the first day gets its result through the match dialog, picked in the
   // matches list: a walkover, a retirement, a tie-break set and straight sets for the rest.
-  std::function<void(TfrmMatchProperties&)> enterResult;
-  On(QStringLiteral("frmMatchProperties"), [&](QDialog& dialog) {
-    enterResult(dynamic_cast<TfrmMatchProperties&>(dialog));
-    return Ok(dialog);
-  });
-  int resultIndex = 0;
-  enterResult = [&](TfrmMatchProperties& d) { EnterDayResult(d, resultIndex++); };
-  program.Session().ShowPage(pgMatches);
+  EXPECT_TRUE(EnterDayResults(dayOne).empty());
   TMatchesPage* matchesPage = program.Window().MatchesPage();
   ASSERT_NE(matchesPage, nullptr);
-  GrabWindow(QStringLiteral("matches"));
-  for (TMatch* match : dayOne) {
-    ASSERT_TRUE(matchesPage->ShowMatch(match));
-    if (resultIndex == 1)  // the unfinished set of the retirement is confirmed
-      UI.ExpectYesNo(QStringLiteral("check the score in set 2"), true);
-    Trigger("MatchPropertiesLV");
-    EXPECT_TRUE(UI.AllUsed());
-    EXPECT_EQ(match->Winner(), 1) << resultIndex;
-  }
   EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
   EXPECT_EQ(dayOne[0]->ScoreStatus(), scoreWalkover);
   EXPECT_EQ(dayOne[1]->ScoreStatus(), scoreRetired);

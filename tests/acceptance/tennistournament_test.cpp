@@ -325,13 +325,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   // The first rounds of the men's singles and its consolation, and the groups' first matches.
   EXPECT_EQ(filled, 32);
   GrabWindow(QStringLiteral("orderofplay_filled"));
-  On(QStringLiteral("frmPrintOOP"), [&](QDialog& dialog) {
-    Child<QRadioButton>(dialog, "rbGrid")->click();
-    return Ok(dialog);
-  });
-  On(QStringLiteral("frmOOPProperties"), [&](QDialog& dialog) { return Ok(dialog); });
-  Trigger("OOPPrint");
-  EXPECT_EQ(KeepPrint(QStringLiteral("orderofplay")), 2);
+  EXPECT_EQ(PrintOrderOfPlay(), 2);
 
   // Every match of day one gets its result through the match dialog: the knock-out matches
   // picked in the matches list, the group matches double-clicked on their group's sheet.
@@ -356,56 +350,15 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   // The consolation's matches wait for the first round's losers.
   std::stable_sort(knockOut.begin(), knockOut.end(),
                    [](const TMatch* a, const TMatch* b) { return DrawPart(*a) < DrawPart(*b); });
-  std::function<void(TfrmMatchProperties&)> enterResult;
-  On(QStringLiteral("frmMatchProperties"), [&](QDialog& dialog) {
-    enterResult(dynamic_cast<TfrmMatchProperties&>(dialog));
-    return Ok(dialog);
-  });
-  // A walkover, a retirement, a tie-break set and straight sets for the rest.
-  int resultIndex = 0;
-  enterResult = [&](TfrmMatchProperties& d) {
-    switch (resultIndex++) {
-      case 0:  // the second side does not turn up
-        Choose(d, d.cbScoreStatus, QStringLiteral("w.o."));
-        d.rgTeam1->click();
-        break;
-      case 1:  // the second side gives up in the second set
-        TypeScore(d, QStringLiteral("6 3 2 1"));
-        Choose(d, d.cbScoreStatus, QStringLiteral("Ret."));
-        d.rgTeam1->click();
-        break;
-      case 2:  // the first set to a tie-break
-        // After 7-6 the box moves to the set's tie-break cell by itself.
-        TypeScore(d, QStringLiteral("7 6 5 6 4"));
-        break;
-      default:
-        TypeScore(d, QStringLiteral("6 3 6 4"));
-    }
-    if (resultIndex <= 3)
-      Grab(d, QStringLiteral("result"));
-  };
-  program.Session().ShowPage(pgMatches);
+  // A walkover, a retirement, a tie-break set and straight sets for the rest. The losers by
+  // walkover and retirement stay out of the consolation: their first consolation match is a
+  // double bye, with nothing to play.
+  const std::vector<int32_t> byes = EnterDayResults(knockOut);
   TMatchesPage* matchesPage = program.Window().MatchesPage();
   ASSERT_NE(matchesPage, nullptr);
-  GrabWindow(QStringLiteral("matches"));
-  std::vector<int32_t> byes;
-  for (TMatch* match : knockOut) {
-    // The losers by walkover and retirement stay out of the consolation: their first
-    // consolation match is a double bye, with nothing to play.
-    if (!match->Entry1() || !match->Entry2()) {
-      byes.push_back(match->Planning());
-      continue;
-    }
-    ASSERT_TRUE(matchesPage->ShowMatch(match)) << match->Planning();
-    if (resultIndex == 1)  // the unfinished set of the retirement is confirmed
-      UI.ExpectYesNo(QStringLiteral("check the score in set 2"), true);
-    Trigger("MatchPropertiesLV");
-    EXPECT_TRUE(UI.AllUsed());
-    EXPECT_EQ(match->Winner(), 1) << resultIndex;
-  }
   EXPECT_EQ(byes, std::vector<int32_t>{104001});
   // A semi-final of the play-off cannot be won before its players are known.
-  enterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("6 3 6 4")); };
+  EnterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("6 3 6 4")); };
   ASSERT_TRUE(matchesPage->ShowMatch(waiting[0]));
   Trigger("MatchPropertiesLV");
   EXPECT_EQ(UI.Messages,
@@ -425,7 +378,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   const auto playInGroup = [&](TMatch* match) {
     const TDraw& group = *match->Draw();
     const bool upper = LineOf(group, match->Entry1()) < LineOf(group, match->Entry2());
-    enterResult = [upper](TfrmMatchProperties& d) {
+    EnterResult = [upper](TfrmMatchProperties& d) {
       TypeScore(d, upper ? QStringLiteral("6 3 6 4") : QStringLiteral("3 6 4 6"));
     };
     SelectTab(program.Window(), "pgDraw", group.Name);
@@ -562,7 +515,7 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(playOffLines, winners);
   // The play-off round by round, each match once both its players are known.
   SelectTab(program.Window(), "pgDraw", QStringLiteral("WS"));
-  enterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("6 3 6 4")); };
+  EnterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("6 3 6 4")); };
   for (bool played = true; played;) {
     played = false;
     for (TMatch* match : playOff->Matches())
