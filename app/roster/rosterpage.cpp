@@ -27,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -112,6 +113,9 @@ TRosterPage::TRosterPage(TMainSession& session, QTreeWidget& rosterTree, QTreeWi
   FAcceptance = new QTextBrowser(&entriesHost);
   FAcceptance->setObjectName(QStringLiteral("HTMLViewer2"));
   FAcceptance->setMaximumHeight(130);
+  // The page's cell widths were measured for a narrower face: a caption keeps to one line
+  // and widens its cell rather than breaking mid-word.
+  FAcceptance->document()->setDefaultStyleSheet(QStringLiteral("th, td { white-space: nowrap; }"));
   FAcceptance->setVisible(IsFederationEdition());
   entriesLayout->addWidget(FAcceptance);
   entriesLayout->addWidget(FPages, 1);
