@@ -11,7 +11,6 @@
 #include "reports/drawprinter.h"
 #include "reports/frmdrawprinterpreview.h"
 #include "reports/korveldrawprintview.h"
-#include "reports/korvelpreview.h"
 #include "reports/previewexports.h"
 #include "reports/reportdraw.h"
 #include "reports/reportpdf.h"
@@ -111,9 +110,9 @@ bool TTournamentPrintDrawsHost::RunDrawReport(TqrDraw& report, bool preview) {
   if (preview) {
     // Draw pages are a pre-formatted print: no workbook or text exports.
     TPreviewExportsHidden hidden;
-    bool printed = false;
-    TQRCustomPreviewInterface::ShowModal(report, [&printed] { printed = true; });
-    return printed;
+    if (Runner)
+      return Runner->Run(report, TReportRun::Preview);
+    return TProgramReportRunner().Run(report, TReportRun::Preview);
   }
   QPrinter* printer = CurrentPrinter();
   if (!printer)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+class IReportRunner;
 class IUserInterface;
 class QWidget;
 class TDM;
@@ -24,6 +25,9 @@ class TTournamentPrintDrawsHost final : public IPrintDrawsHost {
 
   // The draw footer properties dialog, once it exists; none: the draw prints as it is.
   std::function<void(TDraw*)> DrawFooterProperties;
+  // Where a previewed draw report goes, as every other print's preview; none: the program's
+  // own preview window.
+  IReportRunner* Runner = nullptr;
 
   std::vector<IPrintDrawView*> Views() override;
   std::vector<TDateTime> TournamentDays() override;

@@ -377,6 +377,7 @@ IPrintDrawView* PrintViewOf(IPrintDrawsHost& host, const TKorvelDraw* view) {
 
 void TProgramDialogs::ShowPrintDraws(TKorvelDraw* onlyView) {
   TTournamentPrintDrawsHost host(FSession->Tournament(), *FDrawViews, &FSession->DM(), *FUI, FOwner);
+  host.Runner = &ReportRunner();
   TfrmPrintDraws dialog(host, *FUI, FSession->Configuration(), FOwner);
   if (IPrintDrawView* view = PrintViewOf(host, onlyView)) {
     dialog.Form().TickOnly(view);
@@ -389,6 +390,7 @@ void TProgramDialogs::ShowPrintDrawsQOR(TKorvelDraw* onlyView) {
   TTournamentPrintDrawsHost host(FSession->Tournament(), *FDrawViews, &FSession->DM(), *FUI, FOwner);
   // A draw whose footer is still empty offers its footer dialog before it prints.
   host.DrawFooterProperties = [this](TDraw* draw) { ShowDrawFooter(draw); };
+  host.Runner = &ReportRunner();
   TfrmPrintDrawsQOR dialog(host, *FUI, FOwner);
   if (IPrintDrawView* view = PrintViewOf(host, onlyView)) {
     dialog.Form().TickOnly(view);

@@ -4,8 +4,11 @@
 #include "app/commands/maincommands.h"
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
+#include "reports/frmprintdrawsqor.h"
+#include "tests/support/pdfreportrunner.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 TEST_F(TRealDeskTest, TheFederationImportsAreThereAndOpenTheirWindows) {
@@ -63,4 +66,36 @@ TEST_F(TRealDeskTest, ResultsSubmissionAsksForValidationFirstAndOpensItsWizard) 
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentQORResults")));
   EXPECT_EQ(Opened, QStringList{QStringLiteral("QOR Results")});
   EXPECT_TRUE(subtitle.startsWith(QStringLiteral("You are about to send your results"))) << qPrintable(subtitle);
+}
+
+// The federation's draw print previews its sectioned draws through the program's report
+// runner, as every other print does; a footer dialog cancelled still lets the draw print.
+TEST_F(TRealDeskTest, FederationDrawPrintPreviewGoesThroughTheReportRunner) {
+  FContext->Edition = edRERUD;
+  TPdfReportRunner runner(Path(QString()));
+  Real.SetReportRunner(&runner);
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("federation.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgDraws);
+  int footers = 0;
+  Answer = [&footers](QDialog& dialog) {
+    if (dialog.objectName() == QStringLiteral("frmDrawFooterProperties")) {
+      ++footers;
+      return int(QDialog::Rejected);
+    }
+    auto& print = dynamic_cast<TfrmPrintDrawsQOR&>(dialog);
+    print.Form().CheckAll(true);
+    print.ShowForm();
+    for (QPushButton* button : print.findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("Preview"))
+        button->click();
+    return int(QDialog::Rejected);
+  };
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("DrawPrintQOR")));
+  EXPECT_EQ(Opened.size(), 3) << qPrintable(Opened.join(u','));
+  EXPECT_EQ(footers, 2);
+  ASSERT_EQ(runner.Runs.size(), 1u) << "both knock-out draws in one report";
+  EXPECT_EQ(runner.Runs[0].How, TReportRun::Preview);
+  EXPECT_EQ(runner.Runs[0].Pages, 2);
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
 }
