@@ -133,11 +133,12 @@ QIcon PropertiesMenuIcon(const QStyle* style, int32_t image) {
 
 namespace {
 
-// The icon centred on a transparent square of the menu's icon size: an icon the style has only
-// smaller would otherwise draw small and push its caption left of the others.
-QIcon MenuSizedIcon(const QIcon& icon, const QSize& size) {
-  const QPixmap small = icon.pixmap(size);
-  if (small.isNull() || small.deviceIndependentSize().toSize() == size)
+// The icon drawn at `glyph` size, centred on a transparent square of the menu's icon size. The
+// style has some pictures only small and others also large; one glyph size for all keeps the
+// entries alike and every caption at the same place.
+QIcon MenuSizedIcon(const QIcon& icon, const QSize& size, const QSize& glyph) {
+  const QPixmap small = icon.pixmap(glyph.boundedTo(size));
+  if (small.isNull())
     return icon;
   QPixmap square(size * small.devicePixelRatio());
   square.setDevicePixelRatio(small.devicePixelRatio());
@@ -366,9 +367,11 @@ void TPropertiesFrame::Show(const std::vector<TPropertiesMenuEntry>& menu, int32
   ++FShowing;
   if (Menu->count() != int(menu.size())) {
     Menu->clear();
+    const int glyphSide = Menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, Menu);
+    const QSize glyph(glyphSide, glyphSide);
     for (const TPropertiesMenuEntry& entry : menu)
       Menu->addItem(
-          new QListWidgetItem(MenuSizedIcon(PropertiesMenuIcon(Menu->style(), entry.Image), Menu->iconSize()),
+          new QListWidgetItem(MenuSizedIcon(PropertiesMenuIcon(Menu->style(), entry.Image), Menu->iconSize(), glyph),
                               entry.Caption));
   }
   Menu->setCurrentRow(menuIndex);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -64,6 +65,31 @@ TEST_F(QorPropertiesTest, TheDialogKeepsANameTypedOffscreenInTwoEditions) {
     }
     TfrmQORTournamentProperties reopened(Context());
     EXPECT_EQ(QorChild<QLineEdit>(reopened, "edtToernooi")->text(), QStringLiteral("Spring  Open"));
+  }
+}
+
+// Every picture of the menu is drawn at the style's small size in the middle of its square, so
+// none of them (the style has some only small, others also large) stands out.
+TEST_F(QorPropertiesTest, TheMenuPicturesAreAllOneSize) {
+  UseEdition(edRERUD);
+  TfrmQORTournamentProperties dialog(Context());
+  auto* menu = QorChild<QListWidget>(dialog, "lvMenu");
+  ASSERT_NE(menu, nullptr);
+  const int glyph = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu);
+  const QSize square = menu->iconSize();
+  ASSERT_LT(glyph, square.width());
+  const QRect middle(QPoint((square.width() - glyph) / 2, (square.height() - glyph) / 2), QSize(glyph, glyph));
+  for (int row = 0; row < menu->count(); ++row) {
+    const QImage image = menu->item(row)->icon().pixmap(square).toImage();
+    SCOPED_TRACE(menu->item(row)->text().toStdString());
+    ASSERT_EQ(image.deviceIndependentSize().toSize(), square);
+    int outside = 0, inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) > 0)
+          ++(middle.contains(QPoint(x, y)) ? inside : outside);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 0);
   }
 }
 
