@@ -439,7 +439,7 @@ class IDialogFactory {
   virtual void ShowDrawLayout() = 0;
   virtual void ShowFixtures() = 0;
   // The draws page's view lent to "Round Robin Results" while it runs; the page takes it back.
-  virtual void ShowRoundRobinResults(TKorvelDraw*) {}
+  virtual void ShowRoundRobinResults(TKorvelDraw* view) = 0;
   virtual void ShowJudoMakeEvents() = 0;
   // The imports of the player database and of the clubs.
   virtual void ShowImportPlayers() = 0;
@@ -581,6 +581,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowMakeSwissLadder(TDraw*, int32_t) override {}
   void ShowDrawLayout() override {}
   void ShowFixtures() override {}
+  void ShowRoundRobinResults(TKorvelDraw*) override {}
   void ShowJudoMakeEvents() override {}
   void ShowImportPlayers() override {}
   void ShowImportClubs() override {}

@@ -1,8 +1,8 @@
 // The player database's dialogs of the program's dialog factory, the insert dialog of the
 // roster and the entry dialogs of every edition.
 #include "app/dialogs/programdialogs.h"
-#include "app/drawspage/roundrobinview.h"
 
+#include "app/drawspage/roundrobinview.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "federation/masterlistlookup.h"

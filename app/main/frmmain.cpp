@@ -59,7 +59,6 @@
 #include "foundation/programcontext.h"
 #include "foundation/textutils.h"
 #include "foundation/userinterface.h"
-#include "reports/tournamentreportsource.h"
 #include "foundation/workbookwriter.h"
 #include "model/information/tournamentinformation.h"
 #include "reports/tableworkbook.h"
@@ -73,6 +72,7 @@
 #include "reports/drawprinter.h"
 #include "reports/tournamentlogexport.h"
 #include "reports/reportpdf.h"
+#include "reports/tournamentreportsource.h"
 #include "storage/dm.h"
 
 #include <QAction>

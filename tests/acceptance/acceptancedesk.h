@@ -433,32 +433,32 @@ class TAcceptanceDesk : public AppTest {
   };
   // New: the file named after the tournament, then the properties it ends in filled as a desk
   // does; whether it opened with its days, its location's courts and its events.
-  bool NewTournament(const TNewTournament& spec) {
-    AnswerNewTournament(spec.Name, spec.Days, int(spec.Events.size()), spec.Fee);
-    AnswerLocation(spec.Location, spec.Courts, spec.CourtPrefix);
-    AnswerEvents(spec.Events);
-    UI.ExpectSaveFile(Path(spec.Name + QStringLiteral(".jx")));
+  bool NewTournament(const TNewTournament& setUp) {
+    AnswerNewTournament(setUp.Name, setUp.Days, int(setUp.Events.size()), setUp.Fee);
+    AnswerLocation(setUp.Location, setUp.Courts, setUp.CourtPrefix);
+    AnswerEvents(setUp.Events);
+    UI.ExpectSaveFile(Path(setUp.Name + QStringLiteral(".jx")));
     Trigger("TournamentNew");
     if (!Program->Session().IsOpen()) {
-      ADD_FAILURE() << "New did not open " << qPrintable(spec.Name) << ' '
+      ADD_FAILURE() << "New did not open " << qPrintable(setUp.Name) << ' '
                     << qPrintable(UI.Messages.join(u'\n'));
       return false;
     }
     EXPECT_TRUE(UI.AllUsed());
     EXPECT_TRUE(Quiet());
-    EXPECT_EQ(Program->Session().TournamentName(), spec.Name);
+    EXPECT_EQ(Program->Session().TournamentName(), setUp.Name);
     TTournament& t = Program->Tournament();
-    EXPECT_EQ(t.TournamentDays().Count(), spec.Days.size());
-    TLocation* location = t.Locations().ItemByName(spec.Location);
-    EXPECT_NE(location, nullptr) << qPrintable(spec.Location);
+    EXPECT_EQ(t.TournamentDays().Count(), setUp.Days.size());
+    TLocation* location = t.Locations().ItemByName(setUp.Location);
+    EXPECT_NE(location, nullptr) << qPrintable(setUp.Location);
     if (location) {
-      EXPECT_EQ(location->Courts().Count(), spec.Courts);
+      EXPECT_EQ(location->Courts().Count(), setUp.Courts);
     }
     QStringList events;
     for (const TEvent* event : t.Events())
       events << event->Name;
     QStringList expected;
-    for (const TNewEvent& event : spec.Events)
+    for (const TNewEvent& event : setUp.Events)
       expected << event.Name;
     EXPECT_EQ(events, expected);
     return location && events == expected;
