@@ -30,6 +30,11 @@ inline constexpr TStringEntry CategoriesNotFound{
 inline constexpr TStringEntry ResetQuestion{
     0, "Are you sure you want to reset all rankings in this tournament?"};
 inline constexpr TStringEntry Filter{0, "Excel files (*.xls;*.xlsx)|*.xls;*.xlsx"};
+// The default column names, searched in the workbook's header row.
+inline constexpr TStringEntry ColumnMemberID{0, "Member ID"};
+inline constexpr TStringEntry ColumnRanking{0, "Ranking"};
+inline constexpr TStringEntry ColumnPoints{0, "Points"};
+inline constexpr TStringEntry ColumnCategory{0, "Category"};
 }  // namespace str::importranking
 
 // The player's ranking of a ranking type (1, 2, 3 with their points, 12 to 18 and 35 to 80
@@ -73,6 +78,10 @@ class TImportRankingForm {
 
   void Browse();
   bool OpenFile(const QString& fileName);
+  // The list "Default column names" of the file page: the headers the fields are linked by.
+  static QStringList DefaultColumnNames();
+  // Ctrl+Alt+Shift+I: the default column names in a message, each followed by a line break.
+  void ShowDefaultColumnNames();
   void LinkFields();
   void ReadSimpleRows();
   void ReadCategoryRows();
@@ -119,6 +128,8 @@ class TImportRankingForm {
  private:
   void ShowPage(TPage page);
   TPlayer* PlayerByMemberID(const QString& memberId) const;
+  // The category rows; the names of unknown categories collected, each once.
+  void ReadCategoryRowsInto(QStringList& unknown);
 
   TTournament& FTournament;
   IUserInterface& FUI;

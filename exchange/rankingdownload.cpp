@@ -252,11 +252,8 @@ bool TRankingDownload::Download() {
   } else {
     KeepReply(sync, "rankings.xml");
     const std::vector<TDownloadedCategory> categories = ReadDownloadedRanking(sync, sync.ResultNode());
-    // Nothing changes before the person's Yes.
-    if (FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::importranking::Confirm))) {
-      WriteFailed = !RunTournamentWrite(FUI, [&] { Apply(categories, ranking.Code); });
-      written = !WriteFailed;
-    }
+    WriteFailed = !RunTournamentWrite(FUI, [&] { Apply(categories, ranking.Code); });
+    written = !WriteFailed;
   }
   TTournamentLog& log = FTournament.TournamentLog();
   log.Add(QStringLiteral("Ranking downloaded"));

@@ -506,12 +506,12 @@ class TAcceptanceDesk : public AppTest {
     EXPECT_TRUE(UI.AllUsed());
     EXPECT_TRUE(Quiet());
   }
-  // The rows written to a workbook of that name and taken in through "Import Entries".
+  // The rows written to a workbook of that name and taken in through "Import Entries"; the
+  // rows name their events, so the import starts without a question.
   void ImportEntries(const QString& fileName, const std::vector<QStringList>& rows) {
     const QString workbook = Path(fileName);
     WriteTextWorkbook(workbook, rows);
     UI.ExpectOpenFile(workbook);
-    UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
     On(QStringLiteral("frmImportEntries"), [this](QDialog& dialog) {
       Click(dialog, "btnBrowse");
       return ClickThrough(dialog, QStringLiteral("import_page"));

@@ -94,7 +94,6 @@ TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
   TEvent* event = t.Events()[0];
   UI.ExpectOpenFile(Workbook(QStringLiteral("entries.xlsx"), {{"Member ID", "Name", "Firstname", "Event"},
                                                               {"EN-1", "Entered", "Eve", event->Name}}));
-  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
   Answer = ClickThrough;
   program.Session().ShowPage(pgOverview);
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));

@@ -291,3 +291,33 @@ TEST_F(OnlineDeskTest, StaticPagesOfTheOpenTournament) {
   UI.Messages.clear();
   CloseWindow();
 }
+
+// "Check for updates..." against a platform that refuses the check: the person hears only
+// that there are no updates.
+TEST_F(OnlineDeskTest, AFailedUpdateCheckSaysThatNoUpdatesAreAvailable) {
+  int requests = 0;
+  TLoopbackHttpServer server([&requests](const TLoopbackRequest& request) {
+    if (QString::fromUtf8(request.Body).contains(QStringLiteral(">AUTOUPDATE<")))
+      ++requests;
+    return TLoopbackReply::Ok(
+        "text/xml", OnlinePlatformReply(QStringLiteral("<GROUP ID=\"Error\"><ITEM ID=\"ID\" TYPE=\"Integer\">2000"
+                                                       "</ITEM><ITEM ID=\"Message\" TYPE=\"String\">busy</ITEM>"
+                                                       "</GROUP>")));
+  });
+  SetDefaultSyncTransport(nullptr);
+  SetSyncServer(server.Url(QString()));
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("update.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  // The window checks as it shows and closes itself when the check ends.
+  Answer = [](QDialog& dialog) {
+    for (int i = 0; i < 400 && dialog.isVisible(); ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return dialog.result();
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("HelpAutoUpdate")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Auto Update")});
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: No updates are available.")});
+  SetSyncServer(QString());
+  CloseWindow();
+}
