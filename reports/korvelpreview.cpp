@@ -2,6 +2,7 @@
 
 #include "foundation/exceptions.h"
 #include "foundation/gui/displayreplay.h"
+#include "foundation/systeminfo.h"
 #include "reports/exportwriters.h"
 #include "reports/previewexports.h"
 #include "reports/report.h"
@@ -176,8 +177,17 @@ QAction* TQRKorvelPreview::AddAction(const char* name, const TStringEntry& capti
   return action;
 }
 
+// "Print Preview", the document and the printer: a machine without a printer still sees
+// which report it previews. A report named only after the program names no document.
 void TQRKorvelPreview::UpdateCaption() {
-  setWindowTitle(LoadStr(str::preview::PrintPreview) + QStringLiteral(" - ") + FPrinter.printerName());
+  QString caption = LoadStr(str::preview::PrintPreview);
+  QString document = FReport.DocumentName;
+  if (document.isEmpty() && FReport.ReportTitle != GetApplicationTitle())
+    document = FReport.ReportTitle.trimmed();
+  for (const QString& part : {document, FPrinter.printerName()})
+    if (!part.isEmpty())
+      caption += QStringLiteral(" - ") + part;
+  setWindowTitle(caption);
 }
 
 void TQRKorvelPreview::showEvent(QShowEvent* event) {

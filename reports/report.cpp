@@ -89,6 +89,7 @@ TDisplayList TReport::Prepare(TReportTarget target, std::vector<TExportItem>* ex
   FY = 0;
   FColumnUsed = false;
   FCanvas = TReportCanvas();
+  DocumentName.clear();
 
   bool printReport = true;
   BeforePrint(printReport);

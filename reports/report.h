@@ -36,6 +36,9 @@ class TReport {
 
   // The document name of print jobs and the PDF title.
   QString ReportTitle;
+  // What the pages are on screen: the title the page header printed first in the last run;
+  // empty for a report without one.
+  QString DocumentName;
 
   std::function<void(int percent)> OnProgress;
 

@@ -80,6 +80,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -757,6 +758,8 @@ void TfrmMain::BuildMenus() {
     });
     FActions.insert(name, action);
   }
+  if (QMenu* tournament = FMenus.value(QStringLiteral("mnuTournament"), nullptr))
+    connect(tournament, &QMenu::aboutToShow, this, [this] { ShowRecentFiles(); });
   FActions.value(QStringLiteral("TournamentNew"))->setShortcut(QKeySequence::New);
   FActions.value(QStringLiteral("TournamentOpen"))->setShortcut(QKeySequence::Open);
   FActions.value(QStringLiteral("TournamentPrint"))->setShortcut(QKeySequence::Print);
@@ -1003,6 +1006,32 @@ void TfrmMain::SetNavigationItems(const std::vector<TNavigationItem>& items) {
   }
 }
 
+// The Tournament menu's three recent files, each by its tournament's name (the file's when
+// it has none) with the file beside it in the hint; a slot without a file is left out, a
+// file that is gone cannot be chosen.
+void TfrmMain::ShowRecentFiles() {
+  if (!FSession)
+    return;
+  const TConfiguration& c = FSession->Configuration();
+  const std::pair<const QString*, const QString*> recent[] = {{&c.Tournament1, &c.TournamentFileName1},
+                                                              {&c.Tournament2, &c.TournamentFileName2},
+                                                              {&c.Tournament3, &c.TournamentFileName3}};
+  for (int i = 0; i < 3; ++i) {
+    QAction* action = FActions.value(QStringLiteral("TournamentOpenLast%1").arg(i + 1), nullptr);
+    if (!action)
+      continue;
+    const QString& file = *recent[i].second;
+    const QString name = recent[i].first->trimmed().isEmpty() ? QFileInfo(file).completeBaseName()
+                                                              : recent[i].first->trimmed();
+    action->setVisible(!file.isEmpty());
+    action->setEnabled(!file.isEmpty() && QFileInfo::exists(file));
+    action->setText(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QString(name).replace(u'&', QStringLiteral("&&"))));
+    action->setToolTip(file);
+    action->setStatusTip(file);
+  }
+}
+
 void TfrmMain::ApplyMenus(const TMenuState& state) {
   for (auto it = state.Items().cbegin(); it != state.Items().cend(); ++it) {
     const TItemState& item = it.value();
@@ -1023,6 +1052,7 @@ void TfrmMain::ApplyMenus(const TMenuState& state) {
   for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9"})
     if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
       button->setEnabled(state.Enabled(QString::fromLatin1(name)));
+  ShowRecentFiles();
 }
 
 void TfrmMain::SetCaption(const QString& caption) {

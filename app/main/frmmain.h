@@ -118,6 +118,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void BindJudoPages();
   void ShowJudoPage(int32_t page);
   void BuildMenus();
+  void ShowRecentFiles();
   void BuildPages();
   QWidget* PageFrame(const QString& title, QWidget* body);
   void FillEventTrees();
