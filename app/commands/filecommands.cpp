@@ -5,7 +5,7 @@
 #include "app/pages/oldfilewarning.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
-#include "app/session/overviewtext.h"
+#include "app/session/overviewpage.h"
 #include "foundation/configuration.h"
 #include "foundation/displayformat.h"
 #include "foundation/fileutils.h"

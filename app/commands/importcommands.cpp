@@ -33,6 +33,7 @@ void ImportBadmintonDenmarkExecute(TMainSession& session) {
     session.OpenFile(tournamentFile, false);
     throw;
   }
+  session.View().Refresh(TViewRefresh::BuildOverviewPage);
   session.LoadTournamentSettings();
   session.View().Refresh(TViewRefresh::ShowEvents);
   session.View().Refresh(TViewRefresh::ShowCourts);

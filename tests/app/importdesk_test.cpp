@@ -15,6 +15,7 @@
 #include "storage/playerdatabase.h"
 #include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/textworkbook.h"
+#include "tests/app/overviewviewer.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -99,11 +100,11 @@ TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
   program.Session().ShowPage(pgOverview);
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));
   EXPECT_EQ(Opened, QStringList{"Import Entries"});
-  auto* overview = program.Window().findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"));
+  TOverviewBrowser* overview = OverviewViewer(program.Window());
   ASSERT_NE(overview, nullptr);
   // The overview on show counts the imported player at once.
-  EXPECT_TRUE(overview->toPlainText().contains(QStringLiteral("Players\n%1\n").arg(t.Players().Count())))
-      << overview->toPlainText().toStdString();
+  EXPECT_EQ(ShownPicture(*overview, QStringLiteral("stat:players")),
+            OverviewTile(QStringLiteral("Players"), t.Players().Count()));
   TPlayer* eve = t.Players().ItemByMemberID(QStringLiteral("EN-1"));
   ASSERT_NE(eve, nullptr);
   ASSERT_EQ(eve->Entries().Count(), 1);
