@@ -260,8 +260,9 @@ void TFileCommands::PrintOverviewPage() {
 
 void TFileCommands::TournamentImportTournament() {
   FSession.Dialogs().ShowTournamentWizard(QString(), QString());
-  FSession.View().Refresh(TViewRefresh::BuildOverviewPage);
+  // The settings first: the overview shows the imported tournament's name.
   FSession.LoadTournamentSettings();
+  FSession.View().Refresh(TViewRefresh::BuildOverviewPage);
   FSession.View().Refresh(TViewRefresh::ShowEvents);
   FSession.View().Refresh(TViewRefresh::ShowCourts);
   FSession.View().Refresh(TViewRefresh::LoadPlayers);

@@ -16,6 +16,7 @@
 #include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/textworkbook.h"
 #include "tests/app/overviewviewer.h"
+#include "tests/support/localepin.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -135,8 +136,14 @@ TEST_F(ImportDeskTest, TheDanishFileFromTheWindow) {
   }
   UI.ExpectOpenFile(danish);
   UI.ExpectYesNo(QStringLiteral("will now be imported"), true);
+  program.Session().ShowPage(pgOverview);
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("ImportBadmintonDenmark")));
   EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Aarhus Open"));
+  // The overview on show names the imported tournament and counts its player.
+  TOverviewBrowser* overview = OverviewViewer(program.Window());
+  EXPECT_TRUE(overview->toPlainText().startsWith(QStringLiteral("Aarhus Open\n"))) << Std(overview->toPlainText());
+  EXPECT_EQ(ShownPicture(*overview, QStringLiteral("stat:players")),
+            OverviewTile(QStringLiteral("Players"), program.Tournament().Players().Count()));
   const QString file = program.Session().DM().FileName();
   program.Session().CloseTournament();
   program.Session().OpenFile(file, false);
