@@ -5,11 +5,15 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 // The name as the page wrote it: the engine hands pictures and links over percent-encoded.
@@ -74,11 +78,32 @@ void TOverviewBrowser::LoadFromString(const QString& html) {
 
   FHeader = header.isEmpty() ? QImage() : Picture(header);
   setHtml(page);
+  KeepStyleSheetSizes();
   document()->setDocumentMargin(0);
   QTextFrameFormat root = document()->rootFrame()->frameFormat();
   root.setTopMargin(top);
   document()->rootFrame()->setFrameFormat(root);
   viewport()->update();
+}
+
+void TOverviewBrowser::KeepStyleSheetSizes() {
+  // The engine scales a heading's text on top of the size the style sheet gives it.
+  QTextDocument& page = *document();
+  std::vector<std::pair<int, int>> headings;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+    for (auto at = block.begin(); !at.atEnd(); ++at) {
+      const QTextCharFormat format = at.fragment().charFormat();
+      if (format.hasProperty(QTextFormat::FontPointSize) && format.hasProperty(QTextFormat::FontSizeAdjustment))
+        headings.emplace_back(at.fragment().position(), at.fragment().length());
+    }
+  for (const auto& [position, length] : headings) {
+    QTextCursor text(&page);
+    text.setPosition(position);
+    text.setPosition(position + length, QTextCursor::KeepAnchor);
+    QTextCharFormat format = text.charFormat();
+    format.clearProperty(QTextFormat::FontSizeAdjustment);
+    text.setCharFormat(format);
+  }
 }
 
 QImage TOverviewBrowser::Picture(const QString& source) {

@@ -6,7 +6,8 @@
 
 // The overview page's viewer. It shows the page's document as the rich-text engine can: the
 // style sheet taken out of its comment, the body's header picture drawn once at the top left
-// above the body's top padding (the engine would tile it over the whole page), and the
+// above the body's top padding (the engine would tile it over the whole page), a logo after a
+// heading on a line of its own, the headings at the sizes the sheet gives them and the
 // backslashes of the pictures' names kept. The pictures the page names are drawn on request
 // (the tiles and rings of the open tournament) or read from the system archive; one that
 // cannot be made is left out without a message. A click on a link hands its target over.
@@ -30,6 +31,7 @@ class TOverviewBrowser : public QTextBrowser {
 
  private:
   QImage Picture(const QString& source);
+  void KeepStyleSheetSizes();
 
   QImage FHeader;
 };

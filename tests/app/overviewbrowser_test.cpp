@@ -70,3 +70,16 @@ TEST_F(OverviewBrowserTest, TheLinksHandTheirTargetsOver) {
   EXPECT_EQ(clicked, (QStringList{"new", "openlast1"}));
 }
 }  // namespace
+
+namespace {
+// The headings keep the size the style sheet gives them: the engine would enlarge them.
+TEST_F(OverviewBrowserTest, HeadingsAtTheStyleSheetsSize) {
+  TOverviewPageData data = Closed();
+  data.Open = true;
+  data.TournamentName = QStringLiteral("Spring Open");
+  Viewer.LoadFromString(OverviewPageLines(data).join(u'\n'));
+  for (const char* heading : {"Spring Open", "Pick a Task", "Fees"})
+    EXPECT_EQ(Viewer.document()->find(QLatin1String(heading)).charFormat().font().pointSizeF(), 12.0) << heading;
+  EXPECT_EQ(Viewer.document()->find(QStringLiteral("Total Fee")).charFormat().font().pointSizeF(), 9.0);
+}
+}  // namespace
