@@ -6,6 +6,7 @@
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "app/session/overviewpage.h"
+#include "app/session/overviewpictures.h"
 #include "foundation/configuration.h"
 #include "foundation/displayformat.h"
 #include "foundation/fileutils.h"
@@ -254,7 +255,12 @@ void TFileCommands::PrintOverviewPage() {
     return;
   TPrintRequest request;
   request.Title = FSession.TournamentName();
-  request.Html = OverviewPageHtml(FSession);
+  // As the window shows it, its tiles and rings included.
+  request.Html = OverviewPageForView(OverviewPageHtml(FSession)).Html;
+  TMainSession& session = FSession;
+  request.Pictures = [&session](const QString& source) {
+    return OverviewPageImage(source, session.IsOpen() ? &session.Tournament() : nullptr);
+  };
   FSession.Dialogs().ShowPrint(TDialog::OverviewPage, request);
 }
 

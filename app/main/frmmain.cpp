@@ -843,7 +843,7 @@ void TfrmMain::BuildPages() {
   FOverviewTabs->setObjectName(QStringLiteral("PageControl3"));
   FOverview = new TOverviewBrowser;
   FOverview->DrawPicture = [this](const QString& source) {
-    return FSession && FSession->IsOpen() ? OverviewPicture(source, FSession->Tournament()) : QImage();
+    return OverviewPageImage(source, FSession && FSession->IsOpen() ? &FSession->Tournament() : nullptr);
   };
   // The page's links run what the menus run.
   FOverview->HotSpotClick = [this](const QString& target) {

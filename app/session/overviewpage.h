@@ -114,6 +114,19 @@ struct TOverviewPageData {
 // the command words the window's hot spots know.
 QStringList OverviewPageLines(const TOverviewPageData& data);
 
+// The page as the rich-text engine takes it: the style sheet out of its comment (a commented
+// sheet is none to it), a logo after a heading or paragraph in a block of its own (the engine
+// would add it to that block), the pictures' backslashes doubled in the sheet (where a
+// backslash escapes), and the body's picture and top padding taken out (the engine would tile
+// the picture over the page and ignores the padding): the viewer draws the picture once and
+// keeps the padding as the page's top margin.
+struct TOverviewViewDocument {
+  QString Html;
+  QString HeaderPicture;  // the archive member; empty for none
+  int TopMargin = 0;      // pixels
+};
+TOverviewViewDocument OverviewPageForView(const QString& html);
+
 class TTournament;
 // Fees, paid and due over all players; for judo over all clubs, without discount or refund.
 // A negative amount due adds to the refund (shown positive) and not to the amount due.

@@ -575,6 +575,9 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(ShownPicture(*OverviewViewer(program.Window()), QStringLiteral("stat:players")),
             OverviewTile(QStringLiteral("Players"), 63));
   GrabOverviewSizes(QStringLiteral("overview"));
+  // Printed as it shows, its tiles and rings included.
+  Trigger("TournamentPrint");
+  EXPECT_EQ(KeepPrint(QStringLiteral("overview")), 1);
   const int32_t matches = t.Matches().Count();
   std::map<int32_t, std::tuple<int32_t, QString, int32_t>> results;  // match id -> winner, score, status
   for (const TMatch* match : t.Matches())
