@@ -47,64 +47,64 @@ struct THotSpot {
   std::function<void(TMainCommands&)> Run;
 };
 
-std::function<void(TMainCommands&)> Action(const char* name) {
+std::function<void(TMainCommands&)> RunAction(const char* name) {
   return [name](TMainCommands& commands) { commands.Execute(QString::fromLatin1(name)); };
 }
 
-std::function<void(TMainCommands&)> Page(int32_t page) {
+std::function<void(TMainCommands&)> ShowPageOf(int32_t page) {
   return [page](TMainCommands& commands) { commands.Session().ShowPage(page); };
 }
 
-std::function<void(TMainCommands&)> Properties(TPropertiesPage page) {
+std::function<void(TMainCommands&)> PropertiesAt(TPropertiesPage page) {
   return [page](TMainCommands& commands) { ShowPropertiesAt(commands, page); };
 }
 
-std::function<void(TMainCommands&)> OrganizationPage(const char* path) {
+std::function<void(TMainCommands&)> OrganizationAddress(const char* path) {
   return [path](TMainCommands& commands) { OpenOrganizationPage(commands.Session(), QString::fromLatin1(path)); };
 }
 
 // In the order the words are compared; the first that matches runs.
 const std::vector<THotSpot>& HotSpots() {
   static const std::vector<THotSpot> spots = {
-      {"open", Action("TournamentOpen")},
-      {"open2", Action("TournamentOpen")},
-      {"openlast1", Action("TournamentOpenLast1")},
-      {"openlast2", Action("TournamentOpenLast2")},
-      {"openlast3", Action("TournamentOpenLast3")},
+      {"open", RunAction("TournamentOpen")},
+      {"open2", RunAction("TournamentOpen")},
+      {"openlast1", RunAction("TournamentOpenLast1")},
+      {"openlast2", RunAction("TournamentOpenLast2")},
+      {"openlast3", RunAction("TournamentOpenLast3")},
       {"openfolder", [](TMainCommands& c) { OpenTournamentFolder(c.Session()); }},
-      {"new", Action("TournamentNew")},
-      {"properties", Action("TournamentProperties")},
-      {"helpindex", Action("HelpContents")},
-      {"codeviolations", Action("ReportCodeViolations")},
-      {"income", Action("TournamentIncome")},
+      {"new", RunAction("TournamentNew")},
+      {"properties", RunAction("TournamentProperties")},
+      {"helpindex", RunAction("HelpContents")},
+      {"codeviolations", RunAction("ReportCodeViolations")},
+      {"income", RunAction("TournamentIncome")},
       // Judo's properties show the divisions where the events are.
-      {"events", Properties(TPropertiesPage::Events)},
-      {"days", Properties(TPropertiesPage::Days)},
-      {"courts", Properties(TPropertiesPage::Locations)},
-      {"players", Page(pgPlayers)},
-      {"roster", Page(pgRoster)},
+      {"events", PropertiesAt(TPropertiesPage::Events)},
+      {"days", PropertiesAt(TPropertiesPage::Days)},
+      {"courts", PropertiesAt(TPropertiesPage::Locations)},
+      {"players", ShowPageOf(pgPlayers)},
+      {"roster", ShowPageOf(pgRoster)},
       {"makedraw",
        [](TMainCommands& c) {
          c.Session().ShowPage(pgDraws);
          c.Execute(QStringLiteral("DrawMakeDraw"));
        }},
-      {"draws", Page(pgDraws)},
-      {"oops", Page(pgOrderOfPlay)},
-      {"matches", Page(pgMatches)},
-      {"help", Action("HelpContents")},
-      {"publish", Action("InternetPublish")},
+      {"draws", ShowPageOf(pgDraws)},
+      {"oops", ShowPageOf(pgOrderOfPlay)},
+      {"matches", ShowPageOf(pgMatches)},
+      {"help", RunAction("HelpContents")},
+      {"publish", RunAction("InternetPublish")},
       // The link code comes from the platform: it goes into the address encoded.
       {"viewtournament",
        [](TMainCommands& c) {
          const QString code = QString::fromLatin1(QUrl::toPercentEncoding(OnlineState().OnlineLinkCode));
          OpenOrganizationPage(c.Session(), QStringLiteral("/sport/tournament.aspx?id=") + code);
        }},
-      {"ordersms", OrganizationPage("/link/redirect.aspx?id=ordersms_en")},
-      {"website", Action("HelpWebsiteLogo")},
-      {"ideal", OrganizationPage("/link/redirect.aspx?id=ideal")},
-      {"stripe", OrganizationPage("/link/redirect.aspx?id=stripe_en")},
-      {"autoupdate", Action("HelpAutoUpdate")},
-      {"results", Action("TournamentQORResults")},
+      {"ordersms", OrganizationAddress("/link/redirect.aspx?id=ordersms_en")},
+      {"website", RunAction("HelpWebsiteLogo")},
+      {"ideal", OrganizationAddress("/link/redirect.aspx?id=ideal")},
+      {"stripe", OrganizationAddress("/link/redirect.aspx?id=stripe_en")},
+      {"autoupdate", RunAction("HelpAutoUpdate")},
+      {"results", RunAction("TournamentQORResults")},
   };
   return spots;
 }

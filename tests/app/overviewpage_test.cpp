@@ -30,7 +30,7 @@ class TScopedDisplayStyles {
 };
 
 // What every page of these tests shares: this release and its installation.
-TOverviewPageData Page(int32_t edition, bool open, const char* webHost) {
+TOverviewPageData PageData(int32_t edition, bool open, const char* webHost) {
   TOverviewPageData data;
   data.Edition = edition;
   data.Open = open;
@@ -42,7 +42,7 @@ TOverviewPageData Page(int32_t edition, bool open, const char* webHost) {
   return data;
 }
 
-QString Document(const TOverviewPageData& data) {
+QString PageDocument(const TOverviewPageData& data) {
   return OverviewPageLines(data).join(u'\n') + u'\n';
 }
 
@@ -55,7 +55,7 @@ TEST(OverviewPage, DocumentForEachStateAndEdition) {
   std::vector<std::pair<const char*, TOverviewPageData>> cases;
 
   // Recent file 2 is gone; 3 shows escaped; Stripe offered, iDEAL not.
-  TOverviewPageData generalClosed = Page(edJX, false, "www.corvanta.example");
+  TOverviewPageData generalClosed = PageData(edJX, false, "www.corvanta.example");
   generalClosed.OffersStripe = true;
   generalClosed.RecentFiles = {{{QStringLiteral("Spring Open"), QStringLiteral("/data/Spring Open.jx"), true},
                                 {QStringLiteral("Old Cup"), QStringLiteral("/data/Old Cup.jx"), false},
@@ -64,7 +64,7 @@ TEST(OverviewPage, DocumentForEachStateAndEdition) {
 
   // Organization 17: SMS credits, income and expense, code violations; published, the entry
   // pickup hidden with its action; a refund.
-  TOverviewPageData generalOpen = Page(edJX, true, "www.lta.example");
+  TOverviewPageData generalOpen = PageData(edJX, true, "www.lta.example");
   generalOpen.Organization = 17;
   generalOpen.TournamentName = QStringLiteral("Spring & Summer Open");
   generalOpen.FileName = QStringLiteral("/data/Spring Open.jx");
@@ -85,13 +85,13 @@ TEST(OverviewPage, DocumentForEachStateAndEdition) {
   generalOpen.Birthdays = {QStringLiteral("Ann Smith"), QStringLiteral("Bo O'Neil")};
   cases.emplace_back("general_open", generalOpen);
 
-  TOverviewPageData qorClosed = Page(edRERUD, false, "www.qor.example");
+  TOverviewPageData qorClosed = PageData(edRERUD, false, "www.qor.example");
   qorClosed.OffersIdeal = true;
   cases.emplace_back("qor_closed", qorClosed);
 
   // No days; published and picked up, which this edition never shows; no link code yet; the
   // iDEAL account; the fees and birthdays of nobody.
-  TOverviewPageData qorOpen = Page(edDEZURA, true, "www.qor.example");
+  TOverviewPageData qorOpen = PageData(edDEZURA, true, "www.qor.example");
   qorOpen.TournamentName = QStringLiteral("Junior Open");
   qorOpen.FileName = QStringLiteral("/data/Junior Open.jx");
   qorOpen.PublishShown = true;
@@ -106,7 +106,7 @@ TEST(OverviewPage, DocumentForEachStateAndEdition) {
   cases.emplace_back("qor_open", qorOpen);
 
   // Recent file 1 has no name, 2 shows, 3 is gone.
-  TOverviewPageData mvjxClosed = Page(edMVJX, false, "www.malvori.example");
+  TOverviewPageData mvjxClosed = PageData(edMVJX, false, "www.malvori.example");
   mvjxClosed.OffersIdeal = true;
   mvjxClosed.OffersStripe = true;
   mvjxClosed.RecentFiles = {{{QString(), QStringLiteral("/data/leeg.jx"), true},
@@ -115,7 +115,7 @@ TEST(OverviewPage, DocumentForEachStateAndEdition) {
   cases.emplace_back("mvjx_closed", mvjxClosed);
 
   // One day; published and picked up, both shown here; the tournament's web page.
-  TOverviewPageData mvjxOpen = Page(edMVJX, true, "www.malvori.example");
+  TOverviewPageData mvjxOpen = PageData(edMVJX, true, "www.malvori.example");
   mvjxOpen.TournamentName = QStringLiteral("Zomer Open");
   mvjxOpen.FileName = QStringLiteral("/data/zomer.jx");
   mvjxOpen.HasDays = true;
@@ -130,14 +130,14 @@ TEST(OverviewPage, DocumentForEachStateAndEdition) {
   cases.emplace_back("mvjx_open", mvjxOpen);
 
   for (const auto& [name, data] : cases)
-    ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/overviewpage_data/") + QLatin1String(name), Document(data));
+    ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/overviewpage_data/") + QLatin1String(name), PageDocument(data));
 }
 
 // Desktops without Segoe UI get the Tahoma sheet: other fonts, the h3 rule before the file
 // list's, and no thumb width, minimum width or column width.
 TEST(OverviewPage, TahomaStyleSheet) {
   TScopedProgramContext context;
-  TOverviewPageData data = Page(edZIVOVA, false, "");
+  TOverviewPageData data = PageData(edZIVOVA, false, "");
   data.ModernStyle = false;
   const QStringList lines = OverviewPageLines(data);
   const qsizetype first = lines.indexOf(QStringLiteral("<!--")) + 1;
@@ -196,7 +196,7 @@ TEST(OverviewPage, BlocksLeftOut) {
        "<strong>Date:", "href=\"openfolder\""},
   };
   for (const TCase& c : cases) {
-    TOverviewPageData data = Page(edJX, true, "www.lta.example");
+    TOverviewPageData data = PageData(edJX, true, "www.lta.example");
     data.Organization = 17;
     data.HasDays = true;
     data.FirstDay = data.LastDay = EncodeDate(2027, 5, 14);
@@ -208,7 +208,7 @@ TEST(OverviewPage, BlocksLeftOut) {
   }
 }
 
-TPayment* Pay(TTournament& t, const char* amount) {
+TPayment* AddPayment(TTournament& t, const char* amount) {
   TPayment* payment = t.Payments().Add();
   payment->Amount = Money(amount);
   return payment;
@@ -228,7 +228,7 @@ TEST(OverviewPage, FeesOverPlayersAndJudoClubs) {
     TPlayer* player = t.Players().Add();
     player->SetClub(club);
     b.Entry(singles)->SetPlayer1(player);
-    Pay(t, amount)->SetPlayer(player);
+    AddPayment(t, amount)->SetPlayer(player);
   }
   t.Players()[0]->Discount = Money("5");
   TEntryFormItem* shirts = t.EntryFormItems().Add();
@@ -248,7 +248,7 @@ TEST(OverviewPage, FeesOverPlayersAndJudoClubs) {
   EXPECT_EQ(players.FormFields[0], std::make_pair(QStringLiteral("Shirts"), 2));
 
   t.SetSport(13);
-  Pay(t, "20")->SetClub(club);
+  AddPayment(t, "20")->SetClub(club);
   const TOverviewFees clubs = OverviewFees(t);
   EXPECT_EQ(clubs.TotalFee, club->TotalFee());
   EXPECT_GT(clubs.TotalFee, Currency());
