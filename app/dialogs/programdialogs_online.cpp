@@ -155,7 +155,6 @@ void TProgramDialogs::ShowPublish() {
   form.Build();
   TfrmPublish dialog(form, FOwner);
   Run(dialog);
-  OnlineState().OnlineLinkCode = settings.GetSettingString(QStringLiteral("LinkCode"), QString());
 }
 
 void TProgramDialogs::ShowInternetEntries() {

@@ -1,6 +1,7 @@
 #include "app/main/frmmain.h"
 
 #include "app/commands/maincommands.h"
+#include "app/commands/overviewhotspots.h"
 #include "app/commands/pagecommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/courts/courtdesk.h"
@@ -43,7 +44,7 @@
 #include "app/session/mainsession.h"
 #include "app/session/notedial.h"
 #include "app/session/overviewpictures.h"
-#include "app/session/overviewtext.h"
+#include "app/session/overviewpage.h"
 #include "app/session/pages.h"
 #include "app/startup/startup.h"
 #include "app/systeminfo/formsysteminfo.h"
@@ -843,11 +844,15 @@ void TfrmMain::BuildPages() {
   // 0: overview with its sub-pages.
   FOverviewTabs = new QTabWidget;
   FOverviewTabs->setObjectName(QStringLiteral("PageControl3"));
-  auto* overview = new TOverviewBrowser;
-  overview->DrawPicture = [this](const QString& source) {
-    return FSession && FSession->IsOpen() ? OverviewPicture(source, FSession->Tournament()) : QImage();
+  FOverview = new TOverviewBrowser;
+  FOverview->DrawPicture = [this](const QString& source) {
+    return OverviewPageImage(source, FSession && FSession->IsOpen() ? &FSession->Tournament() : nullptr);
   };
-  FOverview = overview;
+  // The page's links run what the menus run.
+  FOverview->HotSpotClick = [this](const QString& target) {
+    if (FCommands)
+      OverviewHotSpotClick(*FCommands, target);
+  };
   FOverview->setObjectName(QStringLiteral("HTMLViewer1"));
   FOverviewTabs->addTab(FOverview, QStringLiteral("Tournament"));
   FCourtUsageSheet = new TCourtUsageSheet;
@@ -1145,7 +1150,7 @@ void TfrmMain::ExportLog() {
 void TfrmMain::UpdateOverview() {
   if (!FSession)
     return;
-  FOverview->setHtml(OverviewPageHtml(*FSession));
+  FOverview->LoadFromString(OverviewPageHtml(*FSession));
 }
 
 void TfrmMain::LoadNotes() {

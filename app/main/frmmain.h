@@ -158,7 +158,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QLabel* FStatusCount = nullptr;
   QStackedWidget* FPages = nullptr;
   QTabWidget* FOverviewTabs = nullptr;
-  QTextBrowser* FOverview = nullptr;
+  class TOverviewBrowser* FOverview = nullptr;
   QTreeWidget* FStatistics = nullptr;
   class TPlayersPage* FPlayersPage = nullptr;
   std::unique_ptr<class TPlayerListCommands> FPlayerListCommands;

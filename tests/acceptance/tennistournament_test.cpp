@@ -570,8 +570,14 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
 
   // Closed and opened again in a second program: the overview counts the same, and every
   // result, standing and final place is still there.
-  const QString overview = OverviewText();
-  EXPECT_TRUE(overview.contains(QStringLiteral("63"))) << qPrintable(overview);
+  program.Session().ShowPage(pgOverview);
+  QApplication::processEvents();
+  EXPECT_EQ(ShownPicture(*OverviewViewer(program.Window()), QStringLiteral("stat:players")),
+            OverviewTile(QStringLiteral("Players"), 63));
+  GrabOverviewSizes(QStringLiteral("overview"));
+  // Printed as it shows, its tiles and rings included.
+  Trigger("TournamentPrint");
+  EXPECT_EQ(KeepPrint(QStringLiteral("overview")), 1);
   const int32_t matches = t.Matches().Count();
   std::map<int32_t, std::tuple<int32_t, QString, int32_t>> results;  // match id -> winner, score, status
   for (const TMatch* match : t.Matches())
