@@ -230,6 +230,7 @@ TEST_F(QORResultsTest, AnEntryOffenceIsSentWithItsCurrentCode) {
   offence->CalculateOffence();
   ASSERT_EQ(offence->Code, 111);  // a qualifying withdrawal when recorded
   entry->AcceptType = 1;
+  UI.ExpectOkCancel(u"Officials Report"_qs, true);
   ASSERT_TRUE(Form()->RunSubmission());
   const QByteArray conduct = Body("SetTournamentCodeOfConduct");
   EXPECT_TRUE(conduct.contains(">WM12S<")) << conduct.constData();
