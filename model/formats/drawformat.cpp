@@ -17,10 +17,11 @@ void TDrawFormat::Delete() {
     FEvents.Last()->SetDrawFormat(nullptr);
   while (!FLeagues.IsEmpty())
     FLeagues.Last()->SetDrawFormat(nullptr);
+  // Its items go with it: each leaves the lists as it is deleted, so the lists run empty.
   while (!FMainDrawFormatItems.IsEmpty())
-    FMainDrawFormatItems.Last()->SetDrawFormat(nullptr);
+    FMainDrawFormatItems.First()->Delete();
   while (!FQualDrawFormatItems.IsEmpty())
-    FQualDrawFormatItems.Last()->SetDrawFormat(nullptr);
+    FQualDrawFormatItems.First()->Delete();
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteDrawFormat);
 }
 

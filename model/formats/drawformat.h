@@ -21,7 +21,7 @@ class TDrawFormat : public TEntity {
   explicit TDrawFormat(TCollectionBase* collection);
 
   void Save();
-  // Events and leagues lose it; its items stay without a format.
+  // Events and leagues lose it (unsaved); its items are deleted, main-draw ones first.
   void Delete();
 
   // Adds and saves the default main-draw steps for the tournament's sport and organization;
