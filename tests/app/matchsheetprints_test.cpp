@@ -43,6 +43,20 @@ class MatchSheetPrints : public AppTest {
         match->SetPlayTime(day->Date + (hour++ % 12) / 24.0);
     t.ClassifyAllMatches();
   }
+  // The program on its real dialogs, printing to `runner`, with the file open.
+  std::unique_ptr<TMainProgram> StartProgram(TProgramDialogs& real, TPdfReportRunner& runner,
+                                             const QString& file) {
+    real.SetUserInterface(&UI);
+    real.SetReportRunner(&runner);
+    auto program = std::make_unique<TMainProgram>(UI, Config, real, &Secrets);
+    real.SetOwner(&program->Window());
+    real.SetSession(&program->Session());
+    real.SetDrawViews(&program->DrawViews());
+    program->Create(TStartupSwitches{});
+    program->Show({});
+    program->Session().OpenFile(file, false);
+    return program;
+  }
   static QPushButton* Button(QDialog& dialog, const char* name) {
     auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
     EXPECT_NE(button, nullptr) << name;
@@ -125,16 +139,9 @@ TEST_F(MatchSheetPrints, EveryDialogOpensOnTheTournamentAndPrints) {
 TEST_F(MatchSheetPrints, WithNoDayTodayTheScoreSheetsWaitUntilADayIsChosen) {
   const QString file = SmallFile(QStringLiteral("notoday.jx"));
   TProgramDialogs real;
-  real.SetUserInterface(&UI);
   TPdfReportRunner runner(FDir.path());
-  real.SetReportRunner(&runner);
-  TMainProgram program(UI, Config, real, &Secrets);
-  real.SetOwner(&program.Window());
-  real.SetSession(&program.Session());
-  real.SetDrawViews(&program.DrawViews());
-  program.Create(TStartupSwitches{});
-  program.Show({});
-  program.Session().OpenFile(file, false);
+  const std::unique_ptr<TMainProgram> started = StartProgram(real, runner, file);
+  TMainProgram& program = *started;
   ASSERT_TRUE(program.Session().IsOpen());
   TTournament& t = program.Tournament();
   const TDateTime today = std::floor(Program().Clock->Now());
@@ -181,16 +188,9 @@ TEST_F(MatchSheetPrints, WithNoDayTodayTheScoreSheetsWaitUntilADayIsChosen) {
 TEST_F(MatchSheetPrints, TheDeskPrintsOneMatchFromItsListsAndItsDialog) {
   const QString file = SmallFile(QStringLiteral("desk.jx"));
   TProgramDialogs real;
-  real.SetUserInterface(&UI);
   TPdfReportRunner runner(FDir.path());
-  real.SetReportRunner(&runner);
-  TMainProgram program(UI, Config, real, &Secrets);
-  real.SetOwner(&program.Window());
-  real.SetSession(&program.Session());
-  real.SetDrawViews(&program.DrawViews());
-  program.Create(TStartupSwitches{});
-  program.Show({});
-  program.Session().OpenFile(file, false);
+  const std::unique_ptr<TMainProgram> started = StartProgram(real, runner, file);
+  TMainProgram& program = *started;
   ASSERT_TRUE(program.Session().IsOpen());
   TfrmMain& window = program.Window();
   TTournament& t = program.Tournament();
