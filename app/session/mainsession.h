@@ -152,8 +152,6 @@ class TMainSession {
   void SwitchLiveScoresOff();
   // Milliseconds of a steady clock; the last digits end a new tournament code.
   std::function<uint32_t()> TickCount;
-  // Sets the application title (the window's title bar and message boxes use it).
-  std::function<void(const QString&)> OnApplicationTitle;
   // The roster's active entry list, which the general entry dialog steps through; none
   // while no entry list is shown.
   IEntryStepper* EntryStepper = nullptr;

@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -293,6 +294,41 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(program.Window().MatchesPage()->Model(mlUnscheduled)->rowCount(), 1);
   EXPECT_EQ(program.Window().MatchesPage()->Model(mlScheduled)->rowCount(), 87);
   GrabWindow(QStringLiteral("planned"));
+  // Automatic planning gives times, not courts: the Court column stays empty, and the first
+  // day's court schedule prints no match under a court's heading.
+  {
+    const QAbstractItemModel* scheduled = program.Window().MatchesPage()->Model(mlScheduled);
+    int courtColumn = -1;
+    for (int c = 0; c < scheduled->columnCount(); ++c)
+      if (scheduled->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Court"))
+        courtColumn = c;
+    ASSERT_GE(courtColumn, 0);
+    for (int row = 0; row < scheduled->rowCount(); ++row)
+      EXPECT_TRUE(scheduled->index(row, courtColumn).data().toString().isEmpty()) << row;
+  }
+  On(QStringLiteral("frmCourtSchedule"), [&](QDialog& dialog) {
+    Child<QListWidget>(dialog, "lvDay")->item(0)->setCheckState(Qt::Checked);
+    Child<QSpinBox>(dialog, "udRoundsPerPage")->setValue(6);
+    return Ok(dialog);
+  });
+  Trigger("ReportCourtSchedule");
+  const int schedulePages = KeepPrint(QStringLiteral("courtschedule"));
+  // Six courts and six matches at the fullest time: six columns more, three bands of four
+  // columns at five a page; seven times at six a page: two bands of four rows.
+  EXPECT_EQ(schedulePages, 6);
+  for (const TDisplayPage& page : Runner.Runs.back().List.Pages) {
+    std::vector<QRect> courtHeadings, cells;
+    for (const TDisplayItem& item : page.Items)
+      if (item.Kind == TDisplayItem::Text &&
+          QRegularExpression(QStringLiteral("^Court \\d+$")).match(item.TextValue).hasMatch())
+        courtHeadings.push_back(item.Box);
+      else if (item.Kind == TDisplayItem::Text && item.TextValue == QStringLiteral("vs."))
+        cells.push_back(item.Box);
+    for (const QRect& heading : courtHeadings)
+      for (const QRect& cell : cells)
+        EXPECT_FALSE(cell.left() < heading.right() && heading.left() < cell.right())
+            << "a match without a court under a court's heading";
+  }
 
   // The order of play of the first day filled with its planned matches, then printed.
   program.Session().ShowPage(pgOrderOfPlay);
@@ -403,7 +439,11 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     Click(dialog, "btnAll");
     return Ok(dialog);
   });
-  On(QStringLiteral("frmPrintScoreSheets"), [&](QDialog& dialog) { return Ok(dialog); });
+  // No day of the tournament is today: the desk picks the first.
+  On(QStringLiteral("frmPrintScoreSheets"), [&](QDialog& dialog) {
+    Child<QListWidget>(dialog, "lvDay")->setCurrentRow(0);
+    return Ok(dialog);
+  });
   On(QStringLiteral("frmPrintPlayers"), [&](QDialog& dialog) {
     Click(dialog, "Button3");  // Preview
     Click(dialog, "Button5");  // Close

@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QToolBar>
 
 namespace {
 // The whole window on the scripted desk: each step triggers the window's own actions, and a
@@ -121,4 +124,56 @@ TEST_F(MainWindowTest, NoToTheCloseQuestionKeepsTheWindow) {
   UI.ExpectYesNo(QStringLiteral("Do you want to close"), true);
   program.Window().close();
   EXPECT_FALSE(program.Window().isVisible());
+}
+
+namespace {
+// The captions of the visible commands of a menu and of its sub-menus, each line naming its
+// menu.
+void CollectMenuCaptions(const QMenu& menu, const QString& path, QStringList& lines) {
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator() || !action->isVisible())
+      continue;
+    if (action->menu())
+      CollectMenuCaptions(*action->menu(), path + u'/' + action->text().remove(u'&'), lines);
+    else
+      lines << path + QStringLiteral(": ") + action->text().remove(u'&');
+  }
+}
+}  // namespace
+
+TEST_F(MainWindowTest, EveryMenuOffersEachCommandOnceAndTheTitleNamesTheProgramOnce) {
+  for (const int edition : {edJX, edDEZURA}) {
+    SCOPED_TRACE(edition);
+    FContext->Edition = edition;
+    TMainProgram program(UI, Config, Dialogs, &Secrets);
+    TfrmMain& window = program.Window();
+    program.Create(TStartupSwitches{});
+    program.Show({});
+    program.Session().OpenFile(SmallFile(QStringLiteral("menus%1.jx").arg(edition)), false);
+    ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+    QStringList lines;
+    for (QAction* top : window.menuBar()->actions())
+      if (top->menu() && top->isVisible())
+        CollectMenuCaptions(*top->menu(), top->text().remove(u'&'), lines);
+    if (auto* drawBar = window.findChild<QToolBar*>(QStringLiteral("mnuDrawsBar")))
+      for (QAction* action : drawBar->actions())
+        if (!action->isSeparator() && action->isVisible())
+          lines << QStringLiteral("draw bar: ") + action->text().remove(u'&');
+    EXPECT_TRUE(lines.contains(QStringLiteral("Draws: Links...")) || edition != edJX);
+    QStringList twice;
+    for (const QString& line : lines)
+      if (lines.count(line) > 1 && !twice.contains(line))
+        twice << line;
+    EXPECT_TRUE(twice.isEmpty()) << twice.join(u'\n').toStdString();
+
+    // The platform adds the application's display name to a title that does not end in it;
+    // the title already starts with the program's name, so none is set.
+    const QString title = window.windowTitle();
+    const QString display = QGuiApplication::applicationDisplayName();
+    const QString shown = display == QCoreApplication::applicationName() || title.endsWith(display)
+                              ? title
+                              : title + QStringLiteral(" \u2014 ") + display;
+    EXPECT_EQ(shown.count(Program().ProductTitle), 1) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(Program().ProductTitle + QStringLiteral(" - "))) << shown.toStdString();
+  }
 }
