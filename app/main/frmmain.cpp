@@ -1252,6 +1252,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
                                                : QString());
       break;
     }
+    case TViewRefresh::JudoEvents:
+      RefreshJudoEvents();
+      break;
     default:
       break;
   }

@@ -256,6 +256,8 @@ class ReportOrientation : public AppTest {
       ASSERT_TRUE(Program.Has(row.Print));
       if (row.Print == TDialog::PrintDraws)
         Program.ShowPrintDraws(nullptr);
+      else if (row.Print == TDialog::PrintDrawsQOR)
+        Program.ShowPrintDrawsQOR(nullptr);
       else
         Program.ShowPrint(row.Print, request);
       SetCurrentPrinter(nullptr);
@@ -370,6 +372,13 @@ TEST_F(ReportOrientation, EveryReportKeepsItsOwnOrientationOnThePrintersPaper) {
     else
       dialog.findChild<QAbstractButton*>(QStringLiteral("btnPlayer"))->click();
   };
+  // The knock-out alone: a round robin prints scaled, through the page set-up, not a report.
+  const auto firstDrawOnly = [](QDialog& dialog) {
+    auto* list = dialog.findChild<QTreeWidget*>();
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      list->topLevelItem(i)->setCheckState(0, i == 0 ? Qt::Checked : Qt::Unchecked);
+  };
   const auto tab = [](int index) {
     return [index](QDialog& dialog) {
       auto* pages = dialog.findChild<QTabWidget*>();
@@ -473,6 +482,8 @@ TEST_F(ReportOrientation, EveryReportKeepsItsOwnOrientationOnThePrintersPaper) {
       {"Outstanding fees", TDialog::OutstandingFees, false, players, {}, nullptr, edRERUD},
       {"Cash fines collection", TDialog::CashFinesCollection, true, players, {}, nullptr, edRERUD},
       {"Juniors' fees", TDialog::FeesJuniors, true, players, {}, nullptr, edDEZURA},
+      {"Player's fees receipt", TDialog::PlayerQORFlags, false, firstPlayer, {}, "Preview", edRERUD},
+      {"Federation draw in sections", TDialog::PrintDrawsQOR, false, {}, firstDrawOnly, "Preview", edRERUD},
       // The overview page as it shows.
       {"Overview page", TDialog::OverviewPage, false,
        [](TPrintRequest& r) { r.Html = QStringLiteral("<h1>Overview</h1><p>Twelve events.</p>"); }},
