@@ -166,7 +166,8 @@ void TJudoPlanning::SetDrawSettings(TEventSettings& s, const TDrawFormatItem* it
     s.MainDrawSize = 2;
 }
 
-void TJudoPlanning::MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection) {
+void TJudoPlanning::MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection,
+                                   const std::function<void(TEvent*)>& printEventDraws) {
   std::vector<TEvent*> checked;
   int32_t type = jmdNormal;
   if (!selection.Choose(events, checked, type))
@@ -184,6 +185,10 @@ void TJudoPlanning::MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEven
       if (TEventScheduleItem* item = part->EventScheduleItem();
           item && std::find(items.begin(), items.end(), item) == items.end())
         items.push_back(item);
+    // Only what this run drew: an event kept with its old draws, or left without any because
+    // its format has no step for its players, prints nothing.
+    if (selection.PrintDraws() && printEventDraws && !event->Draws().IsEmpty())
+      printEventDraws(event);
   }
   for (TEventScheduleItem* item : items)
     if (item->EventParts().Count() > 1)

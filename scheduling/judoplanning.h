@@ -3,6 +3,7 @@
 #include "foundation/stringtable.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class IRandomSource;
@@ -40,6 +41,8 @@ class IJudoEventSelection {
   // Offers the events, all checked; false on Cancel. `checked` returns the chosen ones in the
   // dialog's order, `type` the way to draw them.
   virtual bool Choose(const std::vector<TEvent*>& events, std::vector<TEvent*>& checked, int32_t& type) = 0;
+  // After Choose: whether the draws made are printed at once ("Print Draws").
+  virtual bool PrintDraws() const = 0;
 };
 
 // Makes the draws of judo weight classes from their approved players, pairs club mates in the
@@ -51,7 +54,10 @@ class TJudoPlanning {
   TJudoPlanning(TTournament& tournament, TDM& dm, IRandomSource& random, IUserInterface& ui,
                 TSettings* settings = nullptr);
 
-  void MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection);
+  // With "Print Draws" chosen, `printEventDraws` prints each event whose draws this run made,
+  // as soon as they are made.
+  void MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection,
+                      const std::function<void(TEvent*)>& printEventDraws);
   // True when draws were made, or when the draw format has no step for the approved players.
   bool MakeEventDraws(TEvent* event, int32_t type);
   static void SetDrawSettings(TEventSettings& settings, const TDrawFormatItem* item, int32_t numEntries,

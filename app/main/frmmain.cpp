@@ -1287,6 +1287,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
                                                : QString());
       break;
     }
+    case TViewRefresh::JudoEvents:
+      RefreshJudoEvents();
+      break;
     default:
       break;
   }

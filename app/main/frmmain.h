@@ -117,6 +117,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The judo mat planning and weigh-in pages and their commands.
   void BindJudoPages();
   void ShowJudoPage(int32_t page);
+  void RefreshJudoEvents();
   void BuildMenus();
   void ShowRecentFiles();
   void BuildPages();

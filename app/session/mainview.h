@@ -32,6 +32,7 @@ enum class TViewRefresh {
   ShowPrizeMoney,
   ClearPlayerSearch,  // empties and focuses the player search box
   UpdateStatusCount,  // the status bar count of the page shown
+  JudoEvents,         // the mat planning page's events list
 };
 // The refresh's name as tests write it ("LoadPlayers").
 QString ViewRefreshName(TViewRefresh refresh);

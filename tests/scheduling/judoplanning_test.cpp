@@ -230,21 +230,55 @@ TEST_F(JudoPlanningTest, GroupsSharingOneMatAreInterleaved) {
   EXPECT_EQ(order.join(QString()), "ABAABAABA");
 }
 
+// The event selection as a person answers it: every event offered, drawn by weight groups.
+struct TWeightGroupsSelection : IJudoEventSelection {
+  bool Print = false;
+  bool Choose(const std::vector<TEvent*>& events, std::vector<TEvent*>& checked, int32_t& type) override {
+    checked = events;
+    type = jmdGroupByWeight;
+    return true;
+  }
+  bool PrintDraws() const override { return Print; }
+};
+
 TEST_F(JudoPlanningTest, MultiMakeNamesEventsWithoutApprovedPlayers) {
-  struct TSelection : IJudoEventSelection {
-    bool Choose(const std::vector<TEvent*>& events, std::vector<TEvent*>& checked, int32_t& type) override {
-      checked = events;
-      type = jmdGroupByWeight;
-      return true;
-    }
-  } selection;
+  TWeightGroupsSelection selection;
   TEvent* empty = WeightClass("-48 kg", {0, 0});
   TEvent* full = WeightClass("-52 kg", {50, 51, 49});
-  Planning().MultiMakeEvent({empty, full}, selection);
+  Planning().MultiMakeEvent({empty, full}, selection, {});
   EXPECT_EQ(FUI.Messages, QStringList({"Error: Event -48 kg has no approved players. No draws are made.\r"
                                        "You can approve players on the weigh-in screen."}));
   EXPECT_EQ(Groups(full), QStringList({"Group A:49,50,51"}));
   EXPECT_EQ(empty->Draws().Count(), 0);
+}
+
+// "Print Draws" prints what this run drew, as it is drawn: not an event kept with its old
+// draws, nor one without approved players, nor anything when it is not ticked.
+TEST_F(JudoPlanningTest, PrintDrawsPrintsOnlyTheEventsThisRunDrew) {
+  TWeightGroupsSelection selection;
+  TEvent* kept = WeightClass("-57 kg", {55, 56});
+  TEvent* fresh = WeightClass("-63 kg", {60, 61, 62});
+  TEvent* unapproved = WeightClass("-70 kg", {0, 0});
+  QStringList printed;
+  const auto print = [&printed](TEvent* event) {
+    printed << event->Name + QStringLiteral(":%1").arg(event->Draws().Count());
+  };
+  Planning().MultiMakeEvent({kept}, selection, print);
+  EXPECT_TRUE(printed.isEmpty()) << "Print Draws not ticked";
+  ASSERT_EQ(kept->Draws().Count(), 1);
+
+  selection.Print = true;
+  FUI.ExpectYesNo(QStringLiteral("-57 kg already has draws"), false);
+  Planning().MultiMakeEvent({kept, fresh, unapproved}, selection, print);
+  EXPECT_TRUE(FUI.AllUsed());
+  EXPECT_EQ(printed, QStringList{"-63 kg:1"}) << "drawn now, and printed with its draw made";
+  EXPECT_EQ(kept->Draws().Count(), 1) << "answered No: the old draw stays";
+  FUI.Messages.clear();
+
+  FUI.ExpectYesNo(QStringLiteral("-63 kg already has draws"), true);
+  printed.clear();
+  Planning().MultiMakeEvent({fresh}, selection, print);
+  EXPECT_EQ(printed, QStringList{"-63 kg:1"}) << "drawn again: printed again";
 }
 
 // Each composition of the draw format makes its draws in the stages of its structure.
