@@ -126,9 +126,7 @@ TEST_F(MatchSheetPrints, TheDeskPrintsOneMatchFromItsListsAndItsDialog) {
   TPdfReportRunner runner(FDir.path());
   real.SetReportRunner(&runner);
   TMainProgram program(UI, Config, real, &Secrets);
-  real.SetOwner(&program.Window());
-  real.SetSession(&program.Session());
-  real.SetDrawViews(&program.DrawViews());
+  InstallProgramDialogs(program, real, UI);
   program.Create(TStartupSwitches{});
   program.Show({});
   program.Session().OpenFile(file, false);
