@@ -76,6 +76,13 @@ class OrderOfPlayPageTest : public RealProgramTest {
     other.ConnectDB(reopened);
     return other.LoadTournament(reopened) == 0;
   }
+  // The page's match list shows the matches of the round named in the round filter.
+  static void ListRound(TMainProgram& program, const char* round) {
+    program.Window().Refresh(TViewRefresh::FillOOPDrawFilter);
+    auto* rounds = program.Window().OrderOfPlayPage()->findChild<QComboBox*>(QStringLiteral("cbOOPRound"));
+    rounds->setCurrentIndex(rounds->findText(QString::fromLatin1(round)));
+    emit rounds->activated(rounds->currentIndex());
+  }
   // Drops the match list's row onto the cell of the table's column and round.
   static void DropRow(TOrderOfPlayPage& page, TKorvelOrderOfPlay& view, int row, int32_t col, int32_t round) {
     auto* list = page.findChild<QTreeWidget*>(QStringLiteral("lvOOPMatch"));
@@ -224,10 +231,7 @@ TEST_F(OrderOfPlayPageTest, TheMenuCommandsActOnTheSelectedCell) {
   TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
   TKorvelOrderOfPlay* view = page->GetActiveOrderOfPlayView();
   ASSERT_NE(view, nullptr);
-  program.Window().Refresh(TViewRefresh::FillOOPDrawFilter);
-  auto* rounds = page->findChild<QComboBox*>(QStringLiteral("cbOOPRound"));
-  rounds->setCurrentIndex(rounds->findText(QStringLiteral("R3")));
-  emit rounds->activated(rounds->currentIndex());
+  ListRound(program, "R3");
   DropRow(*page, *view, 0, 1, 1);
   DropRow(*page, *view, 1, 2, 1);
   DropRow(*page, *view, 2, 1, 2);
@@ -276,19 +280,13 @@ TEST_F(OrderOfPlayPageTest, AResultMarksTheConflictsOfTheWinnersNextCell) {
   TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
   TKorvelOrderOfPlay* view = page->GetActiveOrderOfPlayView();
   ASSERT_NE(view, nullptr);
-  program.Window().Refresh(TViewRefresh::FillOOPDrawFilter);
-  auto* rounds = page->findChild<QComboBox*>(QStringLiteral("cbOOPRound"));
-  const auto listRound = [&](const char* round) {
-    rounds->setCurrentIndex(rounds->findText(QString::fromLatin1(round)));
-    emit rounds->activated(rounds->currentIndex());
-  };
-  listRound("R3");
+  ListRound(program, "R3");
   TMatch* first = page->ListedMatches()[0];
   ASSERT_TRUE(first->Entry1() && first->Entry2());
   DropRow(*page, *view, 0, 1, 1);
   TMatch* next = first->WinnerTo();
   ASSERT_NE(next, nullptr);
-  listRound("R2");
+  ListRound(program, "R2");
   const std::vector<TMatch*> second = page->ListedMatches();
   const auto row = std::find(second.begin(), second.end(), next);
   ASSERT_NE(row, second.end());
@@ -326,10 +324,7 @@ TEST_F(OrderOfPlayPageTest, CellPropertiesTellTheTVOfTheCellsMatch) {
   TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
   TKorvelOrderOfPlay* view = page->GetActiveOrderOfPlayView();
   ASSERT_NE(view, nullptr);
-  program.Window().Refresh(TViewRefresh::FillOOPDrawFilter);
-  auto* rounds = page->findChild<QComboBox*>(QStringLiteral("cbOOPRound"));
-  rounds->setCurrentIndex(rounds->findText(QStringLiteral("R3")));
-  emit rounds->activated(rounds->currentIndex());
+  ListRound(program, "R3");
   ASSERT_FALSE(page->ListedMatches().empty());
   TMatch* match = page->ListedMatches()[0];
   DropRow(*page, *view, 0, 1, 1);

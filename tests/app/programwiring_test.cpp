@@ -6,14 +6,22 @@
 #include "app/commands/maincommands.h"
 #include "app/session/onlineuploadqueue.h"
 #include "app/session/uninstalledhooks.h"
+#include "model/events/event.h"
+#include "model/formats/drawformat.h"
+#include "model/formats/drawformatitem.h"
 #include "model/kernel/modelservices.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
+#include "model/people/entry.h"
+#include "model/people/player.h"
 #include "model/venue/court.h"
 #include "online/jxsynctools.h"
 #include "results/frmmatchproperties.h"
+#include "scheduling/gui/frmjudoplanning.h"
+#include "scheduling/gui/judodialogs.h"
 
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QSet>
 #include <typeinfo>
 
@@ -181,4 +189,58 @@ TEST_F(TRealDeskTest, ACorrectedScoreIsUploadedAndADecidedCourtShowsTheCourtsAne
   }
   EXPECT_EQ(match->Score().trimmed(), QStringLiteral("6-3 6-4"));
   UI.DropUnused();
+}
+
+// Judo: an event without a draw format of its own is counted on the mat planning and drawn
+// by "Make Draws" with the tournament's default format; when that format has no draw for its
+// approved players the event keeps its draws and the desk is told.
+TEST_F(TRealDeskTest, JudoEventsWithoutTheirOwnFormatAreCountedAndDrawn) {
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("judo.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  TTournament& t = program.Tournament();
+  // A judo file: its default format is made with the judo steps.
+  t.SetSport(sportJudo);
+  while (!t.DrawFormats().IsEmpty())
+    t.DrawFormats()[0]->Delete();
+  TEvent* ws = t.Events()[1];
+  ASSERT_EQ(ws->DrawFormat(), nullptr);
+  ASSERT_EQ(ws->Draws().Count(), 1);
+  // Its four players, weighed and approved, in its main draw stage.
+  ws->AddStageType(1);
+  for (TEntry* entry : ws->Entries()) {
+    entry->Player1()->Weight = 60;
+    entry->Player1()->WeightChecked = true;
+    entry->AddToStageType(1)->Save();
+  }
+  program.Session().ShowPage(pgMatSchedule);
+  auto* planning = program.Window().findChild<TFrame_JudoPlanning*>();
+  ASSERT_NE(planning, nullptr);
+  QString matches;
+  for (int row = 0; row < planning->EventList()->topLevelItemCount(); ++row)
+    if (planning->EventList()->topLevelItem(row)->text(0).startsWith(ws->Name))
+      matches = planning->EventList()->topLevelItem(row)->text(7);
+  EXPECT_FALSE(matches.isEmpty() || matches == QStringLiteral("0")) << qPrintable(matches);
+
+  Answer = [ws](QDialog& dialog) {
+    auto& choose = dynamic_cast<TfrmSelectJudoEvents&>(dialog);
+    choose.SetEvent(ws);
+    choose.OkClick();
+    return choose.result();
+  };
+  UI.ExpectYesNo(QStringLiteral("already has draws"), true);
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawMakeDraw")));
+  ASSERT_FALSE(ws->Draws().IsEmpty());
+  const std::vector<TDraw*> made(ws->Draws().begin(), ws->Draws().end());
+  EXPECT_TRUE(made.front()->IsRoundRobin()) << "four players: the judo default's group";
+  EXPECT_TRUE(UI.Messages.isEmpty()) << qPrintable(UI.Messages.join(u'\n'));
+
+  // The default format loses its step for four players: nothing is asked, nothing is lost.
+  for (TDrawFormatItem* item : t.DrawFormats().DefaultDrawFormat()->MainDrawFormatItems())
+    item->MaxEntries = 2;
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawMakeDraw")));
+  EXPECT_EQ(std::vector<TDraw*>(ws->Draws().begin(), ws->Draws().end()), made);
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("has no draw for 4 approved players"))) << qPrintable(UI.Messages[0]);
+  EXPECT_TRUE(UI.AllUsed());
+  UI.Messages.clear();
 }
