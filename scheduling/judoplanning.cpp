@@ -205,8 +205,8 @@ bool TJudoPlanning::MakeEventDraws(TEvent* event, int32_t type, QString* errors)
     TDrawFormat* format = event->GetDrawFormat();
     item = format ? format->FindItem(approved, 1) : nullptr;
     if (!item) {
-      const QString text =
-          WithName(str::judoplanning::NoFormatStep, event->Name).replace(QLatin1String("%d"), QString::number(approved));
+      const QString text = WithName(str::judoplanning::NoFormatStep, event->Name)
+                               .replace(QLatin1String("%d"), QString::number(approved));
       if (errors)
         *errors += text + u'\r';
       else

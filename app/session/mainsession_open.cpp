@@ -175,7 +175,8 @@ void TMainSession::InstallHooks() {
   // The entry dialog of the edition, stepping through the roster's list when the entry is
   // selected there; the roster's lists show what it changed.
   FTournament.OnEntryProperties = [this](TEntry* entry) {
-    if (FDialogs.Has(TDialog::EntryProperties) && FDialogs.ShowEntryProperties(entry, FView.EntryStepper(entry)))
+    if (FDialogs.Has(TDialog::EntryProperties) &&
+        FDialogs.ShowEntryProperties(entry, FView.EntryStepper(entry)))
       FView.Refresh(TViewRefresh::ShowEntries);
   };
   FTournament.OnSelectEntry = [this](TMatch* position, TItemList<TStageEntry>& stageEntries,

@@ -2,26 +2,26 @@
 
 #include "app/commands/maincommands.h"
 #include "app/dialogs/programdialogs.h"
+#include "app/links/livelinks.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
-#include "app/links/livelinks.h"
 #include "app/orderofplay/ooppage.h"
 #include "controls/cellcontrolview.h"
 #include "controls/korvelorderofplay.h"
-#include "model/venue/orderofplay.h"
+#include "foundation/xlsworkbook.h"
+#include "foundation/xlsworksheet.h"
 #include "links/livetv.h"
+#include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
 #include "results/frmmatchproperties.h"
-#include "scheduling/orderofplaylayout.h"
 #include "scheduling/gui/convertoopform.h"
 #include "scheduling/gui/drawlocationform.h"
+#include "scheduling/orderofplaylayout.h"
 #include "storage/settingnames.h"
 #include "storage/tournamentdaytables.h"
 #include "tests/model/venue/venuefixture.h"
 #include "tests/support/linkpeerprocess.h"
 #include "tests/support/pdfreportrunner.h"
-#include "foundation/xlsworkbook.h"
-#include "foundation/xlsworksheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -336,7 +336,8 @@ TEST_F(OrderOfPlayPageTest, CellPropertiesTellTheTVOfTheCellsMatch) {
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPDoCellProperties")));
   const auto got = tv.Next(QStringLiteral("GOT"));
   ASSERT_TRUE(got);
-  EXPECT_TRUE(got->join(u'\t').contains(QStringLiteral("Matches=%1").arg(match->ID()))) << got->join(u'\t').toStdString();
+  EXPECT_TRUE(got->join(u'\t').contains(QStringLiteral("Matches=%1").arg(match->ID())))
+      << got->join(u'\t').toStdString();
 }
 
 // With a tournament open the print opens on the active table (its layout first) and the

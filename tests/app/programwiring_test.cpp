@@ -21,8 +21,8 @@
 #include "scheduling/gui/judodialogs.h"
 
 #include <QComboBox>
-#include <QTreeWidget>
 #include <QSet>
+#include <QTreeWidget>
 #include <typeinfo>
 
 namespace {
@@ -35,8 +35,8 @@ struct THookRow {
 // Every hook of the tournament root and whether it holds a routine.
 std::vector<THookRow> HookTable(const TTournament& t) {
   std::vector<THookRow> rows;
-#define JX_HOOK_ROWS(Class, Kind)                                                  \
-  rows.push_back({QStringLiteral("OnSave" #Kind), bool(t.OnSave##Kind)});     \
+#define JX_HOOK_ROWS(Class, Kind)                                         \
+  rows.push_back({QStringLiteral("OnSave" #Kind), bool(t.OnSave##Kind)}); \
   rows.push_back({QStringLiteral("OnDelete" #Kind), bool(t.OnDelete##Kind)});
   JX_STORAGE_HOOK_KINDS(JX_HOOK_ROWS)
 #undef JX_HOOK_ROWS
@@ -177,8 +177,8 @@ TEST_F(TRealDeskTest, ACorrectedScoreIsUploadedAndADecidedCourtShowsTheCourtsAne
     const char* What;
     std::vector<std::pair<int32_t, int32_t>> Sets;
   };
-  for (const TCase& c : {TCase{"corrected, same winner", {{6, 3}, {6, 4}}},
-                         TCase{"the same again", {{6, 3}, {6, 4}}}}) {
+  for (const TCase& c :
+       {TCase{"corrected, same winner", {{6, 3}, {6, 4}}}, TCase{"the same again", {{6, 3}, {6, 4}}}}) {
     upload.ClearCache();
     Answer = TypeResult(c.Sets);
     match->Properties();
@@ -240,7 +240,8 @@ TEST_F(TRealDeskTest, JudoEventsWithoutTheirOwnFormatAreCountedAndDrawn) {
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("DrawMakeDraw")));
   EXPECT_EQ(std::vector<TDraw*>(ws->Draws().begin(), ws->Draws().end()), made);
   ASSERT_EQ(UI.Messages.size(), 1);
-  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("has no draw for 4 approved players"))) << qPrintable(UI.Messages[0]);
+  EXPECT_TRUE(UI.Messages[0].contains(QStringLiteral("has no draw for 4 approved players")))
+      << qPrintable(UI.Messages[0]);
   EXPECT_TRUE(UI.AllUsed());
   UI.Messages.clear();
 }

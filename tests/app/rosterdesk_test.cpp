@@ -17,6 +17,7 @@
 #include "tests/support/files/playerdatabaserows.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QHelpEvent>
 #include <QImage>
@@ -25,7 +26,6 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
-#include <QDateTimeEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -376,8 +376,10 @@ TEST_F(RosterDeskTest, TheEntryDialogStepsThroughTheRostersList) {
   Answer = [&](QDialog& dialog) {
     auto& d = dynamic_cast<TfrmEntryProperties&>(dialog);
     stepping = d.btnNext->isVisibleTo(&d);
-    if (stepping)
+    if (stepping) {
+      Grab(d, "entry-dialog-stepping");
       d.btnNext->click();
+    }
     shown = d.Form().Entry();
     return int(QDialog::Rejected);
   };
@@ -550,9 +552,8 @@ TEST_F(RosterDeskTest, ADoubleClickOnAFlagCellOpensThePlayersFlags) {
   TfrmMain& window = program.Window();
   program.Session().ShowPage(pgPlayers);
   window.Refresh(TViewRefresh::LoadPlayers);
-  const std::vector<TPlayerListColumn> columns =
-      InitPlayerColumns(Edition(), program.Tournament().Organization(),
-                        TPlayerListSwitches::Of(program.Tournament()));
+  const std::vector<TPlayerListColumn> columns = InitPlayerColumns(
+      Edition(), program.Tournament().Organization(), TPlayerListSwitches::Of(program.Tournament()));
   int32_t flags = -1;
   for (size_t c = 0; c < columns.size(); ++c)
     if (columns[c].Tag == 103)
@@ -560,6 +561,8 @@ TEST_F(RosterDeskTest, ADoubleClickOnAFlagCellOpensThePlayersFlags) {
   ASSERT_GE(flags, 0);
   QStringList dialogs;
   Answer = [&dialogs](QDialog& dialog) {
+    if (dialogs.isEmpty())
+      Grab(dialog, "player-flags-from-the-players-page");
     dialogs << dialog.objectName();
     return int(QDialog::Rejected);
   };

@@ -162,8 +162,9 @@ TEST_F(JudoPlanningTest, RedrawingAsksAndAFormatWithoutAStepKeepsTheDraws) {
   EXPECT_FALSE(Planning().MakeEventDraws(event, jmdNormal));
   EXPECT_EQ(event->Draws().Count(), 2);
   EXPECT_EQ(Count("select count(*) from draw"), 2);
-  EXPECT_EQ(FUI.Messages, QStringList{"Error: The draw format of event -66 kg has no draw for 7 approved players. "
-                                      "No draws are made."});
+  EXPECT_EQ(FUI.Messages,
+            QStringList{"Error: The draw format of event -66 kg has no draw for 7 approved players. "
+                        "No draws are made."});
   FUI.Messages.clear();
   Format({{0, 8}});
   FUI.ExpectYesNo(QStringLiteral("already has draws"), false);

@@ -228,7 +228,8 @@ TEST_F(DrawTest, RoundsFollowTheDrawsParts) {
   const auto roundNames = [this](int32_t drawType, std::initializer_list<TNode> nodes) {
     TDraw* draw = Draw(nullptr, drawType, 8);
     for (const TNode& node : nodes) {
-      TMatch* match = Match(draw, node.Planning, Node(draw, node.Planning + 10000), Node(draw, node.Planning + 20000));
+      TMatch* match =
+          Match(draw, node.Planning, Node(draw, node.Planning + 10000), Node(draw, node.Planning + 20000));
       match->RoundNr = node.RoundNr;
       match->RoundName = QString::fromLatin1(node.RoundName);
     }
@@ -242,7 +243,8 @@ TEST_F(DrawTest, RoundsFollowTheDrawsParts) {
   EXPECT_EQ(roundNames(1, {{102001, 1, "Cons SF"}, {2001, 1, "SF"}, {101001, 2, "Cons F"}, {1001, 2, "F"}}),
             (QStringList{"SF", "F", "Cons SF", "Cons F"}));
   // Compass sections: 0, 1, 4, 2, 5, 6, 3, 7.
-  EXPECT_EQ(roundNames(5, {{301001, 1, "South"}, {201001, 1, "West"}, {401001, 1, "North-East"}, {1001, 1, "East"}}),
+  EXPECT_EQ(roundNames(
+                5, {{301001, 1, "South"}, {201001, 1, "West"}, {401001, 1, "North-East"}, {1001, 1, "East"}}),
             (QStringList{"East", "North-East", "West", "South"}));
 }
 
