@@ -99,6 +99,7 @@ TEST_F(TRealDeskTest, EveryDialogTheWindowReachesIsThere) {
   TMainProgram& program = StartWith(SmallFile(QStringLiteral("dialogs.jx")));
   ASSERT_TRUE(program.Session().IsOpen());
   QStringList absent;
+  // About is the factory's first dialog and MaakHTML its last.
   for (int d = int(TDialog::About); d <= int(TDialog::MaakHTML); ++d)
     if (!Real.Has(TDialog(d)))
       absent << DialogName(TDialog(d));
