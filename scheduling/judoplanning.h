@@ -25,6 +25,8 @@ inline constexpr TStringEntry HasDraws{
     0, "Event %s already has draws. Are you sure you want to delete the existing draws and make a new draw?"};
 inline constexpr TStringEntry NoApprovedPlayers{0, "Event %s has no approved players. No draws are made."};
 inline constexpr TStringEntry ApproveAtWeighIn{0, "You can approve players on the weigh-in screen."};
+inline constexpr TStringEntry NoFormatStep{
+    0, "The draw format of event %s has no draw for %d approved players. No draws are made."};
 }  // namespace str::judoplanning
 
 // The ways of making a judo event's draws.
@@ -58,8 +60,9 @@ class TJudoPlanning {
   // as soon as they are made.
   void MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection,
                       const std::function<void(TEvent*)>& printEventDraws);
-  // True when draws were made, or when the draw format has no step for the approved players.
-  bool MakeEventDraws(TEvent* event, int32_t type);
+  // True when draws were made. An event whose draw format has no step for its approved
+  // players keeps its draws and gets the reason in `errors` (none: shown at once).
+  bool MakeEventDraws(TEvent* event, int32_t type, QString* errors = nullptr);
   static void SetDrawSettings(TEventSettings& settings, const TDrawFormatItem* item, int32_t numEntries,
                               TEvent* event);
   bool MakeWeightGroups(TEvent* event);

@@ -155,11 +155,8 @@ void DeleteFixtureItem(TDM& dm, TFixtureItem* item) {
 // ---- defaults ----------------------------------------------------------------------------------
 
 void InitDrawFormats(TTournament& tournament) {
-  TDrawFormat* format = tournament.DrawFormats().Add();
-  format->Name = LoadStr(str::drawformat::DefaultName);
-  format->IsDefault = true;
-  format->Save();
-  format->InitDefaultItems();
+  // Called on a tournament without formats: the default one is made.
+  tournament.DrawFormats().DefaultDrawFormat();
 }
 
 void InitSeedingRules(TTournament& tournament) {

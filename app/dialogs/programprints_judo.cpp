@@ -74,7 +74,7 @@ void TProgramDialogs::InstallJudoPrints() {
   SetPrint(TDialog::JudoMakeEvents, [this](const TPrintRequest&) {
     static TRandomSource random;
     TfrmSelectJudoEvents dialog(FSession->Tournament(), &FSession->DM().Settings(), FOwner);
-    dialog.RunModal = [this](QDialog& shown) { return Run(shown); };
+    dialog.RunDialog = RunDialog;
     TJudoPlanning planning(FSession->Tournament(), FSession->DM(), random, *FUI, &FSession->DM().Settings());
     planning.MultiMakeEvent({}, dialog, [this](TEvent* event) {
       TPrintRequest print;

@@ -105,6 +105,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // The roster and draws pages as the draw commands see them: the roster page's event, stage
 // and draw list, the draws page's sheets.
 class TMainDrawToolViews final : public IDrawToolViews {
@@ -708,6 +710,27 @@ void TfrmMain::ShowMatch(TMatch* match) {
       FSession->ShowPage(pgMatches);
       return;
     }
+}
+
+void TfrmMain::ShowPlayerInEntryList(TEntry* entry, TStageEntry* stageEntry) {
+  if (!FRosterPage || !entry || !stageEntry || !entry->Event())
+    return;
+  FSession->ShowPage(pgRoster);
+  FRosterPage->SelectEventInTrees(entry->Event());
+  FRosterPage->ShowTab(entry->Event()->Stages().IndexOf(stageEntry->Stage()));
+  FRosterPage->SelectEntryRow(entry);
+}
+
+void TfrmMain::RemoveEntryRows(const TEntry* entry) {
+  if (FRosterPage)
+    FRosterPage->RemoveEntryRows(entry);
+}
+
+IEntryStepper* TfrmMain::EntryStepper(const TEntry* entry) {
+  if (!FRosterPage || !FRosterPage->EntriesPageActive())
+    return nullptr;
+  const std::vector<TEntry*> selected = FRosterPage->SelectedEntries();
+  return std::find(selected.begin(), selected.end(), entry) != selected.end() ? FRosterPage : nullptr;
 }
 
 void TfrmMain::ShowEventStatus(TEvent* event) {
@@ -1462,8 +1485,7 @@ void TfrmMain::BindRoster() {
   TPlayerCommands& players = FCommands->Players();
   FRosterPage->ShowPlayerCodeViolations = [&players](TPlayer* player) { players.ShowPlayerCodeViolations(player); };
   FRosterPage->ShowPlayerFlags = [this](TPlayer* player) {
-    if (FSession->Dialogs().Has(TDialog::PlayerFlags))
-      FSession->Dialogs().ShowPlayerFlags(player);
+    RunGuarded(FSession->UI(), [this, player] { ::ShowPlayerFlags(*FSession, player); });
   };
   FRosterPage->PlayerProperties = [this, &players](TPlayer* player) {
     if (FSession->Dialogs().Has(TDialog::PlayerProperties))
@@ -1493,12 +1515,7 @@ void TfrmMain::BindRoster() {
   FEntryListCommands->Register(*FCommands);
   // A player's entry shown on the roster: its event, its stage's tab, its row.
   FPlayersPage->EntryInList = [this](TEntry* entry, TStageEntry* stageEntry) {
-    if (!stageEntry || !entry->Event())
-      return;
-    FSession->ShowPage(pgRoster);
-    FRosterPage->SelectEventInTrees(entry->Event());
-    FRosterPage->ShowTab(entry->Event()->Stages().IndexOf(stageEntry->Stage()));
-    FRosterPage->SelectEntryRow(entry);
+    ShowPlayerInEntryList(entry, stageEntry);
   };
   // The consolation sign-in of the selected entries, from the menu and the popup.
   for (const auto& [name, value] : {std::pair{"EntrySignInConsolationNone", 0}, {"EntrySignInConsolationSignedIn", 1}})

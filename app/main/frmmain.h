@@ -102,6 +102,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void ShowEventStatus(TEvent* event) override;
   void ShowOOPMatch(TMatch* match) override;
   void ShowMatchInOOP(TMatch* match) override;
+  void ShowPlayerInEntryList(TEntry* entry, TStageEntry* stageEntry) override;
+  void RemoveEntryRows(const TEntry* entry) override;
+  IEntryStepper* EntryStepper(const TEntry* entry) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -94,16 +94,7 @@ int main(int argc, char* argv[]) {
   TProgramDialogs dialogs;
   TMainProgram program(ui, Configuration(), dialogs);
   ui.SetOwner(&program.Window());
-  dialogs.SetOwner(&program.Window());
-  dialogs.SetUserInterface(&ui);
-  dialogs.SetSession(&program.Session());
-  dialogs.SetDrawViews(&program.DrawViews());
-  dialogs.SetMessaging(&program.Commands().Messages());
-  dialogs.SetLinks(&program.Links());
-  dialogs.OrderOfPlayChanged = [&program](TOrderOfPlay* orderOfPlay) {
-    program.Window().RebuildOrderOfPlay(orderOfPlay);
-  };
-  dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
+  InstallProgramDialogs(program, dialogs, ui);
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 
   // The splash stays until its time is up; the event loop runs meanwhile.

@@ -24,7 +24,6 @@ class IModelNotifier;
 class TCourtDesk;
 class TResultEntry;
 class TMatch;
-class IEntryStepper;
 
 namespace str::session {
 inline constexpr TStringEntry ReadOnly{0, "This file %1 is read-only and cannot be opened."};

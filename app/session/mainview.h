@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+class IEntryStepper;
+class TEntry;
 class TEvent;
 class TMatch;
 class TMenuState;
+class TStageEntry;
 
 // The views of the main window that the commands refresh by name.
 enum class TViewRefresh {
@@ -90,4 +93,12 @@ class IMainView {
   // first one on the order-of-play page (ShowMatchInOOP).
   virtual void ShowOOPMatch(TMatch* /*match*/) {}
   virtual void ShowMatchInOOP(TMatch* /*match*/) {}
+  // ---- the roster's entry lists, for the entry dialogs
+  // The entry's row in its stage's list on the roster (the roster page shown).
+  virtual void ShowPlayerInEntryList(TEntry* /*entry*/, TStageEntry* /*stageEntry*/) {}
+  // An entry a dialog is about to delete: no list keeps a row of it.
+  virtual void RemoveEntryRows(const TEntry* /*entry*/) {}
+  // The list the entry dialog steps through with Previous and Next: the roster's active entry
+  // list while it is shown with the entry selected; none otherwise.
+  virtual IEntryStepper* EntryStepper(const TEntry* /*entry*/) { return nullptr; }
 };

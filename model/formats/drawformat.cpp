@@ -52,3 +52,17 @@ void TDrawFormat::InitDefaultItems() {
     item->Save();
   }
 }
+
+TDrawFormat* TDrawFormats::DefaultDrawFormat() {
+  for (TDrawFormat* format : *this)
+    if (format->IsDefault)
+      return format;
+  if (!IsEmpty())
+    return Items(0);
+  TDrawFormat* format = Add();
+  format->Name = LoadStr(str::drawformat::DefaultName);
+  format->IsDefault = true;
+  format->Save();
+  format->InitDefaultItems();
+  return format;
+}

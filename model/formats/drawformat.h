@@ -53,6 +53,10 @@ class TDrawFormat : public TEntity {
 class TDrawFormats : public TCollection<TDrawFormat> {
  public:
   using TCollection::TCollection;
+
+  // The format marked default, else the first; a tournament without any gets a saved
+  // "Default" format with its default steps, so an event without its own format always has one.
+  TDrawFormat* DefaultDrawFormat();
 };
 
 using TDrawFormatList = TItemList<TDrawFormat>;

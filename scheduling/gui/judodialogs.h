@@ -60,8 +60,8 @@ class TfrmSelectJudoEvents : public QDialog, public IJudoEventSelection {
   void SetEvent(const TEvent* event);
   bool Choose(const std::vector<TEvent*>& events, std::vector<TEvent*>& checked, int32_t& type) override;
   bool PrintDraws() const override { return FForm.PrintDraws; }
-  // How Choose shows the dialog modally: the program's dialog runner where it gives one.
-  std::function<int(QDialog&)> RunModal;
+  // Runs the dialog for Choose; empty: exec().
+  std::function<int(QDialog&)> RunDialog;
   // Takes the checks and choices from the widgets and closes with OK when an event is checked.
   void OkClick();
   QTreeWidget* EventList() const { return lvEvent; }

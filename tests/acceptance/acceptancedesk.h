@@ -74,10 +74,7 @@ class TAcceptanceDesk : public AppTest {
     Real.SetUserInterface(&UI);
     Real.SetPlayerDatabaseFile(Path(QStringLiteral("data/jx.pd")));
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
-    Real.SetMessaging(&Program->Commands().Messages());
+    InstallProgramDialogs(*Program, Real, UI);
     Real.SetReportRunner(&Runner);
     Real.RunDialog = [this](QDialog& dialog) { return RunDialog(dialog); };
     Program->Window().resize(1280, 800);

@@ -5,6 +5,7 @@
 #include "app/matchlists/matchespage.h"
 #include "app/matchlists/matchlistmodel.h"
 #include "app/matchlists/matchlistrules.h"
+#include "app/session/onlineuploadqueue.h"
 #include "app/session/pages.h"
 #include "foundation/datetime.h"
 #include "foundation/randomsource.h"
@@ -19,6 +20,7 @@
 #include "model/venue/location.h"
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
+#include "online/jxsynctools.h"
 #include "reports/reportpdf.h"
 #include "results/frmmatchproperties.h"
 #include "storage/dm.h"
@@ -406,6 +408,23 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(knockOut[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
   EXPECT_EQ(knockOut[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
   EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 23);
+  // Online, as a publication leaves the tournament, a score corrected with the same winner,
+  // status and court goes to the upload queue.
+  OnlineState().OnlineLinkCode = QStringLiteral("SPRING-OPEN");
+  t.AutoUploadResults = true;
+  t.SetNumDrawsChanged(0);
+  program.Upload().ClearCache();
+  const int32_t winner = knockOut[2]->Winner();
+  EnterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("7 6 5 6 3")); };
+  ASSERT_TRUE(matchesPage->ShowMatch(knockOut[2]));
+  Trigger("MatchPropertiesLV");
+  EXPECT_EQ(knockOut[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-3"));
+  EXPECT_EQ(knockOut[2]->Winner(), winner);
+  // The match goes with its twin position, which the platform shows with it.
+  EXPECT_EQ(program.Upload().Thread().QueuedCounts()[2], knockOut[2]->ReverseMatch() ? 2 : 1);
+  t.AutoUploadResults = false;
+  OnlineState() = {};
+  program.Upload().ClearCache();
   GrabWindow(QStringLiteral("matches_played"));
 
   // The group matches from the groups' sheets on the draws page: a double click on a result

@@ -46,12 +46,9 @@ class MatchSheetPrints : public AppTest {
   // The program on its real dialogs, printing to `runner`, with the file open.
   std::unique_ptr<TMainProgram> StartProgram(TProgramDialogs& real, TPdfReportRunner& runner,
                                              const QString& file) {
-    real.SetUserInterface(&UI);
     real.SetReportRunner(&runner);
     auto program = std::make_unique<TMainProgram>(UI, Config, real, &Secrets);
-    real.SetOwner(&program->Window());
-    real.SetSession(&program->Session());
-    real.SetDrawViews(&program->DrawViews());
+    InstallProgramDialogs(*program, real, UI);
     program->Create(TStartupSwitches{});
     program->Show({});
     program->Session().OpenFile(file, false);

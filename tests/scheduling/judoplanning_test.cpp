@@ -153,18 +153,45 @@ TEST_F(JudoPlanningTest, WeightGroupsTakeTheLightestFirst) {
             7 + 12 + 11 + 3);
 }
 
-TEST_F(JudoPlanningTest, RedrawingAsksAndAFormatWithoutAStepMakesNothing) {
+// A format without a step for the approved players would make nothing: the draws the event
+// has are kept, nothing is asked, and the desk is told why.
+TEST_F(JudoPlanningTest, RedrawingAsksAndAFormatWithoutAStepKeepsTheDraws) {
   TEvent* event = WeightClass("-66 kg", {60, 61, 62, 63, 64, 65, 66});
   ASSERT_TRUE(Planning().MakeEventDraws(event, jmdGroupByWeight));
   Format({{0, 4}});  // no step for seven players
+  EXPECT_FALSE(Planning().MakeEventDraws(event, jmdNormal));
+  EXPECT_EQ(event->Draws().Count(), 2);
+  EXPECT_EQ(Count("select count(*) from draw"), 2);
+  EXPECT_EQ(FUI.Messages,
+            QStringList{"Error: The draw format of event -66 kg has no draw for 7 approved players. "
+                        "No draws are made."});
+  FUI.Messages.clear();
+  Format({{0, 8}});
   FUI.ExpectYesNo(QStringLiteral("already has draws"), false);
   EXPECT_FALSE(Planning().MakeEventDraws(event, jmdNormal));
   EXPECT_EQ(event->Draws().Count(), 2);
   FUI.ExpectYesNo(QStringLiteral("already has draws"), true);
   EXPECT_TRUE(Planning().MakeEventDraws(event, jmdNormal));
-  EXPECT_EQ(event->Draws().Count(), 0);
-  EXPECT_EQ(Count("select count(*) from draw"), 0);
+  ASSERT_EQ(event->Draws().Count(), 1);
+  EXPECT_EQ(event->Draws()[0]->DrawSize, 8);
+  EXPECT_EQ(Count("select count(*) from draw"), 1);
   EXPECT_TRUE(FUI.AllUsed());
+}
+
+// An event without a format of its own is drawn by the tournament's default format: a judo
+// file without any gets one with the judo steps.
+TEST_F(JudoPlanningTest, AnEventWithoutAFormatTakesTheDefaultOne) {
+  FTournament.SetSport(13);
+  while (!FTournament.DrawFormats().IsEmpty())
+    FTournament.DrawFormats()[0]->Delete();
+  TEvent* event = WeightClass("-90 kg", {85, 86, 87, 88, 89, 90});
+  ASSERT_EQ(event->DrawFormat(), nullptr);
+  ASSERT_TRUE(Planning().MakeEventDraws(event, jmdNormal));
+  EXPECT_FALSE(event->Draws().IsEmpty());
+  ASSERT_EQ(FTournament.DrawFormats().Count(), 1);
+  EXPECT_TRUE(FTournament.DrawFormats()[0]->IsDefault);
+  EXPECT_EQ(Count("select count(*) from drawformat"), 1);
+  EXPECT_TRUE(FUI.Messages.isEmpty()) << qPrintable(FUI.Messages.join(u'\n'));
 }
 
 TEST_F(JudoPlanningTest, SingleItemGivesEveryMatchItsMatAndStart) {
