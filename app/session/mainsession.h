@@ -21,6 +21,7 @@ class ILiveLinks;
 class ILiveScoreClient;
 class ILiveScoreCourts;
 class IModelNotifier;
+class IEntryStepper;
 class TCourtDesk;
 class TResultEntry;
 class TMatch;
