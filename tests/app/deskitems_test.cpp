@@ -12,13 +12,16 @@
 #include "controls/korveltablecell.h"
 #include "model/money/codeviolation.h"
 #include "people/frmplayerproperties.h"
+#include "model/messages/tournamentmessage.h"
 #include "results/frmcodeviolationproperties.h"
+#include "results/frmmessageproperties.h"
 #include "tests/support/pdfreportrunner.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -206,6 +209,48 @@ TEST_F(DeskItemsTest, PrintAfterARefusedCheckTellsWhyThenPreviewsTheStoredRecord
       << toldBeforePreview.join(u'\n').toStdString();
   EXPECT_EQ(codeAtPreview, 6) << "the record as it was stored";
   UI.Messages.clear();
+  CloseWindow();
+}
+
+// The player dialog's Messages page: the message dialog's Next moves that list's selection,
+// which stays on the row shown last when the message dialog closes.
+TEST_F(DeskItemsTest, TheMessageDialogStepsThroughThePlayerDialogsList) {
+  TMainProgram& program = Start();
+  ASSERT_TRUE(program.Session().IsOpen()) << UI.Messages.join(u'\n').toStdString();
+  TfrmMain& window = program.Window();
+  for (auto [subject, created] : {std::pair{"old", 45000.0}, {"new", 45100.0}, {"middle", 45050.0}}) {
+    TTournamentMessage* message = program.Tournament().TournamentMessages().Add();
+    message->SetPlayer(Both);
+    message->Subject = QString::fromLatin1(subject);
+    message->Created = created;
+    message->Save();
+  }
+  QStringList seen;
+  int selectedAfter = -1;
+  Answer = [&](QDialog& dialog) -> int {
+    if (auto* player = dynamic_cast<TfrmPlayerProperties*>(&dialog)) {
+      player->Pages->setCurrentIndex(plpMessages);
+      auto* list = player->findChild<QTreeWidget*>(QStringLiteral("lvMessage"));
+      QApplication::processEvents();
+      const QRect first = list->visualItemRect(list->topLevelItem(0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
+      selectedAfter = list->currentItem() && list->currentItem()->isSelected()
+                          ? list->indexOfTopLevelItem(list->currentItem())
+                          : -1;
+      return int(QDialog::Rejected);
+    }
+    auto& message = dynamic_cast<TfrmMessageProperties&>(dialog);
+    seen << message.lblSubject->text();
+    message.btnNext->click();
+    seen << message.lblSubject->text();
+    return int(QDialog::Accepted);
+  };
+  program.Session().ShowPage(pgPlayers);
+  ASSERT_TRUE(window.SelectPlayerRow(Both));
+  window.Action(QStringLiteral("PlayerProperties"))->trigger();
+  EXPECT_EQ(seen, (QStringList{"new", "middle"}));
+  EXPECT_EQ(selectedAfter, 1);
   CloseWindow();
 }
 
