@@ -38,8 +38,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTabBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
