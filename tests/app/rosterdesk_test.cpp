@@ -16,6 +16,7 @@
 #include "tests/support/fakes.h"
 #include "tests/support/files/playerdatabaserows.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -394,6 +395,53 @@ TEST_F(RosterDeskTest, TheEntryDialogStepsThroughTheRostersList) {
   second->Properties();
   EXPECT_FALSE(stepping);
   EXPECT_EQ(shown, second);
+  CloseWindow();
+}
+
+// "Properties..." of the roster menu asks for an entry when none is selected; after the
+// dialog the list is sorted again, also when the dialog was cancelled after changes.
+TEST_F(RosterDeskTest, EntryPropertiesAsksForAnEntryAndSortsTheListAgainAfterTheDialog) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgRoster);
+  Roster().SelectEventInTrees(EventNamed("MS"));
+  TKorvelListview* list = Roster().GetActiveEntryListview();
+  ASSERT_NE(list, nullptr);
+  const std::vector<int32_t> ids = Roster().ListColumnIDs();
+  const auto nameColumn = std::find(ids.begin(), ids.end(), 4);
+  ASSERT_NE(nameColumn, ids.end());
+  // A click on the name column's header sorts by name.
+  const int x = list->header()->sectionViewportPosition(int(nameColumn - ids.begin())) + 5;
+  QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+  auto names = [&] {
+    QStringList shown;
+    for (TEntry* entry : Roster().ListEntries())
+      shown << entry->Player1()->LastName.toUpper();
+    return shown;
+  };
+  ASSERT_EQ(names(), (QStringList{"ANDERS", "BERG", "CLAES", "DAHL", "EK"}));
+  QAction* properties = program.Window().Action(QStringLiteral("EntryListProperties"));
+  ASSERT_NE(properties, nullptr);
+  ASSERT_TRUE(properties->isEnabled());
+
+  list->clearSelection();
+  properties->trigger();
+  EXPECT_TRUE(Opened.isEmpty());
+  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: Please select an entry")});
+
+  // The dialog renames the first player and is cancelled: the row moves to its new place.
+  UI.Messages.clear();
+  ASSERT_TRUE(Roster().SelectEntryRow(static_cast<TEntry*>(list->Item(0).Data)));
+  Answer = [](QDialog& dialog) {
+    TPlayer* player = dynamic_cast<TfrmEntryProperties&>(dialog).Form().Entry()->Player1();
+    player->LastName = QStringLiteral("Fors");
+    player->Save();
+    return int(QDialog::Rejected);
+  };
+  properties->trigger();
+  EXPECT_EQ(Opened, QStringList{"Entry Properties"});
+  EXPECT_EQ(names(), (QStringList{"BERG", "CLAES", "DAHL", "EK", "FORS"}));
+  EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
   CloseWindow();
 }
 
