@@ -2,9 +2,11 @@
 #include "foundation/randomsource.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "tests/support/tournamentbuilder.h"
+#include "bench/ratioreporter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 
@@ -71,6 +73,33 @@ void BM_Lottery(benchmark::State& state) {
   state.SetLabel(separated ? "club and country" : "no separation");
 }
 
+// One lottery with club and country separation on the same run seed every time.
+struct TSeparatedLottery {
+  TStageOfEntries Stage;
+  TRandomSource Random{7};
+  TDrawMaker Maker{Random};
+  explicit TSeparatedLottery(int32_t lines) : Stage(lines) {
+    Maker.Stage = Stage.Stage;
+    Maker.SeparationType = 1;
+    Maker.SeparationType2 = 4;
+    Maker.SeparationOptimization = 2;
+  }
+  double Seconds() {
+    const auto start = std::chrono::steady_clock::now();
+    Maker.Execute(1);
+    return SecondsSince(start);
+  }
+};
+
+// How the separated lottery grows from 128 to 512 lines (four times the lines; the search
+// runs 1,000 tries above 128 participants instead of 5,000), pair by pair.
+void BM_LotteryGrowth(benchmark::State& state) {
+  TSeparatedLottery small(128), large(512);
+  for (auto _ : state)
+    SetRatioCounters(state, InterleavedRatio(5, [&] { return large.Seconds(); }, [&] { return small.Seconds(); }));
+}
+
 }  // namespace
 
+BENCHMARK(BM_LotteryGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lottery)->ArgsProduct({{128, 512}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -10,15 +10,19 @@
 #include "storage/drawcheck.h"
 #include "tests/support/everykind.h"
 #include "tests/support/files/tournamentfile.h"
+#include "bench/ratioreporter.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include "bench/plainsqlite.h"
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 // Loads the file, gives it one or more objects of every other kind and saves them, in one
@@ -98,74 +102,69 @@ void BM_OpenTournament(benchmark::State& state) {
 // Every row of the tables the opening reads rows from, every column fetched by its type (the
 // attached files' bytes are read on demand, so their table is not among them; the opening
 // reads the print settings of every draw view, which have no rows here).
+int64_t ReadEveryRow(SQLite::Database& db) {
+  int64_t sum = 0;
+  for (const char* table : {"event",
+                            "stage",
+                            "player",
+                            "entry",
+                            "draw",
+                            "playermatch",
+                            "location",
+                            "courttype",
+                            "court",
+                            "availability",
+                            "tournamentday",
+                            "tournamenttime",
+                            "district",
+                            "club",
+                            "playerlevel",
+                            "paraclass",
+                            "Official",
+                            "OfficialFunction",
+                            "matchofficial",
+                            "playerlevelentry",
+                            "playerratingentry",
+                            "rankingcategory",
+                            "rankingentry",
+                            "playerzrp",
+                            "playerutr",
+                            "ratingsection",
+                            "entryformitem",
+                            "playerentryformitem",
+                            "payment",
+                            "income",
+                            "playerprizemoney",
+                            "codeviolation",
+                            "message",
+                            "messagematch",
+                            "matchwarning",
+                            "notes",
+                            "orderofplay",
+                            "orderofplaycourt",
+                            "orderofplayitem",
+                            "tournamentschedule",
+                            "tournamentinformation",
+                            "mailtemplate",
+                            "league",
+                            "leaguescoringformat",
+                            "leaguescoringformatitem",
+                            "fixture",
+                            "printsettings"}) {
+    SQLite::Statement query(db, std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+    sum += SumOfEveryColumn(query);
+  }
+  return sum;
+}
+
+// Plain SQLite reads of the rows the opening reads.
 void BM_PlainSqliteRead(benchmark::State& state) {
   TFile& file = File(int32_t(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     SQLite::Database db(file.Name.toStdString(), SQLite::OPEN_READONLY);
     state.ResumeTiming();
-    int64_t sum = 0;
-    for (const char* table : {"event",
-                              "stage",
-                              "player",
-                              "entry",
-                              "draw",
-                              "playermatch",
-                              "location",
-                              "courttype",
-                              "court",
-                              "availability",
-                              "tournamentday",
-                              "tournamenttime",
-                              "district",
-                              "club",
-                              "playerlevel",
-                              "paraclass",
-                              "Official",
-                              "OfficialFunction",
-                              "matchofficial",
-                              "playerlevelentry",
-                              "playerratingentry",
-                              "rankingcategory",
-                              "rankingentry",
-                              "playerzrp",
-                              "playerutr",
-                              "ratingsection",
-                              "entryformitem",
-                              "playerentryformitem",
-                              "payment",
-                              "income",
-                              "playerprizemoney",
-                              "codeviolation",
-                              "message",
-                              "messagematch",
-                              "matchwarning",
-                              "notes",
-                              "orderofplay",
-                              "orderofplaycourt",
-                              "orderofplayitem",
-                              "tournamentschedule",
-                              "tournamentinformation",
-                              "mailtemplate",
-                              "league",
-                              "leaguescoringformat",
-                              "leaguescoringformatitem",
-                              "fixture",
-                              "printsettings"}) {
-      SQLite::Statement query(db, std::string("SELECT * FROM ") + table + " ORDER BY rowid");
-      const int columns = query.getColumnCount();
-      while (query.executeStep())
-        for (int i = 0; i < columns; ++i) {
-          const SQLite::Column column = query.getColumn(i);
-          if (column.isText())
-            sum += int64_t(column.getString().size());
-          else if (column.isFloat())
-            sum += int64_t(column.getDouble());
-          else
-            sum += column.getInt64();
-        }
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(ReadEveryRow(db));
   }
   state.counters["positions"] = file.Positions;
   state.SetItemsProcessed(state.iterations() * file.Positions);
@@ -209,6 +208,53 @@ void BM_DamagedDrawChecks(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * file.Positions);
 }
 
+// One timed opening, and one timed plain read of the same rows, for the interleaved ratios.
+double OpenSeconds(TFile& file) {
+  TMemorySecretStore secrets;
+  auto tournament = std::make_unique<TTournament>();
+  TDM dm(&secrets);
+  dm.Open(file.Name);
+  dm.ConnectDB(*tournament);
+  const auto start = std::chrono::steady_clock::now();
+  const int32_t result = dm.LoadTournament(*tournament);
+  const double seconds = SecondsSince(start);
+  if (result != 0 || tournament->Matches().Count() != file.Positions)
+    throw std::runtime_error("the file did not load");
+  dm.Close();
+  return seconds;
+}
+
+double PlainReadSeconds(TFile& file) {
+  SQLite::Database db(file.Name.toStdString(), SQLite::OPEN_READONLY);
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(ReadEveryRow(db));
+  return SecondsSince(start);
+}
+
+// The opening over the plain reads of the same file, pair by pair, and how each grows from
+// about 15,000 to 30,000 positions.
+void BM_OpenOverPlainRead(benchmark::State& state) {
+  TFile& file = File(int32_t(state.range(0)));
+  for (auto _ : state)
+    SetRatioCounters(state, InterleavedRatio(9, [&] { return OpenSeconds(file); },
+                                             [&] { return PlainReadSeconds(file); }));
+  state.counters["positions"] = file.Positions;
+}
+
+void BM_OpenGrowthWhenDoubled(benchmark::State& state) {
+  TFile& small = File(15000);
+  TFile& large = File(30000);
+  for (auto _ : state) {
+    SetRatioCounters(state, InterleavedRatio(7, [&] { return OpenSeconds(large); },
+                                             [&] { return OpenSeconds(small); }));
+    state.counters["plain read growth"] =
+        InterleavedRatio(7, [&] { return PlainReadSeconds(large); }, [&] { return PlainReadSeconds(small); })
+            .Median;
+  }
+}
+
+BENCHMARK(BM_OpenOverPlainRead)->Arg(15000)->Arg(30000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGrowthWhenDoubled)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTournament)->Arg(15000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DamagedDrawChecks)->Arg(15000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSqliteRead)->Arg(15000)->Arg(30000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,10 @@
 // The federation's sign-in sheets of a doubles event of 2,000 pairs (list built, sorted, laid
 // out and written to PDF) beside the plain sample list report of the same number of pages;
 // and the official statistics of 300 officials over about 10,000 matches beside a plain pass
-// over the same matches counting each official's. Both in the same run; the ratios are
-// printed at the end.
+// over the same matches counting each official's. The data of each is made before its timing.
+// The ratios are printed at the end, and the *Over* and *Growth* benchmarks time each path and
+// its baseline (or the same path on half the work) pair by pair in turn and report the median
+// ratio of the pairs, which holds still on a shared machine.
 #include "foundation/programcontext.h"
 #include "model/events/draw.h"
 #include "model/events/event.h"
@@ -16,6 +18,7 @@
 #include "reports/reportsettings.h"
 #include "results/qrofficialstatistics.h"
 #include "bench/plainreport.h"
+#include "bench/ratioreporter.h"
 #include "tests/reports/samplereport.h"
 #include "tests/support/largetournament.h"
 #include "tests/support/scripteduserinterface.h"
@@ -25,8 +28,10 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <iostream>
 #include <map>
+#include <memory>
 
 namespace {
 // Lays a report out and writes it to a PDF file, as the preview's export would.
@@ -42,7 +47,7 @@ class TBenchPdfRunner final : public IReportRunner {
   }
 };
 
-// A men's doubles event of 2,000 pairs on its main draw list.
+// A men's doubles event of `pairs` pairs on its main draw list.
 struct TSignInBench {
   TScopedProgramContext Context;
   std::unique_ptr<TTournament> Tournament;
@@ -52,7 +57,7 @@ struct TSignInBench {
   TBenchPdfRunner Runner;
   QTemporaryDir Dir;
 
-  TSignInBench() {
+  explicit TSignInBench(int pairs) {
     Context->Edition = edRERUD;
     Tournament = std::make_unique<TTournament>();
     TTournamentBuilder b(*Tournament);
@@ -60,14 +65,14 @@ struct TSignInBench {
     Event->Gender = 1;
     Event->EventType = 2;
     TStage* main = b.Stage(Event, 1);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < pairs; ++i) {
       TEntry* entry = b.Entry(Event);
       for (int side = 0; side < 2; ++side) {
         TPlayer* player = b.Person(QStringLiteral("Player %1").arg(2 * i + side).toUtf8().constData(), 1);
         player->FirstName = QStringLiteral("First");
         side == 0 ? entry->SetPlayer1(player) : entry->SetPlayer2(player);
       }
-      entry->QOROrder = (i * 7919) % 2000;
+      entry->QOROrder = (i * 7919) % pairs;
       entry->AddToStage(main);
     }
     Runner.FileName = Dir.filePath(QStringLiteral("signin.pdf"));
@@ -81,15 +86,19 @@ struct TSignInBench {
   }
 };
 
-TSignInBench& SignIn() {
-  static TSignInBench bench;
-  return bench;
+TSignInBench& SignIn(int pairs = 2000) {
+  static std::map<int, std::unique_ptr<TSignInBench>> benches;
+  auto& bench = benches[pairs];
+  if (!bench)
+    bench = std::make_unique<TSignInBench>(pairs);
+  return *bench;
 }
 
 void BM_SignInSheetsOfTwoThousandPairs(benchmark::State& state) {
+  TSignInBench& bench = SignIn();  // made before the timing
   int pages = 0;
   for (auto _ : state)
-    pages = SignIn().Print();
+    pages = bench.Print();
   state.counters["pairs"] = 2000;
   state.counters["pages"] = pages;
 }
@@ -124,15 +133,18 @@ void BM_SampleReportSamePages(benchmark::State& state) {
 BENCHMARK(BM_SampleReportSamePages)->Unit(benchmark::kMillisecond);
 
 // 80 knock-outs of 128 lines, whose first 10,000 matches are each officiated by two of 300
-// officials.
+// officials; or twice as many of each.
 struct TStatisticsBench {
   TTournament Tournament;
-  TLargeTournament Generator{Tournament, {.Events = 80, .DrawSize = 128, .Seed = 5}};
+  TLargeTournament Generator;
   TOfficialList Officials;
   std::vector<TMatch*> Matches;
 
-  TStatisticsBench() {
-    for (int i = 0; i < 300; ++i) {
+  explicit TStatisticsBench(int scale)
+      : Generator(Tournament, {.Events = 80 * scale, .DrawSize = 128, .Seed = 5}) {
+    const int officials = 300 * scale;
+    const size_t matches = 10000 * size_t(scale);
+    for (int i = 0; i < officials; ++i) {
       TOfficial* official = Tournament.Officials().Add();
       official->Name = QStringLiteral("Official %1").arg(i);
       Officials.Add(official);
@@ -140,10 +152,10 @@ struct TStatisticsBench {
     int n = 0;
     for (TDraw* draw : Generator.Draws())
       for (TMatch* match : draw->Matches()) {
-        if (!match->IsMatch() || Matches.size() == 10000)
+        if (!match->IsMatch() || Matches.size() == matches)
           continue;
-        match->SetOfficial1(Officials.Items(n % 300));
-        match->SetOfficial2(Officials.Items((n * 7 + 1) % 300));
+        match->SetOfficial1(Officials.Items(n % officials));
+        match->SetOfficial2(Officials.Items((n * 7 + 1) % officials));
         Matches.push_back(match);
         ++n;
       }
@@ -151,59 +163,108 @@ struct TStatisticsBench {
   }
 };
 
-TStatisticsBench& Statistics() {
-  static TStatisticsBench bench;
-  return bench;
+TStatisticsBench& Statistics(int scale = 1) {
+  static std::map<int, std::unique_ptr<TStatisticsBench>> benches;
+  auto& bench = benches[scale];
+  if (!bench)
+    bench = std::make_unique<TStatisticsBench>(scale);
+  return *bench;
+}
+
+int PrintOfficialStatistics(TStatisticsBench& bench) {
+  TqrOfficialStatistics report(sportBadminton);
+  report.Init(&bench.Officials);
+  const int pages = report.Prepare(TReportTarget::Pdf).PageCount();
+  benchmark::DoNotOptimize(report.TotalUmpire);
+  return pages;
 }
 
 void BM_OfficialStatistics(benchmark::State& state) {
+  TStatisticsBench& bench = Statistics();  // made before the timing
   int pages = 0;
-  for (auto _ : state) {
-    TqrOfficialStatistics report(sportBadminton);
-    report.Init(&Statistics().Officials);
-    pages = report.Prepare(TReportTarget::Pdf).PageCount();
-    benchmark::DoNotOptimize(report.TotalUmpire);
-  }
-  state.counters["officials"] = Statistics().Officials.Count();
-  state.counters["matches"] = double(Statistics().Matches.size());
+  for (auto _ : state)
+    pages = PrintOfficialStatistics(bench);
+  state.counters["officials"] = bench.Officials.Count();
+  state.counters["matches"] = double(bench.Matches.size());
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_OfficialStatistics)->Unit(benchmark::kMillisecond);
 
 // Every match once: the counts of its two officials by kind of event, nothing printed.
-void BM_PlainPassOverTheMatches(benchmark::State& state) {
-  for (auto _ : state) {
-    std::map<const TOfficial*, std::array<int32_t, 12>> counts;
-    for (const TMatch* match : Statistics().Matches) {
-      if (match->ScoreStatus() == 1 || match->ScoreStatus() == 4)
-        continue;
-      const TEvent* event = match->Draw() ? match->Draw()->Event() : nullptr;
-      const int group = event ? TqrOfficialStatistics::GroupOf(event->MatchType()) : -1;
-      ++counts[match->Official1()][size_t(group + 1)];
-      ++counts[match->Official2()][size_t(group + 7)];
-    }
-    benchmark::DoNotOptimize(counts);
+void PlainPassOverTheMatches(const TStatisticsBench& bench) {
+  std::map<const TOfficial*, std::array<int32_t, 12>> counts;
+  for (const TMatch* match : bench.Matches) {
+    if (match->ScoreStatus() == 1 || match->ScoreStatus() == 4)
+      continue;
+    const TEvent* event = match->Draw() ? match->Draw()->Event() : nullptr;
+    const int group = event ? TqrOfficialStatistics::GroupOf(event->MatchType()) : -1;
+    ++counts[match->Official1()][size_t(group + 1)];
+    ++counts[match->Official2()][size_t(group + 7)];
   }
-  state.counters["matches"] = double(Statistics().Matches.size());
+  benchmark::DoNotOptimize(counts);
+}
+
+void BM_PlainPassOverTheMatches(benchmark::State& state) {
+  TStatisticsBench& bench = Statistics();
+  for (auto _ : state)
+    PlainPassOverTheMatches(bench);
+  state.counters["matches"] = double(bench.Matches.size());
 }
 BENCHMARK(BM_PlainPassOverTheMatches)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class TQORRatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Ratio(const char* text, const char* a, const char* b) const {
-    const auto x = Times.find(a), y = Times.find(b);
-    if (x != Times.end() && y != Times.end() && y->second > 0)
-      std::cout << text << x->second / y->second << '\n';
-  }
-};
+// ---- interleaved ratios: each path beside its baseline, pair by pair ----------------------------
+
+template <class Work>
+double TimedSeconds(const Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return SecondsSince(start);
+}
+
+double SampleReportSeconds(int rows, const QString& file) {
+  TSampleReport report(PlainReportRows(rows));
+  report.KeepGroupsTogether = false;
+  return TimedSeconds([&] { SaveDisplayListPdf(report.Prepare(TReportTarget::Pdf), file); });
+}
+
+void BM_SignInOverSampleReport(benchmark::State& state) {
+  QTemporaryDir dir;
+  TSignInBench& bench = SignIn();
+  const int rows = PlainReportRowsForPages(bench.Print());
+  for (auto _ : state)
+    SetRatioCounters(state, InterleavedRatio(5, [&] { return TimedSeconds([&] { bench.Print(); }); },
+                                             [&] { return SampleReportSeconds(rows, dir.filePath("s.pdf")); }));
+}
+BENCHMARK(BM_SignInOverSampleReport)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From 1,000 to 2,000 pairs.
+void BM_SignInGrowthWhenDoubled(benchmark::State& state) {
+  TSignInBench& small = SignIn(1000);
+  TSignInBench& large = SignIn(2000);
+  for (auto _ : state)
+    SetRatioCounters(state, InterleavedRatio(5, [&] { return TimedSeconds([&] { large.Print(); }); },
+                                             [&] { return TimedSeconds([&] { small.Print(); }); }));
+}
+BENCHMARK(BM_SignInGrowthWhenDoubled)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OfficialStatisticsOverPlainPass(benchmark::State& state) {
+  TStatisticsBench& bench = Statistics();
+  for (auto _ : state)
+    SetRatioCounters(state, InterleavedRatio(9, [&] { return TimedSeconds([&] { PrintOfficialStatistics(bench); }); },
+                                             [&] { return TimedSeconds([&] { PlainPassOverTheMatches(bench); }); }));
+}
+BENCHMARK(BM_OfficialStatisticsOverPlainPass)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From 300 officials over 10,000 matches to 600 over 20,000.
+void BM_OfficialStatisticsGrowthWhenDoubled(benchmark::State& state) {
+  TStatisticsBench& small = Statistics(1);
+  TStatisticsBench& large = Statistics(2);
+  for (auto _ : state)
+    SetRatioCounters(state, InterleavedRatio(9, [&] { return TimedSeconds([&] { PrintOfficialStatistics(large); }); },
+                                             [&] { return TimedSeconds([&] { PrintOfficialStatistics(small); }); }));
+}
+BENCHMARK(BM_OfficialStatisticsGrowthWhenDoubled)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,12 +273,12 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   Program().ProductTitle = QStringLiteral("Palvento");
   benchmark::Initialize(&argc, argv);
-  TQORRatioReporter reporter;
+  TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Ratio("sign-in sheets / sample report of the same pages: ", "BM_SignInSheetsOfTwoThousandPairs",
-                 "BM_SampleReportSamePages");
-  reporter.Ratio("official statistics / plain pass over the matches: ", "BM_OfficialStatistics",
-                 "BM_PlainPassOverTheMatches");
+  reporter.PrintRatio("sign-in sheets / sample report of the same pages", "BM_SignInSheetsOfTwoThousandPairs",
+                      "BM_SampleReportSamePages");
+  reporter.PrintRatio("official statistics / plain pass over the matches", "BM_OfficialStatistics",
+                      "BM_PlainPassOverTheMatches");
   benchmark::Shutdown();
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include "bench/plainsqlite.h"
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -76,17 +77,7 @@ void BM_PlainSqliteReadTeamLeagues(benchmark::State& state) {
     for (const char* table : {"league", "event", "eventsubmatch", "stage", "player", "teamplayer", "entry",
                               "draw", "playermatch", "submatch"}) {
       SQLite::Statement query(db, std::string("SELECT * FROM ") + table);
-      const int columns = query.getColumnCount();
-      while (query.executeStep())
-        for (int i = 0; i < columns; ++i) {
-          const SQLite::Column column = query.getColumn(i);
-          if (column.isText())
-            sum += int64_t(column.getString().size());
-          else if (column.isFloat())
-            sum += int64_t(column.getDouble());
-          else
-            sum += column.getInt64();
-        }
+      sum += SumOfEveryColumn(query);
     }
     benchmark::DoNotOptimize(sum);
   }

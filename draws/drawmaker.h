@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -164,6 +165,8 @@ class TDrawMaker {
 
   // ---- bookkeeping of a try ---------------------------------------------------------------------------
   void Assign(TMatchPlaceHolder* position, TEntryPlaceHolder* participant);
+  // The position's rank in the fill order when a participant may still take it; None if not.
+  int32_t FreeRank(const TMatchPlaceHolder* position) const;
   void PrepareDrawOrder();
   void NumberDrawOrder();
   void NumberRandomFillOrder();
@@ -188,6 +191,8 @@ class TDrawMaker {
   int32_t CountFold(int32_t key, int32_t lo, int32_t hi) const;
   int32_t CountFold2(int32_t key, int32_t lo, int32_t hi) const;
   int32_t CountExact(int32_t key, int32_t lo, int32_t hi) const;
+  // False only when the try's free places are indexed and lo..hi has none.
+  bool HasFreePlace(int32_t lo, int32_t hi) const;
   bool InWindow(const TMatchPlaceHolder* position, int32_t groupSize, int32_t groupStart) const;
   void AddEmptyPositions(int32_t lo, int32_t hi, int32_t groupSize, int32_t groupStart,
                          TMatchPlaceHolderList& list) const;
@@ -218,6 +223,16 @@ class TDrawMaker {
   int32_t FTriesRun = 0;
   uint32_t FBestTrySeed = 0;
   bool FLogging = false;
+
+  // A try stops once its errors reach this: it could no longer be kept.
+  int32_t FErrorLimit = INT32_MAX;
+  int32_t FSumOfSections = 1;  // of the stage's draws, for the whole run
+  bool FEarliestOnly = false;  // the searches offer the earliest free place of each range only
+  // The free places of the try's draw order while the other participants are placed.
+  TEarliestFreePlace FFreePlaces;
+  std::vector<int32_t> FFreeRanks;
+  bool FFreePlacesKept = false;
+  mutable std::vector<TMatchPlaceHolder*> FWindow;  // a seed's free places in one range
 
   // Per try.
   int32_t FErrors = 0;

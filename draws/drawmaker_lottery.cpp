@@ -46,10 +46,15 @@ void TDrawMaker::DoLottery() {
   LotteryTries = EntryPlaceHolders.Count() > 128 ? 1000 : 5000;
 
   FTriesRun = 0;
+  FSumOfSections = SumOfSections();
   for (int32_t tryNr = 1; tryNr <= LotteryTries; ++tryNr) {
     FTriesRun = tryNr;
     const uint32_t seed = TrySeed(tryNr);
+    // Errors only grow within a try, so a try stops as soon as it cannot beat the best: each
+    // try draws from its own seed, and a stopped one changes nothing the next one reads.
+    FErrorLimit = BestNumErrors;
     RunTry(tryNr, seed, false);
+    FErrorLimit = INT32_MAX;
     if (FErrors < BestNumErrors) {
       // The log of a kept try is written by running it again: the same seed gives the same try,
       // and the tries that are not kept cost no text.
@@ -106,6 +111,7 @@ void TDrawMaker::RestoreBestLottery() {
 
 void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   FLogging = log;
+  FFreePlacesKept = false;
   LotteryLog.clear();
   FTryRandom = TRandomSource(seed);
   const int32_t sport = Sport();
@@ -192,6 +198,8 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   else
     LotteryFillOrder.Data() = LotteryDrawOrder.Data();
   NumberLotteryFillOrder();
+  if (FErrors >= FErrorLimit)
+    return;
   FLineInFillOrder.assign(1000, nullptr);
   for (TMatchPlaceHolder* position : LotteryFillOrder.Data()) {
     const int32_t line = position->Match ? position->Match->Planning() % 1000 : 0;
@@ -234,7 +242,7 @@ void TDrawMaker::PrepareDrawOrder() {
 }
 
 void TDrawMaker::NumberDrawOrder() {
-  FIndex.Reset();
+  FIndex.Reset(LotteryDrawOrder.Count());
   if (FDrawRank.empty())
     FGroupRanges.clear();
   for (int32_t i = 0; i < LotteryDrawOrder.Count(); ++i) {
@@ -285,7 +293,8 @@ void TDrawMaker::Assign(TMatchPlaceHolder* position, TEntryPlaceHolder* particip
     FIndex.Remove(TLotteryIndex::Fold2, old->FoldKey2, position->DrawIndex);
     old->PlacedOn = nullptr;
   }
-  if (TMatchPlaceHolder* before = participant->PlacedOn) {
+  TMatchPlaceHolder* before = participant->PlacedOn;
+  if (before) {
     FIndex.Remove(TLotteryIndex::Fold, participant->FoldKey, before->DrawIndex);
     FIndex.Remove(TLotteryIndex::Exact, participant->ExactKey, before->DrawIndex);
     FIndex.Remove(TLotteryIndex::Fold2, participant->FoldKey2, before->DrawIndex);
@@ -296,6 +305,11 @@ void TDrawMaker::Assign(TMatchPlaceHolder* position, TEntryPlaceHolder* particip
   FIndex.Insert(TLotteryIndex::Fold, participant->FoldKey, position->DrawIndex);
   FIndex.Insert(TLotteryIndex::Exact, participant->ExactKey, position->DrawIndex);
   FIndex.Insert(TLotteryIndex::Fold2, participant->FoldKey2, position->DrawIndex);
+  if (FFreePlacesKept) {
+    FFreePlaces.Set(position->DrawIndex, TEarliestFreePlace::None);
+    if (before && before != position)
+      FFreePlaces.Set(before->DrawIndex, FreeRank(before));
+  }
 }
 
 int32_t TDrawMaker::SumOfSections() const {
@@ -307,21 +321,42 @@ int32_t TDrawMaker::SumOfSections() const {
 }
 
 void TDrawMaker::AddErrorText(const TEntryPlaceHolder* participant, const QString& prefix) {
+  // Read only from a kept try, and a kept try is always run again with its log.
+  if (!FLogging)
+    return;
   FErrorText << QLatin1Char('-') + prefix + participant->Entry->Caption(false) + QStringLiteral(" [") +
                     participant->Separation + QLatin1Char(']');
 }
 
 // ---- the other participants ------------------------------------------------------------------------
 
+int32_t TDrawMaker::FreeRank(const TMatchPlaceHolder* position) const {
+  return !position->EntryPlaceHolder && position->FillRank >= 0 && position->FillRank < FNumParticipants
+             ? position->FillRank
+             : TEarliestFreePlace::None;
+}
+
 void TDrawMaker::PlaceEntries(int32_t tryNr) {
+  // The fill order is final now: the free places are indexed by their rank in it.
+  FFreeRanks.resize(size_t(LotteryDrawOrder.Count()));
+  for (int32_t i = 0; i < LotteryDrawOrder.Count(); ++i)
+    FFreeRanks[size_t(i)] = FreeRank(LotteryDrawOrder[i]);
+  FFreePlaces.Build(FFreeRanks);
+  FFreePlacesKept = true;
   if (SeparateTopX > 0 && tryNr > LotteryTries / 2)
     for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
-      if (!participant->PlacedOn && participant->TopXRanking <= SeparateTopX)
+      if (!participant->PlacedOn && participant->TopXRanking <= SeparateTopX) {
         PlaceEntry(participant);
+        if (FErrors >= FErrorLimit)
+          return;
+      }
   for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
-    if (!participant->PlacedOn)
+    if (!participant->PlacedOn) {
       PlaceEntry(participant);
-  if (FErrors <= 0)
+      if (FErrors >= FErrorLimit)
+        return;
+    }
+  if (FErrors <= 0 || FErrors >= FErrorLimit)
     return;
   for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data()) {
     if (participant->PlacedOn)
@@ -355,6 +390,9 @@ void TDrawMaker::PlaceEntry(TEntryPlaceHolder* participant) {
   const TSearchValue value = SearchValue(participant);
   const int32_t last = LotteryDrawOrder.Count() - 1;
   FCandidates.Clear();
+  // The participant takes the earliest candidate of the fill order; where neither a filter nor
+  // the log reads the whole list, the searches offer only the earliest place of each range.
+  FEarliestOnly = !FLogging && !SeparateDoublesPartners && !participant->HasTopXRanking();
   if (first && first->IsElimination()) {
     if (UseQualifyingSections()) {
       FindSectionPositions(value, FCandidates);
@@ -363,11 +401,12 @@ void TDrawMaker::PlaceEntry(TEntryPlaceHolder* participant) {
         FindFirstRoundPositions(value, 0, last, FCandidates);
       else
         FindSeparatedPositions(value, 0, 0, 0, last, FCandidates);
-      FilterTopXPositions(participant, value, SumOfSections(), FCandidates);
+      FilterTopXPositions(participant, value, FSumOfSections, FCandidates);
     }
   } else {
     FindGroupPositions(value, 0, 0, 0, last, FCandidates);
   }
+  FEarliestOnly = false;
   if (SeparateDoublesPartners)
     RemovePartnerPositions(participant, FCandidates);
   if (FLogging)

@@ -35,24 +35,30 @@ int32_t LineOf(const TMatchPlaceHolder* position) {
 }
 
 // The halving of the separation searches: into the half of lo..hi that holds fewer of the
-// value (both on a tie above 0), down to a range without it, which `leaf` takes.
-template <class Count, class Leaf>
-void Halve(int32_t lo, int32_t hi, const Count& count, const Leaf& leaf) {
-  if (hi < lo)
+// value (both on a tie above 0), down to a range without it, which `leaf` takes. Ranges that
+// `enter` refuses are left out with all they hold: only for leaves that would do nothing.
+template <class Count, class Leaf, class Enter>
+void HalveEntering(int32_t lo, int32_t hi, const Count& count, const Leaf& leaf, const Enter& enter) {
+  if (hi < lo || !enter(lo, hi))
     return;
   const int32_t mid = lo + (hi - lo) / 2;
   const int32_t lower = count(lo, mid);
   const int32_t upper = count(mid + 1, hi);
   if (lower == upper && lower > 0) {
-    Halve(lo, mid, count, leaf);
-    Halve(mid + 1, hi, count, leaf);
+    HalveEntering(lo, mid, count, leaf, enter);
+    HalveEntering(mid + 1, hi, count, leaf, enter);
   } else if (lower < upper) {
-    Halve(lo, mid, count, leaf);
+    HalveEntering(lo, mid, count, leaf, enter);
   } else if (upper < lower) {
-    Halve(mid + 1, hi, count, leaf);
+    HalveEntering(mid + 1, hi, count, leaf, enter);
   } else {
     leaf(lo, hi);
   }
+}
+
+template <class Count, class Leaf>
+void Halve(int32_t lo, int32_t hi, const Count& count, const Leaf& leaf) {
+  HalveEntering(lo, hi, count, leaf, [](int32_t, int32_t) { return true; });
 }
 }  // namespace
 
@@ -97,6 +103,10 @@ int32_t TDrawMaker::CountExact(int32_t key, int32_t lo, int32_t hi) const {
   return key == 0 ? 0 : FIndex.Count(TLotteryIndex::Exact, key, lo, hi);
 }
 
+bool TDrawMaker::HasFreePlace(int32_t lo, int32_t hi) const {
+  return !FFreePlacesKept || FFreePlaces.Earliest(lo, hi) != TEarliestFreePlace::None;
+}
+
 bool TDrawMaker::InWindow(const TMatchPlaceHolder* position, int32_t groupSize, int32_t groupStart) const {
   return groupSize <= 0 ||
          (position->LotteryPlace >= groupStart && position->LotteryPlace < groupStart + groupSize);
@@ -105,10 +115,40 @@ bool TDrawMaker::InWindow(const TMatchPlaceHolder* position, int32_t groupSize, 
 void TDrawMaker::AddEmptyPositions(int32_t lo, int32_t hi, int32_t groupSize, int32_t groupStart,
                                    TMatchPlaceHolderList& list) const {
   hi = std::min(hi, LotteryDrawOrder.Count() - 1);
+  if (FEarliestOnly && groupSize <= 0) {
+    // Only the earliest place of the fill order can be taken: the range offers that one.
+    const int32_t rank = FFreePlaces.Earliest(lo, hi);
+    if (rank != TEarliestFreePlace::None)
+      list.Add(RandomFillOrder[rank]);
+    return;
+  }
+  const auto free = [&](const TMatchPlaceHolder* position) {
+    return !position->EntryPlaceHolder && position->FillRank >= 0 && position->FillRank < FNumParticipants;
+  };
+  if (groupSize > 0 && groupSize < hi - lo + 1 && groupStart >= 0 &&
+      groupStart + groupSize <= LotteryFillOrder.Count()) {
+    // A seed's window holds fewer places than the range: its places in draw order are the
+    // range's candidates, when the lottery fill order is numbered as it stands.
+    FWindow.clear();
+    bool numbered = true;
+    for (int32_t k = groupStart; k < groupStart + groupSize && numbered; ++k) {
+      TMatchPlaceHolder* position = LotteryFillOrder[k];
+      numbered = position->LotteryPlace == k;
+      if (position->DrawIndex >= lo && position->DrawIndex <= hi && free(position))
+        FWindow.push_back(position);
+    }
+    if (numbered) {
+      std::sort(FWindow.begin(), FWindow.end(), [](const TMatchPlaceHolder* a, const TMatchPlaceHolder* b) {
+        return a->DrawIndex < b->DrawIndex;
+      });
+      for (TMatchPlaceHolder* position : FWindow)
+        list.Add(position);
+      return;
+    }
+  }
   for (int32_t i = std::max(lo, 0); i <= hi; ++i) {
     TMatchPlaceHolder* position = LotteryDrawOrder[i];
-    if (!position->EntryPlaceHolder && position->FillRank >= 0 && position->FillRank < FNumParticipants &&
-        InWindow(position, groupSize, groupStart))
+    if (free(position) && InWindow(position, groupSize, groupStart))
       list.Add(position);
   }
 }
@@ -121,6 +161,12 @@ void TDrawMaker::FindSeparatedPositions(const TSearchValue& value, int32_t group
   Halve(
       lo, hi, [&](int32_t from, int32_t to) { return CountFold(value.Fold, from, to); },
       [&](int32_t from, int32_t to) {
+        // A range without a free place offers nothing, by either search.
+        if (!HasFreePlace(from, to)) {
+          if (SeparationType2 != 0)
+            AddError(1);
+          return;
+        }
         if (SeparationType2 != 0) {
           const int32_t before = list.Count();
           FindSecondarySeparatedPositions(value, groupSize, groupStart, from, to, list);
@@ -135,9 +181,10 @@ void TDrawMaker::FindSeparatedPositions(const TSearchValue& value, int32_t group
 void TDrawMaker::FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize,
                                                  int32_t groupStart, int32_t lo, int32_t hi,
                                                  TMatchPlaceHolderList& list) {
-  Halve(
+  HalveEntering(
       lo, hi, [&](int32_t from, int32_t to) { return CountFold2(value.Fold2, from, to); },
-      [&](int32_t from, int32_t to) { AddEmptyPositions(from, to, groupSize, groupStart, list); });
+      [&](int32_t from, int32_t to) { AddEmptyPositions(from, to, groupSize, groupStart, list); },
+      [&](int32_t from, int32_t to) { return HasFreePlace(from, to); });
 }
 
 void TDrawMaker::FindFirstRoundPositions(const TSearchValue& value, int32_t lo, int32_t hi,
@@ -231,7 +278,6 @@ void TDrawMaker::FilterTopXPositions(const TEntryPlaceHolder* participant, const
   const int32_t count = LotteryDrawOrder.Count();
   // Participants of the same value (two empty values are the same here) and a rank in 1..b
   // mark their part of the draw; the parts are halves, quarters, ... for T = 1.
-  const std::vector<int32_t>& places = FIndex.Places(TLotteryIndex::Fold, value.Fold);
   int32_t b = std::max(t, 2);
   for (int32_t step = 0; step < 5; ++step, b *= 2) {
     const int32_t part = count / b;
@@ -240,13 +286,13 @@ void TDrawMaker::FilterTopXPositions(const TEntryPlaceHolder* participant, const
       continue;
     FMarkedParts.assign(count / part + 1, 0);
     bool marked = false;
-    for (int32_t place : places) {
+    FIndex.ForEachPlace(TLotteryIndex::Fold, value.Fold, [&](int32_t place) {
       const TEntryPlaceHolder* other = LotteryDrawOrder[place]->EntryPlaceHolder;
       if (other && other->TopXRanking >= 1 && other->TopXRanking <= highest) {
         FMarkedParts[place / part] = 1;
         marked = true;
       }
-    }
+    });
     if (!marked)
       continue;
     auto& items = list.Data();
@@ -356,16 +402,16 @@ void TDrawMaker::FindGroupPositions(const TSearchValue& value, int32_t groupSize
   // Participants of exactly the value in each group; two empty values are the same here, so
   // without separation the groups fill evenly.
   FGroupCounts.assign(considered.size(), 0);
-  for (int32_t place : FIndex.Places(TLotteryIndex::Exact, value.Exact)) {
+  FIndex.ForEachPlace(TLotteryIndex::Exact, value.Exact, [&](int32_t place) {
     if (place < lo || place > hi)
-      continue;
+      return;
     const TMatch* match = LotteryDrawOrder[place]->Match;
     for (size_t g = 0; g < considered.size(); ++g)
       if (match && match->Draw() == considered[g]) {
         ++FGroupCounts[g];
         break;
       }
-  }
+  });
   const int32_t least = *std::min_element(FGroupCounts.begin(), FGroupCounts.end());
   int32_t most = *std::max_element(FGroupCounts.begin(), FGroupCounts.end());
   if (most == least)

@@ -299,7 +299,7 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
           Assign(FCandidates[Below(FCandidates.Count())], participant);
         } else {
           AddError(100);
-          if (participant->Entry) {
+          if (participant->Entry && FLogging) {
             const TStageEntry* stageEntry = participant->Entry->StageEntries().FindStage(Stage);
             AddErrorText(participant, QStringLiteral("Seed ") +
                                           (stageEntry ? stageEntry->Seed() : QString()) +

@@ -124,12 +124,29 @@ TEntryPlaceHolder* TEntryPlaceHolders::Add() {
   return FItems.back().get();
 }
 
+// The two sorts of every lottery try compare their keys inline; the order is the chain's.
 void TEntryPlaceHolderList::SortSeedLevelRandom() {
-  IndexTrackedQuickSort(FItems, Chain(CompareSeeds, CompareLevel, CompareRandom));
+  IndexTrackedQuickSort(FItems, [](const TEntryPlaceHolder* a, const TEntryPlaceHolder* b) {
+    if (a->Seed1 != b->Seed1)
+      return a->Seed1 < b->Seed1 ? -1 : 1;
+    if (a->Seed2 != b->Seed2)
+      return a->Seed2 < b->Seed2 ? -1 : 1;
+    if (a->Level != b->Level)
+      return a->Level < b->Level ? -1 : 1;
+    return a->Random < b->Random ? -1 : a->Random > b->Random ? 1 : 0;
+  });
 }
 
 void TEntryPlaceHolderList::SortSeedByeRandom() {
-  IndexTrackedQuickSort(FItems, Chain(CompareByes, CompareSeeds, CompareRandom));
+  IndexTrackedQuickSort(FItems, [](const TEntryPlaceHolder* a, const TEntryPlaceHolder* b) {
+    if (a->HasBye != b->HasBye)
+      return a->HasBye > b->HasBye ? -1 : 1;
+    if (a->Seed1 != b->Seed1)
+      return a->Seed1 < b->Seed1 ? -1 : 1;
+    if (a->Seed2 != b->Seed2)
+      return a->Seed2 < b->Seed2 ? -1 : 1;
+    return a->Random < b->Random ? -1 : a->Random > b->Random ? 1 : 0;
+  });
 }
 
 void TEntryPlaceHolderList::SortSeedLevelGroup() {

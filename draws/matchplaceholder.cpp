@@ -49,6 +49,7 @@ int32_t TMatchPlaceHolderList::IndexOfMatch(const TMatch* match) const {
 
 QString TMatchPlaceHolderList::AsString() const {
   QString text;
+  text.reserve(qsizetype(FItems.size()) * 12);
   // Neighbouring positions mostly share their draw: its name is worked out once for them.
   const TDraw* named = nullptr;
   QString name;
@@ -59,7 +60,10 @@ QString TMatchPlaceHolderList::AsString() const {
       named = item->Match->Draw();
       name = named ? named->DrawName() : QStringLiteral("");
     }
-    text += name + QLatin1Char('-') + QString::number(item->Match->Planning()) + QStringLiteral("  ");
+    text += name;
+    text += QLatin1Char('-');
+    text += QString::number(item->Match->Planning());
+    text += QLatin1String("  ");
   }
   return text;
 }

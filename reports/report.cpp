@@ -214,7 +214,11 @@ TDisplayList TReport::Prepare(TReportTarget target, std::vector<TExportItem>* ex
 
 void TReport::StartPage() {
   ++FPageNumber;
+  // Pages of one report hold much the same: room for the last page's items saves the
+  // regrowing of every page's list.
+  const size_t lastItems = FList->Pages.empty() ? 0 : FList->Pages.back().Items.size();
   TDisplayPage& page = FList->Pages.emplace_back();
+  page.Items.reserve(lastItems);
   page.Width = PageWidth();
   page.Height = PageHeight();
   page.Landscape = Landscape;

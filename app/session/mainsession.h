@@ -16,6 +16,7 @@ class TConfiguration;
 class IUserInterface;
 class IDialogFactory;
 class IMainView;
+class IEntryStepper;
 class IUploadQueue;
 class ILiveLinks;
 class ILiveScoreClient;

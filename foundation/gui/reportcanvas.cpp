@@ -3,6 +3,7 @@
 #include "foundation/gui/reportfonts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <cmath>
 
@@ -56,16 +57,51 @@ int TReportCanvas::TextHeight(const QString&) const {
   return int(std::lround(fm.height()));
 }
 
+namespace {
+// A measured text by everything its box depends on. Reports measure the same few texts in the
+// same cells row after row (blanks, numbers, headings), and laying a text out is the costly
+// part of a cell.
+struct TMeasureKey {
+  TReportFont Font;
+  int Dpi = 0;
+  int Width = 0;
+  int Flags = 0;
+  QString Text;
+  bool operator==(const TMeasureKey&) const = default;
+};
+
+size_t qHash(const TMeasureKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.Font.Family, key.Font.Size, key.Font.Bold, key.Font.Italic, key.Font.Underline,
+                    key.Font.StrikeOut, key.Font.Rotation, key.Dpi, key.Width, key.Flags, key.Text);
+}
+
+constexpr qsizetype kMeasuredTextsKept = 8192;
+constexpr qsizetype kLongestMeasuredTextKept = 128;
+}  // namespace
+
 QRect TReportCanvas::MeasureText(const QRect& rect, const QString& text, int flags) const {
+  thread_local QHash<TMeasureKey, QSize> measured;
+  const bool keep = text.size() <= kLongestMeasuredTextKept;
+  TMeasureKey key;
+  if (keep) {
+    key = {Font, Dpi, rect.width(), flags, text};
+    const auto it = measured.constFind(key);
+    if (it != measured.constEnd())
+      return QRect(rect.topLeft(), it.value());
+  }
   const QFontMetricsF& fm = Metrics();
   QRectF bounds = fm.boundingRect(QRectF(rect.left(), rect.top(), rect.width(), 1e6),
                                   QtTextFlags(flags & ~(dtVCenter | dtBottom | dtCenter | dtRight)),
                                   text.isEmpty() ? QStringLiteral(" ") : text);
   int width = int(std::ceil(bounds.width() - 0.01));
   int height = int(std::lround(std::max(bounds.height(), fm.height())));
-  if (!(flags & dtWordBreak) || width < rect.width())
-    return QRect(rect.left(), rect.top(), width, height);
-  return QRect(rect.left(), rect.top(), rect.width(), height);
+  const QSize size(!(flags & dtWordBreak) || width < rect.width() ? width : rect.width(), height);
+  if (keep) {
+    if (measured.size() >= kMeasuredTextsKept)
+      measured.clear();
+    measured.insert(std::move(key), size);
+  }
+  return QRect(rect.topLeft(), size);
 }
 
 // Measuring runs for every text drawn; the metrics of the last font and resolution are kept.

@@ -1,6 +1,7 @@
 #include "drawmakerfixture.h"
 #include "tests/support/golden.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace {
@@ -387,6 +388,84 @@ TEST_F(Replay, TheLoggedSeedMakesTheSameDraw) {
   maker->Execute(match.captured(1).toUInt());
   EXPECT_EQ(maker->LotteryDrawOrderText(), first.LotteryDrawOrderText());
   EXPECT_EQ(maker->BestTrySeed(), match.captured(3).toUInt());
+}
+
+
+// Runs of the lottery under many settings, each on a crowded field where most tries end with
+// errors: the kept try, its errors, the tries run, the draw order and the whole log are those
+// recorded, so a seed logged by an earlier version makes the same draw.
+struct TRecordedRun {
+  const char* Name;
+  int32_t Sport, Organization, DrawType, Size, EndSize, Groups, Entries, Seeds;
+  int32_t Separation, Separation2, Optimization, TopX;
+  bool Partners;
+};
+
+QString RecordedRunText(const TRecordedRun& run, uint32_t seed) {
+  TDrawMakerWorld world(run.Sport, run.Organization);
+  if (run.Groups > 0)
+    for (int32_t g = 0; g < run.Groups; ++g)
+      world.Draw(run.DrawType, run.Size, run.EndSize, QStringLiteral("G%1").arg(g).toUtf8().constData());
+  else
+    world.Draw(run.DrawType, run.Size, run.EndSize);
+  const char* countries[] = {"NED", "BEL", "GER", "ned", "FRA", "ESP"};
+  std::vector<TEntry*> entries;
+  for (int32_t i = 1; i <= run.Entries; ++i) {
+    // Few clubs, some spelt in two cases, some players without one.
+    const QString club = i % 11 == 0 ? QString() : QStringLiteral("%1lub %2").arg(i % 3 ? 'C' : 'c').arg(i % 7);
+    TEntry* entry = world.Entry(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), club,
+                                i <= run.Seeds ? i : 0, QString::fromUtf8(countries[(i * 5) % 6]));
+    entry->Player1()->Ranking1 = (i * 37) % 101;
+    entries.push_back(entry);
+  }
+  if (run.Partners) {
+    TEvent* doubles = world.B.Event("MD");
+    doubles->EventType = 2;
+    for (size_t i = 0; i + 1 < entries.size(); i += 2) {
+      TEntry* pair = world.B.Entry(doubles);
+      pair->SetPlayer1(entries[i]->Player1());
+      pair->SetPlayer2(entries[i + 1]->Player1());
+    }
+  }
+  auto maker = world.Maker();
+  maker->SeparationType = run.Separation;
+  maker->SeparationType2 = run.Separation2;
+  maker->SeparationOptimization = run.Optimization;
+  maker->SeparateTopX = run.TopX;
+  maker->SeparateDoublesPartners = run.Partners;
+  maker->Execute(seed);
+  const QByteArray log = maker->Log.join(QLatin1Char('\n')).toUtf8();
+  return QStringLiteral("== %1 seed %2: try %3 of %4, errors %5, log %6\n")
+             .arg(QString::fromUtf8(run.Name))
+             .arg(seed)
+             .arg(maker->BestTry())
+             .arg(maker->TriesRun())
+             .arg(maker->BestNumErrors)
+             .arg(QString::fromLatin1(QCryptographicHash::hash(log, QCryptographicHash::Sha1).toHex())) +
+         maker->LotteryDrawOrderText() + QLatin1Char('\n');
+}
+
+TEST(LotteryReplay, EachSettingGivesItsRecordedDraw) {
+  const TRecordedRun runs[] = {
+      // name, sport, organization, draw type, size, end size, groups, entries, seeds,
+      // separation, secondary, optimization, top X, partners
+      {"club and country", 0, 0, 1, 64, 0, 0, 60, 16, 1, 4, 2, 0, false},
+      {"club only, byes", 0, 0, 1, 64, 0, 0, 41, 8, 1, 0, 2, 0, false},
+      {"first round only", 0, 0, 1, 32, 0, 0, 30, 8, 1, 4, 1, 0, false},
+      {"top two", 0, 0, 1, 64, 0, 0, 58, 16, 1, 4, 2, 2, false},
+      {"partners apart", 0, 0, 1, 32, 0, 0, 32, 4, 1, 0, 2, 0, true},
+      {"badminton", 2, 0, 1, 64, 0, 0, 50, 8, 1, 4, 2, 0, false},
+      {"squash, byes spread", 1, 57, 1, 64, 0, 0, 43, 8, 1, 4, 2, 0, false},
+      {"table tennis, top two", 3, 0, 1, 32, 0, 0, 29, 8, 4, 1, 2, 2, false},
+      {"qualifying sections", 0, 0, 6, 64, 8, 0, 60, 8, 1, 4, 2, 0, false},
+      {"groups", 0, 0, 2, 4, 0, 8, 30, 8, 1, 0, 2, 0, false},
+      {"large field", 0, 0, 1, 256, 0, 0, 200, 32, 1, 4, 2, 0, false},
+  };
+  QString text;
+  for (const TRecordedRun& run : runs)
+    for (uint32_t seed : {11u, 20250301u})
+      text += RecordedRunText(run, seed);
+  ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/drawmaker_data/lottery_runs_golden"), text);
 }
 
 }  // namespace
