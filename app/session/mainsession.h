@@ -16,7 +16,6 @@ class TConfiguration;
 class IUserInterface;
 class IDialogFactory;
 class IMainView;
-class IEntryStepper;
 class IUploadQueue;
 class ILiveLinks;
 class ILiveScoreClient;
