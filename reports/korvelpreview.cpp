@@ -153,9 +153,10 @@ TQRKorvelPreview::TQRKorvelPreview(TReport& report, QWidget* parent)
   FReport.OnProgress = [this](int percent) { Progress(percent); };
   FPages = FReport.Prepare(TReportTarget::Preview);
   FReport.OnProgress = nullptr;
+  // The preview shows the report's own paper: the current printer's size, the report's
+  // orientation.
   if (!FPages.Pages.empty())
-    FPrinter.setPageOrientation(FPages.Pages.front().Landscape ? QPageLayout::Landscape
-                                                               : QPageLayout::Portrait);
+    FPrinter.setPageLayout(DisplayPageLayout(FPages.Pages.front()));
   QRPreview->updatePreview();
   // The whole report is laid out before the window shows, so it is finished.
   dxBtnPrint->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "app/main/frmmain.h"
 
 #include "app/commands/maincommands.h"
+#include "app/commands/overviewhotspots.h"
 #include "app/commands/pagecommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/courts/courtdesk.h"
@@ -43,7 +44,7 @@
 #include "app/session/mainsession.h"
 #include "app/session/notedial.h"
 #include "app/session/overviewpictures.h"
-#include "app/session/overviewtext.h"
+#include "app/session/overviewpage.h"
 #include "app/session/pages.h"
 #include "app/startup/startup.h"
 #include "app/systeminfo/formsysteminfo.h"
@@ -103,6 +104,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // The roster and draws pages as the draw commands see them: the roster page's event, stage
 // and draw list, the draws page's sheets.
@@ -711,6 +714,27 @@ void TfrmMain::ShowMatch(TMatch* match) {
     }
 }
 
+void TfrmMain::ShowPlayerInEntryList(TEntry* entry, TStageEntry* stageEntry) {
+  if (!FRosterPage || !entry || !stageEntry || !entry->Event())
+    return;
+  FSession->ShowPage(pgRoster);
+  FRosterPage->SelectEventInTrees(entry->Event());
+  FRosterPage->ShowTab(entry->Event()->Stages().IndexOf(stageEntry->Stage()));
+  FRosterPage->SelectEntryRow(entry);
+}
+
+void TfrmMain::RemoveEntryRows(const TEntry* entry) {
+  if (FRosterPage)
+    FRosterPage->RemoveEntryRows(entry);
+}
+
+IEntryStepper* TfrmMain::EntryStepper(const TEntry* entry) {
+  if (!FRosterPage || !FRosterPage->EntriesPageActive())
+    return nullptr;
+  const std::vector<TEntry*> selected = FRosterPage->SelectedEntries();
+  return std::find(selected.begin(), selected.end(), entry) != selected.end() ? FRosterPage : nullptr;
+}
+
 void TfrmMain::ShowEventStatus(TEvent* event) {
   const QIcon icon = event ? smallimages::EventStatusIcon(event->Status()) : QIcon();
   for (QTreeWidget* tree : {FRosterEvents, FDrawEvents})
@@ -845,11 +869,15 @@ void TfrmMain::BuildPages() {
   // 0: overview with its sub-pages.
   FOverviewTabs = new QTabWidget;
   FOverviewTabs->setObjectName(QStringLiteral("PageControl3"));
-  auto* overview = new TOverviewBrowser;
-  overview->DrawPicture = [this](const QString& source) {
-    return FSession && FSession->IsOpen() ? OverviewPicture(source, FSession->Tournament()) : QImage();
+  FOverview = new TOverviewBrowser;
+  FOverview->DrawPicture = [this](const QString& source) {
+    return OverviewPageImage(source, FSession && FSession->IsOpen() ? &FSession->Tournament() : nullptr);
   };
-  FOverview = overview;
+  // The page's links run what the menus run.
+  FOverview->HotSpotClick = [this](const QString& target) {
+    if (FCommands)
+      OverviewHotSpotClick(*FCommands, target);
+  };
   FOverview->setObjectName(QStringLiteral("HTMLViewer1"));
   FOverviewTabs->addTab(FOverview, QStringLiteral("Tournament"));
   FCourtUsageSheet = new TCourtUsageSheet;
@@ -1147,7 +1175,7 @@ void TfrmMain::ExportLog() {
 void TfrmMain::UpdateOverview() {
   if (!FSession)
     return;
-  FOverview->setHtml(OverviewPageHtml(*FSession));
+  FOverview->LoadFromString(OverviewPageHtml(*FSession));
 }
 
 void TfrmMain::LoadNotes() {
@@ -1284,6 +1312,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
                                                : QString());
       break;
     }
+    case TViewRefresh::JudoEvents:
+      RefreshJudoEvents();
+      break;
     default:
       break;
   }
@@ -1456,8 +1487,7 @@ void TfrmMain::BindRoster() {
   TPlayerCommands& players = FCommands->Players();
   FRosterPage->ShowPlayerCodeViolations = [&players](TPlayer* player) { players.ShowPlayerCodeViolations(player); };
   FRosterPage->ShowPlayerFlags = [this](TPlayer* player) {
-    if (FSession->Dialogs().Has(TDialog::PlayerFlags))
-      FSession->Dialogs().ShowPlayerFlags(player);
+    RunGuarded(FSession->UI(), [this, player] { ::ShowPlayerFlags(*FSession, player); });
   };
   FRosterPage->PlayerProperties = [this, &players](TPlayer* player) {
     if (FSession->Dialogs().Has(TDialog::PlayerProperties))
@@ -1487,12 +1517,7 @@ void TfrmMain::BindRoster() {
   FEntryListCommands->Register(*FCommands);
   // A player's entry shown on the roster: its event, its stage's tab, its row.
   FPlayersPage->EntryInList = [this](TEntry* entry, TStageEntry* stageEntry) {
-    if (!stageEntry || !entry->Event())
-      return;
-    FSession->ShowPage(pgRoster);
-    FRosterPage->SelectEventInTrees(entry->Event());
-    FRosterPage->ShowTab(entry->Event()->Stages().IndexOf(stageEntry->Stage()));
-    FRosterPage->SelectEntryRow(entry);
+    ShowPlayerInEntryList(entry, stageEntry);
   };
   // The consolation sign-in of the selected entries, from the menu and the popup.
   for (const auto& [name, value] : {std::pair{"EntrySignInConsolationNone", 0}, {"EntrySignInConsolationSignedIn", 1}})
