@@ -211,6 +211,10 @@ class ReportOrientation : public AppTest {
       for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->flags() & Qt::ItemIsUserCheckable)
           list->item(i)->setCheckState(Qt::Checked);
+    // A one-day print waits for the desk to choose its day: the first one.
+    if (auto* days = dialog.findChild<QListWidget*>(QStringLiteral("lvDay"));
+        days && days->count() > 0 && days->selectedItems().isEmpty())
+      days->item(0)->setSelected(true);
     if (Row && Row->Steps)
       Row->Steps(dialog);
     QStringList captions;

@@ -425,9 +425,10 @@ TEST_F(RosterDeskTest, AnEntryADialogDeletesLeavesTheRostersLists) {
   program.Session().ShowPage(pgRoster);
   TEvent* md = EventNamed("MD");
   md->EventType = 2;
+  // The desk's name format may have capitalised the stored names on opening.
   const auto entryOf = [md](const char* lastName) -> TEntry* {
     for (TEntry* entry : md->Entries())
-      if (entry->Player1() && entry->Player1()->LastName == QLatin1String(lastName))
+      if (entry->Player1() && entry->Player1()->LastName.compare(QLatin1String(lastName), Qt::CaseInsensitive) == 0)
         return entry;
     return nullptr;
   };
@@ -461,7 +462,7 @@ TEST_F(RosterDeskTest, AnEntryADialogDeletesLeavesTheRostersLists) {
   TEntry* dahl = t.Entries().Add();
   dahl->SetEvent(md);
   for (TPlayer* player : t.Players())
-    if (player->LastName == QLatin1String("Dahl"))
+    if (player->LastName.compare(QLatin1String("Dahl"), Qt::CaseInsensitive) == 0)
       dahl->SetPlayer1(player);
   dahl->Save();
   dahl->AddToStageType(1)->Save();
@@ -497,7 +498,7 @@ TEST_F(RosterDeskTest, TheFederationPlayerDialogOpensTheEntryDialogOfANewEntry) 
   TEvent* md = EventNamed("MD");
   TPlayer* dahl = nullptr;
   for (TPlayer* player : program.Tournament().Players())
-    if (player->LastName == QStringLiteral("Dahl"))
+    if (player->LastName.compare(QLatin1String("Dahl"), Qt::CaseInsensitive) == 0)
       dahl = player;
   ASSERT_NE(dahl, nullptr);
   Answer = [&](QDialog& dialog) {
