@@ -6,6 +6,7 @@
 #include "controls/listpictures.h"
 #include "controls/rowlist.h"
 #include "foundation/configuration.h"
+#include "results/frmmessageproperties.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -82,4 +82,5 @@ class TfrmPlayerProperties : public QDialog {
   TRowList* FExtraItems = nullptr;
   TRowList* FRankings = nullptr;
   TRowList* FMessages = nullptr;
+  std::unique_ptr<class TViewMessageList> FMessageList;
 };

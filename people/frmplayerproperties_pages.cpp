@@ -8,6 +8,7 @@
 #include "controls/listpictures.h"
 #include "controls/rowlist.h"
 #include "people/frmpaymentproperties.h"
+#include "results/frmmessageproperties.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,6 +164,11 @@ QWidget* TfrmPlayerProperties::BuildMessagesPage() {
   FMessages = new TRowList({QString(), QStringLiteral("Type"), QStringLiteral("Created"), QStringLiteral("Subject")});
   FMessages->setObjectName(QStringLiteral("lvMessage"));
   FMessages->OnDoubleClick = [this](int32_t row) { FBinder->Run([this, row] { FForm.OpenMessage(row); }); };
+  // The message dialog steps through this list: the row it showed last stays selected.
+  FMessages->OnSelect = [this](int32_t row) { FForm.SelectedMessage = row; };
+  FMessageList = std::make_unique<TViewMessageList>(
+      *FMessages, [this](int32_t row) { return row < int32_t(FForm.Messages.size()) ? FForm.Messages[size_t(row)].Object : nullptr; });
+  FForm.MessageList = FMessageList.get();
   return FMessages;
 }
 
@@ -204,6 +210,6 @@ void TfrmPlayerProperties::RefreshLists() {
   FExtraItems->ShowRows(PlayerPageRows(FForm.ExtraItems), -1);
   lvPayments->ShowRows(PaymentListRows(FForm.Payments), FForm.SelectedPayment);
   FRankings->ShowRows(PlayerPageRows(FForm.Rankings), FForm.SelectedRanking);
-  FMessages->ShowRows(PlayerPageRows(FForm.Messages), -1);
+  FMessages->ShowRows(PlayerPageRows(FForm.Messages), FForm.SelectedMessage);
   lvCodeViolation->ShowRows(PlayerPageRows(FForm.CodeViolations), FForm.SelectedCodeViolation);
 }

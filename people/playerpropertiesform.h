@@ -11,6 +11,7 @@
 #include <vector>
 
 class IClock;
+class IMessageList;
 class ICodeViolationDialog;
 class IEntryOffenceDialog;
 class IMessageDialog;
@@ -226,6 +227,7 @@ class TPlayerPropertiesForm {
   std::vector<TPlayerPageRow<TRankingEntry>> Rankings;
   int32_t SelectedRanking = -1;
   std::vector<TPlayerPageRow<TTournamentMessage>> Messages;
+  int32_t SelectedMessage = -1;
   std::vector<TPlayerPageRow<TCodeViolation>> CodeViolations;
   int32_t SelectedCodeViolation = -1;
   TFormField AddPaymentButton, ReceiptButton, AddViolationButton, AddEntryOffenceButton, MedicalButton,
@@ -245,7 +247,10 @@ class TPlayerPropertiesForm {
   void AddRanking();
   void EditRanking();
   void DeleteRanking();
+  // The message of the Messages page's row; the message dialog steps through MessageList.
   void OpenMessage(int32_t row);
+  // The Messages page's list as the dialog binds it; none: the message dialog cannot step.
+  IMessageList* MessageList = nullptr;
   void AddCodeViolation();
   void AddEntryOffence();
   void EditCodeViolation();

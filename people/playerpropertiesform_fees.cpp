@@ -182,6 +182,7 @@ void TPlayerPropertiesForm::DeleteRanking() {
 
 void TPlayerPropertiesForm::FillMessages() {
   Messages.clear();
+  SelectedMessage = -1;
   if (!FPlayer)
     return;
   TTournamentMessageList list;
@@ -220,10 +221,7 @@ void TPlayerPropertiesForm::FillMessages() {
 void TPlayerPropertiesForm::OpenMessage(int32_t row) {
   if (!FServices.Messages || row < 0 || row >= int32_t(Messages.size()))
     return;
-  std::vector<TTournamentMessage*> list;
-  for (const auto& message : Messages)
-    list.push_back(message.Object);
-  FServices.Messages->ShowTournamentMessage(list, row);
+  FServices.Messages->ShowTournamentMessage(Messages[size_t(row)].Object, MessageList);
 }
 
 // ---- code violations -----------------------------------------------------------------------------------

@@ -252,9 +252,12 @@ TApplyResult TCodeViolationForm::Apply() {
   return TApplyResult::Success();
 }
 
-TApplyResult TCodeViolationForm::Print() {
+TApplyResult TCodeViolationForm::Print(const std::function<void(const TApplyResult&)>& tell) {
   const TApplyResult applied = Apply();
-  if (applied && FPrint)
+  if (!applied && tell)
+    tell(applied);
+  // A refusal wrote nothing: the record shows the violation as it was stored before.
+  if (FPrint && FViolation)
     FPrint->PreviewCodeViolation(FViolation);
   return applied;
 }

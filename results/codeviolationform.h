@@ -4,6 +4,7 @@
 #include "foundation/stringtable.h"
 
 #include <QString>
+#include <functional>
 
 class IClock;
 class IUserInterface;
@@ -43,8 +44,9 @@ class TCodeViolationForm {
   TCodeViolation* CodeViolation() const { return FViolation; }
   // Checks, then writes and saves; a refusal writes nothing.
   TApplyResult Apply();
-  // Print: applies first; only a violation that was applied is previewed.
-  TApplyResult Print();
+  // Print: applies first, then previews the record as it was last stored, also after a
+  // refusal, which `tell` shows before the preview.
+  TApplyResult Print(const std::function<void(const TApplyResult&)>& tell = {});
   // Now: today's date.
   void Now();
 

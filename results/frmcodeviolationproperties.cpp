@@ -49,7 +49,7 @@ TfrmCodeViolationProperties::TfrmCodeViolationProperties(TTournament& tournament
   FBinder->Bind(FForm.Fine, edtFine);
   FBinder->Bind(FForm.FollowUp, chkFollowup);
   FBinder->Follow(FForm.PrintButton, btnPrint);
-  FBinder->OnClick(btnPrint, [this] { FBinder->Apply(FForm.Print()); });
+  FBinder->OnClick(btnPrint, [this] { FForm.Print([this](const TApplyResult& refused) { FBinder->Apply(refused); }); });
 
   auto* form = new QFormLayout;
   form->addRow(QString(), cbPlayer);

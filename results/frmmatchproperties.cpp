@@ -5,6 +5,7 @@
 #include "controls/korvelcomboboxex.h"
 #include "foundation/userinterface.h"
 #include "model/money/codeviolation.h"
+#include "results/frmmessageproperties.h"
 #include "results/scoreeditbox.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -429,6 +431,14 @@ QWidget* TfrmMatchProperties::BuildMessagesPage() {
       {QString(), QStringLiteral("Type"), QStringLiteral("Player"), QStringLiteral("Created")});
   connect(FMessages, &QTreeWidget::itemDoubleClicked, this,
           [this] { FBinder->Run([this] { FForm.OpenMessage(FMessages->currentIndex().row()); }); });
+  // The message dialog steps through this list: the row it showed last stays selected.
+  connect(FMessages, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    FForm.SelectedMessage = item ? FMessages->indexOfTopLevelItem(item) : -1;
+  });
+  FMessageList = std::make_unique<TViewMessageList>(*FMessages, [this](int32_t row) {
+    return row < int32_t(FForm.MessageRows.size()) ? FForm.MessageRows[size_t(row)].Message : nullptr;
+  });
+  FForm.MessageList = FMessageList.get();
   layout->addWidget(FMessages);
   return page;
 }
@@ -453,10 +463,16 @@ void TfrmMatchProperties::RefreshLists() {
     FViolations->setCurrentItem(item);
     FViolations->scrollToItem(item);
   }
+  const QSignalBlocker quiet(FMessages);
   FMessages->clear();
   for (const TMessageRow& row : FForm.MessageRows) {
     auto* item = new QTreeWidgetItem(FMessages, {QString(), row.Type, row.Player, row.Created});
     item->setIcon(0, PictureIcon(*FPictures, row.Picture));
+  }
+  if (FForm.SelectedMessage >= 0 && FForm.SelectedMessage < FMessages->topLevelItemCount()) {
+    QTreeWidgetItem* item = FMessages->topLevelItem(FForm.SelectedMessage);
+    FMessages->setCurrentItem(item);
+    FMessages->scrollToItem(item);
   }
 }
 

@@ -80,6 +80,7 @@ class TfrmMatchProperties : public QDialog {
   std::unique_ptr<TFormBinder> FBinder;
   QTreeWidget* FViolations = nullptr;
   QTreeWidget* FMessages = nullptr;
+  std::unique_ptr<class TViewMessageList> FMessageList;
   std::array<QLabel*, 4> FWarnPictures{};
   std::array<QLabel*, 4> FWarnTexts{};
   std::array<QLabel*, 4> FDues{};

@@ -3,7 +3,9 @@
 #include "controls/formbinder.h"
 #include "controls/messagebrowser.h"
 
+#include <QAbstractItemView>
 #include <QFormLayout>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,8 +74,34 @@ TfrmMessageProperties::TfrmMessageProperties(IUserInterface& ui, const QString& 
 
 TfrmMessageProperties::~TfrmMessageProperties() = default;
 
-void TfrmMessageProperties::SetList(const std::vector<TTournamentMessage*>& list, int32_t index) {
-  FBinder->Run([this, &list, index] { FForm.SetList(list, index); });
+void TfrmMessageProperties::SetList(IMessageList* list, TTournamentMessage* message) {
+  FBinder->Run([this, list, message] { FForm.SetList(list, message); });
+}
+
+int32_t TViewMessageList::RowCount() const {
+  return FView.model() ? FView.model()->rowCount() : 0;
+}
+
+int32_t TViewMessageList::SelectedRow() const {
+  int32_t first = -1;
+  if (const QItemSelectionModel* selection = FView.selectionModel())
+    for (const QModelIndex& index : selection->selectedIndexes())
+      if (first < 0 || index.row() < first)
+        first = index.row();
+  return first;
+}
+
+TTournamentMessage* TViewMessageList::RowMessage(int32_t row) const {
+  return row >= 0 && row < RowCount() && FMessage ? FMessage(row) : nullptr;
+}
+
+void TViewMessageList::SelectRow(int32_t row) {
+  if (row < 0 || row >= RowCount() || !FView.selectionModel())
+    return;
+  const QModelIndex index = FView.model()->index(row, 0);
+  FView.selectionModel()->clearSelection();
+  FView.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  FView.scrollTo(index);
 }
 
 bool TfrmMessageProperties::StepKey(int key) {

@@ -3,13 +3,31 @@
 #include "results/messageform.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class IUserInterface;
+class QAbstractItemView;
 class QLabel;
 class QPushButton;
 class TFormBinder;
 class TMessageBrowser;
+
+// A list view's rows as the message dialog steps through them; `message` gives a row's
+// message.
+class TViewMessageList final : public IMessageList {
+ public:
+  TViewMessageList(QAbstractItemView& view, std::function<TTournamentMessage*(int32_t row)> message)
+      : FView(view), FMessage(std::move(message)) {}
+  int32_t RowCount() const override;
+  int32_t SelectedRow() const override;
+  TTournamentMessage* RowMessage(int32_t row) const override;
+  void SelectRow(int32_t row) override;
+
+ private:
+  QAbstractItemView& FView;
+  std::function<TTournamentMessage*(int32_t row)> FMessage;
+};
 
 // "Message Properties": the widgets of TMessageForm. Page Up and Page Down anywhere in the
 // dialog press Previous and Next.
@@ -18,7 +36,8 @@ class TfrmMessageProperties : public QDialog {
   TfrmMessageProperties(IUserInterface& ui, const QString& countryCode = QString(), QWidget* parent = nullptr);
   ~TfrmMessageProperties() override;
 
-  void SetList(const std::vector<TTournamentMessage*>& list, int32_t index);
+  // The opener's list (none: no stepping) and the message of its selected row.
+  void SetList(IMessageList* list, TTournamentMessage* message);
   TMessageForm& Form() { return FForm; }
 
   QLabel* lblTo = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class ILiveScoreCourts;
+class IMessageList;
 class TCodeViolation;
 class TMatch;
 class TOrderOfPlayItem;
@@ -42,7 +43,7 @@ class IEntryOffenceDialog {
 class IMessageDialog {
  public:
   virtual ~IMessageDialog() = default;
-  virtual void ShowTournamentMessage(const std::vector<TTournamentMessage*>& list, int32_t index) = 0;
+  virtual void ShowTournamentMessage(TTournamentMessage* message, IMessageList* list) = 0;
 };
 
 // The payment receipt of one player, previewed.

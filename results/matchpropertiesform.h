@@ -11,6 +11,7 @@
 #include <vector>
 
 class IClock;
+class IMessageList;
 class IUserInterface;
 class TCodeViolation;
 class TEntry;
@@ -167,7 +168,10 @@ class TMatchPropertiesForm {
   void AddEntryOffence();
   void EditCodeViolation();
   void DeleteCodeViolation();
+  // The message of the Messages page's row; the message dialog steps through MessageList.
   void OpenMessage(int32_t index);
+  // The Messages page's list as the dialog binds it; none: the message dialog cannot step.
+  IMessageList* MessageList = nullptr;
   void PrintScoreSheet();
   void ShowWarnings();
   void LoadCodeViolations();
@@ -212,6 +216,7 @@ class TMatchPropertiesForm {
   std::vector<TCodeViolationRow> CodeViolationRows;
   int32_t SelectedCodeViolation = -1;
   std::vector<TMessageRow> MessageRows;
+  int32_t SelectedMessage = -1;
 
  private:
   // Side 1 for 2 and 2 for 1: the winner as the dialog shows it when home and away are reversed.

@@ -258,8 +258,5 @@ void TMatchPropertiesForm::LoadMessages() {
 void TMatchPropertiesForm::OpenMessage(int32_t index) {
   if (!FServices.Messages || index < 0 || index >= int32_t(MessageRows.size()))
     return;
-  std::vector<TTournamentMessage*> list;
-  for (const TMessageRow& row : MessageRows)
-    list.push_back(row.Message);
-  FServices.Messages->ShowTournamentMessage(list, index);
+  FServices.Messages->ShowTournamentMessage(MessageRows[size_t(index)].Message, MessageList);
 }

@@ -36,16 +36,16 @@ QString MessageBodyHtml(const TTournamentMessage& message) {
 
 TMessageForm::TMessageForm(const QString& countryCode) : FCountryCode(countryCode) {}
 
-void TMessageForm::SetList(const std::vector<TTournamentMessage*>& list, int32_t index) {
+void TMessageForm::SetList(IMessageList* list, TTournamentMessage* message) {
   FList = list;
-  FIndex = index >= 0 && index < int32_t(FList.size()) ? index : -1;
-  SetTournamentMessage(FIndex >= 0 ? FList[size_t(FIndex)] : nullptr);
+  SetTournamentMessage(message);
 }
 
 void TMessageForm::SetTournamentMessage(TTournamentMessage* message) {
   FMessage = message;
-  PreviousButton.Enabled = FIndex > 0;
-  NextButton.Enabled = FIndex >= 0 && FIndex + 1 < int32_t(FList.size());
+  const int32_t row = FList ? FList->SelectedRow() : -1;
+  PreviousButton.Enabled = row > 0;
+  NextButton.Enabled = row >= 0 && row + 1 < FList->RowCount();
   if (!message) {
     To.Text = Subject.Text = Created.Text = Sent.Text = Body = QString();
     return;
@@ -63,11 +63,12 @@ void TMessageForm::SetTournamentMessage(TTournamentMessage* message) {
 }
 
 void TMessageForm::Step(int32_t delta) {
-  const int32_t next = FIndex + delta;
-  if (FIndex < 0 || next < 0 || next >= int32_t(FList.size()))
+  const int32_t row = FList ? FList->SelectedRow() : -1;
+  const int32_t next = row + delta;
+  if (row < 0 || next < 0 || next >= FList->RowCount())
     return;
-  FIndex = next;
-  SetTournamentMessage(FList[size_t(FIndex)]);
+  FList->SelectRow(next);
+  SetTournamentMessage(FList->RowMessage(next));
 }
 
 void TMessageForm::Next() {

@@ -380,10 +380,7 @@ void TMessageCommands::MessageProperties() {
       SelectedMessages ? SelectedMessages() : std::vector<TTournamentMessage*>{};
   if (selected.empty() || !FSession.Dialogs().Has(TDialog::MessageProperties))
     return;
-  std::vector<TTournamentMessage*> all(FSession.Tournament().TournamentMessages().begin(),
-                                       FSession.Tournament().TournamentMessages().end());
-  const auto at = std::find(all.begin(), all.end(), selected.front());
-  FSession.Dialogs().ShowMessageProperties(all, int32_t(at - all.begin()));
+  FSession.Dialogs().ShowMessageProperties(selected.front(), MessageList ? MessageList() : nullptr);
 }
 
 QStringList TMessageCommands::MatchMessageBody(TPlayer* player, TMatch* match) {

@@ -58,6 +58,8 @@ class TMessageCommands final : public IMatchMessageComposer, public IMatchMessen
   // What the window has selected; null: nothing.
   std::function<TPlayer*()> SelectedPlayer;
   std::function<std::vector<TTournamentMessage*>()> SelectedMessages;
+  // The messages page's list, which the message dialog steps through.
+  std::function<IMessageList*()> MessageList;
   // Selects the player on the players page.
   std::function<void(TPlayer*)> ShowPlayer;
   ISyncTransport* Transport = nullptr;  // null: the program's

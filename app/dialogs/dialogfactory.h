@@ -12,6 +12,7 @@
 #include <vector>
 
 class IEntryStepper;
+class IMessageList;
 class TCodeViolation;
 class IPlayerStepper;
 class TDraw;
@@ -352,7 +353,9 @@ class IDialogFactory {
   virtual bool ShowConfirmClose(const QString& question, const TCloseCommands& commands) = 0;
   // The chosen surface code (above 0); the dialog has no other way out.
   virtual int32_t SelectSurface() = 0;
-  virtual void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) = 0;
+  // The message of a list's row; Previous and Next move that list's selection (none: no
+  // stepping).
+  virtual void ShowMessageProperties(TTournamentMessage* message, IMessageList* list) = 0;
   // True when messages were created.
   virtual bool ShowMailPlayers(const TMailPlayersRequest& request) = 0;
   virtual void ShowMessageWizard() = 0;
@@ -531,7 +534,7 @@ class TAbsentDialogs : public IDialogFactory {
   void ShowPressResults() override {}
   bool ShowConfirmClose(const QString&, const TCloseCommands&) override { return true; }
   int32_t SelectSurface() override { return 0; }
-  void ShowMessageProperties(const std::vector<TTournamentMessage*>&, int32_t) override {}
+  void ShowMessageProperties(TTournamentMessage*, IMessageList*) override {}
   bool ShowMailPlayers(const TMailPlayersRequest&) override { return false; }
   void ShowMessageWizard() override {}
   void ShowMailAllMatches(const std::vector<TPlayer*>&) override {}

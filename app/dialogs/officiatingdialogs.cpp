@@ -25,9 +25,9 @@ bool TOfficiatingDialogs::EditEntryOffence(TCodeViolation* violation) {
   return Run(dialog) == QDialog::Accepted;
 }
 
-void TOfficiatingDialogs::ShowTournamentMessage(const std::vector<TTournamentMessage*>& list, int32_t index) {
+void TOfficiatingDialogs::ShowTournamentMessage(TTournamentMessage* message, IMessageList* list) {
   TfrmMessageProperties dialog(FUI, FCountryCode, FOwner);
-  dialog.SetList(list, index);
+  dialog.SetList(list, message);
   Run(dialog);
 }
 

@@ -31,7 +31,7 @@ class TOfficiatingDialogs final : public IPaymentDialog,
   bool EditPayment(TPayment* payment) override;
   bool EditCodeViolation(TCodeViolation* violation) override;
   bool EditEntryOffence(TCodeViolation* violation) override;
-  void ShowTournamentMessage(const std::vector<TTournamentMessage*>& list, int32_t index) override;
+  void ShowTournamentMessage(TTournamentMessage* message, IMessageList* list) override;
 
   // The violation dialog's record print; none leaves its Print button disabled.
   ICodeViolationPrint* ViolationPrint = nullptr;

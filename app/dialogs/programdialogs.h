@@ -97,7 +97,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   bool ShowClubs() override;
   bool ShowNoteProperties(TNote* note) override;
   bool ShowWithdrawalProperties(TWithDrawal* withdrawal) override;
-  void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) override;
+  void ShowMessageProperties(TTournamentMessage* message, IMessageList* list) override;
   TMatch* FindPlayerInDraw(const std::vector<std::pair<QString, TMatch*>>& views) override;
   TOrderOfPlayItem* FindPlayerInOOP(const std::vector<TOrderOfPlayItem*>& cells) override;
   TStageEntry* FindPlayerInEntryLists(TPlayer* player) override;

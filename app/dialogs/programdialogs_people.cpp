@@ -129,9 +129,9 @@ bool TProgramDialogs::ShowNoteProperties(TNote* note) {
   return Run(dialog) == QDialog::Accepted;
 }
 
-void TProgramDialogs::ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) {
+void TProgramDialogs::ShowMessageProperties(TTournamentMessage* message, IMessageList* list) {
   TfrmMessageProperties dialog(*FUI, FSession ? FSession->Configuration().CountryCode : QString(), FOwner);
-  dialog.SetList(list, index);
+  dialog.SetList(list, message);
   Run(dialog);
 }
 

@@ -76,8 +76,53 @@ QImage Bracket() {
   return image;
 }
 
+// A match of the sport: its ball in the sport's colour, with a seam.
+QImage Ball(const QColor& colour, const QColor& seam) {
+  QImage image = Blank();
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour.darker(160), 1));
+  p.setBrush(colour);
+  p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+  p.setPen(QPen(seam, 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(-3, 4, 10, 10), 270 * 16, 180 * 16);
+  p.drawArc(QRectF(9, 2, 10, 10), 90 * 16, 180 * 16);
+  return image;
+}
+
+// A result the court controller holds and the desk has not taken: a scoreboard with a score
+// on it and a green light.
+QImage ScoreBoard() {
+  QImage image = Blank();
+  QPainter p(&image);
+  p.setPen(QColor(20, 20, 20));
+  p.setBrush(QColor(50, 50, 60));
+  p.drawRect(1, 3, 13, 10);
+  p.fillRect(3, 6, 3, 5, QColor(255, 190, 40));
+  p.fillRect(9, 6, 3, 5, QColor(255, 190, 40));
+  p.fillRect(12, 1, 3, 3, QColor(40, 200, 60));
+  return image;
+}
+
 QImage Make(int32_t index) {
   switch (index) {
+    case 16:  // tennis and padel
+      return Ball(QColor(210, 230, 60), Qt::white);
+    case 17:  // badminton
+      return Ball(Qt::white, QColor(120, 120, 120));
+    case 18:  // squash
+      return Ball(QColor(40, 40, 40), QColor(240, 200, 0));
+    case 19:  // table tennis
+      return Ball(QColor(255, 150, 40), Qt::white);
+    case 23:  // darts
+      return Ball(QColor(200, 40, 40), QColor(30, 120, 50));
+    case 26:  // judo
+      return Ball(QColor(40, 90, 200), Qt::white);
+    case 27:  // pickleball
+      return Ball(QColor(240, 220, 40), QColor(90, 90, 90));
+    case smallimages::LiveResult:
+      return ScoreBoard();
     case 114:  // no draws
       return StatusDisc(QColor(220, 50, 40));
     case 115:  // partly scheduled

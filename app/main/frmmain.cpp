@@ -55,6 +55,7 @@
 #include "controls/imagelist.h"
 #include "controls/korveldraw.h"
 #include "controls/korvellistview.h"
+#include "controls/livescorecourts.h"
 #include "foundation/commandguard.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
@@ -230,6 +231,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   FMessagesPage->ActionByName = [this](const QString& name) { return Action(name); };
   FMessagesPage->CountryCode = [this] { return FSession->Configuration().CountryCode; };
   messages.SelectedMessages = [this] { return FMessagesPage->SelectedMessages(); };
+  messages.MessageList = [this] { return FMessagesPage->MessageList(); };
   messages.SelectedPlayer = [this] { return SelectedPlayer(); };
   messages.ShowPlayer = [this](TPlayer* player) { SelectPlayerRow(player); };
   // The help window and the system information are widgets of their own: the window opens them.
@@ -278,12 +280,11 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   });
   BindRoster();
   FMatchesPage = new TMatchesPage(session.Tournament(), FMatchesHost);
-  FMatchesPage->PlayerProperties = [this](TPlayer* player) {
-    RunGuarded(FSession->UI(), [this, player] {
-      if (FSession->Dialogs().Has(TDialog::PlayerProperties))
-        FCommands->Players().DoPlayerProperties(player, nullptr);
-    });
-  };
+  FMatchesPage->PlayerProperties = [this](TPlayer* player) { PopupMatchClick(player); };
+  FMatchesPage->SetLiveResultHeld([this](const TMatch& match) {
+    const ILiveScoreCourts* live = FSession->Courts().Live;
+    return live && live->FinishedMatch(match.ID()).has_value();
+  });
   FMatchesHost->layout()->addWidget(FMatchesPage);
   FMatchesPage->ActionByName = [this](const QString& name) { return Action(name); };
   // The court strip's menu holds "Free Court" for the court under the right click.
@@ -642,6 +643,7 @@ void TfrmMain::DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button) {
       QAction* item = menu.addAction(player->FormatName());
       if (!player->Memo.trimmed().isEmpty())
         item->setIcon(smallimages::Icon(smallimages::Memo));
+      connect(item, &QAction::triggered, this, [this, player] { PopupMatchClick(player); });
     }
     for (int32_t kind = 0; kind <= 6; ++kind) {
       QAction* item = highlight->addAction(QString());
@@ -658,6 +660,16 @@ void TfrmMain::DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button) {
     }
   }
   menu.exec(QCursor::pos());
+}
+
+void TfrmMain::PopupMatchClick(TPlayer* player) {
+  RunGuarded(FSession->UI(), [this, player] {
+    if (!FSession->Dialogs().Has(TDialog::PlayerProperties))
+      return;
+    const TKorvelDraw* view = FDrawsPage ? FDrawsPage->ActiveView() : nullptr;
+    const TDraw* draw = view ? view->Draw() : nullptr;
+    FCommands->Players().DoPlayerProperties(player, draw ? draw->Event() : nullptr);
+  });
 }
 
 void TfrmMain::ShowCourts() {

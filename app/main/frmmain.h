@@ -141,6 +141,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   TEvent* SelectedDrawEvent() const;
   bool SelectDrawEvent(TEvent* event);
   void DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button);
+  // A player item of the draw or match menu: the player's properties with the event of the
+  // active draw view.
+  void PopupMatchClick(TPlayer* player);
   void DrawChange(TKorvelDraw* view);
   void ShowCourts();
 

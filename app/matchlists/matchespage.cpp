@@ -264,6 +264,10 @@ bool TMatchesPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TMatchesPage::SetLiveResultHeld(std::function<bool(const TMatch&)> held) {
+  FDelegate->LiveResultHeld = std::move(held);
+}
+
 void TMatchesPage::ShowMenu(QTableView* view, const QPoint& position) {
   const int32_t kind = ActiveKind();
   const QModelIndex index = view->indexAt(position);

@@ -36,6 +36,8 @@ class TMatchesPage final : public QWidget {
   std::function<void(class TLocation*)> LocationChanged;
 
   TMatchListLook& Look() { return FLook; }
+  // The status column shows a result the court controller holds for a match this says yes to.
+  void SetLiveResultHeld(std::function<bool(const TMatch&)> held);
   void SetSearchBarVisible(bool visible, bool focus);
   // Takes the counts of the lists anew and repaints them; `kind` -1 for all three.
   void Refresh(int32_t kind = -1);

@@ -2,8 +2,10 @@
 
 #include "app/matchlists/matchlistmodel.h"
 #include "app/matchlists/matchlistrules.h"
+#include "app/icons/smallimages.h"
 #include "controls/korveldraw.h"
 #include "foundation/currency.h"
+#include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
 #include "model/people/country.h"
@@ -66,11 +68,14 @@ void TMatchListDelegate::PaintCell(QPainter& painter, const QRect& rect, const T
   painter.setPen(selected ? Qt::white : Qt::black);
   const QRect text = rect.adjusted(4, 1, -4, 0);
   switch (tag) {
-    case 101:
-      if (match.Completed())
-        painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("\u2713"));
+    case 101: {
+      // The sport's match picture, or the court controller's result still to be taken.
+      const bool held = LiveResultHeld && LiveResultHeld(match);
+      const QImage picture = smallimages::Image(held ? smallimages::LiveResult : Program().MatchImageIndex);
+      if (!picture.isNull())
+        painter.drawImage(rect.left() + 2, rect.top() + (rect.height() - picture.height()) / 2, picture);
       break;
+    }
     case 102:
       if (!match.Note.trimmed().isEmpty())
         painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class QPainter;
 class TMatch;
@@ -32,6 +33,9 @@ class TMatchListDelegate final : public QStyledItemDelegate {
   // Paints one cell of a match; the list's previous match decides the separator line.
   void PaintCell(QPainter& painter, const QRect& rect, const TMatch& match, const TMatch* previous,
                  int32_t tag, bool selected, const QFont& font) const;
+  // Whether the court controller holds a finished result of the match that the desk has
+  // not taken yet; none: no result is held.
+  std::function<bool(const TMatch&)> LiveResultHeld;
   // The break clock at (x, y): a circle and a sector of six degrees a minute.
   static void DrawBreakTime(QPainter& painter, int x, int minutes, int y);
 

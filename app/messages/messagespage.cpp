@@ -7,6 +7,7 @@
 #include "model/kernel/tournament.h"
 #include "model/messages/tournamentmessage.h"
 #include "online/gui/mailpagebrowser.h"
+#include "results/frmmessageproperties.h"
 
 #include <QAction>
 #include <QCursor>
@@ -54,6 +55,7 @@ TMessagesPage::TMessagesPage(TTournament& tournament, TMessageCommands& commands
     return int(CompareMessages(MessageOf(a), MessageOf(b), list->SortColumn, list->SortAscending));
   };
   FList->OnDblClick = [this](TKorvelListview*, int32_t) { Run([this] { FCommands.MessageProperties(); }); };
+  FMessageList = std::make_unique<TViewMessageList>(*FList, [this](int32_t row) { return MessageOf(FList->Item(row)); });
   connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionChanged(); });
   FList->installEventFilter(this);
   FList->viewport()->installEventFilter(this);
@@ -143,6 +145,12 @@ void TMessagesPage::ShowMessagePreview(const TTournamentMessage* message) {
   FPreview->setHtml(MessagePreviewHtml(message));
   FSubject->setText(message->Subject);
   FTo->setText(MessageRecipient(message, CountryCode ? CountryCode() : QString()));
+}
+
+TMessagesPage::~TMessagesPage() = default;
+
+IMessageList* TMessagesPage::MessageList() const {
+  return FMessageList.get();
 }
 
 std::vector<TTournamentMessage*> TMessagesPage::SelectedMessages() const {

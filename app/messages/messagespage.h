@@ -2,8 +2,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class IMessageList;
 class IUserInterface;
 class QAction;
 class QLabel;
@@ -23,6 +25,7 @@ class TMessagesPage final : public QWidget {
  public:
   TMessagesPage(TTournament& tournament, TMessageCommands& commands, IUserInterface& ui,
                 QWidget* parent = nullptr);
+  ~TMessagesPage() override;
 
   // The window's actions by name, for the row menu and the Delete key.
   std::function<QAction*(const QString&)> ActionByName;
@@ -36,6 +39,8 @@ class TMessagesPage final : public QWidget {
   std::vector<TTournamentMessage*> SelectedMessages() const;
 
   TKorvelListview* List() const { return FList; }
+  // The list as the message dialog steps through it.
+  IMessageList* MessageList() const;
   QMenu* Popup() const { return FPopup; }
   QAction* ConfirmedButton() const { return FConfirmed; }
   QAction* NotSentButton() const { return FNotSent; }
@@ -55,6 +60,7 @@ class TMessagesPage final : public QWidget {
   TMessageCommands& FCommands;
   IUserInterface& FUI;
   TKorvelListview* FList = nullptr;
+  std::unique_ptr<class TViewMessageList> FMessageList;
   QLabel* FTo = nullptr;
   QLabel* FSubject = nullptr;
   TMessageBrowser* FPreview = nullptr;

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -168,6 +169,9 @@ void TOrderOfPlayPage::BuildWidgets() {
   // A day's tab always shows its whole date; tabs that do not fit scroll.
   FSheets->setElideMode(Qt::ElideNone);
   FSheets->setUsesScrollButtons(true);
+  // A cell dragged over a day's tab brings that day forward, so it can be dropped there.
+  FSheets->tabBar()->setAcceptDrops(true);
+  FSheets->tabBar()->installEventFilter(this);
   FMatchInfo = new QTextBrowser(oopPanel);
   FMatchInfo->setObjectName(QStringLiteral("htmlOOPMatchInfo"));
   FMatchInfo->setMinimumWidth(kInfoPanelMin);
@@ -530,6 +534,19 @@ void TOrderOfPlayPage::ViewMouseDown(TKorvelOrderOfPlay* view, Qt::MouseButton b
 }
 
 bool TOrderOfPlayPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FSheets->tabBar() && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+    auto* drag = static_cast<QDragMoveEvent*>(event);
+    if (!drag->mimeData()->hasFormat(QString::fromLatin1(kCellDragFormat)))
+      return false;
+    pgOOPDragOver(drag->position().toPoint());
+    // Taken so that the moves keep coming; a drop on the tabs themselves does nothing.
+    drag->acceptProposedAction();
+    return true;
+  }
+  if (watched == FSheets->tabBar() && event->type() == QEvent::Drop) {
+    event->ignore();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton)
@@ -559,6 +576,12 @@ bool TOrderOfPlayPage::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TOrderOfPlayPage::pgOOPDragOver(const QPoint& position) {
+  const int index = FSheets->tabBar()->tabAt(position);
+  if (index >= 0 && index != FSheets->currentIndex())
+    FSheets->setCurrentIndex(index);
 }
 
 void TOrderOfPlayPage::ViewDragOver(QObject* source, TKorvelOrderOfPlay* view, int32_t x, int32_t y, bool& accept) {

@@ -83,6 +83,8 @@ class TOrderOfPlayPage final : public QWidget {
   void RoundChanged();
   void LocationChanged();
   void ViewMouseDown(TKorvelOrderOfPlay* view, Qt::MouseButton button);
+  // An order-of-play cell dragged over the sheets' tabs: the sheet under the pointer.
+  void pgOOPDragOver(const QPoint& position);
   void ViewDragOver(QObject* source, TKorvelOrderOfPlay* view, int32_t x, int32_t y, bool& accept);
   void ViewDragDrop(QObject* source, TKorvelOrderOfPlay* view, int32_t x, int32_t y);
   void ShowPopup(TKorvelOrderOfPlay* view);

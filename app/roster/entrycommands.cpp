@@ -222,9 +222,17 @@ void TEntryCommands::EntryAutoSeedExecute() {
 }
 
 void TEntryCommands::EntryListPropertiesExecute() {
+  if (!FView.HasActiveList())
+    return;
   const std::vector<TEntry*> selected = FView.SelectedEntries();
-  if (!selected.empty())
-    selected.front()->Properties();
+  if (selected.empty()) {
+    FSession.UI().ShowMessage(TMessageKind::Information, LoadStr(str::roster::SelectAnEntry));
+    return;
+  }
+  selected.front()->Properties();
+  // The dialog may have changed what the list sorts by, or stepped to other entries.
+  FView.ResortActiveList();
+  FSession.View().Refresh(TViewRefresh::UpdateStatusCount);
 }
 
 void TEntryCommands::Register(TMainCommands& commands) {

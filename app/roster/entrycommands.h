@@ -24,7 +24,8 @@ class TEntryCommands {
   void EntryCopyQualifyingFinalistsExecute();
   void EntryAutoAcceptExecute();
   void EntryAutoSeedExecute();
-  // "Properties...": the first selected entry's dialog, through the model's hook.
+  // "Properties...": the first selected entry's dialog, through the model's hook; the list is
+  // sorted again afterwards. Without a selected entry the desk is asked to select one.
   void EntryListPropertiesExecute();
 
   // Registers the commands, each with the dialogs it opens.

@@ -44,6 +44,7 @@ inline constexpr TStringEntry CopyFinalists{0,
                                             "Are you sure you want to copy the qualifying winners to the main draw "
                                             "list and the finals losers to the lucky loser list?"};
 inline constexpr TStringEntry SelectAnEvent{0, "Please select an event"};
+inline constexpr TStringEntry SelectAnEntry{0, "Please select an entry"};
 // Statuses, sign-in and moves between the stages of an event.
 inline constexpr TStringEntry StillInDrawAlternates{0, " is still in the draw and cannot be set to alternates list."};
 inline constexpr TStringEntry StillInDrawQualifying{0, " is still in the draw and cannot be set to qualifying list."};

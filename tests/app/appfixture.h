@@ -223,8 +223,8 @@ class TFakeDialogs final : public TAbsentDialogs {
     return MailPlayersAnswer;
   }
   void ShowMessageWizard() override { Shown << QStringLiteral("MessageWizard"); }
-  void ShowMessageProperties(const std::vector<TTournamentMessage*>& list, int32_t index) override {
-    Shown << QStringLiteral("MessageProperties %1 of %2").arg(index).arg(list.size());
+  void ShowMessageProperties(TTournamentMessage* message, IMessageList* list) override {
+    Shown << QStringLiteral("MessageProperties %1%2").arg(message->Subject, list ? QStringLiteral(" with its list") : QString());
   }
   // What the fines footer dialog answers (none: Cancel).
   std::optional<QString> FinesFooterAnswer;

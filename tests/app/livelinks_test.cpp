@@ -6,7 +6,10 @@
 
 #include "app/courts/courtdesk.h"
 #include "app/dialogs/programdialogs.h"
+#include "app/icons/smallimages.h"
 #include "app/links/livelinks.h"
+#include "app/matchlists/matchespage.h"
+#include "app/matchlists/matchlistmodel.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
 #include "app/resultentry/resultentry.h"
@@ -28,6 +31,9 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <QTabBar>
+#include <QTableView>
 #include <QTreeWidget>
 #include <thread>
 
@@ -329,6 +335,53 @@ TEST_F(LiveLinksAppTest, TheLinksWindowsOpenFromTheirCommandsAndKeys) {
   EXPECT_EQ(documents(3),
             (QStringList{u"COMMAND DISPLAY=LIVEDRAW"_qs, u"TOURNAMENT2025"_qs, u"TOURNAMENT2025"_qs}));
   window->close();
+  UI.DropUnused();
+}
+
+// A result the court controller reports and the desk has not yet taken shows the result
+// picture in the match's status column instead of the sport's match picture.
+TEST_F(LiveLinksAppTest, AResultTheControllerHoldsShowsItsPictureInTheMatchList) {
+  Controller = std::make_unique<TLinkPeerProcess>(u"controller"_qs);
+  ASSERT_TRUE(Controller->Started()) << Controller->Error().toStdString();
+  TStartupSwitches switches;
+  switches.LiveScoresEnabled = true;
+  TMainProgram& program = StartWith(switches, SmallFile(u"picture.jx"_qs));
+  ASSERT_TRUE(program.Session().IsOpen());
+  TJXLivescore* link = program.Links().LiveScore();
+  ASSERT_NE(link, nullptr);
+  Connected();
+  TfrmMain& window = program.Window();
+  window.resize(1200, 760);
+  program.Session().ShowPage(pgMatches);
+  window.findChild<QTabBar*>(u"TabSetMatches"_qs)->setCurrentIndex(mlUnscheduled);
+  QTableView* list = window.MatchesPage()->View(mlUnscheduled);
+  list->clearSelection();
+  TMatch* match = window.MatchesPage()->Model(mlUnscheduled)->MatchAt(0);
+  ASSERT_NE(match, nullptr);
+  ASSERT_EQ(list->model()->index(0, 0).data(TMatchListModel::TagRole).toInt(), 101);
+  // The status picture of the first row as the list shows it, and a picture on white.
+  const auto shown = [list] {
+    QApplication::processEvents();
+    const QRect cell = list->visualRect(list->model()->index(0, 0));
+    return list->viewport()->grab().toImage().copy(cell.left() + 2, cell.top() + (cell.height() - 16) / 2, 16, 16)
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const auto onWhite = [](int32_t index) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, smallimages::Image(index));
+    return image;
+  };
+  ASSERT_TRUE(smallimages::Has(::Program().MatchImageIndex));
+  EXPECT_EQ(shown(), onWhite(::Program().MatchImageIndex));
+
+  auto copy = std::make_unique<livescore::TMatch>();
+  copy->ID = match->ID();
+  copy->Winner = 1;
+  link->FinishedMatches().Add(std::move(copy));
+  link->OnMatchFinished(nullptr);
+  EXPECT_EQ(shown(), onWhite(smallimages::LiveResult));
+  list->viewport()->grab().save(QStringLiteral(JX_ARTIFACTS_DIR "/matchlist-live-result.png"));
   UI.DropUnused();
 }
 

@@ -206,8 +206,9 @@ TEST_F(MessageCommands, ConfirmedNotSentAndProperties) {
   EXPECT_TRUE(match->IsPlayerWarned(player));
   M().MessageNotSent();
   EXPECT_EQ(message->Status, msgMade);
+  message->Subject = QStringLiteral("first");
   M().MessageProperties();
-  EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("MessageProperties 0 of 2")});
+  EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("MessageProperties first")});
 }
 
 TEST_F(MessageCommands, StatusCountLine) {

@@ -233,6 +233,68 @@ TEST_F(MessagesDeskTest, TheMessagesPageListsSortsPreviewsAndActs) {
   CloseWindow();
 }
 
+// Previous and Next of the message dialog move the page's own selection and bring the row
+// into view; the row shown last stays selected once the dialog is closed, and Next on the
+// last row changes nothing.
+TEST_F(MessagesDeskTest, TheMessageDialogStepsThroughThePagesListAndLeavesItsRowSelected) {
+  TMainProgram& program = Start(SmallFile(QStringLiteral("stepping.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  TfrmMain& window = program.Window();
+  TPlayer* anna = Match(3001)->Player1();
+  // Created in another order than the list shows them.
+  for (int i = 39; i >= 0; --i)
+    Message(anna, msgMade, mtEmail, QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData());
+  program.Session().ShowPage(pgMessages);
+  TKorvelListview* list = window.MessagesPage()->List();
+  ASSERT_EQ(list->ItemCount(), 40);
+  list->ColumnClick(6);  // by subject: M00 .. M39
+  auto subjectAt = [list](int32_t row) { return static_cast<TTournamentMessage*>(list->Item(row).Data)->Subject; };
+  ASSERT_EQ(subjectAt(1), QStringLiteral("M01"));
+  auto rowShown = [list](int32_t row) {
+    return list->viewport()->rect().intersects(list->visualRect(list->model()->index(row, 0)));
+  };
+  auto openRow = [&](int32_t row) {
+    list->SetSelected(row);
+    list->scrollTo(list->model()->index(row, 0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+  };
+
+  QStringList seen;
+  std::vector<QPushButton*> presses;
+  Answer = [&](QDialog& dialog) {
+    auto& d = dynamic_cast<TfrmMessageProperties&>(dialog);
+    seen << d.lblSubject->text();
+    // The page scrolled away meanwhile: a step brings the new row back into view.
+    list->scrollToBottom();
+    for (const char* name : {"btnNext", "btnNext", "btnPrevious"}) {
+      QPushButton* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+      if (!button->isEnabled())
+        QTest::keyClick(&dialog, name == std::string("btnNext") ? Qt::Key_PageDown : Qt::Key_PageUp);
+      else
+        button->click();
+      seen << d.lblSubject->text();
+      EXPECT_EQ(window.MessagesPage()->SelectedMessages().size(), 1u);
+      EXPECT_TRUE(rowShown(list->currentIndex().row())) << d.lblSubject->text().toStdString();
+    }
+    return int(QDialog::Rejected);
+  };
+  openRow(1);
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Message Properties")});
+  EXPECT_EQ(seen, (QStringList{"M01", "M02", "M03", "M02"}));
+  ASSERT_EQ(window.MessagesPage()->SelectedMessages().size(), 1u);
+  EXPECT_EQ(window.MessagesPage()->SelectedMessages()[0]->Subject, QStringLiteral("M02"));
+  EXPECT_EQ(list->currentIndex().row(), 2);
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblSubject"))->text(), QStringLiteral("M02"))
+      << "the page's preview follows";
+
+  // From the last but one: Next, then Next on the last row (its key) stays there.
+  seen.clear();
+  openRow(38);
+  EXPECT_EQ(seen, (QStringList{"M38", "M39", "M39", "M38"}));
+  EXPECT_EQ(window.MessagesPage()->SelectedMessages()[0]->Subject, QStringLiteral("M38"));
+  CloseWindow();
+}
+
 TEST_F(MessagesDeskTest, ThePlayersListsSelectionIsWhomTheCommandsWriteTo) {
   TMainProgram& program = Start(SmallFile(QStringLiteral("players.jx")));
   ASSERT_TRUE(program.Session().IsOpen());

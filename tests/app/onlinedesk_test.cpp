@@ -4,6 +4,7 @@
 
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
+#include "app/roster/rosterpage.h"
 #include "model/events/draw.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/orderofplay.h"
@@ -29,7 +30,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTreeWidget>
+#include <QAction>
 
 namespace {
 
@@ -93,8 +96,16 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
     publish.CloseButton()->click();
     return dialog.result();
   };
-  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetPublish")));
+  // From the menu: afterwards the overview shows when the tournament was published.
+  const auto overview = [&program] {
+    return program.Window().findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"))->toPlainText();
+  };
+  EXPECT_FALSE(overview().contains(QStringLiteral("Published:")));
+  QAction* publish = program.Window().Action(QStringLiteral("InternetPublish"));
+  ASSERT_TRUE(publish && publish->isEnabled());
+  publish->trigger();
   EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
+  EXPECT_TRUE(overview().contains(QStringLiteral("Published:"))) << overview().toStdString();
   EXPECT_EQ(tasks, (QStringList{QStringLiteral("Connect to website=OK"), QStringLiteral("Send tournament data=OK"),
                                 QStringLiteral("Send draw PDF's=OK"), QStringLiteral("Finished publication=OK")}))
       << UI.Messages.join(u'\n').toStdString();
@@ -202,21 +213,48 @@ class OnlineEntriesTest : public OnlineDeskTest {
 };
 
 TEST_F(OnlineEntriesTest, OnlineEntriesAreMergedIntoTheFile) {
-  const QString file = SmallFile(QStringLiteral("entries.jx"));
+  // An event whose main draw list the roster shows.
+  const QString file = BuiltFile(QStringLiteral("entries.jx"), [](TTournamentBuilder& b) {
+    TEvent* ms = b.Event("MS");
+    TStage* main = b.Stage(ms, 1);
+    main->Name = QStringLiteral("Main Draw");
+    for (int i = 0; i < 3; ++i)
+      b.Entry(ms)->AddToStage(main);
+  });
   TMainProgram& program = Open(file);
   ASSERT_TRUE(program.Session().IsOpen());
   for (const char* name : {"InternetEntries", "actInternetSignIn", "actDownloadAcceptance", "actTournamentDefinitions"})
     EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
   const QString eventName = program.Tournament().Events()[0]->Name;
 
+  // The event's entry list on show while the entries come in from the menu.
+  TEvent* event = program.Tournament().Events()[0];
+  program.Session().ShowPage(pgRoster);
+  program.Window().RosterPage()->SelectEventInTrees(event);
+  const auto listed = [&program] {
+    QStringList names;
+    for (TEntry* entry : program.Window().RosterPage()->ListEntries())
+      names << entry->Player1()->MemberID;
+    return names;
+  };
+  const auto overview = [&program] {
+    return program.Window().findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"))->toPlainText();
+  };
+  ASSERT_FALSE(listed().contains(QStringLiteral("M-77")));
+  EXPECT_FALSE(overview().contains(QStringLiteral("Entry Pickup:")));
   Answer = MergeAll;
   QDir().mkpath(Path(QStringLiteral("cards")));
   TPdfReportRunner cards{Path(QStringLiteral("cards"))};
   Real.SetReportRunner(&cards);
-  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetEntries")));
+  QAction* entries = program.Window().Action(QStringLiteral("InternetEntries"));
+  ASSERT_TRUE(entries && entries->isEnabled());
+  entries->trigger();
   ASSERT_EQ(cards.Runs.size(), 1u);
   EXPECT_EQ(cards.Runs[0].Pages, 1);
   EXPECT_EQ(Opened, QStringList{QStringLiteral("Tournament Online")});
+  // At once: the entrant in the event's list, the pickup on the overview.
+  EXPECT_TRUE(listed().contains(QStringLiteral("M-77"))) << listed().join(u',').toStdString();
+  EXPECT_TRUE(overview().contains(QStringLiteral("Entry Pickup:"))) << overview().toStdString();
 
   EXPECT_TRUE(program.Commands().Execute(QStringLiteral("TournamentClose")));
   program.Session().OpenFile(file, false);

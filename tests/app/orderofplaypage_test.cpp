@@ -30,7 +30,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QMimeData>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -179,6 +181,42 @@ TEST_F(OrderOfPlayPageTest, TheDayGetsItsSheetAndTheCommandsWorkFromTheWindow) {
   for (const TOrderOfPlayItem* cell : stored->OrderOfPlayItems())
     withMatch += cell->Match() ? 1 : 0;
   EXPECT_EQ(withMatch, 4);
+}
+
+// A cell dragged over the tab of another day brings that day's sheet forward; other drags
+// over the tabs leave the sheet as it is.
+TEST_F(OrderOfPlayPageTest, ACellDraggedOverADaysTabMakesThatSheetCurrent) {
+  TMainProgram& program = Start();
+  TTournament& t = program.Tournament();
+  AddDay(t, kOOPDay + 1, {Hm(9, 0), Hm(10, 0)})->Save();
+  SaveTournamentTimes(program.Session().DM(), t);
+  program.Window().Refresh(TViewRefresh::ShowOrdersOfPlay);
+  TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
+  QTabWidget* sheets = page->Sheets();
+  ASSERT_EQ(sheets->count(), 2);
+  sheets->setCurrentIndex(0);
+  QTabBar* tabs = sheets->tabBar();
+  QApplication::processEvents();
+  const QPoint second = tabs->tabRect(1).center();
+
+  struct TCase {
+    const char* Format;
+    int Sheet;
+  };
+  for (const TCase& c : {TCase{"text/plain", 0}, TCase{"application/x-korvel-oopcell", 1}}) {
+    SCOPED_TRACE(c.Format);
+    QMimeData data;
+    data.setData(QString::fromLatin1(c.Format), QByteArray());
+    QDragEnterEvent enter(tabs->tabRect(0).center(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tabs, &enter);
+    QDragMoveEvent move(second, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tabs, &move);
+    EXPECT_EQ(sheets->currentIndex(), c.Sheet);
+    EXPECT_EQ(move.isAccepted(), c.Sheet == 1);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(tabs, &leave);
+  }
+  EXPECT_EQ(page->GetActiveOrderOfPlayView()->OrderOfPlay()->TournamentDay->Date, kOOPDay + 1);
 }
 
 TEST_F(OrderOfPlayPageTest, DrawLocationsAndAConversionAreStored) {

@@ -211,10 +211,6 @@ class ReportOrientation : public AppTest {
       for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->flags() & Qt::ItemIsUserCheckable)
           list->item(i)->setCheckState(Qt::Checked);
-    // A one-day print waits for the desk to choose its day: the first one.
-    if (auto* days = dialog.findChild<QListWidget*>(QStringLiteral("lvDay"));
-        days && days->count() > 0 && days->selectedItems().isEmpty())
-      days->item(0)->setSelected(true);
     if (Row && Row->Steps)
       Row->Steps(dialog);
     QStringList captions;
@@ -345,6 +341,11 @@ TEST_F(ReportOrientation, EveryReportKeepsItsOwnOrientationOnThePrintersPaper) {
     r.FirstMatches = records.Data();
   };
   const auto orderOfPlay = [this](TPrintRequest& r) { r.OrderOfPlay = OOP; };
+  // The one-day prints take the day the desk picks; none is picked for it.
+  const auto firstDay = [](QDialog& dialog) {
+    if (auto* days = dialog.findChild<QListWidget*>(QStringLiteral("lvDay")); days && days->count() > 0)
+      days->setCurrentRow(0);
+  };
   const auto choose = [](const char* radio) {
     return [radio](QDialog& dialog) {
       auto* button = dialog.findChild<QRadioButton*>(QString::fromLatin1(radio));
@@ -438,13 +439,13 @@ TEST_F(ReportOrientation, EveryReportKeepsItsOwnOrientationOnThePrintersPaper) {
       {"Match notes", TDialog::MatchNotes, false, matches},
       {"Player matches", TDialog::PlayerMatchesAll, true, players},
       // Sheets, forms, cards and signs.
-      {"Score sheets", TDialog::ScoreSheets, true},
+      {"Score sheets", TDialog::ScoreSheets, true, {}, firstDay},
       {"Blank score sheet", TDialog::BlankScoreSheet, true, [](TPrintRequest& r) { r.Matches = {nullptr}; }},
       {"Score sheet of a match", TDialog::MatchScoreSheet, true, firstMatch},
       {"Match sign", TDialog::MatchSign, true, firstMatch},
-      {"Match signs", TDialog::MatchSigns, true},
-      {"Match form", TDialog::MatchForm, true},
-      {"Match results form", TDialog::MatchResultsForm, true},
+      {"Match signs", TDialog::MatchSigns, true, {}, firstDay},
+      {"Match form", TDialog::MatchForm, true, {}, firstDay},
+      {"Match results form", TDialog::MatchResultsForm, true, {}, firstDay},
       {"Match cards", TDialog::MatchCards, true},
       // Officials and money.
       {"Officials", TDialog::Officials, false},

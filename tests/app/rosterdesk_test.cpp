@@ -16,6 +16,7 @@
 #include "tests/support/fakes.h"
 #include "tests/support/files/playerdatabaserows.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -236,7 +237,7 @@ TEST_F(RosterDeskTest, LeaguesHoldTheirEventsAndColumnClicksAreRemembered) {
   TKorvelListview* main = Roster().GetActiveEntryListview();
   ASSERT_NE(main, nullptr);
   main->ColumnClick(5);
-  EXPECT_EQ(Roster().GetSelectedStage()->LastSortColumn, 5);
+  EXPECT_EQ(Roster().SelectedStage()->LastSortColumn, 5);
   // A new list starts on the column last clicked.
   Roster().ShowEntries();
   EXPECT_EQ(Roster().GetActiveEntryListview()->SortColumn, 5);
@@ -294,7 +295,7 @@ TEST_F(RosterDeskTest, ShowingTheRosterListsEntriesChangedOnAnotherPage) {
   ASSERT_EQ(before->ItemCount(), 5);
   before->SetSelected(2);
   TEntry* remembered = static_cast<TEntry*>(before->Item(2).Data);
-  TStage* main = Roster().GetSelectedStage();
+  TStage* main = Roster().SelectedStage();
   ASSERT_EQ(main->SelectedEntry, remembered);
 
   program.Session().ShowPage(pgPlayers);
@@ -318,7 +319,7 @@ TEST_F(RosterDeskTest, ShowingTheRosterListsEntriesChangedOnAnotherPage) {
   ASSERT_EQ(ms->Stages().IndexOf(playoff), 0);
   program.Session().View().Refresh(TViewRefresh::ShowEntries);
   ASSERT_EQ(Roster().Tabs()->count(), 3);
-  EXPECT_EQ(Roster().GetSelectedStage(), main);
+  EXPECT_EQ(Roster().SelectedStage(), main);
   EXPECT_EQ(Roster().Tabs()->currentIndex(), 1);
   CloseWindow();
 }
@@ -397,6 +398,53 @@ TEST_F(RosterDeskTest, TheEntryDialogStepsThroughTheRostersList) {
   CloseWindow();
 }
 
+// "Properties..." of the roster menu asks for an entry when none is selected; after the
+// dialog the list is sorted again, also when the dialog was cancelled after changes.
+TEST_F(RosterDeskTest, EntryPropertiesAsksForAnEntryAndSortsTheListAgainAfterTheDialog) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgRoster);
+  Roster().SelectEventInTrees(EventNamed("MS"));
+  TKorvelListview* list = Roster().GetActiveEntryListview();
+  ASSERT_NE(list, nullptr);
+  const std::vector<int32_t> ids = Roster().ListColumnIDs();
+  const auto nameColumn = std::find(ids.begin(), ids.end(), 4);
+  ASSERT_NE(nameColumn, ids.end());
+  // A click on the name column's header sorts by name.
+  const int x = list->header()->sectionViewportPosition(int(nameColumn - ids.begin())) + 5;
+  QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+  auto names = [&] {
+    QStringList shown;
+    for (TEntry* entry : Roster().ListEntries())
+      shown << entry->Player1()->LastName.toUpper();
+    return shown;
+  };
+  ASSERT_EQ(names(), (QStringList{"ANDERS", "BERG", "CLAES", "DAHL", "EK"}));
+  QAction* properties = program.Window().Action(QStringLiteral("EntryListProperties"));
+  ASSERT_NE(properties, nullptr);
+  ASSERT_TRUE(properties->isEnabled());
+
+  list->clearSelection();
+  properties->trigger();
+  EXPECT_TRUE(Opened.isEmpty());
+  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: Please select an entry")});
+
+  // The dialog renames the first player and is cancelled: the row moves to its new place.
+  UI.Messages.clear();
+  ASSERT_TRUE(Roster().SelectEntryRow(static_cast<TEntry*>(list->Item(0).Data)));
+  Answer = [](QDialog& dialog) {
+    TPlayer* player = dynamic_cast<TfrmEntryProperties&>(dialog).Form().Entry()->Player1();
+    player->LastName = QStringLiteral("Fors");
+    player->Save();
+    return int(QDialog::Rejected);
+  };
+  properties->trigger();
+  EXPECT_EQ(Opened, QStringList{"Entry Properties"});
+  EXPECT_EQ(names(), (QStringList{"BERG", "CLAES", "DAHL", "EK", "FORS"}));
+  EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.join(u'\n').toStdString();
+  CloseWindow();
+}
+
 // Every row of the roster's lists holds a live entry.
 void ExpectLiveRows(TRosterPage& roster, TTournament& t) {
   for (TKorvelListview* list : roster.EntryListviews())
@@ -425,7 +473,6 @@ TEST_F(RosterDeskTest, AnEntryADialogDeletesLeavesTheRostersLists) {
   program.Session().ShowPage(pgRoster);
   TEvent* md = EventNamed("MD");
   md->EventType = 2;
-  // The desk's name format may have capitalised the stored names on opening.
   const auto entryOf = [md](const char* lastName) -> TEntry* {
     for (TEntry* entry : md->Entries())
       if (entry->Player1() && entry->Player1()->LastName.compare(QLatin1String(lastName), Qt::CaseInsensitive) == 0)
@@ -498,7 +545,7 @@ TEST_F(RosterDeskTest, TheFederationPlayerDialogOpensTheEntryDialogOfANewEntry) 
   TEvent* md = EventNamed("MD");
   TPlayer* dahl = nullptr;
   for (TPlayer* player : program.Tournament().Players())
-    if (player->LastName.compare(QLatin1String("Dahl"), Qt::CaseInsensitive) == 0)
+    if (player->LastName.compare(QStringLiteral("Dahl"), Qt::CaseInsensitive) == 0)
       dahl = player;
   ASSERT_NE(dahl, nullptr);
   Answer = [&](QDialog& dialog) {

@@ -18,10 +18,10 @@ TEST(SmallImages, EachEventStatusHasItsOwnPicture) {
       EXPECT_NE(image, other);
     seen.push_back(image);
   }
-  for (int index :
-       {smallimages::Draw, smallimages::Entry, smallimages::Warning, smallimages::Memo, smallimages::League})
+  for (int index : {smallimages::Draw, smallimages::Entry, smallimages::Warning, smallimages::Memo,
+                    smallimages::League, smallimages::LiveResult, 16, 17, 18, 19, 23, 26, 27})
     EXPECT_TRUE(smallimages::Has(index)) << index;
-  for (int index : {-1, 0, 113, 121, 1000}) {
+  for (int index : {-1, 0, 113, 122, 1000}) {
     EXPECT_FALSE(smallimages::Has(index)) << index;
     EXPECT_TRUE(smallimages::Icon(index).isNull()) << index;
   }

@@ -27,8 +27,8 @@ class TFakePlayerDialogs final : public ICodeViolationDialog, public IEntryOffen
     Calls << QStringLiteral("entry offence %1").arg(v->SortOrder);
     return Answer;
   }
-  void ShowTournamentMessage(const std::vector<TTournamentMessage*>& list, int32_t index) override {
-    Calls << QStringLiteral("message %1 of %2: %3").arg(index).arg(list.size()).arg(list[size_t(index)]->Subject);
+  void ShowTournamentMessage(TTournamentMessage* message, IMessageList* list) override {
+    Calls << QStringLiteral("message %1%2").arg(message->Subject, list ? QStringLiteral(" with its list") : QString());
   }
   void PreviewReceipt(TPlayer* player) override {
     Calls << QStringLiteral("receipt with discount %1").arg(player->Discount.ToString(2));
@@ -339,7 +339,7 @@ TEST_F(PlayerPagesTest, MessagesAreListedNewestFirstAndOpenedWithTheirList) {
     subjects << row.Captions.value(3);
   EXPECT_EQ(subjects, (QStringList{"new", "middle", "old"}));
   form->OpenMessage(1);
-  EXPECT_EQ(Dialogs.Calls, QStringList{QStringLiteral("message 1 of 3: middle")});
+  EXPECT_EQ(Dialogs.Calls, QStringList{QStringLiteral("message middle")});
 }
 
 TEST_F(PlayerPagesTest, ViolationsTakeTheNextSortOrderAndTheDialogOfTheirKind) {

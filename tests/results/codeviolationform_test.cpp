@@ -251,19 +251,30 @@ TEST_F(CodeViolationFormTest, Organization31NeedsAnOfficial) {
   EXPECT_TRUE(form.Apply());
 }
 
-TEST_F(CodeViolationFormTest, PrintAppliesFirstAndARefusalShowsNoPreview) {
+// A refused check is told first; the record is previewed all the same, as last stored.
+TEST_F(CodeViolationFormTest, PrintAppliesFirstAndARefusalStillPreviewsTheStoredRecord) {
   Build(edDEZURA, 0);
   TCodeViolation* v = NewViolation(Match);
   TCodeViolationForm form(T, UI, Clock, &Printer);
   form.SetCodeViolation(v);
-  EXPECT_EQ(form.Print().Message, QStringLiteral("Please select a player."));
-  EXPECT_EQ(Printer.Previews, 0);
   form.Player.ItemIndex = 0;
   form.Code.SelectCode(5);
   form.Step.SelectCode(1);
   EXPECT_TRUE(form.Print());
   EXPECT_EQ(Printer.Previews, 1);
   EXPECT_EQ(v->Code, 5);
+
+  form.Player.ItemIndex = -1;
+  form.Code.SelectCode(6);
+  QStringList told;
+  const TApplyResult refused = form.Print([&](const TApplyResult& result) {
+    told << result.Message;
+    EXPECT_EQ(Printer.Previews, 1) << "told before the preview";
+  });
+  EXPECT_EQ(refused.Message, QStringLiteral("Please select a player."));
+  EXPECT_EQ(told, QStringList{QStringLiteral("Please select a player.")});
+  EXPECT_EQ(Printer.Previews, 2);
+  EXPECT_EQ(v->Code, 5) << "the record keeps what was stored";
 }
 
 TEST_F(CodeViolationFormTest, TheDialogAppliesOnOk) {

@@ -47,8 +47,9 @@ class TFakeMatchServices final : public IPaymentDialog,
     Calls << QStringLiteral("entry offence %1").arg(v->SortOrder);
     return Answer;
   }
-  void ShowTournamentMessage(const std::vector<TTournamentMessage*>& list, int32_t index) override {
-    Calls << QStringLiteral("message %1 of %2").arg(index).arg(list.size());
+  void ShowTournamentMessage(TTournamentMessage* message, IMessageList* list) override {
+    Calls << QStringLiteral("message %1%2").arg(message->MessageType == mtSMS ? "SMS" : "e-mail",
+                                                list ? " with its list" : "");
   }
   void PreviewReceipt(TPlayer* player) override {
     Calls << QStringLiteral("receipt ") + player->FormatName();

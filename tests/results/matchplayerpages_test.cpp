@@ -234,7 +234,7 @@ TEST_F(MatchPlayerPages, MessagesListTheirStateAndOpenWithTheList) {
   EXPECT_EQ(f.MessageRows[1].Picture, TMatchPicture::SentSms);
   EXPECT_EQ(f.MessageRows[1].Player, QStringLiteral("Ash, Kim"));
   f.OpenMessage(1);
-  EXPECT_EQ(Fakes.Calls, QStringList{"message 1 of 2"});
+  EXPECT_EQ(Fakes.Calls, QStringList{"message SMS"});
 }
 
 }  // namespace

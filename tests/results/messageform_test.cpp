@@ -9,8 +9,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
+
+// The list a message was opened from: a row per message, one of them selected.
+struct TOpenerList {
+  TOpenerList(std::vector<TTournamentMessage*> messages, int selected) : Messages(std::move(messages)) {
+    for (const TTournamentMessage* message : Messages)
+      new QTreeWidgetItem(&View, {message->Subject});
+    View.setCurrentItem(View.topLevelItem(selected));
+  }
+  QTreeWidget View;
+  std::vector<TTournamentMessage*> Messages;
+  TViewMessageList List{View, [this](int32_t row) { return Messages[size_t(row)]; }};
+};
 
 class MessageFormTest : public testing::Test {
  protected:
@@ -61,7 +74,8 @@ TEST_F(MessageFormTest, ToShowsTheRecipientOfTheKindAndUnsentHasNoSentDate) {
   TTournamentMessage* loose = Message("loose");
   loose->Email = QStringLiteral("desk@example.org");
   TMessageForm form(QStringLiteral("31"));
-  form.SetList({mail, sms, loose}, 0);
+  TOpenerList opener({mail, sms, loose}, 0);
+  form.SetList(&opener.List, mail);
   EXPECT_EQ(form.To.Text, QStringLiteral("Anna Berg - anna@example.org"));
   EXPECT_FALSE(form.Created.Text.isEmpty());
   EXPECT_TRUE(form.Sent.Text.isEmpty());
@@ -71,20 +85,36 @@ TEST_F(MessageFormTest, ToShowsTheRecipientOfTheKindAndUnsentHasNoSentDate) {
   EXPECT_EQ(form.To.Text, QStringLiteral("desk@example.org"));
 }
 
-TEST_F(MessageFormTest, SteppingStopsAtTheEndsOfTheOpenersList) {
+// Stepping moves the opener's own selection; at its ends, without a selected row or without
+// a list nothing moves.
+TEST_F(MessageFormTest, SteppingMovesTheOpenersSelectionAndStopsAtItsEnds) {
   TTournamentMessage* first = Message("first");
   TTournamentMessage* second = Message("second");
   TMessageForm form;
-  form.SetList({first, second}, 1);
+  TOpenerList opener({first, second}, 1);
+  form.SetList(&opener.List, second);
   EXPECT_FALSE(form.NextButton.Enabled);
   form.Next();
   EXPECT_EQ(form.TournamentMessage(), second);
+  EXPECT_EQ(opener.List.SelectedRow(), 1);
   form.Previous();
   EXPECT_EQ(form.TournamentMessage(), first);
+  EXPECT_EQ(opener.List.SelectedRow(), 0);
+  EXPECT_EQ(opener.View.currentItem(), opener.View.topLevelItem(0));
+  EXPECT_EQ(opener.View.selectedItems().size(), 1);
   EXPECT_FALSE(form.PreviousButton.Enabled);
   form.Previous();
   EXPECT_EQ(form.TournamentMessage(), first);
   EXPECT_EQ(form.Subject.Text, QStringLiteral("first"));
+
+  opener.View.clearSelection();
+  form.Next();
+  EXPECT_EQ(form.TournamentMessage(), first) << "no selected row";
+  TMessageForm alone;
+  alone.SetList(nullptr, second);
+  alone.Previous();
+  EXPECT_EQ(alone.TournamentMessage(), second) << "no list";
+  EXPECT_FALSE(alone.PreviousButton.Enabled);
 }
 
 TEST_F(MessageFormTest, TheDialogStepsWithThePageKeysFromTheViewer) {
@@ -94,7 +124,8 @@ TEST_F(MessageFormTest, TheDialogStepsWithThePageKeysFromTheViewer) {
   second->HTML = QStringLiteral("<p>two</p>");
   TScriptedUserInterface ui;
   TfrmMessageProperties dialog(ui);
-  dialog.SetList({first, second}, 0);
+  TOpenerList opener({first, second}, 0);
+  dialog.SetList(&opener.List, first);
   dialog.show();
   EXPECT_EQ(dialog.lblSubject->text(), QStringLiteral("first"));
   EXPECT_EQ(dialog.HTMLMessage->toPlainText().trimmed(), QStringLiteral("one"));
