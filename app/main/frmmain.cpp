@@ -666,7 +666,7 @@ void TfrmMain::PopupMatchClick(TPlayer* player) {
   RunGuarded(FSession->UI(), [this, player] {
     if (!FSession->Dialogs().Has(TDialog::PlayerProperties))
       return;
-    const TKorvelDraw* view = FDrawsPage ? FDrawsPage->ActiveView() : nullptr;
+    const TKorvelDraw* view = FDrawsPage ? FDrawsPage->GetActiveKorvelDraw() : nullptr;
     const TDraw* draw = view ? view->Draw() : nullptr;
     FCommands->Players().DoPlayerProperties(player, draw ? draw->Event() : nullptr);
   });
