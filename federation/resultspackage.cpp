@@ -859,7 +859,7 @@ class TPackageFileWriter {
 
 }  // namespace
 
-QStringList ExportQORJuniorResults(const TTournament& tournament, const std::vector<TEvent*>& events,
-                                   bool uploadConsolation) {
+QStringList ExportQORJunior_Results(const TTournament& tournament, const std::vector<TEvent*>& events,
+                                    bool uploadConsolation) {
   return TPackageFileWriter(tournament, uploadConsolation).Write(events);
 }

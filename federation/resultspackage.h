@@ -89,5 +89,5 @@ class TResultsPackage {
 
 // The package as the federation's "TournamentPackageDataContractV1" file, one line per
 // element, for the listed events.
-QStringList ExportQORJuniorResults(const TTournament& tournament, const std::vector<TEvent*>& events,
-                                   bool uploadConsolation);
+QStringList ExportQORJunior_Results(const TTournament& tournament, const std::vector<TEvent*>& events,
+                                    bool uploadConsolation);

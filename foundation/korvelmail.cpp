@@ -408,8 +408,8 @@ bool TKorvelMail::SendHTML() {
     for (const QString& address : *list)
       Append(recipients, "<" + OneLine(address).trimmed().toUtf8() + ">");
 
-  // ---- the connection: TLS from the first byte on 465, else STARTTLS or none.
-  const bool implicitTls = UseSSL && Port == 465;
+  // ---- the connection: TLS from the first byte on the SMTPS port, else STARTTLS or none.
+  const bool implicitTls = UseSSL && Port == ImplicitTlsPort;
   const QByteArray url = QStringLiteral("%1://%2:%3")
                              .arg(implicitTls ? u"smtps" : u"smtp", OneLine(Host).trimmed())
                              .arg(Port)

@@ -32,8 +32,10 @@ class TKorvelMail {
   QString UserName;
   QString Password;
   bool UseAuthentication = false;
-  // Port 465: TLS from the first byte; any other port: STARTTLS before anything is sent.
+  // On ImplicitTlsPort: TLS from the first byte; any other port: STARTTLS before anything is sent.
   bool UseSSL = false;
+  // The SMTPS port. Only a test server that cannot take a privileged port moves it.
+  int ImplicitTlsPort = 465;
   // Certificates of the authorities trusted for the server (a PEM file); empty: the system's.
   QString CAFile;
   int ConnectTimeoutMs = 30000;

@@ -888,8 +888,8 @@ bool DownloadOnlineEntries(TTournament& tournament, IPublishSettings& settings, 
   return true;
 }
 
-bool GetOnlineSignIn(TTournament& tournament, IPublishSettings& settings, IUserInterface& ui,
-                     ISyncTransport* transport) {
+bool GetSignIn(TTournament& tournament, IPublishSettings& settings, IUserInterface& ui,
+               ISyncTransport* transport) {
   TXJXSync request(QStringLiteral("GETONLINEENTRIES"), transport);
   request.AddActionData(QStringLiteral("Code"),
                         settings.GetSettingString(QStringLiteral("SiteCode"), QString()));

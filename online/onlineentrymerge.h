@@ -111,5 +111,5 @@ class TOnlineEntryMerge {
 // set after the last. False (nothing said, nothing changed) when the request failed.
 bool DownloadOnlineEntries(TTournament& tournament, IPublishSettings& settings, TFormProgress& progress,
                            ISyncTransport* transport = nullptr);
-bool GetOnlineSignIn(TTournament& tournament, IPublishSettings& settings, IUserInterface& ui,
-                     ISyncTransport* transport = nullptr);
+bool GetSignIn(TTournament& tournament, IPublishSettings& settings, IUserInterface& ui,
+               ISyncTransport* transport = nullptr);

@@ -210,6 +210,6 @@ class TAbsentSetupDialogs : public ISetupDialogs {
 class IOnlineEntryCounter {
  public:
   virtual ~IOnlineEntryCounter() = default;
-  virtual void RequestOnlineEntryCount(const QString& tournamentCode, int32_t eventID, int32_t timeoutMs,
-                                       std::function<void(std::optional<int32_t>)> done) = 0;
+  virtual void GetOnlineEntryCount(const QString& tournamentCode, int32_t eventID, int32_t timeoutMs,
+                                   std::function<void(std::optional<int32_t>)> done) = 0;
 };

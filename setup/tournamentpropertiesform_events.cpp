@@ -229,7 +229,7 @@ void TTournamentPropertiesForm::DeleteEvent() {
   FWaitingForPlatform = true;
   std::weak_ptr<int> alive = FAlive;
   const int32_t eventID = event->ID();
-  FContext.OnlineEntries->RequestOnlineEntryCount(
+  FContext.OnlineEntries->GetOnlineEntryCount(
       FDM.Settings().GetSettingString(QStringLiteral("UniCode"), QString()), eventID, OnlineCountTimeout,
       [this, alive, event](std::optional<int32_t> count) {
         if (alive.expired())

@@ -88,7 +88,8 @@ void WriteResultsFile(TMainSession& session, const std::vector<TEvent*>& events,
   const QString fileName = session.UI().ChooseSaveFile(choice);
   if (fileName.isEmpty())
     return;
-  const QStringList lines = ExportQORJuniorResults(session.Tournament(), events, ResultsUploadConsolation(Edition()));
+  const QStringList lines =
+      ExportQORJunior_Results(session.Tournament(), events, ResultsUploadConsolation(Edition()));
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 ||
       !file.commit())

@@ -28,9 +28,9 @@ std::optional<int32_t> TOnlineEntryCounter::AskPlatform(const QString& tournamen
   return std::nullopt;
 }
 
-void TOnlineEntryCounter::RequestOnlineEntryCount(const QString& tournamentCode, int32_t eventID,
-                                                  int32_t timeoutMs,
-                                                  std::function<void(std::optional<int32_t>)> done) {
+void TOnlineEntryCounter::GetOnlineEntryCount(const QString& tournamentCode, int32_t eventID,
+                                              int32_t timeoutMs,
+                                              std::function<void(std::optional<int32_t>)> done) {
   ISyncTransport* transport = FTransport;
   std::thread([transport, tournamentCode, eventID, timeoutMs, done = std::move(done)]() mutable {
     const std::optional<int32_t> count = AskPlatform(tournamentCode, eventID, timeoutMs, transport);

@@ -11,8 +11,8 @@ class TOnlineEntryCounter final : public IOnlineEntryCounter {
  public:
   // Null: the program's own transport.
   explicit TOnlineEntryCounter(ISyncTransport* transport = nullptr) : FTransport(transport) {}
-  void RequestOnlineEntryCount(const QString& tournamentCode, int32_t eventID, int32_t timeoutMs,
-                               std::function<void(std::optional<int32_t>)> done) override;
+  void GetOnlineEntryCount(const QString& tournamentCode, int32_t eventID, int32_t timeoutMs,
+                           std::function<void(std::optional<int32_t>)> done) override;
 
   // The request itself, on the caller's thread: the event's count, none when it cannot be told.
   static std::optional<int32_t> AskPlatform(const QString& tournamentCode, int32_t eventID, int32_t timeoutMs,

@@ -185,7 +185,7 @@ void TProgramDialogs::ShowInternetEntries() {
 
 void TProgramDialogs::DownloadSignIn() {
   TFileSyncSettings settings(FSession->DM().Settings());
-  GetOnlineSignIn(FSession->Tournament(), settings, *FUI);
+  GetSignIn(FSession->Tournament(), settings, *FUI);
   FSession->View().Refresh(TViewRefresh::LoadPlayers);
 }
 

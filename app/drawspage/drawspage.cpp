@@ -143,7 +143,7 @@ void TDrawsPage::SheetChanged() {
     event->LastVisibleDraw = FSheets.ActiveSheet();
 }
 
-TKorvelDraw* TDrawsPage::ActiveView() const {
+TKorvelDraw* TDrawsPage::GetActiveKorvelDraw() const {
   const int32_t active = FSheets.ActiveSheet();
   return active >= 0 ? FSheets.SheetView(active) : nullptr;
 }
@@ -177,14 +177,14 @@ void TDrawsPage::ShowMatchInDraw(TMatch* match) {
 }
 
 bool TDrawsPage::DrawChange(TKorvelDraw* view, QHash<QString, TDrawActionState>& state) const {
-  if (!view || view != ActiveView())
+  if (!view || view != GetActiveKorvelDraw())
     return false;
   state = DrawActionRules(view->SelectedMatch());
   return true;
 }
 
 void TDrawsPage::DrawHighlightClick(int32_t kind) {
-  TKorvelDraw* view = ActiveView();
+  TKorvelDraw* view = GetActiveKorvelDraw();
   TMatch* match = HighlightTarget(view ? view->SelectedMatch() : nullptr);
   if (!match)
     return;
@@ -199,7 +199,7 @@ void TDrawsPage::DoInvalidateDraw(TDraw* draw) {
 }
 
 void TDrawsPage::RoundRobinResultsExecute() {
-  TKorvelDraw* view = ActiveView();
+  TKorvelDraw* view = GetActiveKorvelDraw();
   if (!view || !RoundRobinResults)
     return;
   FSheets.ReleaseView(view);

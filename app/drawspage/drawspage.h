@@ -100,7 +100,7 @@ class TDrawsPage {
   void ShowDraws();
   // The active sheet changed.
   void SheetChanged();
-  TKorvelDraw* ActiveView() const;
+  TKorvelDraw* GetActiveKorvelDraw() const;
   void ShowEventDraws(TEvent* event);
   void ShowMatchInDraw(TMatch* match);
   // A view's current cell changed: the rules for its match when it is the active view.

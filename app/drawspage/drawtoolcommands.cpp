@@ -127,7 +127,7 @@ void RegisterDrawToolCommands(TMainCommands& commands, TMainSession& session, ID
           return;
         TKorvelDraw* shown = active();
         TDraw* draw = shown ? shown->Draw() : nullptr;
-        dialogs.ShowAutoLoot(views.SelectedStage());
+        dialogs.ShowAutoLoot(views.GetSelectedStage());
         if (draw)
           draw->Invalidate();
       },

@@ -38,7 +38,7 @@ class IDrawToolViews {
   virtual ~IDrawToolViews() = default;
   // The event selected in the roster's event tree, and the stage of its selected tab.
   virtual TEvent* RosterEvent() const = 0;
-  virtual TStage* SelectedStage() const = 0;
+  virtual TStage* GetSelectedStage() const = 0;
   // The roster page with its "Draws" sub-page in front.
   virtual void ShowRosterDraws() = 0;
   // The draws selected in the roster's draw list, first to last.

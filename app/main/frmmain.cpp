@@ -114,8 +114,8 @@ class TMainDrawToolViews final : public IDrawToolViews {
  public:
   explicit TMainDrawToolViews(TfrmMain& window) : FWindow(window) {}
   TEvent* RosterEvent() const override { return FWindow.RosterEvent(); }
-  TStage* SelectedStage() const override {
-    return FWindow.RosterPage() ? FWindow.RosterPage()->SelectedStage() : nullptr;
+  TStage* GetSelectedStage() const override {
+    return FWindow.RosterPage() ? FWindow.RosterPage()->GetSelectedStage() : nullptr;
   }
   void ShowRosterDraws() override { FWindow.ShowRosterDraws(); }
   std::vector<TDraw*> SelectedRosterDraws() const override {
@@ -246,7 +246,7 @@ void TfrmMain::Bind(TMainSession& session, TMainCommands& commands, TStartup& st
   });
   // The Revised mark only flips; the draw's pages print it.
   FCommands->Register(QStringLiteral("DrawRevisedDraw"), [this] {
-    if (TKorvelDraw* view = FDrawsPage->ActiveView(); view && view->Draw()) {
+    if (TKorvelDraw* view = FDrawsPage->GetActiveKorvelDraw(); view && view->Draw()) {
       view->Draw()->Revised = !view->Draw()->Revised;
       view->Draw()->Save();
     }
@@ -489,13 +489,13 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
       {"DrawEntryProperties", &TKorvelDraw::EntryProperties},
       {"DrawChangePartner", &TKorvelDraw::ReplacePartner},
       {"DrawForwardByes", &TKorvelDraw::ForwardByes}};
-  RegisterDrawCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); });
+  RegisterDrawCommands(*FCommands, *FSession, [this] { return FDrawsPage->GetActiveKorvelDraw(); });
   // "Adjust Standings...": on the draw of the active view when there is one.
   for (const char* name : {"DrawStandings", "DrawStandingsThis"})
     FCommands->Register(
         QString::fromLatin1(name),
         [this] {
-          TKorvelDraw* view = FDrawsPage->ActiveView();
+          TKorvelDraw* view = FDrawsPage->GetActiveKorvelDraw();
           FSession->Dialogs().ShowStandings(view ? view->Draw() : nullptr);
           FSession->View().Refresh(TViewRefresh::RepaintDraws);
         },
@@ -503,7 +503,7 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
   FCommands->Register(
       QStringLiteral("DrawFooter"),
       [this] {
-        if (TKorvelDraw* view = FDrawsPage->ActiveView(); view && view->Draw())
+        if (TKorvelDraw* view = FDrawsPage->GetActiveKorvelDraw(); view && view->Draw())
           if (FSession->Dialogs().ShowDrawFooter(view->Draw()))
             FSession->View().Refresh(TViewRefresh::RepaintDraws);
       },
@@ -528,13 +528,15 @@ void TfrmMain::SetDrawViews(TDrawViewSet& views) {
     writer.Save();
   });
   FDrawToolViews = std::make_unique<TMainDrawToolViews>(*this);
-  RegisterDrawToolCommands(*FCommands, *FSession, *FDrawToolViews, [this] { return FDrawsPage->ActiveView(); });
+  RegisterDrawToolCommands(*FCommands, *FSession, *FDrawToolViews,
+                           [this] { return FDrawsPage->GetActiveKorvelDraw(); });
   RegisterPageCommands(*FCommands, *FSession, *FDrawToolViews);
-  RegisterPlanningCommands(*FCommands, *FSession, [this] { return FDrawsPage->ActiveView(); },
-                           [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
+  RegisterPlanningCommands(
+      *FCommands, *FSession, [this] { return FDrawsPage->GetActiveKorvelDraw(); },
+      [this] { return FMatchesPage ? FMatchesPage->SelectedMatch() : nullptr; });
   for (const auto& [name, call] : viewCommands)
     FCommands->Register(QString::fromLatin1(name), [this, call = call] {
-      if (TKorvelDraw* view = FDrawsPage->ActiveView())
+      if (TKorvelDraw* view = FDrawsPage->GetActiveKorvelDraw())
         (view->*call)();
     });
 }
@@ -584,7 +586,7 @@ void TfrmMain::DrawChange(TKorvelDraw* view) {
 }
 
 void TfrmMain::DrawMouseDown(TKorvelDraw* view, Qt::MouseButton button) {
-  if (button != Qt::RightButton || !FDrawsPage || view != FDrawsPage->ActiveView())
+  if (button != Qt::RightButton || !FDrawsPage || view != FDrawsPage->GetActiveKorvelDraw())
     return;
   TMatch* match = view->SelectedMatch();
   // The menu and the items made for it live only while it is open.
@@ -664,7 +666,7 @@ void TfrmMain::PopupMatchClick(TPlayer* player) {
   RunGuarded(FSession->UI(), [this, player] {
     if (!FSession->Dialogs().Has(TDialog::PlayerProperties))
       return;
-    const TKorvelDraw* view = FDrawsPage ? FDrawsPage->ActiveView() : nullptr;
+    const TKorvelDraw* view = FDrawsPage ? FDrawsPage->GetActiveKorvelDraw() : nullptr;
     const TDraw* draw = view ? view->Draw() : nullptr;
     FCommands->Players().DoPlayerProperties(player, draw ? draw->Event() : nullptr);
   });
@@ -1440,7 +1442,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   }
   // A click on the draw sheets' tabs gives the keys to the draw shown.
   if (event->type() == QEvent::MouseButtonRelease && FDrawSheets && watched == FDrawSheets->tabBar() && FDrawsPage)
-    if (TKorvelDraw* view = FDrawsPage->ActiveView())
+    if (TKorvelDraw* view = FDrawsPage->GetActiveKorvelDraw())
       FDrawSheetHost->FocusView(view);
   return QMainWindow::eventFilter(watched, event);
 }
@@ -1533,7 +1535,7 @@ void TfrmMain::BindRoster() {
   for (const auto& [name, value] : {std::pair{"EntrySignInConsolationNone", 0}, {"EntrySignInConsolationSignedIn", 1}})
     FCommands->Register(QString::fromLatin1(name), [this, value = value] {
       TStageMoves moves(FSession->Tournament(), FSession->UI(), FSession->Dialogs());
-      moves.SetSignInConsolation(FRosterPage->SelectedEntries(), value);
+      moves.SetEntriesSignInConsolation(FRosterPage->SelectedEntries(), value);
       FRosterPage->RepaintActiveList();
       FRosterPage->UpdateAcceptanceStatus();
     });

@@ -160,17 +160,8 @@ void RegisterOrderOfPlayCommands(TMainCommands& commands, TMainSession& session,
   commands.Register(
       QStringLiteral("OOPFindPlayer"),
       [&] {
-        TPlayer* player = dialogs.SelectPlayer();
-        if (!player)
-          return;
-        const std::vector<TOrderOfPlayItem*> cells = moves.FindPlayer(player);
-        TOrderOfPlayItem* cell = nullptr;
-        if (cells.size() == 1)
-          cell = cells.front();
-        else if (cells.size() > 1)
-          cell = dialogs.FindPlayerInOOP(cells);
-        if (cell && cell->Match())
-          view.ShowMatchInOOP(cell->Match());
+        if (TPlayer* player = dialogs.SelectPlayer())
+          FindPlayerInOrderOfPlay(session, page, player);
       },
       std::vector<TDialog>{TDialog::SelectPlayer, TDialog::FindPlayerInOOP});
   commands.Register(
@@ -225,6 +216,17 @@ void RegisterOrderOfPlayCommands(TMainCommands& commands, TMainSession& session,
   commands.Register(QStringLiteral("OOPMatchList"),
                     [&] { page.ShowOOPMatchList(!page.findChild<QWidget*>(QStringLiteral("pnlOOPMatchList"))->isVisible()); });
   // DrawLocation is registered with the draw tools.
+}
+
+void FindPlayerInOrderOfPlay(TMainSession& session, TOrderOfPlayPage& page, TPlayer* player) {
+  const std::vector<TOrderOfPlayItem*> cells = page.Moves().FindPlayer(player);
+  TOrderOfPlayItem* cell = nullptr;
+  if (cells.size() == 1)
+    cell = cells.front();
+  else if (cells.size() > 1)
+    cell = session.Dialogs().FindPlayerInOOP(cells);
+  if (cell && cell->Match())
+    session.View().ShowMatchInOOP(cell->Match());
 }
 
 bool FreeMatchCourt(TMainSession& session, TMatch* match) {

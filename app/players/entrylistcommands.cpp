@@ -59,7 +59,7 @@ void RenumberAcceptPositions(TStage* stage) {
 }
 
 void TEntryListCommands::entryRenumberExecute() {
-  TStage* stage = FView.SelectedStage();
+  TStage* stage = FView.GetSelectedStage();
   if (!FView.RosterEvent() || !stage || stage->StageEntries().IsEmpty())
     return;
   RenumberAcceptPositions(stage);
@@ -151,7 +151,7 @@ bool TEntryListCommands::CheckSizes(int32_t n, int32_t d, bool larger, bool half
 
 void TEntryListCommands::EntryChipNumbersExecute() {
   const std::vector<TEntry*> rows = FView.ListEntries();
-  TStage* stage = FView.SelectedStage();
+  TStage* stage = FView.GetSelectedStage();
   if (rows.empty() || !stage || !IsOneOf(stage->StageType, {1, 2}))
     return;
   IUserInterface& ui = FSession.UI();
@@ -210,7 +210,7 @@ void TEntryListCommands::EntryChipNumbersExecute() {
 
 void TEntryListCommands::EntryMakeDrawExecute() {
   const std::vector<TEntry*> rows = FView.ListEntries();
-  TStage* stage = FView.SelectedStage();
+  TStage* stage = FView.GetSelectedStage();
   if (rows.empty() || !stage)
     return;
   IUserInterface& ui = FSession.UI();

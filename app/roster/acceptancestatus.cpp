@@ -278,7 +278,7 @@ QString MethodOf(const TAcceptanceInput& input, const TEntry& entry, const std::
   return input.Method ? input.Method(entry) : rule();
 }
 
-QString BuildSeniors(const TAcceptanceInput& input) {
+QString BuildSeniorsAcceptanceStatus(const TAcceptanceInput& input) {
   const TEvent& event = *input.Event;
   const int32_t stageType = input.Stage->StageType;
   const int32_t matchType = event.MatchType();
@@ -315,7 +315,7 @@ QString BuildSeniors(const TAcceptanceInput& input) {
   return Page(input, {170, 150, 140, 140}, columns);
 }
 
-QString BuildMalvori(const TAcceptanceInput& input) {
+QString BuildMalvoriAcceptanceStatus(const TAcceptanceInput& input) {
   const TEvent& event = *input.Event;
   const int32_t stageType = input.Stage->StageType;
   const int32_t matchType = event.MatchType();
@@ -362,7 +362,7 @@ QString BuildMalvori(const TAcceptanceInput& input) {
   return Page(input, {170, 150, 140, 140}, columns);
 }
 
-QString BuildJuniors(const TAcceptanceInput& input) {
+QString BuildJuniorsAcceptanceStatus(const TAcceptanceInput& input) {
   const TEvent& event = *input.Event;
   const int32_t stageType = input.Stage->StageType;
   const int32_t matchType = event.MatchType();
@@ -476,7 +476,15 @@ QString BuildWheelchairOrBeach(const TAcceptanceInput& input, bool beach) {
   return Page(input, {170, 150, 200, 140, 140}, columns);
 }
 
-QString BuildPro(const TAcceptanceInput& input) {
+QString BuildWheelchairAcceptanceStatus(const TAcceptanceInput& input) {
+  return BuildWheelchairOrBeach(input, false);
+}
+
+QString BuildBeachAcceptanceStatus(const TAcceptanceInput& input) {
+  return BuildWheelchairOrBeach(input, true);
+}
+
+QString BuildProAcceptanceStatus(const TAcceptanceInput& input) {
   const TEvent& event = *input.Event;
   const int32_t stageType = input.Stage->StageType;
   const int32_t matchType = event.MatchType();
@@ -606,22 +614,22 @@ QString BuildAcceptanceStatus(const TAcceptanceInput& input) {
   std::function<QString(const TAcceptanceInput&)> builder;
   switch (input.Edition) {
     case edRERUD:
-      builder = BuildPro;
+      builder = BuildProAcceptanceStatus;
       break;
     case edDEZURA:
-      builder = BuildJuniors;
+      builder = BuildJuniorsAcceptanceStatus;
       break;
     case edMVJX:
-      builder = BuildMalvori;
+      builder = BuildMalvoriAcceptanceStatus;
       break;
     case edRUREDI:
-      builder = BuildSeniors;
+      builder = BuildSeniorsAcceptanceStatus;
       break;
     case edZIVOVA:
-      builder = [](const TAcceptanceInput& in) { return BuildWheelchairOrBeach(in, false); };
+      builder = BuildWheelchairAcceptanceStatus;
       break;
     case edRURODE:
-      builder = [](const TAcceptanceInput& in) { return BuildWheelchairOrBeach(in, true); };
+      builder = BuildBeachAcceptanceStatus;
       break;
     default:
       return QString();

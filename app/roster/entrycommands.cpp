@@ -58,7 +58,7 @@ void DeletePlayer(TMainSession& session, TPlayer* player) {
 
 void TEntryCommands::EntryInsertEntryExecute() {
   TEvent* event = FView.RosterEvent();
-  TStage* stage = FView.SelectedStage();
+  TStage* stage = FView.GetSelectedStage();
   if (!FView.EntriesPageActive() || !event || !stage || !IsOneOf(stage->StageType, {1, 2, 4}))
     return;
   TEntry* entry = FSession.Dialogs().ShowInsertPlayer(event, FView.ActiveListTag(), stage);
@@ -75,7 +75,7 @@ void TEntryCommands::EntryDeleteEntryExecute() {
   const std::vector<TEntry*> selected = FView.SelectedEntries();
   if (!FView.EntriesPageActive() || !event || selected.empty())
     return;
-  TStage* stage = FView.SelectedStage();
+  TStage* stage = FView.GetSelectedStage();
   const bool stageOnly = stage && IsOneOf(stage->StageType, {3, 5, 6});
   IUserInterface& ui = FSession.UI();
   if (!ui.AskYesNo(TMessageKind::Confirmation, DeleteQuestion(selected, event, stage, stageOnly)))
@@ -217,7 +217,7 @@ void TEntryCommands::EntryAutoSeedExecute() {
     FSession.UI().ShowMessage(TMessageKind::Error, LoadStr(str::roster::SelectAnEvent));
     return;
   }
-  FSession.Dialogs().ShowAutoSeed(event, FView.SelectedStage());
+  FSession.Dialogs().ShowAutoSeed(event, FView.GetSelectedStage());
   FView.ResortActiveList();
 }
 

@@ -159,7 +159,7 @@ TStageMoves& TRosterPage::Moves() {
 
 // ---- trees -------------------------------------------------------------------------------------
 
-TEvent* TRosterPage::TreeEvent(const QTreeWidget& tree) const {
+TEvent* TRosterPage::GetSelectedEvent(const QTreeWidget& tree) const {
   const QTreeWidgetItem* item = tree.currentItem();
   return item && item->data(0, kKindRole).toInt() == nkEvent ? static_cast<TEvent*>(NodeData(item)) : nullptr;
 }
@@ -274,10 +274,10 @@ void TRosterPage::Clear() {
 // ---- stage lists ----------------------------------------------------------------------------------
 
 TEvent* TRosterPage::RosterEvent() const {
-  return TreeEvent(FRosterTree);
+  return GetSelectedEvent(FRosterTree);
 }
 
-TStage* TRosterPage::SelectedStage() const {
+TStage* TRosterPage::GetSelectedStage() const {
   const int index = FTabs->currentIndex();
   return index >= 0 && size_t(index) < FStages.size() ? FStages[size_t(index)] : nullptr;
 }
@@ -324,7 +324,7 @@ TKorvelListview* TRosterPage::NewEntryList(TStage* stage) {
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->OwnerDraw = true;
-  list->SortColumn = FEntrySortColumn;
+  list->SortColumn = LastEntrySortColumn;
   const bool doubles = FShownEvent && FShownEvent->IsDoubles();
   list->setItemDelegate(new TEntryRowDelegate(doubles ? 33 : 16, list));
   if (IsFederationEdition()) {
@@ -361,7 +361,7 @@ void TRosterPage::ShowEntries() {
   TEvent* event = RosterEvent();
   // The remembered tab is an index: a stage put in front of the shown one (a play-off stage
   // from the draw wizard) would otherwise move the page onto another stage.
-  const TStage* shown = event && event == FShownEvent ? SelectedStage() : nullptr;
+  const TStage* shown = event && event == FShownEvent ? GetSelectedStage() : nullptr;
   ClearEntryLists();
   if (!event)
     return;
@@ -549,9 +549,9 @@ void TRosterPage::PaintRow(TKorvelListview* list, QPainter& painter, int32_t row
 
 void TRosterPage::ColumnClicked(TKorvelListview* list) {
   UpdateRosterCaption(FTabs->currentIndex());
-  if (TStage* stage = SelectedStage())
+  if (TStage* stage = GetSelectedStage())
     stage->LastSortColumn = list->SortColumn;
-  FEntrySortColumn = list->SortColumn;
+  LastEntrySortColumn = list->SortColumn;
 }
 
 // ---- rows for the commands ------------------------------------------------------------------------

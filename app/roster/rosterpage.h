@@ -73,7 +73,7 @@ class TRosterPage final : public QObject, public IRosterView, public IEntryStepp
 
   // ---- IRosterView -------------------------------------------------------------------------
   TEvent* RosterEvent() const override;
-  TStage* SelectedStage() const override;
+  TStage* GetSelectedStage() const override;
   bool EntriesPageActive() const override;
   bool HasActiveList() const override { return GetActiveEntryListview() != nullptr; }
   int32_t ActiveListTag() const override;
@@ -104,7 +104,7 @@ class TRosterPage final : public QObject, public IRosterView, public IEntryStepp
   void ClearEntryLists();
   TKorvelListview* NewEntryList(TStage* stage);
   void BuildColumns();
-  TEvent* TreeEvent(const QTreeWidget& tree) const;
+  TEvent* GetSelectedEvent(const QTreeWidget& tree) const;
   void TreeChanged(QTreeWidget* tree);
   int32_t CompareRows(TKorvelListview* list, const TEntry* a, const TEntry* b) const;
   void PaintRow(TKorvelListview* list, QPainter& painter, int32_t row, const QRect& rect, bool selected);
@@ -128,7 +128,7 @@ class TRosterPage final : public QObject, public IRosterView, public IEntryStepp
   std::vector<TEntryColumnSet> FColumns;  // of FLists, by index
   std::vector<TStage*> FStages;           // of FLists, by index
   TEvent* FShownEvent = nullptr;
-  int32_t FEntrySortColumn = 0;
+  int32_t LastEntrySortColumn = 0;
   bool FBuilding = false;
   std::unique_ptr<TStageMoves> FMoves;
 };

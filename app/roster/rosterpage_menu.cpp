@@ -37,7 +37,7 @@ void AddBuiltMenu(QMenu& menu, const QString& caption, bool visible, const std::
 
 std::unique_ptr<QMenu> TRosterPage::BuildPopup() {
   TKorvelListview* list = GetActiveEntryListview();
-  TStage* stage = SelectedStage();
+  TStage* stage = GetSelectedStage();
   const std::vector<TEntry*> selected = SelectedEntries();
   if (!list || !stage || selected.empty())
     return nullptr;
@@ -95,7 +95,7 @@ std::unique_ptr<QMenu> TRosterPage::BuildPopup() {
   AddBuiltMenu(*menu, QStringLiteral("Move To"), m.MoveTo && !m.MoveToItems.empty(), m.MoveToItems,
                [this, guarded, stage, targetStage](int32_t id) {
                  guarded([this, stage, id, targetStage] {
-                   Moves().MoveToStage(SelectedEntries(), stage, targetStage(id));
+                   Moves().MoveEntriesToStage(SelectedEntries(), stage, targetStage(id));
                    FillStageEntryLists();
                  });
                });

@@ -16,7 +16,7 @@ class IRosterView {
   // The event selected in the roster's event tree; none for a league or no selection.
   virtual TEvent* RosterEvent() const = 0;
   // The stage of the selected tab; none without one.
-  virtual TStage* SelectedStage() const = 0;
+  virtual TStage* GetSelectedStage() const = 0;
   // The roster page is the current page and its "Entries" sub-page is shown.
   virtual bool EntriesPageActive() const = 0;
   // Whether there is an active entry list, and its Tag (the stage id it shows).

@@ -71,7 +71,7 @@ void TStageMoves::SetSignIn(const std::vector<TEntry*>& selected, int32_t value)
   });
 }
 
-void TStageMoves::SetSignInConsolation(const std::vector<TEntry*>& selected, int32_t value) {
+void TStageMoves::SetEntriesSignInConsolation(const std::vector<TEntry*>& selected, int32_t value) {
   TBusyCursor busy(FUI);
   RunBulkChange(FTournament, eltSignIn, [&] {
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
@@ -110,7 +110,8 @@ void TStageMoves::CopyToStage(const std::vector<TEntry*>& selected, TStage* targ
   target->CalculateStats();
 }
 
-int32_t TStageMoves::MoveToStage(const std::vector<TEntry*>& selected, TStage* source, TStage* target) {
+int32_t TStageMoves::MoveEntriesToStage(const std::vector<TEntry*>& selected, TStage* source,
+                                        TStage* target) {
   if (!source || !target || source == target)
     return 0;
   int32_t moved = 0;

@@ -30,13 +30,13 @@ class TStageMoves {
   // The number of entries set; 26 and 29 are refused for an entry still in the stage's draws.
   int32_t SetEntriesStatus(const std::vector<TEntry*>& selected, TStage* stage, int32_t status);
   void SetSignIn(const std::vector<TEntry*>& selected, int32_t value);
-  void SetSignInConsolation(const std::vector<TEntry*>& selected, int32_t value);
+  void SetEntriesSignInConsolation(const std::vector<TEntry*>& selected, int32_t value);
   // The first selected entry only.
   void SetSeedTB(const std::vector<TEntry*>& selected, TStage* stage, int32_t value);
   void SetAcceptTB(const std::vector<TEntry*>& selected, int32_t value);
   void CopyToStage(const std::vector<TEntry*>& selected, TStage* target);
   // The entries that moved.
-  int32_t MoveToStage(const std::vector<TEntry*>& selected, TStage* source, TStage* target);
+  int32_t MoveEntriesToStage(const std::vector<TEntry*>& selected, TStage* source, TStage* target);
 
  private:
   // False when the entry stays where it is; `status` is what a new stage entry gets.

@@ -100,7 +100,7 @@ TEST_F(DeskItemsTest, TheDrawMenusPlayerOpensThePlayerWithTheViewsEvent) {
   TEvent* ws = program.Tournament().Events()[1];
   program.Session().ShowPage(pgDraws);
   ASSERT_TRUE(window.DrawsPage()->SelectEvent(ws));
-  TKorvelDraw* view = window.DrawsPage()->ActiveView();
+  TKorvelDraw* view = window.DrawsPage()->GetActiveKorvelDraw();
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->Draw()->Event(), ws);
   TMatch* place = PlaceOf(ws, Both);
@@ -137,7 +137,7 @@ TEST_F(DeskItemsTest, TheMatchMenusPlayerOpensThePlayerWithTheActiveDrawViewsEve
   TEvent* ws = program.Tournament().Events()[1];
   program.Session().ShowPage(pgDraws);
   ASSERT_TRUE(window.DrawsPage()->SelectEvent(ws));
-  ASSERT_NE(window.DrawsPage()->ActiveView(), nullptr);
+  ASSERT_NE(window.DrawsPage()->GetActiveKorvelDraw(), nullptr);
 
   program.Session().ShowPage(pgMatches);
   window.findChild<QTabBar*>(QStringLiteral("TabSetMatches"))->setCurrentIndex(mlUnscheduled);

@@ -177,8 +177,8 @@ TEST_F(DrawsPageTest, AMatchIsFoundAfterItsEventsSheetsAreBuilt) {
   TMatch* match = draw->MatchByPlanning(2001);
   Page.ShowMatchInDraw(match);
   EXPECT_EQ(Selected, event);
-  EXPECT_EQ(Page.ActiveView(), Views.KorvelDraws(draw)[0]);
-  EXPECT_EQ(Page.ActiveView()->SelectedMatch(), match);
+  EXPECT_EQ(Page.GetActiveKorvelDraw(), Views.KorvelDraws(draw)[0]);
+  EXPECT_EQ(Page.GetActiveKorvelDraw()->SelectedMatch(), match);
   EXPECT_EQ(Calls, QStringList{"ShowPage"});
   EXPECT_TRUE(Sheets.Calls.contains(QStringLiteral("Focus")));
 }

@@ -22,7 +22,7 @@ class TFakeDrawToolViews final : public IDrawToolViews {
   QStringList Calls;
 
   TEvent* RosterEvent() const override { return Event; }
-  TStage* SelectedStage() const override { return Stage; }
+  TStage* GetSelectedStage() const override { return Stage; }
   void ShowRosterDraws() override { Calls << QStringLiteral("ShowRosterDraws"); }
   std::vector<TDraw*> SelectedRosterDraws() const override { return Selected; }
   void RemoveRosterDraw(TDraw* draw) override {

@@ -28,8 +28,6 @@ TEST_F(TRealDeskTest, TheBackupOfTheOpenFileReachesTheFederationOrLeavesItAsItWa
   QTemporaryDir root;
   TLinkPeerProcess peer(QStringLiteral(JX_TRANSFERPEER_DIR "/sftppeer.py"),
                         {root.path(), QStringLiteral("MastersUploads"), QStringLiteral("abcdefgh")});
-  if (!peer.Skipped().isEmpty())
-    GTEST_SKIP() << qPrintable(peer.Skipped());
   ASSERT_TRUE(peer.Started()) << qPrintable(peer.Error());
   const auto key = peer.Next(QStringLiteral("HOSTKEY"));
   ASSERT_TRUE(key.has_value());

@@ -133,7 +133,7 @@ TEST_F(MatchDeskTest, AResultEnteredFromTheListReachesTheDrawAndStaysAfterReopen
   EXPECT_EQ(sheets->widget(0)->findChild<QLabel*>()->text(), QStringLiteral("No draws"));
   window.DrawsPage()->ShowEventDraws(ms);
   EXPECT_EQ(sheets->count(), int(msViews.size()));
-  EXPECT_EQ(window.DrawsPage()->ActiveView(), msViews[0]);
+  EXPECT_EQ(window.DrawsPage()->GetActiveKorvelDraw(), msViews[0]);
   Grab(window, "desk-01-draws");
 
   // The lists show the rows and their counts.
@@ -193,7 +193,7 @@ TEST_F(MatchDeskTest, AResultEnteredFromTheListReachesTheDrawAndStaysAfterReopen
   // The winner shows in the next round of the draw view.
   window.DrawsPage()->ShowMatchInDraw(next);
   EXPECT_EQ(program.Session().ActivePage(), pgDraws);
-  EXPECT_TRUE(window.DrawsPage()->ActiveView()->IsMatchVisible(next));
+  EXPECT_TRUE(window.DrawsPage()->GetActiveKorvelDraw()->IsMatchVisible(next));
   Grab(window, "desk-03-draw-after-result");
 
   // Reopened, the result is there.
@@ -226,7 +226,7 @@ TEST_F(MatchDeskTest, TheDrawToolsAndThePrintOfOneDrawOpenFromTheDrawsPage) {
   TEvent* ms = t.Events()[0];
   program.Session().ShowPage(pgDraws);
   window.DrawsPage()->ShowEventDraws(ms);
-  TKorvelDraw* shown = window.DrawsPage()->ActiveView();
+  TKorvelDraw* shown = window.DrawsPage()->GetActiveKorvelDraw();
   ASSERT_NE(shown, nullptr);
 
   for (const char* name : {"tvEvent", "tvRosterEvent"}) {
@@ -242,7 +242,7 @@ TEST_F(MatchDeskTest, TheDrawToolsAndThePrintOfOneDrawOpenFromTheDrawsPage) {
   EXPECT_EQ(tree->topLevelItem(0)->icon(0).pixmap(16, 16).toImage(),
             smallimages::Image(GetEventStatusImageIndex(ms->Status())));
   EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
-  EXPECT_EQ(window.DrawsPage()->ActiveView(), shown);
+  EXPECT_EQ(window.DrawsPage()->GetActiveKorvelDraw(), shown);
   // The warning bar with its picture, text and Submit button.
   t.StatusUpdate2 = 3;
   t.OnTournamentStatusChanged();
@@ -322,7 +322,7 @@ TEST_F(MatchDeskTest, ShowingTheDrawsPageChoosesTheFirstEventOnlyWhenNoneIsChose
   ASSERT_NE(tree->currentItem(), nullptr);
   EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
   TEvent* first = t.Events()[0];
-  TKorvelDraw* view = window.DrawsPage()->ActiveView();
+  TKorvelDraw* view = window.DrawsPage()->GetActiveKorvelDraw();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Draw(), first->Draws()[0]);
 
@@ -330,8 +330,8 @@ TEST_F(MatchDeskTest, ShowingTheDrawsPageChoosesTheFirstEventOnlyWhenNoneIsChose
   tree->setCurrentItem(tree->topLevelItem(1));
   program.Session().ShowPage(pgPlayers);
   program.Session().ShowPage(pgDraws);
-  ASSERT_NE(window.DrawsPage()->ActiveView(), nullptr);
-  EXPECT_EQ(window.DrawsPage()->ActiveView()->Draw(), second->Draws()[0]);
+  ASSERT_NE(window.DrawsPage()->GetActiveKorvelDraw(), nullptr);
+  EXPECT_EQ(window.DrawsPage()->GetActiveKorvelDraw()->Draw(), second->Draws()[0]);
   EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
   CloseWindow();
 }

@@ -57,7 +57,7 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   // The draws page's view with a first-round match selected.
   program.Session().ShowPage(pgDraws);
   window.DrawsPage()->ShowEventDraws(t.Events()[0]);
-  TKorvelDraw* view = window.DrawsPage()->ActiveView();
+  TKorvelDraw* view = window.DrawsPage()->GetActiveKorvelDraw();
   ASSERT_NE(view, nullptr);
   view->SelectMatch(t.Draws()[0]->MatchByPlanning(3001));
   const struct {

@@ -102,7 +102,7 @@ TEST_F(PlayerDatabaseDeskTest, TheWindowsCommandsOpenTheDatabaseDialogs) {
   program.Session().ShowPage(pgDraws);
   TEvent* ms = t.Events()[0];
   program.Window().DrawsPage()->ShowEventDraws(ms);
-  TKorvelDraw* view = program.Window().DrawsPage()->ActiveView();
+  TKorvelDraw* view = program.Window().DrawsPage()->GetActiveKorvelDraw();
   ASSERT_NE(view, nullptr);
   TMatch* position = nullptr;
   for (TMatch* match : ms->Draws()[0]->Matches())

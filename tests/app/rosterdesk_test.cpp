@@ -237,7 +237,7 @@ TEST_F(RosterDeskTest, LeaguesHoldTheirEventsAndColumnClicksAreRemembered) {
   TKorvelListview* main = Roster().GetActiveEntryListview();
   ASSERT_NE(main, nullptr);
   main->ColumnClick(5);
-  EXPECT_EQ(Roster().SelectedStage()->LastSortColumn, 5);
+  EXPECT_EQ(Roster().GetSelectedStage()->LastSortColumn, 5);
   // A new list starts on the column last clicked.
   Roster().ShowEntries();
   EXPECT_EQ(Roster().GetActiveEntryListview()->SortColumn, 5);
@@ -295,7 +295,7 @@ TEST_F(RosterDeskTest, ShowingTheRosterListsEntriesChangedOnAnotherPage) {
   ASSERT_EQ(before->ItemCount(), 5);
   before->SetSelected(2);
   TEntry* remembered = static_cast<TEntry*>(before->Item(2).Data);
-  TStage* main = Roster().SelectedStage();
+  TStage* main = Roster().GetSelectedStage();
   ASSERT_EQ(main->SelectedEntry, remembered);
 
   program.Session().ShowPage(pgPlayers);
@@ -319,7 +319,7 @@ TEST_F(RosterDeskTest, ShowingTheRosterListsEntriesChangedOnAnotherPage) {
   ASSERT_EQ(ms->Stages().IndexOf(playoff), 0);
   program.Session().View().Refresh(TViewRefresh::ShowEntries);
   ASSERT_EQ(Roster().Tabs()->count(), 3);
-  EXPECT_EQ(Roster().SelectedStage(), main);
+  EXPECT_EQ(Roster().GetSelectedStage(), main);
   EXPECT_EQ(Roster().Tabs()->currentIndex(), 1);
   CloseWindow();
 }

@@ -19,7 +19,7 @@ class TFakeRosterView final : public IRosterView {
   QStringList Calls;
 
   TEvent* RosterEvent() const override { return Event; }
-  TStage* SelectedStage() const override { return Stage; }
+  TStage* GetSelectedStage() const override { return Stage; }
   bool EntriesPageActive() const override { return EntriesPage; }
   bool HasActiveList() const override { return Stage != nullptr; }
   int32_t ActiveListTag() const override { return Tag; }

@@ -83,7 +83,7 @@ TEST_F(StageMoves, FederationRefusalsByAcceptType) {
     TEntry* entry = Row("Entry", c.From);
     entry->AcceptType = c.AcceptType;
     entry->SignedIn = c.SignedIn;
-    Moves->MoveToStage({entry}, Stages[c.From], Stages[c.To]);
+    Moves->MoveEntriesToStage({entry}, Stages[c.From], Stages[c.To]);
     EXPECT_EQ(StageTypeOf(entry), c.Moves ? c.To : c.From);
   }
 }
@@ -91,12 +91,12 @@ TEST_F(StageMoves, FederationRefusalsByAcceptType) {
 TEST_F(StageMoves, StatusQuestionsAndAnExistingTargetKeepsItsStatus) {
   TEntry* lucky = Row("Lucky", 3);
   UI.ExpectYesNo(QStringLiteral("[Lucky Loser]"), true);
-  Moves->MoveToStage({lucky}, Stages[3], Stages[1]);
+  Moves->MoveEntriesToStage({lucky}, Stages[3], Stages[1]);
   EXPECT_EQ(lucky->StageEntries().FindStage(Stages[1])->Status, 2);
   TEntry* both = Row("Both", 9998);
   both->AddToStage(Stages[1])->Status = 4;
   UI.ExpectYesNo(QStringLiteral("[Alternate]"), true);
-  Moves->MoveToStage({both}, Stages[9998], Stages[1]);
+  Moves->MoveEntriesToStage({both}, Stages[9998], Stages[1]);
   EXPECT_EQ(StageTypeOf(both), 1);
   EXPECT_EQ(both->StageEntries().First()->Status, 4);
   EXPECT_TRUE(UI.AllUsed());
@@ -105,13 +105,13 @@ TEST_F(StageMoves, StatusQuestionsAndAnExistingTargetKeepsItsStatus) {
 TEST_F(StageMoves, WithdrawingASinglesEntryAsksForAnOffenceBySourceStatus) {
   TEntry* alternate = Row("Alternate", 1, 25);
   alternate->AcceptType = 3;
-  Moves->MoveToStage({alternate}, Stages[1], Stages[9999]);
+  Moves->MoveEntriesToStage({alternate}, Stages[1], Stages[9999]);
   EXPECT_EQ(StageTypeOf(alternate), 9999);
   EXPECT_EQ(Offences(alternate), 0);
 
   TEntry* direct = Row("Direct", 1, 4);
   direct->AcceptType = 3;
-  Moves->MoveToStage({direct}, Stages[1], Stages[9999]);
+  Moves->MoveEntriesToStage({direct}, Stages[1], Stages[9999]);
   EXPECT_EQ(StageTypeOf(direct), 9999);
   EXPECT_EQ(Offences(direct), 1);
   EXPECT_EQ(Dialogs.Shown, QStringList{"EntryOffence Direct"});
@@ -121,12 +121,12 @@ TEST_F(StageMoves, WithdrawingASinglesEntryAsksForAnOffenceBySourceStatus) {
   Dialogs.EntryOffenceAnswer = false;
   TEntry* cancelled = Row("Cancelled", 1, 4);
   cancelled->AcceptType = 1;
-  Moves->MoveToStage({cancelled}, Stages[1], Stages[9999]);
+  Moves->MoveEntriesToStage({cancelled}, Stages[1], Stages[9999]);
   EXPECT_EQ(StageTypeOf(cancelled), 1);
   EXPECT_EQ(Offences(cancelled), 0);
 
   // Back out of the withdrawn stage: the offences of the event go.
-  Moves->MoveToStage({direct}, Stages[9999], Stages[1]);
+  Moves->MoveEntriesToStage({direct}, Stages[9999], Stages[1]);
   EXPECT_EQ(StageTypeOf(direct), 1);
   EXPECT_EQ(Offences(direct), 0);
 }
@@ -134,7 +134,7 @@ TEST_F(StageMoves, WithdrawingASinglesEntryAsksForAnOffenceBySourceStatus) {
 TEST_F(StageMoves, ADoublesEntryWithoutPartnerCannotLeaveTheWithdrawnStage) {
   Ms->EventType = 2;
   TEntry* single = Row("Alone", 9999);
-  Moves->MoveToStage({single}, Stages[9999], Stages[1]);
+  Moves->MoveEntriesToStage({single}, Stages[9999], Stages[1]);
   EXPECT_EQ(StageTypeOf(single), 9999);
   EXPECT_TRUE(UI.Messages.last().endsWith(QStringLiteral(": There is no partner. You cannot move this entry.")));
 }
@@ -144,7 +144,7 @@ TEST_F(StageMoves, EntryInTheSourceDrawIsReportedOthersMove) {
   TEntry* playing = Row("Playing", 1);
   TEntry* free = Row("Free", 1);
   InDraw(playing, Stages[1]);
-  EXPECT_EQ(Moves->MoveToStage({playing, free}, Stages[1], Stages[2]), 1);
+  EXPECT_EQ(Moves->MoveEntriesToStage({playing, free}, Stages[1], Stages[2]), 1);
   EXPECT_EQ(StageTypeOf(free), 2);
   EXPECT_EQ(UI.Messages, QStringList{"Information: " + playing->Caption(false) +
                                      " is still in a draw and cannot be moved from the Stage 1 stage."});
@@ -155,7 +155,7 @@ TEST_F(StageMoves, LTAWithoutADeadlineWithdrawsWithoutAnOffence) {
   Tournament.SetOrganization(17);
   Moves->WithdrawalDeadline = [] { return TDateTime(0); };
   TEntry* entry = Row("Late", 1);
-  Moves->MoveToStage({entry}, Stages[1], Stages[9999]);
+  Moves->MoveEntriesToStage({entry}, Stages[1], Stages[9999]);
   EXPECT_EQ(StageTypeOf(entry), 9999);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -166,7 +166,7 @@ TEST_F(StageMoves, TieBreaksSignInAndCopy) {
   Moves->SetSeedTB({a, b}, Stages[1], 3);
   Moves->SetAcceptTB({b, a}, 5);
   Moves->SetSignIn({a, b}, 10);
-  Moves->SetSignInConsolation({a}, 1);
+  Moves->SetEntriesSignInConsolation({a}, 1);
   EXPECT_EQ(a->StageEntries().First()->SeedTB, 3);
   EXPECT_EQ(b->StageEntries().First()->SeedTB, 0);
   EXPECT_EQ(b->AcceptTieBreak, 5);

@@ -325,12 +325,12 @@ TEST_F(TournamentSetupTest, TheOnlineCountArrivesOnTheMainThread) {
   std::optional<int32_t> answer;
   bool answered = false;
   Qt::HANDLE thread = nullptr;
-  counter.RequestOnlineEntryCount(QStringLiteral("202501011200001234"), 7, 5000,
-                                  [&](std::optional<int32_t> count) {
-                                    answer = count;
-                                    answered = true;
-                                    thread = QThread::currentThreadId();
-                                  });
+  counter.GetOnlineEntryCount(QStringLiteral("202501011200001234"), 7, 5000,
+                              [&](std::optional<int32_t> count) {
+                                answer = count;
+                                answered = true;
+                                thread = QThread::currentThreadId();
+                              });
   EXPECT_FALSE(answered);  // the caller goes on at once
   for (int i = 0; i < 500 && !answered; ++i)
     QTest::qWait(10);

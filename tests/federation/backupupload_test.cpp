@@ -79,8 +79,6 @@ class SftpBackupTest : public ::testing::Test {
     ASSERT_TRUE(Root.isValid());
     Peer = std::make_unique<TLinkPeerProcess>(QStringLiteral(JX_TRANSFERPEER_DIR "/sftppeer.py"),
                                               QStringList{Root.path(), User, Password});
-    if (!Peer->Skipped().isEmpty())
-      GTEST_SKIP() << qPrintable(Peer->Skipped());
     ASSERT_TRUE(Peer->Started()) << qPrintable(Peer->Error());
     const auto key = Peer->Next(QStringLiteral("HOSTKEY"));
     ASSERT_TRUE(key.has_value());

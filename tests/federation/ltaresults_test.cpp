@@ -251,8 +251,6 @@ class LTAUpload : public LTAResults {
         QStringLiteral(JX_TRANSFERPEER_DIR "/ftpspeer.py"),
         QStringList{Root.path(), QStringLiteral("resultsupload"), QStringLiteral("s3cret!pass"),
                     certs + QStringLiteral("server.pem"), certs + QStringLiteral("server.key")});
-    if (!Peer->Skipped().isEmpty())
-      GTEST_SKIP() << qPrintable(Peer->Skipped());
     ASSERT_TRUE(Peer->Started()) << qPrintable(Peer->Error());
     Target.Protocol = TFileUpload::TProtocol::Ftps;
     Target.Host = QStringLiteral("127.0.0.1");

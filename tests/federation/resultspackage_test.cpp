@@ -353,7 +353,7 @@ TEST_F(ResultsPackageTest, PackageFileLeavesOutUnstartedDrawsButCountsThem) {
   final->Scores.Set(1, 3, -1);
   final->SetWinner(1);
 
-  const QString text = ExportQORJuniorResults(T, {event}, false).join(QLatin1Char('\n'));
+  const QString text = ExportQORJunior_Results(T, {event}, false).join(QLatin1Char('\n'));
   EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"))) << qPrintable(text);
   EXPECT_TRUE(text.contains(QStringLiteral("<RequesterTournamentId>J-7 &amp; co</RequesterTournamentId>")));
   EXPECT_EQ(text.count(QStringLiteral("<DrawsheetDataContractV1>")), 1) << qPrintable(text);
@@ -368,7 +368,7 @@ TEST_F(ResultsPackageTest, PackageFileLeavesOutUnstartedDrawsButCountsThem) {
 
   TEvent* mixed = B.Event("XD");
   mixed->Gender = 3;
-  const QString mixedText = ExportQORJuniorResults(T, {mixed}, false).join(QLatin1Char('\n'));
+  const QString mixedText = ExportQORJunior_Results(T, {mixed}, false).join(QLatin1Char('\n'));
   EXPECT_FALSE(mixedText.contains(QStringLiteral("RequesterTournamentId")));
 }
 
@@ -408,7 +408,7 @@ TEST_F(ResultsPackageTest, TheEnvelopeAndTheFileOfASmallTournamentAreAsRecorded)
   ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/resultspackage_data/SetTournamentResults"),
                QString::fromUtf8(envelope) + QLatin1Char('\n'));
   ExpectGolden(QStringLiteral(JX_TEST_DATA_DIR "/resultspackage_data/ResultsFile"),
-               ExportQORJuniorResults(T, {event}, false).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+               ExportQORJunior_Results(T, {event}, false).join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 }  // namespace

@@ -389,14 +389,14 @@ TEST_F(KorvelMail, TlsModesAndLogin) {
   }
 }
 
-TEST_F(KorvelMail, ImplicitTlsOnPort465) {
-  TSmtpScript script = Tls(TSmtpScript::TTls::Implicit);
-  script.Port = 465;
-  TSmtpTestServer server(script);
-  if (server.Port() == 0)
-    GTEST_SKIP() << "port 465 cannot be taken here";
+TEST_F(KorvelMail, ImplicitTlsOnTheSmtpsPort) {
+  EXPECT_EQ(TKorvelMail().ImplicitTlsPort, 465);
+  // A free port stands in for 465, which only a privileged process may take.
+  TSmtpTestServer server(Tls(TSmtpScript::TTls::Implicit));
+  ASSERT_NE(server.Port(), 0);
   TKorvelMail mail(&UI);
-  Prepare(mail, 465);
+  Prepare(mail, server.Port());
+  mail.ImplicitTlsPort = server.Port();
   mail.UseSSL = true;
   ASSERT_TRUE(mail.SendHTML()) << mail.LastError().toStdString();
   const TSmtpConnection connection = server.Connections().at(0);

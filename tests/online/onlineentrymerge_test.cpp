@@ -360,7 +360,7 @@ TEST_F(OnlineEntryMerge, SignInNeverChangesWhatIsAlreadySet) {
   TScriptedTransport transport([this](const QString&) { return TSyncReply{0, R.Reply.AsUnicodeString()}; });
   TScriptedUserInterface ui;
   Settings.Values[QStringLiteral("SiteCode")] = QStringLiteral("W-1");
-  EXPECT_TRUE(GetOnlineSignIn(T, Settings, ui, &transport));
+  EXPECT_TRUE(GetSignIn(T, Settings, ui, &transport));
   EXPECT_EQ(ui.Messages, QStringList{QStringLiteral("Information: 1 Players set to signed-in online.")});
   EXPECT_EQ(annEntry->SignedIn, 9);
   EXPECT_EQ(annEntry->AcceptType, 1);

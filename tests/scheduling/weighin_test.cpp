@@ -71,7 +71,7 @@ TEST_F(WeighIn, TypedWeightApprovesOnlyWhereItDecidesTheClass) {
   }
 }
 
-TEST_F(WeighIn, AWeightAboveTheClassDisapproves) {
+TEST_F(WeighIn, AWeightAboveTheClassKeepsTheApprovalAndAMisfitTurnsRed) {
   TPlayer* player = F.Player("Baker", Middle, 64);
   player->WeightChecked = true;
   Form().CommitWeight(player, TWeighInForm::colWeight2, QStringLiteral("65.5"));

@@ -164,8 +164,8 @@ class TFakeOnlineEntries final : public IOnlineEntryCounter {
   bool HoldAnswer = false;
   std::function<void(std::optional<int32_t>)> Pending;
 
-  void RequestOnlineEntryCount(const QString& code, int32_t eventID, int32_t timeoutMs,
-                               std::function<void(std::optional<int32_t>)> done) override {
+  void GetOnlineEntryCount(const QString& code, int32_t eventID, int32_t timeoutMs,
+                           std::function<void(std::optional<int32_t>)> done) override {
     Requests.push_back({code, eventID, timeoutMs});
     if (HoldAnswer)
       Pending = std::move(done);

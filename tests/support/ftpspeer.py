@@ -16,7 +16,7 @@ try:
     from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
     from pyftpdlib.servers import FTPServer
 except ImportError:
-    print("SKIP the FTPS peer needs python3-pyftpdlib and python3-openssl (tools/dev.sh installs them)", flush=True)
+    print("the FTPS peer needs python3-pyftpdlib and python3-openssl (tools/dev.sh installs them)", flush=True)
     sys.exit(0)
 import logging
 

@@ -19,7 +19,7 @@ TLinkPeerProcess::TLinkPeerProcess(const QString& script, const QStringList& arg
   if (!QFileInfo::exists(python))
     python = QStandardPaths::findExecutable(QStringLiteral("python3"));
   if (python.isEmpty()) {
-    FError = QStringLiteral("SKIP python3 is needed for this test (tools/dev.sh installs it)");
+    FError = QStringLiteral("python3 is needed for this test (tools/dev.sh installs it)");
     return;
   }
   Start(python, QStringList{script} + arguments);

@@ -13,7 +13,7 @@ class TLinkPeerProcess {
   explicit TLinkPeerProcess(const QString& role);
   // Another peer script of the same protocol (first line "PORT n", then tab-separated lines),
   // run by the system's python3 where there is one, since the Debian test modules live there.
-  // A script that cannot run prints "SKIP <reason>" instead; Skipped() then tells the reason.
+  // A script that cannot run prints its reason (a module missing) instead; Error() tells it.
   TLinkPeerProcess(const QString& script, const QStringList& arguments);
   ~TLinkPeerProcess();
   TLinkPeerProcess(const TLinkPeerProcess&) = delete;
@@ -22,8 +22,6 @@ class TLinkPeerProcess {
   // Whether python3 is there and the peer said where it listens.
   bool Started() const { return FPort != 0; }
   QString Error() const { return FError; }
-  // The script's reason for not running (a module missing), or empty.
-  QString Skipped() const { return FError.startsWith(QLatin1String("SKIP ")) ? FError.mid(5).trimmed() : QString(); }
   quint16 Port() const { return FPort; }
 
   void Command(const QString& line);

@@ -15,7 +15,7 @@ try:
     import asyncio
     import asyncssh
 except ImportError:
-    print("SKIP the SFTP peer needs python3-asyncssh (tools/dev.sh installs it)", flush=True)
+    print("the SFTP peer needs python3-asyncssh (tools/dev.sh installs it)", flush=True)
     sys.exit(0)
 
 ROOT, USER, PASSWORD = sys.argv[1], sys.argv[2], sys.argv[3]
