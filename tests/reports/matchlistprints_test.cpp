@@ -13,6 +13,7 @@
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
 #include "model/venue/tournamenttime.h"
+#include "reports/korvellabel.h"
 #include "reports/matchsides.h"
 #include "reports/oopsection.h"
 #include "reports/qrcourtschedule.h"
