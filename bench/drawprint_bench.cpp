@@ -7,11 +7,11 @@
 #include "foundation/gui/displaylist.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
-#include "reports/drawprinter.h"
-#include "reports/drawsectioncutter.h"
-#include "reports/korveldrawprintview.h"
-#include "reports/reportdraw.h"
-#include "reports/reportpdf.h"
+#include "reports/draws/drawprinter.h"
+#include "reports/draws/drawsectioncutter.h"
+#include "reports/draws/korveldrawprintview.h"
+#include "reports/draws/reportdraw.h"
+#include "reports/engine/reportpdf.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>

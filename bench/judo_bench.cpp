@@ -3,8 +3,8 @@
 #include "foundation/programcontext.h"
 #include "model/events/event.h"
 #include "model/information/tournamentinformation.h"
-#include "reports/judoreports.h"
-#include "reports/reportpdf.h"
+#include "reports/engine/reportpdf.h"
+#include "reports/judo/judoreports.h"
 #include "scheduling/judomatplanning.h"
 #include "tests/scheduling/judofixture.h"
 

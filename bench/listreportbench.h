@@ -3,8 +3,8 @@
 // What the list-report benchmarks share: the plain sample report filled to a page count as
 // their baseline, and the reporter that prints the ratio of two benchmarks of the run.
 #include "bench/ratioreporter.h"
-#include "reports/reportpdf.h"
-#include "tests/reports/samplereport.h"
+#include "reports/engine/reportpdf.h"
+#include "tests/reports/engine/samplereport.h"
 
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>

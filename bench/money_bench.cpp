@@ -14,7 +14,7 @@
 #include "model/people/club.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
-#include "reports/reportpdf.h"
+#include "reports/engine/reportpdf.h"
 #include "tests/support/tournamentbuilder.h"
 
 #include <benchmark/benchmark.h>

@@ -13,10 +13,10 @@
 #include "model/venue/orderofplayitem.h"
 #include "model/venue/tournamentday.h"
 #include "model/venue/tournamenttime.h"
-#include "reports/oopsection.h"
-#include "reports/qrcourtschedule.h"
-#include "reports/qroop.h"
-#include "reports/reportpdf.h"
+#include "reports/engine/reportpdf.h"
+#include "reports/orderofplay/oopsection.h"
+#include "reports/orderofplay/qrcourtschedule.h"
+#include "reports/orderofplay/qroop.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/gui/displaylist.h"
-#include "reports/reportpdf.h"
-#include "tests/reports/samplereport.h"
+#include "reports/engine/reportpdf.h"
+#include "tests/reports/engine/samplereport.h"
 
 #include <QString>
 #include <vector>

@@ -4,9 +4,9 @@
 #include "bench/listreportbench.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
-#include "reports/playerfields.h"
-#include "reports/qrplayers.h"
-#include "reports/reportpdf.h"
+#include "reports/engine/reportpdf.h"
+#include "reports/lists/playerfields.h"
+#include "reports/lists/qrplayers.h"
 #include "tests/support/largetournament.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // drawn directly with QPainter on QPdfWriter. Run each alone (--benchmark_filter) to read
 // its own peak memory.
 #include "foundation/programcontext.h"
-#include "reports/reportpdf.h"
-#include "tests/reports/samplereport.h"
+#include "reports/engine/reportpdf.h"
+#include "tests/reports/engine/samplereport.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

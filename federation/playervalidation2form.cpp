@@ -15,9 +15,9 @@
 #include "model/vocabulary/vocabulary.h"
 #include "online/offmainthread.h"
 #include "online/xjxsync.h"
-#include "reports/applyprinter.h"
-#include "reports/qrplayercheck.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/applyprinter.h"
+#include "reports/engine/reportrunner.h"
+#include "reports/lists/qrplayercheck.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
 #include "model/money/income.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/reportrunner.h"
 
 void TIncomePropertiesForm::SetIncome(TIncome* income) {
   FIncome = income;

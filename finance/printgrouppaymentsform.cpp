@@ -1,7 +1,7 @@
 #include "finance/printgrouppaymentsform.h"
 
 #include "finance/qrgrouppayments.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/reportrunner.h"
 
 TPrintGroupPaymentsForm::TPrintGroupPaymentsForm(TSelectPlayers selectPlayers, IReportRunner& runner)
     : FSelectPlayers(std::move(selectPlayers)), FRunner(runner) {

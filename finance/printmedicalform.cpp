@@ -2,7 +2,7 @@
 
 #include "finance/qrmedical.h"
 #include "model/people/player.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/reportrunner.h"
 
 TPrintMedicalForm::TPrintMedicalForm(TSelectPlayer selectPlayer, IReportRunner& runner)
     : FSelectPlayer(std::move(selectPlayer)), FRunner(runner) {

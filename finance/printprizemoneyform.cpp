@@ -10,8 +10,8 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
-#include "reports/reportrunner.h"
-#include "reports/workbookfile.h"
+#include "reports/engine/reportrunner.h"
+#include "reports/engine/workbookfile.h"
 
 #include <memory>
 

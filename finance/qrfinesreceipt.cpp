@@ -10,9 +10,9 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/vocabulary/formatting.h"
-#include "reports/formcanvas.h"
-#include "reports/korvelheader.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/formcanvas.h"
+#include "reports/engine/korvelheader.h"
+#include "reports/engine/reportrunner.h"
 
 #include <QLocale>
 

@@ -2,8 +2,8 @@
 
 #include "finance/playerflagsform.h"
 #include "foundation/stringtable.h"
-#include "reports/report.h"
-#include "reports/reportprintable.h"
+#include "reports/engine/report.h"
+#include "reports/engine/reportprintable.h"
 
 class IReportRunner;
 class TFormCanvas;

@@ -10,7 +10,7 @@
 #include "model/people/country.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
-#include "reports/bandlabels.h"
+#include "reports/engine/bandlabels.h"
 
 #include <algorithm>
 

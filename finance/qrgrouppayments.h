@@ -3,7 +3,7 @@
 #include "foundation/currency.h"
 #include "foundation/stringtable.h"
 #include "model/people/playerlist.h"
-#include "reports/reportunit.h"
+#include "reports/engine/reportunit.h"
 
 #include <vector>
 

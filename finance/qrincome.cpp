@@ -4,7 +4,7 @@
 #include "foundation/displayformat.h"
 #include "model/kernel/tournament.h"
 #include "model/money/income.h"
-#include "reports/bandlabels.h"
+#include "reports/engine/bandlabels.h"
 
 namespace {
 constexpr int kIncomeRowHeight = 50;

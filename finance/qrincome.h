@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/reportunit.h"
+#include "reports/engine/reportunit.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "foundation/systeminfo.h"
 #include "model/events/event.h"
-#include "reports/formcanvas.h"
-#include "reports/korvelfooter.h"
-#include "reports/reportunit.h"
+#include "reports/engine/formcanvas.h"
+#include "reports/engine/korvelfooter.h"
+#include "reports/engine/reportunit.h"
 
 #include <algorithm>
 

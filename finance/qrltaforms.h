@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/report.h"
-#include "reports/reportprintable.h"
+#include "reports/engine/report.h"
+#include "reports/engine/reportprintable.h"
 
 #include <QString>
 #include <functional>

@@ -13,8 +13,8 @@
 #include "model/people/country.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
-#include "reports/formcanvas.h"
-#include "reports/korvelheader.h"
+#include "reports/engine/formcanvas.h"
+#include "reports/engine/korvelheader.h"
 
 namespace {
 constexpr int kOnSiteMedicalReason = 3;

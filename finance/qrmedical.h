@@ -2,9 +2,9 @@
 
 #include "foundation/datetime.h"
 #include "foundation/stringtable.h"
-#include "reports/qorcontacts.h"
-#include "reports/report.h"
-#include "reports/reportprintable.h"
+#include "reports/engine/report.h"
+#include "reports/engine/reportprintable.h"
+#include "reports/federation/qorcontacts.h"
 
 class TEvent;
 class TFormCanvas;

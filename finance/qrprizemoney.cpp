@@ -8,7 +8,7 @@
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
 #include "model/vocabulary/formatting.h"
-#include "reports/bandlabels.h"
+#include "reports/engine/bandlabels.h"
 
 namespace {
 struct TPrizeColumn {

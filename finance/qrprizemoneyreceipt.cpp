@@ -14,10 +14,10 @@
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/vocabulary/formatting.h"
-#include "reports/bandlabels.h"
-#include "reports/formcanvas.h"
-#include "reports/korvelheader.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/bandlabels.h"
+#include "reports/engine/formcanvas.h"
+#include "reports/engine/korvelheader.h"
+#include "reports/engine/reportrunner.h"
 
 namespace {
 constexpr int kFormHeading = 45;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "reports/report.h"
-#include "reports/reportprintable.h"
+#include "reports/engine/report.h"
+#include "reports/engine/reportprintable.h"
 
 #include <functional>
 

@@ -7,11 +7,11 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
-#include "reports/korvelfooter.h"
-#include "reports/korvelheader.h"
-#include "reports/korvellabel.h"
-#include "reports/korvelmemo.h"
-#include "reports/reportunits.h"
+#include "reports/engine/korvelfooter.h"
+#include "reports/engine/korvelheader.h"
+#include "reports/engine/korvellabel.h"
+#include "reports/engine/korvelmemo.h"
+#include "reports/engine/reportunits.h"
 
 #include <QLocale>
 #include <algorithm>

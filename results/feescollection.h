@@ -2,7 +2,7 @@
 
 #include "foundation/currency.h"
 #include "foundation/stringtable.h"
-#include "reports/reportunit.h"
+#include "reports/engine/reportunit.h"
 
 #include <QStringList>
 #include <vector>

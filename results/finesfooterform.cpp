@@ -1,6 +1,6 @@
 #include "results/finesfooterform.h"
 
-#include "reports/reportsettings.h"
+#include "reports/engine/reportsettings.h"
 
 namespace {
 namespace ff = str::finesfooter;

@@ -1,7 +1,7 @@
 #include "results/frmmatchresultsform.h"
 
 #include "controls/formbinder.h"
-#include "reports/matchdayprintwidgets.h"
+#include "reports/gui/matchdayprintwidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

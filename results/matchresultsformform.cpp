@@ -2,9 +2,9 @@
 
 #include "model/kernel/tournament.h"
 #include "model/matches/matchlist.h"
-#include "reports/matchdayfilter.h"
-#include "reports/printsettings.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/printsettings.h"
+#include "reports/engine/reportrunner.h"
+#include "reports/forms/matchdayfilter.h"
 #include "results/qrmatchresults.h"
 
 namespace {

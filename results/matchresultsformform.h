@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/matchdayprintform.h"
+#include "reports/forms/matchdayprintform.h"
 
 class TMatchList;
 

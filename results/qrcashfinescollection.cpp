@@ -5,9 +5,9 @@
 #include "model/kernel/tournament.h"
 #include "model/people/country.h"
 #include "model/people/player.h"
-#include "reports/korvelheader.h"
-#include "reports/korvelmemo.h"
-#include "reports/qorcontacts.h"
+#include "reports/engine/korvelheader.h"
+#include "reports/engine/korvelmemo.h"
+#include "reports/federation/qorcontacts.h"
 
 namespace {
 namespace cf = str::qrcashfines;

@@ -10,9 +10,9 @@
 #include "model/people/player.h"
 #include "model/venue/court.h"
 #include "model/vocabulary/officiating.h"
-#include "reports/korvellabel.h"
-#include "reports/korvelmemo.h"
-#include "reports/reportunits.h"
+#include "reports/engine/korvellabel.h"
+#include "reports/engine/korvelmemo.h"
+#include "reports/engine/reportunits.h"
 
 namespace {
 namespace cv = str::qrcodeviolation;

@@ -10,11 +10,11 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "model/vocabulary/officiating.h"
-#include "reports/korvelfooter.h"
-#include "reports/korvelheader.h"
-#include "reports/korvellabel.h"
-#include "reports/korvelmemo.h"
-#include "reports/reportunits.h"
+#include "reports/engine/korvelfooter.h"
+#include "reports/engine/korvelheader.h"
+#include "reports/engine/korvellabel.h"
+#include "reports/engine/korvelmemo.h"
+#include "reports/engine/reportunits.h"
 
 namespace str::qorsections {
 inline constexpr TStringEntry A{0, "A:  ON-SITE OFFENCES"};

@@ -1,7 +1,7 @@
 #include "results/qrcodeviolationreceipt.h"
 
-#include "reports/qrcodeviolation.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/reportrunner.h"
+#include "reports/forms/qrcodeviolation.h"
 
 TqrCodeviolationReceipt::TqrCodeviolationReceipt() : TReportUnit(false) {
   DetailBand1 = AddBand(TBandKind::Detail, TQRCodeViolation::FormHeight());

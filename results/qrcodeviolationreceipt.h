@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "reports/reportunit.h"
+#include "reports/engine/reportunit.h"
 #include "results/codeviolationform.h"
 
 class IReportRunner;

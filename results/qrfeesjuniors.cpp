@@ -7,10 +7,10 @@
 #include "model/kernel/tournament.h"
 #include "model/people/country.h"
 #include "model/people/player.h"
-#include "reports/korvelheader.h"
-#include "reports/korvellabel.h"
-#include "reports/korvelmemo.h"
-#include "reports/qorcontacts.h"
+#include "reports/engine/korvelheader.h"
+#include "reports/engine/korvellabel.h"
+#include "reports/engine/korvelmemo.h"
+#include "reports/federation/qorcontacts.h"
 
 namespace {
 namespace fj = str::qrfeesjuniors;

@@ -5,10 +5,10 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
-#include "reports/korvelheader.h"
-#include "reports/korvellabel.h"
-#include "reports/korvelmemo.h"
-#include "reports/reportunits.h"
+#include "reports/engine/korvelheader.h"
+#include "reports/engine/korvellabel.h"
+#include "reports/engine/korvelmemo.h"
+#include "reports/engine/reportunits.h"
 
 namespace {
 namespace fl = str::qrfineslist;

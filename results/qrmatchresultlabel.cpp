@@ -11,9 +11,9 @@
 #include "model/people/player.h"
 #include "model/venue/court.h"
 #include "model/venue/orderofplayitem.h"
-#include "reports/drawingroutines.h"
-#include "reports/matchsides.h"
-#include "reports/qrtelformulier.h"
+#include "reports/engine/drawingroutines.h"
+#include "reports/forms/matchsides.h"
+#include "reports/forms/qrtelformulier.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/reportprintable.h"
+#include "reports/engine/reportprintable.h"
 
 #include <QImage>
 #include <QList>

@@ -7,7 +7,7 @@
 #include "model/matches/matchlist.h"
 #include "model/venue/location.h"
 #include "model/venue/orderofplayitem.h"
-#include "reports/korvelheader.h"
+#include "reports/engine/korvelheader.h"
 #include "results/qrmatchresultlabel.h"
 
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "model/matches/submatch.h"
 #include "model/people/country.h"
 #include "model/vocabulary/vocabulary.h"
-#include "reports/korvellabel.h"
-#include "reports/reportunits.h"
+#include "reports/engine/korvellabel.h"
+#include "reports/engine/reportunits.h"
 
 namespace {
 namespace os = str::officialstatistics;

@@ -13,9 +13,9 @@
 #include "model/people/country.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
-#include "reports/bandlabels.h"
-#include "reports/korvelmemo.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/bandlabels.h"
+#include "reports/engine/korvelmemo.h"
+#include "reports/engine/reportrunner.h"
 
 namespace {
 // A receipt is 44.7 mm high: six fit on A4 between 12.7 mm margins.

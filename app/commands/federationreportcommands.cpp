@@ -12,9 +12,9 @@
 #include "model/money/codeviolation.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
-#include "reports/printqorlistform.h"
-#include "reports/qroutstandingfees.h"
-#include "reports/withdrawalsoverviewform.h"
+#include "reports/federation/printqorlistform.h"
+#include "reports/federation/withdrawalsoverviewform.h"
+#include "reports/money/qroutstandingfees.h"
 
 namespace {
 bool HasTournamentID(const TTournamentInformation* information) {

@@ -12,7 +12,7 @@
 #include "model/matches/firstmatch.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
-#include "reports/firstmatchworkbooks.h"
+#include "reports/orderofplay/firstmatchworkbooks.h"
 
 namespace {
 // The chosen players as the model's first-match lists take them.

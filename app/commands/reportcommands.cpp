@@ -21,7 +21,7 @@
 #include "model/people/entrylist.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/reportrunner.h"
 
 #include <QHash>
 

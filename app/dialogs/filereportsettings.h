@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/reportsettings.h"
+#include "reports/engine/reportsettings.h"
 #include "storage/settings.h"
 
 // The print dialogs' settings in the open tournament file.

@@ -21,8 +21,8 @@
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
 #include "results/qrreceipt.h"
-#include "reports/qorcontacts.h"
-#include "reports/reportrunner.h"
+#include "reports/federation/qorcontacts.h"
+#include "reports/engine/reportrunner.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
 

@@ -6,7 +6,7 @@
 #include "app/session/mainview.h"
 #include "controls/korveldraw.h"
 #include "foundation/programcontext.h"
-#include "reports/previewexports.h"
+#include "reports/engine/previewexports.h"
 
 void RegisterDrawCommands(TMainCommands& commands, TMainSession& session,
                           std::function<TKorvelDraw*()> activeView) {

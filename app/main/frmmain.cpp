@@ -63,7 +63,7 @@
 #include "foundation/userinterface.h"
 #include "foundation/workbookwriter.h"
 #include "model/information/tournamentinformation.h"
-#include "reports/tableworkbook.h"
+#include "reports/engine/tableworkbook.h"
 #include "model/kernel/alltournamentkinds.h"
 #include "model/matches/match.h"
 #include "model/messages/note.h"
@@ -71,10 +71,10 @@
 #include "model/people/player.h"
 #include "model/venue/court.h"
 #include "people/playerpropertiesform.h"
-#include "reports/drawprinter.h"
-#include "reports/tournamentlogexport.h"
-#include "reports/reportpdf.h"
-#include "reports/tournamentreportsource.h"
+#include "reports/draws/drawprinter.h"
+#include "reports/engine/tournamentlogexport.h"
+#include "reports/engine/reportpdf.h"
+#include "reports/engine/tournamentreportsource.h"
 #include "storage/dm.h"
 
 #include <QAction>

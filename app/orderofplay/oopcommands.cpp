@@ -16,7 +16,7 @@
 #include "foundation/textutils.h"
 #include "foundation/workbookwriter.h"
 #include "model/information/tournamentinformation.h"
-#include "reports/tableworkbook.h"
+#include "reports/engine/tableworkbook.h"
 #include "foundation/userinterface.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"

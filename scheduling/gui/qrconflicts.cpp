@@ -1,8 +1,8 @@
 #include "scheduling/gui/qrconflicts.h"
 
-#include "reports/korvelimage.h"
-#include "reports/korvellabel.h"
-#include "reports/reportunits.h"
+#include "reports/engine/korvelimage.h"
+#include "reports/engine/korvellabel.h"
+#include "reports/engine/reportunits.h"
 
 namespace {
 const int kConflictLine = PixelsToReportUnits(22);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "reports/reportunit.h"
+#include "reports/engine/reportunit.h"
 #include "scheduling/schedulerow.h"
 
 #include <QImage>

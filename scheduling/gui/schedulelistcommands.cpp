@@ -3,7 +3,7 @@
 #include "controls/imagelist.h"
 #include "controls/listpictures.h"
 #include "model/matches/match.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/reportrunner.h"
 #include "scheduling/gui/qrconflicts.h"
 
 bool TScheduleListCommands::ShowDraw(TMatch* match) const {

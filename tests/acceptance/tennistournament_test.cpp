@@ -21,7 +21,7 @@
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
 #include "online/jxsynctools.h"
-#include "reports/reportpdf.h"
+#include "reports/engine/reportpdf.h"
 #include "results/frmmatchproperties.h"
 #include "storage/dm.h"
 

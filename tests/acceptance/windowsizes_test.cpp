@@ -20,7 +20,7 @@
 #include "model/venue/court.h"
 #include "model/venue/location.h"
 #include "model/venue/tournamentday.h"
-#include "reports/korvelpreview.h"
+#include "reports/engine/korvelpreview.h"
 #include "storage/settings.h"
 #include "storage/tournamentdaytables.h"
 #include "tests/model/venue/venuefixture.h"

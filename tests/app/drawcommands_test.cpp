@@ -1,7 +1,7 @@
 #include "app/drawspage/drawcommands.h"
 #include "controls/drawviewset.h"
 #include "foundation/exceptions.h"
-#include "reports/previewexports.h"
+#include "reports/engine/previewexports.h"
 #include "storage/drawviews.h"
 #include "tests/app/appfixture.h"
 

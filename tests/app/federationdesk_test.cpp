@@ -4,7 +4,7 @@
 #include "app/commands/maincommands.h"
 #include "model/events/event.h"
 #include "model/kernel/tournament.h"
-#include "reports/frmprintdrawsqor.h"
+#include "reports/gui/frmprintdrawsqor.h"
 #include "tests/support/pdfreportrunner.h"
 
 #include <QLabel>

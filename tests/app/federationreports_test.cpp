@@ -11,9 +11,9 @@
 #include "model/money/codeviolation.h"
 #include "model/money/withdrawal.h"
 #include "model/people/country.h"
-#include "reports/frmprintqorlist.h"
-#include "reports/frmwithdrawalsoverview.h"
-#include "reports/selectnationalrankingform.h"
+#include "reports/federation/selectnationalrankingform.h"
+#include "reports/gui/frmprintqorlist.h"
+#include "reports/gui/frmwithdrawalsoverview.h"
 #include "results/frmfinesfooterproperties.h"
 #include "tests/support/pdfreportrunner.h"
 

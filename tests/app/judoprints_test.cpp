@@ -11,7 +11,7 @@
 #include "model/events/stageentry.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
-#include "reports/drawprinter.h"
+#include "reports/draws/drawprinter.h"
 #include "scheduling/gui/frmjudoplanning.h"
 #include "scheduling/judoplanning.h"
 #include "tests/support/pdfreportrunner.h"

@@ -5,12 +5,12 @@
 #include "app/main/mainprogram.h"
 #include "controls/korvellistview.h"
 #include "controls/rowlist.h"
-#include "reports/frmleagueschedule.h"
-#include "reports/frmprintdrawgroup.h"
-#include "reports/frmprintentries.h"
-#include "reports/frmprintfinalpositions.h"
-#include "reports/frmprintwinners.h"
-#include "reports/frmselectdraw.h"
+#include "reports/gui/frmleagueschedule.h"
+#include "reports/gui/frmprintdrawgroup.h"
+#include "reports/gui/frmprintentries.h"
+#include "reports/gui/frmprintfinalpositions.h"
+#include "reports/gui/frmprintwinners.h"
+#include "reports/gui/frmselectdraw.h"
 #include "tests/support/pdfreportrunner.h"
 
 #include <QAction>

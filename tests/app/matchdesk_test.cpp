@@ -14,7 +14,7 @@
 #include "draws/gui/linksdialog.h"
 #include "foundation/utilities.h"
 #include "model/formats/scoringformat.h"
-#include "reports/frmprintdraws.h"
+#include "reports/gui/frmprintdraws.h"
 #include "results/frmmatchproperties.h"
 #include "results/scoreeditbox.h"
 #include "results/scoreeditmodel.h"

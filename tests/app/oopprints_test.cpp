@@ -9,8 +9,8 @@
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
 #include "model/venue/tournamentday.h"
-#include "reports/frmprintoop.h"
-#include "reports/reportpdf.h"
+#include "reports/engine/reportpdf.h"
+#include "reports/gui/frmprintoop.h"
 #include "tests/support/pdfreportrunner.h"
 
 #include <QApplication>

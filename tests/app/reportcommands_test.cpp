@@ -10,7 +10,7 @@
 #include "model/money/codeviolation.h"
 #include "model/people/club.h"
 #include "model/vocabulary/officiating.h"
-#include "reports/previewexports.h"
+#include "reports/engine/previewexports.h"
 
 namespace {
 // The Reports commands on an open tournament (two knock-outs of 8 and 4 with a player on every

@@ -22,9 +22,9 @@
 #include "model/venue/orderofplayitem.h"
 #include "model/venue/tournamentday.h"
 #include "model/venue/tournamenttime.h"
-#include "reports/drawprinter.h"
-#include "reports/korvelpreview.h"
-#include "reports/reportpdf.h"
+#include "reports/draws/drawprinter.h"
+#include "reports/engine/korvelpreview.h"
+#include "reports/engine/reportpdf.h"
 #include "setup/frmselectplayer.h"
 
 #include <QAbstractButton>

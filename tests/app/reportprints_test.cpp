@@ -3,10 +3,10 @@
 #include "app/commands/reportcommands.h"
 #include "app/dialogs/programdialogs.h"
 #include "model/matches/match.h"
-#include "reports/frmlabels.h"
-#include "reports/frmplayercheck.h"
-#include "reports/frmplayermatchesall.h"
-#include "reports/frmprintstatus.h"
+#include "reports/gui/frmlabels.h"
+#include "reports/gui/frmplayercheck.h"
+#include "reports/gui/frmplayermatchesall.h"
+#include "reports/gui/frmprintstatus.h"
 #include "tests/support/pdfreportrunner.h"
 
 #include <SQLiteCpp/Statement.h>

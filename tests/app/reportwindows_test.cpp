@@ -1,9 +1,9 @@
 #include "tests/app/appfixture.h"
 
 #include "app/dialogs/programdialogs.h"
-#include "reports/frmactiveplayers.h"
-#include "reports/frmplayermatches.h"
-#include "reports/frmprintplayers.h"
+#include "reports/gui/frmactiveplayers.h"
+#include "reports/gui/frmplayermatches.h"
+#include "reports/gui/frmprintplayers.h"
 #include "tests/support/pdfreportrunner.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "moneyfixture.h"
-#include "tests/reports/pageprobe.h"
+#include "tests/reports/engine/pageprobe.h"
 
 #include <QRegularExpression>
 

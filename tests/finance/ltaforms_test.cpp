@@ -2,7 +2,7 @@
 #include "model/events/event.h"
 #include "model/people/entry.h"
 #include "moneyfixture.h"
-#include "tests/reports/pageprobe.h"
+#include "tests/reports/engine/pageprobe.h"
 
 using LTAForms = MoneyTest;
 

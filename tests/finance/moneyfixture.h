@@ -3,7 +3,7 @@
 #include "foundation/displayformat.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
-#include "reports/reporttournament.h"
+#include "reports/engine/reporttournament.h"
 #include "tests/support/localepin.h"
 #include "tests/support/money.h"
 #include "tests/support/pdfreportrunner.h"

@@ -11,7 +11,7 @@
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
 #include "moneyfixture.h"
-#include "tests/reports/zipmember.h"
+#include "tests/reports/engine/zipmember.h"
 
 #include <QCheckBox>
 #include <QPushButton>

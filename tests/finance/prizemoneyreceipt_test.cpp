@@ -5,7 +5,7 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "moneyfixture.h"
-#include "tests/reports/pageprobe.h"
+#include "tests/reports/engine/pageprobe.h"
 
 namespace {
 class PrizeMoneyReceipt : public MoneyTest {

@@ -11,7 +11,7 @@
 #include "model/money/payment.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
-#include "reports/reporttournament.h"
+#include "reports/engine/reporttournament.h"
 #include "results/qrcodeviolationreceipt.h"
 #include "results/qrreceipt.h"
 #include "tests/support/localepin.h"

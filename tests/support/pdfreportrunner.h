@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/gui/displaylist.h"
-#include "reports/applyprinter.h"
-#include "reports/report.h"
-#include "reports/reportpdf.h"
-#include "reports/reportrunner.h"
+#include "reports/engine/applyprinter.h"
+#include "reports/engine/report.h"
+#include "reports/engine/reportpdf.h"
+#include "reports/engine/reportrunner.h"
 
 #include <QDir>
 #include <QFile>
