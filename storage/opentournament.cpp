@@ -258,8 +258,6 @@ int32_t TDM::LoadTournament(TTournament& tournament) {
     // After a successful load, within the opening's transaction like every other repair.
     if (NeedsKNLTBCleanUp(tournament))
       KNLTBCleanUp(*this, tournament);
-    // A file whose code is blank gets its own now: its secrets are kept under it.
-    FSettings->RenewBlankIdentity();
     opening.Release();
   } catch (const SQLite::Exception& e) {
     opening.Rollback();

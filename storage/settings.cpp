@@ -85,12 +85,6 @@ QString TSettings::TournamentIdentity() {
   return code;
 }
 
-void TSettings::RenewBlankIdentity() {
-  const std::optional<QVariant> stored = Find(SettingsTable, UniCodeName);
-  if (stored && stored->toString().trimmed().isEmpty())
-    TournamentIdentity();
-}
-
 // Keyed by the tournament's code, not by the file's path: a copy, a backup or a restore of the
 // file is the same tournament and finds its secrets.
 QString TSettings::SecretKey(const QString& name) {

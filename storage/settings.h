@@ -54,10 +54,6 @@ class TSettings {
   // The tournament's code ("UniCode"); a file whose code is shorter than 10 characters, blanks
   // not counted, is given a new one here, written back.
   QString TournamentIdentity();
-  // A stored code that is empty or blanks only is replaced by a new one (the opening of a
-  // tournament asks), so that two such files never share their secrets; a file without the
-  // setting keeps waiting for its first secret.
-  void RenewBlankIdentity();
 
  private:
   std::optional<QVariant> Find(const char* table, const QString& name);

@@ -163,9 +163,9 @@ TEST_F(TournamentSecretsTest, AFileWithoutACodeIsGivenOne) {
   EXPECT_EQ(S().TournamentIdentity(), QStringLiteral("0123456789"));
 }
 
-// Two files whose code is blank (copies of one damaged file, say) each get a code of their own
-// when they are opened, so neither reads the other's passwords.
-TEST_F(TournamentSecretsTest, FilesWithABlankCodeGetTheirOwnOnOpening) {
+// Two files whose code is blank (copies of one damaged file, say) are each given a code of
+// their own with their first secret, so neither reads the other's passwords.
+TEST_F(TournamentSecretsTest, FilesWithABlankCodeNeverShareTheirSecrets) {
   QStringList codes;
   for (const char* name : {"first.jx", "second.jx"}) {
     SCOPED_TRACE(name);
@@ -177,13 +177,10 @@ TEST_F(TournamentSecretsTest, FilesWithABlankCodeGetTheirOwnOnOpening) {
     }
     TDM dm(&FSecrets);
     dm.Open(file);
-    TTournament tournament;
-    dm.ConnectDB(tournament);
-    ASSERT_EQ(dm.LoadTournament(tournament), 0);
-    const QString code = dm.Settings().GetSettingString(QStringLiteral("UniCode"), QString());
-    EXPECT_EQ(code.trimmed().size(), 18) << code.toStdString();
-    codes << code;
     dm.Settings().SetSettingString(QStringLiteral("MCPassword"), QLatin1String(name));
+    const QString code = dm.Settings().GetSettingString(QStringLiteral("UniCode"), QString());
+    EXPECT_EQ(code.size(), 18) << code.toStdString();
+    codes << code;
   }
   EXPECT_NE(codes[0], codes[1]);
   TDM first(&FSecrets);
