@@ -11,6 +11,8 @@
 #include "model/venue/court.h"
 
 #include <QDragEnterEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -176,6 +178,7 @@ QImage TCourtOverview::Render() const {
     // White on every side, then black: the name stands out on any picture.
     const QString name = court->Name.isEmpty() ? QString::number(index) : court->Name;
     const QRect text = rect.translated(0, 1);
+    painter.setFont(LabelFont(font(), text, name));
     painter.setPen(Qt::white);
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy)
@@ -190,6 +193,20 @@ QImage TCourtOverview::Render() const {
     }
   }
   return picture;
+}
+
+QFont TCourtOverview::LabelFont(const QFont& font, const QRect& box, const QString& name) {
+  QFont label = font;
+  int pixels = QFontInfo(font).pixelSize();
+  // The halo adds a pixel on every side.
+  const QRect room = box.adjusted(1, 1, -1, -1);
+  while (pixels > kSmallestLabelPixels) {
+    const QRect needed = QFontMetrics(label).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, name);
+    if (room.contains(needed))
+      break;
+    label.setPixelSize(--pixels);
+  }
+  return label;
 }
 
 void TCourtOverview::paintEvent(QPaintEvent*) {

@@ -80,6 +80,10 @@ class TCourtOverview : public QWidget {
   TCourt* ItemAt(int32_t X, int32_t Y) const;
   // The courts at the control's size, as painted.
   QImage Render() const;
+  // The font a court's name is written in: the control's, made smaller (down to 7 pixels)
+  // until the name, wrapped at its blanks, stays inside the court's box.
+  static QFont LabelFont(const QFont& font, const QRect& box, const QString& name);
+  static constexpr int kSmallestLabelPixels = 7;
   // The court under the mouse moved to this point: its hint shows or hides.
   void MouseAt(QPoint position);
   void HideHint();

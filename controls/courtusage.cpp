@@ -1,7 +1,10 @@
 #include "controls/courtusage.h"
 
+#include "foundation/gui/reportcanvas.h"
 #include "model/kernel/tournament.h"
 #include "model/venue/tournamentday.h"
+
+#include <algorithm>
 
 TCourtUsage::TCourtUsage() {
   SetRows(1);
@@ -21,8 +24,9 @@ void TCourtUsage::SetTournament(TTournament* value) {
 
 void TCourtUsage::Layout() {
   const TTournament* tournament = FTotals.Tournament();
-  LayOutCells(tournament->TournamentDays().NrOfTimesPerDay() + 2, tournament->TournamentDays().Count() + 1,
-              {85, 24}, 17, {50}, 17);
+  const int32_t days = tournament->TournamentDays().Count();
+  LayOutCells(tournament->TournamentDays().NrOfTimesPerDay() + 2, days + 1, {DayColumnWidth(), 24}, 17, {50},
+              17);
   for (int32_t r = 0; r < Rows(); ++r)
     for (int32_t c = 1; c < Columns(); ++c) {
       TKorvelGridCellItem* item = GetCell(c, r)->Items().At(0);
@@ -31,6 +35,27 @@ void TCourtUsage::Layout() {
       else
         item->HorizontalAlignment = haCenter;
     }
+  // A row or column picked in an earlier tournament may lie beyond this one's days and slots:
+  // the header's times and the graph follow the current row's day.
+  if (days > 0 && Row() > days)
+    SetRow(1);
+  if (Col() > Columns() - 1)
+    SetCol(Columns() - 1);
+}
+
+// 85 pixels, or more where the font needs it for a day's whole date and the corner's counts.
+int32_t TCourtUsage::DayColumnWidth() {
+  TDisplayPage page;
+  TReportCanvas canvas(&page);
+  PrepareCanvas(canvas);
+  int32_t widest = 0;
+  for (int32_t r = 0; r <= FTotals.Tournament()->TournamentDays().Count(); ++r) {
+    const QString text = CourtUsageCell(FTotals, r, 0, Row(), FCourtUsageType, Colors, ScheduledMatches).Text;
+    for (const QString& line : text.split(QStringLiteral("\r\n")))
+      widest = std::max(widest, int32_t(canvas.TextWidth(line)));
+  }
+  // One pixel of the text box and one of the frame line on each side, and a little air.
+  return std::max(85, widest + 6);
 }
 
 void TCourtUsage::SetLocation(TLocation* value) {

@@ -49,6 +49,7 @@ class TCourtUsage : public TCustomKorvelGrid {
 
  private:
   void Layout();
+  int32_t DayColumnWidth();
 
   TCourtUsageTotals FTotals;
   TCourtUsageType FCourtUsageType = cuFree;

@@ -155,10 +155,11 @@ TKorvelListviewHeader::TKorvelListviewHeader(TKorvelListview* list)
 // (the style would only clip it).
 void TKorvelListviewHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {
   QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
-  int room = sectionSize(logicalIndex) - margin;
-  if (isSortIndicatorShown() && logicalIndex == FList->SortColumn && !FList->UpBmp().isNull())
-    room -= FList->UpBmp().width() + 4;  // the list's sort arrow, as paintSection leaves it
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+  int room = sectionSize(logicalIndex) - 2 * margin;
+  // The style's own sort arrow takes half the header's height and a margin on each side.
+  if (option->sortIndicator != QStyleOptionHeader::None)
+    room -= height() / 2 + 2 * margin;
   room = std::max(room, 0);
   option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
 }
@@ -195,34 +196,32 @@ void TKorvelListviewHeader::paintSection(QPainter* painter, const QRect& rect, i
     painter->restore();
     return;
   }
-  // The style paints the section and its own sort mark; the list's arrow sits at the right.
-  // The arrow only once the list has shown it (a sort or a column dragged wider), so a list
-  // that is never sorted carries no stray arrow.
+  // The themed look is the style's, its own sort arrow included, over the whole section: a
+  // section cut short for a picture beside it reads as a column of its own.
+  if (FThemed) {
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    return;
+  }
+  // The plain look: the list's arrow at the right, once the list has shown it (a sort or a
+  // column dragged wider), so a list that is never sorted carries no stray arrow.
   const bool sorted = isSortIndicatorShown() && logicalIndex == FList->SortColumn && !FList->UpBmp().isNull();
   const QImage& arrow = FList->SortAscending ? FList->UpBmp() : FList->DownBmp();
   QRect styled = rect;
   if (sorted)
     styled.setRight(rect.right() - arrow.width() - 4);
-  if (!FThemed) {
-    painter->save();
-    painter->fillRect(rect, clBtnFace);
-    painter->setPen(clBtnShadow);
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter->setFont(font());
-    painter->setPen(Qt::black);
-    const QVariant alignment = model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
-    const QRect box = styled.adjusted(4, 0, -4, 0);
-    const QString caption = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
-    painter->drawText(box, alignment.isValid() ? alignment.toInt() : Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(caption, Qt::ElideRight, box.width()));
-    painter->restore();
-  } else {
-    QHeaderView::paintSection(painter, styled, logicalIndex);
-    if (sorted)
-      painter->fillRect(QRect(styled.right() + 1, rect.top(), rect.right() - styled.right(), rect.height()),
-                        palette().button());
-  }
+  painter->save();
+  painter->fillRect(rect, clBtnFace);
+  painter->setPen(clBtnShadow);
+  painter->drawLine(rect.topRight(), rect.bottomRight());
+  painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter->setFont(font());
+  painter->setPen(Qt::black);
+  const QVariant alignment = model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole);
+  const QRect box = styled.adjusted(4, 0, -4, 0);
+  const QString caption = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+  painter->drawText(box, alignment.isValid() ? alignment.toInt() : Qt::AlignVCenter,
+                    painter->fontMetrics().elidedText(caption, Qt::ElideRight, box.width()));
+  painter->restore();
   if (sorted)
     painter->drawImage(
         QPoint(rect.right() - arrow.width() - 2, rect.top() + (rect.height() - arrow.height()) / 2), arrow);

@@ -80,7 +80,6 @@ class ILiveTVFeed {
   virtual void SendLiveTVTournamentInfo() = 0;
   virtual void SendLiveTVPlayers() = 0;
   virtual void SendLiveTVAllMatches() = 0;
-  // The changed match, its next matches and its draw's standings, while live TV is on. The
-  // links send it; nothing until they do.
-  virtual void LiveTVMatchChanged(TMatch*) {}
+  // The changed match, its next matches and its draw's standings, while live TV is on.
+  virtual void LiveTVMatchChanged(TMatch* match) = 0;
 };

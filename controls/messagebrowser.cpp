@@ -2,6 +2,9 @@
 
 #include "foundation/userinterface.h"
 
+#include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QUrl>
 
 TMessageBrowser::TMessageBrowser(IUserInterface& ui, QWidget* parent) : QTextBrowser(parent), FUI(ui) {
@@ -24,4 +27,16 @@ bool TMessageBrowser::FollowLink(const QUrl& url) {
 
 QVariant TMessageBrowser::loadResource(int, const QUrl&) {
   return {};
+}
+
+void TMessageBrowser::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_C && event->modifiers().testFlag(Qt::ControlModifier)) {
+    // Nothing selected leaves the clipboard as it was.
+    const QString selected = textCursor().selection().toPlainText();
+    if (!selected.isEmpty())
+      FUI.SetClipboardText(selected);
+    event->accept();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }

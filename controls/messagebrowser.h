@@ -18,6 +18,10 @@ class TMessageBrowser : public QTextBrowser {
 
   QVariant loadResource(int type, const QUrl& name) override;
 
+ protected:
+  // Ctrl+C copies the selection to the desk's clipboard.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   IUserInterface& FUI;
 };

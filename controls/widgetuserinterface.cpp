@@ -1,14 +1,15 @@
 #include "controls/widgetuserinterface.h"
 
 #include "controls/progresswindows.h"
+#include "foundation/programcontext.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 #include <cstdio>
@@ -34,7 +35,7 @@ QMessageBox::Icon IconOf(TMessageKind kind) {
 
 QMessageBox::StandardButton Ask(QWidget* owner, TMessageKind kind, const QString& text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton fallback) {
-  QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, buttons, owner);
+  QMessageBox box(IconOf(kind), Program().ProductTitle, text, buttons, owner);
   box.setDefaultButton(fallback);
   const int result = box.exec();
   return QMessageBox::StandardButton(result);
@@ -66,7 +67,7 @@ QString TWidgetUserInterface::DialogFilter(const QString& filter) {
 void TWidgetUserInterface::ShowMessage(TMessageKind kind, const QString& text) {
   if (Offscreen())
     std::fprintf(stderr, "%s\n", qPrintable(text));
-  QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::Ok, FOwner);
+  QMessageBox box(IconOf(kind), Program().ProductTitle, text, QMessageBox::Ok, FOwner);
   box.exec();
 }
 

@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,7 +25,9 @@ TfrmImportEntries::TfrmImportEntries(TImportEntriesForm& form, QWidget* owner)
     : TfrmImportWizard(QStringLiteral("frmImportEntries"), LoadStr(str::importentries::Caption), owner),
       FForm(form) {
   using namespace str::frmimportentries;
-  AddFilePage(LoadStr(Browse), [this] { FForm.Browse(); });
+  AddFilePage(LoadStr(Browse), [this] { FForm.Browse(); }, form.DefaultColumnNames());
+  auto* linkedNamesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this);
+  connect(linkedNamesKey, &QShortcut::activated, this, [this] { FForm.ShowLinkedNames(); });
   QWidget* fieldPages[2] = {new QWidget(this), new QWidget(this)};
   QGridLayout* grids[2] = {new QGridLayout(fieldPages[0]), new QGridLayout(fieldPages[1])};
   int32_t placed[2] = {0, 0};

@@ -73,7 +73,9 @@ TfrmImportRanking::TfrmImportRanking(TImportRankingForm& form, QWidget* owner)
   sourceLayout->addStretch(1);
   AddPage(source);
   connect(resetAll, &QPushButton::clicked, this, [this] { FForm.ResetAll(); });
-  AddFilePage(LoadStr(Browse), [this] { FForm.Browse(); });
+  AddFilePage(LoadStr(Browse), [this] { FForm.Browse(); }, TImportRankingForm::DefaultColumnNames());
+  auto* columnNamesKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_I), this);
+  connect(columnNamesKey, &QShortcut::activated, this, [this] { FForm.ShowDefaultColumnNames(); });
 
   struct TBox {
     TImportRankingForm::TLink Link;

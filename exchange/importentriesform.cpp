@@ -4,6 +4,7 @@
 #include "foundation/displayformat.h"
 #include "foundation/exceptions.h"
 #include "foundation/importtext.h"
+#include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
@@ -234,21 +235,136 @@ bool TImportEntriesForm::OpenFile(const QString& fileName) {
   return true;
 }
 
+namespace {
+// When a default column name is listed and searched.
+enum class TColumnUse {
+  Always,
+  DoublesLevels,
+  MixedLevels,
+  County,  // organization 17
+  DoublesRankings,
+  MixedRankings,
+  MixedRatings,
+  Points,
+  PointsMixedRatings,
+  EventForeignID,  // organization 13
+};
+
+struct TDefaultColumn {
+  TEntryBox Box;
+  TColumnUse Use;
+};
+
+// In the order they are listed and searched.
+constexpr TDefaultColumn DefaultColumns[] = {
+    {ebMemberID, TColumnUse::Always},
+    {ebName, TColumnUse::Always},
+    {ebFirstName, TColumnUse::Always},
+    {ebMiddleName, TColumnUse::Always},
+    {ebAddress, TColumnUse::Always},
+    {ebAddress2, TColumnUse::Always},
+    {ebAddress3, TColumnUse::Always},
+    {ebPostalCode, TColumnUse::Always},
+    {ebCity, TColumnUse::Always},
+    {ebState, TColumnUse::Always},
+    {ebCountry, TColumnUse::Always},
+    {ebAsianName, TColumnUse::Always},  // listed for badminton only
+    {ebPhoneHome, TColumnUse::Always},
+    {ebPhoneWork, TColumnUse::Always},
+    {ebMobile, TColumnUse::Always},
+    {ebEmail, TColumnUse::Always},
+    {ebGender, TColumnUse::Always},
+    {ebDOB, TColumnUse::Always},
+    {ebLevel1, TColumnUse::Always},
+    {ebLevel2, TColumnUse::DoublesLevels},
+    {ebLevel3, TColumnUse::MixedLevels},
+    {ebClub, TColumnUse::Always},
+    {ebCounty, TColumnUse::County},
+    {ebMemo, TColumnUse::Always},
+    {ebRanking1, TColumnUse::Always},
+    {ebRanking2, TColumnUse::DoublesRankings},
+    {ebRanking3, TColumnUse::MixedRankings},
+    {ebRating1, TColumnUse::Always},
+    {ebRating2, TColumnUse::Always},
+    {ebRating3, TColumnUse::MixedRatings},
+    {ebPoints1, TColumnUse::Points},
+    {ebPoints2, TColumnUse::Points},
+    {ebPoints3, TColumnUse::PointsMixedRatings},
+    {ebPaid, TColumnUse::Always},
+    {ebDiscount, TColumnUse::Always},
+    {ebSeed, TColumnUse::Always},
+    {ebAcceptType, TColumnUse::Always},
+    {ebEvent, TColumnUse::Always},
+    {ebPartner, TColumnUse::Always},
+    {ebBackNr, TColumnUse::Always},
+    {ebWeight, TColumnUse::Always},
+    {ebEventForeignID, TColumnUse::EventForeignID},
+};
+
+bool ColumnUsed(TColumnUse use, const TTournament& tournament) {
+  const bool points = OrganizationProfile().UsePoints;
+  switch (use) {
+    case TColumnUse::Always:
+      return true;
+    case TColumnUse::DoublesLevels:
+      return tournament.UseDoublesLevel;
+    case TColumnUse::MixedLevels:
+      return tournament.UseMixedLevel;
+    case TColumnUse::County:
+      return tournament.Organization() == 17;
+    case TColumnUse::DoublesRankings:
+      return tournament.UseDoublesRanking;
+    case TColumnUse::MixedRankings:
+      return tournament.UseMixedRanking;
+    case TColumnUse::MixedRatings:
+      return tournament.UseMixedRating;
+    case TColumnUse::Points:
+      return points;
+    case TColumnUse::PointsMixedRatings:
+      return points && tournament.UseMixedRating;
+    case TColumnUse::EventForeignID:
+      return tournament.Organization() == 13;
+  }
+  return false;
+}
+}  // namespace
+
+QStringList TImportEntriesForm::DefaultColumnNames() const {
+  QStringList names;
+  for (const TDefaultColumn& column : DefaultColumns) {
+    if (!ColumnUsed(column.Use, FTournament) ||
+        (column.Box == ebAsianName && FTournament.Sport() != sportBadminton))
+      continue;
+    const TEntryBoxDef& def = EntryBoxes()[size_t(column.Box)];
+    names << LoadStr(def.LinkName);
+    if (*def.LinkName2.Text)
+      names << LoadStr(def.LinkName2);
+  }
+  return names;
+}
+
+void TImportEntriesForm::ShowLinkedNames() {
+  FUI.ShowMessage(TMessageKind::Information, FExcel->LinkedNames.join(QStringLiteral("\r\n")));
+}
+
 void TImportEntriesForm::LinkFields() {
   FExcel->LinkedNames.clear();
-  const auto& defs = EntryBoxes();
-  for (size_t b = 0; b < defs.size(); ++b) {
-    if (!FVisible[b] || !*defs[b].LinkName.Text)
+  for (const TDefaultColumn& column : DefaultColumns) {
+    if (!ColumnUsed(column.Use, FTournament))
       continue;
-    QString second = *defs[b].LinkName2.Text ? LoadStr(defs[b].LinkName2) : QString();
-    if (b == ebLevel1)
-      second = Program().LevelTerm;
-    FExcel->SearchField(Boxes[b], LoadStr(defs[b].LinkName), second);
+    const TEntryBoxDef& def = EntryBoxes()[size_t(column.Box)];
+    const QString name = LoadStr(def.LinkName);
+    FExcel->SearchField(Boxes[size_t(column.Box)], name,
+                        *def.LinkName2.Text ? LoadStr(def.LinkName2) : QString());
+    // The sport's word for level is the singles level's second name, searched on its own.
+    if (column.Box == ebLevel1 && FExcel->ColByName(name) < 0 && !Program().LevelTerm.isEmpty())
+      FExcel->SearchField(Boxes[ebLevel1], Program().LevelTerm);
   }
 }
 
 void TImportEntriesForm::ReadExcel() {
   TBusyCursor busy(FUI);
+  TProgressFormScope progress(FUI, QString());
   Records.Clear();
   for (size_t b = 0; b < FGiven.size(); ++b)
     FGiven[b] = Linked(TEntryBox(b));
@@ -262,6 +378,7 @@ void TImportEntriesForm::ReadExcel() {
   };
   const int32_t lastRow = sheet->LastRow();
   for (int32_t row = FExcel->HeaderRow() + 1; row <= lastRow; ++row) {
+    FUI.SetProgressFormPosition(int32_t(Round(row * 100.0 / lastRow)));
     const QString name = text(ebName, row).trimmed();
     if (name.isEmpty())
       continue;
@@ -395,6 +512,7 @@ bool TImportEntriesForm::ReadAccreditationList() {
 
 bool TImportEntriesForm::ReadPerEventWorksheets() {
   TBusyCursor busy(FUI);
+  TProgressFormScope progress(FUI, QString());
   Records.Clear();
   Ticked.clear();
   FGiven.fill(false);
@@ -448,9 +566,24 @@ bool TImportEntriesForm::ReadTournamentFile() {
   if (!FOtherFile)
     return false;
   TBusyCursor busy(FUI);
+  TProgressFormScope progress(FUI, QString());
   try {
     const TOtherTournamentFile& file = *FOtherFile;
     const bool address23 = file.HasColumn("player", "address2") && file.HasColumn("player", "address3");
+    // Ratings live in the player's rating entry of type 1; older files kept them in the
+    // player's row, which is the fallback.
+    const bool ratingEntries = file.HasColumn("playerratingentry", "rating1");
+    const bool ratingColumns = file.HasColumn("player", "rating1");
+    const auto rating = [&](int n) {
+      const std::string column = "rating" + std::to_string(n);
+      const std::string entry = "(SELECT r." + column +
+                                " FROM playerratingentry r WHERE r.playerid = p.id AND r.ratingtype = 1 "
+                                "ORDER BY r.id LIMIT 1)";
+      if (ratingEntries && ratingColumns)
+        return "COALESCE(" + entry + ", p." + column + ")";
+      return ratingEntries ? entry : ratingColumns ? "p." + column : std::string("0");
+    };
+    const bool points = file.HasColumn("player", "points1");
     SQLite::Statement query(
         file.Connection(),
         std::string("SELECT p.name, p.firstname, p.middlename, p.memberid, p.dob, p.gender, p.address, ") +
@@ -462,12 +595,19 @@ bool TImportEntriesForm::ReadTournamentFile() {
             "(SELECT l.name FROM playerlevelentry e JOIN playerlevel l ON l.id = e.level2 "
             " WHERE e.playerid = p.id AND e.leveltype = 1), "
             "(SELECT l.name FROM playerlevelentry e JOIN playerlevel l ON l.id = e.level3 "
-            " WHERE e.playerid = p.id AND e.leveltype = 1) "
-            "FROM player p LEFT JOIN club c ON c.id = p.club ORDER BY p.name, p.firstname");
+            " WHERE e.playerid = p.id AND e.leveltype = 1), " +
+            rating(1) + ", " + rating(2) + ", " + rating(3) + ", " +
+            (points ? "p.points1, p.points2, p.points3" : "0, 0, 0") +
+            " FROM player p LEFT JOIN club c ON c.id = p.club ORDER BY p.name, p.firstname");
+    SQLite::Statement count(file.Connection(), "SELECT count(*) FROM player");
+    const int64_t total = count.executeStep() ? count.getColumn(0).getInt64() : 0;
     const auto text = [&query](int column) {
       return QString::fromStdString(query.getColumn(column).getString());
     };
+    int64_t number = 0;
     while (query.executeStep()) {
+      if (total > 0)
+        FUI.SetProgressFormPosition(int32_t(Round(double(++number) * 100 / double(total))));
       TImportPlayer* p = Records.Add();
       p->Name = text(0);
       p->FirstName = text(1);
@@ -482,8 +622,10 @@ bool TImportEntriesForm::ReadTournamentFile() {
       p->PostalCode = text(9);
       p->City = text(10);
       p->State = text(11);
-      if (const TCountry* country = FTournament.Countries().ItemByID(query.getColumn(12).getInt()))
-        p->Country = country->Name;
+      // The other file names the country by the built-in table's ID; this tournament finds
+      // it again by that row's name.
+      if (!query.getColumn(12).isNull())
+        p->Country = DefaultCountryName(query.getColumn(12).getInt(), FTournament.Sport());
       p->PhoneHome = text(13);
       p->PhoneWork = text(14);
       p->Mobile = text(15);
@@ -498,6 +640,12 @@ bool TImportEntriesForm::ReadTournamentFile() {
       p->Level1 = text(22);
       p->Level2 = text(23);
       p->Level3 = text(24);
+      p->Rating1 = query.getColumn(25).getDouble();
+      p->Rating2 = query.getColumn(26).getDouble();
+      p->Rating3 = query.getColumn(27).getDouble();
+      p->Points1 = query.getColumn(28).getDouble();
+      p->Points2 = query.getColumn(29).getDouble();
+      p->Points3 = query.getColumn(30).getDouble();
     }
   } catch (const SQLite::Exception& e) {
     Records.Clear();
@@ -554,6 +702,12 @@ void TImportEntriesForm::StartImport() {
       [this] { WriteFailed = !RunTournamentWrite(FUI, [this] { DoImportEntries(); }); });
 }
 
+void TImportEntriesForm::Import() {
+  RunImportWrite(
+      FImportDone, [this] { ShowPage(pgImporting); },
+      [this] { WriteFailed = !RunTournamentWrite(FUI, [this] { DoImportEntries(); }); });
+}
+
 bool TImportEntriesForm::Next() {
   switch (FPage) {
     case pgFile:
@@ -581,9 +735,12 @@ bool TImportEntriesForm::Next() {
       ShowPage(pgResult);
       return false;
     case pgResult:
-      // The question comes before every import, also where the rows name their events.
-      if (Linked(ebEvent) || FTournament.Sport() == sportJudo || ImportType == eitMALVORI)
+      // Rows that name their events, and judo's, are imported at once; only the regional
+      // edition's worksheets ask first.
+      if (ImportType == eitMALVORI)
         StartImport();
+      else if (Linked(ebEvent) || FTournament.Sport() == sportJudo)
+        Import();
       else
         ShowPage(pgEvents);
       return false;

@@ -130,6 +130,11 @@ class TImportEntriesForm {
 
   void Browse();
   bool OpenFile(const QString& fileName);
+  // The list "Default column names" of the file page: the headers the automatic linking
+  // searches, as far as this tournament uses their fields.
+  QStringList DefaultColumnNames() const;
+  // Ctrl+Shift+F: the names the last automatic linking searched, one a line.
+  void ShowLinkedNames();
   void LinkFields();
   void ReadExcel();
   // False, after the message, when the list lacks its key columns.
@@ -178,7 +183,10 @@ class TImportEntriesForm {
   bool Linked(TEntryBox box) const { return FVisible[size_t(box)] && Boxes[size_t(box)].Linked(); }
   // Whether the source gives the value of the box (an unlinked column keeps the stored one).
   bool Gives(TEntryBox box) const { return FGiven[size_t(box)]; }
+  // The question, then the import on Yes.
   void StartImport();
+  // The import without a question.
+  void Import();
   void ImportRow(int32_t row, TImportPlayer& record, TImportPlayerIndex& index, TPlayer*& remembered,
                  bool allMen, bool allWomen, int32_t tickedEvents);
   void ApplyPlayerData(TPlayer& player, const TImportPlayer& record, bool allMen, bool allWomen,

@@ -160,13 +160,26 @@ bool TImportRankingForm::OpenFile(const QString& fileName) {
   return ValidFile;
 }
 
+QStringList TImportRankingForm::DefaultColumnNames() {
+  using namespace str::importranking;
+  return {LoadStr(ColumnMemberID), LoadStr(ColumnRanking), LoadStr(ColumnPoints), LoadStr(ColumnCategory)};
+}
+
+void TImportRankingForm::ShowDefaultColumnNames() {
+  QString text;
+  for (const QString& name : DefaultColumnNames())
+    text += name + QStringLiteral("\r\n");
+  FUI.ShowMessage(TMessageKind::Information, text);
+}
+
 void TImportRankingForm::LinkFields() {
-  const std::pair<TLink, const char*> names[] = {{lnMemberID, "Member ID"}, {lnRCMemberID, "Member ID"},
-                                                 {lnRanking, "Ranking"},    {lnRCRanking, "Ranking"},
-                                                 {lnPoints, "Points"},      {lnRCPoints, "Points"},
-                                                 {lnRCCategory, "Category"}};
+  using namespace str::importranking;
+  const std::pair<TLink, const TStringEntry*> names[] = {
+      {lnMemberID, &ColumnMemberID}, {lnRCMemberID, &ColumnMemberID}, {lnRanking, &ColumnRanking},
+      {lnRCRanking, &ColumnRanking}, {lnPoints, &ColumnPoints},       {lnRCPoints, &ColumnPoints},
+      {lnRCCategory, &ColumnCategory}};
   for (const auto& [link, name] : names)
-    FExcel->SearchField(Links[link], QString::fromLatin1(name));
+    FExcel->SearchField(Links[link], LoadStr(*name));
 }
 
 bool TImportRankingForm::RankingCell(const TFieldLink& link, int32_t row, bool whole, double& value) {
@@ -204,11 +217,13 @@ bool TImportRankingForm::RankingCell(const TFieldLink& link, int32_t row, bool w
 
 bool TImportRankingForm::ReadSimpleRows() {
   TBusyCursor busy(FUI);
+  TProgressFormScope progress(FUI, QString());
   ImportPlayers.Clear();
   const TXLSWorksheet* sheet = FExcel->Sheet();
   const int32_t lastRow = sheet ? sheet->LastRow() : -1;
   ImportPlayers.Reserve(lastRow - FExcel->HeaderRow());
   for (int32_t row = FExcel->HeaderRow() + 1; row <= lastRow; ++row) {
+    FUI.SetProgressFormPosition(int32_t(Round(row * 100.0 / lastRow)));
     TImportPlayer* p = ImportPlayers.Add();
     if (Links[lnMemberID].Linked())
       p->MemberID = FExcel->CellAsString(Links[lnMemberID], row);
@@ -225,11 +240,26 @@ bool TImportRankingForm::ReadSimpleRows() {
 
 bool TImportRankingForm::ReadCategoryRows() {
   TBusyCursor busy(FUI);
+  QStringList unknown;
+  {
+    TProgressFormScope progress(FUI, QString());
+    if (!ReadCategoryRowsInto(unknown))
+      return false;
+  }
+  if (!unknown.isEmpty()) {
+    QString text = LoadStr(str::importranking::CategoriesNotFound);
+    text.replace(QLatin1String("%s"), unknown.join(QLatin1Char('\n')));
+    FUI.ShowMessage(TMessageKind::Error, text);
+  }
+  return true;
+}
+
+bool TImportRankingForm::ReadCategoryRowsInto(QStringList& unknown) {
   ImportRankings.Clear();
   const TXLSWorksheet* sheet = FExcel->Sheet();
   const int32_t lastRow = sheet ? sheet->LastRow() : -1;
-  QStringList unknown;
   for (int32_t row = FExcel->HeaderRow() + 1; row <= lastRow; ++row) {
+    FUI.SetProgressFormPosition(int32_t(Round(row * 100.0 / lastRow)));
     const QString memberId = FExcel->CellAsString(Links[lnRCMemberID], row).trimmed();
     TPlayer* player = PlayerByMemberID(memberId);
     if (!player)
@@ -252,11 +282,6 @@ bool TImportRankingForm::ReadCategoryRows() {
     r->Ranking = int32_t(ranking);
     r->Points = points;
     r->Category = category;
-  }
-  if (!unknown.isEmpty()) {
-    QString text = LoadStr(str::importranking::CategoriesNotFound);
-    text.replace(QLatin1String("%s"), unknown.join(QLatin1Char('\n')));
-    FUI.ShowMessage(TMessageKind::Error, text);
   }
   return true;
 }

@@ -33,6 +33,11 @@ inline constexpr TStringEntry Filter{0, "Excel files (*.xls;*.xlsx)|*.xls;*.xlsx
 inline constexpr TStringEntry RowRefused{0, "Row %1 of the workbook: %2. Nothing is imported."};
 inline constexpr TStringEntry RankingValue{0, "the ranking"};
 inline constexpr TStringEntry PointsValue{0, "the points"};
+// The default column names, searched in the workbook's header row.
+inline constexpr TStringEntry ColumnMemberID{0, "Member ID"};
+inline constexpr TStringEntry ColumnRanking{0, "Ranking"};
+inline constexpr TStringEntry ColumnPoints{0, "Points"};
+inline constexpr TStringEntry ColumnCategory{0, "Category"};
 }  // namespace str::importranking
 
 // The player's ranking of a ranking type (1, 2, 3 with their points, 12 to 18 and 35 to 80
@@ -76,6 +81,10 @@ class TImportRankingForm {
 
   void Browse();
   bool OpenFile(const QString& fileName);
+  // The list "Default column names" of the file page: the headers the fields are linked by.
+  static QStringList DefaultColumnNames();
+  // Ctrl+Alt+Shift+I: the default column names in a message, each followed by a line break.
+  void ShowDefaultColumnNames();
   void LinkFields();
   // False, with the row said, when a ranking or points cell holds what no ranking can mean
   // (negative, not a number, above 2147483647, a ranking with decimals): nothing is kept of
@@ -128,6 +137,8 @@ class TImportRankingForm {
   // The ranking (`whole`) or points of a linked cell, 0 for an empty one; false with the
   // refusal said for one that no ranking can mean.
   bool RankingCell(const TFieldLink& link, int32_t row, bool whole, double& value);
+  // The category rows; the names of unknown categories collected, each once.
+  bool ReadCategoryRowsInto(QStringList& unknown);
 
   TTournament& FTournament;
   IUserInterface& FUI;

@@ -687,8 +687,9 @@ void TImportTournamentForm::DoImportJBN() {
       player->MemberID = memberId;
       player->LastName = judoka->Text("plr_lname");
       player->FirstName = judoka->Text("plr_fname");
+      // Any other gender stays unset rather than counting as a man.
       const QString genus = judoka->Text("genus").trimmed();
-      player->Gender = genus == u"F" ? 2 : 1;
+      player->Gender = genus == u"M" ? 1 : genus == u"F" ? 2 : 0;
       const QString clubId = judoka->Text("plr_clb_id").trimmed();
       TClub* club = FTournament.Clubs().FindClubID(clubId);
       if (!club && clubs.contains(clubId) && !clubId.isEmpty()) {
@@ -699,6 +700,7 @@ void TImportTournamentForm::DoImportJBN() {
         ++newClubs;
       }
       player->SetClub(club);
+      player->CopyToPlayersList();
       player->Save();
       ++newPlayers;
     }

@@ -276,8 +276,7 @@ bool TRankingDownload::Download() {
       readable = false;
       FUI.ShowMessage(TMessageKind::Error, LoadStr(str::rankingdownload::Refused).arg(e.Message()));
     }
-    // Nothing changes before the person's Yes.
-    if (readable && FUI.AskYesNo(TMessageKind::Confirmation, LoadStr(str::importranking::Confirm))) {
+    if (readable) {
       WriteFailed = !RunTournamentWrite(FUI, [&] { Apply(categories, ranking.Code); });
       written = !WriteFailed;
     }

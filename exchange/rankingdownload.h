@@ -72,8 +72,8 @@ class TRankingDownload {
   void SelectRanking(int32_t index);  // the first publication is chosen
   QStringList PublicationTexts() const;
 
-  // "DOWNLOADRANKING" of the chosen publication, the question, the write and the log lines.
-  // False when nothing was chosen, the request failed or the answer was No.
+  // "DOWNLOADRANKING" of the chosen publication, the write and the log lines. False when
+  // nothing was chosen, the request failed or the write failed.
   bool Download();
   // Writes a downloaded publication (after the question); raises when a save fails.
   void Apply(const std::vector<TDownloadedCategory>& categories, const QString& rankingCode);

@@ -120,9 +120,10 @@ void TMasterListLookup::UpdatePlayerFromMasterList(TPlayer* player) {
       ImportPlayerRankingsFromMasterList(player);
       break;
     case edMVJX:
-      // The regional platform's own country codes, not the ISO ones.
+      // The master list keeps the program's code of the country (the download writes it so),
+      // which differs from the maker's code for a few countries ("ROU" and "ROM").
       if (!row->Text("country").isEmpty())
-        player->Country = countries.FindKorvelCode(row->Text("country"));
+        player->Country = countries.FindCode(row->Text("country"));
       player->SeedRankingJunior14 = row->Integer("mlv14seedranking");
       player->SeedRankingJunior16 = row->Integer("mlv16seedranking");
       player->AcceptRankingJunior14 = row->Integer("mlv14acceptranking");

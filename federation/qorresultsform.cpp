@@ -488,7 +488,7 @@ void TQORResultsForm::BuildCodeOfConduct(TournamentCodeOfConductDataContract& co
     link.RequesterPlayerId = player->ForeignID;
   }
   for (TPlayer* player : players)
-    for (const TCodeViolation* violation : player->CodeViolations()) {
+    for (TCodeViolation* violation : player->CodeViolations()) {
       PlayerCodeOfConductOffenceDataContract& offence = offences.emplace_back();
       offence.PlayerId = QString::number(player->ID());
       offence.ProviderOffenceId = QString::number(violation->ID());
@@ -498,7 +498,7 @@ void TQORResultsForm::BuildCodeOfConduct(TournamentCodeOfConductDataContract& co
       if (violation->Fine != Currency())
         offence.FineAmount = FourDecimals(violation->Fine);
       offence.OffenceNote = violation->Description;
-      offence.OffenceTypeCode = CodeViolationFullCode(violation->Code, violation->Step);
+      offence.OffenceTypeCode = CodeViolationFullCode(*violation);
       offence.AppealNote = violation->Reason == 3 ? contract.PublicTournamentId() : violation->TournamentKey;
       if (const int32_t appeal = AppealTypeOf(*violation, edition))
         offence.AppealTypeId = appeal;

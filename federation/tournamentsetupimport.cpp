@@ -10,6 +10,7 @@
 #include "model/formats/league.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
+#include "model/messages/tournamentlog.h"
 #include "model/people/country.h"
 #include "model/rankings/paraclass.h"
 #include "model/rankings/playerlevel.h"
@@ -342,9 +343,8 @@ void TTournamentSetupImport::Events(const TKorvelXml& reply, TXMLNode* result) {
     event->SetSeparateSeeding(separate);
     event->Save();
     event->CheckStages();
-    if (Log)
-      Log({QStringLiteral("IMPORT Event"), QStringLiteral("ID:%1").arg(event->ID()), QStringLiteral("Name:") + event->Name,
-           QStringLiteral("ForeignID:") + event->ForeignID});
+    FTournament.TournamentLog().AddEvent(QStringLiteral("IMPORT"), *event);
+    SaveTournamentLog(FTournament, lcEvent, laImportEvent, 0);
     if (TXMLNode* draws = reply.GetGroup(definition, QStringLiteral("Draws")))
       Draws(reply, draws, event);
   }

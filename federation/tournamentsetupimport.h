@@ -40,8 +40,6 @@ class TTournamentSetupImport {
   std::function<void(TEvent*, int32_t stageType, const QString& name, int32_t drawTypeID, int32_t drawSize,
                      int32_t endSize, int32_t consolationType)>
       AddDefinitionDraw;
-  // The event's import line for the log ("IMPORT Event", ...); none: not logged.
-  std::function<void(const QStringList& lines)> Log;
 
   void ImportTournamentSetup(const TKorvelXml& reply, TXMLNode* result);
 

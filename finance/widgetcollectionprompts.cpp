@@ -1,5 +1,7 @@
 #include "finance/widgetcollectionprompts.h"
 
+#include "foundation/programcontext.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,15 +16,15 @@ QString BoxText(QString text) {
 }  // namespace
 
 void TWidgetCollectionPrompts::ShowError(const QString& text) {
-  QMessageBox::critical(FParent, QApplication::applicationDisplayName(), BoxText(text));
+  QMessageBox::critical(FParent, Program().ProductTitle, BoxText(text));
 }
 
 void TWidgetCollectionPrompts::ShowInformation(const QString& text) {
-  QMessageBox::information(FParent, QApplication::applicationDisplayName(), BoxText(text));
+  QMessageBox::information(FParent, Program().ProductTitle, BoxText(text));
 }
 
 bool TWidgetCollectionPrompts::AskYesNo(const QString& text) {
-  return QMessageBox::question(FParent, QApplication::applicationDisplayName(), BoxText(text),
+  return QMessageBox::question(FParent, Program().ProductTitle, BoxText(text),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

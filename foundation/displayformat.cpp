@@ -253,6 +253,26 @@ QString RenderQtPattern(const QString& format, const QDate& date, const QTime& t
   }
   return out;
 }
+
+// The month a word names (1 to 12, short or long, as the program or the locale writes it), 0
+// for a weekday, which a date may carry, and -1 for any other word.
+int DateNameMonth(const QString& word, const TDateNames& shown, const TDateNames& local) {
+  // Some locales end a short name with a point, which the text's words leave out.
+  const auto is = [&word](QString name) {
+    if (name.endsWith(u'.'))
+      name.chop(1);
+    return !name.isEmpty() && word.compare(name, Qt::CaseInsensitive) == 0;
+  };
+  for (const TDateNames* names : {&shown, &local}) {
+    for (int m = 0; m < 12; ++m)
+      if (is(names->ShortMonthNames[size_t(m)]) || is(names->LongMonthNames[size_t(m)]))
+        return m + 1;
+    for (int d = 0; d < 7; ++d)
+      if (is(names->ShortDayNames[size_t(d)]) || is(names->LongDayNames[size_t(d)]))
+        return 0;
+  }
+  return -1;
+}
 }  // namespace
 
 uint8_t DateDisplayStyle() {
@@ -375,26 +395,72 @@ std::optional<TDateTime> ParseShortDate(const QString& text) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty())
     return std::nullopt;
-  const QLocale locale;
-  // Days and months of one or two digits, as typed.
-  QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-  shortFormat.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
-  const bool twoDigitYear = !shortFormat.contains(QStringLiteral("yyyy"));
-  QString longYear = shortFormat;
-  if (twoDigitYear)
-    longYear.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-  QDate date = locale.toDate(trimmed, longYear);
-  if (!date.isValid() && twoDigitYear) {
-    date = locale.toDate(trimmed, shortFormat);
-    if (date.isValid()) {
-      const int current = QDate::currentDate().year();
-      const int yy = date.year() % 100;
-      date = date.addYears((yy <= current % 100 ? current - current % 100 : current - current % 100 - 100) + yy -
-                           date.year());
+  if (const QDate iso = QDate::fromString(trimmed, Qt::ISODate); iso.isValid())
+    return FromQDate(iso);
+  // Day, month and year in the order the locale's short date puts them.
+  QString order;
+  bool quoted = false;
+  for (QChar c : QLocale().dateFormat(QLocale::ShortFormat)) {
+    if (c == u'\'')
+      quoted = !quoted;
+    else if (!quoted && (c == u'd' || c == u'M' || c == u'y') && !order.contains(c))
+      order += c;
+  }
+  if (order.size() != 3)
+    order = QStringLiteral("dMy");
+  // The text as numbers and words; whatever stands between them separates them.
+  QStringList numbers;
+  int month = 0;
+  const TDateNames shown = CurrentDateNames(), local = LocaleDateNames();
+  qsizetype i = 0;
+  while (i < trimmed.size()) {
+    qsizetype j = i;
+    if (trimmed[i].isDigit()) {
+      while (j < trimmed.size() && trimmed[j].isDigit())
+        ++j;
+      numbers << trimmed.mid(i, j - i);
+    } else if (trimmed[i].isLetter()) {
+      while (j < trimmed.size() && trimmed[j].isLetter())
+        ++j;
+      const int named = DateNameMonth(trimmed.mid(i, j - i), shown, local);
+      if (named < 0 || (named > 0 && month > 0))
+        return std::nullopt;
+      if (named > 0)
+        month = named;
+    } else {
+      ++j;
+    }
+    i = j;
+  }
+  // A named month leaves the day and the year to the numbers, in the locale's order; four
+  // digits first read as year, month, day whatever the locale.
+  if (month > 0)
+    order.remove(u'M');
+  else if (numbers.size() == 3 && numbers[0].size() == 4)
+    order = QStringLiteral("yMd");
+  if (numbers.size() != order.size())
+    return std::nullopt;
+  int day = 0, year = -1;
+  for (qsizetype k = 0; k < order.size(); ++k) {
+    const QString& number = numbers[k];
+    if (order[k] == u'y') {
+      if (number.size() != 2 && number.size() != 4)
+        return std::nullopt;
+      year = number.toInt();
+      if (number.size() == 2) {
+        const int current = QDate::currentDate().year();
+        const int century = current - current % 100;
+        year += year <= current % 100 ? century : century - 100;
+      }
+    } else if (number.size() > 2) {
+      return std::nullopt;
+    } else if (order[k] == u'd') {
+      day = number.toInt();
+    } else {
+      month = number.toInt();
     }
   }
-  if (!date.isValid())
-    date = QDate::fromString(trimmed, Qt::ISODate);
+  const QDate date(year, month, day);
   if (!date.isValid())
     return std::nullopt;
   return FromQDate(date);

@@ -31,9 +31,10 @@ QString FormatLongDayDate(TDateTime value);      // "dddd ddddd"; empty for 0
 QString FormatShortDayName(TDateTime value);     // "ddd", also for 0
 QString FormatShortTime(TDateTime value);        // "hh:nn", also for 0
 
-// A date typed as the locale's short date shows it (also with a four-digit year where that
-// shows two, or written ISO): the date, or none when the text is no date. A two-digit year
-// is this century's up to the current year, else the last century's.
+// A date typed as the locale's short date or as the display writes it: day, month and year
+// in the locale's order, the month as a number or a name (the display's or the locale's),
+// any separators; or written ISO (year first). The date, or none when the text is no date. A
+// two-digit year is this century's up to the current year, else the last century's.
 std::optional<TDateTime> ParseShortDate(const QString& text);
 
 // A period of days as the start page shows it: "03 - 05 Jul 2025", "30 Jun - 02 Jul 2025".

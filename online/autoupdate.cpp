@@ -66,14 +66,8 @@ void TAutoUpdateForm::Check() {
                                int32_t(FVersionLo), buildHi, buildLo, FLanguage);
   const int32_t result = RunOffMainThread([&request] { return request.Synchronize(); });
   ProgressPosition = 2;
-  if (result != syncOk) {
-    // Unlike a catalogue without updates, a failed one is said as such.
-    FailureText = TXJXSync::ResultErrorText(request.ResultID, request.ResultMessage, int32_t(FOrganization));
-    UpdateStatus = usCheckFailed;
-    Closed = true;
-    return;
-  }
-  TXMLNode* list = request.ResultNode();
+  // A failed request leaves the list empty and is not reported: no updates.
+  TXMLNode* list = result == syncOk ? request.ResultNode() : nullptr;
   for (int i = 0; list && i < list->Nodes().Count(); ++i) {
     TXMLNode* group = list->Nodes().GetItem(i);
     if (group->Name().compare(QStringLiteral("GROUP"), Qt::CaseInsensitive) != 0)
@@ -196,8 +190,6 @@ QString TAutoUpdateForm::StatusMessage() const {
           .arg(QDir::toNativeSeparators(DownloadFolder));
     case usDownloadFailed:
       return QStringLiteral("An error occurred while downloading the update.");
-    case usCheckFailed:
-      return QStringLiteral("The program could not check for updates.\r\n\r\n") + FailureText;
     default:
       return {};
   }

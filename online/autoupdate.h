@@ -36,7 +36,6 @@ class TAutoUpdateForm {
     usNoUpdates = 2,
     usDownloaded = 3,  // the files lie in DownloadFolder
     usDownloadFailed = 4,
-    usCheckFailed = 5,  // the catalogue could not be asked
   };
   enum TPage : int32_t { pgProgress, pgList };
   // A download bigger than this is refused whatever the catalogue says.
@@ -67,12 +66,12 @@ class TAutoUpdateForm {
   int32_t UpdateStatus = usNotHandedOver;
   TPage Page = pgProgress;
   QString ProgressText;
-  QString FailureText;  // why the check or a download failed
+  QString FailureText;  // why a download failed
   int32_t ProgressPosition = 0, ProgressMax = 2;
   bool Closed = false;
 
-  // The check, run when the dialog shows: the list page, or closed with usNoUpdates or
-  // usCheckFailed.
+  // The check, run when the dialog shows: the list page, or closed with usNoUpdates (also
+  // when the catalogue could not be asked: that is not told).
   void Check();
   // Whether Download may be pressed: at least one row is checked.
   bool DownloadEnabled() const;

@@ -24,12 +24,6 @@ namespace {
 QString WithNumber(const TStringEntry& entry, int32_t number) {
   return LoadStr(entry).replace(QStringLiteral("%d"), QString::number(number));
 }
-
-// The platform's help desk, named after the platform's own address when one is configured.
-QString HelpDeskAddress() {
-  const QString host = QUrl(PlatformWebAddress()).host();
-  return host.isEmpty() ? QStringLiteral("the help desk") : QStringLiteral("support@") + host;
-}
 }  // namespace
 
 TMessageWizardForm::TMessageWizardForm(TServices services) : F(std::move(services)) {

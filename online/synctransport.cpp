@@ -4,6 +4,7 @@
 #include "online/httppost.h"
 
 #include <QStringDecoder>
+#include <QUrl>
 #include <atomic>
 #include <mutex>
 
@@ -90,6 +91,11 @@ void SetSyncServer(const QString& server) {
 QString PlatformWebAddress() {
   std::lock_guard lock(EndpointLock);
   return TheWebAddress;
+}
+
+QString HelpDeskAddress() {
+  const QString host = QUrl(PlatformWebAddress()).host();
+  return host.isEmpty() ? QStringLiteral("the help desk") : QStringLiteral("support@") + host;
 }
 
 void SetPlatformWebAddress(const QString& address) {

@@ -53,5 +53,7 @@ void SetSyncServer(const QString& server);
 extern const QString SyncPath;  // "/synchronize.aspx"
 QString PlatformWebAddress();
 void SetPlatformWebAddress(const QString& address);
+// The platform's help desk, named after the platform's own address when one is configured.
+QString HelpDeskAddress();
 // Reads both from the ini file's section KORVEL; absent values leave them as they are.
 void LoadSyncEndpoint(const QString& iniFileName);

@@ -2,6 +2,7 @@
 
 #include "controls/formfields.h"
 #include "foundation/stringtable.h"
+#include "people/entrystepper.h"
 #include "people/stageentrypropertiesform.h"
 
 #include <functional>
@@ -18,15 +19,6 @@ namespace str::entryproperties {
 inline constexpr TStringEntry Caption{0, "Entry Properties"};
 inline constexpr TStringEntry None{0, "<None>"};
 }  // namespace str::entryproperties
-
-// The list an entry dialog steps through with Previous and Next.
-class IEntryStepper {
- public:
-  virtual ~IEntryStepper() = default;
-  // The entry of the row above (-1) or below (+1) after moving the selection there; none
-  // without a selected row or at the end of the list (the selection then stays).
-  virtual TEntry* StepEntry(int32_t delta) = 0;
-};
 
 // The partner box of the entry dialogs: "<None>", "<Partner Wanted>" and the players who may
 // partner the entry's first player, the entry's second player (or the wish) chosen.

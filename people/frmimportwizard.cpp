@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -14,6 +15,7 @@
 namespace str::frmimportwizard {
 inline constexpr TStringEntry Explain1{0, "This wizard allows you to import several file types:"};
 inline constexpr TStringEntry Explain2{0, "Excel files"};
+inline constexpr TStringEntry DefaultColumnNames{0, "Default column names"};
 inline constexpr TStringEntry All{0, "All"};
 inline constexpr TStringEntry None{0, "None"};
 inline constexpr TStringEntry Explain3{
@@ -26,10 +28,22 @@ TfrmImportWizard::TfrmImportWizard(const QString& objectName, const QString& cap
   setWindowTitle(caption);
 }
 
-void TfrmImportWizard::AddFilePage(const QString& browseCaption, std::function<void()> browse) {
+void TfrmImportWizard::AddFilePage(const QString& browseCaption, std::function<void()> browse,
+                                   const QStringList& defaultColumnNames) {
   using namespace str::frmimportwizard;
   const TImportFilePage file =
       MakeImportFilePage(this, {LoadStr(Explain1), LoadStr(Explain2), LoadStr(Explain3)}, browseCaption);
+  if (!defaultColumnNames.isEmpty()) {
+    // Below the file box, in place of the page's closing stretch.
+    auto* layout = static_cast<QVBoxLayout*>(file.Page->layout());
+    delete layout->takeAt(layout->count() - 1);
+    layout->addWidget(new QLabel(LoadStr(DefaultColumnNames), file.Page));
+    auto* list = new QListWidget(file.Page);
+    list->setObjectName(QStringLiteral("lbDefaultColumnNames"));
+    list->addItems(defaultColumnNames);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(list, 1);
+  }
   edtFileName = file.FileBox;
   FFocusBox = edtFileName;
   AddPage(file.Page);

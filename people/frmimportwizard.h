@@ -20,7 +20,9 @@ class TfrmImportWizard : public TfrmWizardBase {
   TfrmImportWizard(const QString& objectName, const QString& caption, QWidget* owner,
                    const QString& picture = QStringLiteral("wizard\\importwizard.bmp"));
 
-  void AddFilePage(const QString& browseCaption, std::function<void()> browse);
+  // With column names, the page lists them under "Default column names".
+  void AddFilePage(const QString& browseCaption, std::function<void()> browse,
+                   const QStringList& defaultColumnNames = {});
   // The page, for wizards that add controls to it.
   QWidget* AddResultPage(const QStringList& columns, std::function<int32_t()> count,
                          std::function<QStringList(int32_t)> row, const QString& listName);

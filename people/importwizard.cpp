@@ -84,12 +84,17 @@ bool RunImportStep(IUserInterface& ui, const QString& question, bool& importDone
                    const std::function<void()>& showImporting, const std::function<void()>& write) {
   if (!ui.AskYesNo(TMessageKind::Confirmation, question))
     return false;
+  RunImportWrite(importDone, showImporting, write);
+  return true;
+}
+
+void RunImportWrite(bool& importDone, const std::function<void()>& showImporting,
+                    const std::function<void()>& write) {
   importDone = false;
   showImporting();
   write();
   importDone = true;
   showImporting();
-  return true;
 }
 
 bool RunTournamentWrite(IUserInterface& ui, const std::function<void()>& write) {

@@ -52,6 +52,9 @@ bool OpenImportWorkbookFile(TExcelImport& excel, IUserInterface& ui, const QStri
 // the importing page, writes, and shows it again with Next enabled. False after No.
 bool RunImportStep(IUserInterface& ui, const QString& question, bool& importDone,
                    const std::function<void()>& showImporting, const std::function<void()>& write);
+// The same without the question, for imports that start at once.
+void RunImportWrite(bool& importDone, const std::function<void()>& showImporting,
+                    const std::function<void()>& write);
 
 // Runs a write into the tournament; an error is told with "nothing was imported" and gives
 // false. The caller's savepoint takes back what reached the file, and the window reads the

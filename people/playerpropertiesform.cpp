@@ -44,9 +44,11 @@ void TPlayerPropertiesForm::FillChoices() {
   for (TClub* club : FTournament.Clubs())
     Club.AddObject(club->Name, club, listpictures::Club);
   Club.SortByText(1);
+  // A country's picture number is its flag's, and the program has no flag pictures: the
+  // list's own pictures at that number would be unrelated letters and symbols.
   Country.AddObject(none, nullptr);
   for (TCountry* country : FTournament.Countries())
-    Country.AddObject(country->Name, country, country->ImageIndex);
+    Country.AddObject(country->Name, country);
   Country.SortByText(1);
   County.AddObject(none, nullptr);
   for (TCountry* county : FTournament.Counties())

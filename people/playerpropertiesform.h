@@ -33,6 +33,7 @@ inline constexpr TStringEntry Properties{0, "Properties"};
 inline constexpr TStringEntry NewPlayerCaption{0, "Player Properties"};
 inline constexpr TStringEntry EnterKXAD{0, "Please enter an KXAD."};
 inline constexpr TStringEntry ValidDateOfBirth{0, "Please enter a valid date of birth."};
+inline constexpr TStringEntry DateForms{0, "Type the date as %1 or %2."};
 inline constexpr TStringEntry InvalidEmail{0, "%s is not a valid email address."};
 inline constexpr TStringEntry EnterName{0, "Please enter a name."};
 inline constexpr TStringEntry EnterFirstName{0, "Please enter a firstname."};

@@ -60,7 +60,8 @@ bool TPlayerPropertiesForm::CheckDuplicateMemberID() {
       names += other->FormatName() + QStringLiteral("\r\n");
   if (names.isEmpty())
     return false;
-  FUI.ShowMessage(TMessageKind::Warning, LoadStr(str::playerdialog::SameMemberID) + QStringLiteral("\r\n") + names);
+  FUI.ShowMessage(TMessageKind::Warning,
+                  LoadStr(str::playerdialog::SameMemberID) + QStringLiteral("\r\n") + names);
   return true;
 }
 
@@ -74,8 +75,14 @@ TApplyResult TPlayerPropertiesForm::CheckPlayer(TDateTime& dateOfBirth) {
   dateOfBirth = 0;
   if (!DateOfBirth.Text.trimmed().isEmpty()) {
     const std::optional<TDateTime> date = ParseShortDate(DateOfBirth.Text);
-    if (!date || *date < 0)
-      return TApplyResult::Failure(LoadStr(ValidDateOfBirth), &DateOfBirth, plpGeneral);
+    if (!date || *date < 0) {
+      // The forms the box reads, shown on one sample date.
+      const TDateTime sample = EncodeDate(1999, 12, 31);
+      const QString forms = LoadStr(DateForms).arg(FormatDateTime(QStringLiteral("ddddd"), sample),
+                                                   ToQDate(sample).toString(Qt::ISODate));
+      return TApplyResult::Failure(LoadStr(ValidDateOfBirth) + QStringLiteral("\r\n") + forms, &DateOfBirth,
+                                   plpGeneral);
+    }
     dateOfBirth = *date;
   }
   if (CheckDuplicateMemberID())
@@ -203,6 +210,10 @@ void TPlayerPropertiesForm::WritePlayer(TDateTime dateOfBirth) {
   p->NeedTVUpdate = true;
   // 15: the beach circuit marks a member id given here for the first time.
   if (Edition() == edRURODE && FStartMemberID.isEmpty() && !p->MemberID.isEmpty())
+    p->QORFlagsHandled |= 128;
+  // A member id typed at the desk counts as registered there: left hidden, the list and the
+  // dialog would show it empty and the next apply would ask for it again.
+  if (IsFederationEdition() && !FMemberIDReadOnly && !p->MemberID.isEmpty() && !p->KXADVisible())
     p->QORFlagsHandled |= 128;
   // 16.
   p->Save();

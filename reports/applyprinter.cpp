@@ -8,19 +8,26 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+
+namespace {
+// The report counts its paper in tenths of a millimetre, portrait; the orientation stays the
+// report's own, whatever way the printer's paper is turned.
+void SetReportPaper(TReport& report, const QPageSize& page) {
+  const QSizeF size = page.size(QPageSize::Millimeter);
+  report.PaperWidth = RoundInt(std::min(size.width(), size.height()) * 10);
+  report.PaperHeight = RoundInt(std::max(size.width(), size.height()) * 10);
+}
+}  // namespace
 
 void ApplyCurrentPrinterToReport(TReport& report) {
-  // The printer chosen in the program's printer set-up gives paper and orientation; with
-  // none, A4.
+  // The printer chosen in the program's printer set-up gives the paper; with none, A4.
   QPrinter* printer = CurrentPrinter();
-  if (!printer || !printer->pageLayout().isValid()) {
+  if (!printer || !printer->pageLayout().isValid() || !printer->pageLayout().pageSize().isValid()) {
     ApplyPrinterToReport(report, QPrinterInfo());
     return;
   }
-  const QSizeF paper = printer->pageLayout().pageSize().size(QPageSize::Millimeter);
-  report.PaperWidth = RoundInt(paper.width() * 10);
-  report.PaperHeight = RoundInt(paper.height() * 10);
-  report.Landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
+  SetReportPaper(report, printer->pageLayout().pageSize());
 }
 
 void ApplyPrinterToReport(TReport& report, const QPrinterInfo& printer) {
@@ -30,8 +37,5 @@ void ApplyPrinterToReport(TReport& report, const QPrinterInfo& printer) {
     if (printerPage.isValid())
       page = printerPage;
   }
-  // The report counts in tenths of a millimetre, portrait; orientation is its own setting.
-  const QSizeF size = page.size(QPageSize::Millimeter);
-  report.PaperWidth = RoundInt(std::min(size.width(), size.height()) * 10);
-  report.PaperHeight = RoundInt(std::max(size.width(), size.height()) * 10);
+  SetReportPaper(report, page);
 }

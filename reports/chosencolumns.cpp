@@ -1,8 +1,11 @@
 #include "reports/chosencolumns.h"
 
+#include "foundation/gui/reportcanvas.h"
 #include "reports/korvellabel.h"
 #include "reports/korvelmemo.h"
 #include "reports/reportband.h"
+
+#include <algorithm>
 
 namespace {
 // A value control of one column at (x, y), as wide as the column and one step high.
@@ -40,7 +43,15 @@ TChosenColumnControls BuildChosenColumns(TReportBand& header, TReportBand& detai
                                          const TChosenColumnsLayout& layout) {
   TChosenColumnControls made;
   int x = layout.StartX, y = 0;
-  for (const TChosenColumn& column : columns) {
+  TReportCanvas measure;
+  for (TChosenColumn column : columns) {
+    if (column.WholeHeading) {
+      measure.Font.Bold = true;
+      measure.Font.Size = layout.FontSize;
+      // The label's own leading blank, and one more to keep it off the next heading.
+      column.Width = std::max(column.Width,
+                              measure.TextWidth(QStringLiteral("  ") + column.Heading) + layout.HeadingGap);
+    }
     if (x + column.Width > layout.BandWidth && x > 0) {
       y += layout.Step;
       x = 0;

@@ -21,6 +21,8 @@ struct TChosenColumn {
   int Width = 0;
   TTextAlignment Alignment = TTextAlignment::Left;
   bool Memo = false;  // wrapped text of a fixed width that grows its band
+  // The heading prints whole: a column narrower than its heading widens to it.
+  bool WholeHeading = false;
 };
 
 // What the columns are placed with.

@@ -90,10 +90,11 @@ bool TfrmPrintDrawsQOR::Run(bool preview) {
   ReadForm();
   btnPreview->setEnabled(false);
   btnPrint->setEnabled(false);
-  const bool done = RunGuarded(FUI, [&] { FForm.Run(preview); });
+  bool ran = false;
+  const bool done = RunGuarded(FUI, [&] { ran = FForm.Run(preview); });
   btnPreview->setEnabled(true);
   btnPrint->setEnabled(true);
-  return done;
+  return done && ran;
 }
 
 void TfrmPrintDrawsQOR::ReadForm() {

@@ -8,10 +8,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 // The document is laid out in 96 dpi pixels; the report counts tenths of a millimetre.
@@ -44,6 +46,10 @@ class TRowPrintable : public TReportPrintable {
     TReportCanvas& canvas = report.Canvas();
     const TReportFont saved = canvas.Font;
     for (const THtmlReport::TFragment& fragment : FRow->Fragments) {
+      if (!fragment.Picture.isNull()) {
+        canvas.DrawImage(QRect(QPoint(ofsX + fragment.Left, ofsY + fragment.Top), fragment.Size), fragment.Picture);
+        continue;
+      }
       canvas.Font = fragment.Font;
       canvas.TextOut(ofsX + fragment.Left, ofsY, fragment.Text);
     }
@@ -54,17 +60,33 @@ class TRowPrintable : public TReportPrintable {
  private:
   const THtmlReport::TRow* const& FRow;
 };
+
+// The page with the pictures its source gives, so that they take their room in the lines.
+class TPictureDocument final : public QTextDocument {
+ public:
+  explicit TPictureDocument(const THtmlReport::TPictures& pictures) : FPictures(pictures) {}
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type != QTextDocument::ImageResource || !FPictures)
+      return QVariant();
+    const QImage picture = FPictures(QUrl::fromPercentEncoding(name.toEncoded()));
+    return picture.isNull() ? QVariant() : QVariant(picture);
+  }
+
+ private:
+  const THtmlReport::TPictures& FPictures;
+};
 }  // namespace
 
-THtmlReport::THtmlReport(const QString& html, const QString& title) : FHtml(html) {
+THtmlReport::THtmlReport(const QString& html, const QString& title, TPictures pictures)
+    : FHtml(html), FPictures(std::move(pictures)) {
   ReportTitle = title;
   TReportBand* detail = AddBand(TBandKind::Detail, 1);
   TRowPrintable* row = detail->Add<TRowPrintable>(FCurrent);
   row->Height = 1;
 }
 
-std::vector<THtmlReport::TRow> THtmlReport::LayOut(const QString& html, int bodyWidth) {
-  QTextDocument document;
+std::vector<THtmlReport::TRow> THtmlReport::LayOut(const QString& html, int bodyWidth, const TPictures& pictures) {
+  TPictureDocument document(pictures);
   document.setHtml(html);
   document.setTextWidth(bodyWidth / kPixel);
   QAbstractTextDocumentLayout* layout = document.documentLayout();
@@ -89,6 +111,38 @@ std::vector<THtmlReport::TRow> THtmlReport::LayOut(const QString& html, int body
         if (start >= end)
           continue;
         const QString part = block.text().mid(start, end - start);
+        const QTextCharFormat format = fragment.charFormat();
+        if (format.isImageFormat()) {
+          const QImage picture =
+              document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+          if (picture.isNull())
+            continue;
+          // Each picture of the run where the line puts it: at its top, bottom or middle, or
+          // standing on its base line.
+          double pictureTop = line.ascent() - picture.height();
+          switch (format.verticalAlignment()) {
+            case QTextCharFormat::AlignTop:
+              pictureTop = 0;
+              break;
+            case QTextCharFormat::AlignBottom:
+              pictureTop = line.height() - picture.height();
+              break;
+            case QTextCharFormat::AlignMiddle:
+              pictureTop = (line.height() - picture.height()) / 2;
+              break;
+            default:
+              break;
+          }
+          for (int at = start; at < end; ++at) {
+            TFragment shown;
+            shown.Left = int(std::lround((box.left() + line.cursorToX(at)) * kPixel));
+            shown.Picture = picture;
+            shown.Size = QSize(int(std::lround(picture.width() * kPixel)), int(std::lround(picture.height() * kPixel)));
+            shown.Top = int(std::lround(pictureTop * kPixel));
+            rows[top].Fragments.push_back(shown);
+          }
+          continue;
+        }
         if (part.trimmed().isEmpty())
           continue;
         rows[top].Fragments.push_back({int(std::lround((box.left() + line.cursorToX(start)) * kPixel)), part,
@@ -107,7 +161,7 @@ std::vector<THtmlReport::TRow> THtmlReport::LayOut(const QString& html, int body
 }
 
 void THtmlReport::BeforePrint(bool&) {
-  FRows = LayOut(FHtml, ColumnWidth());
+  FRows = LayOut(FHtml, ColumnWidth(), FPictures);
   FNext = 0;
   FCurrent = nullptr;
 }

@@ -33,6 +33,8 @@ const IReportTournament& TQRKorvelHeader::Source() const {
 }
 
 void TQRKorvelHeader::Print(TReport& report, int ofsX, int ofsY) {
+  if (report.DocumentName.isEmpty())
+    report.DocumentName = ReportTitle.trimmed();
   Height = RoundInt(HeaderHeight() * 10);
   if (IsFederationEdition())
     PrintFederation(report, ofsX, ofsY);

@@ -2,6 +2,7 @@
 
 #include "foundation/exceptions.h"
 #include "foundation/gui/displayreplay.h"
+#include "foundation/systeminfo.h"
 #include "reports/exportwriters.h"
 #include "reports/previewexports.h"
 #include "reports/report.h"
@@ -152,9 +153,10 @@ TQRKorvelPreview::TQRKorvelPreview(TReport& report, QWidget* parent)
   FReport.OnProgress = [this](int percent) { Progress(percent); };
   FPages = FReport.Prepare(TReportTarget::Preview);
   FReport.OnProgress = nullptr;
+  // The preview shows the report's own paper: the current printer's size, the report's
+  // orientation.
   if (!FPages.Pages.empty())
-    FPrinter.setPageOrientation(FPages.Pages.front().Landscape ? QPageLayout::Landscape
-                                                               : QPageLayout::Portrait);
+    FPrinter.setPageLayout(DisplayPageLayout(FPages.Pages.front()));
   QRPreview->updatePreview();
   // The whole report is laid out before the window shows, so it is finished.
   dxBtnPrint->setEnabled(true);
@@ -176,8 +178,17 @@ QAction* TQRKorvelPreview::AddAction(const char* name, const TStringEntry& capti
   return action;
 }
 
+// "Print Preview", the document and the printer: a machine without a printer still sees
+// which report it previews. A report named only after the program names no document.
 void TQRKorvelPreview::UpdateCaption() {
-  setWindowTitle(LoadStr(str::preview::PrintPreview) + QStringLiteral(" - ") + FPrinter.printerName());
+  QString caption = LoadStr(str::preview::PrintPreview);
+  QString document = FReport.DocumentName;
+  if (document.isEmpty() && FReport.ReportTitle != GetApplicationTitle())
+    document = FReport.ReportTitle.trimmed();
+  for (const QString& part : {document, FPrinter.printerName()})
+    if (!part.isEmpty())
+      caption += QStringLiteral(" - ") + part;
+  setWindowTitle(caption);
 }
 
 void TQRKorvelPreview::showEvent(QShowEvent* event) {

@@ -19,19 +19,22 @@ TMatchDayPrintWidgets::TMatchDayPrintWidgets(QDialog& dialog, TMatchDayPrintForm
   lvDay->setObjectName(QStringLiteral("lvDay"));
   lvDay->addItems(form.DayCaptions);
   lvDay->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(lvDay, &QListWidget::currentRowChanged, &dialog, [&form, &binder](int row) {
+  // The chosen day is the selected row, not the current one: a list that takes the focus
+  // makes its first row current without selecting it, and that is no choice of the desk's.
+  QObject::connect(lvDay, &QListWidget::itemSelectionChanged, &dialog, [this, &form, &binder] {
+    const QList<QListWidgetItem*> selected = lvDay->selectedItems();
+    const int row = selected.isEmpty() ? -1 : lvDay->row(selected.first());
     if (row != form.Day)
       binder.Run([&form, row] { form.Day = row; });
   });
   binder.AddRefresh([this, &form] {
-    if (lvDay->currentRow() != form.Day) {
-      const QSignalBlocker block(lvDay);
-      lvDay->setCurrentRow(form.Day);
-    }
-    if (form.Day < 0)
+    const QSignalBlocker block(lvDay);
+    if (form.Day < 0) {
       lvDay->clearSelection();
-    else if (QListWidgetItem* item = lvDay->item(form.Day))
+    } else if (QListWidgetItem* item = lvDay->item(form.Day)) {
+      lvDay->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
       lvDay->scrollToItem(item);
+    }
   });
 
   TimeRow = new QWidget(&dialog);

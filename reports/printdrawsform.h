@@ -28,6 +28,7 @@ inline constexpr TStringEntry Landscape{0, "Landscape"};
 inline constexpr TStringEntry Portrait{0, "Portrait"};
 inline constexpr TStringEntry SelectDraw{0, "Please select a draw"};
 inline constexpr TStringEntry NotTicked{0, "You have not ticked any draw."};
+inline constexpr TStringEntry NoDraws{0, "This tournament has no draws to print."};
 }  // namespace str::printdraws
 
 // The scheduled-matches choice of both print-draws dialogs: "All", "None", or "Until" a

@@ -14,6 +14,7 @@
 #include "reports/reportdraw.h"
 #include "reports/reportpicture.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -124,7 +125,14 @@ void TPrintDrawsQORForm::PrepareView(IPrintDrawView& view) const {
   Days.Apply(view);
 }
 
-void TPrintDrawsQORForm::Run(bool preview) {
+bool TPrintDrawsQORForm::Run(bool preview) {
+  const bool ticked =
+      std::any_of(Rows.begin(), Rows.end(), [](const TRow& row) { return row.Checked && row.View->Draw(); });
+  if (!ticked) {
+    FUI.ShowMessage(TMessageKind::Information,
+                    LoadStr(Rows.empty() ? str::printdraws::NoDraws : str::printdraws::NotTicked));
+    return false;
+  }
   ButtonsEnabled = false;
   struct TEnable {
     bool& flag;
@@ -157,6 +165,7 @@ void TPrintDrawsQORForm::Run(bool preview) {
     else
       PrintScaled(scaled, nullptr);
   }
+  return true;
 }
 
 void TPrintDrawsQORForm::PrintSections(const std::vector<IPrintDrawView*>& Views, bool Preview,

@@ -59,8 +59,9 @@ class TPrintDrawsQORForm {
   void CheckAll(bool checked);
   void Browse();
 
-  // "Print" (false) and "Preview" (true).
-  void Run(bool preview);
+  // "Print" (false) and "Preview" (true); false, after saying so, when no draw is ticked or
+  // the tournament has none.
+  bool Run(bool preview);
 
   void PrintSections(const std::vector<IPrintDrawView*>& Views, bool Preview, TDisplayList* Document);
   void PrintScaled(std::vector<IPrintDrawView*>& Views, TDisplayList* Document);

@@ -101,7 +101,8 @@ void CollectCheckInPlayers(const TMatchList& matches, const TLocation* location,
   for (TMatch* match : matches) {
     if (match->Winner() != 0)
       continue;
-    if (location && match->CalcLocation() && match->CalcLocation() != location)
+    // With a location chosen, a match with no location is not played there either.
+    if (location && match->CalcLocation() != location)
       continue;
     for (const TMatch* source : {match->Source1(), match->Source2()})
       if (source && source->Entry()) {

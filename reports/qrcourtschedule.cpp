@@ -48,6 +48,19 @@ std::vector<const TMatch*> MatchesAtSlot(const TMatchList& dayMatches, const TTo
       result.push_back(match);
   return result;
 }
+
+// How many of the matches stand in their own court's column: the first on each listed court.
+// The others need a column without a court.
+size_t OnTheirCourts(const std::vector<TCourt*>& courts, const std::vector<const TMatch*>& matches) {
+  std::vector<const TCourt*> taken;
+  for (const TMatch* match : matches) {
+    const TCourt* court = match->Court();
+    if (court && std::find(courts.begin(), courts.end(), court) != courts.end() &&
+        std::find(taken.begin(), taken.end(), court) == taken.end())
+      taken.push_back(court);
+  }
+  return taken.size();
+}
 }  // namespace
 
 std::vector<const TTournamenttime*> CourtScheduleSlots(const TTournamentDay& day) {
@@ -64,12 +77,16 @@ TCourtScheduleSectionList BuildCourtScheduleSections(const TTournament& tourname
   const int32_t rows = int32_t(timeSlots.size());
   TMatchList dayMatches;
   tournament.GetMatchesPerDay(&day, dayMatches);
-  // Extra columns so that a slot with more matches than courts prints them all.
-  int32_t columns = std::max<int32_t>(1, tournament.Courts().Count());
-  for (const TTournamenttime* slot : timeSlots)
-    columns = std::max<int32_t>(columns, int32_t(MatchesAtSlot(dayMatches, *slot).size()));
   std::vector<TCourt*> courts(tournament.Courts().begin(), tournament.Courts().end());
-  courts.resize(size_t(columns), nullptr);
+  // Columns without a court after the courts, for the most matches one slot holds that are
+  // not on a court of their own.
+  size_t courtless = 0;
+  for (const TTournamenttime* slot : timeSlots) {
+    const std::vector<const TMatch*> matches = MatchesAtSlot(dayMatches, *slot);
+    courtless = std::max(courtless, matches.size() - OnTheirCourts(courts, matches));
+  }
+  courts.resize(std::max<size_t>(1, courts.size() + courtless), nullptr);
+  const int32_t columns = int32_t(courts.size());
   const int32_t across = std::max(1, CeilDiv(columns, std::max(courtsPerPage, 1)));
   const int32_t down = std::max(1, CeilDiv(rows, std::max(rowsPerPage, 1)));
   const int32_t width = CeilDiv(columns, across);
@@ -101,11 +118,14 @@ std::vector<const TMatch*> DistributeMatches(const std::vector<TCourt*>& courts,
     else
       rest.push_back(match);
   }
+  // The rest never stand under a court's heading: the sheet would send the players there.
+  size_t free = 0;
   for (const TMatch* match : rest) {
-    const auto free = std::find(result.begin(), result.end(), nullptr);
-    if (free == result.end())
-      break;  // the columns are padded to the fullest slot, so this does not happen
-    *free = match;
+    while (free < courts.size() && (courts[free] || result[free]))
+      ++free;
+    if (free == courts.size())
+      break;  // the columns are padded for the fullest slot, so this does not happen
+    result[free] = match;
   }
   return result;
 }
@@ -171,7 +191,8 @@ void TQRCourtScheduleSection::Print(TReport& report, int ofsX, int ofsY) {
   c.Font = saved;
 }
 
-void TQRCourtScheduleSection::DrawCell(TReportCanvas& c, const QRect& cell, int fontSize, const TMatch* match) {
+void TQRCourtScheduleSection::DrawCell(TReportCanvas& c, const QRect& cell, int fontSize,
+                                       const TMatch* match) {
   const int lh = FitGridCell(c, cell, fontSize);
   if (!match)
     return;

@@ -53,12 +53,13 @@ using TCourtScheduleSectionList = std::vector<TCourtScheduleSection>;
 
 // The day's slots that have a time, in the day's order.
 std::vector<const TTournamenttime*> CourtScheduleSlots(const TTournamentDay& day);
-// Cuts the day's grid: every court of the tournament, then empty columns up to the most
-// matches one slot holds; rows are the slots with a time.
+// Cuts the day's grid: every court of the tournament, then columns without a court for the
+// most matches one slot holds that are not on a court of their own; rows are the slots with a
+// time.
 TCourtScheduleSectionList BuildCourtScheduleSections(const TTournament& tournament, const TTournamentDay& day,
                                                      int32_t courtsPerPage, int32_t rowsPerPage);
 // One entry per column: each match on its court's column while that is free, then the rest in
-// list order on the first free column from the left.
+// list order on the first free column without a court, from the left.
 std::vector<const TMatch*> DistributeMatches(const std::vector<TCourt*>& courts,
                                              const std::vector<const TMatch*>& matches);
 // The eight lines of a match's cell.

@@ -72,9 +72,12 @@ void TqrPlayers::BuildColumns(const std::vector<TPlayerField>& fields) {
     column.Heading = field.Heading;
     column.Width = PixelsToReportUnits(field.Width);
     column.Memo = field.Code == pfMemo || field.Code == pfEntryInfo;
+    // Only "Ev." and "Av." keep their heading to the column's width.
     if (field.Code == pfNumEvents || field.Code == pfAvailability) {
       column.Alignment = TTextAlignment::Right;
       column.Heading += QStringLiteral("  ");
+    } else {
+      column.WholeHeading = true;
     }
     columns.push_back(column);
   }

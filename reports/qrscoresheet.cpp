@@ -98,7 +98,9 @@ void TqrScoreSheet::NeedData(bool& moreData) {
       const TDateTime playTime = tie ? tie->PlayTime() : 0;
       f.PlayDateString = FormatDateDisplay(playTime);
       f.PlayTimeString = FormatTimeDisplay(playTime);
-      f.CourtName = SubMatch->Court() ? SubMatch->Court()->Name : QString();
+      // A rubber put on a court of its own prints that one; the others are played on the tie's.
+      const TCourt* court = SubMatch->Court() ? SubMatch->Court() : tie ? tie->Court() : nullptr;
+      f.CourtName = court ? court->Name : QString();
     }
     Advance();
     return;

@@ -1,6 +1,8 @@
 #include "reports/report.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
 TReport::TReport() = default;
 TReport::~TReport() = default;
@@ -46,11 +48,49 @@ TReportBand* TReport::AddSubDetail(std::function<void(bool&)> needData, int heig
   return band;
 }
 
-int TReport::PageWidth() const {
+namespace {
+// The width of the A4 page the layouts are made for, in tenths of a millimetre.
+constexpr int kLayoutPortraitWidth = 2100;
+constexpr int kLayoutLandscapeWidth = 2970;
+}  // namespace
+
+int TReport::PaperPageWidth() const {
   return Landscape ? std::max(PaperWidth, PaperHeight) : std::min(PaperWidth, PaperHeight);
 }
-int TReport::PageHeight() const {
+int TReport::PaperPageHeight() const {
   return Landscape ? std::min(PaperWidth, PaperHeight) : std::max(PaperWidth, PaperHeight);
+}
+
+int TReport::PageWidth() const {
+  return std::max(PaperPageWidth(), Landscape ? kLayoutLandscapeWidth : kLayoutPortraitWidth);
+}
+int TReport::PageHeight() const {
+  // The paper's proportions, so that the page shrinks onto it evenly.
+  const int paperWidth = PaperPageWidth();
+  const int width = PageWidth();
+  if (width == paperWidth || paperWidth <= 0)
+    return PaperPageHeight();
+  return int((int64_t(PaperPageHeight()) * width + paperWidth / 2) / paperWidth);
+}
+
+void TReport::FitPagesToPaper(TDisplayList& list) const {
+  const int paperWidth = PaperPageWidth();
+  const int paperHeight = PaperPageHeight();
+  for (TDisplayPage& page : list.Pages) {
+    if (page.Width == paperWidth && page.Height == paperHeight)
+      continue;
+    auto laidOut = std::make_shared<TDisplayPage>(std::move(page));
+    page = TDisplayPage();
+    page.Dpi = laidOut->Dpi;
+    page.Width = paperWidth;
+    page.Height = paperHeight;
+    page.Landscape = laidOut->Landscape;
+    TDisplayItem item;
+    item.Kind = TDisplayItem::SubPage;
+    item.Box = QRect(0, 0, paperWidth, paperHeight);
+    item.Page = std::move(laidOut);
+    page.Items.push_back(std::move(item));
+  }
 }
 
 int TReport::ColumnWidth() const {
@@ -89,6 +129,7 @@ TDisplayList TReport::Prepare(TReportTarget target, std::vector<TExportItem>* ex
   FY = 0;
   FColumnUsed = false;
   FCanvas = TReportCanvas();
+  DocumentName.clear();
 
   bool printReport = true;
   BeforePrint(printReport);
@@ -167,6 +208,7 @@ TDisplayList TReport::Prepare(TReportTarget target, std::vector<TExportItem>* ex
   list.Title = ReportTitle;
   FList = nullptr;
   FExportItems = nullptr;
+  FitPagesToPaper(list);
   return list;
 }
 

@@ -36,6 +36,9 @@ class TReport {
 
   // The document name of print jobs and the PDF title.
   QString ReportTitle;
+  // What the pages are on screen: the title the page header printed first in the last run;
+  // empty for a report without one.
+  QString DocumentName;
 
   std::function<void(int percent)> OnProgress;
 
@@ -61,8 +64,14 @@ class TReport {
   TReportTarget Target() const { return FTarget; }
   bool Exporting() const { return FTarget == TReportTarget::Export; }
   bool FinalPass() const { return true; }
-  int PageWidth() const;  // paper width for the current orientation
+  // The page the bands are laid out on, in the report's orientation: the paper, or, on paper
+  // narrower than the A4 page the layouts are made for, a page of the paper's proportions
+  // that holds A4's width, which is then printed shrunk onto the paper.
+  int PageWidth() const;
   int PageHeight() const;
+  // The paper itself in the report's orientation.
+  int PaperPageWidth() const;
+  int PaperPageHeight() const;
   int BandWidth(const TReportBand* band) const;  // page bands span the page, others a column
   int ColumnWidth() const;
   // Space left in the current column above the page footer.
@@ -101,6 +110,8 @@ class TReport {
   bool PrintBand(TReportBand* band);
   void DrawBand(TReportBand* band, int left, int top, int height = -1);
   int BodyBottom() const;
+  // Pages laid out wider than the paper go onto it shrunk, whole.
+  void FitPagesToPaper(TDisplayList& list) const;
 
   std::vector<std::unique_ptr<TReportBand>> FBands;
   TReportBand* FPageHeader = nullptr;

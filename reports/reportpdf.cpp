@@ -13,8 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace {
-QPageLayout LayoutOf(const TDisplayPage& page) {
+QPageLayout DisplayPageLayout(const TDisplayPage& page) {
   // A page's own size in its own units: tenths of a millimetre for reports, screen pixels for
   // the sheets a draw sends to the printer. A4 is recognised by its size.
   const double millimetres = 25.4 / (page.Dpi > 0 ? page.Dpi : 254);
@@ -24,7 +23,6 @@ QPageLayout LayoutOf(const TDisplayPage& page) {
   return QPageLayout(size, page.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                      QMarginsF(0, 0, 0, 0));
 }
-}  // namespace
 
 void InitPdfDocument(QPdfWriter& pdf) {
   pdf.setCreator(Program().ProductTitle);
@@ -37,11 +35,11 @@ void SaveDisplayListPdf(const TDisplayList& list, QIODevice& device) {
   InitPdfDocument(pdf);
   pdf.setTitle(list.Title);
   if (!list.Pages.empty())
-    pdf.setPageLayout(LayoutOf(list.Pages.front()));
+    pdf.setPageLayout(DisplayPageLayout(list.Pages.front()));
   QPainter painter(&pdf);
   for (size_t i = 0; i < list.Pages.size(); ++i) {
     if (i > 0) {
-      pdf.setPageLayout(LayoutOf(list.Pages[i]));
+      pdf.setPageLayout(DisplayPageLayout(list.Pages[i]));
       pdf.newPage();
     }
     ReplayPage(painter, list.Pages[i]);

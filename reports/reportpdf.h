@@ -5,9 +5,11 @@
 #include <QString>
 
 class QIODevice;
+class QPageLayout;
 class QPdfWriter;
 class QPrinter;
 struct TDisplayList;
+struct TDisplayPage;
 
 namespace str::reportprint {
 inline constexpr TStringEntry NoPrinters{0, "No printers are installed on this computer"};
@@ -18,6 +20,9 @@ inline constexpr TStringEntry PrintJobFailed{0, "The printer could not start the
 // Prepares a PDF document with the program's settings: creator the application's title,
 // A4 paper, and a resolution of 254 dpi so that one device pixel is 0.1 mm.
 void InitPdfDocument(QPdfWriter& pdf);
+
+// The paper and orientation of a page, without margins.
+QPageLayout DisplayPageLayout(const TDisplayPage& page);
 
 // Writes the pages to a PDF file, each page with its own orientation; the document title is
 // the list's title. Raises an Exception when the file cannot be written.

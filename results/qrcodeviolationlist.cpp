@@ -184,8 +184,7 @@ QString TqrQORCodeViolationList::CodeText(TCodeViolation& violation) {
   const int e = Edition();
   if (e != edDEZURA && e != edRUREDI)
     return CodeViolationToShortText(violation.Code);
-  violation.CalculateOffence();
-  QString code = CodeViolationFullCode(violation.Code, violation.Step);
+  QString code = CodeViolationFullCode(violation);
   if (e != edDEZURA)
     return code;
   for (const char* prefix : {"W-", "P-", "G-", "D-", "O-", "Di-", "AM-"})

@@ -166,33 +166,58 @@ void TJudoPlanning::SetDrawSettings(TEventSettings& s, const TDrawFormatItem* it
     s.MainDrawSize = 2;
 }
 
-void TJudoPlanning::MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection) {
+void TJudoPlanning::MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection,
+                                   const std::function<void(TEvent*)>& printEventDraws) {
   std::vector<TEvent*> checked;
   int32_t type = jmdNormal;
   if (!selection.Choose(events, checked, type))
     return;
-  QString errors;
+  QString errors, formatErrors;
   std::vector<TEventScheduleItem*> items;
   for (TEvent* event : checked) {
     if (event->NumWeightChecked() <= 0) {
       errors += WithName(str::judoplanning::NoApprovedPlayers, event->Name) + u'\r';
       continue;
     }
-    if (!MakeEventDraws(event, type))
+    if (!MakeEventDraws(event, type, &formatErrors))
       continue;
     for (TEventPart* part : event->EventParts())
       if (TEventScheduleItem* item = part->EventScheduleItem();
           item && std::find(items.begin(), items.end(), item) == items.end())
         items.push_back(item);
+    // Only what this run drew: an event that kept its old draws prints nothing.
+    if (selection.PrintDraws() && printEventDraws && !event->Draws().IsEmpty())
+      printEventDraws(event);
   }
   for (TEventScheduleItem* item : items)
     if (item->EventParts().Count() > 1)
       OrderItemMatches(item);
   if (!errors.isEmpty())
-    FUI.ShowMessage(TMessageKind::Error, errors + LoadStr(str::judoplanning::ApproveAtWeighIn));
+    errors += LoadStr(str::judoplanning::ApproveAtWeighIn);
+  if (!formatErrors.isEmpty())
+    errors = formatErrors + errors;
+  if (!errors.isEmpty())
+    FUI.ShowMessage(TMessageKind::Error, errors.endsWith(u'\r') ? errors.chopped(1) : errors);
 }
 
-bool TJudoPlanning::MakeEventDraws(TEvent* event, int32_t type) {
+bool TJudoPlanning::MakeEventDraws(TEvent* event, int32_t type, QString* errors) {
+  // Without a step for the approved players nothing would be made: the draws the event has
+  // stay, and the desk is told why.
+  const int32_t approved = event->NumWeightChecked();
+  TDrawFormatItem* item = nullptr;
+  if (type != jmdGroupByWeight && approved > 0) {
+    TDrawFormat* format = event->GetDrawFormat();
+    item = format ? format->FindItem(approved, 1) : nullptr;
+    if (!item) {
+      const QString text = WithName(str::judoplanning::NoFormatStep, event->Name)
+                               .replace(QLatin1String("%d"), QString::number(approved));
+      if (errors)
+        *errors += text + u'\r';
+      else
+        FUI.ShowMessage(TMessageKind::Error, text);
+      return false;
+    }
+  }
   if (!event->Draws().IsEmpty()) {
     if (!FUI.AskYesNo(TMessageKind::Confirmation, WithName(str::judoplanning::HasDraws, event->Name)))
       return false;
@@ -200,15 +225,10 @@ bool TJudoPlanning::MakeEventDraws(TEvent* event, int32_t type) {
     for (TDraw* draw : draws)
       draw->Delete();
   }
-  const int32_t n = event->NumWeightChecked();
-  if (n == 0)
+  if (approved == 0)
     return false;
   if (type == jmdGroupByWeight)
     return MakeWeightGroups(event);
-  TDrawFormat* format = event->GetDrawFormat();
-  TDrawFormatItem* item = format ? format->FindItem(n, 1) : nullptr;
-  if (!item)
-    return true;
   const TEntryList entries = ApprovedEntries(event);
   TEventSettings settings;
   SetDrawSettings(settings, item, entries.Count(), event);

@@ -3,6 +3,7 @@
 #include "foundation/stringtable.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class IRandomSource;
@@ -24,6 +25,8 @@ inline constexpr TStringEntry HasDraws{
     0, "Event %s already has draws. Are you sure you want to delete the existing draws and make a new draw?"};
 inline constexpr TStringEntry NoApprovedPlayers{0, "Event %s has no approved players. No draws are made."};
 inline constexpr TStringEntry ApproveAtWeighIn{0, "You can approve players on the weigh-in screen."};
+inline constexpr TStringEntry NoFormatStep{
+    0, "The draw format of event %s has no draw for %d approved players. No draws are made."};
 }  // namespace str::judoplanning
 
 // The ways of making a judo event's draws.
@@ -40,6 +43,8 @@ class IJudoEventSelection {
   // Offers the events, all checked; false on Cancel. `checked` returns the chosen ones in the
   // dialog's order, `type` the way to draw them.
   virtual bool Choose(const std::vector<TEvent*>& events, std::vector<TEvent*>& checked, int32_t& type) = 0;
+  // After Choose: whether the draws made are printed at once ("Print Draws").
+  virtual bool PrintDraws() const = 0;
 };
 
 // Makes the draws of judo weight classes from their approved players, pairs club mates in the
@@ -51,9 +56,13 @@ class TJudoPlanning {
   TJudoPlanning(TTournament& tournament, TDM& dm, IRandomSource& random, IUserInterface& ui,
                 TSettings* settings = nullptr);
 
-  void MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection);
-  // True when draws were made, or when the draw format has no step for the approved players.
-  bool MakeEventDraws(TEvent* event, int32_t type);
+  // With "Print Draws" chosen, `printEventDraws` prints each event whose draws this run made,
+  // as soon as they are made.
+  void MultiMakeEvent(const std::vector<TEvent*>& events, IJudoEventSelection& selection,
+                      const std::function<void(TEvent*)>& printEventDraws);
+  // True when draws were made. An event whose draw format has no step for its approved
+  // players keeps its draws and gets the reason in `errors` (none: shown at once).
+  bool MakeEventDraws(TEvent* event, int32_t type, QString* errors = nullptr);
   static void SetDrawSettings(TEventSettings& settings, const TDrawFormatItem* item, int32_t numEntries,
                               TEvent* event);
   bool MakeWeightGroups(TEvent* event);

@@ -73,11 +73,7 @@ TApplyResult TEventPropertiesForm::Apply() {
   const QString properties = FEvent->PropertiesLog();
   if (properties != FCheckSum) {
     TTournamentLog& log = FTournament.TournamentLog();
-    log.Add(QStringLiteral("EDIT Event"));
-    log.Add(QStringLiteral("ID:") + QString::number(FEvent->ID()));
-    log.Add(QStringLiteral("Name:") + FEvent->Name);
-    log.Add(QStringLiteral("ForeignID:") + FEvent->ForeignID);
-    log.Add(QStringLiteral("Properties:") + properties);
+    log.AddEvent(QStringLiteral("EDIT"), *FEvent);
     log.Add(QStringLiteral("Prev Properties:") + FCheckSum);
     SaveTournamentLog(FTournament, lcEvent, laEditEvent, 0);
   }

@@ -143,11 +143,7 @@ void TTournamentPropertiesForm::CheckDuplicateEvents(TEvent* event) {
 
 void TTournamentPropertiesForm::LogAddedEvent(TEvent* event) {
   TTournamentLog& log = FTournament.TournamentLog();
-  log.Add(QStringLiteral("ADD Event"));
-  log.Add(QStringLiteral("ID:") + QString::number(event->ID()));
-  log.Add(QStringLiteral("Name:") + event->Name);
-  log.Add(QStringLiteral("ForeignID:") + event->ForeignID);
-  log.Add(QStringLiteral("Properties:") + event->PropertiesLog());
+  log.AddEvent(QStringLiteral("ADD"), *event);
   SaveTournamentLog(FTournament, lcEvent, laAddEvent, 0);
 }
 

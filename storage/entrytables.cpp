@@ -248,7 +248,7 @@ void BatchSaveStageEntries(TDM& dm, TKorvelTransaction& transaction) {
 
 void LoadEntries(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [entry] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TEntry* entry = tournament.Entries().Add();
     const int32_t id = rows.Int(r, "id");
     entry->SetEvent(ById(tournament.Events(), rows.Int(r, "event")));
@@ -300,7 +300,7 @@ void LoadEntries(TDM& dm, TTournament& tournament) {
 
 void LoadStageEntries(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [stageentry] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TStageEntry* item = tournament.StageEntries().Add();
     item->SetID(rows.Int(r, "id"));
     item->SetEntry(ById(tournament.Entries(), rows.Int(r, "entry")));
@@ -315,7 +315,7 @@ void LoadStageEntries(TDM& dm, TTournament& tournament) {
 
 void LoadOnlineEntries(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [onlineentry] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TOnlineEntry* item = tournament.OnlineEntries().Add();
     item->SetID(rows.Int(r, "id"));
     item->SetPlayer(ById(tournament.Players(), rows.Int(r, "player")));
@@ -327,7 +327,7 @@ void LoadOnlineEntries(TDM& dm, TTournament& tournament) {
 
 void LoadWithdrawals(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [withdrawal] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TWithDrawal* item = tournament.Withdrawals().Add();
     item->SetID(rows.Int(r, "id"));
     item->SetPlayer(ById(tournament.Players(), rows.Int(r, "player")));

@@ -255,7 +255,7 @@ void BatchSaveStages(TDM& dm, TKorvelTransaction& transaction) {
 
 void LoadLeagues(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [league] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TLeague* league = tournament.Leagues().Add();
     league->SetID(rows.Int(r, "id"));
     league->ForeignID = rows.Str(r, "foreignid");
@@ -283,7 +283,7 @@ void LoadLeagues(TDM& dm, TTournament& tournament) {
 
 void LoadEvents(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [event] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TEvent* event = tournament.Events().Add();
     event->SetID(rows.Int(r, "id"));
     event->Name = rows.Str(r, "name");
@@ -347,14 +347,14 @@ void LoadEventBlocks(TDM& dm, TTournament& tournament) {
   if (tournament.Sport() != 13)
     return;
   const TTableRows rows(dm, "SELECT * FROM [event] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r)
+  for (int32_t r : rows.Rows())
     if (TEvent* event = ById(tournament.Events(), rows.Int(r, "id")))
       event->SetBlock(ById(tournament.EventScheduleBlocks(), rows.Int(r, "block")));
 }
 
 void LoadStages(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [stage] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TStage* stage = tournament.Stages().Add();
     stage->SetID(rows.Int(r, "id"));
     stage->Name = rows.Str(r, "name");
@@ -371,7 +371,7 @@ void LoadStages(TDM& dm, TTournament& tournament) {
 
 void LoadEventPrizeMoneys(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [eventprizemoney] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TEventPrizeMoney* item = tournament.EventPrizeMoneys().Add();
     item->SetID(rows.Int(r, "id"));
     item->SetEvent(ById(tournament.Events(), rows.Int(r, "event")));

@@ -155,11 +155,8 @@ void DeleteFixtureItem(TDM& dm, TFixtureItem* item) {
 // ---- defaults ----------------------------------------------------------------------------------
 
 void InitDrawFormats(TTournament& tournament) {
-  TDrawFormat* format = tournament.DrawFormats().Add();
-  format->Name = LoadStr(str::drawformat::DefaultName);
-  format->IsDefault = true;
-  format->Save();
-  format->InitDefaultItems();
+  // Called on a tournament without formats: the default one is made.
+  tournament.DrawFormats().DefaultDrawFormat();
 }
 
 void InitSeedingRules(TTournament& tournament) {
@@ -176,7 +173,7 @@ void InitSeedingRules(TTournament& tournament) {
 
 void LoadScoringFormats(TDM& dm, TTournament& tournament) {
   const TTableRows rows(dm, "SELECT * FROM [scoringformat] ORDER BY [id]");
-  for (int32_t r = 0; r < rows.Count(); ++r) {
+  for (int32_t r : rows.Rows()) {
     TScoringFormat* item = tournament.ScoringFormats().Add();
     item->SetID(rows.Int(r, "id"));
     item->Name = rows.Str(r, "name");
@@ -190,14 +187,17 @@ void LoadScoringFormats(TDM& dm, TTournament& tournament) {
 
 void LoadDrawFormats(TDM& dm, TTournament& tournament) {
   const TTableRows formats(dm, "SELECT * FROM [drawformat] ORDER BY [id]");
-  for (int32_t r = 0; r < formats.Count(); ++r) {
+  for (int32_t r : formats.Rows()) {
     TDrawFormat* item = tournament.DrawFormats().Add();
     item->SetID(formats.Int(r, "id"));
     item->Name = formats.Str(r, "name");
     item->IsDefault = formats.Bool(r, "isdefault");
   }
+}
+
+void LoadDrawFormatItems(TDM& dm, TTournament& tournament) {
   const TTableRows items(dm, "SELECT * FROM [drawformatitem] ORDER BY [id]");
-  for (int32_t r = 0; r < items.Count(); ++r) {
+  for (int32_t r : items.Rows()) {
     TDrawFormatItem* item = tournament.DrawFormatItems().Add();
     item->SetID(items.Int(r, "id"));
     item->SetStageType(items.Int(r, "stagetype"));
@@ -217,7 +217,7 @@ void LoadDrawFormats(TDM& dm, TTournament& tournament) {
 
 void LoadSeedingRules(TDM& dm, TTournament& tournament) {
   const TTableRows rules(dm, "SELECT * FROM [seedingrule] ORDER BY [id]");
-  for (int32_t r = 0; r < rules.Count(); ++r) {
+  for (int32_t r : rules.Rows()) {
     TSeedingRule* item = tournament.SeedingRules().Add();
     item->SetID(rules.Int(r, "id"));
     item->Name = rules.Str(r, "name");
@@ -228,8 +228,11 @@ void LoadSeedingRules(TDM& dm, TTournament& tournament) {
     item->SeedPerSection = rules.Bool(r, "seedpersection");
     item->NumSeedsPerSection = rules.Int(r, "numseedspersection");
   }
+}
+
+void LoadSeedingRuleItems(TDM& dm, TTournament& tournament) {
   const TTableRows items(dm, "SELECT * FROM [seedingruleitem] ORDER BY [id]");
-  for (int32_t r = 0; r < items.Count(); ++r) {
+  for (int32_t r : items.Rows()) {
     TSeedingRuleItem* item = tournament.SeedingRuleItems().Add();
     item->SetID(items.Int(r, "id"));
     item->SetSeedingRule(ById(tournament.SeedingRules(), items.Int(r, "seedingrule")));
@@ -240,9 +243,9 @@ void LoadSeedingRules(TDM& dm, TTournament& tournament) {
     InitSeedingRules(tournament);
 }
 
-void LoadFixtures(TDM& dm, TTournament& tournament) {
+void LoadFixtureTemplates(TDM& dm, TTournament& tournament) {
   const TTableRows templates(dm, "SELECT * FROM [fixturetemplate] ORDER BY [id]");
-  for (int32_t r = 0; r < templates.Count(); ++r) {
+  for (int32_t r : templates.Rows()) {
     TFixtureTemplate* item = tournament.FixtureTemplates().Add();
     item->SetID(templates.Int(r, "id"));
     item->Name = templates.Str(r, "name");
@@ -250,8 +253,11 @@ void LoadFixtures(TDM& dm, TTournament& tournament) {
     item->Stages = templates.Int(r, "stages");
     item->IsDefault = templates.Bool(r, "isdefault");
   }
+}
+
+void LoadFixtureTemplateItems(TDM& dm, TTournament& tournament) {
   const TTableRows templateItems(dm, "SELECT * FROM [fixturetemplateitem] ORDER BY [id]");
-  for (int32_t r = 0; r < templateItems.Count(); ++r) {
+  for (int32_t r : templateItems.Rows()) {
     TFixtureTemplateItem* item = tournament.FixtureTemplateItems().Add();
     item->SetID(templateItems.Int(r, "id"));
     item->matchNr = templateItems.Int(r, "matchnr");
@@ -262,8 +268,11 @@ void LoadFixtures(TDM& dm, TTournament& tournament) {
     item->Location = templateItems.Int(r, "location");
     item->SetFixtureTemplate(ById(tournament.FixtureTemplates(), templateItems.Int(r, "fixturetemplate")));
   }
+}
+
+void LoadFixtures(TDM& dm, TTournament& tournament) {
   const TTableRows fixtures(dm, "SELECT * FROM [fixture] ORDER BY [id]");
-  for (int32_t r = 0; r < fixtures.Count(); ++r) {
+  for (int32_t r : fixtures.Rows()) {
     TFixture* item = tournament.Fixtures().Add();
     item->SetID(fixtures.Int(r, "id"));
     item->Name = fixtures.Str(r, "name");
@@ -271,8 +280,11 @@ void LoadFixtures(TDM& dm, TTournament& tournament) {
     item->DateSetting = fixtures.Date(r, "datesetting");
     item->TimeSetting = fixtures.Date(r, "timesetting");
   }
+}
+
+void LoadFixtureItems(TDM& dm, TTournament& tournament) {
   const TTableRows fixtureItems(dm, "SELECT * FROM [fixtureitem] ORDER BY [id]");
-  for (int32_t r = 0; r < fixtureItems.Count(); ++r) {
+  for (int32_t r : fixtureItems.Rows()) {
     TFixtureItem* item = tournament.FixtureItems().Add();
     item->SetID(fixtureItems.Int(r, "id"));
     item->Round = fixtureItems.Int(r, "round");

@@ -44,12 +44,16 @@ void InitSeedingRules(TTournament& tournament);
 
 // Sections of the opening, in the order they run.
 void LoadScoringFormats(TDM& dm, TTournament& tournament);
-// The draw formats and their steps; a file without draw formats gets the default one.
 void LoadDrawFormats(TDM& dm, TTournament& tournament);
-// The seeding rules and their steps; a file without rules gets the default one.
+// The formats' steps; then a file without draw formats gets the default one.
+void LoadDrawFormatItems(TDM& dm, TTournament& tournament);
 void LoadSeedingRules(TDM& dm, TTournament& tournament);
-// Fixture templates, their items, fixtures and their items.
+// The rules' steps; then a file without seeding rules gets the default one.
+void LoadSeedingRuleItems(TDM& dm, TTournament& tournament);
+void LoadFixtureTemplates(TDM& dm, TTournament& tournament);
+void LoadFixtureTemplateItems(TDM& dm, TTournament& tournament);
 void LoadFixtures(TDM& dm, TTournament& tournament);
+void LoadFixtureItems(TDM& dm, TTournament& tournament);
 
 // Points the hooks of these tables at the data module.
 void ConnectFormatTables(TDM& dm, TTournament& tournament);

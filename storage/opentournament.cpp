@@ -70,19 +70,19 @@ TOpenSections::TOpenSections() {
   l[size_t(S::TeamPlayer)] = LoadTeamPlayers;
   l[size_t(S::PlayerAvailability)] = LoadAvailabilitySection<aoPlayer>;
   l[size_t(S::DrawFormat)] = LoadDrawFormats;
-  // read with the draw formats
+  l[size_t(S::DrawFormatItem)] = LoadDrawFormatItems;
   l[size_t(S::SeedingRule)] = LoadSeedingRules;
-  // read with the seeding rules
+  l[size_t(S::SeedingRuleItem)] = LoadSeedingRuleItems;
   l[size_t(S::League)] = LoadLeagues;
   l[size_t(S::Event)] = LoadEvents;
   l[size_t(S::EventSubMatch)] = LoadEventSubMatches;
   l[size_t(S::Stage)] = LoadStages;
   l[size_t(S::EventAvailability)] = LoadAvailabilitySection<aoEvent>;
   l[size_t(S::EventPrizeMoney)] = LoadEventPrizeMoneys;
-  l[size_t(S::FixtureTemplate)] = LoadFixtures;
-  // read with the fixtures
-  // read with the fixtures
-  // read with the fixtures
+  l[size_t(S::FixtureTemplate)] = LoadFixtureTemplates;
+  l[size_t(S::FixtureTemplateItem)] = LoadFixtureTemplateItems;
+  l[size_t(S::Fixture)] = LoadFixtures;
+  l[size_t(S::FixtureItem)] = LoadFixtureItems;
   l[size_t(S::Entry)] = LoadEntries;
   l[size_t(S::StageEntry)] = LoadStageEntries;
   l[size_t(S::OnlineEntry)] = LoadOnlineEntries;

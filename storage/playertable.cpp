@@ -12,6 +12,7 @@
 #include "storage/playercolumns.h"
 #include "storage/recordwriter.h"
 #include "storage/schema.h"
+#include "storage/sectionrows.h"
 #include "storage/sqlvalues.h"
 #include "storage/tablemapping.h"
 
@@ -154,8 +155,10 @@ void LoadPlayerPicture(TPlayer* player, const QString& pictureDir) {
 }
 
 void LoadPlayers(TDM& dm, TTournament& tournament) {
+  static const char* const sql = "SELECT * FROM [player] ORDER BY [id]";
   try {
-    SQLite::Statement query(dm.Connection(), "SELECT * FROM [player] ORDER BY [id]");
+    TSectionProgress progress(dm, SectionRowCount(dm, sql));
+    SQLite::Statement query(dm.Connection(), sql);
     std::vector<std::pair<const TPlayerTableColumn*, int>> columns;
     int idIndex = -1;
     int typeIndex = -1;
@@ -168,7 +171,8 @@ void LoadPlayers(TDM& dm, TTournament& tournament) {
       else if (const TPlayerTableColumn* column = FindPlayerColumn(name))
         columns.emplace_back(column, i);
     }
-    while (query.executeStep()) {
+    for (int32_t row = 1; query.executeStep(); ++row) {
+      progress.Reached(row);
       // The kind first: the club setter files a record among the club's players or teams by it.
       const bool team = typeIndex >= 0 && AsInt(ColumnValue(query, typeIndex)) == ptTeam;
       TPlayer* player = team ? tournament.Teams().Add() : tournament.Players().Add();
@@ -176,15 +180,22 @@ void LoadPlayers(TDM& dm, TTournament& tournament) {
       player->SetID(AsInt(ColumnValue(query, idIndex)));
       for (const auto& [column, index] : columns)
         ReadColumn(*column, ColumnValue(query, index), *player, tournament);
-      // The name setters with their formats belong to the player rules; stored blanks go here.
-      player->LastName = player->LastName.trimmed();
-      player->FirstName = player->FirstName.trimmed();
-      player->MiddleName = player->MiddleName.trimmed();
-      player->MemberID = player->MemberID.trimmed();
       if (team) {
+        // A team's name is its own: trimmed, never formatted as a person's.
+        player->LastName = player->LastName.trimmed();
+        player->FirstName = player->FirstName.trimmed();
+        player->MiddleName = player->MiddleName.trimmed();
+        player->MemberID = player->MemberID.trimmed();
         player->CopyToTeamsList();
         continue;
       }
+      // A person's names pass through the tournament's current name formats, and a date of
+      // birth in a later year than this one moves back a century, as when they are typed.
+      player->SetName(player->LastName);
+      player->SetFirstName(player->FirstName);
+      player->SetMiddleName(player->MiddleName);
+      player->SetMemberID(player->MemberID);
+      player->SetDateOfBirth(player->DateOfBirth);
       LoadPlayerPicture(player, tournament.PictureDir);
       player->CopyToPlayersList();
     }

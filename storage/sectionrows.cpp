@@ -10,7 +10,17 @@
 
 #include <cmath>
 
-TSectionRows::TSectionRows(TDM& dm, const QString& sql, bool progress) : FDM(dm), FProgress(progress) {
+void TSectionProgress::Reached(int32_t row) {
+  if (!FReport || !FDM.OnProgressPosition)
+    return;
+  const int32_t position = SectionProgress(row, FCount);
+  if (position == FPosition)
+    return;
+  FPosition = position;
+  FDM.OnProgressPosition(position);
+}
+
+TSectionRows::TSectionRows(TDM& dm, const QString& sql, bool progress) : FProgress(dm, 0, progress) {
   SQLite::Statement query(dm.Connection(), sql.toStdString());
   const int columns = query.getColumnCount();
   for (int i = 0; i < columns; ++i)
@@ -20,6 +30,7 @@ TSectionRows::TSectionRows(TDM& dm, const QString& sql, bool progress) : FDM(dm)
       FValues.push_back(ColumnValue(query, i));
     ++FCount;
   }
+  FProgress.SetCount(FCount);
 }
 
 bool TSectionRows::Next() {
@@ -28,8 +39,7 @@ bool TSectionRows::Next() {
     return false;
   }
   ++FRow;
-  if (FProgress && FDM.OnProgressPosition)
-    FDM.OnProgressPosition(SectionProgress(FRow + 1, FCount));
+  FProgress.Reached(FRow + 1);
   return true;
 }
 
@@ -62,4 +72,8 @@ double TSectionRows::Float(const char* column) const {
 
 int32_t SectionProgress(int32_t i, int32_t n) {
   return n > 0 ? static_cast<int32_t>(Round(double(int64_t(i) * 100) / n)) : 0;
+}
+
+int32_t SectionRowCount(TDM& dm, const char* sql) {
+  return dm.Connection().execAndGet(std::string("SELECT count(*) FROM (") + sql + ")").getInt();
 }

@@ -26,6 +26,24 @@ class EDataSetError : public EDatabaseError {
   using EDatabaseError::EDatabaseError;
 };
 
+// The progress of one section on the bar: row i (from 1) of n stands at SectionProgress(i, n).
+// Only a change of position is reported, so a section of any size moves the bar at most 101
+// times.
+class TSectionProgress {
+ public:
+  TSectionProgress(TDM& dm, int32_t count, bool report = true) : FDM(dm), FCount(count), FReport(report) {}
+  // The rows are counted once they are read.
+  void SetCount(int32_t count) { FCount = count; }
+  // Row `row` (from 1) is being read.
+  void Reached(int32_t row);
+
+ private:
+  TDM& FDM;
+  int32_t FCount;
+  bool FReport;
+  int32_t FPosition = -1;
+};
+
 // The rows of one section of the opening, read in full before the loader acts on them: a
 // section may delete rows or write defaults while it goes through them, which must not
 // disturb the rows still to come. Columns are found by name, without regard to case.
@@ -50,8 +68,7 @@ class TSectionRows {
   QVariant Value(const char* column) const;
 
  private:
-  TDM& FDM;
-  bool FProgress;
+  TSectionProgress FProgress;
   QStringList FNames;             // lower case
   std::vector<QVariant> FValues;  // row after row
   int32_t FCount = 0;
@@ -60,3 +77,6 @@ class TSectionRows {
 
 // The position of row i (from 1) of n on the progress bar, halves to the even neighbour.
 int32_t SectionProgress(int32_t i, int32_t n);
+
+// The number of rows the query gives, for a section that reads its rows as they come.
+int32_t SectionRowCount(TDM& dm, const char* sql);

@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-TTableRows::TTableRows(TDM& dm, const char* sql) {
+TTableRows::TTableRows(TDM& dm, const char* sql, bool progress) : FProgress(dm, 0, progress) {
   try {
     SQLite::Statement query(dm.Connection(), sql);
     const int count = query.getColumnCount();
@@ -27,6 +27,7 @@ TTableRows::TTableRows(TDM& dm, const char* sql) {
         row[static_cast<size_t>(i)] = ColumnValue(query, i);
       FRows.push_back(std::move(row));
     }
+    FProgress.SetCount(Count());
   } catch (const SQLite::Exception& e) {
     throw EDatabaseError(QString::fromUtf8(e.what()));
   }

@@ -28,7 +28,38 @@ class TKorvelQueryBuilder;
 // case; a column the file lacks reads as NULL.
 class TTableRows {
  public:
-  TTableRows(TDM& dm, const char* sql);
+  // `progress`: walking Rows() reports the section's progress.
+  TTableRows(TDM& dm, const char* sql, bool progress = true);
+
+  // The row numbers from 0, each reported on the progress bar as it is reached. A second pass
+  // over the same rows counts them itself.
+  class TRowNumbers {
+   public:
+    class iterator {
+     public:
+      iterator(const TTableRows& rows, int32_t row) : FRows(rows), FRow(row) {}
+      int32_t operator*() const { return FRow; }
+      iterator& operator++() {
+        FRows.Reached(++FRow);
+        return *this;
+      }
+      bool operator!=(const iterator& other) const { return FRow != other.FRow; }
+
+     private:
+      const TTableRows& FRows;
+      int32_t FRow;
+    };
+    explicit TRowNumbers(const TTableRows& rows) : FRows(rows) {}
+    iterator begin() const {
+      FRows.Reached(0);
+      return {FRows, 0};
+    }
+    iterator end() const { return {FRows, FRows.Count()}; }
+
+   private:
+    const TTableRows& FRows;
+  };
+  TRowNumbers Rows() const { return TRowNumbers(*this); }
 
   int32_t Count() const { return static_cast<int32_t>(FRows.size()); }
   bool IsNull(int32_t row, const char* column) const { return Value(row, column).isNull(); }
@@ -42,9 +73,14 @@ class TTableRows {
 
  private:
   QVariant Value(int32_t row, const char* column) const;
+  void Reached(int32_t row) const {
+    if (row < Count())
+      FProgress.Reached(row + 1);
+  }
 
   QHash<QString, int> FColumns;  // lower-case name -> index
   std::vector<std::vector<QVariant>> FRows;
+  mutable TSectionProgress FProgress;
 };
 
 // How a model value is written: through which set-if-changed writer, and which storage form a

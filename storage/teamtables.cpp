@@ -349,10 +349,13 @@ QString TextAt(SQLite::Statement& query, int index) {
 template <class Read>
 void ReadRows(TDM& dm, const char* sql, Read read) {
   try {
+    TSectionProgress progress(dm, SectionRowCount(dm, sql));
     SQLite::Statement query(dm.Connection(), sql);
     const TColumns columns(query);
-    while (query.executeStep())
+    for (int32_t row = 1; query.executeStep(); ++row) {
+      progress.Reached(row);
       read(query, columns);
+    }
   } catch (const SQLite::Exception& e) {
     throw EDatabaseError(QString::fromUtf8(e.what()));
   }

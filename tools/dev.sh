@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build, and start or test, on a fresh Debian machine or an existing checkout.
 #   tools/dev.sh start [file.jx]  install what is missing, build the program only, start it
+#                                 (JX_EDITION=0 tools/dev.sh start: the general edition, built
+#                                 in build-edition0 so each edition keeps its own build folder)
 #   tools/dev.sh test             install what is missing, build everything, run every test
 #   tools/dev.sh asan             the same tests under AddressSanitizer
 #   tools/dev.sh buildcost        cold build and test run of HEAD on two cores, timed
@@ -57,8 +59,16 @@ install_missing
 case "$mode" in
   start)
     # Only the program and what it reads at start-up; the tests are built by "test".
-    build default "" palvento
-    exec ./build/bin/palvento ${program_args[@]+"${program_args[@]}"}
+    edition=${JX_EDITION:-2}
+    if [ "$edition" = 2 ]; then
+      build default "" palvento
+      exec ./build/bin/palvento ${program_args[@]+"${program_args[@]}"}
+    fi
+    [[ "$edition" =~ ^[0-9]+$ ]] || { echo "JX_EDITION must be a number" >&2; exit 2; }
+    dir="build-edition$edition"
+    [ -f "$dir/build.ninja" ] || cmake --preset default -B "$dir" -DJX_EDITION="$edition"
+    cmake --build "$dir" -j "$(nproc)" --target palvento
+    exec "./$dir/bin/palvento" ${program_args[@]+"${program_args[@]}"}
     ;;
   test)
     build default

@@ -5,7 +5,8 @@
 #include "app/pages/oldfilewarning.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
-#include "app/session/overviewtext.h"
+#include "app/session/overviewpage.h"
+#include "app/session/overviewpictures.h"
 #include "foundation/configuration.h"
 #include "foundation/displayformat.h"
 #include "foundation/fileutils.h"
@@ -254,14 +255,20 @@ void TFileCommands::PrintOverviewPage() {
     return;
   TPrintRequest request;
   request.Title = FSession.TournamentName();
-  request.Html = OverviewPageHtml(FSession);
+  // As the window shows it, its tiles and rings included.
+  request.Html = OverviewPageForView(OverviewPageHtml(FSession)).Html;
+  TMainSession& session = FSession;
+  request.Pictures = [&session](const QString& source) {
+    return OverviewPageImage(source, session.IsOpen() ? &session.Tournament() : nullptr);
+  };
   FSession.Dialogs().ShowPrint(TDialog::OverviewPage, request);
 }
 
 void TFileCommands::TournamentImportTournament() {
   FSession.Dialogs().ShowTournamentWizard(QString(), QString());
-  FSession.View().Refresh(TViewRefresh::BuildOverviewPage);
+  // The settings first: the overview shows the imported tournament's name.
   FSession.LoadTournamentSettings();
+  FSession.View().Refresh(TViewRefresh::BuildOverviewPage);
   FSession.View().Refresh(TViewRefresh::ShowEvents);
   FSession.View().Refresh(TViewRefresh::ShowCourts);
   FSession.View().Refresh(TViewRefresh::LoadPlayers);

@@ -33,7 +33,9 @@ void ImportBadmintonDenmarkExecute(TMainSession& session) {
     session.OpenFile(tournamentFile, false);
     throw;
   }
+  // The settings first: the overview shows the imported tournament's name.
   session.LoadTournamentSettings();
+  session.View().Refresh(TViewRefresh::BuildOverviewPage);
   session.View().Refresh(TViewRefresh::ShowEvents);
   session.View().Refresh(TViewRefresh::ShowCourts);
   session.View().Refresh(TViewRefresh::LoadPlayers);

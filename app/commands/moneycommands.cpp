@@ -2,29 +2,18 @@
 #include "app/commands/maincommands.h"
 #include "app/commands/reportcommands.h"
 #include "app/dialogs/dialogfactory.h"
+#include "app/players/playerlistcommands.h"
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
-#include "foundation/oneof.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/tournament.h"
 #include "model/people/player.h"
 
 void ShowPlayerFlags(TMainSession& session, TPlayer* player) {
-  if (!player)
-    return;
-  TPrintRequest request;
-  request.Players = {player};
-  IDialogFactory& dialogs = session.Dialogs();
-  const int edition = Edition();
-  if (edition == edRERUD && dialogs.Has(TDialog::PlayerQORFlags))
-    dialogs.ShowPrint(TDialog::PlayerQORFlags, request);
-  if (edition == edRUREDI && dialogs.Has(TDialog::PlayerQORSeniorsFlags))
-    dialogs.ShowPrint(TDialog::PlayerQORSeniorsFlags, request);
-  // The juniors' fees also follow the other two under the four organizations.
-  if ((IsOneOf(edition, {edDEZURA, edMVJX, edZIVOVA, edRURODE}) ||
-       IsOneOf(session.Tournament().Organization(), {83, 102, 126, 141})) &&
-      dialogs.Has(TDialog::PlayerQORJuniorsFlags))
-    dialogs.ShowPrint(TDialog::PlayerQORJuniorsFlags, request);
+  // The factory opens the dialogs PlayerFlagsDialogs names for the running edition.
+  if (player && session.Dialogs().Has(TDialog::PlayerFlags) &&
+      !PlayerFlagsDialogs(Edition(), session.Tournament().Organization()).empty())
+    session.Dialogs().ShowPlayerFlags(player);
 }
 
 void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session) {
@@ -67,5 +56,5 @@ void RegisterMoneyCommands(TMainCommands& commands, TMainSession& session) {
         ShowPlayerFlags(session, players.SelectedPlayer ? players.SelectedPlayer() : nullptr);
         session.View().Refresh(TViewRefresh::LoadPlayers);
       },
-      std::vector<TDialog>{TDialog::PlayerQORFlags, TDialog::PlayerQORSeniorsFlags, TDialog::PlayerQORJuniorsFlags});
+      TDialog::PlayerFlags);
 }

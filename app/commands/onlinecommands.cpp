@@ -9,10 +9,13 @@
 #include "model/kernel/tournament.h"
 #include "model/venue/courtavailability.h"
 #include "online/jxsynctools.h"
+#include "storage/dm.h"
+#include "storage/settings.h"
 
 void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
   TMainSession* s = &session;
-  // The window keeps the link code the publication returned (the dialog stores it).
+  // The window keeps the link code the publication stored; the overview offers the
+  // tournament's page with it.
   commands.Register(
       QStringLiteral("InternetPublish"),
       [s, &commands] {
@@ -20,10 +23,20 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
                                    [&commands] { commands.Execute(QStringLiteral("TournamentPlayerValidation")); }))
           return;
         s->Dialogs().ShowPublish();
+        OnlineState().OnlineLinkCode = s->DM().Settings().GetSettingString(QStringLiteral("LinkCode"), QString());
+        s->View().Refresh(TViewRefresh::BuildOverviewPage);
       },
       TDialog::Publish);
+  // The entries picked up count on the overview, in the players list and in the entry lists.
   commands.Register(
-      QStringLiteral("InternetEntries"), [s] { s->Dialogs().ShowInternetEntries(); }, TDialog::InternetEntries);
+      QStringLiteral("InternetEntries"),
+      [s] {
+        s->Dialogs().ShowInternetEntries();
+        s->View().Refresh(TViewRefresh::BuildOverviewPage);
+        s->View().Refresh(TViewRefresh::LoadPlayers);
+        s->View().Refresh(TViewRefresh::ShowEntries);
+      },
+      TDialog::InternetEntries);
   commands.Register(
       QStringLiteral("actInternetSignIn"), [s] { s->Dialogs().DownloadSignIn(); }, TDialog::InternetEntries);
   commands.Register(
@@ -46,6 +59,7 @@ void RegisterOnlineCommands(TMainCommands& commands, TMainSession& session) {
       QStringLiteral("actDownloadAcceptance"),
       [s] {
         s->Dialogs().ShowDownloadAcceptance();
+        s->View().Refresh(TViewRefresh::BuildOverviewPage);
         s->View().Refresh(TViewRefresh::LoadPlayers);
         s->View().Refresh(TViewRefresh::ShowEntries);
       },

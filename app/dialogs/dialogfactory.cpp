@@ -376,6 +376,8 @@ QString DialogName(TDialog dialog) {
       return QStringLiteral("Coach list");
     case TDialog::JudoMatPlanning:
       return QStringLiteral("Mat planning");
+    case TDialog::JudoEventDraws:
+      return QStringLiteral("Judo event draws");
     case TDialog::OverviewPage:
       return QStringLiteral("Overview page");
     case TDialog::ImportOnlineCompetitie:

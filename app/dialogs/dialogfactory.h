@@ -228,6 +228,7 @@ enum class TDialog {
   // The judo reports of the Reports menu.
   JudoCoachList,    // "Coach List"
   JudoMatPlanning,  // "Print Mat Planning"
+  JudoEventDraws,   // the draws of one judo event (Event), printed or previewed (Preview)
   OverviewPage,  // the overview page's HTML as it shows (Html: the page)
   LTAResults,      // the association's results workbook, saved or uploaded
   // Publishing: the publish window and the online entries.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,8 @@ struct TPrintRequest {
   QString Title;          // a title the command gives the report ("Not Warned")
   QString ColumnCaption;  // a column caption it changes ("Total Shuttles")
   QString Html;           // a page printed as it shows
+  // The pictures that page names, by the name in its image tags; a null image for none.
+  std::function<QImage(const QString& source)> Pictures;
   int32_t Kind = 0;       // the statistics kind
   bool OnePerPage = false;
   bool Preview = true;  // false: straight to the printer

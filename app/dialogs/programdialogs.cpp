@@ -11,9 +11,11 @@
 #include "app/dialogs/sessionbackupservices.h"
 #include "app/links/livelinks.h"
 #include "app/main/frmabout.h"
+#include "app/orderofplay/oopconflictmarks.h"
 #include "app/options/frmoptions.h"
 #include "app/resultentry/liveprefill.h"
 #include "app/session/mainsession.h"
+#include "app/session/mainview.h"
 #include "controls/frmdial.h"
 #include "controls/htmlhelp.h"
 #include "draws/gui/drawcleardialog.h"
@@ -104,6 +106,7 @@ bool TProgramDialogs::Has(TDialog dialog) const {
   switch (dialog) {
     case TDialog::PlayerMatches:
     case TDialog::FinesFooter:
+    case TDialog::PlayerFlags:
       return FUI && FSession;
     case TDialog::Planning:
     case TDialog::NextMatchWarned:
@@ -274,6 +277,11 @@ bool TProgramDialogs::ShowMatchProperties(TMatch* match, bool autoCompleteScore,
   services.Receipts = &receipts;
   // A result that decides a match on a live court clears that court at the court controller.
   services.LiveScores = FSession ? FSession->Courts().Live : nullptr;
+  // The winner's next cell may now clash with another: its order of play is checked again.
+  TOrderOfPlayConflictMarks conflicts(FOOPViews);
+  services.OrderOfPlay = &conflicts;
+  if (TMainSession* session = FSession)
+    services.CourtOverviewChanged = [session] { session->View().Refresh(TViewRefresh::ShowCourts); };
   services.DialPhone = [this, &dialOwner](const QString& name, const QString& phone) {
     DialPhoneNumber(dialOwner, *FUI, name, phone);
   };

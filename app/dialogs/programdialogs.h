@@ -15,6 +15,7 @@ class TPlayerDatabase;
 class QDialog;
 class QWidget;
 class TDrawViewSet;
+class TOrderOfPlayViewSet;
 class TLiveLinks;
 class TMainSession;
 class TMessageCommands;
@@ -46,6 +47,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   void SetSession(TMainSession* session) { FSession = session; }
   // The draw views the draw prints show; the draw dialogs need the session as well.
   void SetDrawViews(TDrawViewSet* views) { FDrawViews = views; }
+  // The order-of-play tables whose conflict marks a result recomputes.
+  void SetOrderOfPlayViews(TOrderOfPlayViewSet* views) { FOOPViews = views; }
   // The live links' dialogs work on these.
   void SetLinks(TLiveLinks* links) { FLinks = links; }
   // The open tournament's web site setting, for the options' help link.
@@ -109,6 +112,8 @@ class TProgramDialogs final : public TAbsentDialogs {
   TEvent* SelectEvent(TEvent* sourceEvent) override;
   bool ShowStageProperties(TStage* stage) override;
   bool ShowEntryOffence(TCodeViolation* violation) override;
+  // The flags and fees dialogs of the edition and organization, one after the other.
+  void ShowPlayerFlags(TPlayer* player) override;
   void ShowStandings(TDraw* draw) override;
   bool ShowDrawFooter(TDraw* draw) override;
   // ---- the order of play (programdialogs_orderofplay.cpp)
@@ -185,10 +190,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   TPlayerDatabase& PlayerDatabase() { return *FPlayerDatabase; }
   // The file the start opens; empty: the user's data folder's.
   void SetPlayerDatabaseFile(const QString& fileName) { FPlayerDatabaseFile = fileName; }
-  // What the federation's master list adds to a player inserted from the player database.
+  // What the federation's master list adds to a player: the look-up over the player database
+  // unless a test puts its own here to observe the calls.
   void SetMasterListUpdates(IMasterListUpdates* updates) { FMasterList = updates; }
-  // The roster shows an entry (and its place in a stage); none until the roster is there.
-  std::function<void(TEntry*, TStageEntry*)> ShowPlayerInEntryList;
   // ---- planning windows (programdialogs_planning.cpp)
   bool ShowPlanning(TMatch* match) override;
   void ShowNextMatchWarned(TMatch* match) override;
@@ -216,6 +220,9 @@ class TProgramDialogs final : public TAbsentDialogs {
   void InstallMoneyPrints();
   // The junior edition's choice of the master-list player of an imported junior; empty: none.
   QString ChooseJuniorPlayer(TPlayer& player);
+  // The master list's additions: the test's, else the look-up over the open player database;
+  // none without one.
+  IMasterListUpdates* MasterListUpdates(class TMasterListLookup& lookup);
   // The federation service and the open file's check-point of the online results.
   TOnlineResultsServices OnlineResultsServices();
   // The player dialog, on `page`, with the event chosen; true for OK.
@@ -225,6 +232,7 @@ class TProgramDialogs final : public TAbsentDialogs {
   IUserInterface* FUI = nullptr;
   TMainSession* FSession = nullptr;
   TDrawViewSet* FDrawViews = nullptr;
+  TOrderOfPlayViewSet* FOOPViews = nullptr;
   TMessageCommands* FMessaging = nullptr;
   TLiveLinks* FLinks = nullptr;
   IReportRunner* FRunner = nullptr;

@@ -18,6 +18,7 @@
 #include "online/gui/maakhtmldialog.h"
 #include "online/htmlpagesform.h"
 #include "controls/drawviewset.h"
+#include "federation/masterlistlookup.h"
 #include "controls/korveldraw.h"
 #include "online/gui/publishdialog.h"
 #include "online/internetentriesform.h"
@@ -155,7 +156,6 @@ void TProgramDialogs::ShowPublish() {
   form.Build();
   TfrmPublish dialog(form, FOwner);
   Run(dialog);
-  OnlineState().OnlineLinkCode = settings.GetSettingString(QStringLiteral("LinkCode"), QString());
 }
 
 void TProgramDialogs::ShowInternetEntries() {
@@ -165,7 +165,10 @@ void TProgramDialogs::ShowInternetEntries() {
   services.Settings = &settings;
   services.UI = FUI;
   services.DeletedInternetPlayers = &FSession->DeletedInternetPlayers();
-  services.MasterList = FMasterList;
+  // Online entrants are completed from the master list where the edition or organization
+  // does so (the merge decides).
+  TMasterListLookup lookup(PlayerDatabase(), FSession->Tournament());
+  services.MasterList = MasterListUpdates(lookup);
   TMainSession* session = FSession;
   services.ReloadPlayers = [session] { session->View().Refresh(TViewRefresh::LoadPlayers); };
   services.SaveDiagnosticCopy = WriteDiagnosticCopy;

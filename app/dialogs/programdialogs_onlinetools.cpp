@@ -37,7 +37,6 @@ void TProgramDialogs::ShowAutoUpdate() {
   const QString message = form.StatusMessage();
   if (message.isEmpty())
     return;
-  const bool failed = form.UpdateStatus == TAutoUpdateForm::usDownloadFailed ||
-                      form.UpdateStatus == TAutoUpdateForm::usCheckFailed;
+  const bool failed = form.UpdateStatus == TAutoUpdateForm::usDownloadFailed;
   FUI->ShowMessage(failed ? TMessageKind::Error : TMessageKind::Information, message);
 }

@@ -5,11 +5,13 @@
 
 #include "app/dialogs/officiatingdialogs.h"
 #include "app/session/mainsession.h"
+#include "app/session/mainview.h"
 #include "finance/printmedicalform.h"
 #include "finance/sepachecks.h"
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/programcontext.h"
+#include "model/people/entry.h"
 #include "people/frmclub.h"
 #include "people/frmentryformitemproperties.h"
 #include "people/frmnoteproperties.h"
@@ -56,6 +58,11 @@ bool TProgramDialogs::RunPlayerProperties(TPlayer* player, TEvent* event, IPlaye
   TPlayerDialogMedical medical(ReportRunner());
   services.Medical = &medical;
   services.Stepper = stepper;
+  // An entry the Events page made opens the edition's entry dialog, as the roster would; an
+  // entry it deletes leaves the roster's lists first.
+  services.EntryProperties = [](TEntry* entry) { entry->Properties(); };
+  IMainView& view = FSession->View();
+  services.EntryDeleting = [&view](TEntry* entry) { view.RemoveEntryRows(entry); };
   services.IsValidIBAN = IsValidIBAN;
   services.AvailabilityView = [&settings] {
     return settings.GetSettingInteger(QStringLiteral("PlayerAvailabilityView"), 60);

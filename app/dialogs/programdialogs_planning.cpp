@@ -3,6 +3,7 @@
 #include "app/session/mainsession.h"
 #include "app/session/mainview.h"
 #include "controls/drawviewset.h"
+#include "controls/htmlhelp.h"
 #include "foundation/programcontext.h"
 #include "scheduling/gui/frmconflicts.h"
 #include "scheduling/gui/frmconflictsingledouble.h"
@@ -78,6 +79,7 @@ void TProgramDialogs::ShowPlanMultiRound() {
 
 void TProgramDialogs::ShowAutoPlan() {
   TfrmAutoPlan dialog(FSession->Tournament(), FSession->DM().Settings(), *FUI, FOwner);
+  dialog.ShowHelp = [](int32_t context) { HTMLHelp().ShowContext(context); };
   Run(dialog);
 }
 

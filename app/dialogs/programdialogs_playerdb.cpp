@@ -219,23 +219,37 @@ TEntry* TProgramDialogs::ShowInsertPlayer(TEvent* event, int32_t entryList, TSta
   // The federation editions fill inserted players from the master list.
   TMasterListLookup lookup(*FPlayerDatabase, FSession->Tournament());
   lookup.JuniorSearch = [this](TPlayer& player) { return ChooseJuniorPlayer(player); };
-  services.MasterList = FMasterList ? FMasterList : IsFederationEdition() ? &lookup : nullptr;
-  services.ShowPlayerInEntryList = ShowPlayerInEntryList;
+  services.MasterList = IsFederationEdition() ? MasterListUpdates(lookup) : nullptr;
+  IMainView& view = FSession->View();
+  services.ShowPlayerInEntryList = [&view](TEntry* entry, TStageEntry* stageEntry) {
+    view.ShowPlayerInEntryList(entry, stageEntry);
+  };
   TfrmInsertPlayer dialog(FSession->Tournament(), *FPlayerDatabase, *FUI, *Program().Clock, services, FOwner);
   dialog.Init(event, entryList, stage);
   return Run(dialog) == QDialog::Accepted ? dialog.Entry() : nullptr;
 }
 
+IMasterListUpdates* TProgramDialogs::MasterListUpdates(TMasterListLookup& lookup) {
+  if (FMasterList)
+    return FMasterList;
+  return FPlayerDatabase->IsOpen() ? &lookup : nullptr;
+}
+
 bool TProgramDialogs::ShowEntryProperties(TEntry* entry, IEntryStepper* stepper) {
   TTournament& tournament = FSession->Tournament();
+  // A partner change deletes the partner's own entry: the roster drops its row first.
+  IMainView& view = FSession->View();
+  const auto deleting = [&view](TEntry* deleted) { view.RemoveEntryRows(deleted); };
   if (IsFederationEdition()) {
     TfrmFederationEntryProperties dialog(tournament, *FUI, FederationMemberOfEdition(), FOwner);
     dialog.RunDialog = RunDialog;
+    dialog.Form().DeletingEntry = deleting;
     dialog.SetEntry(entry);
     return Run(dialog) == QDialog::Accepted;
   }
   TfrmEntryProperties dialog(tournament, *FUI, *Program().Clock, FOwner);
   dialog.RunDialog = RunDialog;
+  dialog.Form().DeletingEntry = deleting;
   dialog.SetEntry(entry, stepper);
   return Run(dialog) == QDialog::Accepted;
 }

@@ -152,7 +152,7 @@ void TProgramDialogs::InstallPrints() {
     ReportRunner().Run(report);
   });
   SetPrint(TDialog::OverviewPage, [this](const TPrintRequest& request) {
-    THtmlReport report(request.Html, request.Title);
+    THtmlReport report(request.Html, request.Title, request.Pictures);
     ReportRunner().Run(report);
   });
   SetPrint(TDialog::MatchNotes, [this](const TPrintRequest& request) {

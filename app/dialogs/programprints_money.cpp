@@ -1,6 +1,7 @@
 // The money windows and prints: the budget, the bank files of the entry fees.
 #include "app/dialogs/programdialogs.h"
 
+#include "app/players/playerlistcommands.h"
 #include "app/session/mainsession.h"
 #include "finance/collectionservices.h"
 #include "finance/frmclieopproperties.h"
@@ -119,4 +120,13 @@ void TProgramDialogs::InstallMoneyPrints() {
         Run(dialog);
       }
     });
+}
+
+void TProgramDialogs::ShowPlayerFlags(TPlayer* player) {
+  if (!player)
+    return;
+  TPrintRequest request;
+  request.Players = {player};
+  for (TDialog dialog : PlayerFlagsDialogs(Edition(), FSession->Tournament().Organization()))
+    ShowPrint(dialog, request);
 }

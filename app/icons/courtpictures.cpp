@@ -14,16 +14,18 @@ QImage CourtPicture(const QColor& surface, const QString& letters) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::white, 1));
   p.setBrush(surface);
-  p.drawRoundedRect(QRectF(1.5, 3.5, Width - 3, Height - 7), 3, 3);
-  p.drawLine(Width / 2, 4, Width / 2, Height - 4);  // the net
-  p.drawLine(Width / 4, Height / 2, Width * 3 / 4, Height / 2);
+  p.drawRoundedRect(QRectF(1.5, 1.5, Width - 3, Height - 3), 3, 3);
+  // The net only by its posts: a line across the middle would cross the court's name.
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.drawLine(Width / 2, 2, Width / 2, courtpictures::LabelTop - 2);
+  p.drawLine(Width / 2, courtpictures::LabelBottom + 2, Width / 2, Height - 3);
   if (!letters.isEmpty()) {
     QFont font = p.font();
-    font.setPixelSize(10);
+    font.setPixelSize(7);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::yellow);
-    p.drawText(QRect(0, 18, Width, 12), Qt::AlignCenter, letters);
+    p.drawText(QRect(5, 1, 24, courtpictures::LabelTop - 1), Qt::AlignLeft | Qt::AlignVCenter, letters);
   }
   return image;
 }

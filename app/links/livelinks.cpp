@@ -191,6 +191,10 @@ void TLiveLinks::SendLiveTVAllMatches() {
   FLiveTV->SendLiveTVAllMatches();
 }
 
+void TLiveLinks::LiveTVMatchChanged(TMatch* match) {
+  FLiveTV->LiveTVMatchChanged(match);
+}
+
 void TLiveLinks::SendTournamentTVCommand(const QString& display, const QString& parameter1,
                                          const QString& parameter2, const QString& parameter3) {
   FTournamentTV->SendTournamentTVCommand(display, parameter1, parameter2, parameter3);

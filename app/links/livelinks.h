@@ -70,6 +70,7 @@ class TLiveLinks final : public ILiveLinks,
   void SendLiveTVTournamentInfo() override;
   void SendLiveTVPlayers() override;
   void SendLiveTVAllMatches() override;
+  void LiveTVMatchChanged(TMatch* match) override;
   void SendTournamentTVCommand(const QString& display, const QString& parameter1, const QString& parameter2,
                                const QString& parameter3) override;
 

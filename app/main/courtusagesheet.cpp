@@ -44,13 +44,7 @@ TCourtUsageSheet::TCourtUsageSheet(QWidget* parent) : QWidget(parent) {
 
   connect(TabSet3, &QTabBar::currentChanged, this,
           [this](int index) { FCourtUsage.SetCourtUsageType(index == 0 ? cuUsed : cuFree); });
-  connect(cbLocationFilter, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index < 0 || !FTournament)
-      return;
-    auto* location = static_cast<TLocation*>(cbLocationFilter->itemData(index).value<void*>());
-    FCourtUsage.SetLocation(location);
-    CourtUsageGraph1->SetLocation(location);
-  });
+  connect(cbLocationFilter, &QComboBox::currentIndexChanged, this, [this] { LocationFilterChange(); });
   FCourtUsage.OnChange = [this](TCustomKorvelGrid*) { CourtUsage1Change(); };
 }
 
@@ -63,7 +57,21 @@ void TCourtUsageSheet::Reload(TTournament* tournament) {
   FCourtUsage.SetTournament(tournament);
   CourtUsageGraph1->SetTournament(tournament);
   FillLocationFilter();
+  // As a change of the sheet: the chosen location counts, and the graph shows the grid's day.
+  if (tournament) {
+    LocationFilterChange();
+    CourtUsage1Change();
+  }
   FGridView->viewport()->update();
+}
+
+void TCourtUsageSheet::LocationFilterChange() {
+  const int index = cbLocationFilter->currentIndex();
+  if (index < 0 || !FTournament)
+    return;
+  auto* location = static_cast<TLocation*>(cbLocationFilter->itemData(index).value<void*>());
+  FCourtUsage.SetLocation(location);
+  CourtUsageGraph1->SetLocation(location);
 }
 
 void TCourtUsageSheet::FillLocationFilter() {

@@ -29,6 +29,8 @@ class TCourtUsageSheet final : public QWidget {
   QTabBar* Tabs() const { return TabSet3; }
 
  private:
+  // The grid and the graph count the chosen location's courts ("All": every court).
+  void LocationFilterChange();
   // The grid's chosen day and slot become the graph's.
   void CourtUsage1Change();
 

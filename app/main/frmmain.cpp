@@ -1,6 +1,7 @@
 #include "app/main/frmmain.h"
 
 #include "app/commands/maincommands.h"
+#include "app/commands/overviewhotspots.h"
 #include "app/commands/pagecommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/courts/courtdesk.h"
@@ -43,7 +44,7 @@
 #include "app/session/mainsession.h"
 #include "app/session/notedial.h"
 #include "app/session/overviewpictures.h"
-#include "app/session/overviewtext.h"
+#include "app/session/overviewpage.h"
 #include "app/session/pages.h"
 #include "app/startup/startup.h"
 #include "app/systeminfo/formsysteminfo.h"
@@ -80,6 +81,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,6 +104,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // The roster and draws pages as the draw commands see them: the roster page's event, stage
 // and draw list, the draws page's sheets.
@@ -708,6 +712,27 @@ void TfrmMain::ShowMatch(TMatch* match) {
     }
 }
 
+void TfrmMain::ShowPlayerInEntryList(TEntry* entry, TStageEntry* stageEntry) {
+  if (!FRosterPage || !entry || !stageEntry || !entry->Event())
+    return;
+  FSession->ShowPage(pgRoster);
+  FRosterPage->SelectEventInTrees(entry->Event());
+  FRosterPage->ShowTab(entry->Event()->Stages().IndexOf(stageEntry->Stage()));
+  FRosterPage->SelectEntryRow(entry);
+}
+
+void TfrmMain::RemoveEntryRows(const TEntry* entry) {
+  if (FRosterPage)
+    FRosterPage->RemoveEntryRows(entry);
+}
+
+IEntryStepper* TfrmMain::EntryStepper(const TEntry* entry) {
+  if (!FRosterPage || !FRosterPage->EntriesPageActive())
+    return nullptr;
+  const std::vector<TEntry*> selected = FRosterPage->SelectedEntries();
+  return std::find(selected.begin(), selected.end(), entry) != selected.end() ? FRosterPage : nullptr;
+}
+
 void TfrmMain::ShowEventStatus(TEvent* event) {
   const QIcon icon = event ? smallimages::EventStatusIcon(event->Status()) : QIcon();
   for (QTreeWidget* tree : {FRosterEvents, FDrawEvents})
@@ -757,6 +782,8 @@ void TfrmMain::BuildMenus() {
     });
     FActions.insert(name, action);
   }
+  if (QMenu* tournament = FMenus.value(QStringLiteral("mnuTournament"), nullptr))
+    connect(tournament, &QMenu::aboutToShow, this, [this] { ShowRecentFiles(); });
   FActions.value(QStringLiteral("TournamentNew"))->setShortcut(QKeySequence::New);
   FActions.value(QStringLiteral("TournamentOpen"))->setShortcut(QKeySequence::Open);
   FActions.value(QStringLiteral("TournamentPrint"))->setShortcut(QKeySequence::Print);
@@ -840,11 +867,15 @@ void TfrmMain::BuildPages() {
   // 0: overview with its sub-pages.
   FOverviewTabs = new QTabWidget;
   FOverviewTabs->setObjectName(QStringLiteral("PageControl3"));
-  auto* overview = new TOverviewBrowser;
-  overview->DrawPicture = [this](const QString& source) {
-    return FSession && FSession->IsOpen() ? OverviewPicture(source, FSession->Tournament()) : QImage();
+  FOverview = new TOverviewBrowser;
+  FOverview->DrawPicture = [this](const QString& source) {
+    return OverviewPageImage(source, FSession && FSession->IsOpen() ? &FSession->Tournament() : nullptr);
   };
-  FOverview = overview;
+  // The page's links run what the menus run.
+  FOverview->HotSpotClick = [this](const QString& target) {
+    if (FCommands)
+      OverviewHotSpotClick(*FCommands, target);
+  };
   FOverview->setObjectName(QStringLiteral("HTMLViewer1"));
   FOverviewTabs->addTab(FOverview, QStringLiteral("Tournament"));
   FCourtUsageSheet = new TCourtUsageSheet;
@@ -1003,6 +1034,32 @@ void TfrmMain::SetNavigationItems(const std::vector<TNavigationItem>& items) {
   }
 }
 
+// The Tournament menu's three recent files, each by its tournament's name (the file's when
+// it has none) with the file beside it in the hint; a slot without a file is left out, a
+// file that is gone cannot be chosen.
+void TfrmMain::ShowRecentFiles() {
+  if (!FSession)
+    return;
+  const TConfiguration& c = FSession->Configuration();
+  const std::pair<const QString*, const QString*> recent[] = {{&c.Tournament1, &c.TournamentFileName1},
+                                                              {&c.Tournament2, &c.TournamentFileName2},
+                                                              {&c.Tournament3, &c.TournamentFileName3}};
+  for (int i = 0; i < 3; ++i) {
+    QAction* action = FActions.value(QStringLiteral("TournamentOpenLast%1").arg(i + 1), nullptr);
+    if (!action)
+      continue;
+    const QString& file = *recent[i].second;
+    const QString name = recent[i].first->trimmed().isEmpty() ? QFileInfo(file).completeBaseName()
+                                                              : recent[i].first->trimmed();
+    action->setVisible(!file.isEmpty());
+    action->setEnabled(!file.isEmpty() && QFileInfo::exists(file));
+    action->setText(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QString(name).replace(u'&', QStringLiteral("&&"))));
+    action->setToolTip(file);
+    action->setStatusTip(file);
+  }
+}
+
 void TfrmMain::ApplyMenus(const TMenuState& state) {
   for (auto it = state.Items().cbegin(); it != state.Items().cend(); ++it) {
     const TItemState& item = it.value();
@@ -1023,6 +1080,7 @@ void TfrmMain::ApplyMenus(const TMenuState& state) {
   for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9"})
     if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
       button->setEnabled(state.Enabled(QString::fromLatin1(name)));
+  ShowRecentFiles();
 }
 
 void TfrmMain::SetCaption(const QString& caption) {
@@ -1115,7 +1173,7 @@ void TfrmMain::ExportLog() {
 void TfrmMain::UpdateOverview() {
   if (!FSession)
     return;
-  FOverview->setHtml(OverviewPageHtml(*FSession));
+  FOverview->LoadFromString(OverviewPageHtml(*FSession));
 }
 
 void TfrmMain::LoadNotes() {
@@ -1252,6 +1310,9 @@ void TfrmMain::Refresh(TViewRefresh refresh) {
                                                : QString());
       break;
     }
+    case TViewRefresh::JudoEvents:
+      RefreshJudoEvents();
+      break;
     default:
       break;
   }
@@ -1424,8 +1485,7 @@ void TfrmMain::BindRoster() {
   TPlayerCommands& players = FCommands->Players();
   FRosterPage->ShowPlayerCodeViolations = [&players](TPlayer* player) { players.ShowPlayerCodeViolations(player); };
   FRosterPage->ShowPlayerFlags = [this](TPlayer* player) {
-    if (FSession->Dialogs().Has(TDialog::PlayerFlags))
-      FSession->Dialogs().ShowPlayerFlags(player);
+    RunGuarded(FSession->UI(), [this, player] { ::ShowPlayerFlags(*FSession, player); });
   };
   FRosterPage->PlayerProperties = [this, &players](TPlayer* player) {
     if (FSession->Dialogs().Has(TDialog::PlayerProperties))
@@ -1455,12 +1515,7 @@ void TfrmMain::BindRoster() {
   FEntryListCommands->Register(*FCommands);
   // A player's entry shown on the roster: its event, its stage's tab, its row.
   FPlayersPage->EntryInList = [this](TEntry* entry, TStageEntry* stageEntry) {
-    if (!stageEntry || !entry->Event())
-      return;
-    FSession->ShowPage(pgRoster);
-    FRosterPage->SelectEventInTrees(entry->Event());
-    FRosterPage->ShowTab(entry->Event()->Stages().IndexOf(stageEntry->Stage()));
-    FRosterPage->SelectEntryRow(entry);
+    ShowPlayerInEntryList(entry, stageEntry);
   };
   // The consolation sign-in of the selected entries, from the menu and the popup.
   for (const auto& [name, value] : {std::pair{"EntrySignInConsolationNone", 0}, {"EntrySignInConsolationSignedIn", 1}})

@@ -102,6 +102,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   void ShowEventStatus(TEvent* event) override;
   void ShowOOPMatch(TMatch* match) override;
   void ShowMatchInOOP(TMatch* match) override;
+  void ShowPlayerInEntryList(TEntry* entry, TStageEntry* stageEntry) override;
+  void RemoveEntryRows(const TEntry* entry) override;
+  IEntryStepper* EntryStepper(const TEntry* entry) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,7 +120,9 @@ class TfrmMain final : public QMainWindow, public IMainView {
   // The judo mat planning and weigh-in pages and their commands.
   void BindJudoPages();
   void ShowJudoPage(int32_t page);
+  void RefreshJudoEvents();
   void BuildMenus();
+  void ShowRecentFiles();
   void BuildPages();
   QWidget* PageFrame(const QString& title, QWidget* body);
   void FillEventTrees();
@@ -157,7 +162,7 @@ class TfrmMain final : public QMainWindow, public IMainView {
   QLabel* FStatusCount = nullptr;
   QStackedWidget* FPages = nullptr;
   QTabWidget* FOverviewTabs = nullptr;
-  QTextBrowser* FOverview = nullptr;
+  class TOverviewBrowser* FOverview = nullptr;
   QTreeWidget* FStatistics = nullptr;
   class TPlayersPage* FPlayersPage = nullptr;
   std::unique_ptr<class TPlayerListCommands> FPlayerListCommands;

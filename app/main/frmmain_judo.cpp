@@ -43,23 +43,14 @@ void TfrmMain::BindJudoPages() {
     if (FDrawsPage)
       FDrawsPage->ShowEventDraws(event);
   };
-  // Round robins print as judo pool sheets; other draws through the draw print dialog.
-  services.PrintEventDraws = [this](TEvent* event, bool) {
+  services.PrintEventDraws = [this](TEvent* event, bool preview) {
     IDialogFactory& dialogs = FSession->Dialogs();
-    bool others = false;
-    for (TDraw* draw : event->Draws()) {
-      if (IsRoundRobinType(draw->DrawType) && dialogs.Has(TDialog::RoundRobinFormJudo)) {
-        TPrintRequest request;
-        request.Draws = {draw};
-        dialogs.ShowPrint(TDialog::RoundRobinFormJudo, request);
-      } else {
-        others = true;
-      }
-    }
-    if (others && FDrawsPage) {
-      FDrawsPage->ShowEventDraws(event);
-      dialogs.ShowPrintDraws(nullptr);
-    }
+    if (!dialogs.Has(TDialog::JudoEventDraws))
+      return;
+    TPrintRequest request;
+    request.Event = event;
+    request.Preview = preview;
+    dialogs.ShowPrint(TDialog::JudoEventDraws, request);
   };
   services.SetStatusText = [this](const QString& text) { FStatus->setText(text); };
   FJudoPlanning = new TFrame_JudoPlanning(session.Tournament(), session.UI(), std::move(services), FJudoPlanningHost);
@@ -128,4 +119,9 @@ void TfrmMain::ShowJudoPage(int32_t page) {
     if (page == pgWeighIn && FWeighIn)
       FWeighIn->InitFrame();
   });
+}
+
+void TfrmMain::RefreshJudoEvents() {
+  if (FJudoPlanning && FSession && FSession->IsOpen() && FSession->Tournament().Sport() == sportJudo)
+    FJudoPlanning->RefreshEvents();
 }

@@ -66,8 +66,9 @@ int main(int argc, char* argv[]) {
                                                            GetCompanyDataFolder(), Edition());
 
   DisableWindowsGhosting();
+  // The application title lives in the program's context; Qt's display name stays unset, or the
+  // platform would append it to every window's title, the main window's already holding it.
   LoadEditionTitle();
-  QApplication::setApplicationDisplayName(Program().ProductTitle);
 
   QLockFile instanceLock(InstanceLockPath(Program().ProductTitle));
   // Age never frees the lock; one left by a copy that is gone is taken over.
@@ -92,20 +93,8 @@ int main(int argc, char* argv[]) {
   LoadLabelSheets();
   TProgramDialogs dialogs;
   TMainProgram program(ui, Configuration(), dialogs);
-  program.Session().OnApplicationTitle = [](const QString& title) {
-    QApplication::setApplicationDisplayName(title);
-  };
   ui.SetOwner(&program.Window());
-  dialogs.SetOwner(&program.Window());
-  dialogs.SetUserInterface(&ui);
-  dialogs.SetSession(&program.Session());
-  dialogs.SetDrawViews(&program.DrawViews());
-  dialogs.SetMessaging(&program.Commands().Messages());
-  dialogs.SetLinks(&program.Links());
-  dialogs.OrderOfPlayChanged = [&program](TOrderOfPlay* orderOfPlay) {
-    program.Window().RebuildOrderOfPlay(orderOfPlay);
-  };
-  dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
+  InstallProgramDialogs(program, dialogs, ui);
   started = RunGuarded(ui, [&] { program.Create(switches); }) && started;
 
   // The splash stays until its time is up; the event loop runs meanwhile.

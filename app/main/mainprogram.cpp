@@ -1,6 +1,7 @@
 #include "app/main/mainprogram.h"
 
 #include "app/commands/maincommands.h"
+#include "app/dialogs/programdialogs.h"
 #include "app/links/livelinks.h"
 #include "app/main/frmmain.h"
 #include "app/session/laterservices.h"
@@ -62,4 +63,18 @@ void TMainProgram::Create(const TStartupSwitches& switches) {
 void TMainProgram::Show(const QStringList& arguments) {
   FWindow->show();
   FStartup->FormShow(arguments);
+}
+
+void InstallProgramDialogs(TMainProgram& program, TProgramDialogs& dialogs, IUserInterface& ui) {
+  dialogs.SetOwner(&program.Window());
+  dialogs.SetUserInterface(&ui);
+  dialogs.SetSession(&program.Session());
+  dialogs.SetDrawViews(&program.DrawViews());
+  dialogs.SetOrderOfPlayViews(&program.OrderOfPlayViews());
+  dialogs.SetMessaging(&program.Commands().Messages());
+  dialogs.SetLinks(&program.Links());
+  dialogs.OrderOfPlayChanged = [&program](TOrderOfPlay* orderOfPlay) {
+    program.Window().RebuildOrderOfPlay(orderOfPlay);
+  };
+  dialogs.OrganizationWebsite = [&program] { return program.Session().Tournament().Website; };
 }

@@ -18,6 +18,7 @@ class TOnlineUploadQueue;
 class TLiveLinks;
 class TDrawViewSet;
 class TOrderOfPlayViewSet;
+class TProgramDialogs;
 struct TStartupSwitches;
 
 // The main window with everything it works with, put together in the order the program
@@ -44,7 +45,9 @@ class TMainProgram {
   TTournament& Tournament() const { return *FTournament; }
   TDM& DM() const { return *FDM; }
   TDrawViewSet& DrawViews() const { return *FDrawViews; }
+  TOrderOfPlayViewSet& OrderOfPlayViews() const { return *FOOPViews; }
   TLiveLinks& Links() const { return *FLinks; }
+  TOnlineUploadQueue& Upload() const { return *FUpload; }
 
  private:
   std::unique_ptr<TTournament> FTournament;
@@ -61,3 +64,9 @@ class TMainProgram {
   std::unique_ptr<TMainCommands> FCommands;
   std::unique_ptr<TStartup> FStartup;
 };
+
+// Hands the program's own dialogs what they work on: the window as their owner, the person at
+// the desk, the session, the draw and order-of-play views, the messaging and the live links,
+// and the window's answers to what they change. The program does this once after making its
+// window; the tests that run the real dialogs do the same.
+void InstallProgramDialogs(TMainProgram& program, TProgramDialogs& dialogs, IUserInterface& ui);

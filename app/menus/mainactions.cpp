@@ -140,7 +140,6 @@ const std::vector<TMainItem>& MainItems() {
       {"DrawHighLightMatch", "Highlight Match", "mnuDraws"},
       {"DrawLayout", "Layout...", "mnuDraws"},
       {"DrawLinks", "Links...", "mnuDraws"},
-      {"DrawLinksThis", "Links...", "mnuDraws"},
       {"DrawLocation", "Location...", "mnuDraws"},
       {"DrawMakeDraw", "Make Draws...", "mnuDraws"},
       {"DrawMakeDrawQualifiers", "Make Draw with Qualifiers...", "mnuDraws"},
@@ -160,13 +159,16 @@ const std::vector<TMainItem>& MainItems() {
       {"DrawSelectEntry", "Select Entry", "mnuDraws"},
       {"DrawShowMatch", "Show Match", "mnuDraws"},
       {"DrawStandings", "Adjust Standings...", "mnuDraws"},
-      {"DrawStandingsThis", "Adjust Standings...", "mnuDraws"},
       {"DrawUrgentMatches", "Urgent Matches...", "mnuDraws"},
       {"DrawValidateSchedule", "Validate Schedule...", "mnuDraws"},
       {"actDrawLiveDraw", "Live Draw...", "mnuDraws"},
       {"actDrawMakeAllDraws", "Seed && Make All Draws...", "mnuDraws"},
       {"actDrawRoundRobinResults", "Round Robin Results...", "mnuDraws"},
       {"actDrawScoringFormat", "Scoring Format...", "mnuDraws"},
+      // Only on the draw view's own menu: the Draws menu has its "Links..." and "Adjust
+      // Standings..." for any draw already.
+      {"DrawLinksThis", "Links...", ""},
+      {"DrawStandingsThis", "Adjust Standings...", ""},
       // Only on the court strip's own menu: the Matches menu has its "Free Court" already.
       {"CourtOverviewFreeCourt", "Free Court", ""},
       {"MatchAllMatchesOnCourt", "All Matches On Court", "mnuMatches"},

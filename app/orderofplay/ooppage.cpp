@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDrag>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -37,6 +38,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -63,6 +65,13 @@ QImage OOPCellPicture(const QColor& color, int32_t kind) {
 }
 
 const char* const kCellDragFormat = "application/x-korvel-oopcell";
+
+// The table's round column and a court column at zoom 100, and the side panels' widths.
+constexpr int kRoundColumn = 100;
+constexpr int kCourtColumn = 200;
+constexpr int kMatchPanelWidth = 300;
+constexpr int kInfoPanelMin = 120;
+constexpr int kInfoPanelMax = 260;
 
 }  // namespace
 
@@ -113,12 +122,20 @@ void TOrderOfPlayPage::BuildWidgets() {
   FMatchList->setColumnWidth(2, 125);
   FMatchList->setColumnWidth(3, 80);
   FMatchList->headerItem()->setTextAlignment(1, Qt::AlignRight);
-  auto* filters = new QHBoxLayout;
-  filters->addWidget(new QLabel(QStringLiteral("Draw:"), FMatchPanel));
-  filters->addWidget(FDraw, 1);
-  filters->addWidget(new QLabel(QStringLiteral("Round:"), FMatchPanel));
-  filters->addWidget(FRound, 1);
-  filters->addWidget(FFill);
+  // The draw above the round above the button, and a count line that wraps, so that the
+  // panel can stay narrow and leave the day's courts their room.
+  for (QComboBox* box : {FDraw, FRound}) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(6);
+  }
+  FInfo->setWordWrap(true);
+  auto* filters = new QGridLayout;
+  filters->addWidget(new QLabel(QStringLiteral("Draw:"), FMatchPanel), 0, 0);
+  filters->addWidget(FDraw, 0, 1);
+  filters->addWidget(new QLabel(QStringLiteral("Round:"), FMatchPanel), 1, 0);
+  filters->addWidget(FRound, 1, 1);
+  filters->addWidget(FFill, 2, 1, Qt::AlignLeft);
+  filters->setColumnStretch(1, 1);
   auto* panelLayout = new QVBoxLayout(FMatchPanel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   panelLayout->addWidget(FOfficials);
@@ -148,25 +165,30 @@ void TOrderOfPlayPage::BuildWidgets() {
   oopPanel->setObjectName(QStringLiteral("pnlOOP"));
   FSheets = new QTabWidget(oopPanel);
   FSheets->setObjectName(QStringLiteral("pgOOP"));
+  // A day's tab always shows its whole date; tabs that do not fit scroll.
+  FSheets->setElideMode(Qt::ElideNone);
+  FSheets->setUsesScrollButtons(true);
   FMatchInfo = new QTextBrowser(oopPanel);
   FMatchInfo->setObjectName(QStringLiteral("htmlOOPMatchInfo"));
-  FMatchInfo->setMinimumWidth(160);
-  FMatchInfo->setMaximumWidth(260);
+  FMatchInfo->setMinimumWidth(kInfoPanelMin);
+  FMatchInfo->setMaximumWidth(kInfoPanelMax);
   auto* oopLayout = new QHBoxLayout(oopPanel);
   oopLayout->setContentsMargins(0, 0, 0, 0);
   oopLayout->addWidget(FSheets, 1);
   oopLayout->addWidget(FMatchInfo);
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(FMatchPanel);
-  splitter->addWidget(oopPanel);
-  splitter->setStretchFactor(0, 0);
-  splitter->setStretchFactor(1, 1);
-  splitter->setSizes({300, 900});
+  FSplitter = new QSplitter(Qt::Horizontal, this);
+  FSplitter->addWidget(FMatchPanel);
+  FSplitter->addWidget(oopPanel);
+  FSplitter->setStretchFactor(0, 0);
+  FSplitter->setStretchFactor(1, 1);
+  FSplitter->setChildrenCollapsible(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(filterPanel);
-  layout->addWidget(splitter, 1);
+  layout->addWidget(FSplitter, 1);
+  // Once the desk drags the divider, its choice stays.
+  connect(FSplitter, &QSplitter::splitterMoved, this, [this] { FPanelsPlaced = true; });
 
   IUserInterface& ui = FSession.UI();
   connect(FDraw, &QComboBox::activated, this, [this, &ui] { RunGuarded(ui, [this] { DrawChanged(); }); });
@@ -447,6 +469,7 @@ void TOrderOfPlayPage::UpdateOOPInfo() {
 void TOrderOfPlayPage::ShowOOPMatchList(bool show) {
   FMatchPanel->setVisible(show);
   FShowMatchList->setChecked(show);
+  FitPanels();
   if (QAction* action = ActionByName ? ActionByName(QStringLiteral("OOPMatchList")) : nullptr) {
     action->setCheckable(true);
     action->setChecked(show);
@@ -456,6 +479,31 @@ void TOrderOfPlayPage::ShowOOPMatchList(bool show) {
 void TOrderOfPlayPage::ShowOOPInfoPanel(bool show) {
   FMatchInfo->setVisible(show);
   FShowInfoPanel->setChecked(show);
+  FitPanels();
+}
+
+void TOrderOfPlayPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitPanels();
+}
+
+// The day's sheet keeps room for its round column and two whole courts; the match list and
+// the info panel share what is left, each up to its usual width.
+void TOrderOfPlayPage::FitPanels() {
+  if (FPanelsPlaced || FSplitter->width() <= 0)
+    return;
+  const int total = FSplitter->width() - FSplitter->handleWidth();
+  const int chrome = 2 * FSheets->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                     FSheets->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+  const int spare = std::max(0, total - (kRoundColumn + 2 * kCourtColumn + chrome));
+  int info = 0;
+  if (!FMatchInfo->isHidden()) {
+    info = std::clamp(spare * 2 / 5, kInfoPanelMin, kInfoPanelMax);
+    FMatchInfo->setMaximumWidth(info);
+  }
+  const int least = FMatchPanel->minimumSizeHint().width();
+  const int left = std::clamp(spare - info, std::min(least, kMatchPanelWidth), kMatchPanelWidth);
+  FSplitter->setSizes({left, std::max(0, total - left)});
 }
 
 void TOrderOfPlayPage::ShowOOPMatchInfo(TOrderOfPlayItem* item) {

@@ -14,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -71,9 +72,11 @@ class TOrderOfPlayPage final : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildWidgets();
+  void FitPanels();
   void RemoveSheets();
   void ConnectView(TKorvelOrderOfPlay* view);
   void DrawChanged();
@@ -102,6 +105,8 @@ class TOrderOfPlayPage final : public QWidget {
   QCheckBox* FShowInfoPanel = nullptr;
   QTabWidget* FSheets = nullptr;
   QTextBrowser* FMatchInfo = nullptr;
+  QSplitter* FSplitter = nullptr;
+  bool FPanelsPlaced = false;
   std::vector<TMatch*> FDrawMatches;
   std::vector<TMatch*> FRoundMatches;
   std::vector<TMatch*> FListed;

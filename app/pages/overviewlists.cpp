@@ -10,9 +10,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 void FillPageList(QTreeWidget* list, const std::vector<TPageRow>& rows) {
   list->setUpdatesEnabled(false);
@@ -33,11 +37,18 @@ void SetPageColumns(QTreeWidget* list, const std::vector<TPageColumn>& columns) 
   list->clear();
   list->setColumnCount(int(columns.size()));
   QTreeWidgetItem* header = list->headerItem();
+  // A column is at least as wide as its caption in the header's font: a right-aligned caption
+  // would otherwise lose its first letters.
+  QHeaderView* bar = list->header();
+  QStyleOptionHeader option;
+  option.initFrom(bar);
+  const int margins = 2 * bar->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, bar) + 2;
   for (int c = 0; c < int(columns.size()); ++c) {
     header->setText(c, columns[size_t(c)].Caption);
     header->setTextAlignment(c, columns[size_t(c)].RightAligned ? Qt::AlignRight | Qt::AlignVCenter
                                                                  : Qt::AlignLeft | Qt::AlignVCenter);
-    list->setColumnWidth(c, columns[size_t(c)].Width);
+    const int caption = bar->fontMetrics().horizontalAdvance(columns[size_t(c)].Caption) + margins;
+    list->setColumnWidth(c, std::max(columns[size_t(c)].Width, caption));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/players/playerlistcommands.h"
 
 #include "app/commands/maincommands.h"
+#include "app/commands/reportcommands.h"
 #include "app/dialogs/dialogfactory.h"
 #include "app/players/playerlistview.h"
 #include "app/roster/entrycommands.h"
@@ -30,14 +31,15 @@ TEvent* SharedEvent(const TPlayer* a, const TPlayer* b) {
 
 }  // namespace
 
-std::vector<TPlayerFlagsDialog> PlayerFlagsDialogs(int32_t edition, int32_t organization) {
-  std::vector<TPlayerFlagsDialog> dialogs;
+std::vector<TDialog> PlayerFlagsDialogs(int32_t edition, int32_t organization) {
+  std::vector<TDialog> dialogs;
   if (edition == edRERUD)
-    dialogs.push_back(TPlayerFlagsDialog::QORFlags);
+    dialogs.push_back(TDialog::PlayerQORFlags);
   else if (edition == edRUREDI)
-    dialogs.push_back(TPlayerFlagsDialog::QORSeniorsFlags);
+    dialogs.push_back(TDialog::PlayerQORSeniorsFlags);
+  // The juniors' fees also follow the other two under the four organizations.
   if (IsOneOf(edition, {edDEZURA, edMVJX, edZIVOVA, edRURODE}) || IsOneOf(organization, {83, 102, 126, 141}))
-    dialogs.push_back(TPlayerFlagsDialog::QORJuniorsFlags);
+    dialogs.push_back(TDialog::PlayerQORJuniorsFlags);
   return dialogs;
 }
 
@@ -191,11 +193,7 @@ void TPlayerListCommands::FindPlayerInEntryLists(TPlayer* player) {
 }
 
 void TPlayerListCommands::ShowPlayerFlags(TPlayer* player) {
-  if (!player || !FSession.Dialogs().Has(TDialog::PlayerFlags))
-    return;
-  // The factory opens the dialogs PlayerFlagsDialogs names for the running edition.
-  if (!PlayerFlagsDialogs(Edition(), FSession.Tournament().Organization()).empty())
-    FSession.Dialogs().ShowPlayerFlags(player);
+  ::ShowPlayerFlags(FSession, player);
 }
 
 void TPlayerListCommands::Register(TMainCommands& commands) {

@@ -28,9 +28,11 @@ inline constexpr TStringEntry NotInDraw{0, "This player is not found in any draw
 inline constexpr TStringEntry NotEntered{0, "This player is not entered in any event"};
 }  // namespace str::playerlist
 
-// The flags and fees dialogs of a player, by edition and organization, in the order shown.
-enum class TPlayerFlagsDialog { QORFlags, QORSeniorsFlags, QORJuniorsFlags };
-std::vector<TPlayerFlagsDialog> PlayerFlagsDialogs(int32_t edition, int32_t organization);
+enum class TDialog;
+
+// The flags and fees dialogs of a player, by edition and organization, in the order shown
+// (TDialog::PlayerQORFlags, PlayerQORSeniorsFlags, PlayerQORJuniorsFlags).
+std::vector<TDialog> PlayerFlagsDialogs(int32_t edition, int32_t organization);
 
 // The players page's commands (delete, search, show in the roster, the draws or with the
 // matches, merge, check-in reset) and the player searches of the main menu. Rows come from

@@ -3,8 +3,10 @@
 #include "controls/imagelist.h"
 #include "controls/korvellistview.h"
 #include "controls/listpictures.h"
+#include "foundation/datetime.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "model/vocabulary/formatting.h"
 #include "model/vocabulary/organization.h"
 
 #include <QApplication>
@@ -17,8 +19,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // The sort column's shade on rows that are not selected.
@@ -71,7 +77,8 @@ void TPlayersPage::InitPlayerColumns() {
   FUseValidation = OrganizationProfile().UsePlayerValidation;
   std::vector<TListColumn> columns;
   for (const TPlayerListColumn& column : FColumns)
-    columns.push_back({column.Caption, column.Width, column.RightAligned ? Qt::AlignRight : Qt::AlignLeft});
+    columns.push_back(
+        {column.Caption, ShownColumnWidth(column), column.RightAligned ? Qt::AlignRight : Qt::AlignLeft});
   FList->SetColumns(columns);
   for (size_t i = 0; i < FColumns.size(); ++i)
     if (FColumns[i].Fixed)
@@ -81,6 +88,26 @@ void TPlayersPage::InitPlayerColumns() {
     if (FColumns[i].Tag == 2)
       FList->SortColumn = int32_t(i);
   FList->ShowSortArrow();
+}
+
+// The widths are those of a small font: a column grows to show its caption, and the date of
+// birth column a whole date, in the list's own font. Cells keep 4 pixels on each side.
+int32_t TPlayersPage::ShownColumnWidth(const TPlayerListColumn& column) const {
+  int32_t width = column.Width;
+  if (!column.Caption.isEmpty()) {
+    QStyleOptionHeader option;
+    option.initFrom(FList->header());
+    const int margin =
+        FList->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, FList->header());
+    width = std::max(
+        width, int32_t(FList->header()->fontMetrics().horizontalAdvance(column.Caption) + 2 * margin + 2));
+  }
+  if (column.Tag == 12)
+    for (int month = 1; month <= 12; ++month) {
+      const QString date = FormatDisplayDate(EncodeDate(2000, month, 28));
+      width = std::max(width, int32_t(FList->fontMetrics().horizontalAdvance(date)) + 8 + 2);
+    }
+  return width;
 }
 
 int32_t TPlayersPage::ColumnTag(int32_t column) const {

@@ -65,6 +65,7 @@ class TPlayersPage : public QWidget, public IPlayerListView, public IPlayerStepp
   bool SearchKey(int key);
   bool ListKey(int key, Qt::KeyboardModifiers modifiers);
   int32_t ColumnTag(int32_t column) const;
+  int32_t ShownColumnWidth(const TPlayerListColumn& column) const;
   TPlayer* PlayerAt(int32_t row) const;
   void ShowRow(int32_t row);
 

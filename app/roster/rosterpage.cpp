@@ -611,6 +611,18 @@ bool TRosterPage::SelectEntryRow(const TEntry* entry) {
   return false;
 }
 
+TEntry* TRosterPage::StepEntry(int32_t delta) {
+  TKorvelListview* list = GetActiveEntryListview();
+  const int32_t row = list ? list->Selected() : -1;
+  const int32_t next = row + delta;
+  if (row < 0 || next < 0 || next >= list->ItemCount())
+    return nullptr;
+  list->clearSelection();
+  list->SetSelected(next);
+  list->scrollTo(list->model()->index(next, 0));
+  return static_cast<TEntry*>(list->Item(next).Data);
+}
+
 void TRosterPage::SelectFocusedRow() {
   if (TKorvelListview* list = GetActiveEntryListview())
     if (list->currentIndex().isValid())

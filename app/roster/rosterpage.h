@@ -2,6 +2,7 @@
 
 #include "app/roster/entrycolumnsets.h"
 #include "app/roster/rosterview.h"
+#include "people/entrystepper.h"
 
 #include <QObject>
 #include <QString>
@@ -24,7 +25,7 @@ class TTournament;
 // The roster page: the event trees of the roster and draws pages, one entry list per stage
 // of the selected event behind a tab strip, and the event's draw list. The decisions are
 // the roster modules' (columns, order, cells, menu, moves); the page only binds them.
-class TRosterPage final : public QObject, public IRosterView {
+class TRosterPage final : public QObject, public IRosterView, public IEntryStepper {
   Q_OBJECT
  public:
   // The trees, the host of the stage lists and the host of the draw list are the window's.
@@ -89,6 +90,9 @@ class TRosterPage final : public QObject, public IRosterView {
   void UpdateAcceptanceStatus() override;
   void ResortActiveList() override;
   void RepaintActiveList() override;
+
+  // ---- IEntryStepper: the entry dialog's Previous and Next on the active list ----------------
+  TEntry* StepEntry(int32_t delta) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -157,8 +157,6 @@ void TMainSession::InitDefaultSport() {
 void TMainSession::TournamentChangeSport() {
   InitSportEdition();
   Program().ProductTitle = GetSportProductTitle();
-  if (OnApplicationTitle)
-    OnApplicationTitle(Program().ProductTitle);
   FConfiguration.Load(Program().CurrentSportName);
   UpdateCaption();
   const TCourtTermCaptions captions = CourtTermCaptions(Program().CourtTerm, Program().CourtsTermLower);

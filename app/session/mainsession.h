@@ -24,7 +24,6 @@ class IModelNotifier;
 class TCourtDesk;
 class TResultEntry;
 class TMatch;
-class IEntryStepper;
 
 namespace str::session {
 inline constexpr TStringEntry ReadOnly{0, "This file %1 is read-only and cannot be opened."};
@@ -152,8 +151,6 @@ class TMainSession {
   void SwitchLiveScoresOff();
   // Milliseconds of a steady clock; the last digits end a new tournament code.
   std::function<uint32_t()> TickCount;
-  // Sets the application title (the window's title bar and message boxes use it).
-  std::function<void(const QString&)> OnApplicationTitle;
   // The roster's active entry list, which the general entry dialog steps through; none
   // while no entry list is shown.
   IEntryStepper* EntryStepper = nullptr;

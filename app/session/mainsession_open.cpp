@@ -172,9 +172,11 @@ void TMainSession::InstallHooks() {
     InstallPlanningDialog();
     FResultEntry->DoPlanMatch(match);
   };
-  // The entry dialog of the edition; the roster's lists show what it changed.
+  // The entry dialog of the edition, stepping through the roster's list when the entry is
+  // selected there; the roster's lists show what it changed.
   FTournament.OnEntryProperties = [this](TEntry* entry) {
-    if (FDialogs.Has(TDialog::EntryProperties) && FDialogs.ShowEntryProperties(entry, EntryStepper))
+    if (FDialogs.Has(TDialog::EntryProperties) &&
+        FDialogs.ShowEntryProperties(entry, FView.EntryStepper(entry)))
       FView.Refresh(TViewRefresh::ShowEntries);
   };
   FTournament.OnSelectEntry = [this](TMatch* position, TItemList<TStageEntry>& stageEntries,

@@ -40,6 +40,8 @@ QString ViewRefreshName(TViewRefresh refresh) {
       return QStringLiteral("ClearPlayerSearch");
     case TViewRefresh::UpdateStatusCount:
       return QStringLiteral("UpdateStatusCount");
+    case TViewRefresh::JudoEvents:
+      return QStringLiteral("JudoEvents");
   }
   return QString();
 }

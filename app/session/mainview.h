@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+class IEntryStepper;
+class TEntry;
 class TEvent;
 class TMatch;
 class TMenuState;
+class TStageEntry;
 
 // The views of the main window that the commands refresh by name.
 enum class TViewRefresh {
@@ -32,6 +35,7 @@ enum class TViewRefresh {
   ShowPrizeMoney,
   ClearPlayerSearch,  // empties and focuses the player search box
   UpdateStatusCount,  // the status bar count of the page shown
+  JudoEvents,         // the mat planning page's events list
 };
 // The refresh's name as tests write it ("LoadPlayers").
 QString ViewRefreshName(TViewRefresh refresh);
@@ -89,4 +93,12 @@ class IMainView {
   // first one on the order-of-play page (ShowMatchInOOP).
   virtual void ShowOOPMatch(TMatch* /*match*/) {}
   virtual void ShowMatchInOOP(TMatch* /*match*/) {}
+  // ---- the roster's entry lists, for the entry dialogs
+  // The entry's row in its stage's list on the roster (the roster page shown).
+  virtual void ShowPlayerInEntryList(TEntry* /*entry*/, TStageEntry* /*stageEntry*/) {}
+  // An entry a dialog is about to delete: no list keeps a row of it.
+  virtual void RemoveEntryRows(const TEntry* /*entry*/) {}
+  // The list the entry dialog steps through with Previous and Next: the roster's active entry
+  // list while it is shown with the entry selected; none otherwise.
+  virtual IEntryStepper* EntryStepper(const TEntry* /*entry*/) { return nullptr; }
 };

@@ -8,7 +8,6 @@ TOverviewFigures OverviewFigures(const TTournament& tournament) {
   figures.Players = tournament.Players().Count();
   figures.Entries = tournament.Entries().Count();
   figures.Events = tournament.Events().Count();
-  figures.Draws = tournament.Draws().Count();
   figures.Courts = tournament.Courts().Count();
   figures.Days = tournament.TournamentDays().Count();
   figures.Scheduled = MatchList(tournament, mlScheduled).Count();

@@ -4,14 +4,13 @@
 
 class TTournament;
 
-// The figures the overview shows of a tournament, each defined once here: the text block, the
-// tiles and the rings all read them. The match figures are the counts of the tournament's match
-// lists, the lists the matches page shows, so the overview and that page agree.
+// The figures the overview shows of a tournament, each defined once here: the tiles and the
+// rings read them. The match figures are the counts of the tournament's match lists, the lists
+// the matches page shows, so the overview and that page agree.
 struct TOverviewFigures {
   int32_t Players = 0;
   int32_t Entries = 0;
   int32_t Events = 0;
-  int32_t Draws = 0;
   int32_t Courts = 0;
   int32_t Days = 0;
   // The real matches that can be played (a bye is none): those the three lists hold together.

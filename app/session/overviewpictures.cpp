@@ -2,9 +2,11 @@
 
 #include "app/session/overviewfigures.h"
 #include "foundation/gui/startpagedrawing.h"
+#include "foundation/gui/sysarchivegraphics.h"
 #include "foundation/programcontext.h"
 
 #include <QPainter>
+#include <exception>
 
 namespace {
 const QColor PictureColor(0xCF, 0x20, 0x14);
@@ -74,4 +76,16 @@ QImage OverviewPicture(const QString& source, const TTournament& tournament) {
   if (source.contains(stat))
     return Tile(QString(source).remove(source.indexOf(stat), stat.size()), OverviewFigures(tournament));
   return QImage();
+}
+
+QImage OverviewPageImage(const QString& source, const TTournament* tournament) {
+  // A picture that cannot be made only leaves a gap in the page.
+  try {
+    QImage picture = tournament ? OverviewPicture(source, *tournament) : QImage();
+    if (picture.isNull())
+      LoadGraphicFromSysArchive(picture, source);
+    return picture;
+  } catch (const std::exception&) {
+    return QImage();
+  }
 }

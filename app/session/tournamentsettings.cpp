@@ -301,9 +301,9 @@ void ApplyTournamentSettings(const TTournamentSettingsValues& v, TTournament& t)
   t.ShowOfficials = v.ShowOfficials;
   t.ShowRoundRobinRounds = v.ShowRoundRobinRounds;
   t.TournamentYear = v.TournamentYear;
-  t.ShowWomenFirst = v.ShowWomenFirst;
+  t.SetShowWomenFirst(v.ShowWomenFirst);
   t.ShowByeNrs = v.ShowByeNrs;
-  t.ShowPartnersAlpha = v.ShowPartnersAlpha;
+  t.SetShowPartnersAlpha(v.ShowPartnersAlpha);
   t.OfficialNeutrality = v.OfficialNeutrality;
   t.CourtAvailability = v.CourtAvailability;
   t.OOPExtra = v.OOPExtra;

@@ -50,8 +50,6 @@ void TStartup::FormCreate(const TStartupSwitches& switches) {
   TTournament& t = s.Tournament();
   s.Switches = switches;
   LoadEditionTitle();
-  if (s.OnApplicationTitle)
-    s.OnApplicationTitle(Program().ProductTitle);
   s.InitDefaultSport();
   s.Configuration().Load(Program().CurrentSportName);
   t.InitSport(t.Sport(), ttRacquet);

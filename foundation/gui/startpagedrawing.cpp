@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -17,9 +18,12 @@ constexpr double DegreesToRadians = std::numbers::pi / 180.0;
 const QColor TextColor(80, 80, 80);
 const QColor RingRestColor(233, 233, 233);
 
-QFont StartPageFont(int points, bool bold) {
+// The pictures have fixed sizes in pixels, so their texts are sized as on a 96 dpi screen
+// whatever the device says: a screen at 144 dpi would blow the tile's value over its caption.
+QFont StartPageFont(const QPaintDevice* device, int points, bool bold) {
   QFont font(QStringLiteral("Helvetica"));
-  font.setPointSize(points);
+  const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+  font.setPointSizeF(points * 96.0 / dpi);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
@@ -106,10 +110,10 @@ void DrawProgressPie(QImage& bitmap, int value, int total, const TProgressPieSty
   canvas.setRenderHint(QPainter::TextAntialiasing, true);
   canvas.setPen(TextColor);
   const int square = 2 * style.OuterRadius;
-  canvas.setFont(StartPageFont(18, true));
+  canvas.setFont(StartPageFont(&bitmap, 18, true));
   canvas.drawText(QRect(0, 0, bitmap.width(), square), Qt::AlignCenter,
                   QStringLiteral("%1%").arg(figures.Percentage));
-  canvas.setFont(StartPageFont(12, false));
+  canvas.setFont(StartPageFont(&bitmap, 12, false));
   canvas.drawText(QRect(0, square, bitmap.width(), bitmap.height() - square), Qt::AlignCenter, style.Caption);
 }
 
@@ -121,9 +125,9 @@ void DrawInfoTile(QPainter& canvas, const QRect& rect, const QString& caption, c
   canvas.fillRect(QRect(5, 0, 5, rect.height()), QColor(color.red(), color.green(), color.blue()));
   const QRect text(17, 2, rect.width() - 10, rect.height() - 9);
   canvas.setPen(TextColor);
-  canvas.setFont(StartPageFont(32, true));
+  canvas.setFont(StartPageFont(canvas.device(), 32, true));
   canvas.drawText(text, Qt::AlignLeft | Qt::AlignTop, value);
-  canvas.setFont(StartPageFont(12, false));
+  canvas.setFont(StartPageFont(canvas.device(), 12, false));
   canvas.drawText(text, Qt::AlignLeft | Qt::AlignBottom, caption);
   canvas.restore();
 }

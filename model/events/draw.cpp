@@ -371,8 +371,7 @@ void TDraw::UniqueRoundNames(TMatchList& list) const {
         return;
     list.Add(match);
   });
-  if (TTournament* tournament = Tournament())
-    tournament->Services().SortMatchesByRound(list);
+  list.SortRoundNr();
 }
 
 void TDraw::UniqueRoundNrs(TMatchList& list) const {
@@ -383,8 +382,7 @@ void TDraw::UniqueRoundNrs(TMatchList& list) const {
         return;
     list.Add(match);
   });
-  if (TTournament* tournament = Tournament())
-    tournament->Services().SortMatchesByRound(list);
+  list.SortRoundNr();
 }
 
 TMatch* TDraw::LastScheduledMatch() const {

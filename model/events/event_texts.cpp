@@ -6,6 +6,7 @@
 #include "model/events/draw.h"
 #include "model/events/stage.h"
 #include "model/events/stageentry.h"
+#include "model/formats/drawformat.h"
 #include "model/formats/league.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/modelservices.h"
@@ -147,7 +148,7 @@ TDrawFormat* TEvent::GetDrawFormat() const {
   if (FDrawFormat)
     return FDrawFormat;
   TTournament* tournament = Tournament();
-  return tournament ? tournament->Services().DefaultDrawFormat(*tournament) : nullptr;
+  return tournament ? tournament->DrawFormats().DefaultDrawFormat() : nullptr;
 }
 
 QString TEvent::PropertiesLog() const {

@@ -1,8 +1,18 @@
 #include "model/events/eventsettings.h"
 
 #include "foundation/configuration.h"
+#include "model/formats/drawsetting.h"
 
 #include <QStringList>
+
+TEventSettings::TEventSettings() : TEventSettings(nullptr) {}
+
+TEventSettings::TEventSettings(TTournament* tournament)
+    : FDraws(std::make_unique<TDrawSettings>(tournament)) {}
+
+TEventSettings::~TEventSettings() = default;
+TEventSettings::TEventSettings(TEventSettings&&) noexcept = default;
+TEventSettings& TEventSettings::operator=(TEventSettings&&) noexcept = default;
 
 QString TEventSettings::CommaText() const {
   const int32_t values[] = {MainDrawType,           MainDrawSize,      Consolation,       PlayOffSize,

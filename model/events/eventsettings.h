@@ -2,14 +2,24 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class TConfiguration;
+class TDrawSettings;
 class TStage;
+class TTournament;
 
 // The parameters of making the draws of one event, and their comma-text form that the
 // program options keep per main-draw size. A plain object of its user; never stored.
 class TEventSettings {
  public:
+  TEventSettings();
+  // The tournament owns the planned draws.
+  explicit TEventSettings(TTournament* tournament);
+  ~TEventSettings();
+  TEventSettings(TEventSettings&&) noexcept;
+  TEventSettings& operator=(TEventSettings&&) noexcept;
+
   // MainDrawType, MainDrawSize, Consolation, PlayOffSize, ConsolationPlayOffSize,
   // QualificationType, NumQualifications, QualificationSize.
   QString CommaText() const;
@@ -46,6 +56,12 @@ class TEventSettings {
   int32_t MainDrawPosition = 1;
   bool SetupLinks = true;
   bool ExtraPlayoffs = false, ExtraPlayoffsOtherStage = false;
+
+  // The draws to be made, freed with the settings.
+  TDrawSettings& Draws() const { return *FDraws; }
+
+ private:
+  std::unique_ptr<TDrawSettings> FDraws;
 };
 
 // The option text (Event4 ... Event256) that keeps the settings for a main-draw size; none

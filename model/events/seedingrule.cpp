@@ -12,7 +12,7 @@ void TSeedingRule::Save() {
 
 void TSeedingRule::Delete() {
   while (!FSeedingRuleItems.IsEmpty())
-    FSeedingRuleItems.Last()->SetSeedingRule(nullptr);
+    FSeedingRuleItems.First()->Delete();
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteSeedingRule);
 }
 

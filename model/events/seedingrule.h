@@ -14,7 +14,7 @@ class TSeedingRule : public TEntity {
   explicit TSeedingRule(TCollectionBase* collection);
 
   void Save();
-  // Its items stay without a rule.
+  // Its items are deleted with it.
   void Delete();
 
   // Adds and saves the default steps (8, 2) to (128, 32); nothing when it has steps.

@@ -17,10 +17,11 @@ void TDrawFormat::Delete() {
     FEvents.Last()->SetDrawFormat(nullptr);
   while (!FLeagues.IsEmpty())
     FLeagues.Last()->SetDrawFormat(nullptr);
+  // Its items go with it: each leaves the lists as it is deleted, so the lists run empty.
   while (!FMainDrawFormatItems.IsEmpty())
-    FMainDrawFormatItems.Last()->SetDrawFormat(nullptr);
+    FMainDrawFormatItems.First()->Delete();
   while (!FQualDrawFormatItems.IsEmpty())
-    FQualDrawFormatItems.Last()->SetDrawFormat(nullptr);
+    FQualDrawFormatItems.First()->Delete();
   DeleteEntity(this, nullptr, nullptr, &TTournament::OnDeleteDrawFormat);
 }
 
@@ -50,4 +51,18 @@ void TDrawFormat::InitDefaultItems() {
       item->SetGroupMethod(step.GroupMethod);
     item->Save();
   }
+}
+
+TDrawFormat* TDrawFormats::DefaultDrawFormat() {
+  for (TDrawFormat* format : *this)
+    if (format->IsDefault)
+      return format;
+  if (!IsEmpty())
+    return Items(0);
+  TDrawFormat* format = Add();
+  format->Name = LoadStr(str::drawformat::DefaultName);
+  format->IsDefault = true;
+  format->Save();
+  format->InitDefaultItems();
+  return format;
 }

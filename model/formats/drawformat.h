@@ -21,7 +21,7 @@ class TDrawFormat : public TEntity {
   explicit TDrawFormat(TCollectionBase* collection);
 
   void Save();
-  // Events and leagues lose it; its items stay without a format.
+  // Events and leagues lose it (unsaved); its items are deleted, main-draw ones first.
   void Delete();
 
   // Adds and saves the default main-draw steps for the tournament's sport and organization;
@@ -53,6 +53,10 @@ class TDrawFormat : public TEntity {
 class TDrawFormats : public TCollection<TDrawFormat> {
  public:
   using TCollection::TCollection;
+
+  // The format marked default, else the first; a tournament without any gets a saved
+  // "Default" format with its default steps, so an event without its own format always has one.
+  TDrawFormat* DefaultDrawFormat();
 };
 
 using TDrawFormatList = TItemList<TDrawFormat>;

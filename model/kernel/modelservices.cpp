@@ -21,12 +21,6 @@
 
 #include <algorithm>
 
-// Until the match lists' round order is installed: by round number, list order kept.
-void TModelServices::SortMatchesByRound(TMatchList& matches) {
-  std::stable_sort(matches.Data().begin(), matches.Data().end(),
-                   [](const TMatch* a, const TMatch* b) { return a->RoundNr < b->RoundNr; });
-}
-
 void TModelServices::SortPlayersByRating(TPlayerList& players, bool doubles) {
   if (doubles)
     players.SortRating2();

@@ -10,7 +10,6 @@ class TClub;
 class TCountry;
 class TCourt;
 class TDraw;
-class TDrawFormat;
 class TEntry;
 class TEntryList;
 class TEvent;
@@ -27,10 +26,10 @@ class TStage;
 class TSubMatch;
 class TTournament;
 
-// The operations of the model that later parts of the model fill in: match classification
-// into the derived lists, draw structure and standings, event status and the result text.
-// The kernel calls them at the points its rules name; until a part installs its
-// implementation they do nothing, and tests install recording fakes.
+// The operations of the model that the kernel, events and draws reach through one seam: match
+// classification into the derived lists, draw structure and standings, and what links, entries
+// and draws read of each other. Every one does the model's real work here; tests install
+// recording fakes over them to observe the calls.
 class TModelServices {
  public:
   virtual ~TModelServices() = default;
@@ -40,13 +39,9 @@ class TModelServices {
   virtual void ClassifyMatch(TTournament& tournament, TMatch* match);
   // Files every match of the list in one pass.
   virtual void ClassifyMatches(TTournament& tournament, const TMatchList& matches);
-  virtual void UpdateEventStatus(TEvent* event) {}
   virtual void UpdateDrawStructure(TDraw* draw);
   // The draw's standings (TDraw::DoCalculateRanking).
   virtual void CalculateRanking(TDraw* draw);
-  virtual void InvalidateDraw(TDraw* draw) {}
-  // The result text of a match, part of the state text that decides an upload.
-  virtual QString Score(const TMatch* match) { return {}; }
 
   // ---- entries, players, links and draw texts (events and draws use these) ----------------
   // The three values whose ties the seed tie-break draws by lot: ranking group, junior and
@@ -61,7 +56,6 @@ class TModelServices {
   virtual double PlayerEventRating(const TPlayer* player, TEvent* event);
   virtual int32_t PlayerEventRanking(const TPlayer* player, TEvent* event);
   virtual TPlayerLevel* PlayerEventLevel(const TPlayer* player, TEvent* event);
-  virtual TDrawFormat* DefaultDrawFormat(TTournament& tournament) { return nullptr; }
   // The start of a scheduled event part (its schedule day plus its time); 0 when none.
   virtual TDateTime EventPartStart(const TEventPart* part);
   // The side texts of a match without country, short name or seed (side 1 or 2).
@@ -71,8 +65,6 @@ class TModelServices {
   virtual bool LinkIsLinked(const TLink* link);
   virtual bool LinkIsForwarded(const TLink* link);
   virtual bool LinkIsCorrect(const TLink* link);
-  // Orders a match list by round (the first round first).
-  virtual void SortMatchesByRound(TMatchList& matches);
 
   // ---- what winner processing and draw navigation ask of links and stage entries ------------
   // The position of the source draw whose occupant the link brings; none when not known.

@@ -412,14 +412,14 @@ class TTournament {
 
   // ---- display and naming ----------------------------------------------------------------
   int32_t PlayerNameFormat = 0, LastNameFormat = 0, FirstNameFormat = 0;
-  int32_t ShowWomenFirst = 0;     // setter belongs to match classification
-  bool ShowPartnersAlpha = true;  // likewise
+  int32_t ShowWomenFirst = 0;     // SetShowWomenFirst reorders the pairs and rubbers
+  bool ShowPartnersAlpha = true;  // SetShowPartnersAlpha likewise
   bool Show0_0 = false;
   bool ShowMatchNrsInDraws = false, ShowRoundRobinRounds = false, ShowDurationInDraws = false,
        ShowCourtInDraws = false, ShowLocationInDraws = false, ShowSeedsBold = false, ShowByeNrs = false,
        ShowOfficials = false, ShowPlayerOrder = false, ShowReportMemberID = false, ShowForeignID = false,
        ShowFirstCheckIn = false;
-  bool BalanceHomeAway = false;  // likewise
+  bool BalanceHomeAway = false;  // SetBalanceHomeAway renumbers the round robins
   int32_t OOPExtra = 1;
   int32_t ScoreSheetInfo = 0;
   int32_t CheckInType = 0;
@@ -495,6 +495,11 @@ class TTournament {
   // Files the matches of the list in one pass, then sorts each changed list.
   void FileMatches(const TMatchList& matches);
   void SetBalanceHomeAway(bool value);
+  // A changed partner order reorders what is loaded already: switched on, every pair of
+  // Entries in alphabetical order; women or men first, every mixed pair and every rubber.
+  // Switching off reorders nothing.
+  void SetShowPartnersAlpha(bool value);
+  void SetShowWomenFirst(int32_t value);
   // Each empties the list first and fills it as its name says.
   void GetNotScheduleMatches(TMatchList& list) const;
   void GetMatchesPerDay(const TTournamentDay* day, TMatchList& list) const;

@@ -146,9 +146,7 @@ void TMatch::Save() {
 }
 
 QString TMatch::StateText() const {
-  QString text = QString::number(FWinner) + QString::number(FScoreStatus);
-  if (TTournament* tournament = Tournament())
-    text += tournament->Services().Score(this);
+  QString text = QString::number(FWinner) + QString::number(FScoreStatus) + Score();
   if (FCourt)
     text += QStringLiteral("C%1").arg(FCourt->ID());
   return text;

@@ -6,6 +6,7 @@
 #include "model/matches/firstmatch.h"
 #include "model/matches/match.h"
 #include "model/matches/matchlist.h"
+#include "model/matches/submatch.h"
 #include "model/people/entry.h"
 #include "model/people/player.h"
 #include "model/people/playerlist.h"
@@ -274,6 +275,28 @@ void TTournament::SetBalanceHomeAway(bool value) {
       if (OnSaveMatchList)
         OnSaveMatchList(&draw->Matches());
     }
+}
+
+void TTournament::SetShowPartnersAlpha(bool value) {
+  if (value == ShowPartnersAlpha)
+    return;
+  ShowPartnersAlpha = value;
+  if (!value)
+    return;
+  for (TEntry* entry : *FEntries)
+    entry->ShowPartnersAlpha();
+}
+
+void TTournament::SetShowWomenFirst(int32_t value) {
+  if (value == ShowWomenFirst)
+    return;
+  ShowWomenFirst = value;
+  if (value == 0)
+    return;
+  for (TEntry* entry : *FEntries)
+    entry->ShowWomenFirst();
+  for (TSubMatch* subMatch : *FSubMatches)
+    subMatch->OrderPartners();
 }
 
 // ---- queries -------------------------------------------------------------------------------------

@@ -1,11 +1,20 @@
 #include "model/messages/tournamentlog.h"
 
 #include "foundation/systeminfo.h"
+#include "model/events/event.h"
 #include "model/kernel/tournament.h"
 
 void TTournamentLog::AddComputerInfo() {
   Add(QStringLiteral("COMPUTER: ") + GetComputerNameStr());
   Add(QStringLiteral("USER: ") + GetUserNameStr());
+}
+
+void TTournamentLog::AddEvent(const QString& verb, const TEvent& event) {
+  Add(verb + QStringLiteral(" Event"));
+  Add(QStringLiteral("ID:") + QString::number(event.ID()));
+  Add(QStringLiteral("Name:") + event.Name);
+  Add(QStringLiteral("ForeignID:") + event.ForeignID);
+  Add(QStringLiteral("Properties:") + event.PropertiesLog());
 }
 
 QString TTournamentLog::Text() const {

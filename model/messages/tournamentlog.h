@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class TEvent;
 class TTournament;
 
 // Categories (action groups) of the activity log's records.
@@ -75,6 +76,9 @@ class TTournamentLog {
   void Add(const QString& line) { FLines << line; }
   // "COMPUTER: " with the computer's name and "USER: " with the signed-in user's name.
   void AddComputerInfo();
+  // The lines that name an event in the event records: `verb` ("ADD", "EDIT", "IMPORT")
+  // with " Event", then its id, name, foreign id and property line.
+  void AddEvent(const QString& verb, const TEvent& event);
   void Clear() { FLines.clear(); }
   int32_t Count() const { return static_cast<int32_t>(FLines.size()); }
   const QStringList& Lines() const { return FLines; }

@@ -51,4 +51,8 @@ void InitDefaultCountries(TTournament& tournament);
 void AddDefaultCountry(TTournament& tournament, int32_t id, const QString& name, const QString& korvelCode,
                        const QString& code, const QString& isoCode);
 void InitDefaultCounties(TTournament& tournament);
+// The name the built-in table gives the country of that ID in the sport, whichever rows the
+// tournament holds; empty for an ID the table lacks. Another tournament file names its
+// players' countries by these IDs.
+QString DefaultCountryName(int32_t id, int32_t sport);
 void AddDefaultCounty(TTournament& tournament, int32_t id, const QString& name, const QString& code);

@@ -225,6 +225,11 @@ class TEntry : public TEntity {
   // Checks both players (each always); true when either has a conflict.
   bool CheckConflicts(bool showMessage);
 
+  // The partner orders of the tournament's settings, applied after every change of a player
+  // and when a setting changes: a mixed pair by gender, another pair by name.
+  void ShowWomenFirst();
+  void ShowPartnersAlpha();
+
   // ---- availability of the players (availabilitypercentage.cpp) ------------------------------
   // The share of blocked time slots, 0 to 100, over the first maxDays tournament days (all
   // days for 0 or less); 100 when the days have no slots.
@@ -233,8 +238,6 @@ class TEntry : public TEntity {
  private:
   void SetPlayer(TPlayer*& field, TPlayer* value);
   void ApplyPartnerOrder();
-  void ShowWomenFirst();
-  void ShowPartnersAlpha();
   TStageEntry* NewStageEntry(TStage* stage);
   // The first stage of the event with that type; none without.
   TStage* EventStage(int32_t stageType) const;

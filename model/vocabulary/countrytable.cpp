@@ -473,6 +473,18 @@ void InitDefaultCountries(TTournament& tournament) {
   });
 }
 
+QString DefaultCountryName(int32_t id, int32_t sport) {
+  for (const TCountryRow& row : CountryRows) {
+    if (row.ID != id)
+      continue;
+    QString name = QString::fromUtf8(row.Name);
+    QString code;
+    SportVariant(row.ID, sport, name, code);
+    return name;
+  }
+  return {};
+}
+
 void InitDefaultCounties(TTournament& tournament) {
   Refill(tournament, tournament.Counties(), true, [&] {
     for (const TCountyRow& row : CountyRows)

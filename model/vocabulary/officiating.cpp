@@ -1,6 +1,7 @@
 #include "model/vocabulary/officiating.h"
 
 #include "foundation/programcontext.h"
+#include "model/money/codeviolation.h"
 #include "model/vocabulary/officiating_texts.h"
 
 using namespace str::officiating;
@@ -95,7 +96,9 @@ QString WithdrawalMethodToShortText(int32_t code) {
   return RegionalName(CodeShortText(WithdrawalMethodTexts, code));
 }
 
-QString CodeViolationFullCode(int32_t code, int32_t step) {
+namespace {
+// The full code of a code and penalty step as they stand.
+QString FullCodeOfStep(int32_t code, int32_t step) {
   const TViolationTexts* row = FindViolation(code);
   const QString letters = row ? QString::fromUtf8(row->Letters) : QString();
   if (Edition() != edDEZURA && Edition() != edRUREDI)
@@ -109,4 +112,12 @@ QString CodeViolationFullCode(int32_t code, int32_t step) {
   if (step == stepImmediateDefault)
     return QStringLiteral("Di-DEF");
   return letters;
+}
+}  // namespace
+
+QString CodeViolationFullCode(TCodeViolation& violation) {
+  // An entry offence's code follows the player's acceptance and the edition, which may have
+  // changed since it was recorded.
+  violation.CalculateOffence();
+  return FullCodeOfStep(violation.Code, violation.Step);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+class TCodeViolation;
+
 // The code sets of officiating: code violations and entry offences with their penalty
 // steps, offence reasons and types, and how and why a player withdrew.
 
@@ -155,7 +157,6 @@ QString OffenceReasonToShortText(int32_t code);
 QString WithdrawalMethodToText(int32_t code);
 QString WithdrawalMethodToShortText(int32_t code);
 
-// The full code of a violation for the federation's lists and exports, from its code
-// and penalty step. The caller first has the violation recalculate its offence code,
-// which may change the code.
-QString CodeViolationFullCode(int32_t code, int32_t step);
+// The full code of a violation for the federation's lists and exports, from its code and
+// penalty step. The violation first recalculates its offence code, so Code may change.
+QString CodeViolationFullCode(TCodeViolation& violation);

@@ -410,11 +410,10 @@ void TFrame_JudoPlanning::MultiMakeEvent(const std::vector<TEvent*>& events) {
     return;
   TfrmSelectJudoEvents dialog(FTournament, FServices.Settings, this);
   TJudoPlanning planning(FTournament, *FServices.DM, *FServices.Random, FUI, FServices.Settings);
-  planning.MultiMakeEvent(events, dialog);
-  if (dialog.result() == QDialog::Accepted && dialog.Form().PrintDraws && FServices.PrintEventDraws)
-    for (TEvent* event : dialog.Form().CheckedEvents())
-      if (!event->Draws().IsEmpty())
-        FServices.PrintEventDraws(event, false);
+  planning.MultiMakeEvent(events, dialog, [this](TEvent* event) {
+    if (FServices.PrintEventDraws)
+      FServices.PrintEventDraws(event, false);
+  });
   RefreshEvents();
 }
 

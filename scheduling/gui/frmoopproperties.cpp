@@ -82,6 +82,11 @@ TfrmOOPProperties::TfrmOOPProperties(TTournament& tournament, TSettings& setting
   generalForm->addRow(QStringLiteral("Released:"), released);
   generalForm->addRow(QStringLiteral("Show:"), show);
   generalForm->addRow(QStringLiteral("Header colour:"), FColor);
+  // A caption goes with its field: the editions that fix "Show:" or hide the colour show
+  // neither the field nor its label.
+  FBinder->Follow(FForm.Show, generalForm->labelForField(show));
+  QWidget* colorLabel = generalForm->labelForField(FColor);
+  FBinder->AddRefresh([this, colorLabel] { colorLabel->setVisible(FForm.HeaderColorVisible); });
   FPages->addTab(general, QStringLiteral("General"));
 
   auto* texts = new QWidget(FPages);

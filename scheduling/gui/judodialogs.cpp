@@ -307,7 +307,7 @@ bool TfrmSelectJudoEvents::Choose(const std::vector<TEvent*>& events, std::vecto
                                   int32_t& type) {
   for (const TEvent* event : events)
     SetEvent(event);
-  if (exec() != QDialog::Accepted)
+  if ((RunDialog ? RunDialog(*this) : exec()) != QDialog::Accepted)
     return false;
   checked = FForm.CheckedEvents();
   type = FForm.Type;

@@ -4,6 +4,7 @@
 #include "scheduling/judoplanning.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -58,6 +59,9 @@ class TfrmSelectJudoEvents : public QDialog, public IJudoEventSelection {
   TSelectJudoEventsForm& Form() { return FForm; }
   void SetEvent(const TEvent* event);
   bool Choose(const std::vector<TEvent*>& events, std::vector<TEvent*>& checked, int32_t& type) override;
+  bool PrintDraws() const override { return FForm.PrintDraws; }
+  // Runs the dialog for Choose; empty: exec().
+  std::function<int(QDialog&)> RunDialog;
   // Takes the checks and choices from the widgets and closes with OK when an event is checked.
   void OkClick();
   QTreeWidget* EventList() const { return lvEvent; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/app/appfixture.h"
+#include "tests/app/overviewviewer.h"
 
 #include "app/dialogs/programdialogs.h"
 #include "app/main/frmmain.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -72,10 +74,7 @@ class TAcceptanceDesk : public AppTest {
     Real.SetUserInterface(&UI);
     Real.SetPlayerDatabaseFile(Path(QStringLiteral("data/jx.pd")));
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
-    Real.SetMessaging(&Program->Commands().Messages());
+    InstallProgramDialogs(*Program, Real, UI);
     Real.SetReportRunner(&Runner);
     Real.RunDialog = [this](QDialog& dialog) { return RunDialog(dialog); };
     Program->Window().resize(1280, 800);
@@ -138,13 +137,39 @@ class TAcceptanceDesk : public AppTest {
     view->setCurrentItem(found.first());
     QApplication::processEvents();
   }
-  // The overview page's text as the window shows it.
+  // The overview page as the window shows it: its text, then a line for each of its tiles and
+  // rings with a digest of the picture shown.
   QString OverviewText() {
     Program->Session().ShowPage(pgOverview);
     QApplication::processEvents();
-    auto* overview = Program->Window().findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"));
+    TOverviewBrowser* overview = OverviewViewer(Program->Window());
     EXPECT_NE(overview, nullptr);
-    return overview ? overview->toPlainText() : QString();
+    if (!overview)
+      return QString();
+    QString text = overview->toPlainText();
+    for (const char* source : {"stat:players", "stat:entries", "stat:matches", "stat:events", "stat:courts",
+                               "stat:days", "donut:matchesscheduled", "donut:matchescompleted"}) {
+      const QImage picture = ShownPicture(*overview, QLatin1String(source));
+      const QByteArray bits(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+      text += QStringLiteral("\n%1 %2").arg(QLatin1String(source),
+                                            QCryptographicHash::hash(bits, QCryptographicHash::Md5).toHex());
+    }
+    return text;
+  }
+  // The overview's link with that text clicked, as a person would.
+  void ClickOverview(const QString& link) {
+    ASSERT_EQ(Program->Session().ActivePage(), pgOverview);
+    TOverviewBrowser* overview = OverviewViewer(Program->Window());
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(ClickOverviewLink(*overview, link)) << "no link " << qPrintable(link) << " on the overview:\n"
+                                                    << qPrintable(overview->toPlainText());
+  }
+  // The start page at the window's first size and at the desk's, kept as pictures.
+  void GrabOverviewSizes(const QString& name) {
+    Program->Window().resize(1024, 700);
+    GrabWindow(name + QStringLiteral("_1024x700"));
+    Program->Window().resize(1280, 800);
+    GrabWindow(name + QStringLiteral("_1280x800"));
   }
 
   // ---- widgets ----------------------------------------------------------------------------
@@ -438,7 +463,9 @@ class TAcceptanceDesk : public AppTest {
     AnswerLocation(setUp.Location, setUp.Courts, setUp.CourtPrefix);
     AnswerEvents(setUp.Events);
     UI.ExpectSaveFile(Path(setUp.Name + QStringLiteral(".jx")));
-    Trigger("TournamentNew");
+    // Made from the start page, as a newcomer does.
+    GrabOverviewSizes(QStringLiteral("start"));
+    ClickOverview(QStringLiteral("Create new tournament"));
     if (!Program->Session().IsOpen()) {
       ADD_FAILURE() << "New did not open " << qPrintable(setUp.Name) << ' '
                     << qPrintable(UI.Messages.join(u'\n'));
@@ -506,12 +533,12 @@ class TAcceptanceDesk : public AppTest {
     EXPECT_TRUE(UI.AllUsed());
     EXPECT_TRUE(Quiet());
   }
-  // The rows written to a workbook of that name and taken in through "Import Entries".
+  // The rows written to a workbook of that name and taken in through "Import Entries"; the
+  // rows name their events, so the import starts without a question.
   void ImportEntries(const QString& fileName, const std::vector<QStringList>& rows) {
     const QString workbook = Path(fileName);
     WriteTextWorkbook(workbook, rows);
     UI.ExpectOpenFile(workbook);
-    UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
     On(QStringLiteral("frmImportEntries"), [this](QDialog& dialog) {
       Click(dialog, "btnBrowse");
       return ClickThrough(dialog, QStringLiteral("import_page"));
@@ -630,14 +657,17 @@ class TAcceptanceDesk : public AppTest {
     Trigger("OOPPrint");
     return KeepPrint(QStringLiteral("orderofplay"));
   }
-  // The file closed and opened again in a second program whose overview reads as the first's
-  // did; nullptr when the file does not open.
+  // The file closed and opened again in a second program, from the start page's recent
+  // tournaments, whose overview reads as the first's did; nullptr when the file does not open.
   TMainProgram* Reopen(const TStartupSwitches& switches = {}) {
     const QString file = Program->Session().DM().FileName();
+    const QString name = Program->Session().TournamentName();
     const QString overview = OverviewText();
     StopProgram();
     TMainProgram& second = StartProgram(switches);
-    second.Session().OpenFile(file, false);
+    GrabOverviewSizes(QStringLiteral("recent"));
+    ClickOverview(name);
+    EXPECT_EQ(second.Session().DM().FileName(), file);
     if (!second.Session().IsOpen()) {
       ADD_FAILURE() << "cannot open " << qPrintable(file) << ' ' << qPrintable(UI.Messages.join(u'\n'));
       return nullptr;

@@ -215,7 +215,8 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
   });
   UI.ExpectSaveFile(Path(QStringLiteral("Junior Open.jx")));
   UI.ExpectYesNo(QStringLiteral("import data from the QOR"), true);
-  Trigger("TournamentNew");
+  GrabOverviewSizes(QStringLiteral("start"));
+  ClickOverview(QStringLiteral("Create new tournament"));
   ASSERT_TRUE(program.Session().IsOpen()) << qPrintable(UI.Messages.join(u'\n'));
   GrabWindow(QStringLiteral("new"));
   EXPECT_TRUE(UI.AllUsed());
@@ -444,8 +445,10 @@ TEST_F(DefaultEditionTournamentTest, AJuniorTournamentFromNewToTheLastPrintout) 
   EXPECT_EQ(cells.size(), 12u);
   StopProgram();
   TMainProgram& second = StartProgram();
-  second.Session().OpenFile(file, false);
+  GrabOverviewSizes(QStringLiteral("recent"));
+  ClickOverview(QStringLiteral("Junior Open"));
   ASSERT_TRUE(second.Session().IsOpen());
+  EXPECT_EQ(second.Session().DM().FileName(), file);
   EXPECT_EQ(OverviewText(), overview);
   GrabWindow(QStringLiteral("reopened"));
   TTournament& reopened = second.Tournament();

@@ -5,6 +5,7 @@
 #include "app/matchlists/matchespage.h"
 #include "app/matchlists/matchlistmodel.h"
 #include "app/matchlists/matchlistrules.h"
+#include "app/session/onlineuploadqueue.h"
 #include "app/session/pages.h"
 #include "foundation/datetime.h"
 #include "foundation/randomsource.h"
@@ -19,6 +20,7 @@
 #include "model/venue/location.h"
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
+#include "online/jxsynctools.h"
 #include "reports/reportpdf.h"
 #include "results/frmmatchproperties.h"
 #include "storage/dm.h"
@@ -28,6 +30,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -293,6 +296,41 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(program.Window().MatchesPage()->Model(mlUnscheduled)->rowCount(), 1);
   EXPECT_EQ(program.Window().MatchesPage()->Model(mlScheduled)->rowCount(), 87);
   GrabWindow(QStringLiteral("planned"));
+  // Automatic planning gives times, not courts: the Court column stays empty, and the first
+  // day's court schedule prints no match under a court's heading.
+  {
+    const QAbstractItemModel* scheduled = program.Window().MatchesPage()->Model(mlScheduled);
+    int courtColumn = -1;
+    for (int c = 0; c < scheduled->columnCount(); ++c)
+      if (scheduled->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Court"))
+        courtColumn = c;
+    ASSERT_GE(courtColumn, 0);
+    for (int row = 0; row < scheduled->rowCount(); ++row)
+      EXPECT_TRUE(scheduled->index(row, courtColumn).data().toString().isEmpty()) << row;
+  }
+  On(QStringLiteral("frmCourtSchedule"), [&](QDialog& dialog) {
+    Child<QListWidget>(dialog, "lvDay")->item(0)->setCheckState(Qt::Checked);
+    Child<QSpinBox>(dialog, "udRoundsPerPage")->setValue(6);
+    return Ok(dialog);
+  });
+  Trigger("ReportCourtSchedule");
+  const int schedulePages = KeepPrint(QStringLiteral("courtschedule"));
+  // Six courts and six matches at the fullest time: six columns more, three bands of four
+  // columns at five a page; seven times at six a page: two bands of four rows.
+  EXPECT_EQ(schedulePages, 6);
+  for (const TDisplayPage& page : Runner.Runs.back().List.Pages) {
+    std::vector<QRect> courtHeadings, cells;
+    for (const TDisplayItem& item : page.Items)
+      if (item.Kind == TDisplayItem::Text &&
+          QRegularExpression(QStringLiteral("^Court \\d+$")).match(item.TextValue).hasMatch())
+        courtHeadings.push_back(item.Box);
+      else if (item.Kind == TDisplayItem::Text && item.TextValue == QStringLiteral("vs."))
+        cells.push_back(item.Box);
+    for (const QRect& heading : courtHeadings)
+      for (const QRect& cell : cells)
+        EXPECT_FALSE(cell.left() < heading.right() && heading.left() < cell.right())
+            << "a match without a court under a court's heading";
+  }
 
   // The order of play of the first day filled with its planned matches, then printed.
   program.Session().ShowPage(pgOrderOfPlay);
@@ -370,6 +408,23 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
   EXPECT_EQ(knockOut[1]->Score().trimmed(), QStringLiteral("6-3 2-1 Ret."));
   EXPECT_EQ(knockOut[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-4"));
   EXPECT_EQ(matchesPage->Model(mlFinished)->rowCount(), 23);
+  // Online, as a publication leaves the tournament, a score corrected with the same winner,
+  // status and court goes to the upload queue.
+  OnlineState().OnlineLinkCode = QStringLiteral("SPRING-OPEN");
+  t.AutoUploadResults = true;
+  t.SetNumDrawsChanged(0);
+  program.Upload().ClearCache();
+  const int32_t winner = knockOut[2]->Winner();
+  EnterResult = [](TfrmMatchProperties& d) { TypeScore(d, QStringLiteral("7 6 5 6 3")); };
+  ASSERT_TRUE(matchesPage->ShowMatch(knockOut[2]));
+  Trigger("MatchPropertiesLV");
+  EXPECT_EQ(knockOut[2]->Score().trimmed(), QStringLiteral("7-6(5) 6-3"));
+  EXPECT_EQ(knockOut[2]->Winner(), winner);
+  // The match goes with its twin position, which the platform shows with it.
+  EXPECT_EQ(program.Upload().Thread().QueuedCounts()[2], knockOut[2]->ReverseMatch() ? 2 : 1);
+  t.AutoUploadResults = false;
+  OnlineState() = {};
+  program.Upload().ClearCache();
   GrabWindow(QStringLiteral("matches_played"));
 
   // The group matches from the groups' sheets on the draws page: a double click on a result
@@ -403,7 +458,11 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
     Click(dialog, "btnAll");
     return Ok(dialog);
   });
-  On(QStringLiteral("frmPrintScoreSheets"), [&](QDialog& dialog) { return Ok(dialog); });
+  // No day of the tournament is today: the desk picks the first.
+  On(QStringLiteral("frmPrintScoreSheets"), [&](QDialog& dialog) {
+    Child<QListWidget>(dialog, "lvDay")->setCurrentRow(0);
+    return Ok(dialog);
+  });
   On(QStringLiteral("frmPrintPlayers"), [&](QDialog& dialog) {
     Click(dialog, "Button3");  // Preview
     Click(dialog, "Button5");  // Close
@@ -570,8 +629,14 @@ TEST_F(TennisTournamentTest, FromNewToTheLastPrintout) {
 
   // Closed and opened again in a second program: the overview counts the same, and every
   // result, standing and final place is still there.
-  const QString overview = OverviewText();
-  EXPECT_TRUE(overview.contains(QStringLiteral("63"))) << qPrintable(overview);
+  program.Session().ShowPage(pgOverview);
+  QApplication::processEvents();
+  EXPECT_EQ(ShownPicture(*OverviewViewer(program.Window()), QStringLiteral("stat:players")),
+            OverviewTile(QStringLiteral("Players"), 63));
+  GrabOverviewSizes(QStringLiteral("overview"));
+  // Printed as it shows, its tiles and rings included.
+  Trigger("TournamentPrint");
+  EXPECT_EQ(KeepPrint(QStringLiteral("overview")), 1);
   const int32_t matches = t.Matches().Count();
   std::map<int32_t, std::tuple<int32_t, QString, int32_t>> results;  // match id -> winner, score, status
   for (const TMatch* match : t.Matches())

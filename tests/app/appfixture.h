@@ -157,6 +157,17 @@ class TFakeDialogs final : public TAbsentDialogs {
   static QString EventName(const TDraw* draw);
   static QString ViewName(const TKorvelDraw* view);
   void ShowPressResults() override { Shown << QStringLiteral("PressResults"); }
+  // The online windows and the federation's results submission.
+  std::function<void()> OnPublish;
+  void ShowPublish() override {
+    Shown << QStringLiteral("Publish");
+    if (OnPublish)
+      OnPublish();
+  }
+  void ShowInternetEntries() override { Shown << QStringLiteral("InternetEntries"); }
+  void ShowDownloadAcceptance() override { Shown << QStringLiteral("DownloadAcceptance"); }
+  void ShowAutoUpdate() override { Shown << QStringLiteral("AutoUpdate"); }
+  void ShowQORResults() override { Shown << QStringLiteral("QORResults"); }
   bool StagePropertiesResult = true;
   bool ShowStageProperties(TStage* stage) override {
     Shown << QStringLiteral("StageProperties %1").arg(stage->StageType);

@@ -76,6 +76,7 @@ class TFakeTVFeed final : public ILiveTVFeed {
   void SendLiveTVTournamentInfo() override { Calls << QStringLiteral("TournamentInfo"); }
   void SendLiveTVPlayers() override { Calls << QStringLiteral("Players"); }
   void SendLiveTVAllMatches() override { Calls << QStringLiteral("AllMatches"); }
+  void LiveTVMatchChanged(TMatch*) override { Calls << QStringLiteral("MatchChanged"); }
 };
 
 class TFakeCourtStrip final : public ICourtStrip {

@@ -15,6 +15,8 @@
 #include "storage/playerdatabase.h"
 #include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/textworkbook.h"
+#include "tests/app/overviewviewer.h"
+#include "tests/support/localepin.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -94,16 +96,15 @@ TEST_F(ImportDeskTest, ImportEntriesFromTheWindow) {
   TEvent* event = t.Events()[0];
   UI.ExpectOpenFile(Workbook(QStringLiteral("entries.xlsx"), {{"Member ID", "Name", "Firstname", "Event"},
                                                               {"EN-1", "Entered", "Eve", event->Name}}));
-  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
   Answer = ClickThrough;
   program.Session().ShowPage(pgOverview);
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("PlayersImportEntries")));
   EXPECT_EQ(Opened, QStringList{"Import Entries"});
-  auto* overview = program.Window().findChild<QTextBrowser*>(QStringLiteral("HTMLViewer1"));
+  TOverviewBrowser* overview = OverviewViewer(program.Window());
   ASSERT_NE(overview, nullptr);
   // The overview on show counts the imported player at once.
-  EXPECT_TRUE(overview->toPlainText().contains(QStringLiteral("Players\n%1\n").arg(t.Players().Count())))
-      << overview->toPlainText().toStdString();
+  EXPECT_EQ(ShownPicture(*overview, QStringLiteral("stat:players")),
+            OverviewTile(QStringLiteral("Players"), t.Players().Count()));
   TPlayer* eve = t.Players().ItemByMemberID(QStringLiteral("EN-1"));
   ASSERT_NE(eve, nullptr);
   ASSERT_EQ(eve->Entries().Count(), 1);
@@ -134,8 +135,14 @@ TEST_F(ImportDeskTest, TheDanishFileFromTheWindow) {
   }
   UI.ExpectOpenFile(danish);
   UI.ExpectYesNo(QStringLiteral("will now be imported"), true);
+  program.Session().ShowPage(pgOverview);
   ASSERT_TRUE(program.Commands().Execute(QStringLiteral("ImportBadmintonDenmark")));
   EXPECT_EQ(program.Session().TournamentName(), QStringLiteral("Aarhus Open"));
+  // The overview on show names the imported tournament and counts its player.
+  TOverviewBrowser* overview = OverviewViewer(program.Window());
+  EXPECT_TRUE(overview->toPlainText().startsWith(QStringLiteral("Aarhus Open\n"))) << Std(overview->toPlainText());
+  EXPECT_EQ(ShownPicture(*overview, QStringLiteral("stat:players")),
+            OverviewTile(QStringLiteral("Players"), program.Tournament().Players().Count()));
   const QString file = program.Session().DM().FileName();
   program.Session().CloseTournament();
   program.Session().OpenFile(file, false);

@@ -57,10 +57,7 @@ class LiveLinksAppTest : public AppTest {
   TMainProgram& StartWith(const TStartupSwitches& switches, const QString& file) {
     Real.SetUserInterface(&UI);
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
-    Real.SetLinks(&Program->Links());
+    InstallProgramDialogs(*Program, Real, UI);
     Program->Links().DataFolder = Path(u"data"_qs);
     Program->Links().OnLiveScoreCreated = [this](TJXLivescore& link) {
       link.SetServerPort(Controller ? Controller->Port() : 1);

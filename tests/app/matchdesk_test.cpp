@@ -271,8 +271,9 @@ TEST_F(MatchDeskTest, TheDrawToolsAndThePrintOfOneDrawOpenFromTheDrawsPage) {
     }
   });
   QTest::mouseClick(host->viewport(), Qt::RightButton, {}, QPoint(278, 68));
-  EXPECT_TRUE(menuItems.contains(QStringLiteral("Player 5"))) << menuItems.join(u',').toStdString();
-  EXPECT_TRUE(menuItems.contains(QStringLiteral("Player 6"))) << menuItems.join(u',').toStdString();
+  // Last names in the program's format: capitals.
+  EXPECT_TRUE(menuItems.contains(QStringLiteral("PLAYER 5"))) << menuItems.join(u',').toStdString();
+  EXPECT_TRUE(menuItems.contains(QStringLiteral("PLAYER 6"))) << menuItems.join(u',').toStdString();
   EXPECT_TRUE(menuItems.contains(QStringLiteral("Highlight")));
 
   QStringList opened;

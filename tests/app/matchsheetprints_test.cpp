@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 class MatchSheetPrints : public AppTest {
@@ -41,6 +42,17 @@ class MatchSheetPrints : public AppTest {
       if (match->IsMatch() && match->Planning() / 1000 == 3 && match->Entry1() && match->Entry2())
         match->SetPlayTime(day->Date + (hour++ % 12) / 24.0);
     t.ClassifyAllMatches();
+  }
+  // The program on its real dialogs, printing to `runner`, with the file open.
+  std::unique_ptr<TMainProgram> StartProgram(TProgramDialogs& real, TPdfReportRunner& runner,
+                                             const QString& file) {
+    real.SetReportRunner(&runner);
+    auto program = std::make_unique<TMainProgram>(UI, Config, real, &Secrets);
+    InstallProgramDialogs(*program, real, UI);
+    program->Create(TStartupSwitches{});
+    program->Show({});
+    program->Session().OpenFile(file, false);
+    return program;
   }
   static QPushButton* Button(QDialog& dialog, const char* name) {
     auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -119,19 +131,63 @@ TEST_F(MatchSheetPrints, EveryDialogOpensOnTheTournamentAndPrints) {
   EXPECT_EQ(Tournament.ScoreSheetInfo, 4);
 }
 
+// No day of the tournament is today: the score sheets wait for the desk to pick one, even
+// once the list of days has the focus.
+TEST_F(MatchSheetPrints, WithNoDayTodayTheScoreSheetsWaitUntilADayIsChosen) {
+  const QString file = SmallFile(QStringLiteral("notoday.jx"));
+  TProgramDialogs real;
+  TPdfReportRunner runner(FDir.path());
+  const std::unique_ptr<TMainProgram> started = StartProgram(real, runner, file);
+  TMainProgram& program = *started;
+  ASSERT_TRUE(program.Session().IsOpen());
+  TTournament& t = program.Tournament();
+  const TDateTime today = std::floor(Program().Clock->Now());
+  for (const int offset : {10, 11}) {
+    TTournamentDay* day = t.TournamentDays().Add();
+    day->Date = today + offset;
+    day->Save();
+  }
+  int hour = 10;
+  for (TMatch* match : t.Matches())
+    if (match->IsMatch() && match->Planning() / 1000 == 3 && match->Entry1() && match->Entry2())
+      match->SetPlayTime(today + 11 + (hour++ % 12) / 24.0);
+  t.ClassifyAllMatches();
+
+  int result = -1;
+  size_t runsAfterBareOk = 99;
+  QStringList selectedAtFirst;
+  real.RunDialog = [&](QDialog& dialog) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* days = dialog.findChild<QListWidget*>(QStringLiteral("lvDay"));
+    days->setFocus();
+    QApplication::processEvents();
+    for (const QListWidgetItem* item : days->selectedItems())
+      selectedAtFirst << item->text();
+    Keep(dialog, "frmPrintScoreSheets-noday.png");
+    Button(dialog, "Button1")->click();
+    runsAfterBareOk = runner.Runs.size();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "still open";
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualItemRect(days->item(1)).center());
+    Button(dialog, "Button1")->click();
+    result = dialog.result();
+    return result;
+  };
+  program.Window().Action(QStringLiteral("ReportScoreSheets"))->trigger();
+  EXPECT_TRUE(selectedAtFirst.isEmpty()) << selectedAtFirst.join(u',').toStdString();
+  EXPECT_EQ(runsAfterBareOk, 0u) << "a bare OK prints nothing";
+  EXPECT_EQ(result, QDialog::Accepted);
+  ASSERT_EQ(runner.Runs.size(), 1u);
+  EXPECT_EQ(runner.Runs[0].Pages, 8) << "the four matches of the day chosen";
+}
+
 TEST_F(MatchSheetPrints, TheDeskPrintsOneMatchFromItsListsAndItsDialog) {
   const QString file = SmallFile(QStringLiteral("desk.jx"));
   TProgramDialogs real;
-  real.SetUserInterface(&UI);
   TPdfReportRunner runner(FDir.path());
-  real.SetReportRunner(&runner);
-  TMainProgram program(UI, Config, real, &Secrets);
-  real.SetOwner(&program.Window());
-  real.SetSession(&program.Session());
-  real.SetDrawViews(&program.DrawViews());
-  program.Create(TStartupSwitches{});
-  program.Show({});
-  program.Session().OpenFile(file, false);
+  const std::unique_ptr<TMainProgram> started = StartProgram(real, runner, file);
+  TMainProgram& program = *started;
   ASSERT_TRUE(program.Session().IsOpen());
   TfrmMain& window = program.Window();
   TTournament& t = program.Tournament();

@@ -184,6 +184,10 @@ TEST_F(MessagesDeskTest, TheMessagesPageListsSortsPreviewsAndActs) {
   EXPECT_EQ(to->text(), QStringLiteral("0031612345678"));
   EXPECT_EQ(subject->text(), QStringLiteral("Alpha"));
   EXPECT_EQ(preview->toPlainText(), QStringLiteral("one\ntwo\n"));
+  // Ctrl+C copies what is selected of the message.
+  preview->selectAll();
+  QTest::keyClick(preview, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(UI.Clipboard, QStringLiteral("one\ntwo\n"));
   QDir().mkpath(QStringLiteral(JX_ARTIFACTS_DIR));
   QApplication::processEvents();
   window.grab().save(QStringLiteral(JX_ARTIFACTS_DIR "/messages-page.png"));

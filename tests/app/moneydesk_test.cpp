@@ -51,6 +51,7 @@ TEST_F(MoneyDesk, CommandsReachTheirWindows) {
     Dialogs.Present.insert(dialog);
   }
   Dialogs.Present.insert(TDialog::SelectPlayers);
+  Dialogs.Present.insert(TDialog::PlayerFlags);
   for (const char* action : {"TournamentIncome", "ReportLTAAdministration", "ReportPaymentGroupList", "ReportPrizeMoney",
                              "ReportPaymentReceipt", "PlayersGenerateClieOp", "PlayersGenerateSEPA", "PlayerFlags", "ReportMedical",
                              "actPlayerPrizeMoney"})
@@ -77,14 +78,17 @@ TEST_F(MoneyDesk, CommandsReachTheirWindows) {
     EXPECT_EQ(Dialogs.Prints[0].first, dialog);
     EXPECT_TRUE(View.Calls.contains(QStringLiteral("Refresh LoadPlayers")));
   }
-  // The flag cells: by edition the dialogs of the player.
+  // The flag cells: by edition the dialogs of the player, one after the other.
   FContext->Edition = edRUREDI;
   Tournament.SetOrganization(83);
-  Dialogs.Prints.clear();
-  ShowPlayerFlags(*Session, Tournament.Players()[0]);
-  ASSERT_EQ(Dialogs.Prints.size(), 2u);
-  EXPECT_EQ(Dialogs.Prints[0].first, TDialog::PlayerQORSeniorsFlags);
-  EXPECT_EQ(Dialogs.Prints[1].first, TDialog::PlayerQORJuniorsFlags);
+  EXPECT_TRUE(Program.Has(TDialog::PlayerFlags));
+  QStringList flags;
+  Program.RunDialog = [&flags](QDialog& dialog) {
+    flags << dialog.objectName();
+    return int(QDialog::Rejected);
+  };
+  Program.ShowPlayerFlags(Tournament.Players()[0]);
+  EXPECT_EQ(flags, (QStringList{"frmPlayerQORSeniorsFlags", "frmPlayerQORJuniorsFlags"}));
   // The budget window and both association forms through the program's factory.
   Program.RunDialog = [](QDialog& dialog) {
     dialog.show();

@@ -20,6 +20,7 @@
 #include "online/synctransport.h"
 #include "storage/dm.h"
 #include "storage/settings.h"
+#include "tests/support/files/playerdatabaserows.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/pdfreportrunner.h"
 
@@ -151,9 +152,41 @@ TEST_F(OnlineDeskTest, PublishStoresTheCodesInTheFile) {
   CloseWindow();
 }
 
-TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
-  int32_t eventID = 0;
-  TLoopbackHttpServer server([&eventID](const TLoopbackRequest& request) {
+// The platform's online entries: one entrant, M-77, in the file's first event.
+class OnlineEntriesTest : public OnlineDeskTest {
+ protected:
+  void SetUp() override {
+    OnlineDeskTest::SetUp();
+    SetDefaultSyncTransport(nullptr);
+    SetSyncServer(Server.Url(QString()));
+  }
+  void TearDown() override {
+    SetSyncServer(QString());
+    OnlineDeskTest::TearDown();
+  }
+  TMainProgram& Open(const QString& file) {
+    TMainProgram& program = StartWith(file);
+    program.DM().Settings().SetSettingString(QStringLiteral("SiteCode"), QStringLiteral("W-1"));
+    EventID = program.Tournament().Events()[0]->ID();
+    return program;
+  }
+  // The wizard through its pages: download, the lists, Finish, the print page's cards, Close.
+  static int MergeAll(QDialog& dialog) {
+    auto& wizard = dynamic_cast<TfrmInternetEntries&>(dialog);
+    wizard.NextButton()->click();
+    wizard.NextButton()->click();
+    EXPECT_EQ(wizard.List(TInternetEntriesForm::lvNew)->topLevelItemCount(), 1);
+    Grab(wizard, "internet-entries");
+    wizard.NextButton()->click();
+    EXPECT_TRUE(static_cast<bool>(wizard.Print));
+    if (wizard.Print)
+      wizard.Print();
+    wizard.NextButton()->click();
+    return dialog.result();
+  }
+
+  int32_t EventID = 0;
+  TLoopbackHttpServer Server{[this](const TLoopbackRequest& request) {
     const QString text = QString::fromUtf8(request.Body);
     QString groups = QStringLiteral("<GROUP ID=\"Result\"/>");
     if (text.contains(QStringLiteral(">GETONLINEENTRIES<")))
@@ -163,35 +196,20 @@ TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
                    "<ITEM ID=\"FirstName\" TYPE=\"String\">Olga</ITEM><GROUP ID=\"Events\"><GROUP ID=\"Ev\">"
                    "<ITEM ID=\"ID\" TYPE=\"Integer\">%1</ITEM><ITEM ID=\"AcceptTypeID\" TYPE=\"Integer\">1</ITEM>"
                    "</GROUP></GROUP></GROUP></GROUP>")
-                   .arg(eventID);
+                   .arg(EventID);
     return TLoopbackReply::Ok("text/xml", OnlinePlatformReply(groups));
-  });
-  SetDefaultSyncTransport(nullptr);
-  SetSyncServer(server.Url(QString()));
+  }};
+};
+
+TEST_F(OnlineEntriesTest, OnlineEntriesAreMergedIntoTheFile) {
   const QString file = SmallFile(QStringLiteral("entries.jx"));
-  TMainProgram& program = StartWith(file);
+  TMainProgram& program = Open(file);
   ASSERT_TRUE(program.Session().IsOpen());
   for (const char* name : {"InternetEntries", "actInternetSignIn", "actDownloadAcceptance", "actTournamentDefinitions"})
     EXPECT_FALSE(program.Commands().AbsentCommands().contains(QString::fromLatin1(name))) << name;
-  program.DM().Settings().SetSettingString(QStringLiteral("SiteCode"), QStringLiteral("W-1"));
-  TEvent* event = program.Tournament().Events()[0];
-  eventID = event->ID();
-  const QString eventName = event->Name;
+  const QString eventName = program.Tournament().Events()[0]->Name;
 
-  Answer = [](QDialog& dialog) {
-    auto& wizard = dynamic_cast<TfrmInternetEntries&>(dialog);
-    wizard.NextButton()->click();  // download
-    wizard.NextButton()->click();  // the lists
-    EXPECT_EQ(wizard.List(TInternetEntriesForm::lvNew)->topLevelItemCount(), 1);
-    Grab(wizard, "internet-entries");
-    wizard.NextButton()->click();  // Finish
-    // The print page's entry cards: the merged entrant's card.
-    EXPECT_TRUE(static_cast<bool>(wizard.Print));
-    if (wizard.Print)
-      wizard.Print();
-    wizard.NextButton()->click();  // Close
-    return dialog.result();
-  };
+  Answer = MergeAll;
   QDir().mkpath(Path(QStringLiteral("cards")));
   TPdfReportRunner cards{Path(QStringLiteral("cards"))};
   Real.SetReportRunner(&cards);
@@ -208,7 +226,27 @@ TEST_F(OnlineDeskTest, OnlineEntriesAreMergedIntoTheFile) {
   EXPECT_EQ(olga->OnlineEntrantID, 77);
   ASSERT_EQ(olga->Entries().Count(), 1);
   EXPECT_EQ(olga->Entries()[0]->Event()->Name, eventName);
-  SetSyncServer(QString());
+  CloseWindow();
+}
+
+// Where the edition completes online entrants from the federation's master list, the merged
+// entrant takes the master list's names and federation id.
+TEST_F(OnlineEntriesTest, TheMasterListCompletesOnlineEntrantsInTheDoublesEdition) {
+  FContext->Edition = edMVJX;
+  const QString file = SmallFile(QStringLiteral("masterlist.jx"));
+  TMainProgram& program = Open(file);
+  ASSERT_TRUE(program.Session().IsOpen());
+  AddPlayerDBRow(Real.PlayerDatabase(),
+                 {{"memberid", "M-77"}, {"name", "Onlinova"}, {"firstname", "Olga"}, {"playerid", "F-77"}});
+  Answer = MergeAll;
+  TPdfReportRunner cards{FDir.path()};
+  Real.SetReportRunner(&cards);
+  EXPECT_TRUE(program.Commands().Execute(QStringLiteral("InternetEntries")));
+  TPlayer* olga = program.Tournament().Players().ItemByMemberID(QStringLiteral("M-77"));
+  ASSERT_NE(olga, nullptr);
+  EXPECT_EQ(olga->LastName.toUpper(), QStringLiteral("ONLINOVA"));
+  EXPECT_EQ(olga->ForeignID, QStringLiteral("F-77"));
+  UI.DropUnused();
   CloseWindow();
 }
 
@@ -289,5 +327,35 @@ TEST_F(OnlineDeskTest, StaticPagesOfTheOpenTournament) {
   EXPECT_EQ(program.DM().Settings().GetSettingMemoFirstLine(QStringLiteral("HTMLFolder")),
             folder + QDir::separator());
   UI.Messages.clear();
+  CloseWindow();
+}
+
+// "Check for updates..." against a platform that refuses the check: the person hears only
+// that there are no updates.
+TEST_F(OnlineDeskTest, AFailedUpdateCheckSaysThatNoUpdatesAreAvailable) {
+  int requests = 0;
+  TLoopbackHttpServer server([&requests](const TLoopbackRequest& request) {
+    if (QString::fromUtf8(request.Body).contains(QStringLiteral(">AUTOUPDATE<")))
+      ++requests;
+    return TLoopbackReply::Ok(
+        "text/xml", OnlinePlatformReply(QStringLiteral("<GROUP ID=\"Error\"><ITEM ID=\"ID\" TYPE=\"Integer\">2000"
+                                                       "</ITEM><ITEM ID=\"Message\" TYPE=\"String\">busy</ITEM>"
+                                                       "</GROUP>")));
+  });
+  SetDefaultSyncTransport(nullptr);
+  SetSyncServer(server.Url(QString()));
+  TMainProgram& program = StartWith(SmallFile(QStringLiteral("update.jx")));
+  ASSERT_TRUE(program.Session().IsOpen());
+  // The window checks as it shows and closes itself when the check ends.
+  Answer = [](QDialog& dialog) {
+    for (int i = 0; i < 400 && dialog.isVisible(); ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return dialog.result();
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("HelpAutoUpdate")));
+  EXPECT_EQ(Opened, QStringList{QStringLiteral("Auto Update")});
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Information: No updates are available.")});
+  SetSyncServer(QString());
   CloseWindow();
 }

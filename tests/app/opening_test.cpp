@@ -241,3 +241,40 @@ TEST_F(OpeningTest, EntriesWithoutAStageGetTheMainDrawStageAndOrphansGo) {
   ASSERT_EQ(entry->StageEntries().Count(), 1);
   EXPECT_EQ(entry->StageEntries()[0]->Stage()->StageType, 1);
 }
+
+// The partner orders are settings of the file: after an earlier file that showed pairs as
+// entered, the pairs of a file that wants them ordered come up ordered.
+TEST_F(OpeningTest, TheOpenedFilesPartnerOrderReordersItsPairs) {
+  const QString plain = EmptyFile(QStringLiteral("plain.jx"));
+  StoreSettings(plain, [](TSettings& s) {
+    s.SetSettingBool(QStringLiteral("ShowPartnersAlpha"), false);
+    s.SetSettingInteger(QStringLiteral("ShowWomenFirst"), 0);
+  });
+  const QString ordered = EmptyFile(QStringLiteral("ordered.jx"));
+  StoreSettings(ordered, [](TSettings& s) {
+    s.SetSettingBool(QStringLiteral("ShowPartnersAlpha"), true);
+    s.SetSettingInteger(QStringLiteral("ShowWomenFirst"), 1);
+  });
+  {
+    SQLite::Database db(ordered.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec("INSERT INTO event (id, name, eventtype, gender) VALUES (1, 'MD', 2, 1), (2, 'XD', 2, 3)");
+    db.exec(
+        "INSERT INTO stage (id, name, stagetype, event, displayorder) VALUES (1, 'Main Draw', 1, 1, 1), "
+        "(2, 'Main Draw', 1, 2, 1)");
+    db.exec(
+        "INSERT INTO player (id, name, gender) VALUES (1, 'Zed', 1), (2, 'Abe', 1), (3, 'Man', 1), "
+        "(4, 'Woman', 2)");
+    db.exec("INSERT INTO entry (id, event, player1, player2) VALUES (1, 1, 1, 2), (2, 2, 3, 4)");
+    db.exec("INSERT INTO stageentry (id, entry, stage) VALUES (1, 1, 1), (2, 2, 2)");
+  }
+  Session->OpenFile(plain, false);
+  ASSERT_TRUE(Session->IsOpen());
+  ASSERT_FALSE(Tournament.ShowPartnersAlpha);
+  ASSERT_EQ(Tournament.ShowWomenFirst, 0);
+
+  // Read under the earlier file's orders, as stored; then its own settings reorder them.
+  Session->OpenFile(ordered, false);
+  ASSERT_TRUE(Session->IsOpen());
+  EXPECT_EQ(Tournament.Entries().ItemByID(1)->Player1()->LastName, QStringLiteral("Abe"));
+  EXPECT_EQ(Tournament.Entries().ItemByID(2)->Player1()->LastName, QStringLiteral("Woman"));
+}

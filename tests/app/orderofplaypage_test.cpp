@@ -2,21 +2,26 @@
 
 #include "app/commands/maincommands.h"
 #include "app/dialogs/programdialogs.h"
+#include "app/links/livelinks.h"
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
 #include "app/orderofplay/ooppage.h"
 #include "controls/cellcontrolview.h"
 #include "controls/korvelorderofplay.h"
+#include "foundation/xlsworkbook.h"
+#include "foundation/xlsworksheet.h"
+#include "links/livetv.h"
 #include "model/venue/orderofplay.h"
 #include "model/venue/orderofplayitem.h"
+#include "results/frmmatchproperties.h"
 #include "scheduling/gui/convertoopform.h"
 #include "scheduling/gui/drawlocationform.h"
+#include "scheduling/orderofplaylayout.h"
 #include "storage/settingnames.h"
 #include "storage/tournamentdaytables.h"
 #include "tests/model/venue/venuefixture.h"
+#include "tests/support/linkpeerprocess.h"
 #include "tests/support/pdfreportrunner.h"
-#include "foundation/xlsworkbook.h"
-#include "foundation/xlsworksheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,6 +75,13 @@ class OrderOfPlayPageTest : public RealProgramTest {
     other.Open(FileName);
     other.ConnectDB(reopened);
     return other.LoadTournament(reopened) == 0;
+  }
+  // The page's match list shows the matches of the round named in the round filter.
+  static void ListRound(TMainProgram& program, const char* round) {
+    program.Window().Refresh(TViewRefresh::FillOOPDrawFilter);
+    auto* rounds = program.Window().OrderOfPlayPage()->findChild<QComboBox*>(QStringLiteral("cbOOPRound"));
+    rounds->setCurrentIndex(rounds->findText(QString::fromLatin1(round)));
+    emit rounds->activated(rounds->currentIndex());
   }
   // Drops the match list's row onto the cell of the table's column and round.
   static void DropRow(TOrderOfPlayPage& page, TKorvelOrderOfPlay& view, int row, int32_t col, int32_t round) {
@@ -219,10 +231,7 @@ TEST_F(OrderOfPlayPageTest, TheMenuCommandsActOnTheSelectedCell) {
   TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
   TKorvelOrderOfPlay* view = page->GetActiveOrderOfPlayView();
   ASSERT_NE(view, nullptr);
-  program.Window().Refresh(TViewRefresh::FillOOPDrawFilter);
-  auto* rounds = page->findChild<QComboBox*>(QStringLiteral("cbOOPRound"));
-  rounds->setCurrentIndex(rounds->findText(QStringLiteral("R3")));
-  emit rounds->activated(rounds->currentIndex());
+  ListRound(program, "R3");
   DropRow(*page, *view, 0, 1, 1);
   DropRow(*page, *view, 1, 2, 1);
   DropRow(*page, *view, 2, 1, 2);
@@ -262,6 +271,73 @@ TEST_F(OrderOfPlayPageTest, TheMenuCommandsActOnTheSelectedCell) {
   EXPECT_EQ(Opened.size(), 2) << "the player picker opens; Cancel ends the search";
   EXPECT_TRUE(program.Commands().Exists(QStringLiteral("OOPPrint")));
   EXPECT_TRUE(UI.AllUsed());
+}
+
+// A result changes who may play in the winner's next cell: the conflict marks of that order
+// of play are worked out again and the table shows them.
+TEST_F(OrderOfPlayPageTest, AResultMarksTheConflictsOfTheWinnersNextCell) {
+  TMainProgram& program = Start();
+  TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
+  TKorvelOrderOfPlay* view = page->GetActiveOrderOfPlayView();
+  ASSERT_NE(view, nullptr);
+  ListRound(program, "R3");
+  TMatch* first = page->ListedMatches()[0];
+  ASSERT_TRUE(first->Entry1() && first->Entry2());
+  DropRow(*page, *view, 0, 1, 1);
+  TMatch* next = first->WinnerTo();
+  ASSERT_NE(next, nullptr);
+  ListRound(program, "R2");
+  const std::vector<TMatch*> second = page->ListedMatches();
+  const auto row = std::find(second.begin(), second.end(), next);
+  ASSERT_NE(row, second.end());
+  DropRow(*page, *view, int(row - second.begin()), 1, 2);
+  ASSERT_EQ(next->OrderOfPlayItems().Count(), 1);
+  TOrderOfPlayItem* nextCell = next->OrderOfPlayItems()[0];
+  // Marks gone stale: only working them out again shows the clash of the two rows.
+  for (TOrderOfPlayItem* cell : nextCell->OrderOfPlay()->OrderOfPlayItems())
+    cell->Highlight = 0;
+  OnDialog = [](QDialog& dialog) {
+    auto& d = dynamic_cast<TfrmMatchProperties&>(dialog);
+    TScore& score = d.Form().ScoreBox.Score;
+    score.Set(1, 1, 6), score.Set(1, 2, 3), score.Set(2, 1, 6), score.Set(2, 2, 4);
+    d.Form().WinnerClicked(1);
+    d.RefreshControls();
+    d.Button3->click();
+  };
+  first->Properties();
+  ASSERT_EQ(first->Winner(), 1);
+  EXPECT_EQ(nextCell->Highlight, TOrderOfPlayLayout::ConflictLevel(1));
+  EXPECT_EQ(first->OrderOfPlayItems()[0]->Highlight, TOrderOfPlayLayout::ConflictLevel(1));
+}
+
+// "Cell Properties" tells the venue's TV of the cell's match, whether or not the dialog
+// changed anything.
+TEST_F(OrderOfPlayPageTest, CellPropertiesTellTheTVOfTheCellsMatch) {
+  TLinkPeerProcess tv(QStringLiteral("tv"));
+  ASSERT_TRUE(tv.Started()) << tv.Error().toStdString();
+  TMainProgram& program = Start();
+  TSettings& settings = program.Session().DM().Settings();
+  settings.SetSettingBool(QStringLiteral("LiveTVEnabled"), true);
+  settings.SetSettingString(QStringLiteral("LiveTVIP"), QStringLiteral("127.0.0.1"));
+  settings.SetSettingInteger(QStringLiteral("WebID"), 8);
+  program.Links().LiveTV().LiveTVClient().SetServerPort(tv.Port());
+  TOrderOfPlayPage* page = program.Window().OrderOfPlayPage();
+  TKorvelOrderOfPlay* view = page->GetActiveOrderOfPlayView();
+  ASSERT_NE(view, nullptr);
+  ListRound(program, "R3");
+  ASSERT_FALSE(page->ListedMatches().empty());
+  TMatch* match = page->ListedMatches()[0];
+  DropRow(*page, *view, 0, 1, 1);
+  ASSERT_EQ(match->OrderOfPlayItems().Count(), 1);
+  ASSERT_TRUE(view->SelectOOPItem(match->OrderOfPlayItems()[0]));
+  // What the drop itself sent is read first.
+  while (tv.Next(QStringLiteral("GOT"), 1000)) {
+  }
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("OOPDoCellProperties")));
+  const auto got = tv.Next(QStringLiteral("GOT"));
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->join(u'\t').contains(QStringLiteral("Matches=%1").arg(match->ID())))
+      << got->join(u'\t').toStdString();
 }
 
 // With a tournament open the print opens on the active table (its layout first) and the

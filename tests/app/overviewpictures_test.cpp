@@ -1,7 +1,6 @@
 #include "app/session/overviewpictures.h"
 #include "app/matchlists/matchespage.h"
 #include "app/session/overviewfigures.h"
-#include "app/session/overviewtext.h"
 #include "foundation/gui/startpagedrawing.h"
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
@@ -128,9 +127,9 @@ TOverviewFigures Recount(const TTournament& t) {
   return f;
 }
 
-// On generated tournaments, every figure the overview shows has one value: the text block, the
-// tiles, the rings and the matches page's lists agree with each other and with the matches.
-TEST(OverviewFigures, TextTilesRingsAndTheMatchesPageAgree) {
+// On generated tournaments, every figure the overview shows has one value: the tiles, the rings
+// and the matches page's lists agree with each other and with the matches.
+TEST(OverviewFigures, TilesRingsAndTheMatchesPageAgree) {
   struct TCase {
     const char* Name;
     TLargeTournament::TOptions Options;
@@ -171,11 +170,6 @@ TEST(OverviewFigures, TextTilesRingsAndTheMatchesPageAgree) {
       EXPECT_EQ(figures.Scheduled, 0);  // nothing can be planned without courts or days
     }
 
-    // The text block and the tile show the same number of matches.
-    const QString html =
-        OverviewHtml(QStringLiteral("T"), true, QStringLiteral("Cup"), QStringLiteral("/cup.jx"), figures);
-    EXPECT_TRUE(
-        html.contains(QStringLiteral("<td>Matches</td><td align=\"right\">%1</td>").arg(figures.Matches)));
     EXPECT_EQ(OverviewPicture(QStringLiteral("stat:matches"), t),
               Tile(QStringLiteral("Matches"), figures.Matches));
     EXPECT_EQ(OverviewPicture(QStringLiteral("donut:matchescompleted"), t),

@@ -1,5 +1,4 @@
 #include "app/session/pages.h"
-#include "app/session/overviewtext.h"
 #include "foundation/programcontext.h"
 
 #include <gtest/gtest.h>
@@ -151,18 +150,4 @@ TEST(Pages, SportCaptionsAndStatisticsColumns) {
     EXPECT_EQ(StatisticsColumnCaptions(sport), (QStringList{"Sets", "Games"})) << sport;
   for (int sport : {1, 2, 10, 16})
     EXPECT_EQ(StatisticsColumnCaptions(sport), (QStringList{"Games", "Points"})) << sport;
-}
-
-TEST(Overview, NameFileAndCountsEscaped) {
-  const QString html =
-      OverviewHtml(QStringLiteral("Tennis Palvento"), true, QStringLiteral("Cup <A&B>"),
-                   QStringLiteral("/data/cup.jx"), {.Players = 12, .Events = 3, .Draws = 4, .Matches = 21});
-  EXPECT_TRUE(html.contains(QStringLiteral("<h2>Cup &lt;A&amp;B&gt;</h2>")));
-  EXPECT_TRUE(html.contains(QStringLiteral("/data/cup.jx")));
-  EXPECT_TRUE(html.contains(QStringLiteral("<td>Matches</td><td align=\"right\">21</td>")));
-  EXPECT_TRUE(OverviewHtml(QStringLiteral("T"), true, QString(), QStringLiteral("/data/Club Cup.jx"), {})
-                  .contains(QStringLiteral("<h2>Club Cup</h2>")));
-  const QString closed = OverviewHtml(QStringLiteral("Tennis Palvento"), false, QString(), QString(), {});
-  EXPECT_TRUE(closed.contains(QStringLiteral("No tournament is open.")));
-  EXPECT_FALSE(closed.contains(QStringLiteral("Matches")));
 }

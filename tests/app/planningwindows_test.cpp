@@ -11,6 +11,8 @@
 #include "controls/courtusage.h"
 #include "controls/courtusagegraph.h"
 #include "controls/drawviewset.h"
+#include "controls/helpwindow.h"
+#include "controls/htmlhelp.h"
 #include "controls/korveldraw.h"
 #include "tests/model/venue/venuefixture.h"
 #include "tests/support/fakes.h"
@@ -23,6 +25,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -85,8 +88,18 @@ TEST_F(PlanningWindowsTest, EachActionAndKeyOpensItsWindow) {
   program.Commands().Execute(QStringLiteral("DrawSchedule"));
   OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmplanmultiround"); };
   program.Commands().Execute(QStringLiteral("DrawSchedulePerDay"));
-  OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmautoplan"); };
+  // The wizard's Help shows the topic of its first page in the program's help window.
+  if (THelpWindow* help = HTMLHelp().Window())
+    help->hide();
+  OnDialog = [this](QDialog& dialog) {
+    Grab(dialog, "planning-frmautoplan");
+    dialog.findChild<QPushButton*>(QStringLiteral("btnHelp"))->click();
+  };
   program.Commands().Execute(QStringLiteral("DrawScheduleTournament"));
+  ASSERT_NE(HTMLHelp().Window(), nullptr);
+  EXPECT_TRUE(HTMLHelp().Window()->isVisible());
+  EXPECT_EQ(HTMLHelp().Window()->CurrentPage(), HTMLHelp().Topics().PageFor(4320));
+  HTMLHelp().Window()->hide();
   OnDialog = [this](QDialog& dialog) { Grab(dialog, "planning-frmplanround"); };
   program.Commands().Execute(QStringLiteral("DrawScheduleRound"));
   OnDialog = nullptr;

@@ -187,19 +187,19 @@ TEST_F(PlayerListCommands, FindingAPlayerShowsOneHitWithoutAPicker) {
 }
 
 TEST(PlayerFlags, DialogsByEditionAndOrganization) {
-  using K = TPlayerFlagsDialog;
+  using K = TDialog;
   struct Case {
     int32_t edition, organization;
     std::vector<K> dialogs;
   };
   const Case cases[] = {
       {edJX, 0, {}},
-      {edRERUD, 0, {K::QORFlags}},
-      {edRUREDI, 0, {K::QORSeniorsFlags}},
-      {edDEZURA, 0, {K::QORJuniorsFlags}},
-      {edRURODE, 0, {K::QORJuniorsFlags}},
-      {edRERUD, 83, {K::QORFlags, K::QORJuniorsFlags}},
-      {edJX, 141, {K::QORJuniorsFlags}},
+      {edRERUD, 0, {K::PlayerQORFlags}},
+      {edRUREDI, 0, {K::PlayerQORSeniorsFlags}},
+      {edDEZURA, 0, {K::PlayerQORJuniorsFlags}},
+      {edRURODE, 0, {K::PlayerQORJuniorsFlags}},
+      {edRERUD, 83, {K::PlayerQORFlags, K::PlayerQORJuniorsFlags}},
+      {edJX, 141, {K::PlayerQORJuniorsFlags}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PlayerFlagsDialogs(c.edition, c.organization), c.dialogs) << c.edition << ' ' << c.organization;

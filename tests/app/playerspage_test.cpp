@@ -53,19 +53,20 @@ TEST_F(PlayersPageTest, TwoHundredPlayersCountSortSearchOpenAndDelete) {
   EXPECT_EQ(list.ItemCount(), 200);
   const int32_t name = ColumnOf(list, QStringLiteral("Name"));
   ASSERT_GE(name, 0);
-  EXPECT_EQ(t.PlayersList()[0]->LastName, QStringLiteral("Maller 000")) << "opened sorted by name";
+  // Opened sorted by name, each last name in the program's format (capitals).
+  EXPECT_EQ(t.PlayersList()[0]->LastName, QStringLiteral("MALLER 000")) << "opened sorted by name";
   Grab(window, "players-01-list");
 
   // A click on the name header reverses the order.
   list.ColumnClick(name);
   EXPECT_FALSE(list.SortAscending);
-  EXPECT_EQ(t.PlayersList()[0]->LastName, QStringLiteral("Müller 199"));
+  EXPECT_EQ(t.PlayersList()[0]->LastName, QStringLiteral("MÜLLER 199"));
 
   // Typing finds the first name in the current order, accents or not.
   list.ColumnClick(name);
   QTest::keyClicks(page.Search(), QStringLiteral("mull"));
   ASSERT_NE(window.SelectedPlayer(), nullptr);
-  EXPECT_EQ(window.SelectedPlayer()->LastName, QStringLiteral("Müller 009"));
+  EXPECT_EQ(window.SelectedPlayer()->LastName, QStringLiteral("MÜLLER 009"));
   TPlayer* found = window.SelectedPlayer();
 
   // A click on a row sets the popup's messages by the player's addresses.

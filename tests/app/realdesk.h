@@ -22,10 +22,7 @@ class TRealDeskTest : public AppTest {
     Real.SetUserInterface(&UI);
     Real.SetPlayerDatabaseFile(DatabaseFile());
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
-    Real.SetMessaging(&Program->Commands().Messages());
+    InstallProgramDialogs(*Program, Real, UI);
     return *Program;
   }
   TMainProgram& StartWith(const QString& file) {

@@ -20,9 +20,7 @@ class RealProgramTest : public AppTest {
   TMainProgram& StartProgram() {
     Real.SetUserInterface(&UI);
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
+    InstallProgramDialogs(*Program, Real, UI);
     Real.RunDialog = [this](QDialog& dialog) {
       Opened << dialog.objectName();
       if (OnDialog)

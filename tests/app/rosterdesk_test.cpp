@@ -2,24 +2,30 @@
 
 #include "app/main/frmmain.h"
 #include "app/main/mainprogram.h"
+#include "app/players/playerlistcolumns.h"
+#include "app/players/playerspage.h"
 #include "app/roster/entrycells.h"
 #include "app/roster/rosterpage.h"
 #include "controls/korvellistview.h"
 #include "people/frmdrawfooterproperties.h"
+#include "people/frmentryproperties.h"
 #include "people/frminsertplayer.h"
+#include "people/frmplayerproperties.h"
 #include "people/frmstandings.h"
 #include "storage/playerdatabase.h"
 #include "tests/support/fakes.h"
 #include "tests/support/files/playerdatabaserows.h"
 
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
-#include <QDateTimeEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -345,6 +351,237 @@ TEST_F(RosterDeskTest, TheEntryDialogOfADoubleClickRebuildsTheListsUnderTheClick
   EXPECT_EQ(Roster().SelectedEntries(), std::vector<TEntry*>{entry});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(clicked.isNull());
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// Previous and Next of the entry dialog walk the roster's list the entry was opened from;
+// opened from anywhere else the dialog has nothing to step through.
+TEST_F(RosterDeskTest, TheEntryDialogStepsThroughTheRostersList) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgRoster);
+  Roster().SelectEventInTrees(EventNamed("MS"));
+  TKorvelListview* list = Roster().GetActiveEntryListview();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->ItemCount(), 5);
+  list->SetSelected(1);
+  TEntry* second = static_cast<TEntry*>(list->Item(1).Data);
+  TEntry* third = static_cast<TEntry*>(list->Item(2).Data);
+  bool stepping = false;
+  TEntry* shown = nullptr;
+  Answer = [&](QDialog& dialog) {
+    auto& d = dynamic_cast<TfrmEntryProperties&>(dialog);
+    stepping = d.btnNext->isVisibleTo(&d);
+    if (stepping) {
+      Grab(d, "entry-dialog-stepping");
+      d.btnNext->click();
+    }
+    shown = d.Form().Entry();
+    return int(QDialog::Rejected);
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("EntryListProperties")));
+  EXPECT_EQ(Opened, QStringList{"Entry Properties"});
+  EXPECT_TRUE(stepping);
+  EXPECT_EQ(shown, third);
+  EXPECT_EQ(Roster().SelectedEntries(), std::vector<TEntry*>{third});
+
+  // From the players page the list is not on show: no stepping.
+  program.Session().ShowPage(pgPlayers);
+  second->Properties();
+  EXPECT_FALSE(stepping);
+  EXPECT_EQ(shown, second);
+  CloseWindow();
+}
+
+// Every row of the roster's lists holds a live entry.
+void ExpectLiveRows(TRosterPage& roster, TTournament& t) {
+  for (TKorvelListview* list : roster.EntryListviews())
+    for (int32_t row = 0; row < list->ItemCount(); ++row)
+      EXPECT_TRUE(t.Entries().IndexOf(static_cast<TEntry*>(list->Item(row).Data)) >= 0) << row;
+}
+
+// Hovers and double-clicks every row of the active list, as a person moving over it would.
+void TouchRows(TKorvelListview& list) {
+  for (int32_t row = 0; row < list.ItemCount(); ++row) {
+    const QRect cell = list.visualRect(list.model()->index(row, 0));
+    QTest::mouseMove(list.viewport(), cell.center());
+    QHelpEvent tip(QEvent::ToolTip, cell.center(), list.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(list.viewport(), &tip);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+  }
+}
+
+// An entry that a partner change deletes, on the player dialog's Events page or in the entry
+// dialog, leaves every list of the roster before it goes, also when the dialog is cancelled
+// after: hovering and double-clicking the rows finds no freed entry.
+TEST_F(RosterDeskTest, AnEntryADialogDeletesLeavesTheRostersLists) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  TTournament& t = program.Tournament();
+  program.Session().ShowPage(pgRoster);
+  TEvent* md = EventNamed("MD");
+  md->EventType = 2;
+  const auto entryOf = [md](const char* lastName) -> TEntry* {
+    for (TEntry* entry : md->Entries())
+      if (entry->Player1() && entry->Player1()->LastName == QLatin1String(lastName))
+        return entry;
+    return nullptr;
+  };
+  TEntry* anders = entryOf("Anders");
+  TEntry* claes = entryOf("Claes");
+  ASSERT_TRUE(anders && claes);
+  TPlayer* claesPlayer = claes->Player1();
+  const int32_t claesId = claes->ID();
+  Roster().SelectEventInTrees(md);
+  ASSERT_EQ(Roster().ListEntries().size(), 2u);
+
+  // On Anders's Events page Claes becomes his partner: Claes's own entry goes.
+  Answer = [&](QDialog& dialog) {
+    auto& d = dynamic_cast<TfrmPlayerProperties&>(dialog);
+    for (size_t row = 0; row < d.Form().Events.size(); ++row)
+      if (d.Form().Events[row].Event == md)
+        d.Form().SelectEvent(int32_t(row));
+    EXPECT_TRUE(d.Form().Partner.SelectObject(claesPlayer));
+    d.Form().PartnerChanged();
+    return int(QDialog::Rejected);
+  };
+  Real.DoPlayerProperties(anders->Player1(), md, nullptr);
+  ASSERT_EQ(anders->Player2(), claesPlayer);
+  EXPECT_EQ(t.Entries().ItemByID(claesId), nullptr);
+  EXPECT_EQ(Roster().ListEntries(), std::vector<TEntry*>{anders});
+  ExpectLiveRows(Roster(), t);
+  TouchRows(*Roster().GetActiveEntryListview());
+
+  // Dahl enters alone; in the pair's entry dialog he becomes Anders's partner and his own
+  // entry goes, while Claes gets one of his own back.
+  TEntry* dahl = t.Entries().Add();
+  dahl->SetEvent(md);
+  for (TPlayer* player : t.Players())
+    if (player->LastName == QLatin1String("Dahl"))
+      dahl->SetPlayer1(player);
+  dahl->Save();
+  dahl->AddToStageType(1)->Save();
+  Roster().SelectEventInTrees(md);
+  ASSERT_EQ(Roster().ListEntries().size(), 2u);
+  ASSERT_TRUE(Roster().SelectEntryRow(anders));
+  TPlayer* dahlPlayer = dahl->Player1();
+  const int32_t dahlId = dahl->ID();
+  ASSERT_GT(dahlId, 0);
+  Answer = [dahlPlayer](QDialog& dialog) {
+    auto& d = dynamic_cast<TfrmEntryProperties&>(dialog);
+    EXPECT_TRUE(d.Form().Partner.SelectObject(dahlPlayer));
+    d.cbPartner->setCurrentIndex(d.Form().Partner.ItemIndex);
+    d.findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+    return int(QDialog::Rejected);
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("EntryListProperties")));
+  ASSERT_EQ(anders->Player2(), dahlPlayer);
+  // By id: the entry Claes gets back may take the freed one's place in memory.
+  EXPECT_EQ(t.Entries().ItemByID(dahlId), nullptr);
+  ExpectLiveRows(Roster(), t);
+  TouchRows(*Roster().GetActiveEntryListview());
+  UI.DropUnused();
+  CloseWindow();
+}
+
+// In the federation editions a player entered on the player dialog's Events page goes on to
+// the edition's entry dialog.
+TEST_F(RosterDeskTest, TheFederationPlayerDialogOpensTheEntryDialogOfANewEntry) {
+  FContext->Edition = edRERUD;
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  TEvent* md = EventNamed("MD");
+  TPlayer* dahl = nullptr;
+  for (TPlayer* player : program.Tournament().Players())
+    if (player->LastName == QStringLiteral("Dahl"))
+      dahl = player;
+  ASSERT_NE(dahl, nullptr);
+  Answer = [&](QDialog& dialog) {
+    if (auto* d = dynamic_cast<TfrmPlayerProperties*>(&dialog))
+      for (size_t row = 0; row < d->Form().Events.size(); ++row)
+        if (d->Form().Events[row].Event == md)
+          d->Form().TickEvent(int32_t(row), true);
+    return int(QDialog::Rejected);
+  };
+  Real.DoPlayerProperties(dahl, nullptr, nullptr);
+  ASSERT_EQ(Opened.size(), 2);
+  EXPECT_EQ(Opened[1], QStringLiteral("Entry Properties"));
+  EXPECT_EQ(dahl->Entries().Count(), 2);
+  UI.DropUnused();
+  CloseWindow();
+}
+
+// Insert Player with a player the event already lists shows that player's row on the roster.
+TEST_F(RosterDeskTest, InsertingAListedPlayerShowsHisRow) {
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  program.Session().ShowPage(pgRoster);
+  TEvent* ms = EventNamed("MS");
+  Roster().SelectEventInTrees(ms);
+  TKorvelListview* list = Roster().GetActiveEntryListview();
+  list->SetSelected(4);
+  TEntry* listed = static_cast<TEntry*>(list->Item(0).Data);
+  Answer = [&](QDialog& dialog) {
+    auto& insert = dynamic_cast<TfrmInsertPlayer&>(dialog);
+    program.Session().ShowPage(pgPlayers);
+    EXPECT_FALSE(insert.Form().CanEnterPlayer(listed->Player1()));
+    return int(QDialog::Rejected);
+  };
+  ASSERT_TRUE(program.Commands().Execute(QStringLiteral("EntryInsertEntry")));
+  EXPECT_EQ(UI.Messages.size(), 1);
+  EXPECT_EQ(program.Session().ActivePage(), pgRoster);
+  EXPECT_EQ(Roster().SelectedEntries(), std::vector<TEntry*>{listed});
+  UI.Messages.clear();
+  CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// In the professional edition a double-click on a player's flag cell, on the players page or
+// in the roster's list, opens "Player Flags and Fines" for that player.
+TEST_F(RosterDeskTest, ADoubleClickOnAFlagCellOpensThePlayersFlags) {
+  FContext->Edition = edRERUD;
+  TMainProgram& program = StartWith(RosterFile());
+  ASSERT_TRUE(program.Session().IsOpen());
+  TfrmMain& window = program.Window();
+  program.Session().ShowPage(pgPlayers);
+  window.Refresh(TViewRefresh::LoadPlayers);
+  const std::vector<TPlayerListColumn> columns = InitPlayerColumns(
+      Edition(), program.Tournament().Organization(), TPlayerListSwitches::Of(program.Tournament()));
+  int32_t flags = -1;
+  for (size_t c = 0; c < columns.size(); ++c)
+    if (columns[c].Tag == 103)
+      flags = int32_t(c);
+  ASSERT_GE(flags, 0);
+  QStringList dialogs;
+  Answer = [&dialogs](QDialog& dialog) {
+    if (dialogs.isEmpty())
+      Grab(dialog, "player-flags-from-the-players-page");
+    dialogs << dialog.objectName();
+    return int(QDialog::Rejected);
+  };
+  window.PlayersPage()->DoubleClick(0, flags);
+  EXPECT_EQ(dialogs, QStringList{"frmPlayerQORFlags"});
+  EXPECT_EQ(Opened, QStringList{program.Tournament().PlayersList()[0]->FormatName()});
+
+  dialogs.clear();
+  program.Session().ShowPage(pgRoster);
+  Roster().SelectEventInTrees(EventNamed("MS"));
+  TKorvelListview* list = Roster().GetActiveEntryListview();
+  ASSERT_NE(list, nullptr);
+  const std::vector<int32_t> ids = Roster().ListColumnIDs();
+  const auto flag = std::find(ids.begin(), ids.end(), 57);
+  ASSERT_NE(flag, ids.end());
+  list->SetSelected(0);
+  const QRect cell = list->visualRect(list->model()->index(0, int(flag - ids.begin())));
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(dialogs, QStringList{"frmPlayerQORFlags"});
   CloseWindow();
 }
 

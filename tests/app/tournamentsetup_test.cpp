@@ -44,9 +44,7 @@ class TournamentSetupTest : public AppTest {
   TMainProgram& Start(const TStartupSwitches& switches = {}) {
     Real.SetUserInterface(&UI);
     Program = std::make_unique<TMainProgram>(UI, Config, Real, &Secrets);
-    Real.SetOwner(&Program->Window());
-    Real.SetSession(&Program->Session());
-    Real.SetDrawViews(&Program->DrawViews());
+    InstallProgramDialogs(*Program, Real, UI);
     Real.RunDialog = [this](QDialog& dialog) {
       Ran << dialog.objectName();
       dialog.show();

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 namespace {
 // Courts "1".."n" at two locations (odd ones at the first).
 struct TOverviewFixture {
@@ -140,4 +143,29 @@ TEST(CourtOverview, TheOwnersTextDecidesWhetherTheHintShows) {
   overview.MouseAt(QPoint(4 + 38 + 5, 10));
   EXPECT_EQ(overview.MouseCourt(), f.Court(2));
   EXPECT_FALSE(overview.HintWindow()->isVisible()) << "a blank text shows no hint";
+}
+
+// A court's name keeps the control's font while it fits its box, wrapped at blanks; a longer
+// one is written smaller until it fits, but never below 7 pixels.
+TEST(CourtOverview, ANameStaysInsideItsCourt) {
+  QFont font;
+  font.setPixelSize(12);
+  const QRect box(0, 0, 98, 32);
+  const struct {
+    const char* name;
+    bool sameSize;
+    bool fits;
+  } cases[] = {{"Court 2", true, true},
+               {"Centre Court", true, true},
+               {"Court Philippe Chatrier Centre Court", false, true},
+               {"Xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", false, false}};
+  for (const auto& c : cases) {
+    const QString name = QString::fromLatin1(c.name);
+    const QFont label = TCourtOverview::LabelFont(font, box, name);
+    const int pixels = QFontInfo(label).pixelSize();
+    EXPECT_EQ(pixels == 12, c.sameSize) << c.name;
+    EXPECT_GE(pixels, TCourtOverview::kSmallestLabelPixels) << c.name;
+    const QRect text = QFontMetrics(label).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, name);
+    EXPECT_EQ(box.contains(text), c.fits) << c.name;
+  }
 }

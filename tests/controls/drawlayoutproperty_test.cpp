@@ -113,10 +113,11 @@ std::vector<TPropertyCase> Cases() {
     add("matchplay_" + std::to_string(size), draw(7, size));
     add("progressive_" + std::to_string(size), draw(15, size));
   }
-  for (int32_t size : {16, 32, 64})
+  // The generator makes continuous feed-in draws up to 32 and double elimination up to 32.
+  for (int32_t size : {16, 32})
     add("continuous_" + std::to_string(size), draw(10, size));
   add("rankingsystem_16", draw(14, 16));
-  for (int32_t size : {4, 8, 16, 32, 256, 512})
+  for (int32_t size : {4, 8, 16, 32})
     add("doubleelimination_" + std::to_string(size), draw(18, size));
   return cases;
 }
@@ -167,12 +168,9 @@ TEST_P(DrawLayoutPropertyTest, LayoutShowsThePositionsTheGeneratorMakes) {
 
   TDrawGenerator main;
   main.MakeForDrawType(s.DrawType, s.Size, s.PlayOffSize, s.EndSize, 0, ArchiveMember);
-  if (main.DBMatches.Count() == 0) {
-    if (s.DrawType == drawTypeProgressiveKnockout)
-      GTEST_SKIP() << "no layout template " << TemplateName(s.Size).toStdString() << " in the resources";
-    GTEST_SKIP() << "the draw generator makes no positions for draw type " << s.DrawType << " of size "
-                 << s.Size;
-  }
+  ASSERT_GT(main.DBMatches.Count(), 0) << "the draw generator makes no positions for draw type " << s.DrawType
+                                       << " of size " << s.Size << " (template " << TemplateName(s.Size).toStdString()
+                                       << ")";
   WireDrawPositions(draw, main.DBMatches, t.Matches());
   if (s.Consolation > 0) {
     TDrawGenerator consolation;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -38,6 +39,20 @@ TEST(MessageBrowser, LoadsNothingTheBodyRefersTo) {
                   .isNull());
   EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Hello")));
   EXPECT_TRUE(ui.OpenedUrls.isEmpty());
+}
+
+TEST(MessageBrowser, CtrlCCopiesTheSelection) {
+  TScriptedUserInterface ui;
+  TMessageBrowser browser(ui);
+  browser.setHtml(QStringLiteral("<p>Dear Ann,</p><p>your match is at 10:00.</p>"));
+  ui.Clipboard = QStringLiteral("before");
+  QTest::keyClick(&browser, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ui.Clipboard, QStringLiteral("before")) << "nothing selected";
+  browser.selectAll();
+  QTest::keyClick(&browser, Qt::Key_C);
+  EXPECT_EQ(ui.Clipboard, QStringLiteral("before")) << "C alone";
+  QTest::keyClick(&browser, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ui.Clipboard, QStringLiteral("Dear Ann,\nyour match is at 10:00."));
 }
 
 }  // namespace

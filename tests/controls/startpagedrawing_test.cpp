@@ -172,3 +172,44 @@ TEST(WidgetLookups, TreeNodeInPreOrderAndComboObjects) {
 }
 
 }  // namespace
+
+namespace {
+QImage AtDpi(int width, int height, int dpi) {
+  QImage image = Blank(width, height);
+  image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+  image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+  return image;
+}
+
+// The rows of the tile's text area that hold text, as runs of rows.
+int TextRuns(const QImage& tile) {
+  int runs = 0;
+  bool inRun = false;
+  for (int y = 0; y < tile.height(); ++y) {
+    bool text = false;
+    for (int x = 17; x < tile.width() && !text; ++x)
+      text = tile.pixelColor(x, y).lightness() < 200;
+    runs += text && !inRun;
+    inRun = text;
+  }
+  return runs;
+}
+}  // namespace
+
+// The pictures have their sizes in pixels, so their texts are the same on every screen: on a
+// screen of 144 dpi the value would otherwise run over its caption.
+TEST(InfoTile, TheSamePictureOnEveryScreen) {
+  QImage tiles[2] = {AtDpi(150, 70, 96), AtDpi(150, 70, 144)};
+  QImage rings[2] = {AtDpi(150, 110, 96), AtDpi(150, 110, 144)};
+  for (int i = 0; i < 2; ++i) {
+    QPainter canvas(&tiles[i]);
+    DrawInfoTile(canvas, tiles[i].rect(), QStringLiteral("Players"), QStringLiteral("12"), StartPageRed);
+    canvas.end();
+    DrawProgressPie(rings[i], 3, 4, {StartPageRed, QStringLiteral("Completed"), 8, 42});
+  }
+  Keep(tiles[1], QStringLiteral("infotile_144dpi"));
+  EXPECT_EQ(tiles[1], tiles[0]);
+  EXPECT_EQ(rings[1], rings[0]);
+  // The value and the caption, with blank rows between them.
+  EXPECT_EQ(TextRuns(tiles[0]), 2);
+}

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -255,7 +256,12 @@ TEST_F(ImportEntries, RowsAreReadAsTheColumnsSay) {
       {"rank in lower case", {{"Name", "rank"}, {"Smith", "7"}}, "Smith", "", "", 7},
   };
   for (const auto& c : cases) {
+    UI.ProgressCaptions.clear();
     auto form = Read(c.Rows);
+    // Read under the progress window, gone again at the last row.
+    EXPECT_EQ(UI.ProgressCaptions.size(), 1) << c.Name;
+    EXPECT_EQ(UI.ProgressPosition, 100) << c.Name;
+    EXPECT_FALSE(UI.ProgressFormShown()) << c.Name;
     ASSERT_EQ(form->Records.Count(), 1) << c.Name;
     const TImportPlayer& p = *form->Records[0];
     EXPECT_EQ(p.Name, c.Last) << c.Name;
@@ -265,6 +271,97 @@ TEST_F(ImportEntries, RowsAreReadAsTheColumnsSay) {
   }
   auto skipped = Read({{"Name", "City"}, {"", "Delft"}, {"Kept", ""}});
   EXPECT_EQ(skipped->Records.Count(), 1);
+}
+
+// What Next on the result page does: the regional edition's worksheets ask first; rows
+// naming their events and judo's rows are imported at once; the others choose events.
+TEST_F(ImportEntries, TheImportStartsAsTheSourceSays) {
+  Event("MS", genderMen);
+  const struct {
+    const char* Name;
+    int32_t Sport;
+    std::vector<QStringList> Rows;
+    TImportEntriesForm::TPage Page;
+  } cases[] = {
+      {"an Event column", sportTennis, {{"Name", "Event"}, {"Smit", "MS"}}, TImportEntriesForm::pgImporting},
+      {"judo", sportJudo, {{"Name"}, {"Bos"}}, TImportEntriesForm::pgImporting},
+      {"neither", sportTennis, {{"Name"}, {"Vos"}}, TImportEntriesForm::pgEvents},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    T.SetSport(c.Sport);
+    const int32_t players = T.Players().Count();
+    auto form = Read(c.Rows);
+    form->Next();
+    EXPECT_EQ(form->Page(), c.Page);
+    EXPECT_TRUE(UI.Questions.isEmpty());
+    EXPECT_EQ(T.Players().Count(), players + (c.Page == TImportEntriesForm::pgImporting ? 1 : 0));
+  }
+}
+
+// The file page's list follows what the tournament uses; the automatic linking records each
+// name it searched, the sport's word for level only when "Level1" is no header.
+TEST_F(ImportEntries, DefaultColumnNamesFollowTheTournament) {
+  const QStringList always{"Member ID", "Name", "Firstname", "Middlename", "Address", "Address2", "Address3",
+                           "Postalcode", "City", "State", "Country"};
+  const QStringList contact{"Phone Home", "Phone Work", "Mobile", "Email", "Gender", "DOB", "Level1"};
+  const QStringList money{"Paid", "Discount", "Seed", "AcceptType", "Event", "Partner", "Back nr", "Weight"};
+  const struct {
+    const char* Name;
+    int32_t Sport, Organization;
+    bool Everything, Points;
+    QStringList Expected;
+  } cases[] = {
+      {"a plain tournament", sportTennis, 0, false, false,
+       always + contact + QStringList{"Club", "Memo", "Ranking1", "Rank", "Rating1", "Rating2"} + money},
+      {"badminton using everything", sportBadminton, 0, true, true,
+       always + QStringList{"AsianName"} + contact +
+           QStringList{"Level2", "Level3", "Club", "Memo", "Ranking1", "Rank", "Ranking2", "Ranking3", "Rating1",
+                       "Rating2", "Rating3", "Points1", "Points2", "Points3"} +
+           money},
+      {"organization 17", sportTennis, 17, false, false,
+       always + contact + QStringList{"Club", "County", "Memo", "Ranking1", "Rank", "Rating1", "Rating2"} + money},
+      {"organization 13", sportTennis, 13, false, true,
+       always + contact + QStringList{"Club", "Memo", "Ranking1", "Rank", "Rating1", "Rating2", "Points1", "Points2"} +
+           money + QStringList{"EventID"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    T.SetSport(c.Sport);
+    T.SetOrganization(c.Organization);
+    T.UseDoublesLevel = T.UseMixedLevel = T.UseDoublesRanking = T.UseMixedRanking = T.UseMixedRating =
+        c.Everything;
+    OrganizationProfile().UsePoints = c.Points;
+    EXPECT_EQ(Form()->DefaultColumnNames(), c.Expected);
+  }
+  T.SetOrganization(0);
+  const struct {
+    const char* Name;
+    QStringList Header;
+    bool LevelTermSearched;
+    int32_t LevelColumn;  // the item of the Level Singles box; -1 for none
+  } links[] = {
+      {"Level1 in the header", {"Name", "Level1", "Level"}, false, 2},
+      {"only the sport's word", {"Name", "level"}, true, 2},
+      {"neither", {"Name"}, true, -1},
+  };
+  for (const auto& c : links) {
+    SCOPED_TRACE(c.Name);
+    const QString file = Dir.filePath(QStringLiteral("links%1.xlsx").arg(++Files));
+    WriteTextWorkbook(file, {c.Header});
+    UI.Messages.clear();
+    auto form = Form();
+    ASSERT_TRUE(form->OpenFile(file));
+    form->Next();
+    EXPECT_EQ(form->Boxes[ebLevel1].ItemIndex, c.LevelColumn);
+    form->ShowLinkedNames();
+    ASSERT_EQ(UI.Messages.size(), 1);
+    const QStringList lines = UI.Messages[0].mid(QStringLiteral("Information: ").size()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.first(), QStringLiteral("Member ID"));
+    EXPECT_EQ(lines.contains(QStringLiteral("Level")), c.LevelTermSearched);
+    EXPECT_EQ(lines.count(QStringLiteral("Level1")), 1);
+    EXPECT_FALSE(lines.contains(QStringLiteral("Rank")));
+  }
 }
 
 TEST_F(ImportEntries, RowsMatchPlayersByMemberIDThenByNames) {
@@ -331,8 +428,8 @@ TEST_F(ImportEntries, TheEventColumnEntersWithAcceptTypesAndPartners) {
                     {"Q1", "Qualifier", "ms", "Q12", ""},
                     {"A1", "Alternate", "MS", "A", ""},
                     {"D1", "Doubles", "MD", "", "P1"}});
-  UI.ExpectYesNo(QStringLiteral("import the players into your tournament"), true);
-  form->Next();  // the Event column skips the event page, not the question
+  form->Next();  // the Event column skips the event page and the question
+  EXPECT_TRUE(UI.Questions.isEmpty());
   EXPECT_TRUE(form->Next());
   TEntry* qualifier = EntryIn(T.Players().ItemByMemberID(QStringLiteral("Q1")), ms);
   ASSERT_NE(qualifier, nullptr);
@@ -458,15 +555,31 @@ TEST_F(ImportEntries, TheWizardWindowTicksRowsAndEvents) {
   const auto button = [&dialog](const char* name) {
     return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
   };
+  auto* names = dialog.findChild<QListWidget*>(QStringLiteral("lbDefaultColumnNames"));
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(names->count(), form->DefaultColumnNames().size());
+  EXPECT_EQ(names->item(0)->text(), QStringLiteral("Member ID"));
+  const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
+  QDir().mkpath(folder);
+  dialog.grab().save(folder + QStringLiteral("/entries-file.png"));
   UI.ExpectOpenFile(file);
   button("btnBrowse")->click();
-  for (int i = 0; i < 3; ++i)
+  button("btnNext")->click();
+  // Ctrl+Shift+F tells the names the linking searched.
+  int keys = 0;
+  for (QShortcut* key : dialog.findChildren<QShortcut*>())
+    if (key->key() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)) {
+      ++keys;
+      emit key->activated();
+    }
+  EXPECT_EQ(keys, 1);
+  ASSERT_EQ(UI.Messages.size(), 1);
+  EXPECT_TRUE(UI.Messages[0].startsWith(QStringLiteral("Information: Member ID\r\nName\r\n")));
+  for (int i = 0; i < 2; ++i)
     button("btnNext")->click();
   auto* list = dialog.findChild<QTableView*>(QStringLiteral("lvImportPlayer"));
   ASSERT_EQ(list->model()->rowCount(), 3);
   list->model()->setData(list->model()->index(2, 0), Qt::Unchecked, Qt::CheckStateRole);
-  const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
-  QDir().mkpath(folder);
   dialog.grab().save(folder + QStringLiteral("/entries-result.png"));
   button("btnNext")->click();
   dialog.lvEvents->item(0)->setCheckState(Qt::Checked);

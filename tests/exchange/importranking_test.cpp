@@ -14,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -87,10 +90,15 @@ TEST_F(ImportRanking, SimpleRankingsKeepOrResetThePlayersNotInTheList) {
     TPlayer* unlisted = Player("B2", 9, 20);
     TPlayer* unchanged = Player("C3", 5, 1.5);
     Sink.Lines.clear();
+    UI.ProgressCaptions.clear();
     auto form = Read(
         Workbook(
             {{"Member ID", "Ranking", "Points"}, {"a1", "3", "100"}, {"C3", "5", "1.5"}, {"A1", "4", "1"}}),
         1, c.Reset);
+    // The rows are read under the progress window, which is gone again at the last row.
+    EXPECT_EQ(UI.ProgressCaptions.size(), 1) << c.Name;
+    EXPECT_EQ(UI.ProgressPosition, 100) << c.Name;
+    EXPECT_FALSE(UI.ProgressFormShown()) << c.Name;
     EXPECT_EQ(form->ResultRow(0), (QStringList{listed->FormatName(), "A1", "3", "100"})) << c.Name;
     Import(*form);
     EXPECT_EQ(listed->Ranking1, c.Listed) << c.Name;
@@ -249,6 +257,24 @@ TEST_F(ImportRanking, TheWizardWindowImports) {
     return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
   };
   button("btnNext")->click();
+  // The file page lists the headers the fields are linked by; Ctrl+Alt+Shift+I says them.
+  auto* names = dialog.findChild<QListWidget*>(QStringLiteral("lbDefaultColumnNames"));
+  ASSERT_NE(names, nullptr);
+  QStringList listed;
+  for (int i = 0; i < names->count(); ++i)
+    listed << names->item(i)->text();
+  EXPECT_EQ(listed, (QStringList{"Member ID", "Ranking", "Points", "Category"}));
+  const QString folder = QDir::temp().filePath(QStringLiteral("palvento-import-dialog"));
+  QDir().mkpath(folder);
+  dialog.grab().save(folder + QStringLiteral("/ranking-file.png"));
+  int keys = 0;
+  for (QShortcut* key : dialog.findChildren<QShortcut*>())
+    if (key->key() == QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_I)) {
+      ++keys;
+      emit key->activated();
+    }
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(UI.Messages, QStringList{"Information: Member ID\r\nRanking\r\nPoints\r\nCategory\r\n"});
   UI.ExpectOpenFile(file);
   button("btnBrowse")->click();
   button("btnNext")->click();

@@ -300,6 +300,76 @@ TEST_F(ImportTournament, AJudoCompetitionBuildsCategoriesJudokasAndEntries) {
   EXPECT_NE(again.Tournament.Players().ItemByMemberID(QStringLiteral("100")), nullptr);
 }
 
+// A JBN database as the tables that mdb-export prints: a stand-in program prints the CSV
+// files written beside the .mdb file.
+TEST_F(ImportTournament, JudokasTakeOnlyTheirOwnGenderAndJoinThePlayerList) {
+  const QString mdb = Dir.filePath(QStringLiteral("judo.mdb"));
+  const auto write = [](const QString& path, const QByteArray& bytes, bool program = false) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    if (program)
+      out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  };
+  const QString exporter = Dir.filePath(QStringLiteral("mdb-export"));
+  write(mdb, "not read by the stand-in");
+  write(exporter, "#!/bin/sh\ncat \"${1%.mdb}.$2.csv\"\n", true);
+  const struct {
+    const char* MemberID;
+    const char* Genus;
+    int32_t Gender;
+  } cases[] = {
+      {"200", "M", 1}, {"201", "F", 2}, {"202", "", 0}, {"203", " ", 0}, {"204", "X", 0}, {"205", "V", 0},
+  };
+  QByteArray judokas = "indexnr,plr_lname,plr_fname,genus,Plr_Clb_Id\n";
+  QByteArray selected = "game index,indexnr,event nr,class nr\n";
+  for (const auto& c : cases) {
+    judokas += QByteArray(c.MemberID) + ",Judoka" + c.MemberID + ",Kim,\"" + c.Genus + "\",\n";
+    selected += QByteArray("93,") + c.MemberID + ",5,2\n";
+  }
+  const auto table = [&](const char* name) { return Dir.filePath(QStringLiteral("judo.%1.csv").arg(QLatin1String(name))); };
+  write(table("Judokas"), judokas);
+  write(table("selected judokas"), selected);
+  write(table("tournament data"), "game index,group,minimum age,maximum age,event nr\n93,Jeugd -15,0,15,5\n");
+  write(table("weight categories"),
+        "game index,event nr,class nr,weight category,lower limit,upper limit\n93,5,2,-50kg,45,50\n");
+  write(table("clubs"), "Plr_Clb_Id,club\n");
+  {
+    TOpenedFile open(Open);
+    TTournament& t = open.Tournament;
+    TImportTournamentForm form(t, open.DM, UI);
+    form.JBNSource = [&exporter](const QString& fileName) {
+      auto source = std::make_unique<TMdbExportSource>(fileName);
+      source->Program = exporter;
+      return source;
+    };
+    ASSERT_TRUE(form.ChooseFile(mdb)) << UI.Messages.join(u'\n').toStdString();
+    form.Boxes[TImportTournamentForm::bxEvents] = true;
+    UI.ExpectYesNo(QStringLiteral("import the chosen properties"), true);
+    form.Next();
+    ASSERT_EQ(form.Page(), TImportTournamentForm::pgImport);
+    ASSERT_FALSE(form.WriteFailed) << UI.Messages.join(u'\n').toStdString();
+    const TEvent* event = t.Events().ItemByForeignID(QStringLiteral("52"));
+    ASSERT_NE(event, nullptr);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.MemberID);
+      TPlayer* judoka = t.Players().ItemByMemberID(QString::fromLatin1(c.MemberID));
+      ASSERT_NE(judoka, nullptr);
+      EXPECT_EQ(judoka->Gender, c.Gender);
+      EXPECT_TRUE(t.PlayersList().Contains(judoka));
+      ASSERT_EQ(judoka->Entries().Count(), 1);
+      EXPECT_EQ(judoka->Entries()[0]->Event(), event);
+    }
+  }
+  TOpenedFile again(Open);
+  for (const auto& c : cases) {
+    const TPlayer* judoka = again.Tournament.Players().ItemByMemberID(QString::fromLatin1(c.MemberID));
+    ASSERT_NE(judoka, nullptr) << c.MemberID;
+    EXPECT_EQ(judoka->Gender, c.Gender) << c.MemberID;
+  }
+}
+
 TEST(JBNExport, TheChildProcessIsBoundedInTimeAndOutput) {
   QTemporaryDir dir;
   const auto script = [&dir](const char* name, const char* body) {

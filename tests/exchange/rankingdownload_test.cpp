@@ -142,7 +142,9 @@ TEST_F(RankingDownload, TheListChoosesTheLastDefaultAndFailuresKeepTheSourcePage
   EXPECT_EQ(form.Page(), TImportRankingForm::pgDownload);
 }
 
-TEST_F(RankingDownload, TheDownloadAsksBeforeWritingAndLogsEitherWay) {
+// The download writes at once, without a question; the log has its lines also after a
+// refused request.
+TEST_F(RankingDownload, TheDownloadWritesWithoutAQuestionAndLogsEitherWay) {
   TPlayer* player = Player("A1", 9);
   QStringList logged;
   T.OnSaveTournamentLog = [&logged](int32_t, int32_t, const QString& text, int32_t) { logged << text; };
@@ -153,27 +155,39 @@ TEST_F(RankingDownload, TheDownloadAsksBeforeWritingAndLogsEitherWay) {
                         {{QStringLiteral("P9"), QStringLiteral("2026-9")}}}};
   download.SelectRanking(0);
   T.SetOrganization(25);
-  Transport.SetScript([](const QString&) {
-    return TSyncReply{
-        0, TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\">") +
-                                     CategoryGroup("MS", 1, 1, 0, 0, RankedRow("a1", "", 3, "120.5")) +
-                                     QStringLiteral("</GROUP>"))};
-  });
-  for (const bool yes : {false, true}) {
+  const struct {
+    const char* Name;
+    QString Reply;
+    bool Written;
+    int32_t Ranking;
+  } cases[] = {
+      {"refused", TScriptedTransport::Reply(TScriptedTransport::ErrorGroup(5, QStringLiteral("No"))), false, 9},
+      {"published",
+       TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\">") +
+                                 CategoryGroup("MS", 1, 1, 0, 0, RankedRow("a1", "", 3, "120.5")) +
+                                 QStringLiteral("</GROUP>")),
+       true, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
     Sink.Lines.clear();
-    UI.ExpectYesNo(QStringLiteral("import the ranking"), yes);
-    EXPECT_EQ(download.Download(), yes);
-    EXPECT_EQ(player->Ranking1, yes ? 3 : 9);
-    EXPECT_EQ(Sink.Lines.isEmpty(), !yes);
+    UI.Messages.clear();
+    logged.clear();
+    Transport.SetScript([&c](const QString&) { return TSyncReply{0, c.Reply}; });
+    EXPECT_EQ(download.Download(), c.Written);
+    EXPECT_EQ(player->Ranking1, c.Ranking);
+    EXPECT_EQ(Sink.Lines.isEmpty(), !c.Written);
+    EXPECT_EQ(UI.Messages.size(), c.Written ? 0 : 1);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("Ranking downloaded")));
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("Publication:2026-9")));
   }
+  EXPECT_TRUE(UI.Questions.isEmpty());
   const QString request = Transport.Requests().back();
   EXPECT_TRUE(request.contains(QStringLiteral("DOWNLOADRANKING")));
   EXPECT_TRUE(request.contains(QStringLiteral(">M1<")));
   EXPECT_TRUE(request.contains(QStringLiteral(">P9<")));
   EXPECT_EQ(Transport.Timeouts().back(), 120000);
-  ASSERT_EQ(logged.size(), 2);
-  EXPECT_TRUE(logged[0].contains(QStringLiteral("Ranking downloaded")));
-  EXPECT_TRUE(logged[0].contains(QStringLiteral("Publication:2026-9")));
 }
 
 // A downloaded rank, points or rating that no ranking can mean is refused with its category and
@@ -236,7 +250,6 @@ TEST_F(RankingDownload, AFailedWriteIsToldAndMarked) {
                                                 QStringLiteral("</GROUP>"))};
   });
   Sink.CommitThrows = true;
-  UI.ExpectYesNo(QStringLiteral("import the ranking"), true);
   EXPECT_FALSE(download.Download());
   EXPECT_TRUE(download.WriteFailed);
   ASSERT_EQ(UI.Messages.size(), 1);
@@ -367,7 +380,6 @@ TEST_F(RankingDownload, TheWizardWindowDownloads) {
   next->click();
   EXPECT_EQ(dialog.cbRanking->currentText(), QStringLiteral("Main"));
   dialog.cbPublication->setCurrentIndex(1);
-  UI.ExpectYesNo(QStringLiteral("import the ranking"), true);
   next->click();
   EXPECT_TRUE(Transport.Requests().back().contains(QStringLiteral(">P8<")));
   EXPECT_EQ(dialog.lvCategories->count(), 1);

@@ -100,8 +100,8 @@ TEST_F(MasterListLookupTest, EachEditionTakesItsOwnColumns) {
                 std::to_string(p.SeedRankingPro) + "/" + std::to_string(p.AcceptNationalRanking);
        },
        "7/8/6/12"},
-      // The regional platform's own codes: "NE" is Netherlands there, "NL" no country.
-      {edMVJX, "NED",
+      // The program's own codes: "NE" is no country there, nor is "NL" as the maker's code.
+      {edMVJX, "-",
        [](const TPlayer& p) {
          return std::to_string(p.SeedRankingJunior14) + "/" + std::to_string(p.AcceptRankingJunior16) + "/" +
                 (p.HasZQAccount ? "account" : "none") + "/" + (p.RankingCountry ? p.RankingCountry->Code : "-").toStdString();
@@ -116,8 +116,7 @@ TEST_F(MasterListLookupTest, EachEditionTakesItsOwnColumns) {
     Context->Edition = c.edition;
     TPlayer* player = Player("k\"1");
     Lookup.UpdatePlayerFromMasterList(player);
-    ASSERT_TRUE(player->Country);
-    EXPECT_EQ(player->Country->Code.toStdString(), c.country);
+    EXPECT_EQ((player->Country ? player->Country->Code : QStringLiteral("-")).toStdString(), c.country);
     EXPECT_EQ(c.values(*player), c.expected);
     // What every edition takes.
     EXPECT_EQ(player->MemberID.toStdString(), "K\"1");
@@ -172,4 +171,44 @@ TEST_F(MasterListLookupTest, MastersPlayersGetTheEntriesOfKnownCategoriesAndThei
   // A second look-up updates the entry rather than adding one.
   Lookup.ImportPlayerRankingsFromMasterList(player);
   EXPECT_EQ(player->RankingEntries().Count(), 1);
+}
+
+// The master list holds the program's code of a country, the code the download writes; the
+// ranking country is named by the maker's code.
+TEST(MasterListLookupRegional, EveryCountryWhoseTwoCodesDifferIsFoundByTheProgramsCode) {
+  TScopedProgramContext context;
+  context->Edition = edMVJX;
+  TTournament t;
+  InitDefaultCountries(t);
+  TMasterListFile file;
+  std::vector<TCountry*> differing;
+  for (TCountry* country : t.Countries())
+    if (country->Code != country->KorvelCode)
+      differing.push_back(country);
+  ASSERT_FALSE(differing.empty());
+  SQLite::Statement insert(file.DB.Connection(),
+                           "INSERT INTO players (memberid, name, country, rankingcountry) "
+                           "VALUES (@member, @name, @code, @maker)");
+  for (const TCountry* country : differing) {
+    insert.reset();
+    insert.bind("@member", "C" + std::to_string(country->ID()));
+    insert.bind("@name", country->Name.toStdString());
+    insert.bind("@code", country->Code.toStdString());
+    insert.bind("@maker", country->KorvelCode.toStdString());
+    insert.exec();
+  }
+  TTournamentBuilder builder(t);
+  TMasterListLookup lookup(file.DB, t);
+  bool romania = false;
+  for (TCountry* country : differing) {
+    SCOPED_TRACE(country->Name.toStdString() + " " + country->Code.toStdString() + "/" +
+                 country->KorvelCode.toStdString());
+    romania = romania || country->Code == u"ROU";
+    TPlayer* player = builder.Person("Stored", 1);
+    player->MemberID = QStringLiteral("C%1").arg(country->ID());
+    lookup.UpdatePlayerFromMasterList(player);
+    EXPECT_EQ(player->Country, country);
+    EXPECT_EQ(player->RankingCountry, country);
+  }
+  EXPECT_TRUE(romania);
 }

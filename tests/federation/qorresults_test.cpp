@@ -217,6 +217,26 @@ TEST_F(QORResultsTest, CompletedJuniorsAskAndThenSendTheCodeOfConduct) {
   EXPECT_TRUE(UI.AllUsed());
 }
 
+// An entry offence goes out with its code as it stands at the submission: the player was
+// accepted directly into the main draw after the late withdrawal was recorded.
+TEST_F(QORResultsTest, AnEntryOffenceIsSentWithItsCurrentCode) {
+  TDraw* draw = Final(Event("MS", 1));
+  draw->MatchByPlanning(1001)->SetWinner(1);
+  TEntry* entry = draw->MatchByPlanning(2001)->Entry();
+  TCodeViolation* offence = T.CodeViolations().Add();
+  offence->OffenceType = otEntryOffence;
+  offence->EntryOffence = 3;
+  offence->SetPlayer(entry->Player1());
+  offence->CalculateOffence();
+  ASSERT_EQ(offence->Code, 111);  // a qualifying withdrawal when recorded
+  entry->AcceptType = 1;
+  UI.ExpectOkCancel(u"Officials Report"_qs, true);
+  ASSERT_TRUE(Form()->RunSubmission());
+  const QByteArray conduct = Body("SetTournamentCodeOfConduct");
+  EXPECT_TRUE(conduct.contains(">WM12S<")) << conduct.constData();
+  EXPECT_FALSE(conduct.contains("WQ12S"));
+}
+
 TEST_F(QORResultsTest, WheelchairNeverSendsCodeOfConduct) {
   Context->Edition = edZIVOVA;
   TDraw* draw = Final(Event("WC", 1));

@@ -125,3 +125,30 @@ TEST(TournamentSetupImport, AReplyBecomesTheTournamentAndASecondOneOnlyRefreshes
   EXPECT_EQ(settings.Values.value(u"Location"_qs).toString(), u"Park"_qs);
   EXPECT_TRUE(settings.Values.value(u"ImportCompleteWomens"_qs).toBool());
 }
+
+// Every event the set-up makes or refreshes is one record of the activity log: category
+// "Event", action "Import Event", no entity.
+TEST(TournamentSetupImport, EachImportedEventIsLoggedAsAnEventImport) {
+  TScopedProgramContext context;
+  TTournament tournament;
+  QStringList records;
+  tournament.OnSaveTournamentLog = [&records](int32_t category, int32_t action, const QString& text,
+                                              int32_t id) {
+    records << QStringLiteral("%1/%2/%3 ").arg(category).arg(action).arg(id) + text;
+  };
+  TMapFederationSettings settings;
+  TSetupReply reply;
+  for (int run = 1; run <= 2; ++run) {
+    TTournamentSetupImport import(tournament, settings);
+    import.ImportTournamentSetup(reply.Doc, reply.Result);
+    ASSERT_EQ(records.size(), run);
+    const QStringList lines = records.back().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("9/18/0 IMPORT Event"));
+    EXPECT_EQ(lines[1], QStringLiteral("ID:%1").arg(tournament.Events()[0]->ID()));
+    EXPECT_EQ(lines[2], QStringLiteral("Name:GS16"));
+    EXPECT_EQ(lines[3], QStringLiteral("ForeignID:E\"1"));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Properties:"))) << lines[4].toStdString();
+    EXPECT_GT(lines[4].size(), 11);
+  }
+}

@@ -258,16 +258,10 @@ TEST(CollectionForm, SepaRunWritesTheFileThenRecordsEveryPayment) {
   EXPECT_EQ(first->NodeAsString(u"RmtInf\\Ustrd"), id + QStringLiteral("Jansen, J Zomertoernooi"));
   EXPECT_EQ(first->NodeAsString(u"InstdAmt"), QStringLiteral("12.50"));
 
-  const QString unavailable = schemacheck::Unavailable();
-  if (!unavailable.isEmpty())
-    GTEST_SKIP() << "schema check skipped: " << unavailable.toStdString();
   EXPECT_EQ(schemacheck::Validate(name, QStringLiteral("pain.008.001.02.xsd")), QString());
 }
 
 TEST(CollectionForm, SepaFilesOfEveryBankValidate) {
-  const QString unavailable = schemacheck::Unavailable();
-  if (!unavailable.isEmpty())
-    GTEST_SKIP() << "schema check skipped: " << unavailable.toStdString();
   for (int32_t bank : {btOther, btABNAMRO, btLanschot, btRegiobank}) {
     TFormFixture f(TCollectionKind::Sepa);
     f.Player("Jan", "Jansen", "NL20INGB0001234567", "J. Jansen");

@@ -207,9 +207,6 @@ TEST(KorvelSepa, CallsOutOfOrderAreRefused) {
 
 // Every bank with every sequence type, and a credit transfer, as the banks' schemas take them.
 TEST(KorvelSepa, FilesValidateAgainstTheSchemas) {
-  const QString unavailable = schemacheck::Unavailable();
-  if (!unavailable.isEmpty())
-    GTEST_SKIP() << "schema check skipped: " << unavailable.toStdString();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   for (TBankType bank : {btOther, btABNAMRO, btLanschot, btRegiobank})
@@ -237,7 +234,6 @@ TEST(KorvelSepa, FilesValidateAgainstTheSchemas) {
 // with a message naming its party, leaving the document as it was, or written into a file
 // that the message's schema accepts.
 TEST(KorvelSepa, HostileTransactionsAreRefusedOrValidate) {
-  const QString unavailable = schemacheck::Unavailable();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   static const QByteArray longName = "Vereniging " + QByteArray(200, 'v');
@@ -403,18 +399,13 @@ TEST(KorvelSepa, HostileTransactionsAreRefusedOrValidate) {
         continue;
       }
       f.Sepa.SaveToFile(name);
-      if (unavailable.isEmpty()) {
-        EXPECT_EQ(schemacheck::Validate(name, debit ? QStringLiteral("pain.008.001.02.xsd")
-                                                    : QStringLiteral("pain.001.001.03.xsd")),
-                  QString());
-      }
+      EXPECT_EQ(schemacheck::Validate(name, debit ? QStringLiteral("pain.008.001.02.xsd")
+                                                  : QStringLiteral("pain.001.001.03.xsd")),
+                QString());
     }
-  if (!unavailable.isEmpty())
-    GTEST_SKIP() << "schema check skipped: " << unavailable.toStdString();
 }
 
 TEST(KorvelSepa, OwnDataThatTheFileCannotCarryIsRefused) {
-  const QString unavailable = schemacheck::Unavailable();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   using TSet = std::function<void(TKorvelSepa&)>;
@@ -467,11 +458,9 @@ TEST(KorvelSepa, OwnDataThatTheFileCannotCarryIsRefused) {
       debit ? f.Sepa.FinalizeIncasso() : f.Sepa.FinalizePayment();
       const QString name = dir.filePath(QStringLiteral("own.xml"));
       f.Sepa.SaveToFile(name);
-      if (unavailable.isEmpty()) {
-        EXPECT_EQ(schemacheck::Validate(name, debit ? QStringLiteral("pain.008.001.02.xsd")
-                                                    : QStringLiteral("pain.001.001.03.xsd")),
-                  QString());
-      }
+      EXPECT_EQ(schemacheck::Validate(name, debit ? QStringLiteral("pain.008.001.02.xsd")
+                                                  : QStringLiteral("pain.001.001.03.xsd")),
+                QString());
     }
 }
 

@@ -3,40 +3,25 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 
 // Validation of written bank files against the published message schemas with xmllint.
-// The schemas are looked for in $JX_SEPA_SCHEMAS, else in a folder "shared/data/sepa"
-// beside the checkout or beside any folder above it.
+// The schemas are kept beside the tests (sepaschemas_data, with where each came from), and
+// xmllint is installed with the build's packages, so the check always runs.
 namespace schemacheck {
 inline QString SchemaFolder() {
-  const QString configured = qEnvironmentVariable("JX_SEPA_SCHEMAS");
-  if (!configured.isEmpty())
-    return QFileInfo(configured).isDir() ? configured : QString();
-  QDir dir(QStringLiteral(JX_TEST_DATA_DIR));
-  do {
-    const QString candidate = dir.filePath(QStringLiteral("shared/data/sepa"));
-    if (QFileInfo(candidate).isDir())
-      return candidate;
-  } while (dir.cdUp());
-  return QString();
+  return QDir(QStringLiteral(JX_TEST_DATA_DIR)).filePath(QStringLiteral("sepaschemas_data"));
 }
 
-// Why the check cannot run here, or empty when it can.
-inline QString Unavailable() {
-  if (SchemaFolder().isEmpty())
-    return QStringLiteral("the SEPA schema folder shared/data/sepa is absent; set JX_SEPA_SCHEMAS");
-  if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-    return QStringLiteral("xmllint is not installed (package libxml2-utils)");
-  return QString();
-}
-
-// Empty when the file validates; otherwise what xmllint said.
+// Empty when the file validates; otherwise what went wrong or what xmllint said.
 inline QString Validate(const QString& fileName, const QString& schemaName) {
+  const QString schema = QDir(SchemaFolder()).filePath(schemaName);
+  if (!QFileInfo::exists(schema))
+    return QStringLiteral("no schema ") + schema;
   QProcess process;
-  process.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                            QDir(SchemaFolder()).filePath(schemaName), fileName});
+  process.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, fileName});
+  if (!process.waitForStarted())
+    return QStringLiteral("xmllint cannot be started (package libxml2-utils)");
   if (!process.waitForFinished(60000))
     return QStringLiteral("xmllint did not finish");
   if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)

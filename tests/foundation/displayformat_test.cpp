@@ -158,7 +158,8 @@ TEST_F(DisplayFormat, MoneyAmounts) {
 }
 
 TEST(LongTimeDisplay, CarriesNoTimeZone) {
-  for (const QLocale& locale : {EnglishUS(), GermanGermany(), QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+  for (const QLocale& locale :
+       {EnglishUS(), GermanGermany(), QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
     TScopedLocale pin(locale);
     const QString text = FormatDateTime(QStringLiteral("tt"), EncodeTime(14, 30, 15, 0));
     EXPECT_TRUE(text.contains(QStringLiteral("30:15"))) << text.toStdString();
@@ -168,28 +169,63 @@ TEST(LongTimeDisplay, CarriesNoTimeZone) {
   }
 }
 
-TEST(ShortDateParsing, ReadsWhatTheDisplayShows) {
-  TScopedLocale locale(GermanGermany());
+TEST(ShortDateParsing, ReadsWhatTheDisplayShowsTheLocalesShortDateAndIso) {
   const int thisYear = QDate::currentDate().year();
+  const QString nextYearShort = QStringLiteral("%1").arg((thisYear + 1) % 100, 2, 10, QLatin1Char('0'));
+  const QLocale c = QLocale::c();  // "d MMM yyyy": a desk whose system sets no language
+  const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
   struct TCase {
+    QLocale Locale;
     QString Text;
-    TDateTime Expected;
+    TDateTime Expected;  // 0: no date
   };
   const TCase cases[] = {
-      {QStringLiteral("17.03.1990"), EncodeDate(1990, 3, 17)},
-      {QStringLiteral(" 1.2.2003 "), EncodeDate(2003, 2, 1)},
-      {QStringLiteral("1990-03-17"), EncodeDate(1990, 3, 17)},
-      {QStringLiteral("17.03.05"), EncodeDate(2005, 3, 17)},
-      {QStringLiteral("17.03.%1").arg((thisYear + 1) % 100, 2, 10, QLatin1Char('0')),
-       EncodeDate(thisYear + 1 - 100, 3, 17)},
+      {GermanGermany(), QStringLiteral("17.03.1990"), EncodeDate(1990, 3, 17)},
+      {GermanGermany(), QStringLiteral(" 1.2.2003 "), EncodeDate(2003, 2, 1)},
+      {GermanGermany(), QStringLiteral("17.03.05"), EncodeDate(2005, 3, 17)},
+      {GermanGermany(), QStringLiteral("17.03.") + nextYearShort, EncodeDate(thisYear + 1 - 100, 3, 17)},
+      {GermanGermany(), QStringLiteral("17. März 1990"), EncodeDate(1990, 3, 17)},
+      {GermanGermany(), QStringLiteral("31.02.2001"), 0},
+      {GermanGermany(), QStringLiteral("17.13.1990"), 0},
+      {c, QStringLiteral("5 Mar 2010"), EncodeDate(2010, 3, 5)},
+      {c, QStringLiteral("5 march 2010"), EncodeDate(2010, 3, 5)},
+      {c, QStringLiteral("Fri 5 Mar 2010"), EncodeDate(2010, 3, 5)},
+      {c, QStringLiteral("05/03/2010"), EncodeDate(2010, 3, 5)},
+      {c, QStringLiteral("5-3-10"), EncodeDate(2010, 3, 5)},
+      {c, QStringLiteral("5 Mar"), 0},
+      {c, QStringLiteral("5 Foo 2010"), 0},
+      {c, QStringLiteral("5 Mar Apr 2010"), 0},
+      {c, QStringLiteral("5 Mar 210"), 0},
+      {britain, QStringLiteral("05/03/2010"), EncodeDate(2010, 3, 5)},
+      {EnglishUS(), QStringLiteral("05/03/2010"), EncodeDate(2010, 5, 3)},
+      {EnglishUS(), QStringLiteral("3/17/90"), EncodeDate(1990, 3, 17)},
+      {EnglishUS(), QStringLiteral("Mar 17, 1990"), EncodeDate(1990, 3, 17)},
+      {EnglishUS(), QStringLiteral("2010-03-05"), EncodeDate(2010, 3, 5)},
+      {EnglishUS(), QStringLiteral("2010-3-5"), EncodeDate(2010, 3, 5)},
+      {EnglishUS(), QStringLiteral("abc"), 0},
+      {EnglishUS(), QStringLiteral(""), 0},
   };
-  for (const TCase& c : cases) {
-    const std::optional<TDateTime> date = ParseShortDate(c.Text);
-    ASSERT_TRUE(date) << Std(c.Text);
-    EXPECT_EQ(*date, c.Expected) << Std(c.Text);
+  for (const TCase& k : cases) {
+    TScopedLocale locale(k.Locale);
+    const std::optional<TDateTime> date = ParseShortDate(k.Text);
+    const std::string where = Std(k.Locale.name() + QStringLiteral(": ") + k.Text);
+    if (k.Expected == 0) {
+      EXPECT_FALSE(date) << where;
+      continue;
+    }
+    ASSERT_TRUE(date) << where;
+    EXPECT_EQ(*date, k.Expected) << where;
   }
-  for (const char* bad : {"", "31.02.2001", "abc", "17.13.1990"})
-    EXPECT_FALSE(ParseShortDate(QString::fromLatin1(bad))) << bad;
-  EXPECT_EQ(ParseShortDate(FormatDateTime(QStringLiteral("ddddd"), EncodeDate(1987, 11, 5))), EncodeDate(1987, 11, 5))
-      << "what the display writes reads back";
+  // What the display writes reads back, with the locale's month names or the string table's.
+  TScopedProgramContext context;
+  for (const int edition : {edJX, edDEZURA})
+    for (const QLocale& locale :
+         {c, britain, EnglishUS(), GermanGermany(), QLocale(QLocale::French, QLocale::France)}) {
+      context->Edition = edition;
+      TScopedLocale pin(locale);
+      const QString shown = FormatDateTime(QStringLiteral("ddddd"), EncodeDate(1987, 11, 5));
+      EXPECT_EQ(ParseShortDate(shown), EncodeDate(1987, 11, 5)) << Std(locale.name() + u' ' + shown);
+      const QString day = FormatDayDate(EncodeDate(1987, 11, 5));
+      EXPECT_EQ(ParseShortDate(day), EncodeDate(1987, 11, 5)) << Std(locale.name() + u' ' + day);
+    }
 }

@@ -39,6 +39,7 @@ class TRecordingTV final : public ILiveTVFeed {
   void SendLiveTVTournamentInfo() override {}
   void SendLiveTVPlayers() override {}
   void SendLiveTVAllMatches() override {}
+  void LiveTVMatchChanged(TMatch*) override {}
 };
 
 // A finished-match copy of one match with the match sets as games of its first set.

@@ -84,21 +84,28 @@ TEST_F(AutoUpdate, TheRequestCarriesTheProductAndTheRowsShowTheOffer) {
   EXPECT_TRUE(Form.Rows[1].Checked);
 }
 
-TEST_F(AutoUpdate, AnEmptyOrFailedCatalogueClosesWithItsOwnStatus) {
-  Offer(QString());
-  Form.Check();
-  EXPECT_TRUE(Form.Closed);
-  EXPECT_EQ(Form.UpdateStatus, TAutoUpdateForm::usNoUpdates);
-  EXPECT_EQ(Form.StatusMessage(), QStringLiteral("No updates are available."));
-  TAutoUpdateForm failed;
-  failed.Transport = &Transport;
-  Transport.SetScript([](const QString&) {
-    return TSyncReply{0, TScriptedTransport::Reply(TScriptedTransport::ErrorGroup(2000, QStringLiteral("busy")))};
-  });
-  failed.Check();
-  EXPECT_TRUE(failed.Closed);
-  EXPECT_EQ(failed.UpdateStatus, TAutoUpdateForm::usCheckFailed);
-  EXPECT_TRUE(failed.StatusMessage().startsWith(QStringLiteral("The program could not check for updates.")));
+// A catalogue that cannot be had is not told: the check ends as one without updates.
+TEST_F(AutoUpdate, AnEmptyOrFailedCatalogueMeansNoUpdates) {
+  const struct {
+    const char* Name;
+    TSyncReply Reply;
+  } cases[] = {
+      {"an empty catalogue", {0, TScriptedTransport::Reply(QStringLiteral("<GROUP ID=\"Result\"/>"))}},
+      {"the platform's error", {0, TScriptedTransport::Reply(TScriptedTransport::ErrorGroup(2000, QStringLiteral("busy")))}},
+      {"no connection", {syncNoConnection, QString()}},
+      {"a broken reply", {0, QStringLiteral("<KORVELXML><GROUP")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TAutoUpdateForm form;
+    form.Transport = &Transport;
+    Transport.SetScript([&c](const QString&) { return c.Reply; });
+    form.Check();
+    EXPECT_TRUE(form.Closed);
+    EXPECT_EQ(form.UpdateStatus, TAutoUpdateForm::usNoUpdates);
+    EXPECT_TRUE(form.Rows.empty());
+    EXPECT_EQ(form.StatusMessage(), QStringLiteral("No updates are available."));
+  }
 }
 
 TEST_F(AutoUpdate, CheckedFilesLandPrivateUnderACleanedNameAndAreNotExecutable) {

@@ -7,6 +7,7 @@
 #include "people/playerdbpropertiesform.h"
 #include "storage/playerdatabase.h"
 #include "tests/people/playerdbfixture.h"
+#include "tests/support/localepin.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -234,6 +235,20 @@ TEST_F(PlayerDatabaseFormsTest, TheRecordDialogChecksBeforeItWrites) {
   DB.DeletePlayer(id);
   EXPECT_TRUE(first.ApplyChanges());
   EXPECT_EQ(DB.Count(), 0);
+}
+
+// The date of birth the record dialog shows reads back as the same date: OK leaves it as it
+// was, also where the short date names its month.
+TEST_F(PlayerDatabaseFormsTest, TheRecordDialogKeepsTheDateOfBirthItShows) {
+  const int64_t id = Row("Adams", "Al", "A1", 1);
+  for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                QLocale(QLocale::German, QLocale::Germany)}) {
+    TScopedLocale pin(locale);
+    TPlayerDBPropertiesForm form(T, DB);
+    ASSERT_TRUE(form.SetPlayer(id));
+    ASSERT_TRUE(form.ApplyChanges());
+    EXPECT_EQ(Column("dob", id), QString::number(EncodeDate(1990, 1, 1), 'f', 1)) << Std(locale.name());
+  }
 }
 
 TEST_F(PlayerDatabaseFormsTest, TheFederationRecordDialogHasNoAddressPage) {

@@ -105,7 +105,8 @@ TEST_F(PlayerPropertiesTest, PagesAndControlsFollowTheEditionOrganizationAndSpor
          EXPECT_TRUE(f.PlayerNr.Visible);
          EXPECT_FALSE(f.CityStatePostalCode);
        }},
-      {"organization 52", edJX, 52, sportTennis, [](const TPlayerPropertiesForm& f) { EXPECT_TRUE(f.RGJUAK.Visible); }},
+      {"organization 52", edJX, 52, sportTennis,
+       [](const TPlayerPropertiesForm& f) { EXPECT_TRUE(f.RGJUAK.Visible); }},
       {"organization 14", edJX, 14, sportTennis,
        [](const TPlayerPropertiesForm& f) {
          EXPECT_FALSE(f.EntryDate.Enabled);
@@ -136,7 +137,8 @@ TEST_F(PlayerPropertiesTest, PagesAndControlsFollowTheEditionOrganizationAndSpor
          EXPECT_TRUE(f.EmailOnGeneral);
          EXPECT_FALSE(f.MedicalButton.Visible);
        }},
-      {"wheelchair", edZIVOVA, 0, sportTennis, [](const TPlayerPropertiesForm& f) { EXPECT_TRUE(f.Quad.Visible); }},
+      {"wheelchair", edZIVOVA, 0, sportTennis,
+       [](const TPlayerPropertiesForm& f) { EXPECT_TRUE(f.Quad.Visible); }},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -209,7 +211,8 @@ TEST_F(PlayerPropertiesTest, TheFirstFailingCheckIsShownAndNothingIsWritten) {
          f.DateOfBirth.Text = QStringLiteral("31.02.2001");
          f.Name.Text.clear();
        },
-       QStringLiteral("Please enter a valid date of birth."), plpGeneral},
+       QStringLiteral("Please enter a valid date of birth.\r\nType the date as 31.12.99 or 1999-12-31."),
+       plpGeneral},
       {"a duplicate member id warns by itself", edJX, 0,
        [](TPlayerPropertiesForm& f) {
          f.MemberID.Text = QStringLiteral("AB12");
@@ -224,7 +227,8 @@ TEST_F(PlayerPropertiesTest, TheFirstFailingCheckIsShownAndNothingIsWritten) {
          f.Gender.ItemIndex = 0;
        },
        QStringLiteral("Please enter a name."), plpGeneral},
-      {"organization 31 needs a first name", edJX, 31, [](TPlayerPropertiesForm& f) { f.FirstName.Text.clear(); },
+      {"organization 31 needs a first name", edJX, 31,
+       [](TPlayerPropertiesForm& f) { f.FirstName.Text.clear(); },
        QStringLiteral("Please enter a firstname."), plpGeneral},
       {"the gender", edJX, 0, [](TPlayerPropertiesForm& f) { f.Gender.ItemIndex = 0; },
        QStringLiteral("Please enter a gender."), plpGeneral},
@@ -245,8 +249,9 @@ TEST_F(PlayerPropertiesTest, TheFirstFailingCheckIsShownAndNothingIsWritten) {
     EXPECT_TRUE(Sink.Lines.isEmpty()) << Sink.Lines.join(u',').toStdString();
     EXPECT_EQ(Anna->LastName, QStringLiteral("Berg"));
     if (c.Message.isEmpty()) {
-      EXPECT_EQ(UI.Messages, QStringList{QStringLiteral(
-                                 "Warning: The following players have the same member-ID:\r\nDahl, Bea\r\n")});
+      EXPECT_EQ(UI.Messages,
+                QStringList{QStringLiteral(
+                    "Warning: The following players have the same member-ID:\r\nDahl, Bea\r\n")});
     }
   }
   // Organization 31 asks for a first name; no other does.
@@ -308,6 +313,23 @@ TEST_F(PlayerPropertiesTest, ANewMemberIdDropsTheValidationAndTheSameOneKeepsIt)
   EXPECT_FALSE(Anna->Validated);
   EXPECT_TRUE(Anna->UserCode.isEmpty());
   EXPECT_EQ(Anna->ValidationFlags, 0);
+}
+
+TEST_F(PlayerPropertiesTest, AMemberIdTypedInAFederationEditionIsShownAgainAndAppliesAgain) {
+  for (const int edition : {edRERUD, edDEZURA, edMVJX, edRUREDI, edZIVOVA, edRURODE}) {
+    SCOPED_TRACE(edition);
+    Organization(0, edition);
+    TPlayer* player = Person("Nieuw", "Piet", 1);
+    const QString memberId = QStringLiteral("1000%1").arg(edition);
+    auto form = Open(player);
+    form->MemberID.Text = memberId;
+    ASSERT_TRUE(form->ApplyPlayer());
+    EXPECT_TRUE(player->KXADVisible());
+    EXPECT_EQ(player->KXADDisplay(), memberId);
+    form->SetPlayer(player);
+    EXPECT_EQ(form->MemberID.Text, memberId);
+    EXPECT_TRUE(form->ApplyPlayer()) << "applying again asks for nothing";
+  }
 }
 
 TEST_F(PlayerPropertiesTest, TheBeachCircuitMarksAMemberIdGivenForTheFirstTime) {

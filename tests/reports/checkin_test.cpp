@@ -23,7 +23,6 @@ TEST(CheckInPlayers, UndecidedMatchesOncePerPlayerByName) {
   TLocation* park = f.t->Locations().Add();
   TMatch* first = f.At(2001);   // Berg v Dunn
   TMatch* second = f.At(2002);  // Fox v Hale
-  first->SetLocation(park);
   second->SetLocation(hall);
   struct Case {
     const char* name;
@@ -31,15 +30,19 @@ TEST(CheckInPlayers, UndecidedMatchesOncePerPlayerByName) {
     int winnerOfSecond;
     const TLocation* location;
     QStringList expected;
+    bool firstAtPark = true;
   } cases[] = {
       {"both, sorted", {second, first}, 0, nullptr, {"Berg", "Dunn", "Fox", "Hale"}},
       {"a match met twice lists its players once", {first, first}, 0, nullptr, {"Berg", "Dunn"}},
       {"a decided match is left out", {first, second}, 1, nullptr, {"Berg", "Dunn"}},
       {"only the chosen location", {first, second}, 0, hall, {"Fox", "Hale"}},
+      {"a match without a location is not there", {first, second}, 0, hall, {"Fox", "Hale"}, false},
+      {"without a location chosen it is listed", {first}, 0, nullptr, {"Berg", "Dunn"}, false},
       {"nothing undecided", {second}, 2, nullptr, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    first->SetLocation(c.firstAtPark ? park : nullptr);
     second->SetWinner(c.winnerOfSecond);
     TMatchList matches;
     for (TMatch* m : c.matches)

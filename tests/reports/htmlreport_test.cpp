@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cmath>
+
 namespace {
 QStringList Texts(const THtmlReport::TRow& row) {
   QStringList texts;
@@ -43,5 +46,51 @@ TEST(HtmlReport, PagesFollowTheTextAndStopAtTheLimit) {
     EXPECT_TRUE(list.Pages[0].Texts().contains(QStringLiteral("Line 0")));
     EXPECT_EQ(list.Pages.back().Texts().contains(QStringLiteral("Line 399")), c.all) << c.maxPages;
   }
+}
+
+// The page's own pictures print at their place and size, each of a run of equal ones; a name
+// without a picture leaves nothing, text after a picture keeps its place.
+TEST(HtmlReport, PicturesThePageGivesPrintInTheirLine) {
+  QImage tile(150, 70, QImage::Format_RGB32);
+  tile.fill(Qt::red);
+  const auto pictures = [&tile](const QString& source) {
+    return source == QStringLiteral("stat:players") || source == QStringLiteral("images\\a.bmp") ? tile : QImage();
+  };
+  const std::vector<THtmlReport::TRow> rows = THtmlReport::LayOut(
+      QStringLiteral("<p>Counts</p><p><img src=\"stat:players\" /><img src=\"stat:players\" /><img src=\"none\" />"
+                     "<img src=\"images\\a.bmp\" /> Days</p>"),
+      1900, pictures);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Texts(rows[0]), QStringList{QStringLiteral("Counts")});
+  const std::vector<THtmlReport::TFragment>& line = rows[1].Fragments;
+  ASSERT_EQ(line.size(), 4u);
+  const QSize size(int(std::lround(150 * 254.0 / 96)), int(std::lround(70 * 254.0 / 96)));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(line[size_t(i)].Picture, tile) << i;
+    EXPECT_EQ(line[size_t(i)].Size, size) << i;
+    EXPECT_GE(line[size_t(i)].Top, 0) << i;
+  }
+  EXPECT_NEAR(line[1].Left - line[0].Left, size.width(), 1);
+  EXPECT_EQ(line[3].Text.trimmed(), QStringLiteral("Days"));
+  EXPECT_GE(line[3].Left, line[2].Left + size.width() - 1);
+  EXPECT_GE(rows[1].Height, size.height());
+
+  // A picture the page sets at the top of its line starts at the line's top.
+  const std::vector<THtmlReport::TRow> topRows = THtmlReport::LayOut(
+      QStringLiteral("<html><head><style>td { vertical-align: top; }</style></head><body><table><tr><td>"
+                     "Tiles <img src=\"stat:players\" /></td></tr></table></body></html>"),
+      1900, pictures);
+  ASSERT_EQ(topRows.size(), 1u);
+  ASSERT_EQ(topRows[0].Fragments.size(), 2u);
+  EXPECT_EQ(topRows[0].Fragments[1].Top, 0);
+
+  // Printed: the pictures are on the page.
+  THtmlReport report(QStringLiteral("<p><img src=\"stat:players\" /></p>"), QString(), pictures);
+  const TDisplayList list = report.Prepare();
+  ASSERT_EQ(list.PageCount(), 1);
+  int images = 0;
+  for (const TDisplayItem& item : list.Pages[0].Items)
+    images += item.Kind == TDisplayItem::Picture;
+  EXPECT_EQ(images, 1);
 }
 }  // namespace

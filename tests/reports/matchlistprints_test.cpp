@@ -77,19 +77,23 @@ TEST(CourtSchedule, DistributesMatchesOverTheColumns) {
   TMatch* b = f.At(2002);
   TMatch* c = f.At(1001);
   TCourt* elsewhere = f.b->Court();
-  const std::vector<TCourt*> columns{f.centre, f.court2, nullptr};
+  const std::vector<TCourt*> columns{f.centre, f.court2, nullptr, nullptr};
   struct Case {
     const char* name;
     TCourt *courtA, *courtB, *courtC;
     std::vector<const TMatch*> expected;
   } cases[] = {
-      {"each on its court", f.court2, f.centre, nullptr, {b, a, c}},
-      {"a taken court sends the later match to the first free column",
+      {"each on its court", f.court2, f.centre, nullptr, {b, a, c, nullptr}},
+      {"a taken court sends the later match to the first column without a court",
        f.centre,
        f.centre,
        f.court2,
-       {a, c, b}},
-      {"no court and a court not listed take free columns in order", nullptr, elsewhere, f.court2, {a, c, b}},
+       {a, c, b, nullptr}},
+      {"no court and a court not listed never stand under a court",
+       nullptr,
+       elsewhere,
+       f.court2,
+       {nullptr, c, a, b}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -100,26 +104,63 @@ TEST(CourtSchedule, DistributesMatchesOverTheColumns) {
   }
 }
 
-TEST(CourtSchedule, SectionsCoverTheSlotsAndPadColumnsForTheFullestSlot) {
+TEST(CourtSchedule, SectionsCoverTheSlotsAndAddColumnsForMatchesWithoutTheirCourt) {
   TOrderOfPlayFixture f;
   GiveSlots(f);
-  // Three matches at 10:00 on a two-court tournament need a third column.
+  // At 10:00 one match on the centre court, a second one there and one without a court: two
+  // columns without a court after the two courts.
   Plan(f, f.At(2001), f.centre, 10);
   Plan(f, f.At(2002), f.centre, 10);
   Plan(f, f.At(1001), nullptr, 10);
   f.t->ClassifyAllMatches();
   const TCourtScheduleSectionList sections = BuildCourtScheduleSections(*f.t, *f.day, 2, 2);
-  ASSERT_EQ(sections.size(), 4u);  // 3 columns at 2 a page, 3 slots at 2 a page
-  EXPECT_EQ(sections[0].CourtList, (std::vector<TCourt*>{f.centre, f.court2, nullptr}));
+  ASSERT_EQ(sections.size(), 4u);  // 4 columns at 2 a page, 3 slots at 2 a page
+  EXPECT_EQ(sections[0].CourtList, (std::vector<TCourt*>{f.centre, f.court2, nullptr, nullptr}));
   EXPECT_EQ(std::vector<int>({sections[1].X1, sections[1].X2, sections[1].Y1, sections[1].Y2}),
             std::vector<int>({3, 4, 1, 2}));
   EXPECT_EQ(std::vector<int>({sections[3].X1, sections[3].X2, sections[3].Y1, sections[3].Y2}),
             std::vector<int>({3, 4, 3, 4}));
+  // Every match on a court of its own: no column more.
+  f.At(2002)->SetCourt(f.court2);
+  Plan(f, f.At(1001), f.court2, 11);
+  f.t->ClassifyAllMatches();
+  EXPECT_EQ(BuildCourtScheduleSections(*f.t, *f.day, 5, 6)[0].CourtList,
+            (std::vector<TCourt*>{f.centre, f.court2}));
   // A day without slots still gives one section: the frame alone.
   TTournamentDay* empty = f.t->TournamentDays().Add();
   for (TTournamenttime* slot : empty->TournamentTimes())
     slot->Time = 0;
   EXPECT_EQ(BuildCourtScheduleSections(*f.t, *empty, 5, 6).size(), 1u);
+}
+
+// The day's slots are shared out evenly over as few pages as the rows per page allow: ten
+// slots at six a page print as two pages of five.
+TEST(CourtSchedule, RowsPerPageSplitTheSlotsEvenly) {
+  struct TCase {
+    int Slots, RowsPerPage;
+    std::vector<int> FirstRows;  // the first row of each page
+    int RowsOnAPage;
+  } cases[] = {
+      {6, 6, {1}, 6},     {7, 6, {1, 5}, 4},      {9, 6, {1, 6}, 5}, {10, 6, {1, 6}, 5},
+      {12, 6, {1, 7}, 6}, {13, 6, {1, 6, 11}, 5}, {5, 20, {1}, 5},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.Slots << " slots, " << k.RowsPerPage << " a page");
+    TOrderOfPlayFixture f;
+    f.t->TournamentDays().SetNrOfTimesPerDay(k.Slots);
+    for (int s = 0; s < k.Slots; ++s)
+      f.day->TournamentTimes()[s]->Time = (8 + s) / 24.0;
+    const TCourtScheduleSectionList sections = BuildCourtScheduleSections(*f.t, *f.day, 5, k.RowsPerPage);
+    std::vector<int> firstRows;
+    for (const TCourtScheduleSection& section : sections) {
+      firstRows.push_back(section.Y1);
+      EXPECT_EQ(section.Y2 - section.Y1 + 1, k.RowsOnAPage);
+    }
+    EXPECT_EQ(firstRows, k.FirstRows);
+    TqrCourtSchedule2 report(*f.t);
+    report.Init(&sections);
+    EXPECT_EQ(report.Prepare().PageCount(), int(k.FirstRows.size())) << "a page a section, none more";
+  }
 }
 
 TEST(CourtSchedule, PrintsOnePagePerSectionWithTheCellLines) {
@@ -132,28 +173,31 @@ TEST(CourtSchedule, PrintsOnePagePerSectionWithTheCellLines) {
   Plan(f, f.At(2002), nullptr, 10);
   f.t->ClassifyAllMatches();
   const TCourtScheduleSectionList sections = BuildCourtScheduleSections(*f.t, *f.day, 1, 6);
-  ASSERT_EQ(sections.size(), 2u);
+  ASSERT_EQ(sections.size(), 3u);
   TqrCourtSchedule2 report(*f.t);
   report.Init(&sections);
   const TDisplayList list = report.Prepare();
-  ASSERT_EQ(list.PageCount(), 2);
+  ASSERT_EQ(list.PageCount(), 3);
   const QString first = list.Pages[0].Texts().join(u'|');
   const QString second = list.Pages[1].Texts().join(u'|');
+  const QString third = list.Pages[2].Texts().join(u'|');
   EXPECT_TRUE(first.contains(QStringLiteral("Court Schedule Tuesday"))) << first.toStdString();
-  // The unplaced match takes the first free column of its slot: the centre court's.
+  // The match without a court stands in the column without one, not under the centre court.
   EXPECT_TRUE(first.contains(QStringLiteral("Centre"))) << first.toStdString();
-  EXPECT_TRUE(first.contains(QStringLiteral("vs."))) << first.toStdString();
+  EXPECT_FALSE(first.contains(QStringLiteral("vs."))) << first.toStdString();
   EXPECT_TRUE(second.contains(QStringLiteral("To finish"))) << second.toStdString();
   EXPECT_TRUE(second.contains(QStringLiteral("Court 2"))) << second.toStdString();
+  EXPECT_TRUE(third.contains(QStringLiteral("vs."))) << third.toStdString();
+  EXPECT_FALSE(third.contains(QStringLiteral("Centre")) || third.contains(QStringLiteral("Court 2")));
   // Three slots at two rows a page: the last band's second row lies past the last slot and shows
   // only its number.
   const TCourtScheduleSectionList banded = BuildCourtScheduleSections(*f.t, *f.day, 2, 2);
-  ASSERT_EQ(banded.size(), 2u);
+  ASSERT_EQ(banded.size(), 4u);
   TqrCourtSchedule2 bands(*f.t);
   bands.Init(&banded);
   const TDisplayList pages = bands.Prepare();
-  ASSERT_EQ(pages.PageCount(), 2);
-  const QStringList last = pages.Pages[1].Texts();
+  ASSERT_EQ(pages.PageCount(), 4);
+  const QStringList last = pages.Pages[3].Texts();
   EXPECT_TRUE(last.contains(QStringLiteral("4"))) << last.join(u'|').toStdString();
   EXPECT_FALSE(last.join(u'|').contains(QStringLiteral("vs."))) << "no match at 12:00";
 }

@@ -1,8 +1,10 @@
 #include "foundation/configuration.h"
+#include "foundation/gui/reportcanvas.h"
 #include "foundation/programcontext.h"
 #include "foundation/secretstore.h"
 #include "foundation/workbookwriter.h"
 #include "foundation/xlsworkbook.h"
+#include "listfixture.h"
 #include "model/information/entryformitem.h"
 #include "model/information/playerentryformitem.h"
 #include "model/information/tournamentinformation.h"
@@ -13,7 +15,7 @@
 #include "reports/playerssheet.h"
 #include "reports/qrplayers.h"
 #include "reports/reporttournament.h"
-#include "listfixture.h"
+#include "reports/reportunits.h"
 #include "samplereport.h"
 #include "tests/support/pdfreportrunner.h"
 #include "tests/support/pdftools.h"
@@ -278,6 +280,47 @@ TEST_F(PlayersList, ColumnsThatDoNotFitWrapToASecondLine) {
     memoPrinted |=
         item.Kind == TDisplayItem::Text && item.TextValue.contains(QStringLiteral("line one line two"));
   EXPECT_TRUE(memoPrinted);
+}
+
+// Headings print whole and clear of their neighbours; only "Ev." and "Av." keep to the
+// column's width.
+TEST_F(PlayersList, HeadingsPrintWholeAndOnlyEvAndAvKeepToTheirColumn) {
+  T.UseMixedLevel = T.UseMixedRating = true;
+  std::vector<TPlayerField> fields;
+  for (const TPlayerField& f : PlayerFieldRows(TPlayerFieldSettings::Of(T)))
+    if (f.Code != pfEvents)
+      fields.push_back(f);
+  TqrPlayers report(T);
+  report.BuildColumns(fields);
+  report.Init(&Chosen);
+  const TDisplayList list = report.Prepare();
+  TReportCanvas measure;
+  std::vector<const TDisplayItem*> headings;
+  for (const TDisplayItem& item : list.Pages[0].Items)
+    if (item.Kind == TDisplayItem::Text && item.Font.Bold &&
+        item.Box.top() < FindText(list, "Adams")->Box.top())
+      for (const TPlayerField& f : fields)
+        if (item.TextValue.trimmed() == f.Heading.trimmed() && f.Heading != QStringLiteral("Players")) {
+          headings.push_back(&item);
+          break;
+        }
+  ASSERT_EQ(headings.size(), fields.size());
+  for (const TDisplayItem* item : headings) {
+    const QString heading = item->TextValue.trimmed();
+    measure.Font = item->Font;
+    const bool capped = heading == QStringLiteral("Ev.") || heading == QStringLiteral("Av.");
+    if (capped)
+      EXPECT_EQ(item->Box.width(), PixelsToReportUnits(30)) << Std(heading);
+    else
+      EXPECT_GE(item->Box.width(), measure.TextWidth(item->TextValue)) << Std(heading) << " prints whole";
+    for (const TDisplayItem* other : headings)
+      if (other != item && other->Box.top() == item->Box.top())
+        EXPECT_FALSE(other->Box.intersects(item->Box))
+            << Std(heading) << " runs into " << Std(other->TextValue);
+  }
+  for (const char* heading :
+       {"Middlename", "Gender", "District", "Level1", "Level2", "Level3", "Rating1", "Rating2", "Rating3"})
+    EXPECT_TRUE(FindText(list, QString::fromLatin1(heading))) << heading;
 }
 
 TEST_F(PlayersList, OnlyEventsGivesNoColumnsAndTheEventsBelowEachPlayer) {

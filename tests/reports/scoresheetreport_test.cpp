@@ -221,6 +221,33 @@ TEST_F(ScoreSheetReport, RubbersPrintTheirMatchTypeAndOrder) {
   EXPECT_FALSE(doubles->ScoreSheetPrinted);
 }
 
+TEST_F(ScoreSheetReport, ARubberPrintsItsOwnCourtElseItsTies) {
+  T.SetSport(scoreSheetTableTennis);
+  TMatch* tie = S(3001);
+  TSubMatch* rubber = B.Rubber(tie, matchTypeMS, 1);
+  TSubMatchList rubbers;
+  rubbers.Add(rubber);
+  struct Case {
+    const char* name;
+    TCourt* tieCourt;
+    TCourt* rubberCourt;
+    const char* expected;
+  } cases[] = {
+      {"no court of its own: the tie's", Court1, nullptr, "Centre"},
+      {"a court of its own", Court1, Court2, "Two"},
+      {"neither has one", nullptr, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tie->SetCourt(c.tieCourt);
+    rubber->SetCourt(c.rubberCourt);
+    TqrScoreSheet report(T);
+    report.SetSubMatchList(&rubbers);
+    report.Prepare();
+    EXPECT_EQ(report.QRTelFormulier1->CourtName, QString::fromLatin1(c.expected));
+  }
+}
+
 // Printing marks the sheets in the tournament file, where they stay after it is opened again.
 TEST_F(ScoreSheetReport, APrintMarksTheMatchesInTheFile) {
   const QString file = Dir.filePath(QStringLiteral("sheets.jx"));

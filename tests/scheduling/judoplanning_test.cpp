@@ -153,18 +153,45 @@ TEST_F(JudoPlanningTest, WeightGroupsTakeTheLightestFirst) {
             7 + 12 + 11 + 3);
 }
 
-TEST_F(JudoPlanningTest, RedrawingAsksAndAFormatWithoutAStepMakesNothing) {
+// A format without a step for the approved players would make nothing: the draws the event
+// has are kept, nothing is asked, and the desk is told why.
+TEST_F(JudoPlanningTest, RedrawingAsksAndAFormatWithoutAStepKeepsTheDraws) {
   TEvent* event = WeightClass("-66 kg", {60, 61, 62, 63, 64, 65, 66});
   ASSERT_TRUE(Planning().MakeEventDraws(event, jmdGroupByWeight));
   Format({{0, 4}});  // no step for seven players
+  EXPECT_FALSE(Planning().MakeEventDraws(event, jmdNormal));
+  EXPECT_EQ(event->Draws().Count(), 2);
+  EXPECT_EQ(Count("select count(*) from draw"), 2);
+  EXPECT_EQ(FUI.Messages,
+            QStringList{"Error: The draw format of event -66 kg has no draw for 7 approved players. "
+                        "No draws are made."});
+  FUI.Messages.clear();
+  Format({{0, 8}});
   FUI.ExpectYesNo(QStringLiteral("already has draws"), false);
   EXPECT_FALSE(Planning().MakeEventDraws(event, jmdNormal));
   EXPECT_EQ(event->Draws().Count(), 2);
   FUI.ExpectYesNo(QStringLiteral("already has draws"), true);
   EXPECT_TRUE(Planning().MakeEventDraws(event, jmdNormal));
-  EXPECT_EQ(event->Draws().Count(), 0);
-  EXPECT_EQ(Count("select count(*) from draw"), 0);
+  ASSERT_EQ(event->Draws().Count(), 1);
+  EXPECT_EQ(event->Draws()[0]->DrawSize, 8);
+  EXPECT_EQ(Count("select count(*) from draw"), 1);
   EXPECT_TRUE(FUI.AllUsed());
+}
+
+// An event without a format of its own is drawn by the tournament's default format: a judo
+// file without any gets one with the judo steps.
+TEST_F(JudoPlanningTest, AnEventWithoutAFormatTakesTheDefaultOne) {
+  FTournament.SetSport(13);
+  while (!FTournament.DrawFormats().IsEmpty())
+    FTournament.DrawFormats()[0]->Delete();
+  TEvent* event = WeightClass("-90 kg", {85, 86, 87, 88, 89, 90});
+  ASSERT_EQ(event->DrawFormat(), nullptr);
+  ASSERT_TRUE(Planning().MakeEventDraws(event, jmdNormal));
+  EXPECT_FALSE(event->Draws().IsEmpty());
+  ASSERT_EQ(FTournament.DrawFormats().Count(), 1);
+  EXPECT_TRUE(FTournament.DrawFormats()[0]->IsDefault);
+  EXPECT_EQ(Count("select count(*) from drawformat"), 1);
+  EXPECT_TRUE(FUI.Messages.isEmpty()) << qPrintable(FUI.Messages.join(u'\n'));
 }
 
 TEST_F(JudoPlanningTest, SingleItemGivesEveryMatchItsMatAndStart) {
@@ -230,21 +257,55 @@ TEST_F(JudoPlanningTest, GroupsSharingOneMatAreInterleaved) {
   EXPECT_EQ(order.join(QString()), "ABAABAABA");
 }
 
+// The event selection as a person answers it: every event offered, drawn by weight groups.
+struct TWeightGroupsSelection : IJudoEventSelection {
+  bool Print = false;
+  bool Choose(const std::vector<TEvent*>& events, std::vector<TEvent*>& checked, int32_t& type) override {
+    checked = events;
+    type = jmdGroupByWeight;
+    return true;
+  }
+  bool PrintDraws() const override { return Print; }
+};
+
 TEST_F(JudoPlanningTest, MultiMakeNamesEventsWithoutApprovedPlayers) {
-  struct TSelection : IJudoEventSelection {
-    bool Choose(const std::vector<TEvent*>& events, std::vector<TEvent*>& checked, int32_t& type) override {
-      checked = events;
-      type = jmdGroupByWeight;
-      return true;
-    }
-  } selection;
+  TWeightGroupsSelection selection;
   TEvent* empty = WeightClass("-48 kg", {0, 0});
   TEvent* full = WeightClass("-52 kg", {50, 51, 49});
-  Planning().MultiMakeEvent({empty, full}, selection);
+  Planning().MultiMakeEvent({empty, full}, selection, {});
   EXPECT_EQ(FUI.Messages, QStringList({"Error: Event -48 kg has no approved players. No draws are made.\r"
                                        "You can approve players on the weigh-in screen."}));
   EXPECT_EQ(Groups(full), QStringList({"Group A:49,50,51"}));
   EXPECT_EQ(empty->Draws().Count(), 0);
+}
+
+// "Print Draws" prints what this run drew, as it is drawn: not an event kept with its old
+// draws, nor one without approved players, nor anything when it is not ticked.
+TEST_F(JudoPlanningTest, PrintDrawsPrintsOnlyTheEventsThisRunDrew) {
+  TWeightGroupsSelection selection;
+  TEvent* kept = WeightClass("-57 kg", {55, 56});
+  TEvent* fresh = WeightClass("-63 kg", {60, 61, 62});
+  TEvent* unapproved = WeightClass("-70 kg", {0, 0});
+  QStringList printed;
+  const auto print = [&printed](TEvent* event) {
+    printed << event->Name + QStringLiteral(":%1").arg(event->Draws().Count());
+  };
+  Planning().MultiMakeEvent({kept}, selection, print);
+  EXPECT_TRUE(printed.isEmpty()) << "Print Draws not ticked";
+  ASSERT_EQ(kept->Draws().Count(), 1);
+
+  selection.Print = true;
+  FUI.ExpectYesNo(QStringLiteral("-57 kg already has draws"), false);
+  Planning().MultiMakeEvent({kept, fresh, unapproved}, selection, print);
+  EXPECT_TRUE(FUI.AllUsed());
+  EXPECT_EQ(printed, QStringList{"-63 kg:1"}) << "drawn now, and printed with its draw made";
+  EXPECT_EQ(kept->Draws().Count(), 1) << "answered No: the old draw stays";
+  FUI.Messages.clear();
+
+  FUI.ExpectYesNo(QStringLiteral("-63 kg already has draws"), true);
+  printed.clear();
+  Planning().MultiMakeEvent({fresh}, selection, print);
+  EXPECT_EQ(printed, QStringList{"-63 kg:1"}) << "drawn again: printed again";
 }
 
 // Each composition of the draw format makes its draws in the stages of its structure.

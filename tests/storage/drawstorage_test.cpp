@@ -425,8 +425,9 @@ TEST_F(OpenTournamentTest, ProgressRestartsPerSection) {
   FDM->OnProgressPosition = [&](int32_t p) { positions << p; };
   FTournament.Clear();
   ASSERT_EQ(FDM->OpenTournament(FTournament, 1), 0);
-  // One event; two links; two draws (and their matches by draw); no replacements.
-  EXPECT_EQ(positions, (QList<int32_t>{100, 50, 100, 50, 100, 50, 100}));
+  // The new file's one scoring format; one event; two links; two draws (and their matches by
+  // draw); no replacements.
+  EXPECT_EQ(positions, (QList<int32_t>{100, 100, 50, 100, 50, 100, 50, 100}));
 }
 
 TEST_F(OpenTournamentTest, FederationEditionsGiveMissingMatchCodes) {

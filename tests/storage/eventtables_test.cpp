@@ -19,6 +19,7 @@ class EventTablesTest : public TableStorageTest {
   void Load(TTournament& t) {
     LoadScoringFormats(*FDM, t);
     LoadDrawFormats(*FDM, t);
+    LoadDrawFormatItems(*FDM, t);
     LoadLeagues(*FDM, t);
     LoadEvents(*FDM, t);
     LoadStages(*FDM, t);

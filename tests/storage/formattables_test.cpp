@@ -18,8 +18,13 @@ class FormatTablesTest : public TableStorageTest {
   void Load(TTournament& t) {
     LoadScoringFormats(*FDM, t);
     LoadDrawFormats(*FDM, t);
+    LoadDrawFormatItems(*FDM, t);
     LoadSeedingRules(*FDM, t);
+    LoadSeedingRuleItems(*FDM, t);
+    LoadFixtureTemplates(*FDM, t);
+    LoadFixtureTemplateItems(*FDM, t);
     LoadFixtures(*FDM, t);
+    LoadFixtureItems(*FDM, t);
   }
   QStringList DumpAll() {
     QStringList dumps;
@@ -235,11 +240,32 @@ TEST_F(FormatTablesTest, DeletesRemoveTheirRows) {
   rule->InitDefaultItems();
   EXPECT_EQ(Count("seedingruleitem"), 5);
   rule->SeedingRuleItems().First()->Delete();
+  EXPECT_EQ(Count("seedingruleitem"), 4);
+  // A rule and a format take their items' rows with them; another format keeps its own.
+  TSeedingRule* other = FTournament.SeedingRules().Add();
+  other->Save();
+  other->InitDefaultItems();
   rule->Delete();
+  TDrawFormat* format = FTournament.DrawFormats().Add();
+  format->Save();
+  format->InitDefaultItems();
+  TDrawFormatItem* qualifying = FTournament.DrawFormatItems().Add();
+  qualifying->SetStageType(2);
+  qualifying->SetDrawFormat(format);
+  qualifying->Save();
+  TDrawFormat* kept = FTournament.DrawFormats().Add();
+  kept->Save();
+  kept->InitDefaultItems();
+  EXPECT_EQ(Count("drawformatitem"), 7);
+  format->Delete();
   fixtureTemplate->Delete();
   EXPECT_EQ(fixture->FixtureTemplate, nullptr);
-  EXPECT_EQ(Count("seedingrule"), 0);
-  EXPECT_EQ(Count("seedingruleitem"), 4);
+  EXPECT_EQ(Count("seedingrule"), 1);
+  EXPECT_EQ(Count("seedingruleitem"), 5);
+  EXPECT_EQ(Count("drawformat"), 1);
+  EXPECT_EQ(Count("drawformatitem"), 3);
+  EXPECT_EQ(FTournament.DrawFormatItems().Count(), 3);
+  EXPECT_EQ(FTournament.SeedingRuleItems().Count(), 5);
   EXPECT_EQ(Count("fixturetemplate"), 0);
 }
 }  // namespace

@@ -5,8 +5,10 @@
 #include "model/people/country.h"
 #include "model/people/player.h"
 #include "storagefixture.h"
+#include "tests/support/fakes.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 namespace {
 class PlayerTableTest : public StorageTest {
@@ -145,6 +147,62 @@ TEST_F(PlayerTableTest, LoadReadsEveryRowAndResolvesReferences) {
   EXPECT_EQ(read->Discount.Raw(), 30000);
   EXPECT_EQ(read->Picture.size(), 100);
   EXPECT_EQ(loaded.PlayersList().Count(), 1);
+}
+
+// Rows another writer stored come in as typed ones would: names through the tournament's
+// current name formats, a date of birth in a year after this one a century earlier.
+TEST_F(PlayerTableTest, NamesAndDatesOfBirthLoadThroughTheirSetters) {
+  const struct {
+    const char* Name;
+    int32_t LastNameFormat, FirstNameFormat;
+    const char *Last, *First, *Middle, *Member;
+    TDateTime Now, DateOfBirth;
+    const char *ExpectedLast, *ExpectedFirst;
+    TDateTime Expected;
+  } cases[] = {
+      {"as typed, blanks and control characters cut", 0, 0, "  van dijk\t", " anna maria ", " de\r", " M7 ",
+       EncodeDate(2026, 3, 1), EncodeDate(1990, 4, 2), "van dijk", "anna maria", EncodeDate(1990, 4, 2)},
+      {"capitalised words", 1, 1, "van dijk", "anna maria", "", "", EncodeDate(2026, 3, 1), 0, "Van Dijk",
+       "Anna Maria", 0},
+      {"upper-case last name", 2, 0, "van dijk", "anna", "", "", EncodeDate(2026, 3, 1), 0, "VAN DIJK",
+       "anna", 0},
+      {"a later year moves back a century", 0, 0, "A", "B", "", "", EncodeDate(2026, 3, 1),
+       EncodeDate(2050, 5, 1), "A", "B", EncodeDate(1950, 5, 1)},
+      {"this year stays", 0, 0, "A", "B", "", "", EncodeDate(2026, 3, 1), EncodeDate(2026, 12, 31), "A", "B",
+       EncodeDate(2026, 12, 31)},
+      {"29 February of a century without it", 0, 0, "A", "B", "", "", EncodeDate(1999, 6, 1),
+       EncodeDate(2000, 2, 29), "A", "B", EncodeDate(1900, 2, 28)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFakeClock clock(c.Now);
+    TScopedProgramContext context;
+    context->Clock = &clock;
+    FDM->Connection().exec("DELETE FROM player");
+    SQLite::Statement insert(FDM->Connection(),
+                             "INSERT INTO player (id, name, firstname, middlename, memberid, dob) "
+                             "VALUES (4, ?, ?, ?, ?, ?)");
+    insert.bind(1, c.Last);
+    insert.bind(2, c.First);
+    insert.bind(3, c.Middle);
+    insert.bind(4, c.Member);
+    insert.bind(5, c.DateOfBirth);
+    insert.exec();
+
+    TTournament loaded;
+    loaded.LastNameFormat = c.LastNameFormat;
+    loaded.FirstNameFormat = c.FirstNameFormat;
+    LoadPlayers(*FDM, loaded);
+    ASSERT_EQ(loaded.Players().Count(), 1);
+    const TPlayer* read = loaded.Players()[0];
+    EXPECT_EQ(read->LastName, QString::fromUtf8(c.ExpectedLast));
+    EXPECT_EQ(read->FirstName, QString::fromUtf8(c.ExpectedFirst));
+    EXPECT_EQ(read->MiddleName, QString::fromUtf8(c.Middle).trimmed());
+    EXPECT_EQ(read->MemberID, QString::fromUtf8(c.Member).trimmed());
+    EXPECT_EQ(read->DateOfBirth, c.Expected);
+    // Reading changed nothing in the row.
+    EXPECT_EQ(Get("SELECT name FROM player"), c.Last);
+  }
 }
 
 TEST_F(PlayerTableTest, PicturesOfTheLimitSizeAreNotLoaded) {

@@ -461,4 +461,131 @@ TEST_F(RoundTripTest, AWholeTournamentComesBackFieldByField) {
   EXPECT_TRUE(FMessages.isEmpty());
 }
 
+// Every section of the opening that has rows runs the progress bar up to 100, through the real
+// loaders of the program; the three sections the opening reads without the bar report nothing.
+// A position is reported only when it changes.
+TEST_F(RoundTripTest, EverySectionWithRowsReportsItsProgress) {
+  BuildTournament();
+  if (HasFatalFailure())
+    return;
+  FDM->Close();
+  FDM = std::make_unique<TDM>(&FSecrets);
+  FDM->Open(FFileName);
+  Connect(*FDM);
+  FDM->OpenSections = TOpenSections();
+  using S = TOpenSection;
+  S current = S::Count;
+  std::map<S, QList<int32_t>> reported;
+  for (int32_t i = 0; i < int32_t(S::Count); ++i) {
+    TSectionLoader& loader = FDM->OpenSections[S(i)];
+    if (loader)
+      loader = [&current, i, real = loader](TDM& dm, TTournament& t) {
+        current = S(i);
+        real(dm, t);
+      };
+  }
+  FDM->OnProgressPosition = [&](int32_t position) { reported[current] << position; };
+  ASSERT_EQ(FDM->LoadTournament(FTournament), 0);
+
+  const bool judo = FTournament.Sport() == 13;
+  const struct {
+    S Section;
+    const char* Rows;  // the rows the section reads; none: a section without a bar
+    bool JudoOnly = false;
+  } sections[] = {
+      {S::ScoringFormat, "scoringformat"},
+      {S::LeagueScoringFormat, "leaguescoringformat"},
+      {S::LeagueScoringFormatItem, "leaguescoringformatitem"},
+      {S::TournamentInformation, "tournamentinformation"},
+      {S::Location, "location"},
+      {S::CourtType, "courttype"},
+      {S::Court, "court"},
+      {S::EntryFormItem, "entryformitem"},
+      {S::CourtAvailability, "availability WHERE objecttype = 3"},
+      {S::TournamentDay, "tournamentday"},
+      {S::TournamentTime, nullptr},
+      {S::District, "district"},
+      {S::Club, "club"},
+      {S::PlayerLevel, "playerlevel"},
+      {S::FederationFixUp, nullptr},
+      {S::ParaClass, "paraclass"},
+      {S::Official, "official"},
+      {S::OfficialFunction, "officialfunction"},
+      {S::Player, "player"},
+      {S::TeamPlayer, "teamplayer"},
+      {S::PlayerAvailability, "availability WHERE objecttype = 1"},
+      {S::DrawFormat, "drawformat"},
+      {S::DrawFormatItem, "drawformatitem"},
+      {S::SeedingRule, "seedingrule"},
+      {S::SeedingRuleItem, "seedingruleitem"},
+      {S::League, "league"},
+      {S::Event, "event"},
+      {S::EventSubMatch, "eventsubmatch"},
+      {S::Stage, "stage"},
+      {S::EventAvailability, "availability WHERE objecttype = 4"},
+      {S::EventPrizeMoney, "eventprizemoney"},
+      {S::FixtureTemplate, "fixturetemplate"},
+      {S::FixtureTemplateItem, "fixturetemplateitem"},
+      {S::Fixture, "fixture"},
+      {S::FixtureItem, "fixtureitem"},
+      {S::Entry, "entry"},
+      {S::StageEntry, "stageentry"},
+      {S::OnlineEntry, "onlineentry"},
+      {S::PlayerEntryFormItem, "playerentryformitem"},
+      {S::Payment, "payment"},
+      {S::PlayerLevelEntry, "playerlevelentry"},
+      {S::PlayerRatingEntry, "playerratingentry"},
+      {S::RankingCategory, "rankingcategory"},
+      {S::RankingEntry, "rankingentry"},
+      {S::PlayerZRP, "playerzrp"},
+      {S::PlayerUTR, "playerutr"},
+      {S::Link, "link"},
+      {S::Draw, "draw"},
+      {S::SubMatch, "submatch"},
+      {S::CourtMatch, "court"},
+      {S::MatchOfficial, "matchofficial"},
+      {S::LinkSourceDraw, nullptr},
+      {S::Notes, "notes"},
+      {S::Income, "income"},
+      {S::OrderOfPlay, "orderofplay"},
+      {S::OrderOfPlayItem, "orderofplayitem"},
+      {S::PlayerPrizeMoney, "playerprizemoney"},
+      {S::CodeViolation, "codeviolation"},
+      {S::Withdrawal, "withdrawal"},
+      {S::Message, "message"},
+      {S::MessageMatch, "messagematch"},
+      {S::MatchWarning, "matchwarning"},
+      {S::Replacement, "replacement"},
+      {S::RatingSection, "ratingsection"},
+      {S::Files, "files"},
+      {S::MailTemplate, "mailtemplate"},
+      {S::TournamentSchedule, nullptr},
+      {S::EventSchedule, "eventschedule", true},
+      {S::EventScheduleBlock, "eventscheduleblock", true},
+      {S::EventScheduleItem, "eventscheduleitem", true},
+      {S::EventPart, "eventpart", true},
+      {S::EventBlock, "event", true},
+  };
+  ASSERT_EQ(std::size(sections), size_t(S::Count));
+  int32_t withRows = 0;
+  for (const auto& c : sections) {
+    const QList<int32_t>& positions = reported[c.Section];
+    const int32_t rows =
+        c.Rows && (judo || !c.JudoOnly)
+            ? FDM->Connection().execAndGet(std::string("SELECT count(*) FROM ") + c.Rows).getInt()
+            : 0;
+    SCOPED_TRACE(std::string(c.Rows ? c.Rows : "no bar") + " " + std::to_string(int32_t(c.Section)));
+    if (rows == 0) {
+      EXPECT_TRUE(positions.isEmpty());
+      continue;
+    }
+    ++withRows;
+    ASSERT_FALSE(positions.isEmpty());
+    EXPECT_EQ(positions.back(), 100);
+    for (qsizetype i = 1; i < positions.size(); ++i)
+      EXPECT_NE(positions[i], positions[i - 1]);
+  }
+  EXPECT_GT(withRows, 40) << "the tournament fills most tables";
+}
+
 }  // namespace

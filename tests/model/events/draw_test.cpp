@@ -218,6 +218,36 @@ TEST_F(DrawTest, CountersReadinessAndRounds) {
   EXPECT_EQ(names.Data(), sameNames.Data());
 }
 
+// The rounds of a draw come in the order of its parts: the main draw before its consolation,
+// the compass sections in their order, whatever the round numbers say.
+TEST_F(DrawTest, RoundsFollowTheDrawsParts) {
+  struct TNode {
+    int32_t Planning, RoundNr;
+    const char* RoundName;
+  };
+  const auto roundNames = [this](int32_t drawType, std::initializer_list<TNode> nodes) {
+    TDraw* draw = Draw(nullptr, drawType, 8);
+    for (const TNode& node : nodes) {
+      TMatch* match =
+          Match(draw, node.Planning, Node(draw, node.Planning + 10000), Node(draw, node.Planning + 20000));
+      match->RoundNr = node.RoundNr;
+      match->RoundName = QString::fromLatin1(node.RoundName);
+    }
+    TMatchList rounds;
+    draw->UniqueRoundNames(rounds);
+    QStringList names;
+    for (const TMatch* match : rounds)
+      names << match->RoundName;
+    return names;
+  };
+  EXPECT_EQ(roundNames(1, {{102001, 1, "Cons SF"}, {2001, 1, "SF"}, {101001, 2, "Cons F"}, {1001, 2, "F"}}),
+            (QStringList{"SF", "F", "Cons SF", "Cons F"}));
+  // Compass sections: 0, 1, 4, 2, 5, 6, 3, 7.
+  EXPECT_EQ(roundNames(
+                5, {{301001, 1, "South"}, {201001, 1, "West"}, {401001, 1, "North-East"}, {1001, 1, "East"}}),
+            (QStringList{"East", "North-East", "West", "South"}));
+}
+
 TEST_F(DrawTest, FreeTeamInRound) {
   auto group = [this](int32_t size) {
     TDraw* draw = Draw(nullptr, 2, size);

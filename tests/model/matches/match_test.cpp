@@ -7,15 +7,23 @@
 #include "tests/support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <unordered_set>
 
 namespace {
 struct TScoreServices : TModelServices {
-  QString ScoreText;
   std::vector<TMatch*> Classified;
-  QString Score(const TMatch*) override { return ScoreText; }
   void ClassifyMatch(TTournament&, TMatch* match) override { Classified.push_back(match); }
 };
+
+void SetSets(TMatch* match, std::initializer_list<std::pair<int32_t, int32_t>> sets) {
+  int32_t set = 1;
+  for (const auto& [a, b] : sets) {
+    match->SetScores(set, 1, a);
+    match->SetScores(set, 2, b);
+    ++set;
+  }
+}
 
 // Every pointer between the live entities of the tournament leads to a live entity.
 void ExpectNothingDangles(TTournament& t) {
@@ -163,13 +171,48 @@ TEST(Match, SaveFilesTheMatchAndWhatItFeedsAndUploadsOnlyAChange) {
   EXPECT_EQ(uploads, 0);  // nothing changed
 
   semi->CacheUpdate();
-  services.ScoreText = "6-4 6-3";
+  SetSets(semi, {{6, 4}, {6, 3}});
   semi->SetWinner(1);
   semi->Save();
   EXPECT_EQ(uploads, 1);
   EXPECT_TRUE(semi->CacheString.isEmpty());
   EXPECT_FALSE(semi->Modified());
   t.SetServices(nullptr);
+}
+
+// The state text carries the match's own score: a change of the score alone is a change to
+// upload, with the winner, status and court as they were.
+TEST(Match, AScoreChangeAloneIsUploaded) {
+  TTournament t;
+  TRecordingSink sink(t);
+  std::vector<TMatch*> uploaded;
+  t.OnUploadMatch = [&](TMatch* match) { uploaded.push_back(match); };
+  TTournamentBuilder b(t);
+  TDraw* draw = b.KnockOut(b.Event(), 4);
+  TMatch* semi = draw->MatchByPlanning(2001);
+  SetSets(semi, {{6, 4}, {6, 4}});
+  semi->SetWinner(1);
+  semi->Save();
+
+  struct TCase {
+    const char* What;
+    std::function<void()> Change;
+    bool Uploads;
+  };
+  const std::vector<TCase> cases = {
+      {"corrected, same winner", [&] { SetSets(semi, {{6, 3}, {6, 4}}); }, true},
+      {"saved again unchanged", [] {}, false},
+      {"a running score", [&] { semi->SetWinner(0), SetSets(semi, {{6, 3}, {2, 1}}); }, true},
+      {"the running score goes on", [&] { SetSets(semi, {{6, 3}, {3, 1}}); }, true},
+      {"cleared", [&] { SetSets(semi, {{0, 0}, {0, 0}}); }, true},
+  };
+  for (const TCase& c : cases) {
+    uploaded.clear();
+    semi->CacheUpdate();
+    c.Change();
+    semi->Save();
+    EXPECT_EQ(uploaded, c.Uploads ? std::vector<TMatch*>{semi} : std::vector<TMatch*>{}) << c.What;
+  }
 }
 
 TEST(Match, DeletingAReferencedMatchLeavesNothingDangling) {

@@ -322,3 +322,61 @@ TEST(MatchClassification, ResultsThroughTheDrawsKeepTheListsWhereARebuildPutsThe
   t.OnUpdateMatchList = nullptr;
   expectAsRebuilt();
 }
+
+// A partner order switched on reorders the pairs and rubbers the tournament holds already, and
+// saves the stored ones it changed; switching an order off leaves every pair as it is.
+TEST(MatchClassification, PartnerOrderSettersReorderWhatIsThere) {
+  const struct {
+    const char* Name;
+    bool AlphaBefore;
+    int32_t WomenFirstBefore;
+    bool Alpha;
+    int32_t WomenFirst;
+    const char *Doubles, *Mixed, *Rubber;  // the first player afterwards
+    QStringList Saves;
+  } cases[] = {
+      {"alphabetical switched on", false, 0, true, 0, "Abe", "Man", "Man", {"save Entry 1"}},
+      {"women first", false, 0, false, 1, "Zed", "Woman", "Woman", {"save Entry 2", "save SubMatch 3"}},
+      {"men first (as they stand)", false, 0, false, 2, "Zed", "Man", "Man", {}},
+      {"alphabetical switched off", true, 1, false, 1, "Zed", "Man", "Man", {}},
+      {"women first switched off", false, 2, false, 0, "Zed", "Man", "Man", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTournament t;
+    TTournamentBuilder b(t);
+    // Made while no order applied: every pair as entered.
+    t.ShowPartnersAlpha = false;
+    t.ShowWomenFirst = 0;
+    TEvent* md = b.Event("MD");
+    md->EventType = 2;
+    TEvent* xd = b.Event("XD");
+    xd->EventType = 2;
+    xd->Gender = 3;
+    TPlayer* man = b.Person("Man", 1);
+    TPlayer* woman = b.Person("Woman", 2);
+    TEntry* doubles = b.Entry(md);
+    doubles->SetPlayer1(b.Person("Zed", 1));
+    doubles->SetPlayer2(b.Person("Abe", 1));
+    TEntry* mixed = b.Entry(xd);
+    mixed->SetPlayer1(man);
+    mixed->SetPlayer2(woman);
+    TSubMatch* rubber = b.Rubber(nullptr, 5);
+    rubber->SetTeam1Players(man, woman, nullptr);
+    doubles->SetID(1);
+    mixed->SetID(2);
+    rubber->SetID(3);
+    t.ShowPartnersAlpha = c.AlphaBefore;
+    t.ShowWomenFirst = c.WomenFirstBefore;
+    TRecordingSink sink(t);
+
+    t.SetShowPartnersAlpha(c.Alpha);
+    t.SetShowWomenFirst(c.WomenFirst);
+    EXPECT_EQ(t.ShowPartnersAlpha, c.Alpha);
+    EXPECT_EQ(t.ShowWomenFirst, c.WomenFirst);
+    EXPECT_EQ(doubles->Player1()->LastName, QLatin1String(c.Doubles));
+    EXPECT_EQ(mixed->Player1()->LastName, QLatin1String(c.Mixed));
+    EXPECT_EQ(rubber->Team1Player1()->LastName, QLatin1String(c.Rubber));
+    EXPECT_EQ(sink.TakeLines(), c.Saves);
+  }
+}

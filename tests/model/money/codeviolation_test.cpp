@@ -210,3 +210,27 @@ TEST(CodeViolation, SortsByTheirKeys) {
   EXPECT_EQ(list[1], smitLate);  // equal to the day and name: SortOrder 1 before 2
   EXPECT_EQ(list[2], bergEarly);
 }
+
+// The full code of an entry offence follows the player's acceptance at the time it is asked
+// for, not the code stored when the offence was recorded.
+TEST(CodeViolation, FullCodeRecalculatesTheOffenceFirst) {
+  const struct {
+    int Edition;
+    int32_t AcceptTypeAfter;
+    int32_t Code;
+    const char* FullCode;
+  } cases[] = {
+      {edRERUD, 1, 107, "WM12S"},   // accepted directly since: now a main-draw offence
+      {edRERUD, 0, 111, "WQ12S"},   // unchanged
+      {edDEZURA, 1, 122, "LWQSD"},  // the juniors' code does not depend on the draw
+  };
+  for (const auto& c : cases) {
+    TOffenceFixture f(c.Edition, 25000, 0, 0);
+    f.Code(3);
+    f.Player->Entries()[0]->AcceptType = c.AcceptTypeAfter;
+    f.Violation->Code = 111;  // as recorded before the change
+    EXPECT_EQ(CodeViolationFullCode(*f.Violation).toStdString(), c.FullCode)
+        << c.Edition << c.AcceptTypeAfter;
+    EXPECT_EQ(f.Violation->Code, c.Code);
+  }
+}

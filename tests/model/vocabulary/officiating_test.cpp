@@ -1,6 +1,8 @@
 #include "model/vocabulary/officiating.h"
 
 #include "foundation/programcontext.h"
+#include "model/kernel/tournament.h"
+#include "model/money/codeviolation.h"
 
 #include <gtest/gtest.h>
 
@@ -115,9 +117,13 @@ TEST(Officiating, FullCodeGetsStepPrefixesOnlyInDEZURAAndRUREDI) {
       {edMVJX, 3, 2, "VOB"},
   };
   TScopedProgramContext context;
+  TTournament t;
+  TCodeViolation* violation = t.CodeViolations().Add();
   for (const Case& c : cases) {
     context->Edition = c.edition;
-    EXPECT_EQ(CodeViolationFullCode(c.code, c.step).toStdString(), c.text)
+    violation->Code = c.code;
+    violation->Step = c.step;
+    EXPECT_EQ(CodeViolationFullCode(*violation).toStdString(), c.text)
         << c.edition << " " << c.code << " " << c.step;
   }
 }
