@@ -151,9 +151,6 @@ class TMainSession {
   void SwitchLiveScoresOff();
   // Milliseconds of a steady clock; the last digits end a new tournament code.
   std::function<uint32_t()> TickCount;
-  // The roster's active entry list, which the general entry dialog steps through; none
-  // while no entry list is shown.
-  IEntryStepper* EntryStepper = nullptr;
   // Raised by the compaction of an upgrade; the file commands install theirs.
   std::function<void(const QString& fileName)> Compact;
 
