@@ -75,7 +75,7 @@ class TRankingDownload {
   // "DOWNLOADRANKING" of the chosen publication, the write and the log lines. False when
   // nothing was chosen, the request failed or the write failed.
   bool Download();
-  // Writes a downloaded publication (after the question); raises when a save fails.
+  // Writes a downloaded publication; raises when a save fails.
   void Apply(const std::vector<TDownloadedCategory>& categories, const QString& rankingCode);
 
   std::vector<TRankingListItem> Rankings;

@@ -191,7 +191,7 @@ TEST_F(RankingDownload, TheDownloadWritesWithoutAQuestionAndLogsEitherWay) {
 }
 
 // A downloaded rank, points or rating that no ranking can mean is refused with its category and
-// row before the question: nothing is written, no player's rank becomes 0.
+// row before anything is written: no player's rank becomes 0.
 TEST_F(RankingDownload, AValueNoRankingCanMeanIsRefusedWithItsRow) {
   TPlayer* player = Player("A1", 9);
   T.SetOrganization(25);
