@@ -13,17 +13,14 @@ TServerThread::~TServerThread() {
 void TServerThread::Start(std::function<void(const std::function<void()>& ready)> body) {
   FThread.reset(QThread::create([this, body = std::move(body)] {
     body([this] {
-      {
-        std::lock_guard lock(FLock);
-        FReady = true;
-      }
+      std::lock_guard lock(FLock);
+      FReady = true;
       FChanged.notify_all();
     });
-    {
-      std::lock_guard lock(FLock);
-      FReady = true;  // a body that ended before it was ready must not leave Start waiting
-      FDone = true;
-    }
+    // Told under the lock: once Wait() sees FDone, the thread touches nothing of this any more.
+    std::lock_guard lock(FLock);
+    FReady = true;  // a body that ended before it was ready must not leave Start waiting
+    FDone = true;
     FChanged.notify_all();
   }));
   FThread->start();
