@@ -2,7 +2,9 @@
 
 #include "foundation/fileutils.h"
 #include "foundation/numeric.h"
+#include "foundation/rankingvalue.h"
 #include "foundation/userinterface.h"
+#include "foundation/worksheetcell.h"
 #include "model/kernel/bulkchange.h"
 #include "model/kernel/korveltransaction.h"
 #include "model/kernel/tournament.h"
@@ -180,7 +182,40 @@ void TImportRankingForm::LinkFields() {
     FExcel->SearchField(Links[link], LoadStr(*name));
 }
 
-void TImportRankingForm::ReadSimpleRows() {
+bool TImportRankingForm::RankingCell(const TFieldLink& link, int32_t row, bool whole, double& value) {
+  value = 0;
+  const TXLSWorksheet* sheet = FExcel->Sheet();
+  if (!link.Linked() || !sheet)
+    return true;
+  const TCellValue cell = sheet->Cell(link.Column(), row);
+  bool ok = true;
+  QString shown;
+  if (cell.IsNumeric()) {
+    ok = CheckRankingNumber(cell.Number, whole);
+    shown = QString::number(cell.Number, 'g', 17);
+    if (ok)
+      value = cell.Number;
+  } else if (cell.Kind == TCellKind::Text || cell.Kind == TCellKind::TextFormula) {
+    ok = ReadRankingValue(cell.Text, whole, value);
+    shown = cell.Text;
+  } else if (cell.Kind == TCellKind::Boolean || cell.Kind == TCellKind::BooleanFormula) {
+    ok = false;
+    shown = cell.Boolean ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+  } else if (cell.Kind == TCellKind::Error || cell.Kind == TCellKind::ErrorFormula) {
+    ok = false;
+    shown = cell.Text;
+  }
+  if (!ok) {
+    using namespace str::importranking;
+    FUI.ShowMessage(TMessageKind::Error,
+                    LoadStr(RowRefused)
+                        .arg(row + 1)
+                        .arg(RankingValueRefusal(LoadStr(whole ? RankingValue : PointsValue), shown, whole)));
+  }
+  return ok;
+}
+
+bool TImportRankingForm::ReadSimpleRows() {
   TBusyCursor busy(FUI);
   TProgressFormScope progress(FUI, QString());
   ImportPlayers.Clear();
@@ -192,28 +227,34 @@ void TImportRankingForm::ReadSimpleRows() {
     TImportPlayer* p = ImportPlayers.Add();
     if (Links[lnMemberID].Linked())
       p->MemberID = FExcel->CellAsString(Links[lnMemberID], row);
-    if (Links[lnRanking].Linked())
-      p->Ranking1 = FExcel->CellAsInteger(Links[lnRanking], row);
-    if (Links[lnPoints].Linked())
-      p->Points1 = FExcel->CellAsFloat(Links[lnPoints], row);
+    double ranking = 0, points = 0;
+    if (!RankingCell(Links[lnRanking], row, true, ranking) || !RankingCell(Links[lnPoints], row, false, points)) {
+      ImportPlayers.Clear();
+      return false;
+    }
+    p->Ranking1 = int32_t(ranking);
+    p->Points1 = points;
   }
+  return true;
 }
 
-void TImportRankingForm::ReadCategoryRows() {
+bool TImportRankingForm::ReadCategoryRows() {
   TBusyCursor busy(FUI);
   QStringList unknown;
   {
     TProgressFormScope progress(FUI, QString());
-    ReadCategoryRowsInto(unknown);
+    if (!ReadCategoryRowsInto(unknown))
+      return false;
   }
   if (!unknown.isEmpty()) {
     QString text = LoadStr(str::importranking::CategoriesNotFound);
     text.replace(QLatin1String("%s"), unknown.join(QLatin1Char('\n')));
     FUI.ShowMessage(TMessageKind::Error, text);
   }
+  return true;
 }
 
-void TImportRankingForm::ReadCategoryRowsInto(QStringList& unknown) {
+bool TImportRankingForm::ReadCategoryRowsInto(QStringList& unknown) {
   ImportRankings.Clear();
   const TXLSWorksheet* sheet = FExcel->Sheet();
   const int32_t lastRow = sheet ? sheet->LastRow() : -1;
@@ -230,13 +271,19 @@ void TImportRankingForm::ReadCategoryRowsInto(QStringList& unknown) {
         unknown << name;
       continue;
     }
+    double ranking = 0, points = 0;
+    if (!RankingCell(Links[lnRCRanking], row, true, ranking) || !RankingCell(Links[lnRCPoints], row, false, points)) {
+      ImportRankings.Clear();
+      return false;
+    }
     TImportRanking* r = ImportRankings.Add();
     r->MemberID = memberId;
     r->Player = player;
-    r->Ranking = FExcel->CellAsInteger(Links[lnRCRanking], row);
-    r->Points = Links[lnRCPoints].Linked() ? FExcel->CellAsFloat(Links[lnRCPoints], row) : 0;
+    r->Ranking = int32_t(ranking);
+    r->Points = points;
     r->Category = category;
   }
+  return true;
 }
 
 void TImportRankingForm::DoImportRanking() {
@@ -385,7 +432,8 @@ bool TImportRankingForm::Next() {
         FUI.ShowMessage(TMessageKind::Error, LoadStr(NoRankingType));
         return false;
       }
-      ReadSimpleRows();
+      if (!ReadSimpleRows())
+        return false;
       ShowPage(pgResult);
       return false;
     case pgCategory:
@@ -394,7 +442,8 @@ bool TImportRankingForm::Next() {
         FUI.ShowMessage(TMessageKind::Error, LoadStr(NotAllFields));
         return false;
       }
-      ReadCategoryRows();
+      if (!ReadCategoryRows())
+        return false;
       ShowPage(pgResult);
       return false;
     case pgResult:

@@ -30,6 +30,9 @@ inline constexpr TStringEntry CategoriesNotFound{
 inline constexpr TStringEntry ResetQuestion{
     0, "Are you sure you want to reset all rankings in this tournament?"};
 inline constexpr TStringEntry Filter{0, "Excel files (*.xls;*.xlsx)|*.xls;*.xlsx"};
+inline constexpr TStringEntry RowRefused{0, "Row %1 of the workbook: %2. Nothing is imported."};
+inline constexpr TStringEntry RankingValue{0, "the ranking"};
+inline constexpr TStringEntry PointsValue{0, "the points"};
 // The default column names, searched in the workbook's header row.
 inline constexpr TStringEntry ColumnMemberID{0, "Member ID"};
 inline constexpr TStringEntry ColumnRanking{0, "Ranking"};
@@ -83,8 +86,11 @@ class TImportRankingForm {
   // Ctrl+Alt+Shift+I: the default column names in a message, each followed by a line break.
   void ShowDefaultColumnNames();
   void LinkFields();
-  void ReadSimpleRows();
-  void ReadCategoryRows();
+  // False, with the row said, when a ranking or points cell holds what no ranking can mean
+  // (negative, not a number, above 2147483647, a ranking with decimals): nothing is kept of
+  // the rows then, so nothing is written as 0 over a player's ranking.
+  bool ReadSimpleRows();
+  bool ReadCategoryRows();
   void DoImportRanking();
   void DoImportCategoryRanking();
   // "Reset All", after its question.
@@ -128,8 +134,11 @@ class TImportRankingForm {
  private:
   void ShowPage(TPage page);
   TPlayer* PlayerByMemberID(const QString& memberId) const;
+  // The ranking (`whole`) or points of a linked cell, 0 for an empty one; false with the
+  // refusal said for one that no ranking can mean.
+  bool RankingCell(const TFieldLink& link, int32_t row, bool whole, double& value);
   // The category rows; the names of unknown categories collected, each once.
-  void ReadCategoryRowsInto(QStringList& unknown);
+  bool ReadCategoryRowsInto(QStringList& unknown);
 
   TTournament& FTournament;
   IUserInterface& FUI;

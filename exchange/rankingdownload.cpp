@@ -3,8 +3,11 @@
 #include "exchange/importrankingform.h"
 #include "foundation/displayformat.h"
 #include "foundation/fileutils.h"
+#include "foundation/exceptions.h"
 #include "foundation/korvelxml.h"
+#include "foundation/rankingvalue.h"
 #include "foundation/userinterface.h"
+#include "foundation/xmlconvert.h"
 #include "foundation/xmlnode.h"
 #include "model/events/event.h"
 #include "model/kernel/bulkchange.h"
@@ -159,10 +162,24 @@ std::vector<TDownloadedCategory> ReadDownloadedRanking(const TKorvelXml& reply, 
       TDownloadedRankingRow r;
       r.P1MemberID = reply.GetItemAsString(row, QStringLiteral("P1MemberID"));
       r.P2MemberID = reply.GetItemAsString(row, QStringLiteral("P2MemberID"));
-      r.Rank = integer(row, "Rank");
-      r.ProtectedRank = integer(row, "ProtectedRank");
-      r.Points = reply.GetItemAsFloat(row, QStringLiteral("Points"));
-      r.Rating = reply.GetItemAsFloat(row, QStringLiteral("Rating"));
+      // Read as 0, a value the reply cannot mean would take a player's rank away. The reply's
+      // numbers are in its own float notation.
+      const auto value = [&](const char* id, const TStringEntry& what, bool whole) {
+        const QString text = reply.GetItemAsString(row, QLatin1String(id));
+        const QStringView trimmed = XmlTrim(text);
+        double read = 0;
+        if (!trimmed.isEmpty() &&
+            !(TryXmlStrToFloat(trimmed, reply.LocalFormatSettings, read) && CheckRankingNumber(read, whole)))
+          throw Exception(LoadStr(str::rankingdownload::RowRefused)
+                              .arg(c.Name)
+                              .arg(c.Rows.size() + 1)
+                              .arg(RankingValueRefusal(LoadStr(what), text, whole)));
+        return read;
+      };
+      r.Rank = int32_t(value("Rank", str::rankingdownload::Rank, true));
+      r.ProtectedRank = int32_t(value("ProtectedRank", str::rankingdownload::ProtectedRank, true));
+      r.Points = value("Points", str::rankingdownload::Points, false);
+      r.Rating = value("Rating", str::rankingdownload::Rating, false);
       c.Rows.push_back(std::move(r));
     }
     categories.push_back(std::move(c));
@@ -251,9 +268,18 @@ bool TRankingDownload::Download() {
                     TXJXSync::ResultErrorText(sync.ResultID, sync.ResultMessage, FTournament.Organization()));
   } else {
     KeepReply(sync, "rankings.xml");
-    const std::vector<TDownloadedCategory> categories = ReadDownloadedRanking(sync, sync.ResultNode());
-    WriteFailed = !RunTournamentWrite(FUI, [&] { Apply(categories, ranking.Code); });
-    written = !WriteFailed;
+    std::vector<TDownloadedCategory> categories;
+    bool readable = true;
+    try {
+      categories = ReadDownloadedRanking(sync, sync.ResultNode());
+    } catch (const Exception& e) {
+      readable = false;
+      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::rankingdownload::Refused).arg(e.Message()));
+    }
+    if (readable) {
+      WriteFailed = !RunTournamentWrite(FUI, [&] { Apply(categories, ranking.Code); });
+      written = !WriteFailed;
+    }
   }
   TTournamentLog& log = FTournament.TournamentLog();
   log.Add(QStringLiteral("Ranking downloaded"));

@@ -19,6 +19,12 @@ class TXMLNode;
 namespace str::rankingdownload {
 inline constexpr TStringEntry NoRankings{0, "No rankings were found for your organization."};
 inline constexpr TStringEntry ResetExisting{0, "Reset existing rankings"};
+inline constexpr TStringEntry Refused{0, "The ranking cannot be imported, nothing is changed: %1"};
+inline constexpr TStringEntry RowRefused{0, "category \"%1\", row %2: %3"};
+inline constexpr TStringEntry Rank{0, "the rank"};
+inline constexpr TStringEntry ProtectedRank{0, "the protected rank"};
+inline constexpr TStringEntry Points{0, "the points"};
+inline constexpr TStringEntry Rating{0, "the rating"};
 }  // namespace str::rankingdownload
 
 // The platform's two rankings known by their codes.
@@ -48,7 +54,9 @@ struct TDownloadedCategory {
   std::vector<TDownloadedRankingRow> Rows;
 };
 
-// The replies read whole into records; nothing of the tournament is touched.
+// The replies read whole into records; nothing of the tournament is touched. A rank, points or
+// a rating that no ranking can mean (negative, not a plain number, above 2147483647) raises
+// Exception naming the category and the row.
 std::vector<TRankingListItem> ReadRankingList(const TKorvelXml& reply, TXMLNode* result);
 std::vector<TDownloadedCategory> ReadDownloadedRanking(const TKorvelXml& reply, TXMLNode* result);
 
@@ -67,7 +75,7 @@ class TRankingDownload {
   // "DOWNLOADRANKING" of the chosen publication, the write and the log lines. False when
   // nothing was chosen, the request failed or the write failed.
   bool Download();
-  // Writes a downloaded publication (after the question); raises when a save fails.
+  // Writes a downloaded publication; raises when a save fails.
   void Apply(const std::vector<TDownloadedCategory>& categories, const QString& rankingCode);
 
   std::vector<TRankingListItem> Rankings;

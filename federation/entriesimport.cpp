@@ -8,6 +8,8 @@
 #include "federation/tournamentimport.h"
 #include "foundation/programcontext.h"
 #include "foundation/simplexml.h"
+#include "foundation/stringtable.h"
+#include "foundation/xmldocumentcheck.h"
 #include "foundation/xmlnode.h"
 #include "model/events/event.h"
 #include "model/events/stageentry.h"
@@ -21,6 +23,10 @@
 #include "storage/masterlistupdates.h"
 
 #include <cmath>
+
+namespace str::entriesimport {
+inline constexpr TStringEntry Damaged{0, "The entries cannot be imported: %1"};
+}  // namespace str::entriesimport
 
 namespace {
 // Acceptance type, stage type and entry status of an entry list row.
@@ -84,6 +90,13 @@ void TEntriesImport::ImportEntriesFromFile(const QString& text) {
     if (ShowError)
       ShowError(QStringLiteral("[%1] node not found in XML").arg(QLatin1String(node)));
   };
+  // A damaged document is refused whole: read as far as it goes it would make players and
+  // entries of half a list.
+  if (const QString damage = XmlDocumentDamage(QStringView(text)); !damage.isEmpty()) {
+    if (ShowError)
+      ShowError(LoadStr(str::entriesimport::Damaged).arg(damage));
+    return;
+  }
   TSimpleXML xml;
   xml.LoadFromString(text);
   const TXMLNode* first = FederationFileRoot(xml);

@@ -20,7 +20,8 @@ class TEntriesImport {
   int32_t TournamentType = 0;  // the per-tournament setting "TournamentType"
 
   void ImportEntries(const TournamentPackageDataContract& package);
-  // The tournament file's text; a missing element is said through ShowError.
+  // The tournament file's text; a missing element, or a text that is no sound XML document
+  // (then nothing is written), is said through ShowError.
   void ImportEntriesFromFile(const QString& text);
   std::function<void(const QString& message)> ShowError;
 

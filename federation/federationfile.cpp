@@ -1,7 +1,10 @@
 #include "federation/federationfile.h"
 
 #include "foundation/simplexml.h"
+#include "foundation/xmldocumentcheck.h"
 #include "foundation/xmlnode.h"
+
+#include <QBuffer>
 
 namespace {
 QString FederationFileText(const TXMLNode* parent, const QString& name) {
@@ -11,8 +14,13 @@ QString FederationFileText(const TXMLNode* parent, const QString& name) {
 }  // namespace
 
 std::unique_ptr<TSimpleXML> LoadFederationFile(const QString& fileName) {
+  // Judged whole before our forgiving reader sees it: the lists are emptied before they are
+  // filled, so a damaged file must be refused before anything is read from it.
+  QByteArray bytes = ReadSoundXmlFile(fileName);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
   auto file = std::make_unique<TSimpleXML>();
-  file->LoadFromFile(fileName);
+  file->LoadFromStream(buffer);
   return file;
 }
 

@@ -14,7 +14,8 @@ class TXMLNode;
 // names compared without regard to case; a missing element reads as empty, 0 or false.
 
 // The file's first element (below the document); the file's own encoding from its byte-order
-// mark (FF FE: UTF-16LE) or declaration. Raises the reader's error when it cannot be read.
+// mark (FF FE: UTF-16LE) or declaration. Raises EXmlFileError when it cannot be read and
+// EXmlParseError when it is no sound XML document, either naming the file and the reason.
 std::unique_ptr<TSimpleXML> LoadFederationFile(const QString& fileName);
 TXMLNode* FederationFileRoot(const TSimpleXML& file);
 

@@ -2,6 +2,7 @@
 
 #include "federation/clientcredentials.h"
 #include "federation/federationfaultreport.h"
+#include "federation/federationfile.h"
 #include "federation/masterlistimport.h"
 #include "federation/tournamentmanagementservicecontract.h"
 #include "foundation/formprogress.h"
@@ -9,6 +10,7 @@
 #include "foundation/simplexml.h"
 #include "foundation/stringtable.h"
 #include "foundation/userinterface.h"
+#include "foundation/xmldocumentcheck.h"
 #include "foundation/xmlnode.h"
 #include "model/information/tournamentinformation.h"
 #include "model/kernel/tournament.h"
@@ -84,14 +86,34 @@ TMessageKind FaultMessageKind(TFaultBoxKind kind) {
 }
 
 // A federation file's text: UTF-16LE behind FF FE, else UTF-8.
-QString ReadQorTextFile(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return QString();
-  const QByteArray bytes = file.readAll();
+QString QorText(const QByteArray& bytes) {
   if (bytes.startsWith("\xFF\xFE"))
     return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
   return QString::fromUtf8(bytes);
+}
+
+// The files a file import reads, each refused (with the file and the reason) when it cannot be
+// read, is no sound XML document or holds a rank, points or rating that no list can mean. The
+// import empties the master list's tables before it fills them, so everything is judged before
+// the first is touched. Empty when all is well.
+QString QorFilesRefusal(const QStringList& lists, const QString& rankingList, bool zrp) {
+  try {
+    for (const QString& list : lists)
+      ReadSoundXmlFile(list);
+    if (!rankingList.isEmpty()) {
+      const auto file = LoadFederationFile(rankingList);
+      try {
+        TRankingsImport::CheckRankingFile(FederationFileRoot(*file));
+        if (zrp)
+          TMasterListImport::CheckZRPFile(FederationFileRoot(*file));
+      } catch (const Exception& e) {
+        return ImportFileRefusal(rankingList, e.Message());
+      }
+    }
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return QString();
 }
 
 QString ReadTournamentKey(const QString& text) {
@@ -533,7 +555,15 @@ bool TImportQORExcelForm::ImportFromFiles(const QString& fileName, TKeyType keyT
     FUI.ShowMessage(TMessageKind::Error, LoadStr(FileNotFound) + fileName);
     return false;
   }
-  const QString text = ReadQorTextFile(fileName);
+  // A damaged tournament file is refused before even its key is read from it.
+  QByteArray bytes;
+  try {
+    bytes = ReadSoundXmlFile(fileName);
+  } catch (const Exception& e) {
+    FUI.ShowMessage(TMessageKind::Error, e.Message());
+    return false;
+  }
+  const QString text = QorText(bytes);
   const QString key = ReadTournamentKey(text);
   if (key.isEmpty()) {
     FUI.ShowMessage(TMessageKind::Error, LoadStr(NoTournamentKey));
@@ -557,6 +587,17 @@ bool TImportQORExcelForm::ImportFromFiles(const QString& fileName, TKeyType keyT
       FUI.ShowMessage(TMessageKind::Error, LoadStr(NoRankingList));
       return false;
     }
+  }
+  QStringList lists;
+  if (ImportMasterListChecked)
+    lists << playerList;
+  if (ImportOfficialsChecked)
+    lists << officialList;
+  if (const QString refusal = QorFilesRefusal(lists, ImportRankingsChecked ? rankingList : QString(),
+                                              ImportRankingsChecked && ImportZRP);
+      !refusal.isEmpty()) {
+    FUI.ShowMessage(TMessageKind::Error, refusal);
+    return false;
   }
   QStringList tasks{LoadStr(ImportTournament)};
   if (ImportMasterListChecked)

@@ -3,13 +3,17 @@
 #include "federation/federationfile.h"
 #include "federation/importprogress.h"
 #include "federation/masterlisttables.h"
+#include "federation/rankingsimport.h"
 #include "federation/soapcontracts_management.h"
 #include "federation/soapcontracts_ranking.h"
 #include "foundation/clock.h"
 #include "foundation/formprogress.h"
+#include "foundation/rankingvalue.h"
 #include "foundation/simplexml.h"
 #include "foundation/stringtable.h"
 #include "foundation/userinterface.h"
+#include "foundation/xmldocumentcheck.h"
+#include "foundation/xmlerrors.h"
 #include "foundation/xmlnode.h"
 #include "storage/playerdatabase.h"
 #include "storage/savepoint.h"
@@ -25,6 +29,8 @@ namespace str::masterlistimport {
 inline constexpr TStringEntry CompactFailed{0, "The master-list database could not be compacted: %1"};
 inline constexpr TStringEntry MasterListFailed{0, "The master list could not be imported: %1"};
 inline constexpr TStringEntry ZRPFailed{0, "The ZRP ratings could not be imported: %1"};
+inline constexpr TStringEntry Rating{0, "the rating"};
+inline constexpr TStringEntry RatingRefused{0, "world rating %1, row %2 (player %3): %4"};
 }  // namespace str::masterlistimport
 
 namespace {
@@ -62,6 +68,29 @@ void BindAmount(SQLite::Statement& statement, const char* name, const std::optio
     statement.bind(name, static_cast<int64_t>(amount->Raw()));
   else
     statement.bind(name);
+}
+
+// The file of a list, or null when it cannot be read or is no sound XML document: that is said
+// (naming the file and the reason) before anything of the list is touched.
+std::unique_ptr<TSimpleXML> LoadMasterListFile(const QString& fileName, TImportProgress& progress) {
+  try {
+    return LoadFederationFile(fileName);
+  } catch (const EXmlParseError& e) {
+    progress.Fail(e.Message());
+  } catch (const EXmlFileError& e) {
+    progress.Fail(e.Message());
+  }
+  return nullptr;
+}
+
+// A rating of a world rating element's player; raises naming the row when no list can mean it.
+double ZRPRatingOf(const TXMLNode* p, int32_t row) {
+  const QString text = XmlNodeAsText(p, QStringLiteral("Rating"));
+  double rating = 0;
+  if (!ReadRankingValue(text, false, rating))
+    throw ERankingValueRefused(row, XmlNodeAsText(p, QStringLiteral("PlayerId")),
+                               RankingValueRefusal(LoadStr(str::masterlistimport::Rating), text, false));
+  return rating;
 }
 
 // Every n-th row, the first and the last move the bar.
@@ -178,12 +207,14 @@ TImportOutcome TMasterListImport::ImportOfficials(const std::vector<OfficialData
 }
 
 TImportOutcome TMasterListImport::ImportOfficialsFromFile(const QString& fileName) {
-  const auto file = LoadFederationFile(fileName);
+  TImportProgress progress(FUI, FProgress);
+  const auto file = LoadMasterListFile(fileName, progress);
+  if (!file)
+    return TImportOutcome::Failed;
   const TXMLNode* root = FederationFileRoot(*file);
   const TXMLNode* list = root ? root->FindNode(u"Officials") : nullptr;
   if (!list)
     return TImportOutcome::Done;
-  TImportProgress progress(FUI, FProgress);
   const int32_t last = list->Nodes().Count() - 1;
   for (int32_t i = 0; i <= last; ++i) {
     if (progress.Step(i, last, true))
@@ -267,12 +298,14 @@ TImportOutcome TMasterListImport::ImportMasterList(const std::vector<PlayerPlayS
 }
 
 TImportOutcome TMasterListImport::ImportMasterListFromFile(const QString& fileName) {
-  const auto file = LoadFederationFile(fileName);
+  TImportProgress progress(FUI, FProgress);
+  const auto file = LoadMasterListFile(fileName, progress);
+  if (!file)
+    return TImportOutcome::Failed;
   const TXMLNode* root = FederationFileRoot(*file);
   const TXMLNode* list = root ? root->FindNode(u"Players") : nullptr;
   if (!list)
     return TImportOutcome::Done;
-  TImportProgress progress(FUI, FProgress);
   SQLite::Database& db = FMasterList.Connection();
   try {
     SQLite::Statement insert(db, MasterListInsert("players", FileMasterListColumns).toStdString());
@@ -393,16 +426,39 @@ TImportOutcome TMasterListImport::ImportZRPRatingsFromFile(const TXMLNode* ratin
     return TImportOutcome::Done;
   return InsertZRP(list->Nodes().Count(), kind, 1, [list](int32_t i) {
     const TXMLNode* p = list->Nodes().GetItem(i);
-    // The file's negative ratings are skipped as well.
-    const double value = XmlNodeAsEnglishFloat(p, QStringLiteral("Rating"));
-    return TZRPRow{XmlNodeAsText(p, QStringLiteral("PlayerId")), value > 0 ? value : 0};
+    return TZRPRow{XmlNodeAsText(p, QStringLiteral("PlayerId")), ZRPRatingOf(p, i + 1)};
   });
+}
+
+void TMasterListImport::CheckZRPFile(const TXMLNode* root) {
+  const TXMLNode* ratings = root ? root->FindNode(u"WorldRatings") : nullptr;
+  for (int32_t r = 0; ratings && r < ratings->Nodes().Count(); ++r) {
+    const TXMLNode* players = ratings->Nodes().GetItem(r)->FindNode(u"WorldRatingPlayers");
+    for (int32_t i = 0; players && i < players->Nodes().Count(); ++i) {
+      try {
+        ZRPRatingOf(players->Nodes().GetItem(i), i + 1);
+      } catch (const ERankingValueRefused& e) {
+        throw Exception(
+            LoadStr(str::masterlistimport::RatingRefused).arg(r + 1).arg(e.Row).arg(e.PlayerID, e.Reason));
+      }
+    }
+  }
 }
 
 TImportOutcome TMasterListImport::ImportZRPFromFile(const QString& fileName) {
   TImportProgress progress(FUI, FProgress);
-  const auto file = LoadFederationFile(fileName);
+  const auto file = LoadMasterListFile(fileName, progress);
+  if (!file)
+    return TImportOutcome::Failed;
   const TXMLNode* root = FederationFileRoot(*file);
+  // Each world rating is its own transaction: every rating of the file is checked before the
+  // first is written.
+  try {
+    CheckZRPFile(root);
+  } catch (const Exception& e) {
+    progress.Fail(ImportFileRefusal(fileName, e.Message()));
+    return TImportOutcome::Failed;
+  }
   const TXMLNode* ratings = root ? root->FindNode(u"WorldRatings") : nullptr;
   if (!ratings) {
     progress.CompleteTask(tsTaskFailed);

@@ -23,7 +23,8 @@ enum class TImportOutcome { Done, Cancelled, Failed };
 // master-list database, from the service's records or from the e-mailed files. Each list is
 // emptied first and then filled in one transaction with one prepared statement, on the calling
 // (main) thread, letting the progress window run between rows. A failure takes the list's
-// transaction back, marks the task failed and says so.
+// transaction back, marks the task failed and says so; a file that cannot be read or is no
+// sound XML document is refused, naming the file and the reason, before its list is touched.
 class TMasterListImport {
  public:
   TMasterListImport(TPlayerDatabase& masterList, IUserInterface& ui, TFormProgress* progress = nullptr);
@@ -44,8 +45,12 @@ class TMasterListImport {
   // Kind 1: singles points, 2: doubles points.
   TImportOutcome ImportZRPRatings(const WorldRatingDataContract& rating, int32_t kind);
   TImportOutcome ImportZRPRatingsFromFile(const TXMLNode* rating, int32_t kind);
-  // Every world rating of the ranking list file, each as singles; one task per rating.
+  // Every world rating of the ranking list file, each as singles; one task per rating. A
+  // rating that no list can mean (negative, not a plain number, above 2147483647) refuses the
+  // whole file with its row before anything is written.
   TImportOutcome ImportZRPFromFile(const QString& fileName);
+  // Raises Exception naming the world rating and the row of the file's first such rating.
+  static void CheckZRPFile(const TXMLNode* root);
 
  private:
   struct TOfficialRow;

@@ -7,9 +7,12 @@
 #include "federation/soapcontracts_ranking.h"
 #include "foundation/formprogress.h"
 #include "foundation/programcontext.h"
+#include "foundation/rankingvalue.h"
 #include "foundation/simplexml.h"
 #include "foundation/stringtable.h"
 #include "foundation/userinterface.h"
+#include "foundation/xmldocumentcheck.h"
+#include "foundation/xmlerrors.h"
 #include "foundation/xmlnode.h"
 #include "storage/playerdatabase.h"
 #include "storage/savepoint.h"
@@ -27,6 +30,11 @@ inline constexpr TStringEntry GirlsRanking{0, "Girls ranking not found."};
 inline constexpr TStringEntry GirlsEntryRanking{0, "Girls entryranking not found."};
 inline constexpr TStringEntry MensSingles{0, "Men's Singles ranking not found."};
 inline constexpr TStringEntry Failed{0, "The rankings could not be imported: %1"};
+inline constexpr TStringEntry Rank{0, "the rank"};
+inline constexpr TStringEntry TotalPoints{0, "the points"};
+inline constexpr TStringEntry RowRefused{0, "%1 %2, row %3 (player %4): %5"};
+inline constexpr TStringEntry WorldList{0, "world ranking"};
+inline constexpr TStringEntry NationalList{0, "national ranking"};
 }  // namespace str::rankingsimport
 
 namespace {
@@ -157,11 +165,41 @@ TRankingsImport::TRankingList TRankingsImport::FromFile(const TXMLNode* ranking)
     players = ranking->FindNode(u"NationalRankingPlayers");
   for (int32_t i = 0; players && i < players->Nodes().Count(); ++i) {
     const TXMLNode* p = players->Nodes().GetItem(i);
-    list.Players.push_back({XmlNodeAsText(p, QStringLiteral("PlayerId")),
-                            XmlNodeAsEnglishInteger(p, QStringLiteral("Rank")),
-                            Currency::FromDouble(XmlNodeAsEnglishFloat(p, QStringLiteral("TotalPoints"))).Raw()});
+    const QString playerID = XmlNodeAsText(p, QStringLiteral("PlayerId"));
+    // A value the list cannot mean is refused with its row: read as 0 it would take a
+    // player's rank away, or raise half way through the writing.
+    const auto value = [&](const char* name, const TStringEntry& what, bool whole) {
+      const QString text = XmlNodeAsText(p, QLatin1String(name));
+      double read = 0;
+      if (!ReadRankingValue(text, whole, read))
+        throw ERankingValueRefused(i + 1, playerID, RankingValueRefusal(LoadStr(what), text, whole));
+      return read;
+    };
+    const double rank = value("Rank", str::rankingsimport::Rank, true);
+    const double points = value("TotalPoints", str::rankingsimport::TotalPoints, false);
+    list.Players.push_back({playerID, int32_t(rank), Currency::FromDouble(points).Raw()});
   }
   return list;
+}
+
+ERankingValueRefused::ERankingValueRefused(int32_t row, const QString& playerID, const QString& reason)
+    : Exception(reason), Row(row), PlayerID(playerID), Reason(reason) {}
+
+std::vector<TRankingsImport::TRankingList> TRankingsImport::ListsFromFile(const TXMLNode* lists, bool national) {
+  std::vector<TRankingList> read;
+  for (int32_t i = 0; lists && i < lists->Nodes().Count(); ++i) {
+    try {
+      read.push_back(FromFile(lists->Nodes().GetItem(i)));
+    } catch (const ERankingValueRefused& e) {
+      using namespace str::rankingsimport;
+      throw Exception(LoadStr(RowRefused)
+                          .arg(LoadStr(national ? NationalList : WorldList))
+                          .arg(i + 1)
+                          .arg(e.Row)
+                          .arg(e.PlayerID, e.Reason));
+    }
+  }
+  return read;
 }
 
 // ---- single lists ---------------------------------------------------------------------------
@@ -420,32 +458,52 @@ bool TRankingsImport::ImportRankings(const RankingPackageDataContract& package, 
 }
 
 bool TRankingsImport::ImportRankingsFromFile(const QString& fileName, TKeyType keyType) {
-  const auto file = LoadFederationFile(fileName);
-  const TXMLNode* root = FederationFileRoot(*file);
-  const TXMLNode* world = root ? root->FindNode(u"WorldRankings") : nullptr;
-  if (!world) {
-    CompleteTask(tsTaskFailed);
+  // Every list is read, and every value checked, before the first is written: a damaged file
+  // leaves the master list as it was.
+  std::unique_ptr<TSimpleXML> file;
+  std::vector<TRankingList> rankings, nationalRankings;
+  const TXMLNode* national = nullptr;
+  try {
+    file = LoadFederationFile(fileName);
+    const TXMLNode* root = FederationFileRoot(*file);
+    const TXMLNode* world = root ? root->FindNode(u"WorldRankings") : nullptr;
+    if (!world) {
+      CompleteTask(tsTaskFailed);
+      return false;
+    }
+    rankings = ListsFromFile(world, false);
+    national = root->FindNode(u"NationalRankings");
+    nationalRankings = ListsFromFile(national, true);
+  } catch (const EXmlParseError& e) {
+    TImportProgress(FUI, FProgress).Fail(e.Message());
+    return false;
+  } catch (const EXmlFileError& e) {
+    TImportProgress(FUI, FProgress).Fail(e.Message());
+    return false;
+  } catch (const Exception& e) {
+    TImportProgress(FUI, FProgress).Fail(ImportFileRefusal(fileName, e.Message()));
     return false;
   }
-  std::vector<TRankingList> rankings;
-  for (int32_t i = 0; i < world->Nodes().Count(); ++i)
-    rankings.push_back(FromFile(world->Nodes().GetItem(i)));
   if (!ImportWorldRankings(rankings, keyType, true))
     return false;
   if (Cancelled())
     return true;
   if (keyType == tkMen || keyType == tkWomen || keyType == tkWheel) {
-    const TXMLNode* national = root->FindNode(u"NationalRankings");
     if (!national) {
       CompleteTask(tsTaskFailed);
       return true;
     }
     TImportProgress progress(FUI, FProgress);
-    for (int32_t i = 0; i < national->Nodes().Count(); ++i) {
-      progress.Step(i, national->Nodes().Count() - 1, true);
-      ImportNationalRanking(FromFile(national->Nodes().GetItem(i)));
+    for (size_t i = 0; i < nationalRankings.size(); ++i) {
+      progress.Step(int32_t(i), int32_t(nationalRankings.size()) - 1, true);
+      ImportNationalRanking(nationalRankings[i]);
     }
     CompleteTask(tsTaskOK);
   }
   return true;
+}
+
+void TRankingsImport::CheckRankingFile(const TXMLNode* root) {
+  ListsFromFile(root ? root->FindNode(u"WorldRankings") : nullptr, false);
+  ListsFromFile(root ? root->FindNode(u"NationalRankings") : nullptr, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "foundation/exceptions.h"
 
 #include <QString>
 #include <cstdint>
@@ -15,6 +16,16 @@ class TXMLNode;
 struct NationalRankingDataContract;
 struct RankingPackageDataContract;
 struct WorldRankingDataContract;
+
+// A rank or points of a ranking list file that no list can mean: its row (from 1), its player
+// and why.
+class ERankingValueRefused : public Exception {
+ public:
+  ERankingValueRefused(int32_t row, const QString& playerID, const QString& reason);
+  int32_t Row;
+  QString PlayerID;
+  QString Reason;
+};
 
 // The kind of a federation tournament key.
 enum TKeyType : int32_t {
@@ -48,8 +59,13 @@ class TRankingsImport {
 
   // The rankings step of a download; false when a required list is missing or the step failed.
   bool ImportRankings(const RankingPackageDataContract& package, TKeyType keyType);
-  // The ranking list file; false when it has no world rankings or a required list is missing.
+  // The ranking list file; false when it has no world rankings or a required list is missing,
+  // and when it cannot be read, is damaged or holds a rank or points that no list can mean
+  // (said, with the file, the list and the row, before anything is written).
   bool ImportRankingsFromFile(const QString& fileName, TKeyType keyType);
+  // Raises Exception naming the list and the row of the first rank or points of the file's
+  // world and national rankings that no list can mean.
+  static void CheckRankingFile(const TXMLNode* root);
 
   // One ranked player of a list; points in ten-thousandths.
   struct TRankingRow {
@@ -66,6 +82,8 @@ class TRankingsImport {
   };
   static TRankingList FromService(const WorldRankingDataContract& ranking);
   static TRankingList FromService(const NationalRankingDataContract& ranking);
+  // Raises ERankingValueRefused for a rank or points that is no number from 0 to 2147483647
+  // (a rank a whole one); blank is 0.
   static TRankingList FromFile(const TXMLNode* ranking);
 
   // Kinds 0 to 8: qor18ranking, proranking1, proranking2, acceptproranking, qor18acceptranking,
@@ -84,6 +102,8 @@ class TRankingsImport {
 
  private:
   bool ImportWorldRankings(const std::vector<TRankingList>& rankings, TKeyType keyType, bool file);
+  // Every child of a rankings element; raises Exception naming the list and the row.
+  static std::vector<TRankingList> ListsFromFile(const TXMLNode* lists, bool national);
   // Each ranked player's rank (above 0) into his row, one transaction; a failure takes it back.
   void UpdateRanks(const std::string& sql, const TRankingList& ranking, bool showEach);
   bool Cancelled() const;

@@ -9,6 +9,8 @@
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"
 #include "foundation/simplexml.h"
+#include "foundation/xmldocumentcheck.h"
+#include "foundation/xmlerrors.h"
 #include "foundation/xmlnode.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
@@ -204,6 +206,10 @@ void TTournamentImport::ImportTournament(const TournamentPackageDataContract& pa
 }
 
 bool TTournamentImport::ImportTournamentFromFile(const QString& text, TKeyType keyType) {
+  // Our reader would take an unclosed or otherwise damaged document as far as it goes and
+  // write days, settings and events from it.
+  if (const QString damage = XmlDocumentDamage(QStringView(text)); !damage.isEmpty())
+    throw EXmlParseError(damage);
   TSimpleXML xml;
   xml.LoadFromString(text);
   const TXMLNode* first = FederationFileRoot(xml);

@@ -37,7 +37,8 @@ class TTournamentImport {
 
   void ImportTournament(const TournamentPackageDataContract& package, TKeyType keyType);
   // The tournament file's text; false (nothing written) without "Tournaments",
-  // "TournamentDataContractV1" or "TournamentDetails".
+  // "TournamentDataContractV1" or "TournamentDetails". Raises EXmlParseError (nothing written)
+  // when the text is no sound XML document.
   bool ImportTournamentFromFile(const QString& text, TKeyType keyType);
 
   TEvent* FindFederationEvent(int32_t matchType, int32_t playerType, int32_t wheelchairDrawType,

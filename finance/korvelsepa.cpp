@@ -100,9 +100,10 @@ void CheckOwnAccount(const QString& iban, const QString& bic) {
 Currency TransactionAmount(Currency amount, const QString& party) {
   if (amount < Currency())
     throw EBankFileRefused(LoadStr(str::bankfile::NegativeAmount).arg(ShownAmount(amount), party));
-  const Currency cents = RoundToCents(amount);
-  if (cents <= Currency())
+  // Judged before rounding: 0.009 would otherwise round up to a cent nobody owes.
+  if (amount < Currency::FromRaw(Currency::Scale / 100))
     throw EBankFileRefused(LoadStr(str::bankfile::ZeroAmount).arg(party));
+  const Currency cents = RoundToCents(amount);
   if (cents > MaxSepaAmount())
     throw EBankFileRefused(
         LoadStr(str::bankfile::AmountTooLarge).arg(ShownAmount(amount), party, ShownAmount(MaxSepaAmount())));

@@ -123,15 +123,23 @@ bool IsValidEmailAddress(const QString& text) {
 }
 
 bool IsSafeMailAddress(const QString& address) {
-  qsizetype first = 0, last = address.size();
-  while (first < last && (address[first] == u' ' || address[first] == u'\t'))
-    ++first;
-  while (last > first && (address[last - 1] == u' ' || address[last - 1] == u'\t'))
-    --last;
-  for (qsizetype i = first; i < last; ++i) {
-    const char16_t c = address[i].unicode();
-    if (c < 0x20 || c == 0x7F || c == u' ' || c == u'<' || c == u'>')
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < address.size(); ++i) {
+    const QChar c = address[i];
+    const char16_t u = c.unicode();
+    // Line breaks and control characters would end a header or a command early; a blank of any
+    // kind (a non-breaking one or a line separator among them) is no part of an address, and
+    // one around it is a mistake the server would not forgive either.
+    if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || c.isSpace() || u == u'<' || u == u'>' ||
+        c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
       return false;
+    if (u == u'@') {
+      if (at >= 0)
+        return false;
+      at = i;
+    }
   }
-  return true;
+  // One "@" with a name before it and a domain after it: an empty address would make the
+  // command "RCPT TO:<>".
+  return at > 0 && at < address.size() - 1;
 }

@@ -7,7 +7,8 @@
 // ASCII letters, digits and inner hyphens whose last label has at least two characters.
 bool IsValidEmailAddress(const QString& text);
 
-// True when the address can go into a mail header and an SMTP command as it stands: after
-// dropping blanks around it, it holds no CR, LF or other control character, no blank and no
-// angle bracket, any of which would end the header or the command early.
+// True when the address can go into a mail header and an SMTP command as it stands: one "@"
+// with text before and after it, and no CR, LF or other control character, no blank of any
+// kind (non-breaking, line and paragraph separators included) and no angle bracket, inside or
+// around it, any of which would end the header or the command early or name no mailbox.
 bool IsSafeMailAddress(const QString& address);

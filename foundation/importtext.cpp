@@ -25,9 +25,8 @@ QString DecodeImportText(QByteArrayView bytes) {
   return text;
 }
 
-bool ReadImportText(const QString& fileName, qint64 maxSize, QString& text, QString& problem,
-                    qsizetype maxLine) {
-  text.clear();
+bool ReadImportBytes(const QString& fileName, qint64 maxSize, QByteArray& bytes, QString& problem) {
+  bytes.clear();
   problem.clear();
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
@@ -36,11 +35,21 @@ bool ReadImportText(const QString& fileName, qint64 maxSize, QString& text, QStr
     problem = LoadStr(str::importtext::TooLarge).arg(maxSize / (1024 * 1024));
     return false;
   }
-  const QByteArray bytes = file.read(maxSize + 1);
+  bytes = file.read(maxSize + 1);
   if (bytes.size() > maxSize) {
+    bytes.clear();
     problem = LoadStr(str::importtext::TooLarge).arg(maxSize / (1024 * 1024));
     return false;
   }
+  return true;
+}
+
+bool ReadImportText(const QString& fileName, qint64 maxSize, QString& text, QString& problem,
+                    qsizetype maxLine) {
+  text.clear();
+  QByteArray bytes;
+  if (!ReadImportBytes(fileName, maxSize, bytes, problem))
+    return false;
   QString decoded = DecodeImportText(bytes);
   qsizetype lineStart = 0;
   int32_t line = 1;

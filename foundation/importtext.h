@@ -8,6 +8,10 @@
 // when the bytes are valid UTF-8, else as Windows-1252.
 QString DecodeImportText(QByteArrayView bytes);
 
+// The whole file's bytes. False with an empty problem when it cannot be opened; false with the
+// reason when it is larger than maxSize.
+bool ReadImportBytes(const QString& fileName, qint64 maxSize, QByteArray& bytes, QString& problem);
+
 // Reads the whole file. False with an empty problem when it cannot be opened; false with
 // the reason when it is larger than maxSize or holds a line longer than maxLine characters.
 bool ReadImportText(const QString& fileName, qint64 maxSize, QString& text, QString& problem,

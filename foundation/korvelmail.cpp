@@ -33,7 +33,8 @@ inline constexpr TStringEntry LoginNeedsTls{
     "The mail server asks for a login, but the connection is not encrypted. Tick \"This server requires "
     "an encrypted connection (SSL)\" in the options: the password is never sent unencrypted."};
 inline constexpr TStringEntry BadAddress{
-    0, "The e-mail address \"%1\" cannot be used: an address holds no line break, blank or angle bracket."};
+    0, "The e-mail address \"%1\" cannot be used: an address is a name, one \"@\" and a domain, with no line "
+       "break, blank or angle bracket in or around it."};
 }  // namespace str::mail
 
 namespace {
@@ -107,8 +108,8 @@ QString OneLine(const QString& text) {
   return line;
 }
 
-// An address as the refusal shows it: its control characters written out, so the user sees what
-// is wrong with it.
+// An address as the refusal shows it: its control characters and the blanks no one sees (a
+// non-breaking space, a line separator) written out, so the user sees what is wrong with it.
 QString VisibleAddress(const QString& address) {
   QString text;
   for (QChar c : address) {
@@ -118,6 +119,9 @@ QString VisibleAddress(const QString& address) {
       text += QStringLiteral("\\n");
     else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
       text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else if (c.unicode() >= 0x80 && (c.isSpace() || c.unicode() < 0xA0 || c.category() == QChar::Separator_Line ||
+                                     c.category() == QChar::Separator_Paragraph))
+      text += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     else
       text += c;
   }

@@ -7,6 +7,7 @@
 #include "links/scopedlock.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 const QString CourtsGroup = QStringLiteral("Courts");
@@ -293,8 +294,19 @@ bool TJXCPalvento::HandleAction(const QString& action, bool, TLivescoreXml*, TLi
   return true;
 }
 
+void TJXCPalvento::SetTournament(std::unique_ptr<livescore::TTournament> value) {
+  std::shared_ptr<livescore::TTournament> previous;
+  std::lock_guard lock(CS);
+  previous = std::exchange(FTournament, std::move(value));
+}
+
 void TJXCPalvento::HandleMatchFinished(TLivescoreXml& request) {
-  livescore::TTournament* tournament = FTournament.get();
+  // A share of its own: the main thread may replace the tournament while this report is handled.
+  std::shared_ptr<livescore::TTournament> tournament;
+  {
+    std::lock_guard lock(CS);
+    tournament = FTournament;
+  }
   if (!tournament)
     throw ELinkError(LoadStr(str::links::TournamentNotDefined));
   TXMLNode* group = request.GetGroup(request.Action(), QStringLiteral("COURT"));

@@ -42,9 +42,10 @@ class TJXCPalvento : public TJXClient {
   TJXCPalvento();
   ~TJXCPalvento() override;
 
-  // The tournament as the court controller knows it; none only when a test took it away.
+  // The tournament as the court controller knows it; none only when a test took it away. Main
+  // thread; a report being handled keeps the tournament it began with.
   livescore::TTournament* Tournament() const { return FTournament.get(); }
-  void SetTournament(std::unique_ptr<livescore::TTournament> value) { FTournament = std::move(value); }
+  void SetTournament(std::unique_ptr<livescore::TTournament> value);
   livescore::TDevices& Devices() { return FDevices; }
 
   // Raised on the main thread, once per report, with a copy of the court as that report left it.
@@ -117,9 +118,10 @@ class TJXCPalvento : public TJXClient {
   void HandleMatchFinished(TLivescoreXml& request);
   void HandleTVServerState(TLivescoreXml& request);
 
-  std::unique_ptr<livescore::TTournament> FTournament;
+  // Replaced on the main thread only, under CS; a server thread takes its own share under CS.
+  std::shared_ptr<livescore::TTournament> FTournament;
   livescore::TDevices FDevices;
-  mutable std::mutex CS;  // guards the four fields below
+  mutable std::mutex CS;  // guards FTournament's replacement and the four fields below
   QString FMatchFinishedOnCourt = QStringLiteral("-1");
   int32_t FTVServerState = 0;
   QString FTVServerIP;

@@ -160,7 +160,11 @@ void TJXLivescore::Queue(std::unique_ptr<TLivescoreXml> document, TReply reply, 
 
 livescore::TCourt* TJXLivescore::LiveCourt(int32_t courtId) const {
   livescore::TTournament* live = Tournament();
-  return live ? live->Courts().FindCourt(courtId) : nullptr;
+  if (!live)
+    return nullptr;
+  // Every court locked while their numbers are read: a server thread may be loading one.
+  livescore::TCourtsLock lock(live->Courts(), true);
+  return live->Courts().FindCourt(courtId);
 }
 
 livescore::TCourt* TJXLivescore::LiveCourtOfMatch(int32_t matchId) const {
@@ -177,7 +181,13 @@ bool TJXLivescore::HasCourt(int32_t courtId) const {
 }
 
 int32_t TJXLivescore::CourtOfMatch(int32_t matchId) const {
-  const livescore::TCourt* court = LiveCourtOfMatch(matchId);
+  livescore::TTournament* live = Tournament();
+  if (!live)
+    return 0;
+  // The court's number is read under the lock as well: a report of the controller, loaded on a
+  // server thread, writes it.
+  livescore::TCourtsLock lock(live->Courts(), true);
+  const livescore::TCourt* court = live->Courts().FindMatch(matchId);
   return court ? court->ID : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/korvelxml.h"
 #include "foundation/programcontext.h"
 #include "foundation/clock.h"
+#include "foundation/stringtable.h"
 #include "foundation/userinterface.h"
 #include "foundation/xmlnode.h"
 #include "model/events/event.h"
@@ -21,6 +22,10 @@
 #include "online/xjxsync.h"
 
 #include <cmath>
+
+namespace str::internetentries {
+inline constexpr TStringEntry MergeStopped{0, "The online entries were not all merged: %1"};
+}  // namespace str::internetentries
 
 namespace {
 
@@ -531,18 +536,33 @@ bool TInternetEntriesForm::ImportSelected() {
     ++Progress;
     S.UI->ProcessEvents();
   };
-  for (int32_t list : {lvNew, lvExisting, lvDeleted, lvWithdrawn, lvNotPaid})
-    for (const TRow& row : Lists[list])
-      if (row.Checked) {
-        merge.EntryToTournament(row.Record);
-        step();
-      }
-  for (int32_t list : {lvGroupEntries, lvNotPaidGroupEntries})
-    for (const TRow& row : Lists[list])
-      if (row.Checked) {
-        merge.GroupEntryToTournament(row.Record);
-        step();
-      }
+  try {
+    for (int32_t list : {lvNew, lvExisting, lvDeleted, lvWithdrawn, lvNotPaid})
+      for (const TRow& row : Lists[list])
+        if (row.Checked) {
+          merge.EntryToTournament(row.Record);
+          step();
+        }
+    for (int32_t list : {lvGroupEntries, lvNotPaidGroupEntries})
+      for (const TRow& row : Lists[list])
+        if (row.Checked) {
+          merge.GroupEntryToTournament(row.Record);
+          step();
+        }
+  } catch (const std::exception& e) {
+    // The entrant that failed left nothing behind; those merged before it stay. The window
+    // leaves its busy state and goes back to the lists.
+    const QString message = LoadStr(str::internetentries::MergeStopped).arg(QString::fromUtf8(e.what()));
+    AddLog(lmError, message);
+    if (S.ReloadPlayers)
+      S.ReloadPlayers();
+    S.UI->EndBusy();
+    FPage = pgEntries;
+    if (Changed)
+      Changed();
+    S.UI->ShowMessage(TMessageKind::Error, message);
+    return false;
+  }
   if (S.ReloadPlayers)
     S.ReloadPlayers();
   S.UI->EndBusy();

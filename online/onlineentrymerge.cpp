@@ -5,7 +5,9 @@
 #include "foundation/korvelxml.h"
 #include "foundation/programcontext.h"
 #include "foundation/simplexml.h"
+#include "foundation/stringtable.h"
 #include "foundation/userinterface.h"
+#include "foundation/xmlconvert.h"
 #include "foundation/xmlnode.h"
 #include "model/events/event.h"
 #include "model/events/stage.h"
@@ -35,8 +37,19 @@
 
 #include <cmath>
 
+namespace str::onlineentrymerge {
+inline constexpr TStringEntry AmountRefused{
+    0, "The online entry of %1 (%2) is refused: its %3 \"%4\" is no amount a payment can hold."};
+}  // namespace str::onlineentrymerge
+
 namespace {
 
+// Whether a payment holds the amount: a number whose ten-thousandths, and their negation, fit.
+bool IsPaymentAmount(double value) {
+  return std::isfinite(value) && std::fabs(value) * double(Currency::Scale) < 9223372036854775807.0;
+}
+
+// The reply's amounts are checked before anything of an entrant is written (CheckAmounts).
 Currency AmountOfFloat(double value) {
   return Currency::FromRaw(static_cast<int64_t>(std::llround(value * 10000.0)));
 }
@@ -183,7 +196,7 @@ void TOnlineEntryMerge::MergePayments(TXMLNode* payments, TPaymentList& existing
     }
     if (matched)
       continue;
-    TPayment* payment = t.Payments().Add();
+    TPayment* payment = Made(t.Payments(), t.Payments().Add());
     if (player)
       payment->SetPlayer(player);
     if (club)
@@ -202,7 +215,7 @@ TDistrict* TOnlineEntryMerge::DistrictOfGroup(TXMLNode* group) {
   TTournament& t = *S.Tournament;
   TDistrict* district = t.Districts().FindDistrictCode(Str(group, "Number"));
   if (!district) {
-    district = t.Districts().Add();
+    district = Made(t.Districts(), t.Districts().Add());
     district->Name = Str(group, "Name");
     district->Code = Str(group, "Number");
     district->Abbreviation = Str(group, "Abbreviation");
@@ -220,7 +233,7 @@ void TOnlineEntryMerge::SetClubFromGroup(TPlayer* player, TXMLNode* record) {
     if (!Str(group, "Name").isEmpty()) {
       club = t.Clubs().FindClubID(Str(group, "Number"));
       if (!club) {
-        club = t.Clubs().Add();
+        club = Made(t.Clubs(), t.Clubs().Add());
         club->Name = Str(group, "Name");
         club->Abbreviation = Str(group, "Abbreviation");
         club->ClubID = Str(group, "Number");
@@ -234,7 +247,7 @@ void TOnlineEntryMerge::SetClubFromGroup(TPlayer* player, TXMLNode* record) {
     const QString name = Str(record, "Club");
     club = t.Clubs().FindName(name);
     if (!club && !name.trimmed().isEmpty()) {
-      club = t.Clubs().Add();
+      club = Made(t.Clubs(), t.Clubs().Add());
       club->Name = name;
       club->Save();
     }
@@ -277,7 +290,7 @@ void TOnlineEntryMerge::MergeLevels(TPlayer* player, TXMLNode* item) {
   const int32_t levelType = Int(item, "PlayerLevelTypeID");
   TPlayerLevelEntry* levels = player->PlayerLevelEntries().FindPlayerLevelType(levelType);
   if (!levels) {
-    levels = t.PlayerLevelEntries().Add();
+    levels = Made(t.PlayerLevelEntries(), t.PlayerLevelEntries().Add());
     levels->SetPlayer(player);
     levels->LevelType = levelType;
   }
@@ -291,7 +304,7 @@ TPlayer* TOnlineEntryMerge::PartnerOfGroup(TXMLNode* p) {
   TTournament& t = *S.Tournament;
   TPlayer* partner = t.Players().ItemByMemberID(Str(p, "MemberID"));
   if (!partner) {
-    partner = t.Players().Add();
+    partner = Made(t.Players(), t.Players().Add());
     partner->SetMemberID(Str(p, "MemberID"));
     partner->ForeignID = Str(p, "Code");
     partner->UserCode = Str(p, "UserCode");
@@ -309,7 +322,58 @@ TPlayer* TOnlineEntryMerge::PartnerOfGroup(TXMLNode* p) {
   return partner;
 }
 
+void TOnlineEntryMerge::CheckAmount(TXMLNode* group, const char* id, TXMLNode* entrant) const {
+  // The reader gives 0 for a text it cannot read ("NaN", "INF", "1e999"): such an amount would
+  // be booked as nothing paid, so it is refused like one too large to hold.
+  const QString text = XmlTrim(Str(group, id)).toString();
+  double value = 0;
+  if (!group || text.isEmpty() ||
+      (TryXmlStrToFloat(text, R.LocalFormatSettings, value) && IsPaymentAmount(value)))
+    return;
+  const QString name = (Str(entrant, "FirstName") + u' ' + Str(entrant, "LastName")).trimmed();
+  throw EOnlineEntryRefused(LoadStr(str::onlineentrymerge::AmountRefused)
+                                .arg(name, Str(entrant, "MemberID"), QLatin1String(id), text));
+}
+
+void TOnlineEntryMerge::CheckAmounts(TXMLNode* record, TXMLNode* entrant) const {
+  CheckAmount(Group(record, "OnlinePayment"), "AdditionalAmount", entrant);
+  for (TXMLNode* online : ReplyGroups(Group(record, "OnlinePayments")))
+    CheckAmount(online, "Amount", entrant);
+}
+
+void TOnlineEntryMerge::Undoable(const std::function<void()>& merge) {
+  std::vector<std::function<void()>> made, after;
+  FMade = &made;
+  FAfter = &after;
+  try {
+    merge();
+  } catch (...) {
+    FMade = FAfter = nullptr;
+    // What this entrant's merge made goes again, the last made first, so nothing of the
+    // entrant is left half merged; the failure goes on to the caller.
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+      (*it)();
+    throw;
+  }
+  FMade = FAfter = nullptr;
+  for (const auto& step : after)
+    step();
+}
+
+void TOnlineEntryMerge::AfterMerge(std::function<void()> step) {
+  if (FAfter)
+    FAfter->push_back(std::move(step));
+  else
+    step();
+}
+
 void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
+  // Every value that could stop the merge half way is checked before the first is written.
+  CheckAmounts(record, record);
+  Undoable([this, record] { MergeEntrant(record); });
+}
+
+void TOnlineEntryMerge::MergeEntrant(TXMLNode* record) {
   TTournament& t = *S.Tournament;
   const int32_t onlineID = Int(record, "OnlineEntryID");
   const QString memberID = Str(record, "MemberID");
@@ -334,7 +398,7 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
       if (allWithdrawn)
         return;
     }
-    player = t.Players().Add();
+    player = Made(t.Players(), t.Players().Add());
   }
   // 4
   WritePlayerData(player, record);
@@ -402,7 +466,7 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
           partnerMemberID = Str(p, "MemberID");
           partner = PartnerOfGroup(p);
           if (!event->Entries().FindPlayer(partner))
-            NewSingleEntry(t, event, partner);
+            Made(t.Entries(), NewSingleEntry(t, event, partner));
         }
       } else {
         partner = FindPartner(event, partnerName, player);
@@ -435,7 +499,7 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
     availability->Delete();
   }
   for (TXMLNode* day : ReplyGroups(Group(record, "Availability"))) {
-    TAvailability* availability = t.Availabilities().Add();
+    TAvailability* availability = Made(t.Availabilities(), t.Availabilities().Add());
     availability->ObjectType = 1;
     availability->ObjectID = player->ID();
     availability->Date = Date(day, "Date");
@@ -456,7 +520,7 @@ void TOnlineEntryMerge::EntryToTournament(TXMLNode* record) {
     TEntryFormItem* field = t.EntryFormItems().ItemByID(Int(formItem, "ID"));
     if (!field)
       continue;
-    TPlayerEntryFormItem* answer = t.PlayerEntryFormItems().Add();
+    TPlayerEntryFormItem* answer = Made(t.PlayerEntryFormItems(), t.PlayerEntryFormItems().Add());
     answer->SetPlayer(player);
     answer->SetEntryFormItem(field);
     if (field->FieldType == 2)
@@ -488,7 +552,7 @@ bool TOnlineEntryMerge::MergeOnlineEvent(TEvent* event, TPlayer* player, TPlayer
   if (doubles) {
     TOnlineEntry* wish = player->OnlineEntries().FindEvent(event);
     if (!wish) {
-      wish = t.OnlineEntries().Add();
+      wish = Made(t.OnlineEntries(), t.OnlineEntries().Add());
       wish->SetPlayer(player);
       wish->SetEvent(event);
     }
@@ -514,7 +578,7 @@ bool TOnlineEntryMerge::MergeOnlineEvent(TEvent* event, TPlayer* player, TPlayer
             entry->SetPlayer1(entry->Player2());
           }
           entry->SetPlayer2(nullptr);
-          NewSingleEntry(t, event, other);
+          Made(t.Entries(), NewSingleEntry(t, event, other));
         }
         TEntry* wantedEntry = event->Entries().FindPlayer(wanted);
         if (!wantedEntry) {
@@ -556,7 +620,7 @@ bool TOnlineEntryMerge::MergeOnlineEvent(TEvent* event, TPlayer* player, TPlayer
   if (acceptType == 100)
     return false;
 
-  TEntry* entry = t.Entries().Add();
+  TEntry* entry = Made(t.Entries(), t.Entries().Add());
   entry->SetEvent(event);
   entry->SetPlayer1(player);
   entry->PartnerWanted = partnerStatus == 1;
@@ -567,7 +631,9 @@ bool TOnlineEntryMerge::MergeOnlineEvent(TEvent* event, TPlayer* player, TPlayer
     if (candidate && candidate != player) {
       TEntry* single = event->Entries().FindPlayer(candidate);
       if (single && single != entry && !single->Player2() && single->Matches().IsEmpty()) {
-        single->Delete();
+        // The partner's own entry goes once the whole entrant is merged: should the merge fail
+        // before, the partner keeps it.
+        AfterMerge([single] { single->Delete(); });
         entry->SetPlayer2(candidate);
       }
     }
@@ -680,7 +746,7 @@ TPlayer* TOnlineEntryMerge::PlayerOfGroup(TXMLNode* group, TXMLNode* registratio
   TTournament& t = *S.Tournament;
   TPlayer* player = t.Players().ItemByMemberID(Str(group, "MemberID"));
   if (!player)
-    player = t.Players().Add();
+    player = Made(t.Players(), t.Players().Add());
   player->SetMemberID(Str(group, "MemberID"));
   player->ForeignID = Str(group, "Code");
   player->SetName(Str(group, "LastName"));
@@ -699,7 +765,7 @@ TPlayer* TOnlineEntryMerge::PlayerOfGroup(TXMLNode* group, TXMLNode* registratio
     TClub* club = t.Clubs().FindClubID(Str(clubGroup, "Number"));
     const bool created = !club;
     if (created)
-      club = t.Clubs().Add();
+      club = Made(t.Clubs(), t.Clubs().Add());
     if (first || created) {
       club->Name = Str(clubGroup, "Name");
       club->ClubID = Str(clubGroup, "Number");
@@ -723,17 +789,22 @@ TPlayer* TOnlineEntryMerge::PlayerOfGroup(TXMLNode* group, TXMLNode* registratio
 }
 
 void TOnlineEntryMerge::GroupEntryToTournament(TXMLNode* groupEntry) {
-  TTournament& t = *S.Tournament;
   // 1
   TXMLNode* registration = groupEntry && groupEntry->Parent() ? groupEntry->Parent()->Parent() : nullptr;
   if (!registration)
     return;
+  CheckAmounts(registration, registration);
+  Undoable([this, groupEntry, registration] { MergeGroupEntry(groupEntry, registration); });
+}
+
+void TOnlineEntryMerge::MergeGroupEntry(TXMLNode* groupEntry, TXMLNode* registration) {
+  TTournament& t = *S.Tournament;
   const int32_t registrationStatus = Int(registration, "Status");
   // 2-3
   if (TXMLNode* group = Group(registration, "Group")) {
     TClub* club = t.Clubs().FindClubID(Str(group, "Number"));
     if (!club)
-      club = t.Clubs().Add();
+      club = Made(t.Clubs(), t.Clubs().Add());
     club->Name = Str(group, "Name");
     club->ClubID = Str(group, "Number");
     club->Contact = (Str(registration, "FirstName") + u' ' + Str(registration, "LastName")).trimmed();
@@ -795,7 +866,7 @@ void TOnlineEntryMerge::GroupEntryToTournament(TXMLNode* groupEntry) {
   if (!entry && player2)
     entry = event->Entries().FindPlayer(player2);
   if (!entry)
-    entry = t.Entries().Add();
+    entry = Made(t.Entries(), t.Entries().Add());
   entry->SetEvent(event);
   entry->SetPlayer1(player1);
   entry->SetPlayer2(player2);

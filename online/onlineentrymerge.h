@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/datetime.h"
+#include "foundation/exceptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,13 @@ class TPaymentList;
 class TPlayer;
 class TTournament;
 class TXMLNode;
+
+// An entrant of the reply that is not merged: a value of it no field can hold. Raised before
+// anything of the entrant is written.
+class EOnlineEntryRefused : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 // The payment type of a payment provider of the platform; 0 when the provider gives none.
 int32_t PaymentTypeOfProvider(int32_t providerID);
@@ -46,6 +54,10 @@ class TOnlineEntryMerge {
 
   TOnlineEntryMerge(TServices services, const TKorvelXml& reply);
 
+  // Each merges one entrant whole or not at all: an amount that no payment can hold raises
+  // EOnlineEntryRefused before anything is written, and a failure half way takes away what the
+  // merge had made for the entrant (players, entries, payments, clubs and the rest) before it
+  // goes on to the caller.
   // The records of the reply: the child groups of its result group.
   std::vector<TXMLNode*> Records() const;
 
@@ -77,6 +89,30 @@ class TOnlineEntryMerge {
   double Float(TXMLNode* node, const char* id) const;
   TDateTime Date(TXMLNode* node, const char* id) const;
   TXMLNode* Group(TXMLNode* node, const char* id) const;
+  void MergeEntrant(TXMLNode* record);
+  void MergeGroupEntry(TXMLNode* groupEntry, TXMLNode* registration);
+  // Raises EOnlineEntryRefused, naming the entrant, for an amount of the record (its own
+  // payments and its additional amount) that no payment can hold.
+  void CheckAmounts(TXMLNode* record, TXMLNode* entrant) const;
+  void CheckAmount(TXMLNode* group, const char* id, TXMLNode* entrant) const;
+  // Runs one entrant's merge; on a failure every item it made is deleted again, and the steps
+  // kept for after the merge (deleting what was there before) are left undone.
+  void Undoable(const std::function<void()>& merge);
+  void AfterMerge(std::function<void()> step);
+  // Remembers an item the running merge made, to be deleted again should the merge fail.
+  template <class TItems, class T>
+  T* Made(TItems& items, T* item) {
+    if (FMade)
+      FMade->push_back([&items, item] {
+        // An item the merge itself deleted again is no longer there.
+        for (auto* present : items)
+          if (present == item) {
+            item->Delete();
+            return;
+          }
+      });
+    return item;
+  }
   void MergePayments(TXMLNode* payments, TPaymentList& existing, TPlayer* player, class TClub* club);
   // The district of a club's nested group, found by its code or made.
   class TDistrict* DistrictOfGroup(TXMLNode* group);
@@ -102,6 +138,8 @@ class TOnlineEntryMerge {
   const TKorvelXml& R;
   mutable std::vector<TRecordIndex> FIndex;
   mutable bool FIndexed = false;
+  std::vector<std::function<void()>>* FMade = nullptr;
+  std::vector<std::function<void()>>* FAfter = nullptr;
 };
 
 // The online sign-in download: online sign-ins and missing acceptances of existing entries.

@@ -3,12 +3,11 @@
 #include "foundation/exceptions.h"
 #include "foundation/simplexml.h"
 #include "foundation/stringtable.h"
-#include "foundation/xmlbounds.h"
+#include "foundation/xmldocumentcheck.h"
 #include "foundation/xmlnode.h"
 #include "model/kernel/modelcontext.h"
 #include "online/synctransport.h"
 
-#include <QXmlStreamReader>
 
 namespace str::sync {
 inline constexpr TStringEntry NoActionNode{0, "No Action Node"};
@@ -45,34 +44,11 @@ inline constexpr TStringEntry PublishFirst{
     0, "You must publish your tournament before you can use this function."};
 inline constexpr TStringEntry OtherError{0, "Error %d:\r\n%s"};
 inline constexpr TStringEntry BrokenReply{0, "The reply of the platform cannot be read: %1"};
-inline constexpr TStringEntry EmptyReply{0, "it is empty"};
-inline constexpr TStringEntry NotWellFormed{0, "%1 (line %2, column %3)"};
 }  // namespace str::sync
 
 namespace {
 const QString ActionPath = QStringLiteral("KORVELXML/GROUP[@ID=\"Action\"]");
 constexpr int32_t OrganizationKNLTB = 104;
-
-// Why the reply text is no sound XML document, or empty when it is one. Our own reader forgives
-// what a damaged reply is made of (any end tag closes any element, a bare "&" is text), so a
-// conforming parser judges the text first, after the bounds that keep that parser linear.
-QString SyncReplyDamage(const QString& text) {
-  if (text.trimmed().isEmpty())
-    return LoadStr(str::sync::EmptyReply);
-  try {
-    CheckXmlBounds(QStringView(text));
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  // The reader also refuses a text without a root element.
-  QXmlStreamReader xml(text);
-  while (!xml.atEnd())
-    xml.readNext();
-  if (!xml.hasError())
-    return QString();
-  return LoadStr(str::sync::NotWellFormed)
-      .arg(xml.errorString(), QString::number(xml.lineNumber()), QString::number(xml.columnNumber()));
-}
 }  // namespace
 
 TXJXSync::TXJXSync(const QString& action, ISyncTransport* transport)
@@ -154,7 +130,7 @@ int32_t TXJXSync::Synchronize() {
     return reply.Code;
   // A reply that is no sound document is broken: nothing of it is kept, so no sender reads a
   // guess at what a damaged reply meant, and a second send cannot carry it back.
-  QString damage = SyncReplyDamage(reply.Reply);
+  QString damage = XmlDocumentDamage(QStringView(reply.Reply));
   if (damage.isEmpty()) {
     try {
       LoadFromString(reply.Reply);

@@ -7,6 +7,8 @@
 #include "foundation/importtext.h"
 #include "foundation/textcompare.h"
 #include "foundation/userinterface.h"
+#include "foundation/xmldocumentcheck.h"
+#include "foundation/xmlerrors.h"
 #include "model/kernel/tournament.h"
 #include "model/vocabulary/formatting.h"
 #include "model/vocabulary/organization.h"
@@ -178,27 +180,35 @@ bool TImportPlayersForm::IsFederationList(const QString& fileName) {
 
 bool TImportPlayersForm::IsMemberListXml(const QString& fileName) {
   Records.Clear();
-  QString text;
-  if (!ReadText(fileName, text))
+  QByteArray bytes;
+  QString problem;
+  if (!ReadImportBytes(fileName, MaxFileSize, bytes, problem)) {
+    if (!problem.isEmpty())
+      FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::ReadingStopped).arg(fileName, problem));
     return false;
+  }
+  // A damaged list is refused whole, before a record of it is read: the reader would give the
+  // records up to the damage (and bytes that are no UTF-8 as other letters).
+  const auto refuse = [&](const QString& reason) {
+    Records.Clear();
+    FUI.ShowMessage(TMessageKind::Error, LoadStr(str::importplayers::ReadingStopped).arg(fileName, reason));
+    return false;
+  };
+  if (const QString damage = XmlDocumentDamage(bytes); !damage.isEmpty())
+    return refuse(damage);
   // The whole list is read here: a file that is no member list is refused before the wizard
   // goes on, and Next shows what was read.
-  QXmlStreamReader xml(text);
+  QXmlStreamReader xml(bytes);
   int32_t depth = 0;
   bool first = true;
   while (!xml.atEnd()) {
     switch (xml.readNext()) {
-      case QXmlStreamReader::DTD:
-        Records.Clear();
-        return false;
       case QXmlStreamReader::StartElement:
-        if (++depth > 64) {
-          Records.Clear();
-          return false;
-        }
+        if (++depth > MaxMemberListDepth)
+          return refuse(LoadStr(str::xml::TooDeep).arg(MaxMemberListDepth));
         if (depth == 2) {
           if (first && xml.name().compare(u"speler", Qt::CaseInsensitive) != 0)
-            return false;
+            return refuse(LoadStr(str::importplayers::NoMemberList));
           first = false;
           const QXmlStreamAttributes a = xml.attributes();
           TImportPlayer* p = Records.Add();
@@ -230,10 +240,10 @@ bool TImportPlayersForm::IsMemberListXml(const QString& fileName) {
         break;
     }
   }
-  if (xml.hasError() || first) {
-    Records.Clear();
-    return false;
-  }
+  if (xml.hasError())
+    return refuse(xml.errorString());
+  if (first)
+    return refuse(LoadStr(str::importplayers::NoMemberList));
   return true;
 }
 

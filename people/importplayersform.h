@@ -29,6 +29,7 @@ inline constexpr TStringEntry Confirm{
 inline constexpr TStringEntry Status{0, "Status: %d players added, %d players updated."};
 inline constexpr TStringEntry ErrorReading{0, "Error reading file."};
 inline constexpr TStringEntry ReadingStopped{0, "The file \"%1\" cannot be read: %2"};
+inline constexpr TStringEntry NoMemberList{0, "it holds no member list (\"speler\" records)"};
 inline constexpr TStringEntry LineStops{0, "line %1 lacks field %2"};
 inline constexpr TStringEntry LineEmpty{0, "line %1 is empty"};
 inline constexpr TStringEntry NothingImported{0, "The import failed and nothing was imported: %1"};
@@ -94,6 +95,8 @@ class TImportPlayersForm {
   // A text list or XML file larger than this is refused before it is read.
   static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
   static constexpr qsizetype MaxLineLength = 64 * 1024;
+  // A member list is two levels deep.
+  static constexpr int32_t MaxMemberListDepth = 64;
 
   TImportPlayersForm(TTournament& tournament, TPlayerDatabase& database, IUserInterface& ui,
                      const IClock& clock, TWorksheetChooser chooseWorksheet);

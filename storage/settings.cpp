@@ -27,6 +27,12 @@ const QString UniCodeName = QStringLiteral("UniCode");
 // A shorter code is no code: the opening makes a new one.
 constexpr qsizetype MinUniCodeLength = 10;
 
+// A code of blanks is no code either: two files holding the same blanks would share their
+// secrets.
+bool IsTournamentCode(const QString& code) {
+  return code.trimmed().size() >= MinUniCodeLength;
+}
+
 // The secret store's key of a tournament's secret: by the tournament's code, or, in the keys of
 // earlier builds, by its file's path.
 QString SecretStoreKey(const QString& owner, const QString& name) {
@@ -67,7 +73,7 @@ QString TSettings::StoredIdentity() {
 
 QString TSettings::TournamentIdentity() {
   QString code = StoredIdentity();
-  if (code.size() >= MinUniCodeLength)
+  if (IsTournamentCode(code))
     return code;
   // Files given a code in the same millisecond (a batch of them) still get codes of their own.
   static std::atomic<uint32_t> madeBefore{0};
@@ -242,7 +248,7 @@ void TSettings::SetSettingString(const QString& name, const QString& value) {
   Write(SettingsTable, name, LeftWholeCharacters(value, column->TextSize()));
   if (identity) {
     const QString after = StoredIdentity();
-    if (before.size() >= MinUniCodeLength && after.size() >= MinUniCodeLength &&
+    if (IsTournamentCode(before) && IsTournamentCode(after) &&
         after.compare(before, Qt::CaseInsensitive) != 0)
       CarrySecrets(before, after);
   }

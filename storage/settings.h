@@ -51,8 +51,8 @@ class TSettings {
 
   // True for the names whose values go to the secret store.
   static bool IsSecretName(const QString& name);
-  // The tournament's code ("UniCode"); a file whose code is shorter than 10 characters is given
-  // a new one here, written back.
+  // The tournament's code ("UniCode"); a file whose code is shorter than 10 characters, blanks
+  // not counted, is given a new one here, written back.
   QString TournamentIdentity();
 
  private:

@@ -129,7 +129,8 @@ TTournamentSettingsValues ReadTournamentSettings(TSettings& s, const TSettingsCo
   const bool federation = IsFederation(c.Edition);
   v.ScoreSheetShow = s.GetSettingInteger(QStringLiteral("ScoreSheetShow"), 0);
   v.UniCode = s.GetSettingString(QStringLiteral("UniCode"), QString());
-  if (v.UniCode.size() < 10) {
+  // Blanks are no code: two files of blanks alone would share the secrets kept under it.
+  if (v.UniCode.trimmed().size() < 10) {
     v.UniCode = MakeUniCode(c.Now, c.TickCount);
     v.UniCodeMade = true;
     s.SetSettingString(QStringLiteral("UniCode"), v.UniCode);

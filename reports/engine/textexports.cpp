@@ -57,10 +57,15 @@ TExportCellKind ClassifyExportCell(const QString& text, double* value) {
     static const QString triggers = QStringLiteral("=+-@\t\r");
     return triggers.contains(text.front()) ? TExportCellKind::FormulaLike : TExportCellKind::Text;
   }
-  // A number cell shows the value, not the text: leading zeros would go, and past 15 digits a
-  // spreadsheet keeps no more than an approximation.
+  // A number cell shows the value, not the text: leading zeros would go ("007"), trailing
+  // decimal zeros too ("4.20" shows as 4.2), a negative zero shows as 0, and past 15 digits a
+  // spreadsheet keeps no more than an approximation. Such a text stays text.
   const qsizetype sign = text.startsWith(u'-') ? 1 : 0;
   if (text.size() > sign + 1 && text.at(sign) == u'0' && text.at(sign + 1) != u'.')
+    return TExportCellKind::Text;
+  if (text.contains(u'.') && text.endsWith(u'0'))
+    return TExportCellKind::Text;
+  if (sign && number == 0)
     return TExportCellKind::Text;
   qsizetype digits = 0;
   bool leading = true;

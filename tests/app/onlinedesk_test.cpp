@@ -34,6 +34,8 @@
 #include <QTreeWidget>
 #include <QAction>
 
+#include <atomic>
+
 namespace {
 
 QByteArray OnlinePlatformReply(const QString& groups) {
@@ -196,7 +198,8 @@ class OnlineEntriesTest : public OnlineDeskTest {
     return dialog.result();
   }
 
-  int32_t EventID = 0;
+  // Set on the main thread, read by the server's.
+  std::atomic<int32_t> EventID{0};
   TLoopbackHttpServer Server{[this](const TLoopbackRequest& request) {
     const QString text = QString::fromUtf8(request.Body);
     QString groups = QStringLiteral("<GROUP ID=\"Result\"/>");
@@ -207,7 +210,7 @@ class OnlineEntriesTest : public OnlineDeskTest {
                    "<ITEM ID=\"FirstName\" TYPE=\"String\">Olga</ITEM><GROUP ID=\"Events\"><GROUP ID=\"Ev\">"
                    "<ITEM ID=\"ID\" TYPE=\"Integer\">%1</ITEM><ITEM ID=\"AcceptTypeID\" TYPE=\"Integer\">1</ITEM>"
                    "</GROUP></GROUP></GROUP></GROUP>")
-                   .arg(EventID);
+                   .arg(EventID.load());
     return TLoopbackReply::Ok("text/xml", OnlinePlatformReply(groups));
   }};
 };

@@ -123,6 +123,9 @@ TEST_F(SettingsTest, AShortUniCodeIsMadeAnewAndStored) {
       {"none", QString(), true},
       {"nine characters", QStringLiteral("123456789"), true},
       {"ten characters stay", QStringLiteral("1234567890"), false},
+      {"twelve blanks", QStringLiteral("            "), true},
+      {"blanks, tabs and a line break", QStringLiteral(" \t \t \r\n    \t "), true},
+      {"nine characters among blanks", QStringLiteral("   123456789   "), true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -1,6 +1,7 @@
 #include "exchange/frmimportranking.h"
 #include "exchange/importrankingform.h"
 #include "foundation/programcontext.h"
+#include "foundation/workbookwriter.h"
 #include "model/kernel/tournament.h"
 #include "model/people/player.h"
 #include "model/rankings/rankingcategory.h"
@@ -155,6 +156,81 @@ TEST_F(ImportRanking, CategoryRankingsReplaceEntriesAndNameUnknownCategories) {
   EXPECT_EQ(a->RankingEntries()[0]->Points, 55);
   // Reset: the entry of the player not in the list is gone.
   EXPECT_EQ(b->RankingEntries().Count(), 0);
+}
+
+// A ranking or points cell that no ranking can mean is refused with its row before anything is
+// read into the result, so no player's ranking becomes 0; text cells and number cells alike.
+TEST_F(ImportRanking, ARankingOrPointsNoListCanMeanIsRefusedWithItsRow) {
+  TPlayer* player = Player("A1", 7, 10);
+  const QString whole = QStringLiteral("is no whole number from 0 to 2147483647");
+  const QString number = QStringLiteral("is no number from 0 to 2147483647");
+  const struct {
+    const char* Name;
+    QString Ranking, Points;
+    double NumberCell;  // written as a number cell in the ranking column when the text is empty
+    QString Refusal;
+  } cases[] = {
+      {"negative ranking", "-5", "1", 0, "the ranking \"-5\" " + whole},
+      {"over-long ranking", "99999999999", "1", 0, "the ranking \"99999999999\" " + whole},
+      {"ranking past 32 bits", "2147483648", "1", 0, "the ranking \"2147483648\" " + whole},
+      {"ranking 1e308", "1e308", "1", 0, "the ranking \"1e308\" " + whole},
+      {"ranking NaN", "NaN", "1", 0, "the ranking \"NaN\" " + whole},
+      {"ranking with decimals", "2.5", "1", 0, "the ranking \"2.5\" " + whole},
+      {"ranking in words", "first", "1", 0, "the ranking \"first\" " + whole},
+      {"points 1e308", "2", "1e308", 0, "the points \"1e308\" " + number},
+      {"negative points", "2", "-1", 0, "the points \"-1\" " + number},
+      {"a number cell of -5", "", "1", -5, "the ranking \"-5\" " + whole},
+      {"a number cell of 1e308", "", "1", 1e308, "the ranking \"1e+308\" " + whole},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    UI.Messages.clear();
+    const QString file = Dir.filePath(QStringLiteral("hostile%1.xlsx").arg(++Files));
+    {
+      TWorkbookWriter workbook(file);
+      TWorkbookSheet& sheet = workbook.AddSheet(QStringLiteral("Sheet1"));
+      const QStringList rows[] = {{"Member ID", "Ranking", "Points"}, {"B2", "1", "1"}, {"A1", c.Ranking, c.Points}};
+      for (int32_t r = 0; r < 3; ++r)
+        for (int32_t col = 0; col < 3; ++col)
+          if (!rows[r][col].isEmpty())
+            sheet.WriteText(r, col, rows[r][col]);
+      if (c.Ranking.isEmpty())
+        sheet.WriteNumber(2, 1, c.NumberCell);
+      workbook.Save();
+    }
+    auto form = Form();
+    form->Next();
+    ASSERT_TRUE(form->OpenFile(file));
+    form->Next();
+    form->RankingType = 1;
+    form->ResetRanking = true;
+    form->Next();
+    EXPECT_EQ(form->Page(), TImportRankingForm::pgSimple);
+    EXPECT_EQ(UI.Messages, QStringList{"Error: Row 3 of the workbook: " + c.Refusal + ". Nothing is imported."});
+    EXPECT_EQ(form->ImportPlayers.Count(), 0);
+    EXPECT_EQ(player->Ranking1, 7);
+    EXPECT_EQ(player->Points1, 10);
+    EXPECT_TRUE(Sink.Lines.isEmpty());
+  }
+}
+
+TEST_F(ImportRanking, ACategoryRankingNoListCanMeanIsRefusedWithItsRow) {
+  OrganizationProfile().UseRankingCategories = true;
+  TRankingCategory* singles = T.RankingCategories().Add();
+  singles->Name = QStringLiteral("MS U18");
+  Player("A1");
+  auto form = Form();
+  form->Next();
+  ASSERT_TRUE(form->OpenFile(Workbook({{"Member ID", "Ranking", "Points", "Category"},
+                                       {"A1", "2", "55", "MS U18"},
+                                       {"A1", "-5", "1", "MS U18"}})));
+  form->Next();
+  form->Next();
+  EXPECT_EQ(form->Page(), TImportRankingForm::pgCategory);
+  EXPECT_EQ(UI.Messages, QStringList{"Error: Row 3 of the workbook: the ranking \"-5\" is no whole number from 0 to "
+                                     "2147483647. Nothing is imported."});
+  EXPECT_EQ(form->ImportRankings.Count(), 0);
+  EXPECT_TRUE(Sink.Lines.isEmpty());
 }
 
 TEST_F(ImportRanking, ResetAllAsksFirst) {

@@ -190,6 +190,52 @@ TEST_F(RankingDownload, TheDownloadWritesWithoutAQuestionAndLogsEitherWay) {
   EXPECT_EQ(Transport.Timeouts().back(), 120000);
 }
 
+// A downloaded rank, points or rating that no ranking can mean is refused with its category and
+// row before anything is written: no player's rank becomes 0.
+TEST_F(RankingDownload, AValueNoRankingCanMeanIsRefusedWithItsRow) {
+  TPlayer* player = Player("A1", 9);
+  T.SetOrganization(25);
+  const auto row = [](const char* id, const char* type, const char* text) {
+    return QStringLiteral("<GROUP ID=\"GROUP\">") + Item("P1MemberID", "String", u"A1"_qs) +
+           Item(id, type, QString::fromLatin1(text)) + QStringLiteral("</GROUP>");
+  };
+  const QString whole = QStringLiteral("is no whole number from 0 to 2147483647");
+  const QString number = QStringLiteral("is no number from 0 to 2147483647");
+  const struct {
+    const char* Name;
+    QString Row;
+    QString Refusal;
+  } cases[] = {
+      {"negative rank", row("Rank", "Integer", "-5"), "the rank \"-5\" " + whole},
+      {"rank past 32 bits", row("Rank", "Integer", "2147483648"), "the rank \"2147483648\" " + whole},
+      {"over-long rank", row("Rank", "Integer", "99999999999"), "the rank \"99999999999\" " + whole},
+      {"rank in words", row("Rank", "Integer", "third"), "the rank \"third\" " + whole},
+      {"negative protected rank", row("ProtectedRank", "Integer", "-1"), "the protected rank \"-1\" " + whole},
+      {"points of 1e308", row("Points", "Float", "1e308"), "the points \"1e308\" " + number},
+      {"points NaN", row("Points", "Float", "NAN"), "the points \"NAN\" " + number},
+      {"rating of infinity", row("Rating", "Float", "INF"), "the rating \"INF\" " + number},
+      {"negative rating", row("Rating", "Float", "-5"), "the rating \"-5\" " + number},
+  };
+  TRankingDownload download(T, UI, &Transport);
+  download.Rankings = {
+      {QStringLiteral("Main"), QStringLiteral("M1"), true, {{QStringLiteral("P9"), QStringLiteral("w")}}}};
+  download.SelectRanking(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    UI.Messages.clear();
+    Sink.Lines.clear();
+    const QString reply = TScriptedTransport::Reply(
+        QStringLiteral("<GROUP ID=\"Result\">") +
+        CategoryGroup("MS", 1, 1, 0, 0, RankedRow("B2", "", 1, "3") + c.Row) + QStringLiteral("</GROUP>"));
+    Transport.SetScript([reply](const QString&) { return TSyncReply{0, reply}; });
+    EXPECT_FALSE(download.Download());
+    EXPECT_EQ(UI.Messages, QStringList{"Error: The ranking cannot be imported, nothing is changed: category \"MS\", "
+                                       "row 2: " + c.Refusal});
+    EXPECT_EQ(player->Ranking1, 9);
+    EXPECT_TRUE(Sink.Lines.filter(QStringLiteral("Player")).isEmpty());
+  }
+}
+
 TEST_F(RankingDownload, AFailedWriteIsToldAndMarked) {
   Player("A1", 9);
   T.SetOrganization(25);

@@ -185,7 +185,7 @@ TEST_F(MasterListImportTest, ZRPRatingsSkipZero) {
   const QString name = File.Path("K1-RankingList.XML");
   File.WriteUtf16File(name, QStringLiteral("<R><WorldRatings><W><WorldRatingPlayers>"
                                            "<P><PlayerId>F1</PlayerId><Rating>1.5</Rating></P>"
-                                           "<P><PlayerId>F2</PlayerId><Rating>-1</Rating></P>"
+                                           "<P><PlayerId>F2</PlayerId><Rating>0</Rating></P><P><PlayerId>F4</PlayerId><Rating/></P>"
                                            "</WorldRatingPlayers></W><W><WorldRatingPlayers>"
                                            "<P><PlayerId>F3</PlayerId><Rating>2</Rating></P>"
                                            "</WorldRatingPlayers></W></WorldRatings></R>"));

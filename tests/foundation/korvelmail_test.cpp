@@ -311,14 +311,15 @@ TEST_F(KorvelMail, AddressesAndReadReceipt) {
   EXPECT_EQ(message.Header("Disposition-Notification-To"), "<desk@example.org>");
 }
 
-// An address that could end a header or an SMTP command early is refused with its text before
-// anything is built or sent; blanks around an address are only dropped.
+// An address that could end a header or an SMTP command early, or names no mailbox (empty, two
+// "@", a blank of any kind in or around it), is refused with its text before anything is built
+// or sent: never "RCPT TO:<>".
 TEST_F(KorvelMail, AddressesThatCouldInjectAreRefused) {
   struct Case {
     const char* name;
     const char* list;  // "to", "cc", "bcc" or "from"
     QString address;
-    QString shown;  // empty: the address is accepted
+    QString shown;  // null: the address is accepted
   } cases[] = {
       {"line feed and a header after it", "to", u"anna@example.org\nBcc: all@example.org"_qs,
        u"anna@example.org\\nBcc: all@example.org"_qs},
@@ -329,7 +330,20 @@ TEST_F(KorvelMail, AddressesThatCouldInjectAreRefused) {
       {"tab inside", "to", u"anna\t@example.org"_qs, u"anna\\x09@example.org"_qs},
       {"sender with a line feed", "from", u"desk@example.org\nRCPT TO:<x@example.org>"_qs,
        u"desk@example.org\\nRCPT TO:<x@example.org>"_qs},
-      {"blanks around it", "to", u"  bo@example.org \t"_qs, QString()},
+      {"blanks around it", "to", u"  bo@example.org \t"_qs, u"  bo@example.org \\x09"_qs},
+      {"a blank after it", "cc", u"bo@example.org "_qs, u"bo@example.org "_qs},
+      {"a non-breaking space inside", "to", u"anna\u00A0smith@example.org"_qs, u"anna\\u00a0smith@example.org"_qs},
+      {"a non-breaking space around it", "bcc", u"\u00A0bo@example.org"_qs, u"\\u00a0bo@example.org"_qs},
+      {"a line separator", "to", u"bo@example.org\u2028Bcc: all@example.org"_qs,
+       u"bo@example.org\\u2028Bcc: all@example.org"_qs},
+      {"a paragraph separator", "to", u"bo@example.org\u2029"_qs, u"bo@example.org\\u2029"_qs},
+      {"a next-line character", "to", u"bo@example.org\u0085"_qs, u"bo@example.org\\u0085"_qs},
+      {"an empty address", "to", QStringLiteral(""), QStringLiteral("")},
+      {"an empty sender", "from", QStringLiteral(""), QStringLiteral("")},
+      {"two at signs", "to", u"bo@club@example.org"_qs, u"bo@club@example.org"_qs},
+      {"nothing before the at sign", "cc", u"@example.org"_qs, u"@example.org"_qs},
+      {"nothing after the at sign", "to", u"bo@"_qs, u"bo@"_qs},
+      {"a plain address", "to", u"bo@example.org"_qs, QString()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -346,7 +360,7 @@ TEST_F(KorvelMail, AddressesThatCouldInjectAreRefused) {
       mail.ABCC = {c.address};
     else
       mail.ASender = c.address;
-    const bool accepted = c.shown.isEmpty();
+    const bool accepted = c.shown.isNull();
     EXPECT_EQ(mail.SendHTML(), accepted) << mail.LastError().toStdString();
     if (accepted) {
       ASSERT_EQ(server.Connections().size(), 1u);

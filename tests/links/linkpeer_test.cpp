@@ -2,10 +2,11 @@
 // framing or compression fault they share shows up.
 #include "links/linkclient.h"
 #include "tests/links/linktestserver.h"
+#include "tests/support/childprocess.h"
 
 #include <gtest/gtest.h>
+#include <QDeadlineTimer>
 #include <QMap>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -23,12 +24,13 @@ TEST(LinkPeer, AnIndependentPeerDrivesOurServer) {
   TTestServer server;
   server.Server.SetReadTimeOut(2000);
   server.Enable();
-  QProcess peer;
-  peer.start(Python(), {PeerScript(), QStringLiteral("drive"), QString::number(server.Port())});
-  ASSERT_TRUE(peer.waitForFinished(120000)) << peer.errorString().toStdString();
-  ASSERT_EQ(peer.exitCode(), 0) << peer.readAllStandardError().toStdString();
+  TChildProcess peer;
+  ASSERT_TRUE(peer.Start(Python(), {PeerScript(), QStringLiteral("drive"), QString::number(server.Port())}))
+      << peer.Error().toStdString();
+  ASSERT_TRUE(peer.WaitForFinished(120000));
+  ASSERT_EQ(peer.ExitCode(), 0) << peer.ReadAllError().toStdString();
   QMap<QString, QString> outcomes;
-  for (const QString& line : QString::fromUtf8(peer.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+  for (const QString& line : QString::fromUtf8(peer.ReadAllOutput()).split(u'\n', Qt::SkipEmptyParts))
     outcomes.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1));
   struct Case {
     const char* name;
@@ -59,11 +61,13 @@ TEST(LinkPeer, AnIndependentPeerDrivesOurServer) {
 
 TEST(LinkPeer, AnIndependentPeerServesOurClient) {
   ASSERT_FALSE(Python().isEmpty()) << "python3 is needed for this test (tools/dev.sh installs it)";
-  QProcess peer;
-  peer.start(Python(), {PeerScript(), QStringLiteral("serve")});
-  ASSERT_TRUE(peer.waitForStarted(10000));
-  ASSERT_TRUE(peer.waitForReadyRead(10000)) << peer.readAllStandardError().toStdString();
-  const QString first = QString::fromUtf8(peer.readLine()).trimmed();
+  TChildProcess peer;
+  ASSERT_TRUE(peer.Start(Python(), {PeerScript(), QStringLiteral("serve")})) << peer.Error().toStdString();
+  QDeadlineTimer deadline(10000);
+  while (!peer.CanReadLine() && !deadline.hasExpired() && peer.Running())
+    peer.Pump(100);
+  ASSERT_TRUE(peer.CanReadLine()) << peer.ReadAllError().toStdString();
+  const QString first = QString::fromUtf8(peer.ReadLine()).trimmed();
   ASSERT_TRUE(first.startsWith(u"PORT "_qs)) << first.toStdString();
   const quint16 port = quint16(first.mid(5).toUInt());
 
@@ -107,6 +111,6 @@ TEST(LinkPeer, AnIndependentPeerServesOurClient) {
     }
     EXPECT_LT(client.Duration(), 15000u);  // nothing but SILENT may wait for the read time-out
   }
-  peer.closeWriteChannel();
-  EXPECT_TRUE(peer.waitForFinished(10000));
+  peer.CloseWrite();
+  EXPECT_TRUE(peer.WaitForFinished(10000));
 }

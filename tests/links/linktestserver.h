@@ -31,6 +31,12 @@ class TTestServer {
     });
   }
 
+  // The server's threads end before the handler's state below goes: a connection still being
+  // answered would otherwise signal a condition already destroyed.
+  ~TTestServer() { Server.SetEnabled(false); }
+  TTestServer(const TTestServer&) = delete;
+  TTestServer& operator=(const TTestServer&) = delete;
+
   void Enable() { Server.SetEnabled(true); }
   quint16 Port() const { return Server.Port(); }
 

@@ -137,9 +137,12 @@ TEST_F(MatchControlTest, AnUpdateOfAnotherTournamentIsRefusedAndNotQueued) {
 }
 
 TEST_F(MatchControlTest, AHandlerThatRaisesAnswersResult2WithItsMessage) {
+  // The handler is set while the link is off, as the program does: its threads read it.
+  Link.SetEnabled(false);
   Link.OnReceiveData = [](TJXMCBase*, const QString&, TJXMCXml&, TJXMCXml&) {
     throw Exception(u"No tournament"_qs);
   };
+  Link.SetEnabled(true);
   EXPECT_EQ(Send(u"PING"_qs), u"REPLY|PING|2|No tournament|password:False"_qs);
 }
 

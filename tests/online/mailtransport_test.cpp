@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -211,14 +212,15 @@ class CloudMail : public testing::Test {
                           QStringLiteral("Your match"));
   }
 
-  int SendStatus = 202;
+  std::atomic<int> SendStatus{202};  // set by the test, read by the server's thread
   TLoopbackHttpServer Provider{[this](const TLoopbackRequest& request) {
     if (request.Target == "/token")
       return TLoopbackReply::Ok("application/json", R"({"access_token":"tok-123","token_type":"Bearer"})");
-    if (SendStatus >= 300)
-      return TLoopbackReply::WithStatus(SendStatus, "Forbidden", "application/json",
+    const int status = SendStatus;
+    if (status >= 300)
+      return TLoopbackReply::WithStatus(status, "Forbidden", "application/json",
                                         R"({"error":{"message":"Insufficient permission"}})");
-    return TLoopbackReply::WithStatus(SendStatus, "Accepted", "application/json", "{}");
+    return TLoopbackReply::WithStatus(status, "Accepted", "application/json", "{}");
   }};
   QTemporaryDir Dir;
   TScopedProgramContext scope;

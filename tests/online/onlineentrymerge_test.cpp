@@ -297,6 +297,124 @@ TEST_F(OnlineEntryMerge, AStoredPaymentWithoutCodeTakesTheOnlineCode) {
   EXPECT_EQ(paypal->Code, QStringLiteral("tx-2"));
 }
 
+namespace {
+// Writes the amount's text as the platform sent it, whatever the item writer would make of it.
+void SetAmountText(TXJXSync& reply, TXMLNode* record, bool additional, const char* text) {
+  TXMLNode* item = nullptr;
+  if (additional) {
+    TXMLNode* group = reply.AddGroup(record, QStringLiteral("OnlinePayment"));
+    item = reply.AddFloatItem(group, QStringLiteral("AdditionalAmount"), 0);
+  } else {
+    TXMLNode* payments = reply.AddGroup(record, QStringLiteral("OnlinePayments"));
+    TXMLNode* payment = reply.AddGroup(payments, QStringLiteral("P"));
+    reply.AddIntegerItem(payment, QStringLiteral("PaymentProviderID"), 17);
+    reply.AddStringItem(payment, QStringLiteral("TransactionCode"), QStringLiteral("tx-9"));
+    item = reply.AddFloatItem(payment, QStringLiteral("Amount"), 0);
+  }
+  item->SetText(QString::fromLatin1(text));
+}
+}  // namespace
+
+// An amount that no payment can hold refuses the entrant, new or known, before anything of
+// him is written: no player, entry, payment or setting, and the known player unchanged.
+TEST_F(OnlineEntryMerge, AnAmountNoPaymentCanHoldRefusesTheEntrantBeforeAnythingIsWritten) {
+  TPlayer* bob = Player("200", "Bob", "Berg");
+  bob->OnlineEntrantID = 12;
+  Deleted = {QStringLiteral("100"), QStringLiteral("200")};
+  const struct {
+    const char* Name;
+    bool Additional;
+    const char* Amount;
+  } cases[] = {
+      {"a payment of 1e308", false, "1e308"},
+      {"a payment of -1e308", false, "-1e308"},
+      {"a payment of NaN", false, "NAN"},
+      {"a payment of infinity", false, "INF"},
+      {"a payment beyond a double", false, "1e999"},
+      {"a payment past the ten-thousandths a payment holds", false, "922337203685478"},
+      {"a payment that is no number", false, "ten"},
+      {"an additional amount of 1e308", true, "1e308"},
+      {"an additional amount of minus infinity", true, "-INF"},
+  };
+  for (const auto& c : cases)
+    for (const bool known : {false, true}) {
+      SCOPED_TRACE(std::string(c.Name) + (known ? ", known entrant" : ", new entrant"));
+      const QString member = known ? QStringLiteral("200") : QStringLiteral("100");
+      TXMLNode* record =
+          R.Entrant(known ? 12 : 11, member, known ? QStringLiteral("Bob") : QStringLiteral("Ann"), u"Changed"_qs);
+      R.Item(record, MS->ID());
+      SetAmountText(R.Reply, record, c.Additional, c.Amount);
+      try {
+        Merge(record);
+        ADD_FAILURE() << "merged";
+      } catch (const EOnlineEntryRefused& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The online entry of %1 Changed (%2) is refused: its %3 \"%4\" is no "
+                                              "amount a payment can hold.")
+                                   .arg(known ? u"Bob"_qs : u"Ann"_qs, member,
+                                        c.Additional ? u"AdditionalAmount"_qs : u"Amount"_qs,
+                                        QString::fromLatin1(c.Amount)));
+      }
+      EXPECT_EQ(T.Players().Count(), 1);
+      EXPECT_EQ(T.Entries().Count(), 0);
+      EXPECT_EQ(T.Payments().Count(), 0);
+      EXPECT_EQ(bob->Name(), QStringLiteral("Berg"));
+      EXPECT_EQ(bob->Discount, Currency());
+      EXPECT_EQ(Deleted.size(), 2);
+      EXPECT_TRUE(Settings.Written.isEmpty());
+      EXPECT_TRUE(Log.isEmpty());
+    }
+  // The largest amount a payment holds is merged.
+  TXMLNode* record = R.Entrant(11, QStringLiteral("100"), QStringLiteral("Ann"), QStringLiteral("Smit"));
+  SetAmountText(R.Reply, record, false, "922337203685");
+  Merge(record);
+  ASSERT_EQ(T.Payments().Count(), 1);
+  EXPECT_EQ(T.Payments()[0]->Amount, Currency::FromInt(922337203685));
+}
+
+// A failure half way through a new entrant's merge (the file refusing a write) takes away
+// everything the merge had made of him: the player, his club, entries, payments, availability.
+TEST_F(OnlineEntryMerge, AFailureHalfWayLeavesNothingOfTheNewEntrant) {
+  const struct {
+    const char* Name;
+    std::function<void()> Fail;
+  } cases[] = {
+      {"the payment's write",
+       [this] { T.OnSavePayment = [](TPayment*) { throw Exception(QStringLiteral("disk full")); }; }},
+      {"the availability's write, after the entries",
+       [this] { T.OnSaveAvailability = [](TAvailability*) { throw Exception(QStringLiteral("disk full")); }; }},
+  };
+  TPlayer* partner = Player("300", "Cees", "Kok");
+  TEntry* alone = Single(MD, partner);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    T.OnSavePayment = nullptr;
+    T.OnSaveAvailability = nullptr;
+    c.Fail();
+    TXMLNode* record = R.Entrant(11, QStringLiteral("100"), QStringLiteral("Ann"), QStringLiteral("Smit"));
+    R.Reply.AddStringItem(record, QStringLiteral("Club"), QStringLiteral("TC Nieuw"));
+    R.Item(record, MS->ID());
+    R.Item(record, MD->ID(), [this](TXMLNode* item) {
+      R.Reply.AddStringItem(item, QStringLiteral("PartnerMemberID"), QStringLiteral("300"));
+    });
+    R.Payment(record, 17, 12.5, QStringLiteral("tx-1"), 46200.5);
+    TXMLNode* days = R.Reply.AddGroup(record, QStringLiteral("Availability"));
+    TXMLNode* day = R.Reply.AddGroup(days, QStringLiteral("D"));
+    R.Reply.AddDateTimeItem(day, QStringLiteral("Date"), 46210);
+    R.Reply.AddStringItem(day, QStringLiteral("Availability"), QStringLiteral("1111"));
+    EXPECT_THROW(Merge(record), Exception);
+    EXPECT_EQ(T.Players().Count(), 1);
+    EXPECT_EQ(T.Players().ItemByMemberID(QStringLiteral("100")), nullptr);
+    EXPECT_EQ(T.Clubs().Count(), 0);
+    EXPECT_EQ(T.Payments().Count(), 0);
+    EXPECT_EQ(T.Availabilities().Count(), 0);
+    EXPECT_EQ(T.OnlineEntries().Count(), 0);
+    EXPECT_EQ(Pairs(MS), QStringList());
+    EXPECT_EQ(Pairs(MD), QStringList{QStringLiteral("300/-")});
+    EXPECT_EQ(MD->Entries().FindPlayer(partner), alone);
+    EXPECT_TRUE(Log.isEmpty());
+  }
+}
+
 TEST_F(OnlineEntryMerge, ASecondMergeLeavesCommentsAvailabilityAndAnswersAsTheRecordSays) {
   TEntryFormItem* shirt = T.EntryFormItems().Add();
   shirt->SetID(7);
@@ -564,6 +682,30 @@ TEST_F(InternetEntries, FinishMergesTheCheckedRows) {
   UI.ExpectYesNo(QStringLiteral("You did not select any entries"), false);
   EXPECT_FALSE(Form().Next());
   EXPECT_EQ(Form().Page(), TInternetEntriesForm::pgEntries);
+}
+
+// The window's merge stops at an entrant it cannot merge, says so, leaves its busy state and
+// goes back to the lists; the entrants merged before stay, nothing of the refused one does.
+TEST_F(InternetEntries, FinishStopsAtARefusedEntrantAndSaysSo) {
+  // The window lists the later entrant first: Ann is merged before Wim.
+  TXMLNode* wim = R.Entrant(12, QStringLiteral("200"), QStringLiteral("Wim"), QStringLiteral("Wit"));
+  R.Item(wim, MS->ID());
+  SetAmountText(R.Reply, wim, false, "1e308");
+  R.Item(R.Entrant(11, QStringLiteral("100"), QStringLiteral("Ann"), QStringLiteral("Smit")), MS->ID());
+  Form().Next();
+  Form().Next();
+  ASSERT_EQ(Form().Page(), TInternetEntriesForm::pgEntries);
+  EXPECT_FALSE(Form().Next());
+  EXPECT_EQ(Form().Page(), TInternetEntriesForm::pgEntries);
+  EXPECT_FALSE(UI.BusyCursorShown);
+  const QString message = QStringLiteral(
+      "The online entries were not all merged: The online entry of Wim Wit (200) is refused: its Amount "
+      "\"1e308\" is no amount a payment can hold.");
+  EXPECT_EQ(UI.Messages, QStringList{u"Error: "_qs + message});
+  EXPECT_EQ(Form().Log.back().Text, message);
+  EXPECT_EQ(Form().Log.back().Mark, TInternetEntriesForm::lmError);
+  EXPECT_EQ(Pairs(MS), QStringList{QStringLiteral("100/-")});
+  EXPECT_EQ(T.Players().ItemByMemberID(QStringLiteral("200")), nullptr);
 }
 
 TEST_F(InternetEntries, AnUnpublishedTournamentClosesTheWindow) {

@@ -3,6 +3,7 @@
 #include "people/importplayersform.h"
 #include "people/playerdatabaseform.h"
 #include "tests/people/playerdbfixture.h"
+#include "tests/support/hostilexml.h"
 #include "tests/support/textworkbook.h"
 #include "tests/support/workbookbytes.h"
 
@@ -351,12 +352,12 @@ TEST_F(ImportPlayers, HostileAndWrongFilesAreRefusedWithoutChange) {
     QByteArray Bytes;
     bool Message;
   } cases[] = {
-      {"xml without children", "a.xml", "<leden/>", false},
-      {"xml first child not speler", "b.xml", "<leden><lid/><speler/></leden>", false},
+      {"xml without children", "a.xml", "<leden/>", true},
+      {"xml first child not speler", "b.xml", "<leden><lid/><speler/></leden>", true},
       {"xml with a DTD", "c.xml",
-       "<!DOCTYPE leden [<!ENTITY x \"xxxxxxxx\">]><leden><speler achternaam=\"&x;\"/></leden>", false},
-      {"deeply nested xml", "d.xml", deep, false},
-      {"broken xml", "e.xml", "<leden><speler", false},
+       "<!DOCTYPE leden [<!ENTITY x \"xxxxxxxx\">]><leden><speler achternaam=\"&x;\"/></leden>", true},
+      {"deeply nested xml", "d.xml", deep, true},
+      {"broken xml", "e.xml", "<leden><speler", true},
       {"truncated workbook", "f.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(100, 'x'), true},
       {"zip bomb", "bomb.xlsx",
        WorkbookBytes({SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>" + QByteArray(40 << 20, ' '))}),
@@ -373,6 +374,35 @@ TEST_F(ImportPlayers, HostileAndWrongFilesAreRefusedWithoutChange) {
     EXPECT_EQ(!UI.Messages.isEmpty(), c.Message) << c.Name;
   }
   EXPECT_EQ(FileHash(), before);
+}
+
+// A member list that is no sound XML document is refused whole with the file and the reason,
+// however far a reader could have got into it, and the player database stays as it was.
+TEST_F(ImportPlayers, ADamagedMemberListIsRefusedWithItsReason) {
+  Row({{"memberid", "1001"}, {"name", "Stored"}});
+  const QByteArray before = FileHash();
+  std::vector<THostileXml> cases = HostileXmlDocuments();
+  // Damage after a first good record.
+  cases.push_back({"a record, then an undeclared entity",
+                   "<leden><speler knltbnummer=\"1001\" achternaam=\"Vries\"/><speler achternaam=\"&eacute;\"/></leden>",
+                   QStringLiteral("Entity 'eacute' not declared. (line 1, column 82)")});
+  cases.push_back({"a record, then bytes that are no UTF-8",
+                   "<leden><speler knltbnummer=\"1001\" achternaam=\"M\xFCller\"/></leden>",
+                   QStringLiteral("Encountered incorrectly encoded content. (line 1, column 2)")});
+  cases.push_back({"a record, unclosed", "<leden><speler knltbnummer=\"1001\" achternaam=\"Vries\"/>",
+                   QStringLiteral("Premature end of document. (line 1, column 54)")});
+  for (const THostileXml& c : cases) {
+    SCOPED_TRACE(c.Name);
+    UI.Messages.clear();
+    auto form = Form();
+    const QString file = File("leden.xml", c.Bytes);
+    EXPECT_FALSE(form->OpenFile(file));
+    EXPECT_FALSE(form->ValidFile);
+    EXPECT_EQ(form->Records.Count(), 0);
+    EXPECT_EQ(UI.Messages, QStringList{QStringLiteral("Error: The file \"%1\" cannot be read: %2").arg(file, c.Reason)});
+  }
+  EXPECT_EQ(FileHash(), before);
+  EXPECT_EQ(Column("name", IdOf("1001")), QStringLiteral("Stored"));
 }
 
 TEST_F(ImportPlayers, TheWizardWindowImportsAWorkbook) {

@@ -141,7 +141,12 @@ TEST_F(TournamentSecretsTest, AFileWithoutACodeIsGivenOne) {
   struct TCase {
     const char* Name;
     const char* Stored;  // nullptr: no row
-  } cases[] = {{"no row", nullptr}, {"empty", ""}, {"nine characters", "123456789"}};
+  } cases[] = {{"no row", nullptr},
+               {"empty", ""},
+               {"nine characters", "123456789"},
+               {"ten blanks", "          "},
+               {"blanks, tabs and a line break", " \t \t \r\n    \t "},
+               {"nine characters among blanks", "   123456789   "}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     FDM->Connection().exec("DELETE FROM Settings WHERE name = 'UniCode'");
@@ -156,6 +161,32 @@ TEST_F(TournamentSecretsTest, AFileWithoutACodeIsGivenOne) {
   // A code of ten characters or more is the file's own and stays.
   S().SetSettingString(QStringLiteral("UniCode"), QStringLiteral("0123456789"));
   EXPECT_EQ(S().TournamentIdentity(), QStringLiteral("0123456789"));
+}
+
+// Two files whose code is blank (copies of one damaged file, say) are each given a code of
+// their own with their first secret, so neither reads the other's passwords.
+TEST_F(TournamentSecretsTest, FilesWithABlankCodeNeverShareTheirSecrets) {
+  QStringList codes;
+  for (const char* name : {"first.jx", "second.jx"}) {
+    SCOPED_TRACE(name);
+    const QString file = Path(QString::fromLatin1(name));
+    TDM::CreateFile(file);
+    {
+      SQLite::Database db(file.toStdString(), SQLite::OPEN_READWRITE);
+      db.exec("INSERT INTO Settings (name, value) VALUES ('UniCode', '            ')");
+    }
+    TDM dm(&FSecrets);
+    dm.Open(file);
+    dm.Settings().SetSettingString(QStringLiteral("MCPassword"), QLatin1String(name));
+    const QString code = dm.Settings().GetSettingString(QStringLiteral("UniCode"), QString());
+    EXPECT_EQ(code.size(), 18) << code.toStdString();
+    codes << code;
+  }
+  EXPECT_NE(codes[0], codes[1]);
+  TDM first(&FSecrets);
+  first.Open(Path(QStringLiteral("first.jx")));
+  EXPECT_EQ(Secret(first, "MCPassword"), QStringLiteral("first.jx"));
+  EXPECT_EQ(first.Settings().TournamentIdentity(), codes[0]);
 }
 
 // An earlier build kept a tournament's secrets under its file's path: the first read moves

@@ -26,40 +26,32 @@ TLinkPeerProcess::TLinkPeerProcess(const QString& script, const QStringList& arg
 }
 
 void TLinkPeerProcess::Start(const QString& python, const QStringList& arguments) {
-  FProcess.start(python, arguments);
-  if (!FProcess.waitForStarted(10000)) {
-    FError = FProcess.errorString();
+  if (!FProcess.Start(python, arguments)) {
+    FError = FProcess.Error();
     return;
   }
   QDeadlineTimer deadline(15000);
-  while (!FProcess.canReadLine() && !deadline.hasExpired())
-    FProcess.waitForReadyRead(100);
-  const QString first = QString::fromUtf8(FProcess.readLine()).trimmed();
+  while (!FProcess.CanReadLine() && !deadline.hasExpired() && FProcess.Running())
+    FProcess.Pump(100);
+  FProcess.Pump(0);
+  const QString first = QString::fromUtf8(FProcess.ReadLine()).trimmed();
   if (!first.startsWith(QLatin1String("PORT "))) {
-    FError = first + QString::fromUtf8(FProcess.readAllStandardError());
+    FError = first + QString::fromUtf8(FProcess.ReadAllError());
     return;
   }
   FPort = quint16(first.mid(5).toUInt());
 }
 
-TLinkPeerProcess::~TLinkPeerProcess() {
-  if (FProcess.state() == QProcess::NotRunning)
-    return;
-  FProcess.closeWriteChannel();
-  if (!FProcess.waitForFinished(5000)) {
-    FProcess.kill();
-    FProcess.waitForFinished(5000);
-  }
-}
+TLinkPeerProcess::~TLinkPeerProcess() = default;
 
 void TLinkPeerProcess::Command(const QString& line) {
-  FProcess.write((line + u'\n').toUtf8());
-  FProcess.waitForBytesWritten(5000);
+  FProcess.Write((line + u'\n').toUtf8());
 }
 
 void TLinkPeerProcess::ReadAvailable() {
-  while (FProcess.canReadLine()) {
-    FLines << QString::fromUtf8(FProcess.readLine()).chopped(1);
+  FProcess.Pump(0);
+  while (FProcess.CanReadLine()) {
+    FLines << QString::fromUtf8(FProcess.ReadLine());
     FTaken << false;
   }
 }
@@ -67,6 +59,8 @@ void TLinkPeerProcess::ReadAvailable() {
 std::optional<QStringList> TLinkPeerProcess::Next(const QString& key, int timeOut) {
   QDeadlineTimer deadline(timeOut);
   for (;;) {
+    // Read after looking: what a peer wrote before it ended is still read.
+    const bool running = FProcess.Running();
     ReadAvailable();
     for (int i = FConsumed; i < FLines.size(); ++i) {
       if (FTaken[i])
@@ -80,10 +74,10 @@ std::optional<QStringList> TLinkPeerProcess::Next(const QString& key, int timeOu
       fields.removeFirst();
       return fields;
     }
-    if (deadline.hasExpired() || FProcess.state() == QProcess::NotRunning)
+    if (deadline.hasExpired() || !running)
       return std::nullopt;
     QCoreApplication::processEvents();
-    FProcess.waitForReadyRead(5);
+    FProcess.Pump(5);
   }
 }
 

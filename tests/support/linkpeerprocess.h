@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "tests/support/childprocess.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,6 +9,7 @@
 // One role of the independent live-link peer (tests/links/linkpeer.py) in a process of its own:
 // its port, its output lines (fields split at tabs) and commands to its standard input. Waiting
 // for a line lets the main thread's posted calls run, so replies of the links arrive meanwhile.
+// The process is a TChildProcess: a QProcess would blind ThreadSanitizer to the main thread.
 class TLinkPeerProcess {
  public:
   explicit TLinkPeerProcess(const QString& role);
@@ -37,7 +39,7 @@ class TLinkPeerProcess {
   void ReadAvailable();
   void Start(const QString& python, const QStringList& arguments);
 
-  QProcess FProcess;
+  TChildProcess FProcess;
   quint16 FPort = 0;
   QString FError;
   QStringList FLines;

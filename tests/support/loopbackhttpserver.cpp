@@ -7,7 +7,6 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 namespace {
 constexpr int PollMs = 20;
@@ -92,16 +91,12 @@ TLoopbackReply& TLoopbackReply::Deflate() {
 }
 
 TLoopbackHttpServer::TLoopbackHttpServer(THandler handler) : FHandler(std::move(handler)) {
-  // A QThread (not a plain std::thread): the sockets' blocking calls need its event dispatcher.
-  FThread.reset(QThread::create([this] { Run(); }));
-  FThread->start();
-  std::unique_lock lock(FReadyLock);
-  FReadyChanged.wait(lock, [this] { return FReady; });
+  FThread.Start([this](const std::function<void()>& ready) { Run(ready); });
 }
 
 TLoopbackHttpServer::~TLoopbackHttpServer() {
   FStop = true;
-  FThread->wait();
+  FThread.Wait();
 }
 
 QString TLoopbackHttpServer::Url(const QString& path) const {
@@ -121,15 +116,11 @@ quint16 TLoopbackHttpServer::UnusedPort() {
   return port;
 }
 
-void TLoopbackHttpServer::Run() {
+void TLoopbackHttpServer::Run(const std::function<void()>& ready) {
   QTcpServer server;
   server.listen(QHostAddress::LocalHost, 0);
-  {
-    std::lock_guard lock(FReadyLock);
-    FPort = server.serverPort();
-    FReady = true;
-  }
-  FReadyChanged.notify_all();
+  FPort = server.serverPort();
+  ready();
   while (!FStop) {
     if (!server.waitForNewConnection(PollMs))
       continue;

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "tests/support/serverthread.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-class QThread;
 
 // A small HTTP/1.1 server on 127.0.0.1 for the tests of our web-service clients (the
 // federation's SOAP service, the platform's synchronisation requests). It runs on a thread of
@@ -71,16 +70,13 @@ class TLoopbackHttpServer {
   static quint16 UnusedPort();
 
  private:
-  void Run();
+  void Run(const std::function<void()>& ready);
   void Serve(class QTcpSocket& socket);
 
   THandler FHandler;
   quint16 FPort = 0;
   std::atomic<bool> FStop{false};
-  std::unique_ptr<QThread> FThread;
   mutable std::mutex FLock;
   std::vector<TLoopbackRequest> FRequests;
-  std::mutex FReadyLock;
-  std::condition_variable FReadyChanged;
-  bool FReady = false;
+  TServerThread FThread;  // last: it ends before the state it serves
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tests/support/childprocess.h"
+
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,11 @@ inline QString RunTool(const QString& tool, const QStringList& arguments) {
   const QString program = QStandardPaths::findExecutable(tool);
   EXPECT_FALSE(program.isEmpty()) << tool.toStdString()
                                   << " comes with poppler-utils, one of the build's packages";
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0)
+  TChildProcess process;
+  if (program.isEmpty() || !process.Start(program, arguments) || !process.WaitForFinished(60000) ||
+      process.ExitCode() != 0)
     return QString();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return QString::fromUtf8(process.ReadAllOutput());
 }
 
 // pdftotext writes the ligatures of a font as single characters ("ﬁ" for "fi"); tests that

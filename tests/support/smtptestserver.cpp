@@ -6,7 +6,6 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
-#include <QThread>
 
 QString SmtpTestCertificateFolder() {
   return QStringLiteral(JX_SUPPORT_DIR "/smtpcerts/");
@@ -30,15 +29,12 @@ class TSslTcpServer : public QTcpServer {
 }  // namespace
 
 TSmtpTestServer::TSmtpTestServer(TSmtpScript script) : FScript(std::move(script)) {
-  FThread.reset(QThread::create([this] { Run(); }));
-  FThread->start();
-  std::unique_lock lock(FReadyLock);
-  FReadyChanged.wait(lock, [this] { return FReady; });
+  FThread.Start([this](const std::function<void()>& ready) { Run(ready); });
 }
 
 TSmtpTestServer::~TSmtpTestServer() {
   FStop = true;
-  FThread->wait();
+  FThread.Wait();
 }
 
 std::vector<TSmtpConnection> TSmtpTestServer::Connections() const {
@@ -46,15 +42,11 @@ std::vector<TSmtpConnection> TSmtpTestServer::Connections() const {
   return FConnections;
 }
 
-void TSmtpTestServer::Run() {
+void TSmtpTestServer::Run(const std::function<void()>& ready) {
   TSslTcpServer server;
   const bool listening = server.listen(QHostAddress::LocalHost, FScript.Port);
-  {
-    std::lock_guard lock(FReadyLock);
-    FPort = listening ? server.serverPort() : 0;
-    FReady = true;
-  }
-  FReadyChanged.notify_all();
+  FPort = listening ? server.serverPort() : 0;
+  ready();
   while (listening && !FStop) {
     if (!server.waitForNewConnection(SmtpPollMs))
       continue;

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "tests/support/serverthread.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
 #include <atomic>
-#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-class QThread;
 
 // The folder of the test certificates (ca.pem, server.pem/.key signed by it, other.pem/.key
 // signed by nobody we trust), with a trailing slash.
@@ -50,16 +50,13 @@ class TSmtpTestServer {
   std::vector<TSmtpConnection> Connections() const;
 
  private:
-  void Run();
+  void Run(const std::function<void()>& ready);
   void Serve(QSslSocket& socket);
 
   TSmtpScript FScript;
   quint16 FPort = 0;
   std::atomic<bool> FStop{false};
-  std::unique_ptr<QThread> FThread;
   mutable std::mutex FLock;
   std::vector<TSmtpConnection> FConnections;
-  std::mutex FReadyLock;
-  std::condition_variable FReadyChanged;
-  bool FReady = false;
+  TServerThread FThread;  // last: it ends before the state it serves
 };
