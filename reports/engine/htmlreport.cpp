@@ -145,8 +145,11 @@ std::vector<THtmlReport::TRow> THtmlReport::LayOut(const QString& html, int body
         }
         if (part.trimmed().isEmpty())
           continue;
-        rows[top].Fragments.push_back({int(std::lround((box.left() + line.cursorToX(start)) * kPixel)), part,
-                                       ReportFontOf(fragment.charFormat())});
+        TFragment text;
+        text.Left = int(std::lround((box.left() + line.cursorToX(start)) * kPixel));
+        text.Text = part;
+        text.Font = ReportFontOf(fragment.charFormat());
+        rows[top].Fragments.push_back(std::move(text));
       }
     }
   }

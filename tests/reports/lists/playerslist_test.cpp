@@ -309,14 +309,17 @@ TEST_F(PlayersList, HeadingsPrintWholeAndOnlyEvAndAvKeepToTheirColumn) {
     const QString heading = item->TextValue.trimmed();
     measure.Font = item->Font;
     const bool capped = heading == QStringLiteral("Ev.") || heading == QStringLiteral("Av.");
-    if (capped)
+    if (capped) {
       EXPECT_EQ(item->Box.width(), PixelsToReportUnits(30)) << Std(heading);
-    else
+    } else {
       EXPECT_GE(item->Box.width(), measure.TextWidth(item->TextValue)) << Std(heading) << " prints whole";
-    for (const TDisplayItem* other : headings)
-      if (other != item && other->Box.top() == item->Box.top())
+    }
+    for (const TDisplayItem* other : headings) {
+      if (other != item && other->Box.top() == item->Box.top()) {
         EXPECT_FALSE(other->Box.intersects(item->Box))
             << Std(heading) << " runs into " << Std(other->TextValue);
+      }
+    }
   }
   for (const char* heading :
        {"Middlename", "Gender", "District", "Level1", "Level2", "Level3", "Rating1", "Rating2", "Rating3"})
