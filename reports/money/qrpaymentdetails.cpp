@@ -1,4 +1,4 @@
-#include "reports/money/qrpaymentdetails.h"
+#include "reports/lists/qrpaymentdetails.h"
 
 #include "foundation/displayformat.h"
 #include "model/money/payment.h"
@@ -9,8 +9,8 @@
 
 namespace {
 constexpr int32_t kBankPayment = 5;
-const TBandLabelPlace kType{579, 0, 185}, kDate{770, 0, 305}, kTransaction{1080, 0, 470};
-const TBandLabelPlace kAmount = EndingAt(1728, 170);
+const TBandLabelPlace kPaymentType{579, 0, 185}, kPaymentDate{770, 0, 305}, kPaymentTransaction{1080, 0, 470};
+const TBandLabelPlace kPaymentAmount = EndingAt(1728, 170);
 }  // namespace
 
 TqrPaymentDetails::TqrPaymentDetails() : TReportUnit(true) {
@@ -22,25 +22,25 @@ TqrPaymentDetails::TqrPaymentDetails() : TReportUnit(true) {
       accountName{2111, 0, 600};
   AddBandCaption(ColumnHeaderBand1, name, LoadStr(t::Name));
   AddBandCaption(ColumnHeaderBand1, memberId, LoadStr(t::MemberID));
-  AddBandCaption(ColumnHeaderBand1, kType, LoadStr(t::Type));
-  AddBandCaption(ColumnHeaderBand1, kDate, LoadStr(t::Date));
-  AddBandCaption(ColumnHeaderBand1, kTransaction, LoadStr(t::TransactionID));
-  AddBandCaption(ColumnHeaderBand1, kAmount, LoadStr(t::Amount));
+  AddBandCaption(ColumnHeaderBand1, kPaymentType, LoadStr(t::Type));
+  AddBandCaption(ColumnHeaderBand1, kPaymentDate, LoadStr(t::Date));
+  AddBandCaption(ColumnHeaderBand1, kPaymentTransaction, LoadStr(t::TransactionID));
+  AddBandCaption(ColumnHeaderBand1, kPaymentAmount, LoadStr(t::Amount));
   AddBandCaption(ColumnHeaderBand1, account, LoadStr(t::Account));
   AddBandCaption(ColumnHeaderBand1, accountName, LoadStr(t::AccountName));
   lblName = AddBandLabel(DetailBand1, "lblName", name);
   lblMemberID = AddBandLabel(DetailBand1, "lblMemberID", memberId);
-  lblType = AddBandLabel(DetailBand1, "lblType", kType);
-  lblDate = AddBandLabel(DetailBand1, "lblDate", kDate);
-  lblTransactionID = AddBandLabel(DetailBand1, "lblTransactionID", kTransaction);
-  lblAmount = AddBandLabel(DetailBand1, "lblAmount", kAmount);
+  lblType = AddBandLabel(DetailBand1, "lblType", kPaymentType);
+  lblDate = AddBandLabel(DetailBand1, "lblDate", kPaymentDate);
+  lblTransactionID = AddBandLabel(DetailBand1, "lblTransactionID", kPaymentTransaction);
+  lblAmount = AddBandLabel(DetailBand1, "lblAmount", kPaymentAmount);
   lblAccount = AddBandLabel(DetailBand1, "lblAccount", account);
   lblAccountName = AddBandLabel(DetailBand1, "lblAccountName", accountName);
   QRSubDetail1 = AddSubDetail([this](bool& more) { SubDetailNeedData(more); }, 42);
-  lblSubType = AddBandLabel(QRSubDetail1, "lblSubType", kType);
-  lblSubDate = AddBandLabel(QRSubDetail1, "lblSubDate", kDate);
-  lblSubTransactionID = AddBandLabel(QRSubDetail1, "lblSubTransactionID", kTransaction);
-  lblSubAmount = AddBandLabel(QRSubDetail1, "lblSubAmount", kAmount);
+  lblSubType = AddBandLabel(QRSubDetail1, "lblSubType", kPaymentType);
+  lblSubDate = AddBandLabel(QRSubDetail1, "lblSubDate", kPaymentDate);
+  lblSubTransactionID = AddBandLabel(QRSubDetail1, "lblSubTransactionID", kPaymentTransaction);
+  lblSubAmount = AddBandLabel(QRSubDetail1, "lblSubAmount", kPaymentAmount);
   // Exports hold only the lines.
   for (TReportBand* band : {PageHeaderBand1, ColumnHeaderBand1})
     band->OnBeforePrint = [this](TReportBand&, bool& print) { print = !Exporting(); };
