@@ -4,7 +4,7 @@
 #include "model/events/event.h"
 #include "model/information/tournamentinformation.h"
 #include "reports/engine/reportpdf.h"
-#include "reports/judo/judoreports.h"
+#include "reports/forms/judoreports.h"
 #include "scheduling/judomatplanning.h"
 #include "tests/scheduling/judofixture.h"
 

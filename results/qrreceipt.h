@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/stringtable.h"
-#include "reports/money/receiptsform.h"
+#include "reports/lists/receiptsform.h"
 #include "results/matchdialogservices.h"
 
 #include <vector>

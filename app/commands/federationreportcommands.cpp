@@ -14,7 +14,7 @@
 #include "model/people/playerlist.h"
 #include "reports/federation/printqorlistform.h"
 #include "reports/federation/withdrawalsoverviewform.h"
-#include "reports/money/qroutstandingfees.h"
+#include "reports/lists/qroutstandingfees.h"
 
 namespace {
 bool HasTournamentID(const TTournamentInformation* information) {

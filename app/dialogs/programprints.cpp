@@ -35,7 +35,7 @@
 #include "reports/lists/qrnotes.h"
 #include "reports/lists/qroverview.h"
 #include "reports/lists/qrinternetentries.h"
-#include "reports/money/qrpaymentdetails.h"
+#include "reports/lists/qrpaymentdetails.h"
 #include "reports/lists/qrpressreport.h"
 #include "reports/lists/qrseedinglist.h"
 #include "reports/engine/reportrunner.h"

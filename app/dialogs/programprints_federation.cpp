@@ -14,7 +14,7 @@
 #include "reports/gui/frmprintqorlist.h"
 #include "reports/gui/frmselectnationalranking.h"
 #include "reports/gui/frmwithdrawalsoverview.h"
-#include "reports/money/qroutstandingfees.h"
+#include "reports/lists/qroutstandingfees.h"
 #include "results/frmfinesfooterproperties.h"
 #include "results/qrcashfinescollection.h"
 #include "results/qrcodeviolation.h"

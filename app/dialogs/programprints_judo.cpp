@@ -10,7 +10,7 @@
 #include "reports/draws/printdrawview.h"
 #include "reports/draws/tournamentprintdrawshost.h"
 #include "reports/engine/reportrunner.h"
-#include "reports/judo/judoreports.h"
+#include "reports/forms/judoreports.h"
 #include "scheduling/gui/judodialogs.h"
 #include "scheduling/gui/judoprintdialogs.h"
 #include "scheduling/judoplanning.h"

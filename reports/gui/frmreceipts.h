@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/money/receiptsform.h"
+#include "reports/lists/receiptsform.h"
 
 #include <QDialog>
 #include <memory>

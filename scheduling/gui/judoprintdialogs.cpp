@@ -9,7 +9,7 @@
 #include "model/venue/eventscheduleblock.h"
 #include "model/venue/tournamentday.h"
 #include "reports/engine/reportrunner.h"
-#include "reports/judo/judoreports.h"
+#include "reports/forms/judoreports.h"
 #include "scheduling/judodialogforms.h"
 #include "scheduling/judomatplanning.h"
 #include "storage/settings.h"

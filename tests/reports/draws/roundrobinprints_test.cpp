@@ -5,7 +5,7 @@
 #include "reports/gui/frmselectdraw.h"
 #include "reports/draws/qrdrawstandings.h"
 #include "reports/draws/qrroundrobinform.h"
-#include "reports/judo/qrroundrobinjudo.h"
+#include "reports/forms/qrroundrobinjudo.h"
 #include "reports/draws/qrroundrobinoverview.h"
 #include "reports/engine/reportunits.h"
 #include "reports/draws/rrformlabels.h"

@@ -14,7 +14,7 @@
 #include "reports/lists/qrseedinglist.h"
 #include "reports/lists/qrwalkovers.h"
 #include "reports/lists/qrwithdrawn.h"
-#include "reports/money/qrpaymentdetails.h"
+#include "reports/lists/qrpaymentdetails.h"
 #include "tests/support/pdfreportrunner.h"
 #include "tests/support/pdftools.h"
 #include "tests/support/tournamentbuilder.h"

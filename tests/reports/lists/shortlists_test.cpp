@@ -4,7 +4,7 @@
 #include "reports/lists/printwinnersform.h"
 #include "reports/lists/qrclublist.h"
 #include "reports/lists/qrwinners.h"
-#include "reports/money/qroutstandingfees.h"
+#include "reports/lists/qroutstandingfees.h"
 
 #include <QCheckBox>
 #include <QComboBox>

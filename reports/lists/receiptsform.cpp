@@ -1,4 +1,4 @@
-#include "reports/money/receiptsform.h"
+#include "reports/lists/receiptsform.h"
 
 #include "reports/engine/applyprinter.h"
 #include "reports/engine/reportrunner.h"

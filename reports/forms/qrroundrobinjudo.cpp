@@ -1,4 +1,4 @@
-#include "reports/judo/qrroundrobinjudo.h"
+#include "reports/forms/qrroundrobinjudo.h"
 
 #include "foundation/numeric.h"
 #include "foundation/programcontext.h"

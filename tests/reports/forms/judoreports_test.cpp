@@ -1,4 +1,4 @@
-#include "reports/judo/judoreports.h"
+#include "reports/forms/judoreports.h"
 
 #include "foundation/gui/displaylist.h"
 #include "foundation/programcontext.h"

@@ -1,4 +1,4 @@
-#include "reports/judo/judoreports.h"
+#include "reports/forms/judoreports.h"
 
 #include "foundation/displayformat.h"
 #include "foundation/systeminfo.h"
@@ -21,7 +21,7 @@
 #include "reports/engine/korvelheader.h"
 #include "reports/engine/korvellabel.h"
 #include "reports/engine/reportpicture.h"
-#include "reports/judo/qrroundrobinjudo.h"
+#include "reports/forms/qrroundrobinjudo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "reports/money/qroutstandingfees.h"
+#include "reports/lists/qroutstandingfees.h"
 
 #include "foundation/numeric.h"
 #include "model/kernel/tournament.h"
