@@ -1,34 +1,27 @@
 #include "foundation/mailbox.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
+#include "foundation/mailboxreceiver.h"
+
+#include <QMetaObject>
 #include <QThread>
 #include <deque>
 #include <mutex>
-
-namespace {
-QEvent::Type MailboxWakeEvent() {
-  static const auto type = QEvent::Type(QEvent::registerEventType());
-  return type;
-}
-}  // namespace
 
 // Shared by the mailbox and its receiver, so the receiver can finish a drain after the mailbox
 // was destroyed by one of the closures it ran.
 struct TMailbox::TState {
   std::mutex Mutex;
   std::deque<std::function<void()>> Queue;
-  QObject* Receiver = nullptr;  // null once closed
-  bool WakePending = false;     // one wake-up on its way is enough for any number of closures
-  int Draining = 0;             // nested drains (a closure may run an event loop)
+  TMailboxReceiver* Receiver = nullptr;  // null once closed
+  bool WakePending = false;              // one wake-up on its way is enough for any number of closures
+  int Draining = 0;                      // nested drains (a closure may run an event loop)
 
   // Under Mutex.
   void Wake() {
     if (WakePending || !Receiver)
       return;
     WakePending = true;
-    QCoreApplication::postEvent(Receiver, new QEvent(MailboxWakeEvent()));
+    QMetaObject::invokeMethod(Receiver, "Drain", Qt::QueuedConnection);
   }
 
   // Runs the closures that were waiting when the wake-up came, one at a time and each outside
@@ -77,34 +70,16 @@ struct TMailbox::TState {
   }
 };
 
-class TMailbox::TReceiver final : public QObject {
- public:
-  explicit TReceiver(std::shared_ptr<TState> state) : FState(std::move(state)) {}
+TMailboxReceiver::TMailboxReceiver(std::shared_ptr<TMailbox::TState> state) : FState(std::move(state)) {}
 
-  bool event(QEvent* event) override {
-    // A local owner: the closures may destroy the mailbox, and with it this receiver later on.
-    const std::shared_ptr<TState> state = FState;
-    bool wake;
-    {
-      // A wake-up is made under the lock on the sending thread and reaches here through Qt's
-      // queue alone: taking the lock first is what shows it handed over.
-      std::lock_guard lock(state->Mutex);
-      wake = event->type() == MailboxWakeEvent();
-    }
-    if (!wake)
-      return QObject::event(event);
-    TState::Drain(state);
-    return true;
-  }
+void TMailboxReceiver::Drain() {
+  // A local owner: the closures may destroy the mailbox, and with it this receiver later on.
+  const std::shared_ptr<TMailbox::TState> state = FState;
+  TMailbox::TState::Drain(state);
+}
 
- private:
-  std::shared_ptr<TState> FState;
-};
-
-TMailbox::TMailbox(QObject* context) : FState(std::make_shared<TState>()) {
-  FReceiver = new TReceiver(FState);
-  if (context && context->thread() != FReceiver->thread())
-    FReceiver->moveToThread(context->thread());
+TMailbox::TMailbox() : FState(std::make_shared<TState>()) {
+  FReceiver = new TMailboxReceiver(FState);
   FThread = FReceiver->thread();
   FState->Receiver = FReceiver;
 }

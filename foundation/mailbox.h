@@ -3,20 +3,20 @@
 #include <functional>
 #include <memory>
 
-class QObject;
 class QThread;
+class TMailboxReceiver;
 
 // Hands closures from any thread to one target thread, where they run later, one at a time and
 // in the order they were posted. The closures travel through a std::mutex of our own, not
-// through Qt's event queue, which only carries an empty wake-up: Qt synchronises its queue by
-// means a race detector cannot see, ours it can.
+// through Qt's event queue, which only carries a wake-up without data: Qt synchronises its
+// queue by means a race detector cannot see, ours it can.
 //
-// Destroying the mailbox drops every closure not yet run and every one posted later; none runs
-// on freed memory. A closure may destroy the mailbox that runs it.
+// Destroying the mailbox drops every closure not yet run; none runs on freed memory. A closure
+// may destroy the mailbox that runs it.
 class TMailbox {
  public:
-  // context: an object whose thread the closures run on; the creating thread when none.
-  explicit TMailbox(QObject* context = nullptr);
+  // The closures run on the creating thread, which must run an event loop.
+  TMailbox();
   // On the target thread, or on another once nothing posts any more.
   ~TMailbox();
   TMailbox(const TMailbox&) = delete;
@@ -28,9 +28,9 @@ class TMailbox {
 
  private:
   struct TState;
-  class TReceiver;
+  friend class TMailboxReceiver;
 
   std::shared_ptr<TState> FState;
-  TReceiver* FReceiver;  // owned; lives on the target thread
+  TMailboxReceiver* FReceiver;  // owned; lives on the target thread
   QThread* FThread;
 };

@@ -32,8 +32,9 @@ struct TLinkHandOver::TShared {
 };
 
 TLinkHandOver::TLinkHandOver(QObject* context) : FShared(std::make_shared<TShared>()) {
-  if (QObject* main = context ? context : QCoreApplication::instance()) {
-    FShared->ToMain = std::make_unique<TMailbox>(main);
+  // Made on the main thread, the mailbox delivers there.
+  if (context || QCoreApplication::instance()) {
+    FShared->ToMain = std::make_unique<TMailbox>();
     FShared->MainThread = FShared->ToMain->Thread();
   }
 }

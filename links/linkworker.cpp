@@ -44,8 +44,9 @@ struct TLinkWorker::TShared {
 };
 
 TLinkWorker::TLinkWorker(QObject* context) : FShared(std::make_shared<TShared>()) {
-  if (QObject* main = context ? context : QCoreApplication::instance())
-    FShared->Replies = std::make_unique<TMailbox>(main);
+  // Made on the main thread, the mailbox delivers there.
+  if (context || QCoreApplication::instance())
+    FShared->Replies = std::make_unique<TMailbox>();
   TShared* shared = FShared.get();
   FShared->Thread = std::thread([shared] { shared->Execute(); });
 }

@@ -33,10 +33,12 @@ void TOnlineEntryCounter::GetOnlineEntryCount(const QString& tournamentCode, int
                                               int32_t timeoutMs,
                                               std::function<void(std::optional<int32_t>)> done) {
   ISyncTransport* transport = FTransport;
-  auto toMain = std::make_shared<TMailbox>(QCoreApplication::instance());
+  if (!QCoreApplication::instance())
+    return;
+  auto toMain = std::make_shared<TMailbox>();
   std::thread([transport, tournamentCode, eventID, timeoutMs, done = std::move(done), toMain]() mutable {
     const std::optional<int32_t> count = AskPlatform(tournamentCode, eventID, timeoutMs, transport);
-    // The answer keeps its mailbox until it has run: this thread may be gone by then.
+    // The answer holds its mailbox until it has run: this thread may be gone by then.
     toMain->Post([done = std::move(done), count, toMain] { done(count); });
   }).detach();
 }

@@ -9,7 +9,6 @@
 #include <QEventLoop>
 #include <QThread>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -64,33 +63,6 @@ TEST(Mailbox, AClosurePostedOnTheTargetThreadRunsLaterNotAtOnce) {
   EXPECT_TRUE(PumpUntil([&] { return ran; }));
 }
 
-TEST(Mailbox, TheContextNamesTheTargetThread) {
-  QThread target;
-  target.start();
-  auto context = std::make_unique<QObject>();  // handed to the target thread to delete
-  context->moveToThread(&target);
-  std::mutex mutex;
-  std::vector<QThread*> ranOn;
-  {
-    TMailbox mailbox(context.get());
-    EXPECT_EQ(mailbox.Thread(), &target);
-    for (int i = 0; i < 3; ++i)
-      mailbox.Post([&] {
-        std::lock_guard lock(mutex);
-        ranOn.push_back(QThread::currentThread());
-      });
-    EXPECT_TRUE(PumpUntil([&] {
-      std::lock_guard lock(mutex);
-      return ranOn.size() == 3;
-    }));
-  }  // destroyed off its target thread: the receiver goes there later
-  context.release()->deleteLater();
-  target.quit();
-  target.wait();
-  for (QThread* thread : ranOn)
-    EXPECT_EQ(thread, &target);
-}
-
 // A closure that runs an event loop: what was posted before the closures it posts still comes
 // first, as with Qt's own queue.
 TEST(Mailbox, ANestedEventLoopKeepsTheOrder) {
@@ -112,8 +84,8 @@ TEST(Mailbox, ANestedEventLoopKeepsTheOrder) {
 TEST(Mailbox, NothingRunsOnceTheMailboxIsGone) {
   struct TCase {
     const char* Name;
-    bool FromAWorker;       // the waiting closures were posted from another thread
-    bool ByItsOwnClosure;   // one of its closures destroys it
+    bool FromAWorker;      // the waiting closures were posted from another thread
+    bool ByItsOwnClosure;  // one of its closures destroys it
   };
   const TCase cases[] = {
       {"destroyed with closures from the target thread waiting", false, false},
