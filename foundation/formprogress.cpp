@@ -1,7 +1,7 @@
 #include "foundation/formprogress.h"
 
-#include <QMetaObject>
-#include <QObject>
+#include "foundation/mailbox.h"
+
 #include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
@@ -23,17 +23,16 @@ QString StatusText(int32_t status) {
 }
 }  // namespace
 
-TFormProgress::TFormProgress() : FReceiver(std::make_unique<QObject>()) {}
+TFormProgress::TFormProgress() : FMailbox(std::make_unique<TMailbox>()) {}
 
 TFormProgress::~TFormProgress() = default;
 
 void TFormProgress::OnOwnThread(std::function<void()> call) {
-  if (QThread::currentThread() == FReceiver->thread()) {
+  if (QThread::currentThread() == FMailbox->Thread()) {
     call();
     return;
   }
-  // Queued calls to one receiver run in the order they were posted.
-  QMetaObject::invokeMethod(FReceiver.get(), std::move(call), Qt::QueuedConnection);
+  FMailbox->Post(std::move(call));
 }
 
 void TFormProgress::Changed() {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class QObject;
+class TMailbox;
 
 namespace str::progress {
 inline constexpr TStringEntry Ok{0, "OK"};
@@ -110,7 +110,7 @@ class TFormProgress {
   void SetTask(int32_t index, TTaskStatus status);
   void Changed();
 
-  std::unique_ptr<QObject> FReceiver;  // lives on the creating thread; queued calls land there
+  std::unique_ptr<TMailbox> FMailbox;  // to the creating thread
   ITaskWindowView* FView = nullptr;
   std::vector<TTask> FTasks;
   QStringList FErrors;

@@ -1,7 +1,8 @@
 #include "links/linkhandover.h"
 
+#include "foundation/mailbox.h"
+
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThread>
 #include <condition_variable>
 #include <exception>
@@ -26,22 +27,30 @@ struct TLinkHandOver::TShared {
   bool Cancelled = false;
   int Running = 0;
   std::list<std::shared_ptr<TCall>> Waiting;
-  QObject* Context = nullptr;  // lives on the main thread and outlives the hand-over
-  QThread* MainThread = nullptr;
+  QThread* MainThread = nullptr;     // none without an application
+  std::unique_ptr<TMailbox> ToMain;  // to MainThread; taken away by the destructor
 };
 
 TLinkHandOver::TLinkHandOver(QObject* context) : FShared(std::make_shared<TShared>()) {
-  FShared->Context = context ? context : QCoreApplication::instance();
-  FShared->MainThread = FShared->Context ? FShared->Context->thread() : nullptr;
+  // Made on the main thread, the mailbox delivers there.
+  if (context || QCoreApplication::instance()) {
+    FShared->ToMain = std::make_unique<TMailbox>();
+    FShared->MainThread = FShared->ToMain->Thread();
+  }
 }
 
 TLinkHandOver::~TLinkHandOver() {
   Cancel();
+  // The calls still posted hold the shared state: dropping them ends the cycle.
+  std::unique_ptr<TMailbox> mailbox;
+  {
+    std::lock_guard lock(FShared->Mutex);
+    mailbox = std::move(FShared->ToMain);
+  }
 }
 
 bool TLinkHandOver::Run(const std::function<void()>& work) {
-  QObject* context = FShared->Context;
-  if (!context)
+  if (!FShared->MainThread)
     return false;
   if (QThread::currentThread() == FShared->MainThread) {
     {
@@ -54,35 +63,30 @@ bool TLinkHandOver::Run(const std::function<void()>& work) {
   }
   auto call = std::make_shared<TCall>();
   call->Work = work;
-  {
-    std::lock_guard lock(FShared->Mutex);
-    if (FShared->Cancelled)
-      return false;
-    FShared->Waiting.push_back(call);
-  }
-  std::shared_ptr<TShared> shared = FShared;
-  QMetaObject::invokeMethod(
-      context,
-      [shared, call] {
-        {
-          std::lock_guard lock(shared->Mutex);
-          if (call->State != TCallState::Queued)
-            return;
-          call->State = TCallState::Running;
-          ++shared->Running;
-        }
-        try {
-          call->Work();
-        } catch (...) {
-          call->Error = std::current_exception();
-        }
-        std::lock_guard lock(shared->Mutex);
-        call->State = TCallState::Done;
-        --shared->Running;
-        shared->Changed.notify_all();
-      },
-      Qt::QueuedConnection);
   std::unique_lock lock(FShared->Mutex);
+  if (FShared->Cancelled || !FShared->ToMain)
+    return false;
+  FShared->Waiting.push_back(call);
+  // Posted under the lock, so the destructor cannot take the mailbox away meanwhile.
+  std::shared_ptr<TShared> shared = FShared;
+  FShared->ToMain->Post([shared, call] {
+    {
+      std::lock_guard lock(shared->Mutex);
+      if (call->State != TCallState::Queued)
+        return;
+      call->State = TCallState::Running;
+      ++shared->Running;
+    }
+    try {
+      call->Work();
+    } catch (...) {
+      call->Error = std::current_exception();
+    }
+    std::lock_guard lock(shared->Mutex);
+    call->State = TCallState::Done;
+    --shared->Running;
+    shared->Changed.notify_all();
+  });
   FShared->Changed.wait(
       lock, [&] { return call->State == TCallState::Done || call->State == TCallState::Cancelled; });
   FShared->Waiting.remove(call);

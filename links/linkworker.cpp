@@ -1,8 +1,8 @@
 #include "links/linkworker.h"
 
+#include "foundation/mailbox.h"
+
 #include <QCoreApplication>
-#include <QMetaObject>
-#include <QPointer>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,7 +17,7 @@ struct TLinkWorker::TShared {
   bool Running = false;
   bool Closed = false;
   int RepliesOutstanding = 0;
-  QPointer<QObject> Context;
+  std::unique_ptr<TMailbox> Replies;  // to the main thread; none without an application
   std::thread Thread;
 
   void Execute() {
@@ -44,7 +44,9 @@ struct TLinkWorker::TShared {
 };
 
 TLinkWorker::TLinkWorker(QObject* context) : FShared(std::make_shared<TShared>()) {
-  FShared->Context = context ? context : QCoreApplication::instance();
+  // Made on the main thread, the mailbox delivers there.
+  if (context || QCoreApplication::instance())
+    FShared->Replies = std::make_unique<TMailbox>();
   TShared* shared = FShared.get();
   FShared->Thread = std::thread([shared] { shared->Execute(); });
 }
@@ -57,6 +59,8 @@ TLinkWorker::~TLinkWorker() {
   }
   FShared->Wake.notify_all();
   FShared->Thread.join();
+  // The replies still waiting hold the shared state: dropping them ends the cycle.
+  FShared->Replies.reset();
 }
 
 void TLinkWorker::Post(std::function<void()> work) {
@@ -71,26 +75,22 @@ void TLinkWorker::Post(std::function<void()> work) {
 
 void TLinkWorker::Reply(std::function<void()> reply) {
   std::shared_ptr<TShared> shared = FShared;
-  QObject* context = nullptr;
   {
     std::lock_guard lock(shared->Mutex);
-    if (shared->Closed || !shared->Context)
+    if (shared->Closed || !shared->Replies)
       return;
-    context = shared->Context;
     ++shared->RepliesOutstanding;
   }
-  QMetaObject::invokeMethod(
-      context,
-      [shared, reply = std::move(reply)] {
-        {
-          std::lock_guard lock(shared->Mutex);
-          --shared->RepliesOutstanding;
-          if (shared->Closed)
-            return;
-        }
-        reply();
-      },
-      Qt::QueuedConnection);
+  // The mailbox lives until the thread that posts here has been joined.
+  shared->Replies->Post([shared, reply = std::move(reply)] {
+    {
+      std::lock_guard lock(shared->Mutex);
+      --shared->RepliesOutstanding;
+      if (shared->Closed)
+        return;
+    }
+    reply();
+  });
 }
 
 bool TLinkWorker::Idle() const {

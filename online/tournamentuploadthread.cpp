@@ -1,6 +1,7 @@
 #include "online/tournamentuploadthread.h"
 
 #include "foundation/exceptions.h"
+#include "foundation/mailbox.h"
 #include "model/events/draw.h"
 #include "model/kernel/tournament.h"
 #include "model/matches/match.h"
@@ -13,7 +14,6 @@
 #include "online/synctransport.h"
 #include "online/xjxsync.h"
 
-#include <QObject>
 #include <chrono>
 
 namespace {
@@ -22,13 +22,10 @@ constexpr int32_t UpdateTypeDrawChanged = 202;
 // Posts to the thread that created it through its event loop.
 class TQtMainThreadPoster final : public IMainThreadPoster {
  public:
-  TQtMainThreadPoster() : FReceiver(std::make_unique<QObject>()) {}
-  void Post(std::function<void()> work) override {
-    QMetaObject::invokeMethod(FReceiver.get(), std::move(work), Qt::QueuedConnection);
-  }
+  void Post(std::function<void()> work) override { FMailbox.Post(std::move(work)); }
 
  private:
-  std::unique_ptr<QObject> FReceiver;
+  TMailbox FMailbox;
 };
 }  // namespace
 

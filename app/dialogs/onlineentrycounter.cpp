@@ -1,10 +1,11 @@
 #include "app/dialogs/onlineentrycounter.h"
 
+#include "foundation/mailbox.h"
 #include "foundation/xmlnode.h"
 #include "online/xjxsync.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <memory>
 #include <thread>
 
 std::optional<int32_t> TOnlineEntryCounter::AskPlatform(const QString& tournamentCode, int32_t eventID,
@@ -32,9 +33,12 @@ void TOnlineEntryCounter::GetOnlineEntryCount(const QString& tournamentCode, int
                                               int32_t timeoutMs,
                                               std::function<void(std::optional<int32_t>)> done) {
   ISyncTransport* transport = FTransport;
-  std::thread([transport, tournamentCode, eventID, timeoutMs, done = std::move(done)]() mutable {
+  if (!QCoreApplication::instance())
+    return;
+  auto toMain = std::make_shared<TMailbox>();
+  std::thread([transport, tournamentCode, eventID, timeoutMs, done = std::move(done), toMain]() mutable {
     const std::optional<int32_t> count = AskPlatform(tournamentCode, eventID, timeoutMs, transport);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [done = std::move(done), count] { done(count); }, Qt::QueuedConnection);
+    // The answer holds its mailbox until it has run: this thread may be gone by then.
+    toMain->Post([done = std::move(done), count, toMain] { done(count); });
   }).detach();
 }

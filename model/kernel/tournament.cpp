@@ -2,6 +2,7 @@
 
 #include "model/vocabulary/organization.h"
 
+#include "foundation/mailbox.h"
 #include "foundation/programcontext.h"
 #include "model/information/dailymatchdata.h"
 #include "model/information/eventinfo.h"
@@ -22,9 +23,16 @@
 
 namespace {
 TModelServices NoServices;
-}
 
-TTournament::TTournament() : FMainThread(std::make_unique<QObject>()), FServices(&NoServices) {
+// Marks the thread that made the tournament; notifications from other threads reach it through
+// the mailbox and die with it.
+class TMainThreadObject final : public QObject {
+ public:
+  TMailbox Mailbox;
+};
+}  // namespace
+
+TTournament::TTournament() : FMainThread(std::make_unique<TMainThreadObject>()), FServices(&NoServices) {
 #define JX_CREATE(Class, Name) F##Name = std::make_unique<Class>(this);
   JX_TOURNAMENT_COLLECTIONS(JX_CREATE)
 #undef JX_CREATE
@@ -274,8 +282,7 @@ void TTournament::SetNumResultsAutoPublished(int32_t value) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app && QThread::currentThread() != FMainThread->thread()) {
     // The posted call dies with FMainThread if the tournament goes first.
-    QMetaObject::invokeMethod(
-        FMainThread.get(), [this] { NotifyValueChanged(1); }, Qt::QueuedConnection);
+    static_cast<TMainThreadObject*>(FMainThread.get())->Mailbox.Post([this] { NotifyValueChanged(1); });
     return;
   }
   NotifyValueChanged(1);

@@ -186,6 +186,18 @@ TEST(Tournament, ResultsPublishedByAnotherThreadAreAnnouncedOnTheMainThread) {
   EXPECT_EQ(callers[0], std::this_thread::get_id());
 }
 
+TEST(Tournament, AnAnnouncementOnItsWayWhenTheTournamentGoesIsDropped) {
+  int calls = 0;
+  {
+    TTournament t;
+    t.State = tsOpen;
+    t.OnTournamentValueChanged = [&](int) { ++calls; };
+    std::thread([&] { t.SetNumResultsAutoPublished(3); }).join();
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, 0);
+}
+
 TEST(TournamentOrganization, TakesOverTheProfilesPropertiesAndKeepsUnsetOnes) {
   TScopedProgramContext context;
   TTournament t;
