@@ -106,6 +106,8 @@ std::vector<TMatchRow> ReadRows(TDM& dm, TDraw* draw) {
   QString sql = QLatin1String(MatchSelect);
   if (draw)
     sql += QStringLiteral("\r\nwhere playermatch.draw = %1 ").arg(draw->ID());
+  // The order walks the draw index and looks every row up in the table, so an index whose
+  // pages are damaged is met here and refuses the file.
   sql += QStringLiteral("\r\norder by draw,playermatch.ID");
   SQLite::Statement q(dm.Connection(), sql.toStdString());
   std::vector<TMatchRow> rows;
@@ -152,11 +154,13 @@ std::vector<TMatchRow> ReadRows(TDM& dm, TDraw* draw) {
     r.Official2 = integer(cOfficial2);
     for (int i = 0; i < 14; ++i)
       r.Games[i] = integer(cGames + i);
-    for (int i = 0; i < 7; ++i)
-      if (!q.getColumn(cTieBreak + i).isNull()) {
-        r.TieBreaks[i] = integer(cTieBreak + i);
+    for (int i = 0; i < 7; ++i) {
+      const SQLite::Column tieBreak = q.getColumn(cTieBreak + i);
+      if (!tieBreak.isNull()) {
+        r.TieBreaks[i] = tieBreak.getInt();
         r.TieBreakSet |= uint8_t(1u << i);
       }
+    }
     r.ReverseHomeAway = integer(cReverseHomeAway) != 0;
     r.Stage = integer(cStage);
     r.MatchNr = integer(cMatchNr);
