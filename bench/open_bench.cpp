@@ -245,7 +245,7 @@ double PlainReadSeconds(TFile& file) {
 void BM_OpenOverPlainRead(benchmark::State& state) {
   TFile& file = File(int32_t(state.range(0)));
   for (auto _ : state)
-    SetRatioCounters(state, InterleavedRatio(9, [&] { return OpenSeconds(file); },
+    SetRatioCounters(state, InterleavedRatio(15, [&] { return OpenSeconds(file); },
                                              [&] { return PlainReadSeconds(file); }));
   state.counters["positions"] = file.Positions;
 }
@@ -254,10 +254,10 @@ void BM_OpenGrowthWhenDoubled(benchmark::State& state) {
   TFile& small = File(15000);
   TFile& large = File(30000);
   for (auto _ : state) {
-    SetRatioCounters(state, InterleavedRatio(7, [&] { return OpenSeconds(large); },
+    SetRatioCounters(state, InterleavedRatio(11, [&] { return OpenSeconds(large); },
                                              [&] { return OpenSeconds(small); }));
     state.counters["plain read growth"] =
-        InterleavedRatio(7, [&] { return PlainReadSeconds(large); }, [&] { return PlainReadSeconds(small); })
+        InterleavedRatio(11, [&] { return PlainReadSeconds(large); }, [&] { return PlainReadSeconds(small); })
             .Median;
   }
 }
