@@ -19,7 +19,6 @@
 
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <ctime>
 #include <map>
 #include <memory>
