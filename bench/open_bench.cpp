@@ -19,7 +19,7 @@
 
 #include <QTemporaryDir>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -208,6 +208,14 @@ void BM_DamagedDrawChecks(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * file.Positions);
 }
 
+// The processor time of this thread: on a shared machine the wall clock also counts the
+// stretches another process held the core, which no pair of timings shares evenly.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // One timed opening, and one timed plain read of the same rows, for the interleaved ratios.
 double OpenSeconds(TFile& file) {
   TMemorySecretStore secrets;
@@ -215,9 +223,9 @@ double OpenSeconds(TFile& file) {
   TDM dm(&secrets);
   dm.Open(file.Name);
   dm.ConnectDB(*tournament);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   const int32_t result = dm.LoadTournament(*tournament);
-  const double seconds = SecondsSince(start);
+  const double seconds = ThreadSeconds() - start;
   if (result != 0 || tournament->Matches().Count() != file.Positions)
     throw std::runtime_error("the file did not load");
   dm.Close();
@@ -226,9 +234,9 @@ double OpenSeconds(TFile& file) {
 
 double PlainReadSeconds(TFile& file) {
   SQLite::Database db(file.Name.toStdString(), SQLite::OPEN_READONLY);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   benchmark::DoNotOptimize(ReadEveryRow(db));
-  return SecondsSince(start);
+  return ThreadSeconds() - start;
 }
 
 // The opening over the plain reads of the same file, pair by pair, and how each grows from
@@ -236,7 +244,7 @@ double PlainReadSeconds(TFile& file) {
 void BM_OpenOverPlainRead(benchmark::State& state) {
   TFile& file = File(int32_t(state.range(0)));
   for (auto _ : state)
-    SetRatioCounters(state, InterleavedRatio(9, [&] { return OpenSeconds(file); },
+    SetRatioCounters(state, InterleavedRatio(15, [&] { return OpenSeconds(file); },
                                              [&] { return PlainReadSeconds(file); }));
   state.counters["positions"] = file.Positions;
 }
@@ -245,10 +253,10 @@ void BM_OpenGrowthWhenDoubled(benchmark::State& state) {
   TFile& small = File(15000);
   TFile& large = File(30000);
   for (auto _ : state) {
-    SetRatioCounters(state, InterleavedRatio(7, [&] { return OpenSeconds(large); },
+    SetRatioCounters(state, InterleavedRatio(11, [&] { return OpenSeconds(large); },
                                              [&] { return OpenSeconds(small); }));
     state.counters["plain read growth"] =
-        InterleavedRatio(7, [&] { return PlainReadSeconds(large); }, [&] { return PlainReadSeconds(small); })
+        InterleavedRatio(11, [&] { return PlainReadSeconds(large); }, [&] { return PlainReadSeconds(small); })
             .Median;
   }
 }

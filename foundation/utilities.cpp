@@ -3,14 +3,12 @@
 #include <QOperatingSystemVersion>
 #include <QUuid>
 
-namespace {
 int64_t EndOfDayKey(TDateTime value) {
   TTimeStamp stamp = DateTimeToTimeStamp(value);
   if (stamp.Time < 60000)  // hour and minute both 0: seconds go, milliseconds stay
     stamp.Time = (23 * 3600 + 59 * 60 + 59) * 1000 + stamp.Time % 1000;
   return static_cast<int64_t>(stamp.Date) * MSecsPerDay + stamp.Time;
 }
-}  // namespace
 
 int CompareDateTimeEndOfDay(TDateTime a, TDateTime b) {
   const int64_t x = EndOfDayKey(a);

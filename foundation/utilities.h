@@ -8,6 +8,8 @@
 // moment at hour 0 and minute 0 counts as 23:59:59 of its day: a date without a time
 // stands for the whole day.
 int CompareDateTimeEndOfDay(TDateTime a, TDateTime b);
+// The key that comparison orders by: milliseconds from the epoch of the calendar.
+int64_t EndOfDayKey(TDateTime value);
 
 // The federation's code of a draw classification number ("M", "Q", "PP5-8", ...);
 // empty for 0, 106 and numbers above 107.

@@ -10,7 +10,9 @@
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -102,20 +104,62 @@ struct TMatchRow {
   uint8_t TieBreakSet = 0;  // bit per set: the column is not NULL
 };
 
+// The match rows' statement on SQLite's own calls: the rows are the bulk of a file, and each
+// column read through the wrapper copies a shared handle. Failures are raised as the wrapper
+// raises them, with the database's message.
+class TMatchQuery {
+ public:
+  TMatchQuery(SQLite::Database& db, const std::string& sql) : FDb(db.getHandle()) {
+    const int result = sqlite3_prepare_v2(FDb, sql.c_str(), int(sql.size()), &FStatement, nullptr);
+    if (result != SQLITE_OK)
+      throw SQLite::Exception(FDb, result);
+  }
+  ~TMatchQuery() { sqlite3_finalize(FStatement); }
+  TMatchQuery(const TMatchQuery&) = delete;
+  TMatchQuery& operator=(const TMatchQuery&) = delete;
+
+  bool Next() {
+    if (FDone)
+      throw SQLite::Exception("Statement needs to be reseted", SQLITE_MISUSE);
+    const int result = sqlite3_step(FStatement);
+    if (result == SQLITE_ROW)
+      return true;
+    if (result == SQLITE_DONE) {
+      FDone = true;
+      return false;
+    }
+    if (result == sqlite3_errcode(FDb))
+      throw SQLite::Exception(FDb, result);
+    throw SQLite::Exception("Statement needs to be reseted", result);
+  }
+  int32_t Integer(int c) const { return sqlite3_column_int(FStatement, c); }
+  double Real(int c) const { return sqlite3_column_double(FStatement, c); }
+  bool IsNull(int c) const { return sqlite3_column_type(FStatement, c) == SQLITE_NULL; }
+  // NULL reads as an empty text.
+  QString Text(int c) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(FStatement, c));
+    return QString::fromUtf8(text ? text : "", sqlite3_column_bytes(FStatement, c));
+  }
+
+ private:
+  sqlite3* FDb;
+  sqlite3_stmt* FStatement = nullptr;
+  bool FDone = false;
+};
+
 std::vector<TMatchRow> ReadRows(TDM& dm, TDraw* draw) {
   QString sql = QLatin1String(MatchSelect);
   if (draw)
     sql += QStringLiteral("\r\nwhere playermatch.draw = %1 ").arg(draw->ID());
+  // The order walks the draw index and looks every row up in the table, so an index whose
+  // pages are damaged is met here and refuses the file.
   sql += QStringLiteral("\r\norder by draw,playermatch.ID");
-  SQLite::Statement q(dm.Connection(), sql.toStdString());
+  TMatchQuery q(dm.Connection(), sql.toStdString());
   std::vector<TMatchRow> rows;
-  auto integer = [&](int c) { return q.getColumn(c).getInt(); };
-  auto real = [&](int c) { return q.getColumn(c).getDouble(); };
-  auto text = [&](int c) {
-    const SQLite::Column column = q.getColumn(c);
-    return QString::fromUtf8(column.getText(), column.getBytes());
-  };
-  while (q.executeStep()) {
+  auto integer = [&](int c) { return q.Integer(c); };
+  auto real = [&](int c) { return q.Real(c); };
+  auto text = [&](int c) { return q.Text(c); };
+  while (q.Next()) {
     TMatchRow& r = rows.emplace_back();
     r.Id = integer(cId);
     r.Code = text(cCode);
@@ -153,7 +197,7 @@ std::vector<TMatchRow> ReadRows(TDM& dm, TDraw* draw) {
     for (int i = 0; i < 14; ++i)
       r.Games[i] = integer(cGames + i);
     for (int i = 0; i < 7; ++i)
-      if (!q.getColumn(cTieBreak + i).isNull()) {
+      if (!q.IsNull(cTieBreak + i)) {
         r.TieBreaks[i] = integer(cTieBreak + i);
         r.TieBreakSet |= uint8_t(1u << i);
       }

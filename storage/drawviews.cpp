@@ -1,9 +1,12 @@
 #include "storage/drawviews.h"
 
 #include "model/events/draw.h"
+#include "storage/bulkcommit.h"
 #include "storage/dm.h"
 #include "storage/recordwriter.h"
 #include "storage/tablemapping.h"
+
+#include <SQLiteCpp/Statement.h>
 
 namespace {
 enum : int32_t {
@@ -251,11 +254,13 @@ std::vector<TDrawView> MakeDrawViews(const TDraw& draw) {
 }
 
 void LoadKorvelDrawSettings(TDM& dm, TDrawView& view, const TDraw& draw) {
-  TSectionRows rows(dm,
-                    QStringLiteral("select * from printsettings where drawid= %1 and sheet= %2")
-                        .arg(view.ID)
-                        .arg(view.SheetID),
-                    false);
+  // Prepared once per connection: the opening asks this of every view of every draw.
+  SQLite::Statement& query =
+      dm.BulkCommit().Prepared(QStringLiteral("select * from printsettings where drawid= @drawid and sheet= @sheet"));
+  query.bind("@drawid", int64_t(view.ID));
+  query.bind("@sheet", int64_t(view.SheetID));
+  TSectionRows rows(dm, query, false);
+  query.reset();
   if (!rows.Next()) {
     SetDefaultSettings(draw, view);
     return;

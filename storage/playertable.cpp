@@ -16,8 +16,10 @@
 #include "storage/sqlvalues.h"
 #include "storage/tablemapping.h"
 
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,31 +66,71 @@ int32_t AsInt(const QVariant& value) {
   return value.isNull() ? 0 : static_cast<int32_t>(value.toLongLong());
 }
 
-void ReadColumn(const TPlayerTableColumn& column, const QVariant& value, TPlayer& player,
-                TTournament& tournament) {
+// One stored value, read straight for the storage classes the columns hold and through its
+// QVariant for any other, whose conversion rules stay those of the variant.
+class TCell {
+ public:
+  TCell(SQLite::Statement& query, int index)
+      : FQuery(query), FIndex(index), FColumn(query.getColumn(index)), FType(FColumn.getType()) {}
+
+  QString Text() const {
+    if (FType == SQLITE_TEXT)
+      return QString::fromUtf8(FColumn.getText(), FColumn.getBytes());
+    return FType == SQLITE_NULL ? QString() : Variant().toString();
+  }
+  int32_t Int() const {
+    if (FType == SQLITE_INTEGER)
+      return static_cast<int32_t>(FColumn.getInt64());
+    return FType == SQLITE_NULL ? 0 : AsInt(Variant());
+  }
+  double Float() const {
+    if (FType == SQLITE_FLOAT)
+      return FColumn.getDouble();
+    if (FType == SQLITE_INTEGER)
+      return double(FColumn.getInt64());
+    return FType == SQLITE_NULL ? 0.0 : Variant().toDouble();
+  }
+  int64_t Raw() const {
+    if (FType == SQLITE_INTEGER)
+      return FColumn.getInt64();
+    return FType == SQLITE_NULL ? 0 : Variant().toLongLong();
+  }
+
+ private:
+  QVariant Variant() const { return ColumnValue(FQuery, FIndex); }
+
+  SQLite::Statement& FQuery;
+  int FIndex;
+  SQLite::Column FColumn;
+  int FType;
+};
+
+void ReadColumn(const TPlayerTableColumn& column, const TCell& cell, TPlayer& player, TTournament& tournament) {
   std::visit(TOverloaded{
                  [](TNoField) {},
-                 [&](QString TPlayer::*field) { player.*field = value.toString(); },
-                 [&](int32_t TPlayer::*field) { player.*field = AsInt(value); },
-                 [&](bool TPlayer::*field) { player.*field = AsInt(value) != 0; },
-                 [&](double TPlayer::*field) { player.*field = value.isNull() ? 0.0 : value.toDouble(); },
-                 [&](Currency TPlayer::*field) {
-                   player.*field = Currency::FromRaw(value.isNull() ? 0 : value.toLongLong());
-                 },
+                 [&](QString TPlayer::*field) { player.*field = cell.Text(); },
+                 [&](int32_t TPlayer::*field) { player.*field = cell.Int(); },
+                 [&](bool TPlayer::*field) { player.*field = cell.Int() != 0; },
+                 [&](double TPlayer::*field) { player.*field = cell.Float(); },
+                 [&](Currency TPlayer::*field) { player.*field = Currency::FromRaw(cell.Raw()); },
                  [&](TCountry* TPlayer::*field) {
                    TCountries& list =
                        qstrcmp(column.Name, "county") == 0 ? tournament.Counties() : tournament.Countries();
-                   player.*field = AsInt(value) ? list.ItemByID(AsInt(value)) : nullptr;
+                   const int32_t id = cell.Int();
+                   player.*field = id ? list.ItemByID(id) : nullptr;
                  },
                  [&](TPlayerClubField) {
-                   player.SetClub(AsInt(value) ? tournament.Clubs().ItemByID(AsInt(value)) : nullptr);
+                   const int32_t id = cell.Int();
+                   player.SetClub(id ? tournament.Clubs().ItemByID(id) : nullptr);
                  },
                  [&](TParaClass* TPlayer::*field) {
-                   player.*field = AsInt(value) ? tournament.ParaClasses().ItemByID(AsInt(value)) : nullptr;
+                   const int32_t id = cell.Int();
+                   player.*field = id ? tournament.ParaClasses().ItemByID(id) : nullptr;
                  },
-                 [&](uint16_t TPlayer::*field) { player.*field = static_cast<uint16_t>(AsInt(value)); },
+                 [&](uint16_t TPlayer::*field) { player.*field = static_cast<uint16_t>(cell.Int()); },
                  [&](TLocation* TPlayer::*field) {
-                   player.*field = AsInt(value) ? tournament.Locations().ItemByID(AsInt(value)) : nullptr;
+                   const int32_t id = cell.Int();
+                   player.*field = id ? tournament.Locations().ItemByID(id) : nullptr;
                  },
              },
              column.Field);
@@ -157,7 +199,8 @@ void LoadPlayerPicture(TPlayer* player, const QString& pictureDir) {
 void LoadPlayers(TDM& dm, TTournament& tournament) {
   static const char* const sql = "SELECT * FROM [player] ORDER BY [id]";
   try {
-    TSectionProgress progress(dm, SectionRowCount(dm, sql));
+    // Counted on the table: counting the ordered select would read every row twice.
+    TSectionProgress progress(dm, dm.Connection().execAndGet("SELECT count(*) FROM [player]").getInt());
     SQLite::Statement query(dm.Connection(), sql);
     std::vector<std::pair<const TPlayerTableColumn*, int>> columns;
     int idIndex = -1;
@@ -174,12 +217,12 @@ void LoadPlayers(TDM& dm, TTournament& tournament) {
     for (int32_t row = 1; query.executeStep(); ++row) {
       progress.Reached(row);
       // The kind first: the club setter files a record among the club's players or teams by it.
-      const bool team = typeIndex >= 0 && AsInt(ColumnValue(query, typeIndex)) == ptTeam;
+      const bool team = typeIndex >= 0 && TCell(query, typeIndex).Int() == ptTeam;
       TPlayer* player = team ? tournament.Teams().Add() : tournament.Players().Add();
       player->PlayerType = team ? ptTeam : ptPerson;
-      player->SetID(AsInt(ColumnValue(query, idIndex)));
+      player->SetID(TCell(query, idIndex).Int());
       for (const auto& [column, index] : columns)
-        ReadColumn(*column, ColumnValue(query, index), *player, tournament);
+        ReadColumn(*column, TCell(query, index), *player, tournament);
       if (team) {
         // A team's name is its own: trimmed, never formatted as a person's.
         player->LastName = player->LastName.trimmed();

@@ -22,12 +22,20 @@ void TSectionProgress::Reached(int32_t row) {
 
 TSectionRows::TSectionRows(TDM& dm, const QString& sql, bool progress) : FProgress(dm, 0, progress) {
   SQLite::Statement query(dm.Connection(), sql.toStdString());
+  Read(query);
+}
+
+TSectionRows::TSectionRows(TDM& dm, SQLite::Statement& query, bool progress) : FProgress(dm, 0, progress) {
+  Read(query);
+}
+
+void TSectionRows::Read(SQLite::Statement& query) {
   const int columns = query.getColumnCount();
   for (int i = 0; i < columns; ++i)
     FNames << QString::fromUtf8(query.getColumnName(i)).toLower();
   while (query.executeStep()) {
     for (int i = 0; i < columns; ++i)
-      FValues.push_back(ColumnValue(query, i));
+      FValues.Append(ColumnValue(query, i));
     ++FCount;
   }
   FProgress.SetCount(FCount);
@@ -43,8 +51,9 @@ bool TSectionRows::Next() {
   return true;
 }
 
-QVariant TSectionRows::Value(const char* column) const {
-  const qsizetype index = FNames.indexOf(QString::fromLatin1(column).toLower());
+const QVariant& TSectionRows::Value(const char* column) const {
+  const qsizetype index = FFound.Index(
+      column, [&](const char* name) { return int(FNames.indexOf(QString::fromLatin1(name).toLower())); });
   if (index < 0)
     throw EDataSetError(LoadStr(str::storage::UnknownField).arg(QLatin1String(column)));
   if (FRow < 0 || FRow >= FCount)
@@ -53,7 +62,7 @@ QVariant TSectionRows::Value(const char* column) const {
 }
 
 int32_t TSectionRows::Integer(const char* column) const {
-  const QVariant value = Value(column);
+  const QVariant& value = Value(column);
   if (value.isNull())
     return 0;
   if (value.typeId() == QMetaType::Double)
@@ -66,7 +75,7 @@ Currency TSectionRows::Money(const char* column) const {
 }
 
 double TSectionRows::Float(const char* column) const {
-  const QVariant value = Value(column);
+  const QVariant& value = Value(column);
   return value.isNull() ? 0.0 : value.toDouble();
 }
 

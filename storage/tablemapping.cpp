@@ -19,13 +19,13 @@ TTableRows::TTableRows(TDM& dm, const char* sql, bool progress) : FProgress(dm, 
   try {
     SQLite::Statement query(dm.Connection(), sql);
     const int count = query.getColumnCount();
+    FColumnCount = static_cast<size_t>(count);
     for (int i = 0; i < count; ++i)
       FColumns.insert(QString::fromUtf8(query.getColumnName(i)).toLower(), i);
     while (query.executeStep()) {
-      std::vector<QVariant> row(static_cast<size_t>(count));
       for (int i = 0; i < count; ++i)
-        row[static_cast<size_t>(i)] = ColumnValue(query, i);
-      FRows.push_back(std::move(row));
+        FValues.Append(ColumnValue(query, i));
+      ++FCount;
     }
     FProgress.SetCount(Count());
   } catch (const SQLite::Exception& e) {
@@ -33,15 +33,18 @@ TTableRows::TTableRows(TDM& dm, const char* sql, bool progress) : FProgress(dm, 
   }
 }
 
-QVariant TTableRows::Value(int32_t row, const char* column) const {
-  const auto it = FColumns.constFind(QString::fromLatin1(column).toLower());
-  if (it == FColumns.constEnd())
-    return QVariant();
-  return FRows[static_cast<size_t>(row)][static_cast<size_t>(it.value())];
+const QVariant& TTableRows::Value(int32_t row, const char* column) const {
+  static const QVariant none;
+  const int index = FFound.Index(column, [&](const char* name) {
+    return FColumns.value(QString::fromLatin1(name).toLower(), -1);
+  });
+  if (index < 0)
+    return none;
+  return FValues[static_cast<size_t>(row) * FColumnCount + static_cast<size_t>(index)];
 }
 
 int32_t TTableRows::Int(int32_t row, const char* column) const {
-  const QVariant value = Value(row, column);
+  const QVariant& value = Value(row, column);
   if (value.isNull())
     return 0;
   if (value.typeId() == QMetaType::Double)
@@ -54,7 +57,7 @@ QString TTableRows::Str(int32_t row, const char* column) const {
 }
 
 double TTableRows::Float(int32_t row, const char* column) const {
-  const QVariant value = Value(row, column);
+  const QVariant& value = Value(row, column);
   return value.isNull() ? 0.0 : value.toDouble();
 }
 

@@ -61,7 +61,7 @@ class TTableRows {
   };
   TRowNumbers Rows() const { return TRowNumbers(*this); }
 
-  int32_t Count() const { return static_cast<int32_t>(FRows.size()); }
+  int32_t Count() const { return FCount; }
   bool IsNull(int32_t row, const char* column) const { return Value(row, column).isNull(); }
   // NULL reads as 0, '' or false.
   int32_t Int(int32_t row, const char* column) const;
@@ -72,14 +72,18 @@ class TTableRows {
   Currency Money(int32_t row, const char* column) const;
 
  private:
-  QVariant Value(int32_t row, const char* column) const;
+  // A column the file lacks reads as a null value.
+  const QVariant& Value(int32_t row, const char* column) const;
   void Reached(int32_t row) const {
     if (row < Count())
       FProgress.Reached(row + 1);
   }
 
   QHash<QString, int> FColumns;  // lower-case name -> index
-  std::vector<std::vector<QVariant>> FRows;
+  TColumnCache FFound;
+  TValueBlocks FValues;
+  size_t FColumnCount = 0;
+  int32_t FCount = 0;
   mutable TSectionProgress FProgress;
 };
 

@@ -427,7 +427,60 @@ void TMatchList::QuickSort(TCompare compare) {
   IndexTrackedQuickSort(Data(), compare);
 }
 
+namespace {
+// The keys of the time order, taken once per match: the chain looks a match's order-of-play
+// cell and court up again in every comparison, which made sorting a whole list at opening
+// cost more than reading its matches.
+struct TTimeSortKey {
+  int64_t Time;
+  int32_t Round;
+  int32_t Court;
+  bool HasCourt;
+  int32_t Id;
+  TMatch* Match;
+};
+
+// ChainTime on the keys, comparison for comparison.
+int32_t CompareTimeKeys(const TTimeSortKey* a, const TTimeSortKey* b) {
+  if (a->Time != b->Time)
+    return a->Time < b->Time ? -1 : 1;
+  if (a->Round > 0 && b->Round > 0 && a->Round != b->Round)
+    return a->Round < b->Round ? -1 : 1;
+  if (a->HasCourt && b->HasCourt) {
+    if (a->Court != b->Court)
+      return a->Court < b->Court ? -1 : 1;
+  } else if (a->HasCourt != b->HasCourt) {
+    return a->HasCourt ? -1 : 1;
+  }
+  return Sign(int64_t{a->Id} - b->Id);
+}
+
+// The same quicksort over the keys, so ties of the chain's non-transitive steps fall exactly
+// as they do when the matches are compared themselves.
+void SortByTime(std::vector<TMatch*>& items, bool ascending) {
+  std::vector<TTimeSortKey> keys;
+  keys.reserve(items.size());
+  for (TMatch* match : items)
+    keys.push_back({EndOfDayKey(match->PlayTime()), LastOrderOfPlayPlanning(match) / 1000,
+                    match->Court() ? CourtIndex(match) : 0, match->Court() != nullptr, match->ID(), match});
+  std::vector<TTimeSortKey*> order;
+  order.reserve(keys.size());
+  for (TTimeSortKey& key : keys)
+    order.push_back(&key);
+  if (ascending)
+    IndexTrackedQuickSort(order, CompareTimeKeys);
+  else
+    IndexTrackedQuickSort(order, [](const TTimeSortKey* a, const TTimeSortKey* b) { return -CompareTimeKeys(a, b); });
+  for (size_t i = 0; i < order.size(); ++i)
+    items[i] = order[i]->Match;
+}
+}  // namespace
+
 void TMatchList::Sort() {
+  if (ChainOf(MatchSort) == &ChainTime) {
+    SortByTime(Data(), SortAscending);
+    return;
+  }
   QuickSort(SortAscending ? ChainOf(MatchSort) : ReversedChainOf(MatchSort));
 }
 
@@ -458,7 +511,9 @@ int32_t TMatchList::AddSorted(TMatch* match) {
   void TMatchList::Name() {                            \
     QuickSort(Directed<ChainFunction>(SortAscending)); \
   }
-JX_REVERSIBLE_SORT(SortTime, ChainTime)
+void TMatchList::SortTime() {
+  SortByTime(Data(), SortAscending);
+}
 JX_REVERSIBLE_SORT(SortTimeMatchOrder, ChainTimeMatchOrder)
 JX_REVERSIBLE_SORT(SortMatchNrTime, ChainMatchNrTime)
 JX_REVERSIBLE_SORT(SortEventDrawTime, ChainEventDrawTime)

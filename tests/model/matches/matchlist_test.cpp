@@ -2,6 +2,7 @@
 
 #include "foundation/programcontext.h"
 #include "model/kernel/alltournamentkinds.h"
+#include "model/kernel/indexquicksort.h"
 #include "model/kernel/modelservices.h"
 #include "tests/support/fakes.h"
 #include "tests/support/tournamentbuilder.h"
@@ -348,6 +349,46 @@ TEST_F(TListFixture, RandomOrderDrawsNewTagsFromTheTournamentsSource) {
 
 // The quicksort against the library's sort on total chains: every reversible order lands
 // where a correct sort puts it, for many random lists with ties in the leading keys.
+// Day-only times tie, and then only matches that both have an order-of-play cell compare by
+// its round: the time order is not transitive there, so the order the quicksort leaves
+// depends on every comparison it makes. Sorting on keys taken once must end exactly where
+// comparing the matches themselves does.
+TEST_F(TListFixture, TimeOrderEndsWhereTheChainOfComparisonsEnds) {
+  TCourt* courts[] = {b.Court(), b.Court()};
+  std::mt19937 random(5);
+  std::vector<TMatch*> all;
+  for (int32_t id = 1; id <= 400; ++id) {
+    TMatch* m = Match(id, random() % 5 == 0 ? At(2, 9) : At(2 + random() % 2, 0),
+                      random() % 3 ? courts[random() % 2] : nullptr);
+    if (random() % 2)
+      services.OrderOfPlay[m] = int32_t(random() % 4) * 1000 + int32_t(random() % 3);
+    all.push_back(m);
+  }
+  auto chain = [](const TMatch* x, const TMatch* y) {
+    int32_t result = TMatchList::CompareTime(x, y);
+    if (result == 0)
+      result = TMatchList::CompareCourt(x, y);
+    return result != 0 ? result : TMatchList::CompareID(x, y);
+  };
+  for (bool ascending : {true, false}) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      std::vector<TMatch*> expected = Scrambled(all, seed);
+      TMatchList list, viaSort;
+      list.Data() = expected;
+      viaSort.Data() = expected;
+      if (ascending)
+        IndexTrackedQuickSort(expected, chain);
+      else
+        IndexTrackedQuickSort(expected, [&](const TMatch* x, const TMatch* y) { return -chain(x, y); });
+      list.SortAscending = viaSort.SortAscending = ascending;
+      list.SortTime();
+      viaSort.Sort();
+      EXPECT_TRUE(list.Data() == expected) << (ascending ? "up" : "down") << " seed " << seed;
+      EXPECT_TRUE(viaSort.Data() == expected) << (ascending ? "up" : "down") << " seed " << seed;
+    }
+  }
+}
+
 TEST_F(TListFixture, QuicksortAgreesWithAReferenceSortOnTotalOrders) {
   TCourt* courts[] = {b.Court(), b.Court(), b.Court()};
   std::mt19937 random(11);
