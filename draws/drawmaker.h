@@ -144,6 +144,7 @@ class TDrawMaker {
   void RunTry(int32_t tryNr, uint32_t seed, bool log);
   void KeepTry(int32_t tryNr, uint32_t seed);
   void RestoreBestLottery();
+  void RankSortKeys();
   uint32_t TrySeed(int32_t tryNr) const;
   int32_t Below(int32_t range) {
     return static_cast<int32_t>(FTryRandom.Below(static_cast<uint32_t>(range)));
@@ -188,18 +189,22 @@ class TDrawMaker {
 
   // ---- the candidate searches (drawmaker_searches.cpp) -----------------------------------------------
   TSearchValue SearchValue(const TEntryPlaceHolder* participant) const;
-  int32_t CountFold(int32_t key, int32_t lo, int32_t hi) const;
-  int32_t CountFold2(int32_t key, int32_t lo, int32_t hi) const;
+  // `node`: lo..hi's node of the halving, 0 when none.
+  int32_t CountFold(int32_t key, int32_t lo, int32_t hi, int32_t node = 0) const;
+  int32_t CountFold2(int32_t key, int32_t lo, int32_t hi, int32_t node = 0) const;
   int32_t CountExact(int32_t key, int32_t lo, int32_t hi) const;
   // False only when the try's free places are indexed and lo..hi has none.
-  bool HasFreePlace(int32_t lo, int32_t hi) const;
+  bool HasFreePlace(int32_t lo, int32_t hi, int32_t node) const;
   bool InWindow(const TMatchPlaceHolder* position, int32_t groupSize, int32_t groupStart) const;
-  void AddEmptyPositions(int32_t lo, int32_t hi, int32_t groupSize, int32_t groupStart,
+  void AddEmptyPositions(int32_t lo, int32_t hi, int32_t node, int32_t groupSize, int32_t groupStart,
                          TMatchPlaceHolderList& list) const;
   void FindSeparatedPositions(const TSearchValue& value, int32_t groupSize, int32_t groupStart, int32_t lo,
                               int32_t hi, TMatchPlaceHolderList& list);
   void FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize, int32_t groupStart,
                                        int32_t lo, int32_t hi, TMatchPlaceHolderList& list);
+  // `node`: lo..hi's node of the halving, 0 when none.
+  void FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize, int32_t groupStart,
+                                       int32_t lo, int32_t hi, int32_t node, TMatchPlaceHolderList& list);
   void FindFirstRoundPositions(const TSearchValue& value, int32_t lo, int32_t hi,
                                TMatchPlaceHolderList& list);
   void FindSectionPositions(const TSearchValue& value, TMatchPlaceHolderList& list);
@@ -226,13 +231,18 @@ class TDrawMaker {
 
   // A try stops once its errors reach this: it could no longer be kept.
   int32_t FErrorLimit = INT32_MAX;
-  int32_t FSumOfSections = 1;  // of the stage's draws, for the whole run
-  bool FEarliestOnly = false;  // the searches offer the earliest free place of each range only
+  int32_t FSumOfSections = 1;            // of the stage's draws, for the whole run
+  bool FEarliestOnly = false;            // the searches offer the earliest free place of each range only
+  mutable int32_t FEarliestOffered = 0;  // the earliest rank offered so far, where only that counts
   // The free places of the try's draw order while the other participants are placed.
   TEarliestFreePlace FFreePlaces;
   std::vector<int32_t> FFreeRanks;
   bool FFreePlacesKept = false;
-  mutable std::vector<TMatchPlaceHolder*> FWindow;  // a seed's free places in one range
+  // A seed group's window of the lottery fill order in draw order, kept while the group is
+  // placed; FWindowSize 0 when none is kept.
+  mutable std::vector<TMatchPlaceHolder*> FWindow;
+  mutable int32_t FWindowStart = 0, FWindowSize = 0;
+  mutable bool FWindowNumbered = false;
 
   // Per try.
   int32_t FErrors = 0;
@@ -241,9 +251,15 @@ class TDrawMaker {
   int32_t FNumParticipants = 0;  // N: only the first N places of the random fill order are filled
   TLotteryIndex FIndex;
   std::vector<TMatchPlaceHolder*> FLineInFillOrder;  // first position of each line, by line
+  // For the whole run: the line of every fill-order place, and (line, fill-order place) of
+  // the first position of every line in draw order when that order is worked out once.
+  std::vector<int32_t> FFillLines;
+  std::vector<std::pair<int32_t, int32_t>> FLineFirstFill;
   std::vector<int32_t> FDrawRank;  // fill-order place to draw-order place; empty: sort every try
   TMatchPlaceHolderList FCandidates;
+  std::vector<uint64_t> FSortKeys;
   std::vector<int32_t> FGroupCounts;
+  std::vector<int32_t> FSeedGroupSizes;  // by seed group, while the seeds are placed
   // Separation values and their keys, for the whole run.
   QHash<QString, int32_t> FFoldKeys, FExactKeys;
   // The places of each draw in the try's draw order (first, last).

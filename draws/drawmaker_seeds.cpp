@@ -221,11 +221,14 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
   const int32_t sections = SumOfSections();
   const QString anyPosition = QStringLiteral("*-=-*");
 
+  // Places per seed group; exchanging places within the fill order leaves them as they are.
+  FSeedGroupSizes.assign(size_t(std::max(numSeeds, 0)) + 1, 0);
+  for (const TMatchPlaceHolder* position : LotteryFillOrder.Data())
+    if (position->SeedGroup >= 1 && position->SeedGroup <= numSeeds)
+      ++FSeedGroupSizes[size_t(position->SeedGroup)];
   for (int32_t g = 1; g <= numSeeds;) {
-    int32_t n = 0;
-    for (const TMatchPlaceHolder* position : LotteryFillOrder.Data())
-      if (position->SeedGroup == g)
-        ++n;
+    int32_t n = FSeedGroupSizes[size_t(g)];
+    FWindowSize = 0;
     if (sport == SportBadminton) {
       if (g == 3 && numSeeds > 3)
         n = 2;

@@ -5,11 +5,38 @@
 #include <cstdint>
 #include <vector>
 
+// The halving of the separation searches over a try's draw order of `places` places: a range
+// lo..hi splits into lo..mid and mid+1..hi (mid = lo + (hi - lo) / 2), from the whole order down
+// to single places. Its ranges are numbered as a heap: node 1 is the whole order, the halves of
+// node k are 2k and 2k + 1. The searches walk these nodes, so what they ask of a range can be
+// kept per node and read in one step.
+class THalvingTree {
+ public:
+  // Works the nodes out again only when the number of places changed.
+  void Build(int32_t places);
+  int32_t Places() const { return FPlaces; }
+  // Node ids lie below this.
+  int32_t NodeCount() const { return FNodeCount; }
+  // The node of exactly lo..hi; 0 when the halving never reaches that range.
+  int32_t NodeOf(int32_t lo, int32_t hi) const;
+  // The nodes holding `place`, the whole order first: Depth() of them, the path of a shallower
+  // place padded with node 0 (which stands for no range).
+  int32_t Depth() const { return FDepth; }
+  const int32_t* PathOf(int32_t place) const { return FPaths.data() + size_t(place) * size_t(FDepth); }
+
+ private:
+  int32_t FPlaces = -1;
+  int32_t FNodeCount = 1;
+  int32_t FDepth = 0;
+  std::vector<int32_t> FPaths;  // place by place
+};
+
 // Where the participants of each separation value stand in a try's draw order. The halving
 // searches ask how many participants of one value a range of the draw holds at every level;
-// each value keeps one bit per place, so a count is a few population counts and a placement
-// one bit, with nothing allocated once the first try has sized the sets. One key space per
-// kind of comparison (folded, exact, secondary folded); key 0 is the empty value.
+// each value keeps one bit per place and, for the folded values the halving compares, its
+// count on every node of the halving, so a node's count is one read and a placement a walk
+// down the halving. Nothing is allocated once the first try has sized the sets. One key space
+// per kind of comparison (folded, exact, secondary folded); key 0 is the empty value.
 class TLotteryIndex {
  public:
   enum TSpace { Fold, Exact, Fold2, SpaceCount };
@@ -20,6 +47,15 @@ class TLotteryIndex {
   void Remove(TSpace space, int32_t key, int32_t place);
   // Participants of the value on places lo..hi (inclusive); 0 for an empty range.
   int32_t Count(TSpace space, int32_t key, int32_t lo, int32_t hi) const;
+  // The same for the range of a node of the halving; node 0 is no node.
+  int32_t CountAt(TSpace space, int32_t key, int32_t node, int32_t lo, int32_t hi) const {
+    if (node <= 0 || space == Exact)
+      return Count(space, key, lo, hi);
+    const auto& counts = FNodes[space];
+    const size_t at = size_t(key) * size_t(FTree.NodeCount()) + size_t(node);
+    return key < 0 || at >= counts.size() ? 0 : counts[at];
+  }
+  const THalvingTree& Tree() const { return FTree; }
   // Calls `visit(place)` for every place of the value, in ascending order.
   template <class Visit>
   void ForEachPlace(TSpace space, int32_t key, const Visit& visit) const {
@@ -36,12 +72,15 @@ class TLotteryIndex {
 
   int32_t FPlaces = 0;
   int32_t FWords = 0;  // words of one value's set
-  std::vector<uint64_t> FBits[SpaceCount];  // value by value, FWords each
+  THalvingTree FTree;
+  std::vector<uint64_t> FBits[SpaceCount];    // value by value, FWords each
+  std::vector<int32_t> FNodes[SpaceCount];    // value by value, a count per node (not for Exact)
   std::vector<int32_t> FTouched[SpaceCount];  // values with places since the last reset
 };
 
 // The free places of a try's draw order by their rank in the fill order: which free place of
-// a range the fill order reaches first, in a few steps however wide the range.
+// a range the fill order reaches first, in one step for a node of the halving and in a few
+// steps for any other range.
 class TEarliestFreePlace {
  public:
   static constexpr int32_t None = INT32_MAX;
@@ -50,9 +89,14 @@ class TEarliestFreePlace {
   void Set(int32_t place, int32_t rank);
   // The lowest rank among places lo..hi; None when none is free.
   int32_t Earliest(int32_t lo, int32_t hi) const;
+  // The same for the range of a node of the halving (node 0 is no node: lo..hi is searched).
+  int32_t EarliestAt(int32_t node, int32_t lo, int32_t hi) const {
+    return node > 0 && node < static_cast<int32_t>(FMin.size()) ? FMin[node] : Earliest(lo, hi);
+  }
 
  private:
-  int32_t FSize = 0;  // leaves: a power of two
-  int32_t FPlaces = 0;
-  std::vector<int32_t> FMin;
+  int32_t Query(int32_t node, int32_t nodeLo, int32_t nodeHi, int32_t lo, int32_t hi) const;
+
+  THalvingTree FTree;
+  std::vector<int32_t> FMin;  // by node
 };

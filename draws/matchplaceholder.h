@@ -25,6 +25,7 @@ class TMatchPlaceHolder {
   int32_t DrawIndex = -1;     // place in the try's draw order
   int32_t FillRank = -1;      // place in the try's random fill order
   int32_t LotteryPlace = -1;  // place in the try's lottery fill order
+  int32_t Line = 0;           // the position's planning number mod 1000; 0 without position
 };
 
 // The engine's positions of a try, or the pairs of the best try; kept across tries.
