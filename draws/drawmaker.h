@@ -186,6 +186,8 @@ class TDrawMaker {
   }
   void AddError(int32_t weight) { FErrors += weight; }
   void AddErrorText(const TEntryPlaceHolder* participant, const QString& prefix);
+  // FCandidates as the log shows them (TMatchPlaceHolderList::AsString).
+  QString CandidatesText() const;
 
   // ---- the candidate searches (drawmaker_searches.cpp) -----------------------------------------------
   TSearchValue SearchValue(const TEntryPlaceHolder* participant) const;
@@ -195,6 +197,10 @@ class TDrawMaker {
   int32_t CountExact(int32_t key, int32_t lo, int32_t hi) const;
   // False only when the try's free places are indexed and lo..hi has none.
   bool HasFreePlace(int32_t lo, int32_t hi, int32_t node) const;
+  bool IsFreePlace(const TMatchPlaceHolder* position) const;
+  // The seed window's places in draw order; none when the lottery fill order is not numbered
+  // as it stands.
+  const std::vector<TMatchPlaceHolder*>* SortedWindow(int32_t groupSize, int32_t groupStart) const;
   bool InWindow(const TMatchPlaceHolder* position, int32_t groupSize, int32_t groupStart) const;
   void AddEmptyPositions(int32_t lo, int32_t hi, int32_t node, int32_t groupSize, int32_t groupStart,
                          TMatchPlaceHolderList& list) const;
@@ -255,7 +261,8 @@ class TDrawMaker {
   // the first position of every line in draw order when that order is worked out once.
   std::vector<int32_t> FFillLines;
   std::vector<std::pair<int32_t, int32_t>> FLineFirstFill;
-  std::vector<int32_t> FDrawRank;  // fill-order place to draw-order place; empty: sort every try
+  std::vector<QString> FPositionTexts;  // by fill-order place: its text in the log's candidate lists
+  std::vector<int32_t> FDrawRank;       // fill-order place to draw-order place; empty: sort every try
   TMatchPlaceHolderList FCandidates;
   std::vector<uint64_t> FSortKeys;
   std::vector<int32_t> FGroupCounts;

@@ -126,6 +126,7 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
     TMatchPlaceHolder* position = MatchPlaceHolders.Add();
     position->Match = FillOrder[k];
     position->Line = FFillLines[size_t(k)];
+    position->FillIndex = k;
     position->SeedGroup = k + 1;
     position->Random = Below(999);
   }
@@ -265,8 +266,19 @@ void TDrawMaker::PrepareDrawOrder() {
   FLineFirstFill.clear();
   FLineInFillOrder.assign(1000, nullptr);
   FFillLines.resize(size_t(FillOrder.Count()));
-  for (int32_t k = 0; k < FillOrder.Count(); ++k)
-    FFillLines[size_t(k)] = FillOrder[k] ? FillOrder[k]->Planning() % 1000 : 0;
+  FPositionTexts.resize(size_t(FillOrder.Count()));
+  for (int32_t k = 0; k < FillOrder.Count(); ++k) {
+    const TMatch* match = FillOrder[k];
+    FFillLines[size_t(k)] = match ? match->Planning() % 1000 : 0;
+    FPositionTexts[size_t(k)].clear();
+    if (match) {
+      TMatchPlaceHolderList one;
+      TMatchPlaceHolder position;
+      position.Match = FillOrder[k];
+      one.Add(&position);
+      FPositionTexts[size_t(k)] = one.AsString();
+    }
+  }
   const auto keys = TMatchPlaceHolderList::DrawKeys(Stage);
   std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> keyed;
   for (int32_t k = 0; k < FillOrder.Count(); ++k) {
@@ -376,6 +388,19 @@ int32_t TDrawMaker::SumOfSections() const {
   return sum;
 }
 
+QString TDrawMaker::CandidatesText() const {
+  // The candidates' texts are those of their fill-order places, made once per lottery.
+  qsizetype length = 0;
+  for (const TMatchPlaceHolder* position : FCandidates.Data())
+    length += position->FillIndex >= 0 ? FPositionTexts[size_t(position->FillIndex)].size() : 0;
+  QString text;
+  text.reserve(length);
+  for (const TMatchPlaceHolder* position : FCandidates.Data())
+    if (position->FillIndex >= 0)
+      text += FPositionTexts[size_t(position->FillIndex)];
+  return text;
+}
+
 void TDrawMaker::AddErrorText(const TEntryPlaceHolder* participant, const QString& prefix) {
   // Read only from a kept try, and a kept try is always run again with its log.
   if (!FLogging)
@@ -467,7 +492,7 @@ void TDrawMaker::PlaceEntry(TEntryPlaceHolder* participant) {
   if (SeparateDoublesPartners)
     RemovePartnerPositions(participant, FCandidates);
   if (FLogging)
-    LogLine(QStringLiteral("LotteryOptions: ") + FCandidates.AsString());
+    LogLine(QStringLiteral("LotteryOptions: ") + CandidatesText());
 
   // The earliest place of the fill order that the separation allows.
   TMatchPlaceHolder* target = nullptr;

@@ -112,6 +112,31 @@ bool TDrawMaker::HasFreePlace(int32_t lo, int32_t hi, int32_t node) const {
   return !FFreePlacesKept || FFreePlaces.EarliestAt(node, lo, hi) != TEarliestFreePlace::None;
 }
 
+bool TDrawMaker::IsFreePlace(const TMatchPlaceHolder* position) const {
+  return !position->EntryPlaceHolder && position->FillRank >= 0 && position->FillRank < FNumParticipants;
+}
+
+const std::vector<TMatchPlaceHolder*>* TDrawMaker::SortedWindow(int32_t groupSize, int32_t groupStart) const {
+  if (groupSize <= 0 || groupStart < 0 || groupStart + groupSize > LotteryFillOrder.Count())
+    return nullptr;
+  // The window stays the same while one seed group is placed, so it is sorted once for the
+  // group; it stands for the window only when the lottery fill order is numbered as it stands.
+  if (FWindowStart != groupStart || FWindowSize != groupSize) {
+    FWindowStart = groupStart;
+    FWindowSize = groupSize;
+    FWindow.clear();
+    FWindowNumbered = true;
+    for (int32_t k = groupStart; k < groupStart + groupSize && FWindowNumbered; ++k) {
+      FWindow.push_back(LotteryFillOrder[k]);
+      FWindowNumbered = LotteryFillOrder[k]->LotteryPlace == k;
+    }
+    std::sort(FWindow.begin(), FWindow.end(), [](const TMatchPlaceHolder* a, const TMatchPlaceHolder* b) {
+      return a->DrawIndex < b->DrawIndex;
+    });
+  }
+  return FWindowNumbered ? &FWindow : nullptr;
+}
+
 bool TDrawMaker::InWindow(const TMatchPlaceHolder* position, int32_t groupSize, int32_t groupStart) const {
   return groupSize <= 0 ||
          (position->LotteryPlace >= groupStart && position->LotteryPlace < groupStart + groupSize);
@@ -129,37 +154,19 @@ void TDrawMaker::AddEmptyPositions(int32_t lo, int32_t hi, int32_t node, int32_t
     }
     return;
   }
-  const auto free = [&](const TMatchPlaceHolder* position) {
-    return !position->EntryPlaceHolder && position->FillRank >= 0 && position->FillRank < FNumParticipants;
-  };
-  if (groupSize > 0 && groupSize < hi - lo + 1 && groupStart >= 0 &&
-      groupStart + groupSize <= LotteryFillOrder.Count()) {
+  if (groupSize > 0 && groupSize < hi - lo + 1) {
     // A seed's window holds fewer places than the range: its places in draw order are the
-    // range's candidates, when the lottery fill order is numbered as it stands. The window
-    // stays the same while one seed group is placed, so it is sorted once for the group.
-    if (FWindowStart != groupStart || FWindowSize != groupSize) {
-      FWindowStart = groupStart;
-      FWindowSize = groupSize;
-      FWindow.clear();
-      FWindowNumbered = true;
-      for (int32_t k = groupStart; k < groupStart + groupSize && FWindowNumbered; ++k) {
-        FWindow.push_back(LotteryFillOrder[k]);
-        FWindowNumbered = LotteryFillOrder[k]->LotteryPlace == k;
-      }
-      std::sort(FWindow.begin(), FWindow.end(), [](const TMatchPlaceHolder* a, const TMatchPlaceHolder* b) {
-        return a->DrawIndex < b->DrawIndex;
-      });
-    }
-    if (FWindowNumbered) {
-      for (TMatchPlaceHolder* position : FWindow)
-        if (position->DrawIndex >= lo && position->DrawIndex <= hi && free(position))
+    // range's candidates.
+    if (const std::vector<TMatchPlaceHolder*>* window = SortedWindow(groupSize, groupStart)) {
+      for (TMatchPlaceHolder* position : *window)
+        if (position->DrawIndex >= lo && position->DrawIndex <= hi && IsFreePlace(position))
           list.Add(position);
       return;
     }
   }
   for (int32_t i = std::max(lo, 0); i <= hi; ++i) {
     TMatchPlaceHolder* position = LotteryDrawOrder[i];
-    if (free(position) && InWindow(position, groupSize, groupStart))
+    if (IsFreePlace(position) && InWindow(position, groupSize, groupStart))
       list.Add(position);
   }
 }

@@ -297,7 +297,7 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
           FindGroupPositions(value, n, g - 1, 0, last, FCandidates);
         }
         if (FLogging)
-          LogLine(QStringLiteral("LotteryOptions: ") + FCandidates.AsString());
+          LogLine(QStringLiteral("LotteryOptions: ") + CandidatesText());
         if (FCandidates.Count() > 0) {
           Assign(FCandidates[Below(FCandidates.Count())], participant);
         } else {

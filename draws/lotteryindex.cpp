@@ -61,30 +61,37 @@ int32_t THalvingTree::NodeOf(int32_t lo, int32_t hi) const {
 // ---- the separation values ------------------------------------------------------------------
 
 void TLotteryIndex::Reset(int32_t places) {
+  ++FReset;
   const int32_t words = std::max(0, (places + 63) / 64);
   if (words != FWords || places != FPlaces) {
-    for (auto& bits : FBits)
-      bits.clear();
-    for (auto& nodes : FNodes)
-      nodes.clear();
-    for (auto& touched : FTouched)
-      touched.clear();
+    for (int32_t space = 0; space < SpaceCount; ++space) {
+      FBits[space].clear();
+      FNodes[space].clear();
+      FTouched[space].clear();
+      FTouchedIn[space].clear();
+    }
     FWords = words;
     FPlaces = places;
     FTree.Build(places);
     return;
   }
   const int32_t depth = FTree.Depth();
+  const size_t nodes = size_t(FTree.NodeCount());
   for (int32_t space = 0; space < SpaceCount; ++space) {
     for (int32_t key : FTouched[space]) {
-      // The counts of a value are nonzero only on the paths of its places.
+      // The counts of a value are nonzero only on the paths of its places: those are cleared,
+      // or the whole row where that is less work.
       if (space != Exact) {
-        int32_t* counts = FNodes[space].data() + size_t(key) * size_t(FTree.NodeCount());
-        ForEachPlace(TSpace(space), key, [&](int32_t place) {
-          const int32_t* path = FTree.PathOf(place);
-          for (int32_t i = 0; i < depth; ++i)
-            counts[path[i]] = 0;
-        });
+        int32_t* counts = FNodes[space].data() + size_t(key) * nodes;
+        if (size_t(counts[1]) * size_t(depth) * 4 > nodes) {
+          std::fill_n(counts, nodes, 0);
+        } else {
+          ForEachPlace(TSpace(space), key, [&](int32_t place) {
+            const int32_t* path = FTree.PathOf(place);
+            for (int32_t i = 0; i < depth; ++i)
+              counts[path[i]] = 0;
+          });
+        }
       }
       std::fill_n(FBits[space].begin() + size_t(key) * size_t(FWords), FWords, 0);
     }
@@ -92,49 +99,12 @@ void TLotteryIndex::Reset(int32_t places) {
   }
 }
 
-void TLotteryIndex::Insert(TSpace space, int32_t key, int32_t place) {
-  if (key < 0 || place < 0 || place >= FPlaces)
-    return;
-  auto& bits = FBits[space];
-  const size_t first = size_t(key) * size_t(FWords);
-  if (first + size_t(FWords) > bits.size())
-    bits.resize(first + size_t(FWords), 0);
-  uint64_t* set = bits.data() + first;
-  const uint64_t bit = uint64_t(1) << (place % 64);
-  if (set[place / 64] & bit)
-    return;
-  if (std::all_of(set, set + FWords, [](uint64_t w) { return w == 0; }))
-    FTouched[space].push_back(key);
-  set[place / 64] |= bit;
-  if (space == Exact)
-    return;
-  const size_t end = (size_t(key) + 1) * size_t(FTree.NodeCount());
-  if (end > FNodes[space].size())
-    FNodes[space].resize(end, 0);
-  // Node 0 pads short paths; its count is never read.
-  int32_t* counts = FNodes[space].data() + size_t(key) * size_t(FTree.NodeCount());
-  const int32_t* path = FTree.PathOf(place);
-  for (int32_t i = 0, depth = FTree.Depth(); i < depth; ++i)
-    ++counts[path[i]];
-}
-
-void TLotteryIndex::Remove(TSpace space, int32_t key, int32_t place) {
-  if (key < 0 || place < 0 || place >= FPlaces)
-    return;
-  auto& bits = FBits[space];
-  const size_t first = size_t(key) * size_t(FWords);
-  if (first + size_t(FWords) > bits.size())
-    return;
-  const uint64_t bit = uint64_t(1) << (place % 64);
-  if (!(bits[first + size_t(place / 64)] & bit))
-    return;
-  bits[first + size_t(place / 64)] &= ~bit;
-  if (space == Exact)
-    return;
-  int32_t* counts = FNodes[space].data() + size_t(key) * size_t(FTree.NodeCount());
-  const int32_t* path = FTree.PathOf(place);
-  for (int32_t i = 0, depth = FTree.Depth(); i < depth; ++i)
-    --counts[path[i]];
+void TLotteryIndex::Grow(TSpace space, int32_t key) {
+  const size_t values = size_t(key) + 1;
+  FBits[space].resize(values * size_t(FWords), 0);
+  if (space != Exact)
+    FNodes[space].resize(values * size_t(FTree.NodeCount()), 0);
+  FTouchedIn[space].resize(values, 0);
 }
 
 const uint64_t* TLotteryIndex::Bits(TSpace space, int32_t key) const {

@@ -43,8 +43,34 @@ class TLotteryIndex {
 
   // Empties every value for a draw order of `places` places.
   void Reset(int32_t places);
-  void Insert(TSpace space, int32_t key, int32_t place);
-  void Remove(TSpace space, int32_t key, int32_t place);
+  void Insert(TSpace space, int32_t key, int32_t place) {
+    if (key < 0 || place < 0 || place >= FPlaces)
+      return;
+    if (size_t(key) >= FTouchedIn[space].size())
+      Grow(space, key);
+    uint64_t& word = FBits[space][size_t(key) * size_t(FWords) + size_t(place / 64)];
+    const uint64_t bit = uint64_t(1) << (place % 64);
+    if (word & bit)
+      return;
+    word |= bit;
+    if (FTouchedIn[space][size_t(key)] != FReset) {
+      FTouchedIn[space][size_t(key)] = FReset;
+      FTouched[space].push_back(key);
+    }
+    if (space != Exact)
+      AddOnPath(space, key, place, 1);
+  }
+  void Remove(TSpace space, int32_t key, int32_t place) {
+    if (key < 0 || place < 0 || place >= FPlaces || size_t(key) >= FTouchedIn[space].size())
+      return;
+    uint64_t& word = FBits[space][size_t(key) * size_t(FWords) + size_t(place / 64)];
+    const uint64_t bit = uint64_t(1) << (place % 64);
+    if (!(word & bit))
+      return;
+    word &= ~bit;
+    if (space != Exact)
+      AddOnPath(space, key, place, -1);
+  }
   // Participants of the value on places lo..hi (inclusive); 0 for an empty range.
   int32_t Count(TSpace space, int32_t key, int32_t lo, int32_t hi) const;
   // The same for the range of a node of the halving; node 0 is no node.
@@ -69,13 +95,24 @@ class TLotteryIndex {
 
  private:
   const uint64_t* Bits(TSpace space, int32_t key) const;
+  // Sizes the sets of the space for values up to `key`.
+  void Grow(TSpace space, int32_t key);
+  void AddOnPath(TSpace space, int32_t key, int32_t place, int32_t delta) {
+    // Node 0 pads short paths; its count is never read.
+    int32_t* counts = FNodes[space].data() + size_t(key) * size_t(FTree.NodeCount());
+    const int32_t* path = FTree.PathOf(place);
+    for (int32_t i = 0, depth = FTree.Depth(); i < depth; ++i)
+      counts[path[i]] += delta;
+  }
 
   int32_t FPlaces = 0;
   int32_t FWords = 0;  // words of one value's set
   THalvingTree FTree;
-  std::vector<uint64_t> FBits[SpaceCount];    // value by value, FWords each
-  std::vector<int32_t> FNodes[SpaceCount];    // value by value, a count per node (not for Exact)
-  std::vector<int32_t> FTouched[SpaceCount];  // values with places since the last reset
+  std::vector<uint64_t> FBits[SpaceCount];       // value by value, FWords each
+  std::vector<int32_t> FNodes[SpaceCount];       // value by value, a count per node (not for Exact)
+  std::vector<int32_t> FTouched[SpaceCount];     // values with places since the last reset
+  std::vector<uint32_t> FTouchedIn[SpaceCount];  // by value: the reset it was last touched after
+  uint32_t FReset = 1;
 };
 
 // The free places of a try's draw order by their rank in the fill order: which free place of

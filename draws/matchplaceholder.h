@@ -26,6 +26,7 @@ class TMatchPlaceHolder {
   int32_t FillRank = -1;      // place in the try's random fill order
   int32_t LotteryPlace = -1;  // place in the try's lottery fill order
   int32_t Line = 0;           // the position's planning number mod 1000; 0 without position
+  int32_t FillIndex = -1;     // place in the fill order the try was made from
 };
 
 // The engine's positions of a try, or the pairs of the best try; kept across tries.
