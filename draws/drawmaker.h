@@ -192,8 +192,13 @@ class TDrawMaker {
   // ---- the candidate searches (drawmaker_searches.cpp) -----------------------------------------------
   TSearchValue SearchValue(const TEntryPlaceHolder* participant) const;
   // `node`: lo..hi's node of the halving, 0 when none.
-  int32_t CountFold(int32_t key, int32_t lo, int32_t hi, int32_t node = 0) const;
-  int32_t CountFold2(int32_t key, int32_t lo, int32_t hi, int32_t node = 0) const;
+  // An empty value clashes with nobody in the positional searches.
+  int32_t CountFold(int32_t key, int32_t lo, int32_t hi, int32_t node = 0) const {
+    return key == 0 ? 0 : FIndex.CountAt(TLotteryIndex::Fold, key, node, lo, hi);
+  }
+  int32_t CountFold2(int32_t key, int32_t lo, int32_t hi, int32_t node = 0) const {
+    return key == 0 ? 0 : FIndex.CountAt(TLotteryIndex::Fold2, key, node, lo, hi);
+  }
   int32_t CountExact(int32_t key, int32_t lo, int32_t hi) const;
   // False only when the try's free places are indexed and lo..hi has none.
   bool HasFreePlace(int32_t lo, int32_t hi, int32_t node) const;

@@ -96,14 +96,6 @@ TDrawMaker::TSearchValue TDrawMaker::SearchValue(const TEntryPlaceHolder* partic
 }
 
 // An empty value clashes with nobody in the positional searches.
-int32_t TDrawMaker::CountFold(int32_t key, int32_t lo, int32_t hi, int32_t node) const {
-  return key == 0 ? 0 : FIndex.CountAt(TLotteryIndex::Fold, key, node, lo, hi);
-}
-
-int32_t TDrawMaker::CountFold2(int32_t key, int32_t lo, int32_t hi, int32_t node) const {
-  return key == 0 ? 0 : FIndex.CountAt(TLotteryIndex::Fold2, key, node, lo, hi);
-}
-
 int32_t TDrawMaker::CountExact(int32_t key, int32_t lo, int32_t hi) const {
   return key == 0 ? 0 : FIndex.Count(TLotteryIndex::Exact, key, lo, hi);
 }

@@ -276,11 +276,13 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
         TEntryPlaceHolder* participant = EntryPlaceHolderList[i];
         if (FLogging)
           LogLine(QStringLiteral("PlaceSeedInDraw: ") + participant->Caption(Stage));
-        const QString separation = participant->Separation;
+        QString separation;
         TSearchValue value = SearchValue(participant);
         // First-round separation places the seeds without regard to separation.
-        if (SeparationOptimization == 1 && !participant->HasTopXRanking() && organization != 16 &&
-            sport != SportTableTennis) {
+        const bool anySeparation = SeparationOptimization == 1 && !participant->HasTopXRanking() &&
+                                   organization != 16 && sport != SportTableTennis;
+        if (anySeparation) {
+          separation = participant->Separation;
           participant->Separation = anyPosition;
           value.Fold = FoldKeyOf(anyPosition);
           value.Exact = ExactKeyOf(anyPosition);
@@ -314,7 +316,8 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
               break;
             }
         }
-        participant->Separation = separation;
+        if (anySeparation)
+          participant->Separation = separation;
       }
     }
     // A group without places would never advance the loop.
