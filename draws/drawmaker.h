@@ -261,6 +261,7 @@ class TDrawMaker {
   int32_t FNumByes = 0;
   int32_t FNumParticipants = 0;  // N: only the first N places of the random fill order are filled
   TLotteryIndex FIndex;
+  bool FIndexExact = true;  // FIndex keeps the exact values (for the round-robin searches)
   std::vector<TMatchPlaceHolder*> FLineInFillOrder;  // first position of each line, by line
   // For the whole run: the line of every fill-order place, and (line, fill-order place) of
   // the first position of every line in draw order when that order is worked out once.

@@ -37,6 +37,8 @@ void TDrawMaker::DoLottery() {
   BestLottery.Clear();
   IndexSeparationValues();
   RankSortKeys();
+  // Only the searches of round-robin groups count exactly equal values by place.
+  FIndexExact = !FirstDraw() || !FirstDraw()->IsElimination();
   PrepareDrawOrder();
   Log << StarLine << QStringLiteral("--ENTRIES");
   for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i)
@@ -357,21 +359,24 @@ void TDrawMaker::Assign(TMatchPlaceHolder* position, TEntryPlaceHolder* particip
     if (old == participant)
       return;
     FIndex.Remove(TLotteryIndex::Fold, old->FoldKey, position->DrawIndex);
-    FIndex.Remove(TLotteryIndex::Exact, old->ExactKey, position->DrawIndex);
+    if (FIndexExact)
+      FIndex.Remove(TLotteryIndex::Exact, old->ExactKey, position->DrawIndex);
     FIndex.Remove(TLotteryIndex::Fold2, old->FoldKey2, position->DrawIndex);
     old->PlacedOn = nullptr;
   }
   TMatchPlaceHolder* before = participant->PlacedOn;
   if (before) {
     FIndex.Remove(TLotteryIndex::Fold, participant->FoldKey, before->DrawIndex);
-    FIndex.Remove(TLotteryIndex::Exact, participant->ExactKey, before->DrawIndex);
+    if (FIndexExact)
+      FIndex.Remove(TLotteryIndex::Exact, participant->ExactKey, before->DrawIndex);
     FIndex.Remove(TLotteryIndex::Fold2, participant->FoldKey2, before->DrawIndex);
     before->EntryPlaceHolder = nullptr;
   }
   position->EntryPlaceHolder = participant;
   participant->PlacedOn = position;
   FIndex.Insert(TLotteryIndex::Fold, participant->FoldKey, position->DrawIndex);
-  FIndex.Insert(TLotteryIndex::Exact, participant->ExactKey, position->DrawIndex);
+  if (FIndexExact)
+    FIndex.Insert(TLotteryIndex::Exact, participant->ExactKey, position->DrawIndex);
   FIndex.Insert(TLotteryIndex::Fold2, participant->FoldKey2, position->DrawIndex);
   if (FFreePlacesKept) {
     FFreePlaces.Set(position->DrawIndex, TEarliestFreePlace::None);

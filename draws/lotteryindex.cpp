@@ -81,7 +81,7 @@ void TLotteryIndex::Reset(int32_t places) {
     for (int32_t key : FTouched[space]) {
       // The counts of a value are nonzero only on the paths of its places: those are cleared,
       // or the whole row where that is less work.
-      if (space != Exact) {
+      if (space != Exact && key != 0) {
         int32_t* counts = FNodes[space].data() + size_t(key) * nodes;
         if (size_t(counts[1]) * size_t(depth) * 4 > nodes) {
           std::fill_n(counts, nodes, 0);

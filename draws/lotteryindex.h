@@ -57,7 +57,7 @@ class TLotteryIndex {
       FTouchedIn[space][size_t(key)] = FReset;
       FTouched[space].push_back(key);
     }
-    if (space != Exact)
+    if (space != Exact && key != 0)
       AddOnPath(space, key, place, 1);
   }
   void Remove(TSpace space, int32_t key, int32_t place) {
@@ -68,14 +68,15 @@ class TLotteryIndex {
     if (!(word & bit))
       return;
     word &= ~bit;
-    if (space != Exact)
+    if (space != Exact && key != 0)
       AddOnPath(space, key, place, -1);
   }
   // Participants of the value on places lo..hi (inclusive); 0 for an empty range.
   int32_t Count(TSpace space, int32_t key, int32_t lo, int32_t hi) const;
-  // The same for the range of a node of the halving; node 0 is no node.
+  // The same for the range of a node of the halving (node 0 is no node: lo..hi is counted);
+  // for the empty value only by lo..hi, as the searches never count it.
   int32_t CountAt(TSpace space, int32_t key, int32_t node, int32_t lo, int32_t hi) const {
-    if (node <= 0 || space == Exact)
+    if (node <= 0 || space == Exact || key == 0)
       return Count(space, key, lo, hi);
     const auto& counts = FNodes[space];
     const size_t at = size_t(key) * size_t(FTree.NodeCount()) + size_t(node);

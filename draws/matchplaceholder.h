@@ -32,7 +32,13 @@ class TMatchPlaceHolder {
 // The engine's positions of a try, or the pairs of the best try; kept across tries.
 class TMatchPlaceHolders {
  public:
-  TMatchPlaceHolder* Add();
+  TMatchPlaceHolder* Add() {
+    if (FCount == static_cast<int32_t>(FItems.size()))
+      FItems.push_back(std::make_unique<TMatchPlaceHolder>());
+    TMatchPlaceHolder* item = FItems[FCount++].get();
+    *item = TMatchPlaceHolder();
+    return item;
+  }
   TMatchPlaceHolder* Items(int32_t index) const { return FItems[index].get(); }
   int32_t Count() const { return FCount; }
   // Keeps the objects for the next try; Add hands them out again, reset.
