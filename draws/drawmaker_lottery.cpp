@@ -204,6 +204,8 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   FErrors = 0;
   FErrorText.clear();
   PlaceSeeds(numSeeds);
+  if (FErrors >= FErrorLimit)
+    return;
   if (sport != SportBadminton)
     GiveByesToSeeds(FNumByes, numSeeds);
   if (organization == 31 || organization == 57 || organization == 69 || organization == 72)
@@ -215,8 +217,6 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   else
     LotteryFillOrder.Data() = LotteryDrawOrder.Data();
   NumberLotteryFillOrder();
-  if (FErrors >= FErrorLimit)
-    return;
   if (FLineFirstFill.empty()) {
     FLineInFillOrder.assign(1000, nullptr);
     for (TMatchPlaceHolder* position : LotteryFillOrder.Data()) {

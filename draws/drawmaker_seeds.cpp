@@ -318,6 +318,9 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
         }
         if (anySeparation)
           participant->Separation = separation;
+        // Errors only grow: a try that can no longer be kept stops here.
+        if (FErrors >= FErrorLimit)
+          return;
       }
     }
     // A group without places would never advance the loop.
