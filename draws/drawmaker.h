@@ -6,6 +6,7 @@
 #include "foundation/randomsource.h"
 #include "foundation/stringtable.h"
 #include "model/events/linklist.h"
+#include "model/kernel/indexquicksort.h"
 #include "model/matches/matchlist.h"
 #include "model/people/entrylist.h"
 
@@ -270,7 +271,7 @@ class TDrawMaker {
   std::vector<QString> FPositionTexts;  // by fill-order place: its text in the log's candidate lists
   std::vector<int32_t> FDrawRank;       // fill-order place to draw-order place; empty: sort every try
   TMatchPlaceHolderList FCandidates;
-  std::vector<uint64_t> FSortKeys;
+  indexquicksort::TKeys FSortKeys;
   std::vector<int32_t> FGroupCounts;
   std::vector<int32_t> FSeedGroupSizes;  // by seed group, while the seeds are placed
   // Separation values and their keys, for the whole run.

@@ -17,9 +17,11 @@ struct TSortItem {
 // The lottery's sorts on keys must order ties exactly as the quicksort with a comparison
 // does: a recorded draw replays only then. Few distinct values make many ties.
 TEST(LotteryIndex, KeyedQuickSortOrdersTiesAsTheComparingOne) {
+  // Shift 10 gives keys that fit 31 bits (the sort's block scans), 32 keys that do not.
   const struct {
-    int32_t Size, Majors, Minors;
-  } cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}, {7, 2, 3}, {128, 3, 999}, {128, 1, 4}, {513, 40, 20}};
+    int32_t Size, Majors, Minors, Shift;
+  } cases[] = {{0, 1, 1, 10},     {1, 1, 1, 10},     {2, 1, 1, 10},   {7, 2, 3, 10},     {9, 2, 3, 32},
+               {128, 3, 999, 10}, {128, 3, 999, 32}, {128, 1, 4, 10}, {513, 40, 20, 10}, {513, 40, 20, 32}};
   for (const auto& c : cases) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
       std::mt19937 random(seed);
@@ -36,11 +38,11 @@ TEST(LotteryIndex, KeyedQuickSortOrdersTiesAsTheComparingOne) {
           return a->Major < b->Major ? -1 : 1;
         return a->Minor < b->Minor ? -1 : a->Minor > b->Minor ? 1 : 0;
       });
-      std::vector<uint64_t> keys;
-      IndexTrackedQuickSortByKey(keyed, keys, [](const TSortItem* item) {
-        return uint64_t(item->Major) << 32 | uint64_t(item->Minor);
+      indexquicksort::TKeys keys;
+      IndexTrackedQuickSortByKey(keyed, keys, [&](const TSortItem* item) {
+        return uint64_t(item->Major) << c.Shift | uint64_t(item->Minor);
       });
-      EXPECT_EQ(keyed, compared) << c.Size << " items, seed " << seed;
+      EXPECT_EQ(keyed, compared) << c.Size << " items, shift " << c.Shift << ", seed " << seed;
     }
   }
 }
