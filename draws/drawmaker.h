@@ -6,6 +6,7 @@
 #include "foundation/randomsource.h"
 #include "foundation/stringtable.h"
 #include "model/events/linklist.h"
+#include "model/kernel/indexquicksort.h"
 #include "model/matches/matchlist.h"
 #include "model/people/entrylist.h"
 
@@ -144,6 +145,7 @@ class TDrawMaker {
   void RunTry(int32_t tryNr, uint32_t seed, bool log);
   void KeepTry(int32_t tryNr, uint32_t seed);
   void RestoreBestLottery();
+  void RankSortKeys();
   uint32_t TrySeed(int32_t tryNr) const;
   int32_t Below(int32_t range) {
     return static_cast<int32_t>(FTryRandom.Below(static_cast<uint32_t>(range)));
@@ -185,21 +187,36 @@ class TDrawMaker {
   }
   void AddError(int32_t weight) { FErrors += weight; }
   void AddErrorText(const TEntryPlaceHolder* participant, const QString& prefix);
+  // FCandidates as the log shows them (TMatchPlaceHolderList::AsString).
+  QString CandidatesText() const;
 
   // ---- the candidate searches (drawmaker_searches.cpp) -----------------------------------------------
   TSearchValue SearchValue(const TEntryPlaceHolder* participant) const;
-  int32_t CountFold(int32_t key, int32_t lo, int32_t hi) const;
-  int32_t CountFold2(int32_t key, int32_t lo, int32_t hi) const;
+  // `node`: lo..hi's node of the halving, 0 when none.
+  // An empty value clashes with nobody in the positional searches.
+  int32_t CountFold(int32_t key, int32_t lo, int32_t hi, int32_t node = 0) const {
+    return key == 0 ? 0 : FIndex.CountAt(TLotteryIndex::Fold, key, node, lo, hi);
+  }
+  int32_t CountFold2(int32_t key, int32_t lo, int32_t hi, int32_t node = 0) const {
+    return key == 0 ? 0 : FIndex.CountAt(TLotteryIndex::Fold2, key, node, lo, hi);
+  }
   int32_t CountExact(int32_t key, int32_t lo, int32_t hi) const;
   // False only when the try's free places are indexed and lo..hi has none.
-  bool HasFreePlace(int32_t lo, int32_t hi) const;
+  bool HasFreePlace(int32_t lo, int32_t hi, int32_t node) const;
+  bool IsFreePlace(const TMatchPlaceHolder* position) const;
+  // The seed window's places in draw order; none when the lottery fill order is not numbered
+  // as it stands.
+  const std::vector<TMatchPlaceHolder*>* SortedWindow(int32_t groupSize, int32_t groupStart) const;
   bool InWindow(const TMatchPlaceHolder* position, int32_t groupSize, int32_t groupStart) const;
-  void AddEmptyPositions(int32_t lo, int32_t hi, int32_t groupSize, int32_t groupStart,
+  void AddEmptyPositions(int32_t lo, int32_t hi, int32_t node, int32_t groupSize, int32_t groupStart,
                          TMatchPlaceHolderList& list) const;
   void FindSeparatedPositions(const TSearchValue& value, int32_t groupSize, int32_t groupStart, int32_t lo,
                               int32_t hi, TMatchPlaceHolderList& list);
   void FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize, int32_t groupStart,
                                        int32_t lo, int32_t hi, TMatchPlaceHolderList& list);
+  // `node`: lo..hi's node of the halving, 0 when none.
+  void FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize, int32_t groupStart,
+                                       int32_t lo, int32_t hi, int32_t node, TMatchPlaceHolderList& list);
   void FindFirstRoundPositions(const TSearchValue& value, int32_t lo, int32_t hi,
                                TMatchPlaceHolderList& list);
   void FindSectionPositions(const TSearchValue& value, TMatchPlaceHolderList& list);
@@ -226,13 +243,18 @@ class TDrawMaker {
 
   // A try stops once its errors reach this: it could no longer be kept.
   int32_t FErrorLimit = INT32_MAX;
-  int32_t FSumOfSections = 1;  // of the stage's draws, for the whole run
-  bool FEarliestOnly = false;  // the searches offer the earliest free place of each range only
+  int32_t FSumOfSections = 1;            // of the stage's draws, for the whole run
+  bool FEarliestOnly = false;            // the searches offer the earliest free place of each range only
+  mutable int32_t FEarliestOffered = 0;  // the earliest rank offered so far, where only that counts
   // The free places of the try's draw order while the other participants are placed.
   TEarliestFreePlace FFreePlaces;
   std::vector<int32_t> FFreeRanks;
   bool FFreePlacesKept = false;
-  mutable std::vector<TMatchPlaceHolder*> FWindow;  // a seed's free places in one range
+  // A seed group's window of the lottery fill order in draw order, kept while the group is
+  // placed; FWindowSize 0 when none is kept.
+  mutable std::vector<TMatchPlaceHolder*> FWindow;
+  mutable int32_t FWindowStart = 0, FWindowSize = 0;
+  mutable bool FWindowNumbered = false;
 
   // Per try.
   int32_t FErrors = 0;
@@ -240,10 +262,18 @@ class TDrawMaker {
   int32_t FNumByes = 0;
   int32_t FNumParticipants = 0;  // N: only the first N places of the random fill order are filled
   TLotteryIndex FIndex;
+  bool FIndexExact = true;  // FIndex keeps the exact values (for the round-robin searches)
   std::vector<TMatchPlaceHolder*> FLineInFillOrder;  // first position of each line, by line
-  std::vector<int32_t> FDrawRank;  // fill-order place to draw-order place; empty: sort every try
+  // For the whole run: the line of every fill-order place, and (line, fill-order place) of
+  // the first position of every line in draw order when that order is worked out once.
+  std::vector<int32_t> FFillLines;
+  std::vector<std::pair<int32_t, int32_t>> FLineFirstFill;
+  std::vector<QString> FPositionTexts;  // by fill-order place: its text in the log's candidate lists
+  std::vector<int32_t> FDrawRank;       // fill-order place to draw-order place; empty: sort every try
   TMatchPlaceHolderList FCandidates;
+  indexquicksort::TKeys FSortKeys;
   std::vector<int32_t> FGroupCounts;
+  std::vector<int32_t> FSeedGroupSizes;  // by seed group, while the seeds are placed
   // Separation values and their keys, for the whole run.
   QHash<QString, int32_t> FFoldKeys, FExactKeys;
   // The places of each draw in the try's draw order (first, last).

@@ -7,10 +7,12 @@
 #include "model/events/event.h"
 #include "model/events/stage.h"
 #include "model/events/stageentry.h"
+#include "model/kernel/indexquicksort.h"
 #include "model/matches/match.h"
 #include "model/people/entry.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace drawmakerrules;
 
@@ -34,6 +36,9 @@ void TDrawMaker::DoLottery() {
   FBestTrySeed = 0;
   BestLottery.Clear();
   IndexSeparationValues();
+  RankSortKeys();
+  // Only the searches of round-robin groups count exactly equal values by place.
+  FIndexExact = !FirstDraw() || !FirstDraw()->IsElimination();
   PrepareDrawOrder();
   Log << StarLine << QStringLiteral("--ENTRIES");
   for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i)
@@ -122,33 +127,43 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   for (int32_t k = 0; k < FillOrder.Count(); ++k) {
     TMatchPlaceHolder* position = MatchPlaceHolders.Add();
     position->Match = FillOrder[k];
+    position->Line = FFillLines[size_t(k)];
+    position->FillIndex = k;
     position->SeedGroup = k + 1;
     position->Random = Below(999);
   }
 
-  EntryPlaceHolderList.Clear();
+  auto& participants = EntryPlaceHolderList.Data();
+  participants.resize(size_t(EntryPlaceHolders.Count()));
   for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i) {
-    EntryPlaceHolderList.Add(EntryPlaceHolders.Items(i));
-    EntryPlaceHolders.Items(i)->PlacedOn = nullptr;
+    participants[size_t(i)] = EntryPlaceHolders.Items(i);
+    participants[size_t(i)]->PlacedOn = nullptr;
   }
   EntryPlaceHolders.Randomize([this](int32_t range) { return Below(range); });
   if (SeparateTopX > 0)
     EntryPlaceHolderList.SelectTopXPerGroup(SeparateTopX, SeparateTopXType, SeparationType == 10);
 
+  // The sorts of a try compare keys made of the ranks and the random number (0..998): the
+  // order of the lists' sorts, ties included.
   if (SeparationType == 6)
     EntryPlaceHolderList.SortSeedLevelGroup();
   else
-    EntryPlaceHolderList.SortSeedLevelRandom();
+    IndexTrackedQuickSortByKey(EntryPlaceHolderList.Data(), FSortKeys, [](const TEntryPlaceHolder* p) {
+      return uint64_t(p->SeedLevelRank) << 10 | uint64_t(p->Random);
+    });
   int32_t numSeeds = 0;
   for (const TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
     if (participant->Entry && participant->Seed1 > 0 && participant->Seed1 < 99999)
       ++numSeeds;
 
-  RandomFillOrder.Clear();
+  auto& randomFillOrder = RandomFillOrder.Data();
+  randomFillOrder.resize(size_t(MatchPlaceHolders.Count()));
   for (int32_t k = 0; k < MatchPlaceHolders.Count(); ++k)
-    RandomFillOrder.Add(MatchPlaceHolders.Items(k));
+    randomFillOrder[size_t(k)] = MatchPlaceHolders.Items(k);
   SetSeedGroups(numSeeds);
-  RandomFillOrder.SortSeedingRandom();
+  IndexTrackedQuickSortByKey(RandomFillOrder.Data(), FSortKeys, [](const TMatchPlaceHolder* p) {
+    return uint64_t(uint32_t(p->SeedGroup) ^ 0x80000000u) << 32 | uint64_t(p->Random);
+  });
 
   const int32_t positions = MatchPlaceHolders.Count();
   FNumByes = std::max(0, positions - EntryPlaceHolderList.Count());
@@ -169,7 +184,9 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   if (SeparationType == 6)
     EntryPlaceHolderList.SortSeedByeGroup();
   else
-    EntryPlaceHolderList.SortSeedByeRandom();
+    IndexTrackedQuickSortByKey(EntryPlaceHolderList.Data(), FSortKeys, [](const TEntryPlaceHolder* p) {
+      return uint64_t(p->HasBye ? 0 : 1) << 42 | uint64_t(p->SeedRank) << 10 | uint64_t(p->Random);
+    });
 
   LotteryFillOrder.Data() = RandomFillOrder.Data();
   if (FDrawRank.empty()) {
@@ -187,6 +204,8 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   FErrors = 0;
   FErrorText.clear();
   PlaceSeeds(numSeeds);
+  if (FErrors >= FErrorLimit)
+    return;
   if (sport != SportBadminton)
     GiveByesToSeeds(FNumByes, numSeeds);
   if (organization == 31 || organization == 57 || organization == 69 || organization == 72)
@@ -198,13 +217,17 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   else
     LotteryFillOrder.Data() = LotteryDrawOrder.Data();
   NumberLotteryFillOrder();
-  if (FErrors >= FErrorLimit)
-    return;
-  FLineInFillOrder.assign(1000, nullptr);
-  for (TMatchPlaceHolder* position : LotteryFillOrder.Data()) {
-    const int32_t line = position->Match ? position->Match->Planning() % 1000 : 0;
-    if (line >= 0 && !FLineInFillOrder[line])
-      FLineInFillOrder[line] = position;
+  if (FLineFirstFill.empty()) {
+    FLineInFillOrder.assign(1000, nullptr);
+    for (TMatchPlaceHolder* position : LotteryFillOrder.Data()) {
+      const int32_t line = position->Line;
+      if (line >= 0 && !FLineInFillOrder[line])
+        FLineInFillOrder[line] = position;
+    }
+  } else {
+    // The draw order is the same every try: so is the first position of every line.
+    for (const auto& [line, k] : FLineFirstFill)
+      FLineInFillOrder[size_t(line)] = MatchPlaceHolders.Items(k);
   }
   if (SeparateTopXSeedOnly)
     EntryPlaceHolderList.ClearTopXForNonSeeds();
@@ -213,12 +236,51 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
 
 // ---- bookkeeping ---------------------------------------------------------------------------------
 
+void TDrawMaker::RankSortKeys() {
+  // Seeds and levels stay put through the lottery: their order is worked out once.
+  std::vector<std::tuple<int32_t, int32_t, int32_t>> seedLevels;
+  std::vector<std::pair<int32_t, int32_t>> seeds;
+  for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i) {
+    const TEntryPlaceHolder* p = EntryPlaceHolders.Items(i);
+    seedLevels.emplace_back(p->Seed1, p->Seed2, p->Level);
+    seeds.emplace_back(p->Seed1, p->Seed2);
+  }
+  std::sort(seedLevels.begin(), seedLevels.end());
+  seedLevels.erase(std::unique(seedLevels.begin(), seedLevels.end()), seedLevels.end());
+  std::sort(seeds.begin(), seeds.end());
+  seeds.erase(std::unique(seeds.begin(), seeds.end()), seeds.end());
+  for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i) {
+    TEntryPlaceHolder* p = EntryPlaceHolders.Items(i);
+    p->SeedLevelRank = static_cast<int32_t>(std::lower_bound(seedLevels.begin(), seedLevels.end(),
+                                                             std::make_tuple(p->Seed1, p->Seed2, p->Level)) -
+                                            seedLevels.begin());
+    p->SeedRank = static_cast<int32_t>(
+        std::lower_bound(seeds.begin(), seeds.end(), std::make_pair(p->Seed1, p->Seed2)) - seeds.begin());
+  }
+}
+
 void TDrawMaker::PrepareDrawOrder() {
   // The draw order sorts by (draw key, planning): when every place of the fill order has a
   // position of its own, the keys are unique and every try comes to the same order, so it is
   // worked out once and each try only puts its place holders into it.
   FDrawRank.clear();
   FGroupRanges.clear();
+  FLineFirstFill.clear();
+  FLineInFillOrder.assign(1000, nullptr);
+  FFillLines.resize(size_t(FillOrder.Count()));
+  FPositionTexts.resize(size_t(FillOrder.Count()));
+  for (int32_t k = 0; k < FillOrder.Count(); ++k) {
+    const TMatch* match = FillOrder[k];
+    FFillLines[size_t(k)] = match ? match->Planning() % 1000 : 0;
+    FPositionTexts[size_t(k)].clear();
+    if (match) {
+      TMatchPlaceHolderList one;
+      TMatchPlaceHolder position;
+      position.Match = FillOrder[k];
+      one.Add(&position);
+      FPositionTexts[size_t(k)] = one.AsString();
+    }
+  }
   const auto keys = TMatchPlaceHolderList::DrawKeys(Stage);
   std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> keyed;
   for (int32_t k = 0; k < FillOrder.Count(); ++k) {
@@ -238,6 +300,14 @@ void TDrawMaker::PrepareDrawOrder() {
     const TDraw* draw = FillOrder[keyed[i].second]->Draw();
     auto [it, added] = FGroupRanges.try_emplace(draw, static_cast<int32_t>(i), static_cast<int32_t>(i));
     it->second.second = static_cast<int32_t>(i);
+  }
+  std::vector<bool> lineSeen(1000, false);
+  for (const auto& [key, k] : keyed) {
+    const int32_t line = FFillLines[size_t(k)];
+    if (line >= 0 && !lineSeen[size_t(line)]) {
+      lineSeen[size_t(line)] = true;
+      FLineFirstFill.emplace_back(line, k);
+    }
   }
 }
 
@@ -289,21 +359,24 @@ void TDrawMaker::Assign(TMatchPlaceHolder* position, TEntryPlaceHolder* particip
     if (old == participant)
       return;
     FIndex.Remove(TLotteryIndex::Fold, old->FoldKey, position->DrawIndex);
-    FIndex.Remove(TLotteryIndex::Exact, old->ExactKey, position->DrawIndex);
+    if (FIndexExact)
+      FIndex.Remove(TLotteryIndex::Exact, old->ExactKey, position->DrawIndex);
     FIndex.Remove(TLotteryIndex::Fold2, old->FoldKey2, position->DrawIndex);
     old->PlacedOn = nullptr;
   }
   TMatchPlaceHolder* before = participant->PlacedOn;
   if (before) {
     FIndex.Remove(TLotteryIndex::Fold, participant->FoldKey, before->DrawIndex);
-    FIndex.Remove(TLotteryIndex::Exact, participant->ExactKey, before->DrawIndex);
+    if (FIndexExact)
+      FIndex.Remove(TLotteryIndex::Exact, participant->ExactKey, before->DrawIndex);
     FIndex.Remove(TLotteryIndex::Fold2, participant->FoldKey2, before->DrawIndex);
     before->EntryPlaceHolder = nullptr;
   }
   position->EntryPlaceHolder = participant;
   participant->PlacedOn = position;
   FIndex.Insert(TLotteryIndex::Fold, participant->FoldKey, position->DrawIndex);
-  FIndex.Insert(TLotteryIndex::Exact, participant->ExactKey, position->DrawIndex);
+  if (FIndexExact)
+    FIndex.Insert(TLotteryIndex::Exact, participant->ExactKey, position->DrawIndex);
   FIndex.Insert(TLotteryIndex::Fold2, participant->FoldKey2, position->DrawIndex);
   if (FFreePlacesKept) {
     FFreePlaces.Set(position->DrawIndex, TEarliestFreePlace::None);
@@ -318,6 +391,19 @@ int32_t TDrawMaker::SumOfSections() const {
     for (const TDraw* draw : Stage->Draws())
       sum += draw->DrawType == 6 ? draw->DrawEndSize : 1;
   return sum;
+}
+
+QString TDrawMaker::CandidatesText() const {
+  // The candidates' texts are those of their fill-order places, made once per lottery.
+  qsizetype length = 0;
+  for (const TMatchPlaceHolder* position : FCandidates.Data())
+    length += position->FillIndex >= 0 ? FPositionTexts[size_t(position->FillIndex)].size() : 0;
+  QString text;
+  text.reserve(length);
+  for (const TMatchPlaceHolder* position : FCandidates.Data())
+    if (position->FillIndex >= 0)
+      text += FPositionTexts[size_t(position->FillIndex)];
+  return text;
 }
 
 void TDrawMaker::AddErrorText(const TEntryPlaceHolder* participant, const QString& prefix) {
@@ -393,6 +479,7 @@ void TDrawMaker::PlaceEntry(TEntryPlaceHolder* participant) {
   // The participant takes the earliest candidate of the fill order; where neither a filter nor
   // the log reads the whole list, the searches offer only the earliest place of each range.
   FEarliestOnly = !FLogging && !SeparateDoublesPartners && !participant->HasTopXRanking();
+  FEarliestOffered = TEarliestFreePlace::None;
   if (first && first->IsElimination()) {
     if (UseQualifyingSections()) {
       FindSectionPositions(value, FCandidates);
@@ -410,7 +497,7 @@ void TDrawMaker::PlaceEntry(TEntryPlaceHolder* participant) {
   if (SeparateDoublesPartners)
     RemovePartnerPositions(participant, FCandidates);
   if (FLogging)
-    LogLine(QStringLiteral("LotteryOptions: ") + FCandidates.AsString());
+    LogLine(QStringLiteral("LotteryOptions: ") + CandidatesText());
 
   // The earliest place of the fill order that the separation allows.
   TMatchPlaceHolder* target = nullptr;
@@ -440,7 +527,7 @@ void TDrawMaker::CountFirstRoundClash(const TEntryPlaceHolder* participant,
   const TDraw* first = FirstDraw();
   if (SeparationOptimization != 2 || !first || !first->IsElimination() || participant->ExactKey == 0)
     return;
-  const int32_t line = position && position->Match ? position->Match->Planning() % 1000 : 0;
+  const int32_t line = position ? position->Line : 0;
   const int32_t pairFirst = 2 * ((line + 1) / 2) - 1;
   for (int32_t l : {pairFirst, pairFirst + 1}) {
     const TMatchPlaceHolder* other =

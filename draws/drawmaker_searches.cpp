@@ -37,28 +37,33 @@ int32_t LineOf(const TMatchPlaceHolder* position) {
 // The halving of the separation searches: into the half of lo..hi that holds fewer of the
 // value (both on a tie above 0), down to a range without it, which `leaf` takes. Ranges that
 // `enter` refuses are left out with all they hold: only for leaves that would do nothing.
+// `node` is lo..hi's node of the halving of the whole draw order, 0 when it is none; every
+// callback gets the range and its node.
 template <class Count, class Leaf, class Enter>
-void HalveEntering(int32_t lo, int32_t hi, const Count& count, const Leaf& leaf, const Enter& enter) {
-  if (hi < lo || !enter(lo, hi))
+void HalveEntering(int32_t lo, int32_t hi, int32_t node, const Count& count, const Leaf& leaf,
+                   const Enter& enter) {
+  if (hi < lo || !enter(lo, hi, node))
     return;
   const int32_t mid = lo + (hi - lo) / 2;
-  const int32_t lower = count(lo, mid);
-  const int32_t upper = count(mid + 1, hi);
+  const int32_t lowerNode = node > 0 ? 2 * node : 0;
+  const int32_t upperNode = node > 0 ? 2 * node + 1 : 0;
+  const int32_t lower = count(lo, mid, lowerNode);
+  const int32_t upper = count(mid + 1, hi, upperNode);
   if (lower == upper && lower > 0) {
-    HalveEntering(lo, mid, count, leaf, enter);
-    HalveEntering(mid + 1, hi, count, leaf, enter);
+    HalveEntering(lo, mid, lowerNode, count, leaf, enter);
+    HalveEntering(mid + 1, hi, upperNode, count, leaf, enter);
   } else if (lower < upper) {
-    HalveEntering(lo, mid, count, leaf, enter);
+    HalveEntering(lo, mid, lowerNode, count, leaf, enter);
   } else if (upper < lower) {
-    HalveEntering(mid + 1, hi, count, leaf, enter);
+    HalveEntering(mid + 1, hi, upperNode, count, leaf, enter);
   } else {
-    leaf(lo, hi);
+    leaf(lo, hi, node);
   }
 }
 
 template <class Count, class Leaf>
-void Halve(int32_t lo, int32_t hi, const Count& count, const Leaf& leaf) {
-  HalveEntering(lo, hi, count, leaf, [](int32_t, int32_t) { return true; });
+void Halve(int32_t lo, int32_t hi, int32_t node, const Count& count, const Leaf& leaf) {
+  HalveEntering(lo, hi, node, count, leaf, [](int32_t, int32_t, int32_t) { return true; });
 }
 }  // namespace
 
@@ -91,20 +96,37 @@ TDrawMaker::TSearchValue TDrawMaker::SearchValue(const TEntryPlaceHolder* partic
 }
 
 // An empty value clashes with nobody in the positional searches.
-int32_t TDrawMaker::CountFold(int32_t key, int32_t lo, int32_t hi) const {
-  return key == 0 ? 0 : FIndex.Count(TLotteryIndex::Fold, key, lo, hi);
-}
-
-int32_t TDrawMaker::CountFold2(int32_t key, int32_t lo, int32_t hi) const {
-  return key == 0 ? 0 : FIndex.Count(TLotteryIndex::Fold2, key, lo, hi);
-}
-
 int32_t TDrawMaker::CountExact(int32_t key, int32_t lo, int32_t hi) const {
   return key == 0 ? 0 : FIndex.Count(TLotteryIndex::Exact, key, lo, hi);
 }
 
-bool TDrawMaker::HasFreePlace(int32_t lo, int32_t hi) const {
-  return !FFreePlacesKept || FFreePlaces.Earliest(lo, hi) != TEarliestFreePlace::None;
+bool TDrawMaker::HasFreePlace(int32_t lo, int32_t hi, int32_t node) const {
+  return !FFreePlacesKept || FFreePlaces.EarliestAt(node, lo, hi) != TEarliestFreePlace::None;
+}
+
+bool TDrawMaker::IsFreePlace(const TMatchPlaceHolder* position) const {
+  return !position->EntryPlaceHolder && position->FillRank >= 0 && position->FillRank < FNumParticipants;
+}
+
+const std::vector<TMatchPlaceHolder*>* TDrawMaker::SortedWindow(int32_t groupSize, int32_t groupStart) const {
+  if (groupSize <= 0 || groupStart < 0 || groupStart + groupSize > LotteryFillOrder.Count())
+    return nullptr;
+  // The window stays the same while one seed group is placed, so it is sorted once for the
+  // group; it stands for the window only when the lottery fill order is numbered as it stands.
+  if (FWindowStart != groupStart || FWindowSize != groupSize) {
+    FWindowStart = groupStart;
+    FWindowSize = groupSize;
+    FWindow.clear();
+    FWindowNumbered = true;
+    for (int32_t k = groupStart; k < groupStart + groupSize && FWindowNumbered; ++k) {
+      FWindow.push_back(LotteryFillOrder[k]);
+      FWindowNumbered = LotteryFillOrder[k]->LotteryPlace == k;
+    }
+    std::sort(FWindow.begin(), FWindow.end(), [](const TMatchPlaceHolder* a, const TMatchPlaceHolder* b) {
+      return a->DrawIndex < b->DrawIndex;
+    });
+  }
+  return FWindowNumbered ? &FWindow : nullptr;
 }
 
 bool TDrawMaker::InWindow(const TMatchPlaceHolder* position, int32_t groupSize, int32_t groupStart) const {
@@ -112,43 +134,31 @@ bool TDrawMaker::InWindow(const TMatchPlaceHolder* position, int32_t groupSize, 
          (position->LotteryPlace >= groupStart && position->LotteryPlace < groupStart + groupSize);
 }
 
-void TDrawMaker::AddEmptyPositions(int32_t lo, int32_t hi, int32_t groupSize, int32_t groupStart,
-                                   TMatchPlaceHolderList& list) const {
+void TDrawMaker::AddEmptyPositions(int32_t lo, int32_t hi, int32_t node, int32_t groupSize,
+                                   int32_t groupStart, TMatchPlaceHolderList& list) const {
   hi = std::min(hi, LotteryDrawOrder.Count() - 1);
   if (FEarliestOnly && groupSize <= 0) {
     // Only the earliest place of the fill order can be taken: the range offers that one.
-    const int32_t rank = FFreePlaces.Earliest(lo, hi);
-    if (rank != TEarliestFreePlace::None)
+    const int32_t rank = FFreePlaces.EarliestAt(node, lo, hi);
+    if (rank != TEarliestFreePlace::None) {
       list.Add(RandomFillOrder[rank]);
+      FEarliestOffered = std::min(FEarliestOffered, rank);
+    }
     return;
   }
-  const auto free = [&](const TMatchPlaceHolder* position) {
-    return !position->EntryPlaceHolder && position->FillRank >= 0 && position->FillRank < FNumParticipants;
-  };
-  if (groupSize > 0 && groupSize < hi - lo + 1 && groupStart >= 0 &&
-      groupStart + groupSize <= LotteryFillOrder.Count()) {
+  if (groupSize > 0 && groupSize < hi - lo + 1) {
     // A seed's window holds fewer places than the range: its places in draw order are the
-    // range's candidates, when the lottery fill order is numbered as it stands.
-    FWindow.clear();
-    bool numbered = true;
-    for (int32_t k = groupStart; k < groupStart + groupSize && numbered; ++k) {
-      TMatchPlaceHolder* position = LotteryFillOrder[k];
-      numbered = position->LotteryPlace == k;
-      if (position->DrawIndex >= lo && position->DrawIndex <= hi && free(position))
-        FWindow.push_back(position);
-    }
-    if (numbered) {
-      std::sort(FWindow.begin(), FWindow.end(), [](const TMatchPlaceHolder* a, const TMatchPlaceHolder* b) {
-        return a->DrawIndex < b->DrawIndex;
-      });
-      for (TMatchPlaceHolder* position : FWindow)
-        list.Add(position);
+    // range's candidates.
+    if (const std::vector<TMatchPlaceHolder*>* window = SortedWindow(groupSize, groupStart)) {
+      for (TMatchPlaceHolder* position : *window)
+        if (position->DrawIndex >= lo && position->DrawIndex <= hi && IsFreePlace(position))
+          list.Add(position);
       return;
     }
   }
   for (int32_t i = std::max(lo, 0); i <= hi; ++i) {
     TMatchPlaceHolder* position = LotteryDrawOrder[i];
-    if (free(position) && InWindow(position, groupSize, groupStart))
+    if (IsFreePlace(position) && InWindow(position, groupSize, groupStart))
       list.Add(position);
   }
 }
@@ -159,32 +169,51 @@ void TDrawMaker::FindSeparatedPositions(const TSearchValue& value, int32_t group
                                         int32_t lo, int32_t hi, TMatchPlaceHolderList& list) {
   // Into the half, quarter, eighth ... of the draw that holds the fewest of the value.
   Halve(
-      lo, hi, [&](int32_t from, int32_t to) { return CountFold(value.Fold, from, to); },
-      [&](int32_t from, int32_t to) {
+      lo, hi, FIndex.Tree().NodeOf(lo, hi),
+      [&](int32_t from, int32_t to, int32_t node) { return CountFold(value.Fold, from, to, node); },
+      [&](int32_t from, int32_t to, int32_t node) {
         // A range without a free place offers nothing, by either search.
-        if (!HasFreePlace(from, to)) {
+        if (!HasFreePlace(from, to, node)) {
           if (SeparationType2 != 0)
             AddError(1);
           return;
         }
         if (SeparationType2 != 0) {
           const int32_t before = list.Count();
-          FindSecondarySeparatedPositions(value, groupSize, groupStart, from, to, list);
+          FindSecondarySeparatedPositions(value, groupSize, groupStart, from, to, node, list);
           if (list.Count() > before)
             return;
           AddError(1);
         }
-        AddEmptyPositions(from, to, groupSize, groupStart, list);
+        AddEmptyPositions(from, to, node, groupSize, groupStart, list);
       });
 }
 
 void TDrawMaker::FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize,
                                                  int32_t groupStart, int32_t lo, int32_t hi,
                                                  TMatchPlaceHolderList& list) {
+  FindSecondarySeparatedPositions(value, groupSize, groupStart, lo, hi, FIndex.Tree().NodeOf(lo, hi), list);
+}
+
+void TDrawMaker::FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize,
+                                                 int32_t groupStart, int32_t lo, int32_t hi, int32_t node,
+                                                 TMatchPlaceHolderList& list) {
   HalveEntering(
-      lo, hi, [&](int32_t from, int32_t to) { return CountFold2(value.Fold2, from, to); },
-      [&](int32_t from, int32_t to) { AddEmptyPositions(from, to, groupSize, groupStart, list); },
-      [&](int32_t from, int32_t to) { return HasFreePlace(from, to); });
+      lo, hi, node,
+      [&](int32_t from, int32_t to, int32_t node) { return CountFold2(value.Fold2, from, to, node); },
+      [&](int32_t from, int32_t to, int32_t node) {
+        AddEmptyPositions(from, to, node, groupSize, groupStart, list);
+      },
+      [&, before = list.Count()](int32_t from, int32_t to, int32_t node) {
+        if (!FFreePlacesKept)
+          return true;
+        const int32_t earliest = FFreePlaces.EarliestAt(node, from, to);
+        // Once this search has offered a place, where only the earliest place counts a range
+        // matters only with a place earlier than any offered: whether it offered one is all
+        // that the error count reads.
+        return earliest != TEarliestFreePlace::None &&
+               (!FEarliestOnly || list.Count() == before || earliest < FEarliestOffered);
+      });
 }
 
 void TDrawMaker::FindFirstRoundPositions(const TSearchValue& value, int32_t lo, int32_t hi,
@@ -453,15 +482,17 @@ void TDrawMaker::FindSeparatedGroups(const TSearchValue& value, const std::vecto
           n += CountExact(value.Exact, places->first, places->second);
     return n;
   };
-  Halve(lo, hi, count, [&](int32_t from, int32_t to) {
-    for (int32_t g = from; g <= to; ++g)
-      if (const auto* places = range(g))
-        for (int32_t p = places->first; p <= places->second; ++p) {
-          TMatchPlaceHolder* position = LotteryDrawOrder[p];
-          if (!position->EntryPlaceHolder &&
-              (groupSize <= 0 ||
-               (position->FillRank >= groupStart && position->FillRank < groupStart + groupSize)))
-            list.Add(position);
-        }
-  });
+  Halve(
+      lo, hi, 0, [&](int32_t from, int32_t to, int32_t) { return count(from, to); },
+      [&](int32_t from, int32_t to, int32_t) {
+        for (int32_t g = from; g <= to; ++g)
+          if (const auto* places = range(g))
+            for (int32_t p = places->first; p <= places->second; ++p) {
+              TMatchPlaceHolder* position = LotteryDrawOrder[p];
+              if (!position->EntryPlaceHolder &&
+                  (groupSize <= 0 ||
+                   (position->FillRank >= groupStart && position->FillRank < groupStart + groupSize)))
+                list.Add(position);
+            }
+      });
 }

@@ -221,11 +221,14 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
   const int32_t sections = SumOfSections();
   const QString anyPosition = QStringLiteral("*-=-*");
 
+  // Places per seed group; exchanging places within the fill order leaves them as they are.
+  FSeedGroupSizes.assign(size_t(std::max(numSeeds, 0)) + 1, 0);
+  for (const TMatchPlaceHolder* position : LotteryFillOrder.Data())
+    if (position->SeedGroup >= 1 && position->SeedGroup <= numSeeds)
+      ++FSeedGroupSizes[size_t(position->SeedGroup)];
   for (int32_t g = 1; g <= numSeeds;) {
-    int32_t n = 0;
-    for (const TMatchPlaceHolder* position : LotteryFillOrder.Data())
-      if (position->SeedGroup == g)
-        ++n;
+    int32_t n = FSeedGroupSizes[size_t(g)];
+    FWindowSize = 0;
     if (sport == SportBadminton) {
       if (g == 3 && numSeeds > 3)
         n = 2;
@@ -273,11 +276,13 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
         TEntryPlaceHolder* participant = EntryPlaceHolderList[i];
         if (FLogging)
           LogLine(QStringLiteral("PlaceSeedInDraw: ") + participant->Caption(Stage));
-        const QString separation = participant->Separation;
+        QString separation;
         TSearchValue value = SearchValue(participant);
         // First-round separation places the seeds without regard to separation.
-        if (SeparationOptimization == 1 && !participant->HasTopXRanking() && organization != 16 &&
-            sport != SportTableTennis) {
+        const bool anySeparation = SeparationOptimization == 1 && !participant->HasTopXRanking() &&
+                                   organization != 16 && sport != SportTableTennis;
+        if (anySeparation) {
+          separation = participant->Separation;
           participant->Separation = anyPosition;
           value.Fold = FoldKeyOf(anyPosition);
           value.Exact = ExactKeyOf(anyPosition);
@@ -294,7 +299,7 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
           FindGroupPositions(value, n, g - 1, 0, last, FCandidates);
         }
         if (FLogging)
-          LogLine(QStringLiteral("LotteryOptions: ") + FCandidates.AsString());
+          LogLine(QStringLiteral("LotteryOptions: ") + CandidatesText());
         if (FCandidates.Count() > 0) {
           Assign(FCandidates[Below(FCandidates.Count())], participant);
         } else {
@@ -311,7 +316,11 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
               break;
             }
         }
-        participant->Separation = separation;
+        if (anySeparation)
+          participant->Separation = separation;
+        // Errors only grow: a try that can no longer be kept stops here.
+        if (FErrors >= FErrorLimit)
+          return;
       }
     }
     // A group without places would never advance the loop.

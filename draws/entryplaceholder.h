@@ -49,6 +49,10 @@ class TEntryPlaceHolder {
   int32_t ExactKey = 0;
   int32_t FoldKey2 = 0;
   TMatchPlaceHolder* PlacedOn = nullptr;
+  // Ranks of (Seed1, Seed2, Level) and of (Seed1, Seed2) among the lottery's participants:
+  // the keys of a try's sorts in one number.
+  int32_t SeedLevelRank = 0;
+  int32_t SeedRank = 0;
 };
 
 // The engine's participants; they live as long as the engine.

@@ -2,44 +2,109 @@
 
 #include <algorithm>
 
-void TLotteryIndex::Reset(int32_t places) {
-  const int32_t words = std::max(0, (places + 63) / 64);
-  if (words != FWords) {
-    for (auto& bits : FBits)
-      bits.clear();
-    for (auto& touched : FTouched)
-      touched.clear();
-    FWords = words;
-  }
+void THalvingTree::Build(int32_t places) {
+  places = std::max(places, 0);
+  if (places == FPlaces)
+    return;
   FPlaces = places;
+  FNodeCount = 1;
+  FDepth = 0;
+  FPaths.clear();
+  if (places == 0)
+    return;
+  while ((int64_t(1) << FDepth) < places)
+    ++FDepth;
+  ++FDepth;  // a range of 2^d places or fewer splits d times
+  FPaths.assign(size_t(places) * size_t(FDepth), 0);
+  for (int32_t place = 0; place < places; ++place) {
+    int32_t* path = FPaths.data() + size_t(place) * size_t(FDepth);
+    int32_t node = 1, lo = 0, hi = places - 1;
+    for (int32_t n = 0;; ++n) {
+      path[n] = node;
+      FNodeCount = std::max(FNodeCount, node + 1);
+      if (lo == hi)
+        break;
+      const int32_t mid = lo + (hi - lo) / 2;
+      node *= 2;
+      if (place <= mid) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+        ++node;
+      }
+    }
+  }
+}
+
+int32_t THalvingTree::NodeOf(int32_t lo, int32_t hi) const {
+  int32_t node = 1, nodeLo = 0, nodeHi = FPlaces - 1;
+  if (lo < 0 || hi > nodeHi || hi < lo)
+    return 0;
+  for (;;) {
+    if (lo == nodeLo && hi == nodeHi)
+      return node;
+    if (nodeLo == nodeHi)
+      return 0;
+    const int32_t mid = nodeLo + (nodeHi - nodeLo) / 2;
+    node *= 2;
+    if (hi <= mid) {
+      nodeHi = mid;
+    } else if (lo > mid) {
+      nodeLo = mid + 1;
+      ++node;
+    } else {
+      return 0;  // lo..hi straddles the halves
+    }
+  }
+}
+
+// ---- the separation values ------------------------------------------------------------------
+
+void TLotteryIndex::Reset(int32_t places) {
+  ++FReset;
+  const int32_t words = std::max(0, (places + 63) / 64);
+  if (words != FWords || places != FPlaces) {
+    for (int32_t space = 0; space < SpaceCount; ++space) {
+      FBits[space].clear();
+      FNodes[space].clear();
+      FTouched[space].clear();
+      FTouchedIn[space].clear();
+    }
+    FWords = words;
+    FPlaces = places;
+    FTree.Build(places);
+    return;
+  }
+  const int32_t depth = FTree.Depth();
+  const size_t nodes = size_t(FTree.NodeCount());
   for (int32_t space = 0; space < SpaceCount; ++space) {
-    for (int32_t key : FTouched[space])
+    for (int32_t key : FTouched[space]) {
+      // The counts of a value are nonzero only on the paths of its places: those are cleared,
+      // or the whole row where that is less work.
+      if (space != Exact && key != 0) {
+        int32_t* counts = FNodes[space].data() + size_t(key) * nodes;
+        if (size_t(counts[1]) * size_t(depth) * 4 > nodes) {
+          std::fill_n(counts, nodes, 0);
+        } else {
+          ForEachPlace(TSpace(space), key, [&](int32_t place) {
+            const int32_t* path = FTree.PathOf(place);
+            for (int32_t i = 0; i < depth; ++i)
+              counts[path[i]] = 0;
+          });
+        }
+      }
       std::fill_n(FBits[space].begin() + size_t(key) * size_t(FWords), FWords, 0);
+    }
     FTouched[space].clear();
   }
 }
 
-void TLotteryIndex::Insert(TSpace space, int32_t key, int32_t place) {
-  if (key < 0 || place < 0 || place >= FPlaces)
-    return;
-  auto& bits = FBits[space];
-  const size_t first = size_t(key) * size_t(FWords);
-  if (first + size_t(FWords) > bits.size())
-    bits.resize(first + size_t(FWords), 0);
-  uint64_t* set = bits.data() + first;
-  if (std::all_of(set, set + FWords, [](uint64_t w) { return w == 0; }))
-    FTouched[space].push_back(key);
-  set[place / 64] |= uint64_t(1) << (place % 64);
-}
-
-void TLotteryIndex::Remove(TSpace space, int32_t key, int32_t place) {
-  if (key < 0 || place < 0 || place >= FPlaces)
-    return;
-  auto& bits = FBits[space];
-  const size_t first = size_t(key) * size_t(FWords);
-  if (first + size_t(FWords) > bits.size())
-    return;
-  bits[first + size_t(place / 64)] &= ~(uint64_t(1) << (place % 64));
+void TLotteryIndex::Grow(TSpace space, int32_t key) {
+  const size_t values = size_t(key) + 1;
+  FBits[space].resize(values * size_t(FWords), 0);
+  if (space != Exact)
+    FNodes[space].resize(values * size_t(FTree.NodeCount()), 0);
+  FTouchedIn[space].resize(values, 0);
 }
 
 const uint64_t* TLotteryIndex::Bits(TSpace space, int32_t key) const {
@@ -67,35 +132,51 @@ int32_t TLotteryIndex::Count(TSpace space, int32_t key, int32_t lo, int32_t hi) 
   return n;
 }
 
+// ---- the free places ----------------------------------------------------------------------
+
 void TEarliestFreePlace::Build(const std::vector<int32_t>& ranks) {
-  FPlaces = static_cast<int32_t>(ranks.size());
-  FSize = 1;
-  while (FSize < FPlaces)
-    FSize *= 2;
-  FMin.assign(size_t(2 * FSize), None);
-  std::copy(ranks.begin(), ranks.end(), FMin.begin() + FSize);
-  for (int32_t node = FSize - 1; node >= 1; --node)
-    FMin[node] = std::min(FMin[2 * node], FMin[2 * node + 1]);
+  FTree.Build(static_cast<int32_t>(ranks.size()));
+  FMin.assign(size_t(FTree.NodeCount()), None);
+  // A node's children have higher ids: the leaves first, then each node from the deepest up.
+  const int32_t depth = FTree.Depth();
+  for (int32_t place = 0; place < FTree.Places(); ++place) {
+    const int32_t* path = FTree.PathOf(place);
+    int32_t leaf = depth - 1;
+    while (path[leaf] == 0)
+      --leaf;
+    FMin[path[leaf]] = ranks[size_t(place)];
+  }
+  for (int32_t node = FTree.NodeCount() - 1; node >= 1; --node)
+    if (2 * node + 1 < FTree.NodeCount())
+      FMin[node] = std::min(FMin[node], std::min(FMin[2 * node], FMin[2 * node + 1]));
 }
 
 void TEarliestFreePlace::Set(int32_t place, int32_t rank) {
-  if (place < 0 || place >= FPlaces)
+  if (place < 0 || place >= FTree.Places())
     return;
-  int32_t node = FSize + place;
-  FMin[node] = rank;
-  for (node /= 2; node >= 1; node /= 2)
-    FMin[node] = std::min(FMin[2 * node], FMin[2 * node + 1]);
+  const int32_t* path = FTree.PathOf(place);
+  int32_t leaf = FTree.Depth() - 1;
+  while (path[leaf] == 0)
+    --leaf;
+  FMin[path[leaf]] = rank;
+  for (int32_t i = leaf - 1; i >= 0; --i)
+    FMin[path[i]] = std::min(FMin[2 * path[i]], FMin[2 * path[i] + 1]);
+}
+
+int32_t TEarliestFreePlace::Query(int32_t node, int32_t nodeLo, int32_t nodeHi, int32_t lo,
+                                  int32_t hi) const {
+  if (hi < nodeLo || nodeHi < lo)
+    return None;
+  if (lo <= nodeLo && nodeHi <= hi)
+    return FMin[node];
+  const int32_t mid = nodeLo + (nodeHi - nodeLo) / 2;
+  return std::min(Query(2 * node, nodeLo, mid, lo, hi), Query(2 * node + 1, mid + 1, nodeHi, lo, hi));
 }
 
 int32_t TEarliestFreePlace::Earliest(int32_t lo, int32_t hi) const {
   lo = std::max(lo, 0);
-  hi = std::min(hi, FPlaces - 1);
-  int32_t best = None;
-  for (int32_t l = lo + FSize, r = hi + FSize + 1; l < r; l /= 2, r /= 2) {
-    if (l & 1)
-      best = std::min(best, FMin[l++]);
-    if (r & 1)
-      best = std::min(best, FMin[--r]);
-  }
-  return best;
+  hi = std::min(hi, FTree.Places() - 1);
+  if (hi < lo)
+    return None;
+  return Query(1, 0, FTree.Places() - 1, lo, hi);
 }

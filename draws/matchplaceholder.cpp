@@ -11,14 +11,6 @@
 
 #include <unordered_map>
 
-TMatchPlaceHolder* TMatchPlaceHolders::Add() {
-  if (FCount == static_cast<int32_t>(FItems.size()))
-    FItems.push_back(std::make_unique<TMatchPlaceHolder>());
-  TMatchPlaceHolder* item = FItems[FCount++].get();
-  *item = TMatchPlaceHolder();
-  return item;
-}
-
 TMatchPlaceHolder* TMatchPlaceHolderList::FindMatch(const TMatch* match) const {
   for (TMatchPlaceHolder* item : FItems)
     if (item->Match == match)

@@ -25,12 +25,20 @@ class TMatchPlaceHolder {
   int32_t DrawIndex = -1;     // place in the try's draw order
   int32_t FillRank = -1;      // place in the try's random fill order
   int32_t LotteryPlace = -1;  // place in the try's lottery fill order
+  int32_t Line = 0;           // the position's planning number mod 1000; 0 without position
+  int32_t FillIndex = -1;     // place in the fill order the try was made from
 };
 
 // The engine's positions of a try, or the pairs of the best try; kept across tries.
 class TMatchPlaceHolders {
  public:
-  TMatchPlaceHolder* Add();
+  TMatchPlaceHolder* Add() {
+    if (FCount == static_cast<int32_t>(FItems.size()))
+      FItems.push_back(std::make_unique<TMatchPlaceHolder>());
+    TMatchPlaceHolder* item = FItems[FCount++].get();
+    *item = TMatchPlaceHolder();
+    return item;
+  }
   TMatchPlaceHolder* Items(int32_t index) const { return FItems[index].get(); }
   int32_t Count() const { return FCount; }
   // Keeps the objects for the next try; Add hands them out again, reset.
