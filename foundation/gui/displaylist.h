@@ -85,7 +85,19 @@ struct TDisplayPage {
   bool Landscape = false;
   std::vector<TDisplayItem> Items;
 
+  TDisplayPage() = default;
+  TDisplayPage(const TDisplayPage&) = default;
+  TDisplayPage(TDisplayPage&&) noexcept = default;
+  TDisplayPage& operator=(const TDisplayPage&) = default;
+  TDisplayPage& operator=(TDisplayPage&&) noexcept = default;
+  ~TDisplayPage();  // leaves a large item list's storage to the next page made on this thread
+
   QStringList Texts() const;  // every text run in drawing order, for tests and look-ups
+
+  // An empty item list with room for `items` at least, in the storage of a page gone before
+  // where one is left: a report of many full pages, printed again, writes into memory it has
+  // already touched instead of having the system hand out and clear fresh pages.
+  static std::vector<TDisplayItem> RecycledItems(size_t items);
 };
 
 // The pages of one run of a printable.

@@ -88,19 +88,69 @@ class TFontCache {
   QFont FQFont;
 };
 
-void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi, TFontCache& fonts) {
+// Pages draw runs of lines in one pen, and their texts in that pen's colour: the painter's pen
+// is set only when what it draws with changes, so a PDF gets no pen state between them.
+class TPenState {
+ public:
+  // The pen of a line, rectangle or polygon.
+  void Outline(QPainter& painter, const TDisplayItem& item) {
+    if (FKind == kOutline && FWidth == item.PenWidth && FStyle == item.PenStyle && FOpenEnd == item.OpenEnd &&
+        FColor == item.Color)
+      return;
+    painter.setPen(MakePen(item));
+    FKind = kOutline;
+    FWidth = item.PenWidth;
+    FStyle = item.PenStyle;
+    FOpenEnd = item.OpenEnd;
+    FColor = item.Color;
+  }
+  // Glyphs are filled with the pen's colour and nothing else of it; only an underline or a
+  // strike-out line draws with the pen's own width, so those get the text pen.
+  void Text(QPainter& painter, const TDisplayItem& item) {
+    const bool decorated = item.Font.Underline || item.Font.StrikeOut;
+    if (FColor == item.Color &&
+        (FKind == kText || (FKind == kOutline && !decorated && FStyle != TPenStyle::Clear)))
+      return;
+    painter.setPen(item.Color);
+    FKind = kText;
+    FColor = item.Color;
+  }
+  // After a restore the painter's pen is no longer known.
+  void Forget() { FKind = kUnknown; }
+
+ private:
+  enum TKind { kUnknown, kOutline, kText };
+  TKind FKind = kUnknown;
+  int FWidth = 0;
+  TPenStyle FStyle = TPenStyle::Solid;
+  bool FOpenEnd = false;
+  QColor FColor;
+};
+
+// A text of blanks only draws nothing unless it fills its background or is underlined or
+// struck out.
+bool DrawsNothing(const TDisplayItem& item) {
+  if (item.BackColor.isValid() || item.Font.Underline || item.Font.StrikeOut)
+    return false;
+  for (QChar c : item.TextValue)
+    if (c != u' ')
+      return false;
+  return true;
+}
+
+void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi, TFontCache& fonts, TPenState& pen) {
   for (const TDisplayItem& item : page.Items) {
     switch (item.Kind) {
       case TDisplayItem::Line:
         if (item.PenStyle == TPenStyle::Dotted) {
           DrawDottedLine(painter, item);
         } else {
-          painter.setPen(MakePen(item));
+          pen.Outline(painter, item);
           painter.drawLine(item.From, item.To);
         }
         break;
       case TDisplayItem::Polygon:
-        painter.setPen(MakePen(item));
+        pen.Outline(painter, item);
         painter.setBrush(item.Filled ? QBrush(item.FillColor) : QBrush(Qt::NoBrush));
         painter.drawPolygon(item.Points);
         painter.setBrush(Qt::NoBrush);
@@ -109,7 +159,7 @@ void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi, 
         painter.fillRect(item.Box, CheckerBrush());
         break;
       case TDisplayItem::Rectangle:
-        painter.setPen(MakePen(item));
+        pen.Outline(painter, item);
         painter.setBrush(item.Filled ? QBrush(item.FillColor) : QBrush(Qt::NoBrush));
         painter.drawRect(item.Box);
         painter.setBrush(Qt::NoBrush);
@@ -118,10 +168,14 @@ void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi, 
         painter.fillRect(item.Box, item.Color);
         break;
       case TDisplayItem::Text: {
+        if (DrawsNothing(item)) {
+          painter.setBackgroundMode(Qt::TransparentMode);
+          break;
+        }
         // Point sizes are meant for the page's resolution; the painter's scale does the rest.
         const QFont& font = fonts.Get(item.Font, item.Font.Size * page.Dpi / deviceDpi);
         painter.setFont(font);
-        painter.setPen(item.Color);
+        pen.Text(painter, item);
         if (item.BackColor.isValid()) {
           painter.setBackgroundMode(Qt::OpaqueMode);
           painter.setBackground(item.BackColor);
@@ -153,8 +207,9 @@ void ReplayItems(QPainter& painter, const TDisplayPage& page, double deviceDpi, 
         painter.translate(item.Box.topLeft());
         painter.scale(double(item.Box.width()) / item.Page->Width,
                       double(item.Box.height()) / item.Page->Height);
-        ReplayItems(painter, *item.Page, deviceDpi, fonts);
+        ReplayItems(painter, *item.Page, deviceDpi, fonts, pen);
         painter.restore();
+        pen.Forget();
         break;
       }
     }
@@ -169,6 +224,7 @@ void ReplayPage(QPainter& painter, const TDisplayPage& page) {
   if (dpi != page.Dpi)
     painter.scale(dpi / page.Dpi, dpi / page.Dpi);
   TFontCache fonts;
-  ReplayItems(painter, page, dpi, fonts);
+  TPenState pen;
+  ReplayItems(painter, page, dpi, fonts, pen);
   painter.restore();
 }

@@ -218,7 +218,7 @@ void TReport::StartPage() {
   // regrowing of every page's list.
   const size_t lastItems = FList->Pages.empty() ? 0 : FList->Pages.back().Items.size();
   TDisplayPage& page = FList->Pages.emplace_back();
-  page.Items.reserve(lastItems);
+  page.Items = TDisplayPage::RecycledItems(lastItems);
   page.Width = PageWidth();
   page.Height = PageHeight();
   page.Landscape = Landscape;
