@@ -31,9 +31,9 @@ struct TLinkHandOver::TShared {
   std::unique_ptr<TMailbox> ToMain;  // to MainThread; taken away by the destructor
 };
 
-TLinkHandOver::TLinkHandOver(QObject* context) : FShared(std::make_shared<TShared>()) {
+TLinkHandOver::TLinkHandOver() : FShared(std::make_shared<TShared>()) {
   // Made on the main thread, the mailbox delivers there.
-  if (context || QCoreApplication::instance()) {
+  if (QCoreApplication::instance()) {
     FShared->ToMain = std::make_unique<TMailbox>();
     FShared->MainThread = FShared->ToMain->Thread();
   }

@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 
-class QObject;
-
 // Runs work of a link thread on the main thread and waits for it: the one place where received
 // data reach the model. Cancel wakes every thread still waiting for work that has not started
 // (that work is then never run) and refuses later requests until Open, so switching a link off
@@ -12,8 +10,8 @@ class QObject;
 // Work that has started always runs to its end before its requester goes on.
 class TLinkHandOver {
  public:
-  // context: an object living on the main thread; the application object when none is given.
-  explicit TLinkHandOver(QObject* context = nullptr);  // the context must outlive the hand-over
+  // Made on the main thread; without an application there is no main thread to run work on.
+  TLinkHandOver();
   ~TLinkHandOver();                                    // cancels
   TLinkHandOver(const TLinkHandOver&) = delete;
   TLinkHandOver& operator=(const TLinkHandOver&) = delete;

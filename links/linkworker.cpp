@@ -43,9 +43,9 @@ struct TLinkWorker::TShared {
   }
 };
 
-TLinkWorker::TLinkWorker(QObject* context) : FShared(std::make_shared<TShared>()) {
+TLinkWorker::TLinkWorker() : FShared(std::make_shared<TShared>()) {
   // Made on the main thread, the mailbox delivers there.
-  if (context || QCoreApplication::instance())
+  if (QCoreApplication::instance())
     FShared->Replies = std::make_unique<TMailbox>();
   TShared* shared = FShared.get();
   FShared->Thread = std::thread([shared] { shared->Execute(); });

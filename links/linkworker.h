@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 
-class QObject;
-
 // The thread a link sends from, so the window never waits on the network: jobs run one at a
 // time in the order they were posted, and what a job reports back (a result, a log line, a
 // failure count) runs later on the main thread. Documents are built on the main thread before
@@ -15,8 +13,9 @@ class QObject;
 // or model that is going away.
 class TLinkWorker {
  public:
-  // context: an object living on the main thread; the application object when none is given.
-  explicit TLinkWorker(QObject* context = nullptr);
+  // Made on the main thread, whose event loop runs the replies; without an application there is
+  // no main thread and replies are dropped.
+  TLinkWorker();
   ~TLinkWorker();
   TLinkWorker(const TLinkWorker&) = delete;
   TLinkWorker& operator=(const TLinkWorker&) = delete;
