@@ -118,7 +118,7 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   FLogging = log;
   FFreePlacesKept = false;
   LotteryLog.clear();
-  FTryRandom = TRandomSource(seed);
+  FTryRandom.Reseed(seed);
   const int32_t sport = Sport();
   const int32_t organization = Organization();
   const TDraw* first = FirstDraw();

@@ -2,20 +2,40 @@
 
 #include "foundation/exceptions.h"
 
+#include <random>
+
+void TMersenneTwister64::Seed(uint64_t seed) {
+  FState[0] = seed;
+  for (int32_t i = 1; i < StateSize; ++i)
+    FState[i] = 6364136223846793005ULL * (FState[i - 1] ^ (FState[i - 1] >> 62)) + uint64_t(i);
+  FIndex = StateSize;
+}
+
+void TMersenneTwister64::Twist() {
+  constexpr int32_t shift = 156;
+  constexpr uint64_t upper = ~uint64_t(0) << 31;
+  constexpr uint64_t lower = ~upper;
+  constexpr uint64_t matrix = 0xB5026F5AA96619E9ULL;
+  // The odd words add the matrix by a mask, not a branch: their parity is random.
+  const auto mixed = [&](int32_t k, int32_t next, int32_t far) {
+    const uint64_t y = (FState[k] & upper) | (FState[next] & lower);
+    return FState[far] ^ (y >> 1) ^ ((uint64_t(0) - (y & 1)) & matrix);
+  };
+  int32_t k = 0;
+  for (; k < StateSize - shift; ++k)
+    FState[k] = mixed(k, k + 1, k + shift);
+  for (; k < StateSize - 1; ++k)
+    FState[k] = mixed(k, k + 1, k + shift - StateSize);
+  FState[StateSize - 1] = mixed(StateSize - 1, 0, shift - 1);
+  FIndex = 0;
+}
+
 TRandomSource::TRandomSource() : FEngine(std::random_device{}()) {}
 
-uint32_t TRandomSource::Below(uint32_t range) {
-  if (range < 1)
-    return 0;
-  // Multiply-shift with rejection of the few biased values, written out because
-  // std::uniform_int_distribution maps differently on every standard library: a seed must
-  // give the same numbers wherever the program runs.
-  uint64_t product = (FEngine() >> 32) * static_cast<uint64_t>(range);
-  if (static_cast<uint32_t>(product) < range) {
-    const uint32_t threshold = static_cast<uint32_t>(-range) % range;
-    while (static_cast<uint32_t>(product) < threshold)
-      product = (FEngine() >> 32) * static_cast<uint64_t>(range);
-  }
+uint32_t TRandomSource::Rejecting(uint64_t product, uint32_t range) {
+  const uint32_t threshold = static_cast<uint32_t>(-range) % range;
+  while (static_cast<uint32_t>(product) < threshold)
+    product = (FEngine() >> 32) * static_cast<uint64_t>(range);
   return static_cast<uint32_t>(product >> 32);
 }
 

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <QDateTime>
 
+#include <random>
+
 TEST(Round, HalvesGoToTheEvenNeighbour) {
   struct Case {
     double in;
@@ -153,6 +155,24 @@ TEST(RandomSource, ASeedGivesTheSameNumbersEverywhere) {
   EXPECT_EQ(other.Below(0xFFFFFFFFu), 4077217619u);
   EXPECT_EQ(other.Below(999), 117u);
   EXPECT_EQ(other.Below(0), 0u);
+}
+
+// The generator is the standard's 64-bit Mersenne twister: its words for a seed, across
+// several renewals of its state, and the same again when seeded anew in place.
+TEST(RandomSource, TheTwisterGivesTheStandardWordsAndReseedsInPlace) {
+  for (uint64_t seed : {uint64_t(0), uint64_t(1), uint64_t(5489), uint64_t(0xFFFFFFFFu), ~uint64_t(0)}) {
+    std::mt19937_64 standard(seed);
+    TMersenneTwister64 ours(seed);
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_EQ(ours(), standard()) << "seed " << seed << ", word " << i;
+  }
+  TRandomSource reseeded(1);
+  for (int i = 0; i < 700; ++i)
+    reseeded.Below(999);
+  reseeded.Reseed(42);
+  TRandomSource fresh(42);
+  for (int i = 0; i < 700; ++i)
+    ASSERT_EQ(reseeded.Below(1000 + i), fresh.Below(1000 + i)) << i;
 }
 
 TEST(ProgramContext, ScopedContextRestoresTheEdition) {
