@@ -42,22 +42,31 @@ int32_t LineOf(const TMatchPlaceHolder* position) {
 template <class Count, class Leaf, class Enter>
 void HalveEntering(int32_t lo, int32_t hi, int32_t node, const Count& count, const Leaf& leaf,
                    const Enter& enter) {
-  if (hi < lo || !enter(lo, hi, node))
-    return;
-  const int32_t mid = lo + (hi - lo) / 2;
-  const int32_t lowerNode = node > 0 ? 2 * node : 0;
-  const int32_t upperNode = node > 0 ? 2 * node + 1 : 0;
-  const int32_t lower = count(lo, mid, lowerNode);
-  const int32_t upper = count(mid + 1, hi, upperNode);
-  if (lower == upper && lower > 0) {
-    HalveEntering(lo, mid, lowerNode, count, leaf, enter);
-    HalveEntering(mid + 1, hi, upperNode, count, leaf, enter);
-  } else if (lower < upper) {
-    HalveEntering(lo, mid, lowerNode, count, leaf, enter);
-  } else if (upper < lower) {
-    HalveEntering(mid + 1, hi, upperNode, count, leaf, enter);
-  } else {
-    leaf(lo, hi, node);
+  // A walk down one side is a loop whose side is picked by selection: which half holds fewer is
+  // as good as random, a branch on it mispredicted half the time.
+  while (hi >= lo && enter(lo, hi, node)) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    // A single place halves into itself and nothing, neither of them a node of the halving.
+    const int32_t lowerNode = node > 0 && lo < hi ? 2 * node : 0;
+    const int32_t upperNode = node > 0 && lo < hi ? 2 * node + 1 : 0;
+    const int32_t lower = count(lo, mid, lowerNode);
+    const int32_t upper = count(mid + 1, hi, upperNode);
+    if (lower == upper) {
+      if (lower == 0) {
+        leaf(lo, hi, node);
+        return;
+      }
+      // Both halves, the lower first.
+      HalveEntering(lo, mid, lowerNode, count, leaf, enter);
+      lo = mid + 1;
+      node = upperNode;
+      continue;
+    }
+    // Masks, as the compiler turns a conditional choice back into a branch.
+    const int32_t toUpper = -int32_t(upper < lower);
+    lo += (mid + 1 - lo) & toUpper;
+    hi = mid + ((hi - mid) & toUpper);
+    node = lowerNode + ((upperNode - lowerNode) & toUpper);
   }
 }
 
@@ -168,9 +177,13 @@ void TDrawMaker::AddEmptyPositions(int32_t lo, int32_t hi, int32_t node, int32_t
 void TDrawMaker::FindSeparatedPositions(const TSearchValue& value, int32_t groupSize, int32_t groupStart,
                                         int32_t lo, int32_t hi, TMatchPlaceHolderList& list) {
   // Into the half, quarter, eighth ... of the draw that holds the fewest of the value.
+  const int32_t* counts = FIndex.NodeCounts(TLotteryIndex::Fold, value.Fold);
+  const int32_t nodes = FIndex.Tree().NodeCount();
   Halve(
       lo, hi, FIndex.Tree().NodeOf(lo, hi),
-      [&](int32_t from, int32_t to, int32_t node) { return CountFold(value.Fold, from, to, node); },
+      [&](int32_t from, int32_t to, int32_t node) {
+        return node > 0 && node < nodes && counts ? counts[node] : CountFold(value.Fold, from, to, node);
+      },
       [&](int32_t from, int32_t to, int32_t node) {
         // A range without a free place offers nothing, by either search.
         if (!HasFreePlace(from, to, node)) {
@@ -198,9 +211,13 @@ void TDrawMaker::FindSecondarySeparatedPositions(const TSearchValue& value, int3
 void TDrawMaker::FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize,
                                                  int32_t groupStart, int32_t lo, int32_t hi, int32_t node,
                                                  TMatchPlaceHolderList& list) {
+  const int32_t* counts = FIndex.NodeCounts(TLotteryIndex::Fold2, value.Fold2);
+  const int32_t nodes = FIndex.Tree().NodeCount();
   HalveEntering(
       lo, hi, node,
-      [&](int32_t from, int32_t to, int32_t node) { return CountFold2(value.Fold2, from, to, node); },
+      [&](int32_t from, int32_t to, int32_t node) {
+        return node > 0 && node < nodes && counts ? counts[node] : CountFold2(value.Fold2, from, to, node);
+      },
       [&](int32_t from, int32_t to, int32_t node) {
         AddEmptyPositions(from, to, node, groupSize, groupStart, list);
       },

@@ -61,50 +61,43 @@ int32_t THalvingTree::NodeOf(int32_t lo, int32_t hi) const {
 // ---- the separation values ------------------------------------------------------------------
 
 void TLotteryIndex::Reset(int32_t places) {
-  ++FReset;
   const int32_t words = std::max(0, (places + 63) / 64);
   if (words != FWords || places != FPlaces) {
     for (int32_t space = 0; space < SpaceCount; ++space) {
       FBits[space].clear();
       FNodes[space].clear();
-      FTouched[space].clear();
-      FTouchedIn[space].clear();
+      FInserted[space].clear();
+      FValues[space] = 0;
     }
     FWords = words;
     FPlaces = places;
     FTree.Build(places);
     return;
   }
+  // Counts are nonzero only on the paths of places inserted since the last reset.
   const int32_t depth = FTree.Depth();
   const size_t nodes = size_t(FTree.NodeCount());
   for (int32_t space = 0; space < SpaceCount; ++space) {
-    for (int32_t key : FTouched[space]) {
-      // The counts of a value are nonzero only on the paths of its places: those are cleared,
-      // or the whole row where that is less work.
-      if (space != Exact && key != 0) {
-        int32_t* counts = FNodes[space].data() + size_t(key) * nodes;
-        if (size_t(counts[1]) * size_t(depth) * 4 > nodes) {
-          std::fill_n(counts, nodes, 0);
-        } else {
-          ForEachPlace(TSpace(space), key, [&](int32_t place) {
-            const int32_t* path = FTree.PathOf(place);
-            for (int32_t i = 0; i < depth; ++i)
-              counts[path[i]] = 0;
-          });
-        }
+    uint64_t* bits = FBits[space].data();
+    int32_t* counts = FNodes[space].data();
+    for (const TInserted& inserted : FInserted[space]) {
+      bits[size_t(inserted.Key) * size_t(FWords) + size_t(inserted.Place / 64)] = 0;
+      if (space != Exact && inserted.Key != 0) {
+        int32_t* row = counts + size_t(inserted.Key) * nodes;
+        const int32_t* path = FTree.PathOf(inserted.Place);
+        for (int32_t i = 0; i < depth; ++i)
+          row[path[i]] = 0;
       }
-      std::fill_n(FBits[space].begin() + size_t(key) * size_t(FWords), FWords, 0);
     }
-    FTouched[space].clear();
+    FInserted[space].clear();
   }
 }
 
 void TLotteryIndex::Grow(TSpace space, int32_t key) {
-  const size_t values = size_t(key) + 1;
-  FBits[space].resize(values * size_t(FWords), 0);
+  FValues[space] = size_t(key) + 1;
+  FBits[space].resize(FValues[space] * size_t(FWords), 0);
   if (space != Exact)
-    FNodes[space].resize(values * size_t(FTree.NodeCount()), 0);
-  FTouchedIn[space].resize(values, 0);
+    FNodes[space].resize(FValues[space] * size_t(FTree.NodeCount()), 0);
 }
 
 const uint64_t* TLotteryIndex::Bits(TSpace space, int32_t key) const {

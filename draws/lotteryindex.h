@@ -46,22 +46,19 @@ class TLotteryIndex {
   void Insert(TSpace space, int32_t key, int32_t place) {
     if (key < 0 || place < 0 || place >= FPlaces)
       return;
-    if (size_t(key) >= FTouchedIn[space].size())
+    if (size_t(key) >= FValues[space])
       Grow(space, key);
     uint64_t& word = FBits[space][size_t(key) * size_t(FWords) + size_t(place / 64)];
     const uint64_t bit = uint64_t(1) << (place % 64);
     if (word & bit)
       return;
     word |= bit;
-    if (FTouchedIn[space][size_t(key)] != FReset) {
-      FTouchedIn[space][size_t(key)] = FReset;
-      FTouched[space].push_back(key);
-    }
+    FInserted[space].push_back({key, place});
     if (space != Exact && key != 0)
       AddOnPath(space, key, place, 1);
   }
   void Remove(TSpace space, int32_t key, int32_t place) {
-    if (key < 0 || place < 0 || place >= FPlaces || size_t(key) >= FTouchedIn[space].size())
+    if (key < 0 || place < 0 || place >= FPlaces || size_t(key) >= FValues[space])
       return;
     uint64_t& word = FBits[space][size_t(key) * size_t(FWords) + size_t(place / 64)];
     const uint64_t bit = uint64_t(1) << (place % 64);
@@ -76,11 +73,20 @@ class TLotteryIndex {
   // The same for the range of a node of the halving (node 0 is no node: lo..hi is counted);
   // for the empty value only by lo..hi, as the searches never count it.
   int32_t CountAt(TSpace space, int32_t key, int32_t node, int32_t lo, int32_t hi) const {
-    if (node <= 0 || space == Exact || key == 0)
+    // The halves of a single place are no nodes: past the tree's ids, counted by range.
+    if (node <= 0 || node >= FTree.NodeCount() || space == Exact || key == 0)
       return Count(space, key, lo, hi);
     const auto& counts = FNodes[space];
     const size_t at = size_t(key) * size_t(FTree.NodeCount()) + size_t(node);
     return key < 0 || at >= counts.size() ? 0 : counts[at];
+  }
+  // The value's count on every node of the halving (indexed by node, below the tree's
+  // NodeCount()), for searches that read many; none for the exact space, the empty value or a
+  // value never inserted.
+  const int32_t* NodeCounts(TSpace space, int32_t key) const {
+    if (space == Exact || key <= 0 || size_t(key) >= FValues[space])
+      return nullptr;
+    return FNodes[space].data() + size_t(key) * size_t(FTree.NodeCount());
   }
   const THalvingTree& Tree() const { return FTree; }
   // Calls `visit(place)` for every place of the value, in ascending order.
@@ -111,9 +117,13 @@ class TLotteryIndex {
   THalvingTree FTree;
   std::vector<uint64_t> FBits[SpaceCount];       // value by value, FWords each
   std::vector<int32_t> FNodes[SpaceCount];       // value by value, a count per node (not for Exact)
-  std::vector<int32_t> FTouched[SpaceCount];     // values with places since the last reset
-  std::vector<uint32_t> FTouchedIn[SpaceCount];  // by value: the reset it was last touched after
-  uint32_t FReset = 1;
+  size_t FValues[SpaceCount] = {};  // values the sets are sized for
+  // Every value and place inserted since the last reset: a reset clears their words and the
+  // counts on their paths, a walk of fixed length per insertion.
+  struct TInserted {
+    int32_t Key, Place;
+  };
+  std::vector<TInserted> FInserted[SpaceCount];
 };
 
 // The free places of a try's draw order by their rank in the fill order: which free place of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -80,7 +81,7 @@ namespace indexquicksort {
 // Keys of the sort by key with room for a block read on either side of the items' places.
 struct TKeys {
   static constexpr int64_t Pad = 4;
-  std::vector<int32_t> Small;  // when every key fits
+  std::vector<int32_t> Small;  // when every key fits, or its order does
   std::vector<uint64_t> Large;
 };
 
@@ -129,14 +130,24 @@ inline int64_t ScanDown(const int32_t* keys, int64_t j, int32_t pivot) {
 template <class T, class Key>
 void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& keys, const Key& key) {
   constexpr int64_t pad = indexquicksort::TKeys::Pad;
+  constexpr uint64_t limit = uint64_t(std::numeric_limits<int32_t>::max());
   const int64_t n = static_cast<int64_t>(items.size());
   keys.Large.resize(items.size());
-  bool small = true;
+  uint64_t highest = 0;
+  uint32_t lowHigh = UINT32_MAX, highHigh = 0, highLow = 0;
   for (int64_t k = 0; k < n; ++k) {
-    keys.Large[k] = key(items[k]);
-    small = small && keys.Large[k] <= uint64_t(std::numeric_limits<int32_t>::max());
+    const uint64_t value = key(items[k]);
+    keys.Large[k] = value;
+    highest = std::max(highest, value);
+    lowHigh = std::min(lowHigh, uint32_t(value >> 32));
+    highHigh = std::max(highHigh, uint32_t(value >> 32));
+    highLow = std::max(highLow, uint32_t(value));
   }
-  if (!small) {
+  const uint64_t highs = uint64_t(highHigh - lowHigh) + 1;
+  const uint64_t lows = uint64_t(highLow) + 1;
+  // Keys whose two halves are small fold into 31 bits in the same order: the same comparisons.
+  const bool folds = highs <= limit && lows <= limit && highs * lows <= limit;
+  if (highest > limit && !folds) {
     auto& large = keys.Large;
     uint64_t pivot = 0;
     indexquicksort::Sort(
@@ -159,8 +170,12 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
   }
   keys.Small.assign(size_t(n + 2 * pad), 0);
   int32_t* at = keys.Small.data() + pad;
-  for (int64_t k = 0; k < n; ++k)
-    at[k] = static_cast<int32_t>(keys.Large[k]);
+  if (highest <= limit)
+    for (int64_t k = 0; k < n; ++k)
+      at[k] = static_cast<int32_t>(keys.Large[k]);
+  else
+    for (int64_t k = 0; k < n; ++k)
+      at[k] = static_cast<int32_t>((uint32_t(keys.Large[k] >> 32) - lowHigh) * lows + uint32_t(keys.Large[k]));
   int32_t pivot = 0;
   indexquicksort::Sort(
       n, [&](int64_t middle) { pivot = at[middle]; },

@@ -17,11 +17,14 @@ struct TSortItem {
 // The lottery's sorts on keys must order ties exactly as the quicksort with a comparison
 // does: a recorded draw replays only then. Few distinct values make many ties.
 TEST(LotteryIndex, KeyedQuickSortOrdersTiesAsTheComparingOne) {
-  // Shift 10 gives keys that fit 31 bits (the sort's block scans), 32 keys that do not.
+  // Shift 10 gives keys of 31 bits; shift 32 keys whose halves fold into 31 bits, unless both
+  // halves are wide (the last case), which the sort compares whole.
   const struct {
     int32_t Size, Majors, Minors, Shift;
-  } cases[] = {{0, 1, 1, 10},     {1, 1, 1, 10},     {2, 1, 1, 10},   {7, 2, 3, 10},     {9, 2, 3, 32},
-               {128, 3, 999, 10}, {128, 3, 999, 32}, {128, 1, 4, 10}, {513, 40, 20, 10}, {513, 40, 20, 32}};
+  } cases[] = {{0, 1, 1, 10},      {1, 1, 1, 10},        {2, 1, 1, 10},      {3, 1, 2, 10},
+               {7, 2, 3, 10},      {9, 2, 3, 32},        {128, 3, 999, 10},  {128, 3, 999, 32},
+               {128, 1, 4, 10},    {513, 40, 20, 10},    {513, 40, 20, 32},  {1000, 1, 3, 10},
+               {1000, 7, 50, 32},  {300, 5, 1 << 20, 32}, {300, 1 << 16, 1 << 20, 32}};
   for (const auto& c : cases) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
       std::mt19937 random(seed);
@@ -115,6 +118,12 @@ TEST(LotteryIndex, CountsAndEarliestFreePlaceMatchAPlainScan) {
           const auto expected = std::count(keyOn.begin() + lo, keyOn.begin() + hi + 1, key);
           EXPECT_EQ(index.CountAt(TLotteryIndex::Fold, key, node, lo, hi), expected)
               << places << " places, try " << tryNr << ", key " << key << ", " << lo << ".." << hi;
+        }
+        if (lo == hi && 2 * node >= index.Tree().NodeCount()) {
+          // An id past the tree's nodes is counted by range, not read from another value's row.
+          for (int32_t key = 1; key <= 4; ++key)
+            EXPECT_EQ(index.CountAt(TLotteryIndex::Fold, key, 2 * node, lo, lo), keyOn[size_t(lo)] == key ? 1 : 0)
+                << places << " places, key " << key << ", place " << lo;
         }
         const int32_t earliest = *std::min_element(ranks.begin() + lo, ranks.begin() + hi + 1);
         EXPECT_EQ(free.EarliestAt(node, lo, hi), earliest) << places << " places, " << lo << ".." << hi;
