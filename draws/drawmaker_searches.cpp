@@ -177,13 +177,9 @@ void TDrawMaker::AddEmptyPositions(int32_t lo, int32_t hi, int32_t node, int32_t
 void TDrawMaker::FindSeparatedPositions(const TSearchValue& value, int32_t groupSize, int32_t groupStart,
                                         int32_t lo, int32_t hi, TMatchPlaceHolderList& list) {
   // Into the half, quarter, eighth ... of the draw that holds the fewest of the value.
-  const int32_t* counts = FIndex.NodeCounts(TLotteryIndex::Fold, value.Fold);
-  const int32_t nodes = FIndex.Tree().NodeCount();
   Halve(
       lo, hi, FIndex.Tree().NodeOf(lo, hi),
-      [&](int32_t from, int32_t to, int32_t node) {
-        return node > 0 && node < nodes && counts ? counts[node] : CountFold(value.Fold, from, to, node);
-      },
+      [&](int32_t from, int32_t to, int32_t node) { return CountFold(value.Fold, from, to, node); },
       [&](int32_t from, int32_t to, int32_t node) {
         // A range without a free place offers nothing, by either search.
         if (!HasFreePlace(from, to, node)) {
@@ -211,13 +207,9 @@ void TDrawMaker::FindSecondarySeparatedPositions(const TSearchValue& value, int3
 void TDrawMaker::FindSecondarySeparatedPositions(const TSearchValue& value, int32_t groupSize,
                                                  int32_t groupStart, int32_t lo, int32_t hi, int32_t node,
                                                  TMatchPlaceHolderList& list) {
-  const int32_t* counts = FIndex.NodeCounts(TLotteryIndex::Fold2, value.Fold2);
-  const int32_t nodes = FIndex.Tree().NodeCount();
   HalveEntering(
       lo, hi, node,
-      [&](int32_t from, int32_t to, int32_t node) {
-        return node > 0 && node < nodes && counts ? counts[node] : CountFold2(value.Fold2, from, to, node);
-      },
+      [&](int32_t from, int32_t to, int32_t node) { return CountFold2(value.Fold2, from, to, node); },
       [&](int32_t from, int32_t to, int32_t node) {
         AddEmptyPositions(from, to, node, groupSize, groupStart, list);
       },

@@ -80,14 +80,6 @@ class TLotteryIndex {
     const size_t at = size_t(key) * size_t(FTree.NodeCount()) + size_t(node);
     return key < 0 || at >= counts.size() ? 0 : counts[at];
   }
-  // The value's count on every node of the halving (indexed by node, below the tree's
-  // NodeCount()), for searches that read many; none for the exact space, the empty value or a
-  // value never inserted.
-  const int32_t* NodeCounts(TSpace space, int32_t key) const {
-    if (space == Exact || key <= 0 || size_t(key) >= FValues[space])
-      return nullptr;
-    return FNodes[space].data() + size_t(key) * size_t(FTree.NodeCount());
-  }
   const THalvingTree& Tree() const { return FTree; }
   // Calls `visit(place)` for every place of the value, in ascending order.
   template <class Visit>

@@ -12,7 +12,7 @@ class TLinkHandOver {
  public:
   // Made on the main thread; without an application there is no main thread to run work on.
   TLinkHandOver();
-  ~TLinkHandOver();                                    // cancels
+  ~TLinkHandOver();  // cancels
   TLinkHandOver(const TLinkHandOver&) = delete;
   TLinkHandOver& operator=(const TLinkHandOver&) = delete;
 

@@ -18,21 +18,13 @@
 #include "model/vocabulary/sportsetup.h"
 
 #include <QCoreApplication>
-#include <QObject>
 #include <QThread>
 
 namespace {
 TModelServices NoServices;
-
-// Marks the thread that made the tournament; notifications from other threads reach it through
-// the mailbox and die with it.
-class TMainThreadObject final : public QObject {
- public:
-  TMailbox Mailbox;
-};
 }  // namespace
 
-TTournament::TTournament() : FMainThread(std::make_unique<TMainThreadObject>()), FServices(&NoServices) {
+TTournament::TTournament() : FToMainThread(std::make_unique<TMailbox>()), FServices(&NoServices) {
 #define JX_CREATE(Class, Name) F##Name = std::make_unique<Class>(this);
   JX_TOURNAMENT_COLLECTIONS(JX_CREATE)
 #undef JX_CREATE
@@ -280,9 +272,9 @@ void TTournament::SetNumDrawsChanged(int32_t value) {
 void TTournament::SetNumResultsAutoPublished(int32_t value) {
   FNumResultsAutoPublished.store(value);
   QCoreApplication* app = QCoreApplication::instance();
-  if (app && QThread::currentThread() != FMainThread->thread()) {
-    // The posted call dies with FMainThread if the tournament goes first.
-    static_cast<TMainThreadObject*>(FMainThread.get())->Mailbox.Post([this] { NotifyValueChanged(1); });
+  if (app && QThread::currentThread() != FToMainThread->Thread()) {
+    // The posted call dies with the mailbox if the tournament goes first.
+    FToMainThread->Post([this] { NotifyValueChanged(1); });
     return;
   }
   NotifyValueChanged(1);

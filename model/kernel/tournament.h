@@ -15,8 +15,8 @@
 #include <set>
 #include <unordered_map>
 
-class QObject;
 class QPoint;
+class TMailbox;
 template <class T>
 class TItemList;
 class TEntity;
@@ -585,7 +585,7 @@ class TTournament {
   std::unique_ptr<TClassifyBatch> FClassifyBatch;
   std::unique_ptr<TKorvelTransaction> FKorvelTransaction;
   std::unique_ptr<TTournamentLog> FTournamentLog;
-  std::unique_ptr<QObject> FMainThread;  // receives notifications posted by other threads
+  std::unique_ptr<TMailbox> FToMainThread;  // notifications posted by other threads; they die with it
 
   std::unique_ptr<TSportSetup> FSportSetup;
   std::unique_ptr<TReportColumns> FEntryColumns;
