@@ -147,6 +147,7 @@ class TDrawMaker {
   void RestoreBestLottery();
   void RankSortKeys();
   uint32_t TrySeed(int32_t tryNr) const;
+  void SeedTryRandom(int32_t tryNr, uint32_t seed);
   int32_t Below(int32_t range) {
     return static_cast<int32_t>(FTryRandom.Below(static_cast<uint32_t>(range)));
   }
@@ -235,6 +236,9 @@ class TDrawMaker {
   IRandomSource& FRandom;
   TRandomSource FRunRandom{0};
   TRandomSource FTryRandom{0};
+  // The generators of the three tries after the one that seeded them along with its own.
+  TRandomSource FAheadRandom[3] = {TRandomSource{0}, TRandomSource{0}, TRandomSource{0}};
+  int64_t FAheadSeed[3] = {-1, -1, -1};
   uint32_t FRunSeed = 0;
   int32_t FBestTry = 0;
   int32_t FTriesRun = 0;

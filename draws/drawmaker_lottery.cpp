@@ -118,7 +118,7 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   FLogging = log;
   FFreePlacesKept = false;
   LotteryLog.clear();
-  FTryRandom.Reseed(seed);
+  SeedTryRandom(tryNr, seed);
   const int32_t sport = Sport();
   const int32_t organization = Organization();
   const TDraw* first = FirstDraw();
@@ -235,6 +235,21 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
 }
 
 // ---- bookkeeping ---------------------------------------------------------------------------------
+
+void TDrawMaker::SeedTryRandom(int32_t tryNr, uint32_t seed) {
+  // A seed gives the same generator however it was made: a try seeded with an earlier one
+  // takes a copy of that generator.
+  for (int32_t k = 0; k < 3; ++k)
+    if (FAheadSeed[k] == int64_t(seed)) {
+      FTryRandom = FAheadRandom[k];
+      return;
+    }
+  TRandomSource* const sources[4] = {&FTryRandom, &FAheadRandom[0], &FAheadRandom[1], &FAheadRandom[2]};
+  const uint64_t seeds[4] = {seed, TrySeed(tryNr + 1), TrySeed(tryNr + 2), TrySeed(tryNr + 3)};
+  TRandomSource::ReseedFour(sources, seeds);
+  for (int32_t k = 0; k < 3; ++k)
+    FAheadSeed[k] = int64_t(seeds[k + 1]);
+}
 
 void TDrawMaker::RankSortKeys() {
   // Seeds and levels stay put through the lottery: their order is worked out once.

@@ -152,8 +152,13 @@ void TEarliestFreePlace::Set(int32_t place, int32_t rank) {
   while (path[leaf] == 0)
     --leaf;
   FMin[path[leaf]] = rank;
-  for (int32_t i = leaf - 1; i >= 0; --i)
-    FMin[path[i]] = std::min(FMin[2 * path[i]], FMin[2 * path[i] + 1]);
+  // Once a node keeps its earliest rank, so do the nodes above it.
+  for (int32_t i = leaf - 1; i >= 0; --i) {
+    const int32_t earliest = std::min(FMin[2 * path[i]], FMin[2 * path[i] + 1]);
+    if (FMin[path[i]] == earliest)
+      break;
+    FMin[path[i]] = earliest;
+  }
 }
 
 int32_t TEarliestFreePlace::Query(int32_t node, int32_t nodeLo, int32_t nodeHi, int32_t lo,

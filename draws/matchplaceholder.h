@@ -33,8 +33,8 @@ class TMatchPlaceHolder {
 class TMatchPlaceHolders {
  public:
   TMatchPlaceHolder* Add() {
-    if (FCount == static_cast<int32_t>(FItems.size()))
-      FItems.push_back(std::make_unique<TMatchPlaceHolder>());
+    if (FCount == static_cast<int32_t>(FItems.size())) [[unlikely]]
+      Grow();
     TMatchPlaceHolder* item = FItems[FCount++].get();
     *item = TMatchPlaceHolder();
     return item;
@@ -45,6 +45,8 @@ class TMatchPlaceHolders {
   void Clear() { FCount = 0; }
 
  private:
+  void Grow() { FItems.push_back(std::make_unique<TMatchPlaceHolder>()); }
+
   std::vector<std::unique_ptr<TMatchPlaceHolder>> FItems;
   int32_t FCount = 0;
 };

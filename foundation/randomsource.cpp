@@ -11,6 +11,35 @@ void TMersenneTwister64::Seed(uint64_t seed) {
   FIndex = StateSize;
 }
 
+void TMersenneTwister64::SeedFour(TMersenneTwister64* const generators[4], const uint64_t seeds[4]) {
+  // Written out chain by chain, in locals: through the array the compiler reloads every
+  // generator on every word and keeps the chains from overlapping.
+  uint64_t a = seeds[0], b = seeds[1], c = seeds[2], d = seeds[3];
+  uint64_t* const stateA = generators[0]->FState;
+  uint64_t* const stateB = generators[1]->FState;
+  uint64_t* const stateC = generators[2]->FState;
+  uint64_t* const stateD = generators[3]->FState;
+  const auto next = [](uint64_t word, int32_t i) {
+    return 6364136223846793005ULL * (word ^ (word >> 62)) + uint64_t(i);
+  };
+  stateA[0] = a;
+  stateB[0] = b;
+  stateC[0] = c;
+  stateD[0] = d;
+  for (int32_t i = 1; i < StateSize; ++i) {
+    a = next(a, i);
+    b = next(b, i);
+    c = next(c, i);
+    d = next(d, i);
+    stateA[i] = a;
+    stateB[i] = b;
+    stateC[i] = c;
+    stateD[i] = d;
+  }
+  for (int32_t g = 0; g < 4; ++g)
+    generators[g]->FIndex = StateSize;
+}
+
 void TMersenneTwister64::Twist() {
   constexpr int32_t shift = 156;
   constexpr uint64_t upper = ~uint64_t(0) << 31;

@@ -17,6 +17,9 @@ class TMersenneTwister64 {
  public:
   explicit TMersenneTwister64(uint64_t seed) { Seed(seed); }
   void Seed(uint64_t seed);
+  // Seeds four generators at once. Seeding is a chain of dependent multiplications; four
+  // chains side by side take little longer than one.
+  static void SeedFour(TMersenneTwister64* const generators[4], const uint64_t seeds[4]);
   uint64_t operator()() {
     if (FIndex >= StateSize)
       Twist();
@@ -43,6 +46,12 @@ class TRandomSource final : public IRandomSource {
   explicit TRandomSource(uint64_t seed) : FEngine(seed) {}
   // The numbers of TRandomSource(seed), without making a new generator.
   void Reseed(uint64_t seed) { FEngine.Seed(seed); }
+  // The same for four sources at once.
+  static void ReseedFour(TRandomSource* const sources[4], const uint64_t seeds[4]) {
+    TMersenneTwister64* const engines[4] = {&sources[0]->FEngine, &sources[1]->FEngine, &sources[2]->FEngine,
+                                            &sources[3]->FEngine};
+    TMersenneTwister64::SeedFour(engines, seeds);
+  }
   uint32_t Below(uint32_t range) override {
     if (range < 1)
       return 0;

@@ -12,29 +12,17 @@
 #endif
 
 namespace indexquicksort {
-// The passes of the lists' quicksort over places 0..n-1: `start(m)` opens a pass whose pivot
-// is the element on place m, `up(i)` gives the first place from i up whose element does not
-// sort before the pivot, `down(j)` the last place from j down whose element does not sort
-// after it, `exchange(i, j)` swaps two places. The smaller side is sorted by recursion and the
-// larger by the loop, which bounds the stack and gives the same result (the two sides never
-// meet again).
-template <class Start, class Up, class Down, class Exchange>
-void Sort(int64_t n, const Start& start, const Up& up, const Down& down, const Exchange& exchange) {
+// The lists' quicksort over places 0..n-1. `pass(l, r, i, j)` partitions l..r around the
+// element in its middle and leaves i and j where the scans of the pass end. The smaller side
+// is sorted by recursion and the larger by the loop, which bounds the stack and gives the
+// same result (the two sides never meet again).
+template <class Pass>
+void Sort(int64_t n, const Pass& pass) {
   auto sortRange = [&](auto& self, int64_t l, int64_t r) -> void {
     while (l < r) {
       int64_t i = l;
       int64_t j = r;
-      start((l + r) / 2);
-      do {
-        i = up(i);
-        j = down(j);
-        if (i <= j) {
-          if (i != j)
-            exchange(i, j);
-          ++i;
-          --j;
-        }
-      } while (i <= j);
+      pass(l, r, i, j);
       if (j - l < r - i) {
         if (l < j)
           self(self, l, j);
@@ -49,6 +37,27 @@ void Sort(int64_t n, const Start& start, const Up& up, const Down& down, const E
   if (n > 1)
     sortRange(sortRange, 0, n - 1);
 }
+
+// One pass by scans: `start(m)` takes the element on place m as the pivot, `up(i)` gives the
+// first place from i up whose element does not sort before the pivot, `down(j)` the last
+// place from j down whose element does not sort after it, `exchange(i, j)` swaps two places.
+template <class Start, class Up, class Down, class Exchange>
+void ScanPass(int64_t l, int64_t r, int64_t& i, int64_t& j, const Start& start, const Up& up,
+              const Down& down, const Exchange& exchange) {
+  i = l;
+  j = r;
+  start((l + r) / 2);
+  do {
+    i = up(i);
+    j = down(j);
+    if (i <= j) {
+      if (i != j)
+        exchange(i, j);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+}
 }  // namespace indexquicksort
 
 // The lists' quicksort: the pivot is held as an index and follows its element across an
@@ -56,25 +65,27 @@ void Sort(int64_t n, const Start& start, const Up& up, const Down& down, const E
 template <class Item, class Compare>
 void IndexTrackedQuickSort(std::vector<Item>& items, const Compare& compare) {
   int64_t p = 0;
-  indexquicksort::Sort(
-      static_cast<int64_t>(items.size()), [&](int64_t middle) { p = middle; },
-      [&](int64_t i) {
-        while (compare(items[i], items[p]) < 0)
-          ++i;
-        return i;
-      },
-      [&](int64_t j) {
-        while (compare(items[j], items[p]) > 0)
-          --j;
-        return j;
-      },
-      [&](int64_t i, int64_t j) {
-        std::swap(items[i], items[j]);
-        if (p == i)
-          p = j;
-        else if (p == j)
-          p = i;
-      });
+  indexquicksort::Sort(static_cast<int64_t>(items.size()), [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
+    indexquicksort::ScanPass(
+        l, r, i, j, [&](int64_t middle) { p = middle; },
+        [&](int64_t at) {
+          while (compare(items[at], items[p]) < 0)
+            ++at;
+          return at;
+        },
+        [&](int64_t at) {
+          while (compare(items[at], items[p]) > 0)
+            --at;
+          return at;
+        },
+        [&](int64_t a, int64_t b) {
+          std::swap(items[a], items[b]);
+          if (p == a)
+            p = b;
+          else if (p == b)
+            p = a;
+        });
+  });
 }
 
 namespace indexquicksort {
@@ -83,6 +94,11 @@ struct TKeys {
   static constexpr int64_t Pad = 4;
   std::vector<int32_t> Small;  // when every key fits, or its order does
   std::vector<uint64_t> Large;
+  // The insertions of keys nearly in order: the keys in order, where each came from, and the
+  // items' addresses in their new order.
+  std::vector<uint64_t> Inserted;
+  std::vector<int32_t> From;
+  std::vector<std::uintptr_t> Moved;
 };
 
 // The first place from i up whose key is not below the pivot, and the last place from j down
@@ -120,6 +136,88 @@ inline int64_t ScanDown(const int32_t* keys, int64_t j, int32_t pivot) {
   return j;
 #endif
 }
+
+// The places l..r (at most 64) as bits from l up: `ge` those whose key is not below the
+// pivot, where a scan up stops, and `le` those whose key is not above it, where a scan down
+// stops. The blocks read the padding beyond r.
+inline void StopMasks(const int32_t* keys, int64_t l, int64_t r, int32_t pivot, uint64_t& ge, uint64_t& le) {
+  const int64_t m = r - l + 1;
+  uint64_t below = 0;
+  uint64_t above = 0;
+#ifdef __SSE2__
+  const __m128i p = _mm_set1_epi32(pivot);
+  for (int64_t k = 0; k < m; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + l + k));
+    below |= uint64_t(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(v, p))))) << k;
+    above |= uint64_t(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(v, p))))) << k;
+  }
+#else
+  for (int64_t k = 0; k < m; ++k) {
+    below |= uint64_t(keys[l + k] < pivot) << k;
+    above |= uint64_t(keys[l + k] > pivot) << k;
+  }
+#endif
+  const uint64_t places = m == 64 ? ~uint64_t(0) : (uint64_t(1) << m) - 1;
+  ge = ~below & places;
+  le = ~above & places;
+}
+
+// A pass of the scans over l..r (at most 64 places) worked out from the places they stop at,
+// without a branch per key. The t-th exchange pairs the t-th stop going up with the t-th going
+// down. Between the places of the last exchange nothing has moved, and those two places now
+// hold keys on which the scans stop: the next scan up ends at the earlier of its next stop and
+// the last exchange's upper place, the next scan down at the later of its next stop and the
+// last exchange's lower place. The pivot's own place is a stop either way, so the first scans
+// end within l..r.
+template <class Exchange>
+void MaskPass(const int32_t* keys, int64_t l, int64_t r, int32_t pivot, int64_t& i, int64_t& j,
+              const Exchange& exchange) {
+  uint64_t ge = 0;
+  uint64_t le = 0;
+  StopMasks(keys, l, r, pivot, ge, le);
+  int64_t a = std::countr_zero(ge);
+  int64_t b = 63 - std::countl_zero(le);
+  ge &= ge - 1;
+  le &= ~(uint64_t(1) << b);
+  while (a < b) {
+    exchange(l + a, l + b);
+    const int64_t nextUp = ge ? std::countr_zero(ge) : 64;
+    const int64_t nextDown = le ? 63 - std::countl_zero(le) : -1;
+    ge &= ge - 1;
+    le &= le ? ~(uint64_t(1) << nextDown) : 0;
+    const int64_t up = std::min(nextUp, b);
+    b = std::max(nextDown, a);
+    a = up;
+  }
+  // Scans that meet on one place step past it, as the scans do.
+  i = l + a + (a == b);
+  j = l + b - (a == b);
+}
+
+// Orders keys[0..n-1] by insertion into `inserted`, with the place each came from in `from`.
+// False when two keys are equal, as the order of a tie is the quicksort's to make, or when the
+// keys are so far from their order that the insertions would move more than a few per key.
+inline bool InsertDistinct(const uint64_t* keys, int64_t n, std::vector<uint64_t>& inserted,
+                           std::vector<int32_t>& from) {
+  inserted.resize(size_t(n));
+  from.resize(size_t(n));
+  int64_t budget = 4 * n;
+  for (int64_t k = 0; k < n; ++k) {
+    const uint64_t key = keys[k];
+    int64_t at = k;
+    while (at > 0 && inserted[at - 1] > key) {
+      inserted[at] = inserted[at - 1];
+      from[at] = from[at - 1];
+      --at;
+    }
+    budget -= k - at;
+    if ((at > 0 && inserted[at - 1] == key) || budget < 0)
+      return false;
+    inserted[at] = key;
+    from[at] = static_cast<int32_t>(k);
+  }
+  return true;
+}
 }  // namespace indexquicksort
 
 // The same quicksort on a key worked out once per item. The pivot follows its element, so a
@@ -135,13 +233,46 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
   keys.Large.resize(items.size());
   uint64_t highest = 0;
   uint32_t lowHigh = UINT32_MAX, highHigh = 0, highLow = 0;
+  int64_t descents = 0;
   for (int64_t k = 0; k < n; ++k) {
     const uint64_t value = key(items[k]);
+    descents += k > 0 && value < keys.Large[k - 1];
     keys.Large[k] = value;
     highest = std::max(highest, value);
     lowHigh = std::min(lowHigh, uint32_t(value >> 32));
     highHigh = std::max(highHigh, uint32_t(value >> 32));
     highLow = std::max(highLow, uint32_t(value));
+  }
+  if (descents == 0) {
+    // Keys already in order: a pass finds the pivot's run of equal keys, exchanges it end for
+    // end up to its middle, and moves nothing else, so both sides are in order again. The sort
+    // comes to reversing runs of ties, pass by pass.
+    const uint64_t* at = keys.Large.data();
+    indexquicksort::Sort(n, [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
+      const int64_t middle = (l + r) / 2;
+      int64_t first = middle;
+      int64_t last = middle;
+      while (first > l && at[first - 1] == at[middle])
+        --first;
+      while (last < r && at[last + 1] == at[middle])
+        ++last;
+      std::reverse(items.begin() + first, items.begin() + last + 1);
+      // The scans meet in the run's middle; on an odd run they step past its centre.
+      const int64_t half = (last - first + 2) / 2;
+      i = first + half;
+      j = last - half;
+    });
+    return;
+  }
+  // Keys nearly in order and all different: every sort comes to the one order they have, and
+  // a few insertions reach it with fewer branches than the quicksort's passes.
+  if (descents <= n / 8 && indexquicksort::InsertDistinct(keys.Large.data(), n, keys.Inserted, keys.From)) {
+    keys.Moved.resize(size_t(n));
+    for (int64_t k = 0; k < n; ++k)
+      keys.Moved[k] = reinterpret_cast<std::uintptr_t>(items[keys.From[k]]);
+    for (int64_t k = 0; k < n; ++k)
+      items[k] = reinterpret_cast<T*>(keys.Moved[k]);
+    return;
   }
   const uint64_t highs = uint64_t(highHigh - lowHigh) + 1;
   const uint64_t lows = uint64_t(highLow) + 1;
@@ -150,22 +281,24 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
   if (highest > limit && !folds) {
     auto& large = keys.Large;
     uint64_t pivot = 0;
-    indexquicksort::Sort(
-        n, [&](int64_t middle) { pivot = large[middle]; },
-        [&](int64_t i) {
-          while (large[i] < pivot)
-            ++i;
-          return i;
-        },
-        [&](int64_t j) {
-          while (large[j] > pivot)
-            --j;
-          return j;
-        },
-        [&](int64_t i, int64_t j) {
-          std::swap(large[i], large[j]);
-          std::swap(items[i], items[j]);
-        });
+    indexquicksort::Sort(n, [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
+      indexquicksort::ScanPass(
+          l, r, i, j, [&](int64_t middle) { pivot = large[middle]; },
+          [&](int64_t at) {
+            while (large[at] < pivot)
+              ++at;
+            return at;
+          },
+          [&](int64_t at) {
+            while (large[at] > pivot)
+              --at;
+            return at;
+          },
+          [&](int64_t a, int64_t b) {
+            std::swap(large[a], large[b]);
+            std::swap(items[a], items[b]);
+          });
+    });
     return;
   }
   keys.Small.assign(size_t(n + 2 * pad), 0);
@@ -175,14 +308,36 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
       at[k] = static_cast<int32_t>(keys.Large[k]);
   else
     for (int64_t k = 0; k < n; ++k)
-      at[k] = static_cast<int32_t>((uint32_t(keys.Large[k] >> 32) - lowHigh) * lows + uint32_t(keys.Large[k]));
-  int32_t pivot = 0;
-  indexquicksort::Sort(
-      n, [&](int64_t middle) { pivot = at[middle]; },
-      [&](int64_t i) { return indexquicksort::ScanUp(at, i, pivot); },
-      [&](int64_t j) { return indexquicksort::ScanDown(at, j, pivot); },
-      [&](int64_t i, int64_t j) {
-        std::swap(at[i], at[j]);
-        std::swap(items[i], items[j]);
-      });
+      at[k] =
+          static_cast<int32_t>((uint32_t(keys.Large[k] >> 32) - lowHigh) * lows + uint32_t(keys.Large[k]));
+  auto exchange = [&](int64_t a, int64_t b) {
+    std::swap(at[a], at[b]);
+    std::swap(items[a], items[b]);
+  };
+  indexquicksort::Sort(n, [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
+    if (r - l == 1) {
+      // Two places, the pivot the first: the scans exchange them when the second is not above
+      // it, ties included. Chosen without a branch, as the outcome is a coin toss.
+      const int32_t first = at[l];
+      const int32_t second = at[r];
+      T* firstItem = items[l];
+      T* secondItem = items[r];
+      const bool exchanged = second <= first;
+      at[l] = exchanged ? second : first;
+      at[r] = exchanged ? first : second;
+      items[l] = exchanged ? secondItem : firstItem;
+      items[r] = exchanged ? firstItem : secondItem;
+      i = r;
+      j = exchanged ? l : l - 1;
+      return;
+    }
+    const int32_t pivot = at[(l + r) / 2];
+    if (r - l < 64) {
+      indexquicksort::MaskPass(at, l, r, pivot, i, j, exchange);
+      return;
+    }
+    indexquicksort::ScanPass(
+        l, r, i, j, [](int64_t) {}, [&](int64_t from) { return indexquicksort::ScanUp(at, from, pivot); },
+        [&](int64_t from) { return indexquicksort::ScanDown(at, from, pivot); }, exchange);
+  });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -18,13 +19,27 @@ struct TSortItem {
 // does: a recorded draw replays only then. Few distinct values make many ties.
 TEST(LotteryIndex, KeyedQuickSortOrdersTiesAsTheComparingOne) {
   // Shift 10 gives keys of 31 bits; shift 32 keys whose halves fold into 31 bits, unless both
-  // halves are wide (the last case), which the sort compares whole.
+  // halves are wide (the last case), which the sort compares whole. Passes of up to 64 places
+  // are worked out from bit masks, longer ones by scans: 64 and 65 items start on either side.
   const struct {
     int32_t Size, Majors, Minors, Shift;
-  } cases[] = {{0, 1, 1, 10},      {1, 1, 1, 10},        {2, 1, 1, 10},      {3, 1, 2, 10},
-               {7, 2, 3, 10},      {9, 2, 3, 32},        {128, 3, 999, 10},  {128, 3, 999, 32},
-               {128, 1, 4, 10},    {513, 40, 20, 10},    {513, 40, 20, 32},  {1000, 1, 3, 10},
-               {1000, 7, 50, 32},  {300, 5, 1 << 20, 32}, {300, 1 << 16, 1 << 20, 32}};
+    // -1: the items as drawn; otherwise in the order of their keys, and then this many
+    // exchanges of neighbours.
+    int32_t Disorder = -1;
+  } cases[] = {{128, 1, 999, 10, 0},  {128, 2, 4, 10, 0},
+               {7, 1, 2, 32, 0},      {1000, 7, 50, 32, 0},
+               {513, 1, 1, 10, 0},    {128, 40, 999, 32, 8},
+               {128, 1, 999, 10, 8},  {128, 1, 9999, 10, 3},
+               {128, 3, 20, 10, 5},   {1000, 99, 9999, 32, 60},
+               {0, 1, 1, 10},         {1, 1, 1, 10},
+               {2, 1, 1, 10},         {3, 1, 2, 10},
+               {7, 2, 3, 10},         {9, 2, 3, 32},
+               {128, 3, 999, 10},     {128, 3, 999, 32},
+               {128, 1, 4, 10},       {64, 1, 3, 10},
+               {65, 2, 2, 10},        {64, 64, 1, 10},
+               {513, 40, 20, 10},     {513, 40, 20, 32},
+               {1000, 1, 3, 10},      {1000, 7, 50, 32},
+               {300, 5, 1 << 20, 32}, {300, 1 << 16, 1 << 20, 32}};
   for (const auto& c : cases) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
       std::mt19937 random(seed);
@@ -34,6 +49,15 @@ TEST(LotteryIndex, KeyedQuickSortOrdersTiesAsTheComparingOne) {
         item.Major = static_cast<int32_t>(random() % c.Majors);
         item.Minor = static_cast<int32_t>(random() % c.Minors);
         compared.push_back(&item);
+      }
+      if (c.Disorder >= 0) {
+        std::stable_sort(compared.begin(), compared.end(), [](const TSortItem* a, const TSortItem* b) {
+          return std::tie(a->Major, a->Minor) < std::tie(b->Major, b->Minor);
+        });
+        for (int32_t k = 0; k < c.Disorder && c.Size > 1; ++k) {
+          const size_t at = random() % size_t(c.Size - 1);
+          std::swap(compared[at], compared[at + 1]);
+        }
       }
       keyed = compared;
       IndexTrackedQuickSort(compared, [](const TSortItem* a, const TSortItem* b) {
@@ -45,7 +69,8 @@ TEST(LotteryIndex, KeyedQuickSortOrdersTiesAsTheComparingOne) {
       IndexTrackedQuickSortByKey(keyed, keys, [&](const TSortItem* item) {
         return uint64_t(item->Major) << c.Shift | uint64_t(item->Minor);
       });
-      EXPECT_EQ(keyed, compared) << c.Size << " items, shift " << c.Shift << ", seed " << seed;
+      EXPECT_EQ(keyed, compared) << c.Size << " items, shift " << c.Shift << ", disorder " << c.Disorder
+                                 << ", seed " << seed;
     }
   }
 }
@@ -122,7 +147,8 @@ TEST(LotteryIndex, CountsAndEarliestFreePlaceMatchAPlainScan) {
         if (lo == hi && 2 * node >= index.Tree().NodeCount()) {
           // An id past the tree's nodes is counted by range, not read from another value's row.
           for (int32_t key = 1; key <= 4; ++key)
-            EXPECT_EQ(index.CountAt(TLotteryIndex::Fold, key, 2 * node, lo, lo), keyOn[size_t(lo)] == key ? 1 : 0)
+            EXPECT_EQ(index.CountAt(TLotteryIndex::Fold, key, 2 * node, lo, lo),
+                      keyOn[size_t(lo)] == key ? 1 : 0)
                 << places << " places, key " << key << ", place " << lo;
         }
         const int32_t earliest = *std::min_element(ranks.begin() + lo, ranks.begin() + hi + 1);

@@ -158,7 +158,8 @@ TEST(RandomSource, ASeedGivesTheSameNumbersEverywhere) {
 }
 
 // The generator is the standard's 64-bit Mersenne twister: its words for a seed, across
-// several renewals of its state, and the same again when seeded anew in place.
+// several renewals of its state, and the same again when seeded anew in place, alone or four
+// at once.
 TEST(RandomSource, TheTwisterGivesTheStandardWordsAndReseedsInPlace) {
   for (uint64_t seed : {uint64_t(0), uint64_t(1), uint64_t(5489), uint64_t(0xFFFFFFFFu), ~uint64_t(0)}) {
     std::mt19937_64 standard(seed);
@@ -173,6 +174,18 @@ TEST(RandomSource, TheTwisterGivesTheStandardWordsAndReseedsInPlace) {
   TRandomSource fresh(42);
   for (int i = 0; i < 700; ++i)
     ASSERT_EQ(reseeded.Below(1000 + i), fresh.Below(1000 + i)) << i;
+  // Four seeded at once, one of them used before, are four seeded one by one.
+  TRandomSource a(3), b(4), c(5), d(6);
+  for (int i = 0; i < 400; ++i)
+    b.Below(999);
+  const uint64_t seeds[4] = {0, 42, 5489, ~uint64_t(0)};
+  TRandomSource* const four[4] = {&a, &b, &c, &d};
+  TRandomSource::ReseedFour(four, seeds);
+  for (int g = 0; g < 4; ++g) {
+    TRandomSource alone(seeds[g]);
+    for (int i = 0; i < 700; ++i)
+      ASSERT_EQ(four[g]->Below(999), alone.Below(999)) << "seed " << seeds[g] << ", draw " << i;
+  }
 }
 
 TEST(ProgramContext, ScopedContextRestoresTheEdition) {
