@@ -148,6 +148,9 @@ class TDrawMaker {
   void RankSortKeys();
   uint32_t TrySeed(int32_t tryNr) const;
   void SeedTryRandom(int32_t tryNr, uint32_t seed);
+  // Makes place k of the participants' order final, or places 0..k (see RunTry).
+  void SettleParticipant(int32_t k);
+  void SettleParticipants(int32_t k);
   int32_t Below(int32_t range) {
     return static_cast<int32_t>(FTryRandom.Below(static_cast<uint32_t>(range)));
   }
@@ -239,6 +242,10 @@ class TDrawMaker {
   // The generators of the three tries after the one that seeded them along with its own.
   TRandomSource FAheadRandom[3] = {TRandomSource{0}, TRandomSource{0}, TRandomSource{0}};
   int64_t FAheadSeed[3] = {-1, -1, -1};
+  // A try sorts its participants only as far as it reads them: most tries stop early.
+  enum class TParticipantOrder { Settled, BySeedLevel, ByBye };
+  TParticipantOrder FParticipantOrder = TParticipantOrder::Settled;
+  indexquicksort::TKeys FParticipantKeys;
   uint32_t FRunSeed = 0;
   int32_t FBestTry = 0;
   int32_t FTriesRun = 0;

@@ -17,6 +17,14 @@
 using namespace drawmakerrules;
 
 namespace {
+uint64_t SeedLevelKey(const TEntryPlaceHolder* p) {
+  return uint64_t(p->SeedLevelRank) << 10 | uint64_t(p->Random);
+}
+
+uint64_t ByeKey(const TEntryPlaceHolder* p) {
+  return uint64_t(p->HasBye ? 0 : 1) << 42 | uint64_t(p->SeedRank) << 10 | uint64_t(p->Random);
+}
+
 const QString StarLine = QString(68, QLatin1Char('*'));
 const QString DashLine = QString(68, QLatin1Char('-'));
 
@@ -73,6 +81,7 @@ void TDrawMaker::DoLottery() {
   // run; running the kept try once more makes them, and the lists, the kept try's.
   if (FBestTry > 0 && FBestTry != FTriesRun)
     RunTry(FBestTry, FBestTrySeed, false);
+  SettleParticipants(EntryPlaceHolderList.Count() - 1);
   RestoreBestLottery();
 }
 
@@ -144,13 +153,13 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
     EntryPlaceHolderList.SelectTopXPerGroup(SeparateTopX, SeparateTopXType, SeparationType == 10);
 
   // The sorts of a try compare keys made of the ranks and the random number (0..998): the
-  // order of the lists' sorts, ties included.
+  // order of the lists' sorts, ties included. The participants' sorts run only as far as the
+  // try reads their order (SettleParticipants).
+  FParticipantOrder = TParticipantOrder::Settled;
   if (SeparationType == 6)
     EntryPlaceHolderList.SortSeedLevelGroup();
-  else
-    IndexTrackedQuickSortByKey(EntryPlaceHolderList.Data(), FSortKeys, [](const TEntryPlaceHolder* p) {
-      return uint64_t(p->SeedLevelRank) << 10 | uint64_t(p->Random);
-    });
+  else if (!indexquicksort::StartByKey(EntryPlaceHolderList.Data(), FParticipantKeys, SeedLevelKey))
+    FParticipantOrder = TParticipantOrder::BySeedLevel;
   int32_t numSeeds = 0;
   for (const TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
     if (participant->Entry && participant->Seed1 > 0 && participant->Seed1 < 99999)
@@ -173,20 +182,28 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
       if (TMatchPlaceHolder* opponent = FirstRoundOpponent(RandomFillOrder[p]))
         MoveToEnd(opponent);
   }
+  if (EntryPlaceHolderList.Count() > positions)
+    SettleParticipants(EntryPlaceHolderList.Count() - 1);
   while (EntryPlaceHolderList.Count() > positions)
     EntryPlaceHolderList.Delete(EntryPlaceHolderList.Count() - 1);
   FNumParticipants = EntryPlaceHolderList.Count();
   FNumByes = std::min(FNumByes, FNumParticipants);
 
   const int32_t withBye = IsTennisLike(sport) ? FNumByes : std::min(FNumByes, numSeeds);
+  SettleParticipants(withBye - 1);
   for (int32_t i = 0; i < withBye; ++i)
     EntryPlaceHolderList[i]->HasBye = 1;
-  if (SeparationType == 6)
+  if (SeparationType == 6) {
     EntryPlaceHolderList.SortSeedByeGroup();
-  else
-    IndexTrackedQuickSortByKey(EntryPlaceHolderList.Data(), FSortKeys, [](const TEntryPlaceHolder* p) {
-      return uint64_t(p->HasBye ? 0 : 1) << 42 | uint64_t(p->SeedRank) << 10 | uint64_t(p->Random);
-    });
+  } else if (FParticipantOrder == TParticipantOrder::BySeedLevel) {
+    // The bye key never falls where the seed-level key rises: the seed rank orders by a prefix
+    // of what the seed-level rank orders by, the random number is the same, and the byes went
+    // to the first places. So the bye sort meets its keys in order and only reverses runs of
+    // ties; it waits until a participant who shares a key is read (SettleParticipant).
+    FParticipantOrder = TParticipantOrder::ByBye;
+  } else {
+    IndexTrackedQuickSortByKey(EntryPlaceHolderList.Data(), FSortKeys, ByeKey);
+  }
 
   LotteryFillOrder.Data() = RandomFillOrder.Data();
   if (FDrawRank.empty()) {
@@ -249,6 +266,35 @@ void TDrawMaker::SeedTryRandom(int32_t tryNr, uint32_t seed) {
   TRandomSource::ReseedFour(sources, seeds);
   for (int32_t k = 0; k < 3; ++k)
     FAheadSeed[k] = int64_t(seeds[k + 1]);
+}
+
+void TDrawMaker::SettleParticipant(int32_t k) {
+  if (FParticipantOrder == TParticipantOrder::ByBye) {
+    // The bye sort moves only participants whose key another one shares: one with a key of
+    // its own stands where the first sort put it, and is read without the bye sort.
+    auto& items = EntryPlaceHolderList.Data();
+    const int32_t count = EntryPlaceHolderList.Count();
+    if (k < 0 || k >= count)
+      return;
+    indexquicksort::SettleByKey(items, FParticipantKeys, std::min(k + 1, count - 1));
+    const uint64_t key = ByeKey(items[size_t(k)]);
+    if ((k == 0 || ByeKey(items[size_t(k) - 1]) != key) &&
+        (k + 1 >= count || ByeKey(items[size_t(k) + 1]) != key))
+      return;
+  }
+  SettleParticipants(k);
+}
+
+void TDrawMaker::SettleParticipants(int32_t k) {
+  auto& items = EntryPlaceHolderList.Data();
+  if (FParticipantOrder == TParticipantOrder::BySeedLevel) {
+    indexquicksort::SettleByKey(items, FParticipantKeys, k);
+  } else if (FParticipantOrder == TParticipantOrder::ByBye) {
+    // The first sort settles whole, and the bye sort meets its keys in order.
+    indexquicksort::SettleByKey(items, FParticipantKeys, EntryPlaceHolderList.Count() - 1);
+    IndexTrackedQuickSortByKey(items, FSortKeys, ByeKey);
+    FParticipantOrder = TParticipantOrder::Settled;
+  }
 }
 
 void TDrawMaker::RankSortKeys() {
@@ -445,18 +491,24 @@ void TDrawMaker::PlaceEntries(int32_t tryNr) {
   FFreePlaces.Build(FFreeRanks);
   FFreePlacesKept = true;
   if (SeparateTopX > 0 && tryNr > LotteryTries / 2)
-    for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
+    for (int32_t k = 0; k < EntryPlaceHolderList.Count(); ++k) {
+      SettleParticipant(k);
+      TEntryPlaceHolder* participant = EntryPlaceHolderList[k];
       if (!participant->PlacedOn && participant->TopXRanking <= SeparateTopX) {
         PlaceEntry(participant);
         if (FErrors >= FErrorLimit)
           return;
       }
-  for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
+    }
+  for (int32_t k = 0; k < EntryPlaceHolderList.Count(); ++k) {
+    SettleParticipant(k);
+    TEntryPlaceHolder* participant = EntryPlaceHolderList[k];
     if (!participant->PlacedOn) {
       PlaceEntry(participant);
       if (FErrors >= FErrorLimit)
         return;
     }
+  }
   if (FErrors <= 0 || FErrors >= FErrorLimit)
     return;
   for (TEntryPlaceHolder* participant : EntryPlaceHolderList.Data()) {

@@ -196,6 +196,7 @@ void TDrawMaker::SetSeedGroups(int32_t numSeeds) {
 
 void TDrawMaker::SetSeedGroupsBySeed() {
   const int32_t count = std::min(EntryPlaceHolderList.Count(), RandomFillOrder.Count());
+  SettleParticipants(count - 1);
   for (int32_t i = 0; i < count; ++i) {
     const TEntryPlaceHolder* participant = EntryPlaceHolderList[i];
     if (!participant->Entry || participant->Seed1 <= 0 || participant->Seed1 >= 999)
@@ -266,6 +267,7 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
 
     if (n == 1) {
       if (g - 1 < EntryPlaceHolderList.Count() && g - 1 < LotteryFillOrder.Count()) {
+        SettleParticipant(g - 1);
         TEntryPlaceHolder* participant = EntryPlaceHolderList[g - 1];
         if (FLogging)
           LogLine(QStringLiteral("PlaceSeedInDraw: ") + participant->Caption(Stage));
@@ -273,6 +275,7 @@ void TDrawMaker::PlaceSeeds(int32_t numSeeds) {
       }
     } else if (n >= 2) {
       for (int32_t i = g - 1; i <= g + n - 2 && i < EntryPlaceHolderList.Count(); ++i) {
+        SettleParticipant(i);
         TEntryPlaceHolder* participant = EntryPlaceHolderList[i];
         if (FLogging)
           LogLine(QStringLiteral("PlaceSeedInDraw: ") + participant->Caption(Stage));

@@ -91,7 +91,7 @@ void IndexTrackedQuickSort(std::vector<Item>& items, const Compare& compare) {
 namespace indexquicksort {
 // Keys of the sort by key with room for a block read on either side of the items' places.
 struct TKeys {
-  static constexpr int64_t Pad = 4;
+  static constexpr int64_t Pad = 8;
   std::vector<int32_t> Small;  // when every key fits, or its order does
   std::vector<uint64_t> Large;
   // The insertions of keys nearly in order: the keys in order, where each came from, and the
@@ -99,6 +99,8 @@ struct TKeys {
   std::vector<uint64_t> Inserted;
   std::vector<int32_t> From;
   std::vector<std::uintptr_t> Moved;
+  // Ranges a sort started by StartByKey has still to sort, the lowest last.
+  std::vector<std::pair<int64_t, int64_t>> Pending;
 };
 
 // The first place from i up whose key is not below the pivot, and the last place from j down
@@ -146,10 +148,15 @@ inline void StopMasks(const int32_t* keys, int64_t l, int64_t r, int32_t pivot, 
   uint64_t above = 0;
 #ifdef __SSE2__
   const __m128i p = _mm_set1_epi32(pivot);
-  for (int64_t k = 0; k < m; k += 4) {
+  for (int64_t k = 0; k < m; k += 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + l + k));
-    below |= uint64_t(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(v, p))))) << k;
-    above |= uint64_t(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(v, p))))) << k;
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + l + k + 4));
+    const unsigned lt = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(v, p)))) |
+                        unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(w, p)))) << 4;
+    const unsigned gt = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(v, p)))) |
+                        unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(w, p)))) << 4;
+    below |= uint64_t(lt) << k;
+    above |= uint64_t(gt) << k;
   }
 #else
   for (int64_t k = 0; k < m; ++k) {
@@ -220,16 +227,35 @@ inline bool InsertDistinct(const uint64_t* keys, int64_t n, std::vector<uint64_t
 }
 }  // namespace indexquicksort
 
-// The same quicksort on a key worked out once per item. The pivot follows its element, so a
-// pass compares with the key of the element in the middle when the pass starts; for keys that
-// order as `compare` would, the order, ties included, is that of IndexTrackedQuickSort with
-// `compare`, and the comparisons read a compact array instead of the items. `keys` keeps its
-// memory between calls.
+namespace indexquicksort {
+// A pass over l..r whose keys are in order: the scans stop on the pivot's run of equal keys,
+// exchange it end for end up to its middle, and move nothing else, so both sides are in order
+// again. `same(p, q)` tells whether places p and q hold equal keys, `reverse(first, last)`
+// reverses places first..last.
+template <class Same, class Reverse>
+void InOrderPass(int64_t l, int64_t r, int64_t& i, int64_t& j, const Same& same, const Reverse& reverse) {
+  const int64_t middle = (l + r) / 2;
+  int64_t first = middle;
+  int64_t last = middle;
+  while (first > l && same(first - 1, middle))
+    --first;
+  while (last < r && same(last + 1, middle))
+    ++last;
+  reverse(first, last);
+  // The scans meet in the run's middle; on an odd run they step past its centre.
+  const int64_t half = (last - first + 2) / 2;
+  i = first + half;
+  j = last - half;
+}
+
+// Starts the keyed quicksort (see IndexTrackedQuickSortByKey) of `items`. Keys in order or
+// nearly so, and keys too wide to fold, are sorted whole at once (true); otherwise the sort
+// waits in `keys` for SettleByKey (false).
 template <class T, class Key>
-void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& keys, const Key& key) {
-  constexpr int64_t pad = indexquicksort::TKeys::Pad;
+bool StartByKey(std::vector<T*>& items, TKeys& keys, const Key& key) {
   constexpr uint64_t limit = uint64_t(std::numeric_limits<int32_t>::max());
   const int64_t n = static_cast<int64_t>(items.size());
+  keys.Pending.clear();
   keys.Large.resize(items.size());
   uint64_t highest = 0;
   uint32_t lowHigh = UINT32_MAX, highHigh = 0, highLow = 0;
@@ -244,35 +270,26 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
     highLow = std::max(highLow, uint32_t(value));
   }
   if (descents == 0) {
-    // Keys already in order: a pass finds the pivot's run of equal keys, exchanges it end for
-    // end up to its middle, and moves nothing else, so both sides are in order again. The sort
-    // comes to reversing runs of ties, pass by pass.
+    // Keys already in order: the sort comes to reversing runs of ties, pass by pass.
     const uint64_t* at = keys.Large.data();
-    indexquicksort::Sort(n, [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
-      const int64_t middle = (l + r) / 2;
-      int64_t first = middle;
-      int64_t last = middle;
-      while (first > l && at[first - 1] == at[middle])
-        --first;
-      while (last < r && at[last + 1] == at[middle])
-        ++last;
-      std::reverse(items.begin() + first, items.begin() + last + 1);
-      // The scans meet in the run's middle; on an odd run they step past its centre.
-      const int64_t half = (last - first + 2) / 2;
-      i = first + half;
-      j = last - half;
+    Sort(n, [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
+      InOrderPass(
+          l, r, i, j, [&](int64_t p, int64_t q) { return at[p] == at[q]; },
+          [&](int64_t first, int64_t last) {
+            std::reverse(items.begin() + first, items.begin() + last + 1);
+          });
     });
-    return;
+    return true;
   }
   // Keys nearly in order and all different: every sort comes to the one order they have, and
   // a few insertions reach it with fewer branches than the quicksort's passes.
-  if (descents <= n / 8 && indexquicksort::InsertDistinct(keys.Large.data(), n, keys.Inserted, keys.From)) {
+  if (descents <= n / 8 && InsertDistinct(keys.Large.data(), n, keys.Inserted, keys.From)) {
     keys.Moved.resize(size_t(n));
     for (int64_t k = 0; k < n; ++k)
       keys.Moved[k] = reinterpret_cast<std::uintptr_t>(items[keys.From[k]]);
     for (int64_t k = 0; k < n; ++k)
       items[k] = reinterpret_cast<T*>(keys.Moved[k]);
-    return;
+    return true;
   }
   const uint64_t highs = uint64_t(highHigh - lowHigh) + 1;
   const uint64_t lows = uint64_t(highLow) + 1;
@@ -281,8 +298,8 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
   if (highest > limit && !folds) {
     auto& large = keys.Large;
     uint64_t pivot = 0;
-    indexquicksort::Sort(n, [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
-      indexquicksort::ScanPass(
+    Sort(n, [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
+      ScanPass(
           l, r, i, j, [&](int64_t middle) { pivot = large[middle]; },
           [&](int64_t at) {
             while (large[at] < pivot)
@@ -299,10 +316,10 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
             std::swap(items[a], items[b]);
           });
     });
-    return;
+    return true;
   }
-  keys.Small.assign(size_t(n + 2 * pad), 0);
-  int32_t* at = keys.Small.data() + pad;
+  keys.Small.assign(size_t(n + 2 * TKeys::Pad), 0);
+  int32_t* at = keys.Small.data() + TKeys::Pad;
   if (highest <= limit)
     for (int64_t k = 0; k < n; ++k)
       at[k] = static_cast<int32_t>(keys.Large[k]);
@@ -310,11 +327,24 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
     for (int64_t k = 0; k < n; ++k)
       at[k] =
           static_cast<int32_t>((uint32_t(keys.Large[k] >> 32) - lowHigh) * lows + uint32_t(keys.Large[k]));
+  if (n > 1)
+    keys.Pending.emplace_back(0, n - 1);
+  return false;
+}
+
+// Runs the sort StartByKey left waiting until places 0..k are final. The ranges still to sort
+// wait lowest on top, and every place below the lowest of them is final: the two sides of a
+// pass never meet again, so sorting the lower first gives the same order as any other way.
+template <class T>
+void SettleByKey(std::vector<T*>& items, TKeys& keys, int64_t k) {
+  int32_t* at = keys.Small.data() + TKeys::Pad;
   auto exchange = [&](int64_t a, int64_t b) {
     std::swap(at[a], at[b]);
     std::swap(items[a], items[b]);
   };
-  indexquicksort::Sort(n, [&](int64_t l, int64_t r, int64_t& i, int64_t& j) {
+  while (!keys.Pending.empty() && keys.Pending.back().first <= k) {
+    const auto [l, r] = keys.Pending.back();
+    keys.Pending.pop_back();
     if (r - l == 1) {
       // Two places, the pivot the first: the scans exchange them when the second is not above
       // it, ties included. Chosen without a branch, as the outcome is a coin toss.
@@ -327,17 +357,32 @@ void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& k
       at[r] = exchanged ? first : second;
       items[l] = exchanged ? secondItem : firstItem;
       items[r] = exchanged ? firstItem : secondItem;
-      i = r;
-      j = exchanged ? l : l - 1;
-      return;
+      continue;
     }
+    int64_t i = l;
+    int64_t j = r;
     const int32_t pivot = at[(l + r) / 2];
-    if (r - l < 64) {
-      indexquicksort::MaskPass(at, l, r, pivot, i, j, exchange);
-      return;
-    }
-    indexquicksort::ScanPass(
-        l, r, i, j, [](int64_t) {}, [&](int64_t from) { return indexquicksort::ScanUp(at, from, pivot); },
-        [&](int64_t from) { return indexquicksort::ScanDown(at, from, pivot); }, exchange);
-  });
+    if (r - l < 64)
+      MaskPass(at, l, r, pivot, i, j, exchange);
+    else
+      ScanPass(
+          l, r, i, j, [](int64_t) {}, [&](int64_t from) { return ScanUp(at, from, pivot); },
+          [&](int64_t from) { return ScanDown(at, from, pivot); }, exchange);
+    if (i < r)
+      keys.Pending.emplace_back(i, r);
+    if (l < j)
+      keys.Pending.emplace_back(l, j);
+  }
+}
+}  // namespace indexquicksort
+
+// The same quicksort on a key worked out once per item. The pivot follows its element, so a
+// pass compares with the key of the element in the middle when the pass starts; for keys that
+// order as `compare` would, the order, ties included, is that of IndexTrackedQuickSort with
+// `compare`, and the comparisons read a compact array instead of the items. `keys` keeps its
+// memory between calls.
+template <class T, class Key>
+void IndexTrackedQuickSortByKey(std::vector<T*>& items, indexquicksort::TKeys& keys, const Key& key) {
+  if (!indexquicksort::StartByKey(items, keys, key))
+    indexquicksort::SettleByKey(items, keys, static_cast<int64_t>(items.size()) - 1);
 }
