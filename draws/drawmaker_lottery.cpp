@@ -17,13 +17,14 @@
 using namespace drawmakerrules;
 
 namespace {
-uint64_t SeedLevelKey(const TEntryPlaceHolder* p) {
+// The participants' sort keys; lambdas, so that the sorts inline them.
+constexpr auto SeedLevelKey = [](const TEntryPlaceHolder* p) {
   return uint64_t(p->SeedLevelRank) << 10 | uint64_t(p->Random);
-}
+};
 
-uint64_t ByeKey(const TEntryPlaceHolder* p) {
+constexpr auto ByeKey = [](const TEntryPlaceHolder* p) {
   return uint64_t(p->HasBye ? 0 : 1) << 42 | uint64_t(p->SeedRank) << 10 | uint64_t(p->Random);
-}
+};
 
 const QString StarLine = QString(68, QLatin1Char('*'));
 const QString DashLine = QString(68, QLatin1Char('-'));
