@@ -46,6 +46,13 @@ void TDrawMaker::DoLottery() {
   BestLottery.Clear();
   IndexSeparationValues();
   RankSortKeys();
+  // Seeds are the same in every try.
+  FNumSeeds = 0;
+  for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i) {
+    const TEntryPlaceHolder* participant = EntryPlaceHolders.Items(i);
+    if (participant->Entry && participant->Seed1 > 0 && participant->Seed1 < 99999)
+      ++FNumSeeds;
+  }
   // Only the searches of round-robin groups count exactly equal values by place.
   FIndexExact = !FirstDraw() || !FirstDraw()->IsElimination();
   PrepareDrawOrder();
@@ -134,6 +141,8 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
   const TDraw* first = FirstDraw();
 
   MatchPlaceHolders.Clear();
+  auto& randomFillOrder = RandomFillOrder.Data();
+  randomFillOrder.resize(size_t(FillOrder.Count()));
   for (int32_t k = 0; k < FillOrder.Count(); ++k) {
     TMatchPlaceHolder* position = MatchPlaceHolders.Add();
     position->Match = FillOrder[k];
@@ -141,6 +150,7 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
     position->FillIndex = k;
     position->SeedGroup = k + 1;
     position->Random = Below(999);
+    randomFillOrder[size_t(k)] = position;
   }
 
   auto& participants = EntryPlaceHolderList.Data();
@@ -161,15 +171,7 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
     EntryPlaceHolderList.SortSeedLevelGroup();
   else if (!indexquicksort::StartByKey(EntryPlaceHolderList.Data(), FParticipantKeys, SeedLevelKey))
     FParticipantOrder = TParticipantOrder::BySeedLevel;
-  int32_t numSeeds = 0;
-  for (const TEntryPlaceHolder* participant : EntryPlaceHolderList.Data())
-    if (participant->Entry && participant->Seed1 > 0 && participant->Seed1 < 99999)
-      ++numSeeds;
-
-  auto& randomFillOrder = RandomFillOrder.Data();
-  randomFillOrder.resize(size_t(MatchPlaceHolders.Count()));
-  for (int32_t k = 0; k < MatchPlaceHolders.Count(); ++k)
-    randomFillOrder[size_t(k)] = MatchPlaceHolders.Items(k);
+  const int32_t numSeeds = FNumSeeds;
   SetSeedGroups(numSeeds);
   IndexTrackedQuickSortByKey(RandomFillOrder.Data(), FSortKeys, [](const TMatchPlaceHolder* p) {
     return uint64_t(uint32_t(p->SeedGroup) ^ 0x80000000u) << 32 | uint64_t(p->Random);

@@ -99,8 +99,10 @@ struct TKeys {
   std::vector<uint64_t> Inserted;
   std::vector<int32_t> From;
   std::vector<std::uintptr_t> Moved;
-  // Ranges a sort started by StartByKey has still to sort, the lowest last.
+  // Ranges a sort started by StartByKey has still to sort, the lowest last, and the first
+  // places that no pass of it moves.
   std::vector<std::pair<int64_t, int64_t>> Pending;
+  int64_t Unmoved = 0;
 };
 
 // The first place from i up whose key is not below the pivot, and the last place from j down
@@ -256,6 +258,7 @@ bool StartByKey(std::vector<T*>& items, TKeys& keys, const Key& key) {
   constexpr uint64_t limit = uint64_t(std::numeric_limits<int32_t>::max());
   const int64_t n = static_cast<int64_t>(items.size());
   keys.Pending.clear();
+  keys.Unmoved = 0;
   keys.Large.resize(items.size());
   uint64_t highest = 0;
   uint32_t lowHigh = UINT32_MAX, highHigh = 0, highLow = 0;
@@ -329,6 +332,17 @@ bool StartByKey(std::vector<T*>& items, TKeys& keys, const Key& key) {
           static_cast<int32_t>((uint32_t(keys.Large[k] >> 32) - lowHigh) * lows + uint32_t(keys.Large[k]));
   if (n > 1)
     keys.Pending.emplace_back(0, n - 1);
+  // First places whose keys rise strictly and stay below every later key are never moved: a
+  // scan up passes them, as they are below any pivot from beyond them, and one from among
+  // them meets the scan down on the pivot itself. They are final before any pass.
+  int64_t rising = 1;
+  while (rising < n && keys.Large[rising - 1] < keys.Large[rising])
+    ++rising;
+  uint64_t later = UINT64_MAX;
+  for (int64_t k = rising; k < n; ++k)
+    later = std::min(later, keys.Large[k]);
+  while (keys.Unmoved < rising && keys.Large[keys.Unmoved] < later)
+    ++keys.Unmoved;
   return false;
 }
 
@@ -337,6 +351,8 @@ bool StartByKey(std::vector<T*>& items, TKeys& keys, const Key& key) {
 // pass never meet again, so sorting the lower first gives the same order as any other way.
 template <class T>
 void SettleByKey(std::vector<T*>& items, TKeys& keys, int64_t k) {
+  if (k < keys.Unmoved)
+    return;
   int32_t* at = keys.Small.data() + TKeys::Pad;
   auto exchange = [&](int64_t a, int64_t b) {
     std::swap(at[a], at[b]);

@@ -75,6 +75,43 @@ TEST(LotteryIndex, KeyedQuickSortOrdersTiesAsTheComparingOne) {
   }
 }
 
+// A sort settled a few places at a time gives, place by place, the order of the whole sort:
+// a lottery try reads its participants only as far as it places them. Keys rising from the
+// first place and below all later ones (as seeds are) stand still; others start anywhere.
+TEST(LotteryIndex, SettlingPlaceByPlaceGivesTheWholeSortsOrder) {
+  for (int32_t risingFirst : {0, 5, 32, 127}) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+      std::mt19937 random(seed);
+      const int32_t size = 128;
+      std::vector<TSortItem> storage(size);
+      std::vector<TSortItem*> whole, settled;
+      for (int32_t k = 0; k < size; ++k) {
+        storage[size_t(k)].Major = k < risingFirst ? k : risingFirst + int32_t(random() % 3);
+        storage[size_t(k)].Minor = k < risingFirst ? 0 : int32_t(random() % 50);
+        whole.push_back(&storage[size_t(k)]);
+      }
+      settled = whole;
+      const auto key = [](const TSortItem* item) {
+        return uint64_t(item->Major) << 10 | uint64_t(item->Minor);
+      };
+      indexquicksort::TKeys wholeKeys, keys;
+      IndexTrackedQuickSortByKey(whole, wholeKeys, key);
+      if (indexquicksort::StartByKey(settled, keys, key)) {
+        EXPECT_EQ(settled, whole);
+        continue;
+      }
+      for (int64_t k = 0; k < size; k += 1 + int64_t(random() % 7)) {
+        indexquicksort::SettleByKey(settled, keys, k);
+        for (int64_t p = 0; p <= k; ++p)
+          ASSERT_EQ(settled[size_t(p)], whole[size_t(p)])
+              << "rising " << risingFirst << ", seed " << seed << ", settled to " << k << ", place " << p;
+      }
+      indexquicksort::SettleByKey(settled, keys, size - 1);
+      EXPECT_EQ(settled, whole) << "rising " << risingFirst << ", seed " << seed;
+    }
+  }
+}
+
 // Every range the halving reaches from the whole order, with its node.
 void HalvingRanges(int32_t node, int32_t lo, int32_t hi, std::vector<std::array<int32_t, 3>>& ranges) {
   ranges.push_back({node, lo, hi});
