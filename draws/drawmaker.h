@@ -245,7 +245,8 @@ class TDrawMaker {
   // A try sorts its participants only as far as it reads them: most tries stop early.
   enum class TParticipantOrder { Settled, BySeedLevel, ByBye };
   TParticipantOrder FParticipantOrder = TParticipantOrder::Settled;
-  int32_t FNumSeeds = 0;  // participants with a seed, the same in every try
+  int32_t FNumSeeds = 0;        // participants with a seed, the same in every try
+  bool FCountsClashes = false;  // optimal separation of a knock-out counts first-round clashes
   indexquicksort::TKeys FParticipantKeys;
   uint32_t FRunSeed = 0;
   int32_t FBestTry = 0;

@@ -55,6 +55,7 @@ void TDrawMaker::DoLottery() {
   }
   // Only the searches of round-robin groups count exactly equal values by place.
   FIndexExact = !FirstDraw() || !FirstDraw()->IsElimination();
+  FCountsClashes = SeparationOptimization == 2 && !FIndexExact;
   PrepareDrawOrder();
   Log << StarLine << QStringLiteral("--ENTRIES");
   for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i)
@@ -594,8 +595,7 @@ void TDrawMaker::PlaceEntry(TEntryPlaceHolder* participant) {
 
 void TDrawMaker::CountFirstRoundClash(const TEntryPlaceHolder* participant,
                                       const TMatchPlaceHolder* position) {
-  const TDraw* first = FirstDraw();
-  if (SeparationOptimization != 2 || !first || !first->IsElimination() || participant->ExactKey == 0)
+  if (!FCountsClashes || participant->ExactKey == 0)
     return;
   const int32_t line = position ? position->Line : 0;
   const int32_t pairFirst = 2 * ((line + 1) / 2) - 1;
