@@ -156,10 +156,8 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
 
   auto& participants = EntryPlaceHolderList.Data();
   participants.resize(size_t(EntryPlaceHolders.Count()));
-  for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i) {
+  for (int32_t i = 0; i < EntryPlaceHolders.Count(); ++i)
     participants[size_t(i)] = EntryPlaceHolders.Items(i);
-    participants[size_t(i)]->PlacedOn = nullptr;
-  }
   EntryPlaceHolders.Randomize([this](int32_t range) { return Below(range); });
   if (SeparateTopX > 0)
     EntryPlaceHolderList.SelectTopXPerGroup(SeparateTopX, SeparateTopXType, SeparationType == 10);

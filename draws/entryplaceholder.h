@@ -62,7 +62,7 @@ class TEntryPlaceHolders {
   TEntryPlaceHolder* Items(int32_t index) const { return FItems[index].get(); }
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
   void Clear() { FItems.clear(); }
-  // New random numbers 0..998; top-X rank, ranking and bye of the last try cleared.
+  // New random numbers 0..998; top-X rank, ranking, bye and position of the last try cleared.
   template <class Random>
   void Randomize(Random&& random) {
     for (auto& item : FItems) {
@@ -70,6 +70,7 @@ class TEntryPlaceHolders {
       item->TopXRanking = 0;
       item->Ranking = 0;
       item->HasBye = 0;
+      item->PlacedOn = nullptr;
     }
   }
 
