@@ -12,6 +12,7 @@
 #include "model/people/entry.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 using namespace drawmakerrules;
@@ -258,7 +259,7 @@ void TDrawMaker::RunTry(int32_t tryNr, uint32_t seed, bool log) {
 void TDrawMaker::SeedTryRandom(int32_t tryNr, uint32_t seed) {
   // A seed gives the same generator however it was made: a try seeded with an earlier one
   // takes a copy of that generator.
-  for (int32_t k = 0; k < 3; ++k)
+  for (size_t k = 0; k < std::size(FAheadRandom); ++k)
     if (FAheadSeed[k] == int64_t(seed)) {
       FTryRandom = FAheadRandom[k];
       return;
@@ -266,7 +267,7 @@ void TDrawMaker::SeedTryRandom(int32_t tryNr, uint32_t seed) {
   TRandomSource* const sources[4] = {&FTryRandom, &FAheadRandom[0], &FAheadRandom[1], &FAheadRandom[2]};
   const uint64_t seeds[4] = {seed, TrySeed(tryNr + 1), TrySeed(tryNr + 2), TrySeed(tryNr + 3)};
   TRandomSource::ReseedFour(sources, seeds);
-  for (int32_t k = 0; k < 3; ++k)
+  for (size_t k = 0; k < std::size(FAheadRandom); ++k)
     FAheadSeed[k] = int64_t(seeds[k + 1]);
 }
 

@@ -4,10 +4,17 @@
 
 #include <random>
 
+namespace {
+// The word of a seeded state after `word`, at place i.
+uint64_t NextSeedWord(uint64_t word, int32_t i) {
+  return 6364136223846793005ULL * (word ^ (word >> 62)) + uint64_t(i);
+}
+}  // namespace
+
 void TMersenneTwister64::Seed(uint64_t seed) {
   FState[0] = seed;
   for (int32_t i = 1; i < StateSize; ++i)
-    FState[i] = 6364136223846793005ULL * (FState[i - 1] ^ (FState[i - 1] >> 62)) + uint64_t(i);
+    FState[i] = NextSeedWord(FState[i - 1], i);
   FIndex = StateSize;
 }
 
@@ -19,18 +26,15 @@ void TMersenneTwister64::SeedFour(TMersenneTwister64* const generators[4], const
   uint64_t* const stateB = generators[1]->FState;
   uint64_t* const stateC = generators[2]->FState;
   uint64_t* const stateD = generators[3]->FState;
-  const auto next = [](uint64_t word, int32_t i) {
-    return 6364136223846793005ULL * (word ^ (word >> 62)) + uint64_t(i);
-  };
   stateA[0] = a;
   stateB[0] = b;
   stateC[0] = c;
   stateD[0] = d;
   for (int32_t i = 1; i < StateSize; ++i) {
-    a = next(a, i);
-    b = next(b, i);
-    c = next(c, i);
-    d = next(d, i);
+    a = NextSeedWord(a, i);
+    b = NextSeedWord(b, i);
+    c = NextSeedWord(c, i);
+    d = NextSeedWord(d, i);
     stateA[i] = a;
     stateB[i] = b;
     stateC[i] = c;
